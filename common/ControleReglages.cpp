@@ -1,0 +1,19 @@
+#include "ControleReglages.h"
+#include "Dialogues.h"
+#include "ReglagesRegistre.h"
+
+namespace ControleReglages {
+
+void signalerSiInutilisable(QWidget* parent)
+{
+    const ReglagesRegistre& reglages = ReglagesRegistre::courant();
+    if (reglages.utilisable())
+        return;
+    Dialogues::courant().message(parent,
+        QStringLiteral("Les réglages ne peuvent pas être lus :\n%1\n\n"
+                       "Le programme continue avec les valeurs par défaut et n'enregistrera aucun réglage. "
+                       "Le fichier des réglages n'a pas été modifié.").arg(reglages.erreur()),
+        QStringLiteral("Attention"), Dialogues::Icone::Critique);
+}
+
+}

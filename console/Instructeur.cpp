@@ -1,0 +1,8 @@
+#include "Instructeur.h"
+
+Instructeur::Instructeur(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Instructeur"));
+    setWindowTitle(QStringLiteral("Instructeur"));
+}

@@ -1,0 +1,52 @@
+#include "CheminWindows.h"
+
+namespace {
+qsizetype dernierSeparateur(const QString& chemin)
+{
+    return std::max(chemin.lastIndexOf(u'\\'), chemin.lastIndexOf(u'/'));
+}
+}
+
+namespace CheminWindows {
+
+bool aUnLecteur(const QString& chemin)
+{
+    return chemin.size() >= 2 && chemin[1] == u':' && chemin[0].isLetter() && chemin[0].unicode() < 128;
+}
+
+QChar lecteur(const QString& chemin)
+{
+    return aUnLecteur(chemin) ? chemin[0].toUpper() : QChar();
+}
+
+QString joindre(const QString& dossier, const QString& nom)
+{
+    if (dossier.isEmpty())
+        return nom;
+    if (dossier.endsWith(u'\\') || dossier.endsWith(u'/'))
+        return dossier + nom;
+    return dossier + u'\\' + nom;
+}
+
+QString nom(const QString& chemin)
+{
+    return chemin.mid(dernierSeparateur(chemin) + 1);
+}
+
+QString dossier(const QString& chemin)
+{
+    const qsizetype i = dernierSeparateur(chemin);
+    if (i < 0)
+        return QString();
+    if (i == 2 && aUnLecteur(chemin))
+        return chemin.left(3);
+    return chemin.left(i);
+}
+
+QString sansExtension(const QString& n)
+{
+    const qsizetype point = n.lastIndexOf(u'.');
+    return point > 0 ? n.left(point) : n;
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+// Small helpers on paths held in Windows form ("C:\Tavelinx\21\V0102"),
+// as course files, settings and the programs' own logic keep them. Either
+// separator is understood; results use "\".
+namespace CheminWindows {
+// True for "X:" followed by anything, X a letter.
+bool aUnLecteur(const QString& chemin);
+// The drive letter in capitals, or a null QChar.
+QChar lecteur(const QString& chemin);
+// Folder and name joined by one "\".
+QString joindre(const QString& dossier, const QString& nom);
+// What follows the last separator (the whole text when there is none).
+QString nom(const QString& chemin);
+// What precedes the last separator, without it ("C:\" for a file at a root).
+QString dossier(const QString& chemin);
+// The name without its last extension.
+QString sansExtension(const QString& nom);
+}

@@ -1,0 +1,95 @@
+#include "DialoguesQt.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QString titreOuProgramme(const QString& titre)
+{
+    return titre.isEmpty() ? QGuiApplication::applicationDisplayName() : titre;
+}
+}
+
+Dialogues::Reponse DialoguesQt::message(QWidget* parent, const QString& texte, const QString& titre,
+                                        Icone icone, Boutons boutons, std::optional<Reponse> parDefaut)
+{
+    QMessageBox boite(parent);
+    boite.setWindowTitle(titreOuProgramme(titre));
+    boite.setText(texte);
+    switch (icone) {
+    case Icone::Aucune: boite.setIcon(QMessageBox::NoIcon); break;
+    case Icone::Information: boite.setIcon(QMessageBox::Information); break;
+    case Icone::Exclamation: boite.setIcon(QMessageBox::Warning); break;
+    case Icone::Critique: boite.setIcon(QMessageBox::Critical); break;
+    case Icone::Question: boite.setIcon(QMessageBox::Question); break;
+    }
+    struct Bouton { Reponse reponse; QMessageBox::StandardButton qt; };
+    QList<Bouton> liste;
+    switch (boutons) {
+    case Boutons::Ok: liste = {{Reponse::Ok, QMessageBox::Ok}}; break;
+    case Boutons::OkAnnuler: liste = {{Reponse::Ok, QMessageBox::Ok}, {Reponse::Annuler, QMessageBox::Cancel}}; break;
+    case Boutons::OuiNon: liste = {{Reponse::Oui, QMessageBox::Yes}, {Reponse::Non, QMessageBox::No}}; break;
+    case Boutons::OuiNonAnnuler:
+        liste = {{Reponse::Oui, QMessageBox::Yes}, {Reponse::Non, QMessageBox::No}, {Reponse::Annuler, QMessageBox::Cancel}};
+        break;
+    }
+    QMessageBox::StandardButtons ensemble;
+    for (const Bouton& b : liste)
+        ensemble |= b.qt;
+    boite.setStandardButtons(ensemble);
+    const Reponse defaut = parDefaut.value_or(liste.first().reponse);
+    for (const Bouton& b : liste)
+        if (b.reponse == defaut)
+            boite.setDefaultButton(b.qt);
+    const int choix = boite.exec();
+    for (const Bouton& b : liste)
+        if (b.qt == choix)
+            return b.reponse;
+    return boutons == Boutons::OuiNon ? Reponse::Non : (boutons == Boutons::Ok ? Reponse::Ok : Reponse::Annuler);
+}
+
+std::optional<QString> DialoguesQt::saisie(QWidget* parent, const QString& invite, const QString& titre,
+                                           const QString& defaut, bool masque)
+{
+    bool ok = false;
+    const QString texte = QInputDialog::getText(parent, titreOuProgramme(titre), invite,
+                                                masque ? QLineEdit::Password : QLineEdit::Normal, defaut, &ok);
+    if (!ok)
+        return std::nullopt;
+    return texte;
+}
+
+QString DialoguesQt::ouvrirFichier(QWidget* parent, const QString& titre, const QString& dossier,
+                                   const QString& filtre)
+{
+    return QFileDialog::getOpenFileName(parent, titreOuProgramme(titre), dossier, filtreQt(filtre));
+}
+
+QString DialoguesQt::enregistrerFichier(QWidget* parent, const QString& titre, const QString& chemin,
+                                        const QString& filtre)
+{
+    return QFileDialog::getSaveFileName(parent, titreOuProgramme(titre), chemin, filtreQt(filtre));
+}
+
+QString DialoguesQt::choisirDossier(QWidget* parent, const QString& titre, const QString& dossier)
+{
+    return QFileDialog::getExistingDirectory(parent, titreOuProgramme(titre), dossier);
+}
+
+std::optional<QColor> DialoguesQt::choisirCouleur(QWidget* parent, const QColor& initiale)
+{
+    const QColor c = QColorDialog::getColor(initiale, parent);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+void DialoguesQt::bip()
+{
+    QApplication::beep();
+}

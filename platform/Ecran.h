@@ -1,0 +1,13 @@
+#pragma once
+#include <QSize>
+
+// The screen the programs lay themselves out on: the primary screen, unless
+// a size was fixed (tests, where the offscreen screen is 800 x 800).
+namespace Ecran {
+QSize taillePixels();
+double dpi();
+// Twips across and down, as Screen.Width and Screen.Height gave them.
+QSize tailleTwips();
+void fixer(const QSize& pixels, double dpi = 96.0);
+void liberer();
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Starts programs and opens documents for the programs: never through a
+// shell. The program installs the real one; tests install a recorder.
+class Lanceur {
+public:
+    virtual ~Lanceur() = default;
+    // Starts a program (a native path, or a name found on the PATH) with its
+    // arguments, detached. False when it could not be started.
+    virtual bool demarrer(const QString& programme, const QStringList& arguments,
+                          const QString& dossierTravail = QString()) = 0;
+    // Opens a document (native path) with the desktop's default application.
+    virtual bool ouvrirDocument(const QString& cheminNatif) = 0;
+
+    static Lanceur& courant();
+    // The caller keeps ownership; nullptr goes back to the real launcher.
+    static void installer(Lanceur* lanceur);
+};
+
+class LanceurSysteme : public Lanceur {
+public:
+    bool demarrer(const QString& programme, const QStringList& arguments,
+                  const QString& dossierTravail) override;
+    bool ouvrirDocument(const QString& cheminNatif) override;
+};

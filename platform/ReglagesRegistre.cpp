@@ -1,0 +1,245 @@
+#include "ReglagesRegistre.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+#include <QtDebug>
+#include <memory>
+
+namespace {
+// Dropped when the application object goes, before Qt's own globals: a
+// store left to the end of the process would close after its SQL driver.
+std::unique_ptr<ReglagesRegistre>& instanceCourante()
+{
+    static auto* instance = new std::unique_ptr<ReglagesRegistre>;
+    return *instance;
+}
+
+QString plier(const QString& nom)
+{
+    return nom.toCaseFolded();
+}
+
+QSqlQuery requete(const QString& connexion, const QString& sql, const QVariantList& valeurs)
+{
+    QSqlQuery q(QSqlDatabase::database(connexion, false));
+    q.prepare(sql);
+    for (const QVariant& v : valeurs)
+        q.addBindValue(v);
+    q.exec();
+    return q;
+}
+}
+
+QString ReglagesRegistre::fichierParDefaut()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/tavelinx/reglages.sqlite");
+}
+
+ReglagesRegistre& ReglagesRegistre::courant()
+{
+    auto& instance = instanceCourante();
+    if (!instance) {
+        instance = std::make_unique<ReglagesRegistre>();
+        static bool routine = false;
+        if (!routine && QCoreApplication::instance()) {
+            qAddPostRoutine(&ReglagesRegistre::reinitialiserCourant);
+            routine = true;
+        }
+    }
+    return *instance;
+}
+
+void ReglagesRegistre::reinitialiserCourant()
+{
+    instanceCourante().reset();
+}
+
+ReglagesRegistre::ReglagesRegistre(const QString& fichier, int attenteMs)
+    : m_fichier(fichier)
+    , m_connexion(QStringLiteral("reglages-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , m_attenteMs(attenteMs)
+{
+    m_utilisable = ouvrir();
+    if (!m_utilisable)
+        qWarning().noquote() << "Réglages inutilisables :" << m_erreur;
+}
+
+ReglagesRegistre::~ReglagesRegistre()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connexion, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connexion);
+}
+
+void ReglagesRegistre::noterErreur(const QString& quoi, const QString& detail) const
+{
+    m_erreur = QStringLiteral("%1 (%2) : %3").arg(quoi, m_fichier, detail);
+}
+
+bool ReglagesRegistre::ouvrir()
+{
+    const QFileInfo info(m_fichier);
+    if (!QDir().mkpath(info.absolutePath())) {
+        noterErreur(QStringLiteral("Dossier des réglages impossible à créer"), info.absolutePath());
+        return false;
+    }
+    if (!info.exists()) {
+        // Created empty and private before SQLite sees it: passwords may live here.
+        QFile f(m_fichier);
+        if (!f.open(QIODevice::WriteOnly)) {
+            noterErreur(QStringLiteral("Fichier des réglages impossible à créer"), f.errorString());
+            return false;
+        }
+        f.close();
+    }
+    QFile::setPermissions(m_fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connexion);
+    db.setDatabaseName(m_fichier);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_attenteMs));
+    if (!db.open()) {
+        noterErreur(QStringLiteral("Fichier des réglages impossible à ouvrir"), db.lastError().text());
+        return false;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS reglages ("
+            " ordre INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " application TEXT NOT NULL, application_pli TEXT NOT NULL,"
+            " section TEXT NOT NULL, section_pli TEXT NOT NULL,"
+            " cle TEXT NOT NULL, cle_pli TEXT NOT NULL,"
+            " valeur TEXT NOT NULL,"
+            " UNIQUE (application_pli, section_pli, cle_pli))"))) {
+        noterErreur(QStringLiteral("Fichier des réglages illisible"), q.lastError().text());
+        return false;
+    }
+    // A file that holds some other table of that name is not ours.
+    if (!q.exec(QStringLiteral("SELECT ordre, application, application_pli, section, section_pli, cle, cle_pli, valeur FROM reglages LIMIT 1"))) {
+        noterErreur(QStringLiteral("Fichier des réglages illisible"), q.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+QString ReglagesRegistre::LitReglage(const QString& application, const QString& section, const QString& cle,
+                                     const QString& defaut) const
+{
+    if (!m_utilisable)
+        return defaut;
+    QSqlQuery q = requete(m_connexion,
+        QStringLiteral("SELECT valeur FROM reglages WHERE application_pli = ? AND section_pli = ? AND cle_pli = ?"),
+        {plier(application), plier(section), plier(cle)});
+    if (!q.isActive()) {
+        noterErreur(QStringLiteral("Lecture des réglages impossible"), q.lastError().text());
+        return defaut;
+    }
+    return q.next() ? q.value(0).toString() : defaut;
+}
+
+bool ReglagesRegistre::EcritReglage(const QString& application, const QString& section, const QString& cle,
+                                    const QString& valeur)
+{
+    if (!m_utilisable)
+        return false;
+    // One statement, so one transaction: a value written by another program
+    // at the same moment is never lost, the later write simply wins.
+    QSqlQuery q = requete(m_connexion,
+        QStringLiteral("INSERT INTO reglages (application, application_pli, section, section_pli, cle, cle_pli, valeur)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?)"
+                       " ON CONFLICT (application_pli, section_pli, cle_pli) DO UPDATE SET valeur = excluded.valeur"),
+        {application, plier(application), section, plier(section), cle, plier(cle), valeur});
+    if (!q.isActive()) {
+        noterErreur(QStringLiteral("Écriture des réglages impossible"), q.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+std::optional<ReglagesRegistre::Paires> ReglagesRegistre::ListeReglages(const QString& application,
+                                                                        const QString& section) const
+{
+    if (!m_utilisable)
+        return std::nullopt;
+    QSqlQuery q = requete(m_connexion,
+        QStringLiteral("SELECT cle, valeur FROM reglages WHERE application_pli = ? AND section_pli = ? ORDER BY ordre"),
+        {plier(application), plier(section)});
+    if (!q.isActive()) {
+        noterErreur(QStringLiteral("Lecture des réglages impossible"), q.lastError().text());
+        return std::nullopt;
+    }
+    Paires paires;
+    while (q.next())
+        paires.append({q.value(0).toString(), q.value(1).toString()});
+    if (paires.isEmpty())
+        return std::nullopt;
+    return paires;
+}
+
+bool ReglagesRegistre::effacer(const QString& condition, const QStringList& valeurs)
+{
+    if (!m_utilisable)
+        return false;
+    QVariantList liees;
+    for (const QString& v : valeurs)
+        liees.append(plier(v));
+    QSqlQuery q = requete(m_connexion, QStringLiteral("DELETE FROM reglages WHERE ") + condition, liees);
+    if (!q.isActive()) {
+        noterErreur(QStringLiteral("Effacement des réglages impossible"), q.lastError().text());
+        return false;
+    }
+    return q.numRowsAffected() > 0;
+}
+
+bool ReglagesRegistre::EffaceReglages(const QString& application)
+{
+    return effacer(QStringLiteral("application_pli = ?"), {application});
+}
+
+bool ReglagesRegistre::EffaceReglages(const QString& application, const QString& section)
+{
+    return effacer(QStringLiteral("application_pli = ? AND section_pli = ?"), {application, section});
+}
+
+bool ReglagesRegistre::EffaceReglages(const QString& application, const QString& section, const QString& cle)
+{
+    return effacer(QStringLiteral("application_pli = ? AND section_pli = ? AND cle_pli = ?"),
+                   {application, section, cle});
+}
+
+QStringList ReglagesRegistre::ListeSections(const QString& application) const
+{
+    QStringList sections;
+    if (!m_utilisable)
+        return sections;
+    QSqlQuery q = requete(m_connexion,
+        QStringLiteral("SELECT section, MIN(ordre) AS premier FROM reglages WHERE application_pli = ?"
+                       " GROUP BY section_pli ORDER BY premier"),
+        {plier(application)});
+    while (q.next())
+        sections.append(q.value(0).toString());
+    return sections;
+}
+
+QStringList ReglagesRegistre::ListeApplications() const
+{
+    QStringList applications;
+    if (!m_utilisable)
+        return applications;
+    QSqlQuery q = requete(m_connexion,
+        QStringLiteral("SELECT application, MIN(ordre) AS premier FROM reglages"
+                       " GROUP BY application_pli ORDER BY premier"), {});
+    while (q.next())
+        applications.append(q.value(0).toString());
+    return applications;
+}

@@ -1,0 +1,15 @@
+#include "ControleReglages.h"
+#include "MonLatte.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vuzaz"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vuzaz"));
+    ControleReglages::signalerSiInutilisable();
+    MonLatte fenetre;
+    fenetre.show();
+    return app.exec();
+}

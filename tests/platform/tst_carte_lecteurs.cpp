@@ -1,0 +1,164 @@
+// Drive letters, Windows paths and the program folder.
+#include "CarteLecteurs.h"
+#include "CheminWindows.h"
+#include "DossierProgramme.h"
+#include "EnvironnementTest.h"
+#include "ReglagesRegistre.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+namespace {
+void creerFichier(const QString& chemin)
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+}
+}
+
+class TstCarteLecteurs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        const QString c = EnvironnementTest::racineC();
+        creerFichier(c + "/Tavelinx/21/V0102");
+        creerFichier(c + "/Tavelinx/21 Moteur.SQD");
+        creerFichier(c + "/Tavelinx/Vuzaz/Programmes/TextSQD.mdb");
+        creerFichier(c + "/Tavelinx/Élève/Liste.LST");
+        creerFichier(EnvironnementTest::racineD() + "/cours/V0001");
+    }
+
+    void versNatif_data()
+    {
+        QTest::addColumn<QString>("windows");
+        QTest::addColumn<QString>("natifSousC"); // relative to C:'s folder; "!" = no native path
+        QTest::newRow("exact") << "C:\\Tavelinx\\21\\V0102" << "Tavelinx/21/V0102";
+        QTest::newRow("casse différente") << "C:\\TAVELINX\\21\\v0102" << "Tavelinx/21/V0102";
+        QTest::newRow("lecteur en minuscule") << "c:\\tavelinx\\21 moteur.sqd" << "Tavelinx/21 Moteur.SQD";
+        QTest::newRow("accents sans casse") << "C:\\TAVELINX\\ÉLÈVE\\liste.lst" << "Tavelinx/Élève/Liste.LST";
+        QTest::newRow("barres obliques") << "C:/Tavelinx/21/V0102" << "Tavelinx/21/V0102";
+        QTest::newRow("séparateurs doublés") << "C:\\\\Tavelinx\\\\21\\V0102" << "Tavelinx/21/V0102";
+        QTest::newRow("nouveau nom tel qu'écrit") << "C:\\TAVELINX\\22\\Nouveau" << "Tavelinx/22/Nouveau";
+        QTest::newRow("racine du lecteur") << "C:\\" << "";
+        QTest::newRow("sans lecteur = C:") << "\\Tavelinx\\21\\V0102" << "Tavelinx/21/V0102";
+        QTest::newRow(".. reste dans le lecteur") << "C:\\..\\..\\etc\\passwd" << "etc/passwd";
+        QTest::newRow(".. dans le chemin") << "C:\\Tavelinx\\21\\..\\Vuzaz\\programmes\\textsqd.MDB"
+                                            << "Tavelinx/Vuzaz/Programmes/TextSQD.mdb";
+        QTest::newRow("lecteur non défini") << "Q:\\x" << "!";
+        QTest::newRow("partage réseau") << "\\\\serveur\\partage\\x" << "!";
+        QTest::newRow("vide") << "" << "!";
+    }
+    void versNatif()
+    {
+        QFETCH(QString, windows);
+        QFETCH(QString, natifSousC);
+        const QString obtenu = ::versNatif(windows);
+        if (natifSousC == "!") {
+            QVERIFY2(obtenu.isEmpty(), qPrintable(obtenu));
+            return;
+        }
+        const QString attendu = natifSousC.isEmpty() ? EnvironnementTest::racineC()
+                                                     : EnvironnementTest::racineC() + u'/' + natifSousC;
+        QCOMPARE(obtenu, QDir::cleanPath(attendu));
+    }
+
+    void autreLecteur()
+    {
+        QCOMPARE(::versNatif("d:\\COURS\\v0001"), EnvironnementTest::racineD() + "/cours/V0001");
+    }
+
+    void cheminNatifGarde()
+    {
+        const QString natif = EnvironnementTest::racineC() + "/Tavelinx/21/V0102";
+        QCOMPARE(::versNatif(natif), natif);
+    }
+
+    void relatifAuDossierDonne()
+    {
+        const QString base = EnvironnementTest::racineC() + "/Tavelinx";
+        QCOMPARE(CarteLecteurs::courante().versNatif("21\\v0102", base), base + "/21/V0102");
+    }
+
+    void versWindows_data()
+    {
+        QTest::addColumn<QString>("natifSousC");
+        QTest::addColumn<QString>("windows");
+        QTest::newRow("fichier") << "Tavelinx/21/V0102" << "C:\\Tavelinx\\21\\V0102";
+        QTest::newRow("racine") << "" << "C:\\";
+        QTest::newRow("dossier avec blanc") << "Tavelinx/21 Moteur.SQD" << "C:\\Tavelinx\\21 Moteur.SQD";
+    }
+    void versWindows()
+    {
+        QFETCH(QString, natifSousC);
+        QFETCH(QString, windows);
+        QCOMPARE(::versWindows(EnvironnementTest::racineC() + u'/' + natifSousC), windows);
+    }
+
+    void horsDesLecteurs()
+    {
+        QCOMPARE(::versWindows("/usr/share"), QString());
+        // A folder whose name merely begins like the drive's is outside it.
+        QCOMPARE(::versWindows(EnvironnementTest::racineC() + "x/fichier"), QString());
+    }
+
+    void lePlusLongDossierGagne()
+    {
+        CarteLecteurs carte;
+        carte.definir(u'E', EnvironnementTest::racineC() + "/Tavelinx");
+        QCOMPARE(carte.versWindows(EnvironnementTest::racineC() + "/Tavelinx/21/V0102"), "E:\\21\\V0102");
+        QCOMPARE(carte.versWindows(EnvironnementTest::racineC() + "/Autre"), "C:\\Autre");
+    }
+
+    void environnementAvantReglage()
+    {
+        ReglagesRegistre::courant().EcritReglage("Plateforme", "Lecteurs", "D", "/srv/ailleurs");
+        ReglagesRegistre::courant().EcritReglage("Plateforme", "Lecteurs", "F", EnvironnementTest::racine() + "/F");
+        CarteLecteurs carte;
+        QCOMPARE(carte.racine(u'D'), EnvironnementTest::racineD());
+        QCOMPARE(carte.racine(u'f'), EnvironnementTest::racine() + "/F");
+        QCOMPARE(carte.lettres(), (QList<QChar>{u'C', u'D', u'F'}));
+    }
+
+    void cParDefautSousLesDonnees()
+    {
+        const QByteArray avant = qgetenv("TAVELINX_DRIVE_C");
+        qunsetenv("TAVELINX_DRIVE_C");
+        CarteLecteurs carte;
+        qputenv("TAVELINX_DRIVE_C", avant);
+        QCOMPARE(carte.racine(u'C'), QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + "/tavelinx/C");
+        QVERIFY(QFileInfo(carte.racine(u'C')).isDir());
+    }
+
+    void dossierProgramme()
+    {
+        QCOMPARE(DossierProgramme::windows(), "C:\\Tavelinx\\Vuzaz\\Programmes");
+        QCOMPARE(DossierProgramme::natif(), EnvironnementTest::racineC() + "/Tavelinx/Vuzaz/Programmes");
+        QCOMPARE(DossierProgramme::fichier("Son1.WAV"), "C:\\Tavelinx\\Vuzaz\\Programmes\\Son1.WAV");
+    }
+
+    void outilsDeChemin_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("dossier");
+        QTest::newRow("fichier") << "C:\\Tavelinx\\21 Moteur.SQD" << "21 Moteur.SQD" << "C:\\Tavelinx";
+        QTest::newRow("à la racine") << "C:\\x.SQD" << "x.SQD" << "C:\\";
+        QTest::newRow("nom seul") << "x.SQD" << "x.SQD" << "";
+        QTest::newRow("barre oblique") << "C:/a/b" << "b" << "C:/a";
+    }
+    void outilsDeChemin()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(QString, nom);
+        QFETCH(QString, dossier);
+        QCOMPARE(CheminWindows::nom(chemin), nom);
+        QCOMPARE(CheminWindows::dossier(chemin), dossier);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstCarteLecteurs)
+#include "tst_carte_lecteurs.moc"

@@ -1,0 +1,204 @@
+// Starting programs without a shell, the scripted dialogs, the single-copy lock.
+#include "DialoguesQt.h"
+#include "DialoguesScriptes.h"
+#include "EnvironnementTest.h"
+#include "InstanceUnique.h"
+#include "LanceurEnregistreur.h"
+#include "LigneCommande.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+void creerProgramme(const QString& chemin)
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+}
+
+class TstLanceurDialogues : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        LanceurEnregistreur::installe().reinitialiser();
+        DialoguesScriptes::installes().reinitialiser();
+    }
+
+    void arguments_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("blancs") << "/X  /Y" << QStringList{"/X", "/Y"};
+        QTest::newRow("guillemets") << "\"un argument\" deux" << QStringList{"un argument", "deux"};
+        QTest::newRow("chemin windows") << "C:\\DOCS\\X.PDF" << QStringList{"C:\\DOCS\\X.PDF"};
+        QTest::newRow("guillemet échappé") << "a\\\"b" << QStringList{"a\"b"};
+        QTest::newRow("barres avant guillemet") << "\"C:\\dossier\\\\\" x" << QStringList{"C:\\dossier\\", "x"};
+        QTest::newRow("guillemets doublés") << "\"dit \"\"oui\"\"\"" << QStringList{"dit \"oui\""};
+        QTest::newRow("argument vide") << "\"\" x" << QStringList{"", "x"};
+        QTest::newRow("rien") << "   " << QStringList{};
+    }
+    void arguments()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QStringList, arguments);
+        QCOMPARE(LigneCommande::decouperArguments(texte), arguments);
+    }
+
+    void decoupage_data()
+    {
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<QString>("programme");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("programme seul") << "C:\\OUTILS\\CALC.EXE" << "C:\\OUTILS\\CALC.EXE" << QStringList{};
+        QTest::newRow("avec argument") << "C:\\OUTILS\\CALC.EXE /X" << "C:\\OUTILS\\CALC.EXE" << QStringList{"/X"};
+        QTest::newRow("entre guillemets") << "\"C:\\Mes Outils\\x.exe\" \"a b\"" << "C:\\Mes Outils\\x.exe" << QStringList{"a b"};
+        QTest::newRow("blancs sans guillemets")
+            << "C:\\Program Files\\Outil\\lire.exe C:\\DOCS\\X.PDF" << "C:\\Program Files\\Outil\\lire.exe"
+            << QStringList{"C:\\DOCS\\X.PDF"};
+        QTest::newRow(".exe ajouté") << "C:\\Program Files\\Outil\\lire /p" << "C:\\Program Files\\Outil\\lire.exe"
+                                     << QStringList{"/p"};
+        QTest::newRow("inconnu : premier mot") << "C:\\Rien Du Tout" << "C:\\Rien" << QStringList{"Du", "Tout"};
+    }
+    void decoupage()
+    {
+        QFETCH(QString, ligne);
+        QFETCH(QString, programme);
+        QFETCH(QStringList, arguments);
+        const QStringList existants{"C:\\OUTILS\\CALC.EXE", "C:\\Program Files\\Outil\\lire.exe"};
+        const LigneCommande lc = LigneCommande::decouper(ligne, [&](const QString& c) { return existants.contains(c); });
+        QCOMPARE(lc.programme, programme);
+        QCOMPARE(lc.arguments, arguments);
+    }
+
+    void lancerPasseParLesLecteursSansShell()
+    {
+        const QString c = EnvironnementTest::racineC();
+        creerProgramme(c + "/Tavelinx/Vuzaz/Programmes/Tavelinx.exe");
+        QVERIFY(LigneCommande::lancer("c:\\tavelinx\\vuzaz\\programmes\\TAVELINX.EXE \"C:\\Tavelinx\\21 Moteur.SQD\" ; rm -rf /"));
+        const auto& d = LanceurEnregistreur::installe().demarrages;
+        QCOMPARE(d.size(), 1);
+        QCOMPARE(d[0].programme, c + "/Tavelinx/Vuzaz/Programmes/Tavelinx.exe");
+        // The course path is one argument, mapped; the rest stays plain words, never a shell command.
+        QCOMPARE(d[0].arguments, (QStringList{c + "/Tavelinx/21 Moteur.SQD", ";", "rm", "-rf", "/"}));
+    }
+
+    void lancerUnNomDuPath()
+    {
+        QVERIFY(LigneCommande::lancer("sh.exe -c true"));
+        QCOMPARE(LanceurEnregistreur::installe().demarrages.first().programme, QStandardPaths::findExecutable("sh"));
+        QVERIFY(!LigneCommande::lancer("Q:\\absent.exe"));
+        QVERIFY(!LigneCommande::lancer(""));
+        QCOMPARE(LanceurEnregistreur::installe().demarrages.size(), 1);
+    }
+
+    void lanceurReelDemarreUnProgramme()
+    {
+        QTemporaryDir d;
+        const QString marque = d.filePath("lance");
+        LanceurSysteme reel;
+        QVERIFY(reel.demarrer("/usr/bin/touch", {marque}, d.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marque), 5000);
+        QVERIFY(!reel.demarrer(d.filePath("inexistant"), {}, QString()));
+    }
+
+    void dialoguesScriptes()
+    {
+        auto& s = DialoguesScriptes::installes();
+        s.attendreMessage("continuer cependant", Dialogues::Reponse::Non);
+        s.attendreSaisie("Ata...", QStringLiteral("21"));
+        s.attendreSaisie("Titre", std::nullopt);
+        auto& d = Dialogues::courant();
+        QCOMPARE(d.message(nullptr, "Votre travail n'a pas été enregistré, continuer cependant ???", "",
+                           Dialogues::Icone::Question, Dialogues::Boutons::OuiNon),
+                 Dialogues::Reponse::Non);
+        QCOMPARE(d.saisie(nullptr, "Ata... (Maximum trois chiffres)", "Dans quel Ata ?", "21"), std::optional<QString>("21"));
+        QCOMPARE(d.saisie(nullptr, "Titre du cours", "", "A Renommer"), std::optional<QString>());
+        VERIFIER_DIALOGUES();
+        QCOMPARE(s.vues.size(), 3);
+        QCOMPARE(s.vues[1].titre, "Dans quel Ata ?");
+        QCOMPARE(s.vues[1].defaut, "21");
+    }
+
+    void boiteInattendueNeBloquePas()
+    {
+        auto& s = DialoguesScriptes::installes();
+        QCOMPARE(Dialogues::courant().message(nullptr, "Supprimer ?", "", Dialogues::Icone::Question,
+                                              Dialogues::Boutons::OuiNon),
+                 Dialogues::Reponse::Non);
+        QVERIFY(s.bilan().contains("Supprimer ?"));
+        s.attendreMessage("jamais");
+        s.reinitialiser();
+        s.attendreMessage("jamais");
+        QVERIFY(s.bilan().contains("jamais venue"));
+        s.reinitialiser();
+    }
+
+    void filtres_data()
+    {
+        QTest::addColumn<QString>("windows");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("déroulé") << "Déroulé de cours (*.SQD)|*.SQD" << "Déroulé de cours (*.SQD *.sqd)";
+        QTest::newRow("deux") << "Listes (*.lst)|*.lst|Tout|*.*" << "Listes (*.lst *.LST);;Tout (*.*)";
+    }
+    void filtres()
+    {
+        QFETCH(QString, windows);
+        QFETCH(QString, qt);
+        QCOMPARE(Dialogues::filtreQt(windows), qt);
+    }
+
+    void vraiesBoitesQt()
+    {
+        // The real boxes: buttons, default button and answer as the callers expect.
+        DialoguesQt reels;
+        QTimer::singleShot(0, this, [] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(boite);
+            QCOMPARE(boite->windowTitle(), "Attention");
+            QCOMPARE(boite->icon(), QMessageBox::Question);
+            QCOMPARE(boite->defaultButton(), boite->button(QMessageBox::No));
+            boite->button(QMessageBox::Yes)->click();
+        });
+        QCOMPARE(reels.message(nullptr, "Effacer ?", "Attention", Dialogues::Icone::Question,
+                               Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non),
+                 Dialogues::Reponse::Oui);
+
+        QTimer::singleShot(0, this, [] {
+            auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(boite);
+            QCOMPARE(boite->textEchoMode(), QLineEdit::Password);
+            boite->setTextValue("secret");
+            boite->accept();
+        });
+        QCOMPARE(reels.saisie(nullptr, "Mot de passe", "", "", true), std::optional<QString>("secret"));
+    }
+
+    void uneSeuleCopie()
+    {
+        auto premiere = std::make_unique<InstanceUnique>("Duzovodoridu");
+        QVERIFY(premiere->premiere());
+        {
+            InstanceUnique seconde("Duzovodoridu");
+            QVERIFY(!seconde.premiere());
+            InstanceUnique autre("Instructeur");
+            QVERIFY(autre.premiere());
+        }
+        premiere.reset();
+        InstanceUnique apres("Duzovodoridu");
+        QVERIFY(apres.premiere());
+    }
+};
+
+TAVELINX_TEST_MAIN(TstLanceurDialogues)
+#include "tst_lanceur_dialogues.moc"

@@ -1,0 +1,220 @@
+// The settings store shared by the three programs.
+#include "EnvironnementTest.h"
+#include "ReglagesRegistre.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+class TstReglages : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dossier;
+    QString fichier(const char* nom) const { return m_dossier.filePath(QString::fromLatin1(nom)); }
+
+private Q_SLOTS:
+    void nomsSansEgardALaCasse_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("appLue");
+        QTest::addColumn<QString>("sectionLue");
+        QTest::addColumn<QString>("cleLue");
+        QTest::newRow("SvrId = SvrID") << "Tavelinx" << "FichierEleve" << "SvrId" << "Tavelinx" << "FichierEleve" << "SvrID";
+        QTest::newRow("SvrId = svrid") << "Tavelinx" << "FichierEleve" << "SvrId" << "TAVELINX" << "fichiereleve" << "svrid";
+        QTest::newRow("application") << "instructeur" << "Chemin" << "TeleInst" << "Instructeur" << "Chemin" << "Teleinst";
+        QTest::newRow("accents") << "Duzovodoridu" << "DÉPART" << "Clé" << "duzovodoridu" << "départ" << "CLÉ";
+    }
+    void nomsSansEgardALaCasse()
+    {
+        QFETCH(QString, app);
+        QFETCH(QString, section);
+        QFETCH(QString, cle);
+        QFETCH(QString, appLue);
+        QFETCH(QString, sectionLue);
+        QFETCH(QString, cleLue);
+        ReglagesRegistre r(fichier("casse.sqlite"));
+        QVERIFY(r.EcritReglage(app, section, cle, "valeur"));
+        QCOMPARE(r.LitReglage(appLue, sectionLue, cleLue), "valeur");
+        // Writing under another spelling changes the one value, keeps the first spelling.
+        QVERIFY(r.EcritReglage(appLue, sectionLue, cleLue, "autre"));
+        const auto paires = r.ListeReglages(app, section);
+        QVERIFY(paires);
+        QCOMPARE(paires->size(), 1);
+        QCOMPARE(paires->first(), qMakePair(cle, QStringLiteral("autre")));
+        QVERIFY(r.EffaceReglages(app));
+    }
+
+    void valeurParDefaut()
+    {
+        ReglagesRegistre r(fichier("defaut.sqlite"));
+        QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "Absent"), QString());
+        QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "Absent", "9,5"), "9,5");
+        QVERIFY(r.EcritReglage("Tavelinx", "Chemin", "Vide", ""));
+        QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "Vide", "défaut"), QString());
+    }
+
+    void ordreDuMagasin()
+    {
+        ReglagesRegistre r(fichier("ordre.sqlite"));
+        for (const char* cle : {"Nom3", "Nom1", "Nom10", "Nom2"})
+            QVERIFY(r.EcritReglage("Instructeur", "Utilisateurs", cle, cle));
+        QVERIFY(r.EcritReglage("Instructeur", "Utilisateurs", "NOM1", "changé"));
+        const auto paires = r.ListeReglages("instructeur", "utilisateurs");
+        QVERIFY(paires);
+        QStringList cles, valeurs;
+        for (const auto& p : *paires) {
+            cles << p.first;
+            valeurs << p.second;
+        }
+        QCOMPARE(cles, (QStringList{"Nom3", "Nom1", "Nom10", "Nom2"}));
+        QCOMPARE(valeurs, (QStringList{"Nom3", "changé", "Nom10", "Nom2"}));
+    }
+
+    void listeDAbsentNeDonneRien()
+    {
+        ReglagesRegistre r(fichier("liste.sqlite"));
+        QVERIFY(!r.ListeReglages("Tavelinx", "Pauses"));
+        QVERIFY(r.EcritReglage("Tavelinx", "Config", "21", "4"));
+        QVERIFY(!r.ListeReglages("Tavelinx", "Pauses"));
+        QVERIFY(!r.ListeReglages("Absente", "Config"));
+        QVERIFY(r.ListeReglages("Tavelinx", "Config"));
+    }
+
+    void effacements()
+    {
+        ReglagesRegistre r(fichier("efface.sqlite"));
+        r.EcritReglage("Tavelinx", "Chemin", "BD", "a");
+        r.EcritReglage("Tavelinx", "Chemin", "TeleInst", "b");
+        r.EcritReglage("Tavelinx", "Video", "Taille", "c");
+        r.EcritReglage("Instructeur", "Chemin", "BD", "d");
+
+        QVERIFY(r.EffaceReglages("tavelinx", "chemin", "bd"));
+        QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "BD", "x"), "x");
+        QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "TeleInst"), "b");
+        QVERIFY(!r.EffaceReglages("Tavelinx", "Chemin", "BD")); // absent: an error
+
+        QVERIFY(r.EffaceReglages("Tavelinx", "CHEMIN"));
+        QVERIFY(!r.ListeReglages("Tavelinx", "Chemin"));
+        QVERIFY(!r.EffaceReglages("Tavelinx", "Chemin"));
+
+        QVERIFY(r.EffaceReglages("TAVELINX"));
+        QCOMPARE(r.LitReglage("Tavelinx", "Video", "Taille", "défaut"), "défaut");
+        QVERIFY(!r.EffaceReglages("Tavelinx"));
+        QCOMPARE(r.LitReglage("Instructeur", "Chemin", "BD"), "d");
+        QCOMPARE(r.ListeApplications(), QStringList{"Instructeur"});
+    }
+
+    void sectionsEtApplications()
+    {
+        ReglagesRegistre r(fichier("sections.sqlite"));
+        r.EcritReglage("Duzovodoridu", "Chemin", "BD", "a");
+        r.EcritReglage("Tavelinx", "DernOuv", "DernChem", "b");
+        r.EcritReglage("duzovodoridu", "DATA", "infobulle", "1");
+        r.EcritReglage("DUZOVODORIDU", "chemin", "AppNom", "Tavelinx");
+        QCOMPARE(r.ListeApplications(), (QStringList{"Duzovodoridu", "Tavelinx"}));
+        QCOMPARE(r.ListeSections("Duzovodoridu"), (QStringList{"Chemin", "DATA"}));
+    }
+
+    void persistantEtPrive()
+    {
+        const QString f = fichier("persiste.sqlite");
+        {
+            ReglagesRegistre r(f);
+            QVERIFY(r.EcritReglage("Tavelinx", "FichierEleve", "SvrPW", "secret"));
+        }
+        ReglagesRegistre r(f);
+        QCOMPARE(r.LitReglage("Tavelinx", "FichierEleve", "SvrPW"), "secret");
+        QCOMPARE(QFile::permissions(f) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                           | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+    }
+
+    void magasinCourantSousXdgConfig()
+    {
+        EnvironnementTest::nouveau();
+        QVERIFY(ReglagesRegistre::courant().EcritReglage("Duzovodoridu", "Chemin", "BD", "x"));
+        QCOMPARE(ReglagesRegistre::courant().fichier(),
+                 QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/tavelinx/reglages.sqlite");
+        QVERIFY(QFile::exists(ReglagesRegistre::courant().fichier()));
+    }
+
+    void fichierCorrompuLaisseIntact()
+    {
+        const QString f = fichier("corrompu.sqlite");
+        QByteArray dechets(8192, '\0');
+        for (int i = 0; i < dechets.size(); ++i)
+            dechets[i] = char((i * 37) % 251);
+        {
+            QFile sortie(f);
+            QVERIFY(sortie.open(QIODevice::WriteOnly));
+            sortie.write(dechets);
+        }
+        {
+            ReglagesRegistre r(f, 200);
+            QVERIFY(!r.utilisable());
+            QVERIFY(r.erreur().contains(f));
+            QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "BD", "défaut"), "défaut");
+            QVERIFY(!r.EcritReglage("Tavelinx", "Chemin", "BD", "x"));
+            QVERIFY(!r.ListeReglages("Tavelinx", "Chemin"));
+            QVERIFY(!r.EffaceReglages("Tavelinx"));
+        }
+        QFile lu(f);
+        QVERIFY(lu.open(QIODevice::ReadOnly));
+        QCOMPARE(lu.readAll(), dechets);
+    }
+
+    void magasinVerrouilleParUnAutre()
+    {
+        const QString f = fichier("verrou.sqlite");
+        ReglagesRegistre r(f, 300);
+        QVERIFY(r.EcritReglage("Tavelinx", "Chemin", "BD", "avant"));
+        {
+            QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre-programme");
+            autre.setDatabaseName(f);
+            QVERIFY(autre.open());
+            QSqlQuery q(autre);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(!r.EcritReglage("Tavelinx", "Chemin", "BD", "pendant"));
+            QVERIFY(!r.erreur().isEmpty());
+            QVERIFY(q.exec("ROLLBACK"));
+            autre.close();
+        }
+        QSqlDatabase::removeDatabase("autre-programme");
+        QVERIFY(r.EcritReglage("Tavelinx", "Chemin", "BD", "après"));
+        QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "BD"), "après");
+    }
+
+    void troisProgrammesEcriventEnMemeTemps()
+    {
+        const QString f = fichier("concurrence.sqlite");
+        const int parProgramme = 150;
+        QList<QProcess*> programmes;
+        for (const char* prefixe : {"designer", "player", "console"}) {
+            auto* p = new QProcess(this);
+            p->start(TAVELINX_BIN_DIR "/ecrivain_reglages",
+                     {f, "Commune", QString::fromLatin1(prefixe), QString::number(parProgramme)});
+            programmes << p;
+        }
+        for (QProcess* p : programmes) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        ReglagesRegistre r(f);
+        const auto paires = r.ListeReglages("Commune", "Commun");
+        QVERIFY(paires);
+        QCOMPARE(paires->size(), 3 * parProgramme);
+        for (const char* prefixe : {"designer", "player", "console"})
+            for (int i = 0; i < parProgramme; ++i)
+                QCOMPARE(r.LitReglage("Commune", "Commun", QString::fromLatin1(prefixe) + QString::number(i)),
+                         QString::number(i));
+        QCOMPARE(r.ListeReglages("Commune", "Dernier")->size(), 1);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstReglages)
+#include "tst_reglages.moc"

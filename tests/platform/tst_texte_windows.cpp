@@ -1,0 +1,130 @@
+// The Windows-1252 codec and the CR LF text files of the system.
+#include "Cp1252.h"
+#include "EnvironnementTest.h"
+#include "FichierTexte.h"
+#include "LimiteTailleFichier.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+class TstTexteWindows : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void codec_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QByteArray>("octets");
+        QTest::newRow("ascii") << QStringLiteral("V0102") << QByteArray("V0102");
+        QTest::newRow("é en E9") << QStringLiteral("é") << QByteArray("\xE9");
+        QTest::newRow("capitales accentuées") << QStringLiteral("ÉÈÇÀ") << QByteArray("\xC9\xC8\xC7\xC0");
+        QTest::newRow("euro et oe") << QStringLiteral("€œŒ") << QByteArray("\x80\x9C\x8C");
+        QTest::newRow("guillemets et tirets") << QStringLiteral("‘’“”–—…") << QByteArray("\x91\x92\x93\x94\x96\x97\x85");
+        QTest::newRow("octets non définis gardés") << QString(QChar(0x81)) + QChar(0x9D) << QByteArray("\x81\x9D");
+    }
+    void codec()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QByteArray, octets);
+        QCOMPARE(Cp1252::encoder(texte), octets);
+        QCOMPARE(Cp1252::decoder(octets), texte);
+    }
+
+    void toutOctetRevientIntact()
+    {
+        QByteArray tous;
+        for (int i = 0; i < 256; ++i)
+            tous.append(char(i));
+        QCOMPARE(Cp1252::encoder(Cp1252::decoder(tous)), tous);
+    }
+
+    void horsDuJeuDeCaracteres_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QByteArray>("octets");
+        QTest::newRow("idéogramme") << QStringLiteral("a中b") << QByteArray("a?b");
+        QTest::newRow("emoji sur deux unités") << QStringLiteral("x😀y") << QByteArray("x?y");
+        QTest::newRow("espace insécable étroite") << QStringLiteral("1\u202F234") << QByteArray("1?234");
+    }
+    void horsDuJeuDeCaracteres()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QByteArray, octets);
+        QCOMPARE(Cp1252::encoder(texte), octets);
+    }
+
+    void lignes_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::newRow("CR LF partout") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("dernière ligne sans fin") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("lignes vides gardées") << QByteArray("a\r\n\r\n\r\nb\r\n") << QStringList{"a", "", "", "b"};
+        QTest::newRow("blancs gardés") << QByteArray("  \r\n x \r\n") << QStringList{"  ", " x "};
+        QTest::newRow("LF seuls") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("CR seuls") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+        QTest::newRow("vide") << QByteArray() << QStringList{};
+        QTest::newRow("une fin seule") << QByteArray("\r\n") << QStringList{""};
+    }
+    void lignes()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QStringList, lignes);
+        QTemporaryDir d;
+        QFile f(d.filePath("x.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        f.close();
+        const auto lues = FichierTexte::lireLignes(f.fileName());
+        QVERIFY(lues);
+        QCOMPARE(*lues, lignes);
+    }
+
+    void ecritureEnCp1252AvecCrLf()
+    {
+        QTemporaryDir d;
+        const QString chemin = d.filePath("x.txt");
+        QVERIFY(FichierTexte::ecrireLignes(chemin, {QStringLiteral("Déroulé"), QString(), QStringLiteral("fin")}));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("D\xE9roul\xE9\r\n\r\nfin\r\n"));
+    }
+
+    void fichierAbsent()
+    {
+        QString erreur;
+        QVERIFY(!FichierTexte::lireLignes(QStringLiteral("/nulle/part/x.txt"), &erreur));
+        QVERIFY(!erreur.isEmpty());
+    }
+
+    void ecritureRateeLaisseLAncienFichier()
+    {
+        QTemporaryDir d;
+        const QString chemin = d.filePath("cours.SQD");
+        QVERIFY(FichierTexte::ecrireLignes(chemin, {QStringLiteral("ANCIEN")}));
+        QStringList grandes;
+        for (int i = 0; i < 2000; ++i)
+            grandes << QStringLiteral("V%1").arg(i, 6, 10, QLatin1Char('0'));
+        {
+            LimiteTailleFichier limite(256); // the disk is "full" past 256 bytes
+            QString erreur;
+            QVERIFY(!FichierTexte::ecrireLignes(chemin, grandes, &erreur));
+            QVERIFY(!erreur.isEmpty());
+        }
+        QCOMPARE(*FichierTexte::lireLignes(chemin), QStringList{QStringLiteral("ANCIEN")});
+        QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{QStringLiteral("cours.SQD")});
+    }
+
+    void ajoutEnFin()
+    {
+        QTemporaryDir d;
+        const QString chemin = d.filePath("notes.txt");
+        QVERIFY(FichierTexte::ajouterLigne(chemin, QStringLiteral("un")));
+        QVERIFY(FichierTexte::ajouterLigne(chemin, QStringLiteral("deux é")));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("un\r\ndeux \xE9\r\n"));
+    }
+};
+
+TAVELINX_TEST_MAIN(TstTexteWindows)
+#include "tst_texte_windows.moc"

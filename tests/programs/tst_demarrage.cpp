@@ -1,0 +1,110 @@
+// The three programs start under their names, the sample set-up fills the
+// program folder and a product root, and a broken settings store is told.
+#include "ControleReglages.h"
+#include "Deroule.h"
+#include "DialoguesScriptes.h"
+#include "EnvironnementTest.h"
+#include "ReglagesRegistre.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QProcess>
+
+class TstDemarrage : public QObject {
+    Q_OBJECT
+private:
+    // Starts a program in this test's private tree; true when it is still
+    // running after a second (it did not fail at start-up).
+    static bool tourne(const QString& programme, const QStringList& arguments = {})
+    {
+        QProcess p;
+        p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        p.start(programme, arguments);
+        if (!p.waitForStarted(5000))
+            return false;
+        const bool fini = p.waitForFinished(1500);
+        if (fini)
+            qWarning().noquote() << programme << "s'est arrêté :" << p.readAllStandardError();
+        p.kill();
+        p.waitForFinished(3000);
+        return !fini;
+    }
+
+private Q_SLOTS:
+    void init() { DialoguesScriptes::installes().reinitialiser(); }
+
+    void programmes_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("concepteur") << "Duzovodoridu";
+        QTest::newRow("lecteur") << "Vuzaz";
+        QTest::newRow("console") << "Instructeur";
+    }
+    void programmes()
+    {
+        QFETCH(QString, nom);
+        QVERIFY(tourne(TAVELINX_BIN_DIR "/" + nom));
+    }
+
+    void installationDExemple()
+    {
+        QProcess p;
+        p.start(TAVELINX_BIN_DIR "/tavelinx-echantillon", {TAVELINX_BIN_DIR});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+
+        const QString programmes = EnvironnementTest::racineC() + "/Tavelinx/Vuzaz/Programmes/";
+        for (const char* lanceur : {"Duzovodoridu.exe", "Tavelinx.exe", "Instructeur.exe"}) {
+            const QFileInfo info(programmes + lanceur);
+            QVERIFY2(info.isFile() && info.isExecutable(), lanceur);
+        }
+        QVERIFY(tourne(programmes + "Tavelinx.exe"));
+
+        const Deroule::Lecture cours = Deroule::lire("C:\\Tavelinx\\21 Moteur.SQD");
+        QVERIFY(!cours.defaut);
+        QCOMPARE(cours.deroule.chemin, "C:\\Tavelinx\\21");
+        QVERIFY(cours.deroule.entrees.contains("V0101"));
+        QVERIFY(cours.deroule.entrees.contains("P0101"));
+        for (const QString& vue : {"V0101", "V0104", "P0101"}) {
+            QImageReader lecteur(EnvironnementTest::racineC() + "/Tavelinx/21/" + vue);
+            QCOMPARE(lecteur.format(), QByteArray("jpeg"));
+            QVERIFY(!lecteur.read().isNull());
+        }
+
+        // A second run keeps what is there.
+        const QDateTime avant = QFileInfo(EnvironnementTest::racineC() + "/Tavelinx/21 Moteur.SQD").lastModified();
+        p.start(TAVELINX_BIN_DIR "/tavelinx-echantillon", {TAVELINX_BIN_DIR});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QFileInfo(EnvironnementTest::racineC() + "/Tavelinx/21 Moteur.SQD").lastModified(), avant);
+    }
+
+    void reglagesIllisiblesSignales()
+    {
+        EnvironnementTest::nouveau();
+        const QString fichier = ReglagesRegistre::fichierParDefaut();
+        QDir().mkpath(QFileInfo(fichier).absolutePath());
+        {
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        }
+        ReglagesRegistre::reinitialiserCourant();
+        DialoguesScriptes::installes().attendreMessage("Les réglages ne peuvent pas être lus");
+        ControleReglages::signalerSiInutilisable();
+        VERIFIER_DIALOGUES();
+        QVERIFY(DialoguesScriptes::installes().vues.first().texte.contains(fichier));
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(4096, 'x'));
+
+        // A good store says nothing.
+        EnvironnementTest::nouveau();
+        DialoguesScriptes::installes().reinitialiser();
+        ControleReglages::signalerSiInutilisable();
+        VERIFIER_DIALOGUES();
+    }
+};
+
+TAVELINX_TEST_MAIN(TstDemarrage)
+#include "tst_demarrage.moc"

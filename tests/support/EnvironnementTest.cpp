@@ -1,0 +1,72 @@
+#include "EnvironnementTest.h"
+#include "CarteLecteurs.h"
+#include "Dialogues.h"
+#include "DialoguesScriptes.h"
+#include "Lanceur.h"
+#include "LanceurEnregistreur.h"
+#include "ReglagesRegistre.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+QTemporaryDir& dossier()
+{
+    static QTemporaryDir d(QDir::tempPath() + QStringLiteral("/tavelinx-test-XXXXXX"));
+    return d;
+}
+int& generation()
+{
+    static int g = 0;
+    return g;
+}
+QString sous(const QString& nom)
+{
+    return dossier().path() + QStringLiteral("/%1-%2").arg(generation()).arg(nom);
+}
+
+void definirDossiers()
+{
+    const QStringList noms{QStringLiteral("config"), QStringLiteral("data"), QStringLiteral("cache"),
+                           QStringLiteral("run"), QStringLiteral("C"), QStringLiteral("D")};
+    for (const QString& n : noms)
+        QDir().mkpath(sous(n));
+    QFile::setPermissions(sous(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_CONFIG_HOME", sous(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", sous(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", sous(QStringLiteral("cache")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", sous(QStringLiteral("run")).toLocal8Bit());
+    qputenv("TAVELINX_DRIVE_C", sous(QStringLiteral("C")).toLocal8Bit());
+    qputenv("TAVELINX_DRIVE_D", sous(QStringLiteral("D")).toLocal8Bit());
+    ReglagesRegistre::reinitialiserCourant();
+    CarteLecteurs::reinitialiserCourante();
+}
+}
+
+namespace EnvironnementTest {
+
+void preparer()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("TAVELINX_PRINT_DIR");
+    qunsetenv("TAVELINX_APPNOM");
+    definirDossiers();
+    static DialoguesScriptes dialogues;
+    static LanceurEnregistreur lanceur;
+    Dialogues::installer(&dialogues);
+    Lanceur::installer(&lanceur);
+}
+
+void nouveau()
+{
+    ++generation();
+    definirDossiers();
+}
+
+QString racineC() { return sous(QStringLiteral("C")); }
+QString racineD() { return sous(QStringLiteral("D")); }
+QString racine() { return dossier().path(); }
+
+}

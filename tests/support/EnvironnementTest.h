@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <QtTest>
+
+// Every test process runs in a private tree: settings, data, cache and
+// runtime folders, and drives C: and D:, all under one temporary folder.
+// The scripted dialogs and the recording launcher are installed, so that no
+// test can show a real box or start a real program by accident.
+namespace EnvironnementTest {
+// Called before the application object exists.
+void preparer();
+// Fresh empty drives and settings store, for a test that needs them clean.
+void nouveau();
+// The native folders behind the drives.
+QString racineC();
+QString racineD();
+// The temporary folder of the whole process.
+QString racine();
+}
+
+#define TAVELINX_TEST_MAIN(Classe)                  \
+    int main(int argc, char* argv[])                \
+    {                                               \
+        EnvironnementTest::preparer();              \
+        QApplication app(argc, argv);               \
+        app.setAttribute(Qt::AA_Use96Dpi, true);    \
+        Classe test;                                \
+        QTEST_SET_MAIN_SOURCE_PATH                  \
+        return QTest::qExec(&test, argc, argv);     \
+    }

@@ -1,0 +1,57 @@
+#include "ServeurBoucle.h"
+
+#include <QtDebug>
+
+std::unique_ptr<ServeurBoucle> ServeurBoucle::demarrer(const QStringList& arguments)
+{
+    auto serveur = std::unique_ptr<ServeurBoucle>(new ServeurBoucle);
+    QProcess& p = serveur->m_processus;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(QStringLiteral("/usr/bin/python3"),
+            QStringList{QStringLiteral(TAVELINX_TESTS_SUPPORT_DIR "/serveurs.py")} + arguments);
+    if (!p.waitForStarted(5000)) {
+        qWarning() << "Serveur de test impossible à lancer :" << p.errorString();
+        return nullptr;
+    }
+    while (!p.canReadLine()) {
+        if (!p.waitForReadyRead(15000)) {
+            qWarning() << "Le serveur de test n'a pas annoncé son port";
+            return nullptr;
+        }
+    }
+    const QByteArray ligne = p.readLine().trimmed();
+    if (!ligne.startsWith("PORT ")) {
+        qWarning() << "Réponse inattendue du serveur de test :" << ligne;
+        return nullptr;
+    }
+    serveur->m_port = ligne.mid(5).toInt();
+    return serveur;
+}
+
+std::unique_ptr<ServeurBoucle> ServeurBoucle::ftp(const QString& dossier, const QString& utilisateur,
+                                                  const QString& motDePasse)
+{
+    return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse});
+}
+
+std::unique_ptr<ServeurBoucle> ServeurBoucle::web(const QString& dossier)
+{
+    return demarrer({QStringLiteral("http"), dossier});
+}
+
+ServeurBoucle::~ServeurBoucle()
+{
+    m_processus.kill();
+    m_processus.waitForFinished(3000);
+}
+
+QString ServeurBoucle::hote() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_port);
+}
+
+QString ServeurBoucle::url() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
+}
