@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 #include <memory>
 #include <qt6keychain/keychain.h>
@@ -40,12 +41,21 @@ bool TrousseauQt::disponible()
     m_etat = Etat::Non;
     if (!QCoreApplication::instance())
         return false;
-    // A private connection for the check: a bus that is absent now is
-    // looked for again by the next keyring object.
+    // The session bus where the D-Bus library looks for it: the address
+    // the session gives, else the user's runtime folder.
+    QString adresse = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (adresse.isEmpty()) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
+            adresse = QStringLiteral("unix:path=") + runtime + QStringLiteral("/bus");
+    }
+    if (adresse.isEmpty())
+        return false;
+    // A private connection for the check, closed after it.
     const QString nom = QStringLiteral("tavelinx-trousseau-%1").arg(quintptr(this));
     bool trouve = false;
     {
-        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, nom);
+        QDBusConnection bus = QDBusConnection::connectToBus(adresse, nom);
         if (bus.isConnected()) {
             const QStringList actifs = nomsDuBus(bus, "ListNames");
             const QStringList demarrables = nomsDuBus(bus, "ListActivatableNames");
@@ -98,11 +108,11 @@ Trousseau::Reponse TrousseauQt::executer(QKeychain::Job* travail, QString* texte
         return Reponse::Ok;
     case QKeychain::EntryNotFound:
         return Reponse::Absent;
-    case QKeychain::NoBackendAvailable:
-    case QKeychain::NotImplemented:
-        m_etat = Etat::Non;
+    case QKeychain::AccessDeniedByUser:
         return Reponse::Indisponible;
     default:
+        // No backend, or one that fails: not relied on for the rest of the run.
+        m_etat = Etat::Non;
         return Reponse::Indisponible;
     }
 }
