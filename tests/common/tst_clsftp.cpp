@@ -3,6 +3,7 @@
 // a server that dies mid-transfer, and passwords kept out of every output.
 #include "ConnexionFTP.h"
 #include "EnvironnementTest.h"
+#include "JournalMessages.h"
 #include "EtatFTP.h"
 #include "ServeurBoucle.h"
 #include "ServeurVuzaz.h"
@@ -36,17 +37,6 @@ QByteArray lire(const QString& chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
-// Everything the program writes to its log while it lives.
-struct Journal {
-    static QStringList& lignes()
-    {
-        static QStringList l;
-        return l;
-    }
-    static void noter(QtMsgType, const QMessageLogContext&, const QString& texte) { lignes().append(texte); }
-    QtMessageHandler ancien = qInstallMessageHandler(&Journal::noter);
-    ~Journal() { qInstallMessageHandler(ancien); }
-};
 
 EtatFTP& etat()
 {
@@ -145,7 +135,7 @@ private Q_SLOTS:
             QVERIFY(libre.listen(QHostAddress::LocalHost));
             hote = QStringLiteral("127.0.0.1:%1").arg(libre.serverPort());
         }
-        Journal journal;
+        JournalMessages journal;
         etat().sServeur = hote;
         etat().sUtilisateur = utilisateur;
         etat().sMotDePasse = motDePasseDonne;
@@ -164,8 +154,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(ftp.DonneRepertoireCourant(), "/");
         }
-        for (const QString& ligne : std::as_const(Journal::lignes()))
-            QVERIFY2(!ligne.contains(motDePasseDonne), qPrintable(ligne));
+        QVERIFY(JournalMessages::absent(motDePasseDonne));
         QCOMPARE(lire(site("notesSQD.txt")), QByteArray("Note 1\r\nNote 2\r\n"));
     }
 
@@ -182,7 +171,7 @@ private Q_SLOTS:
         connect(&horloge, &QTimer::timeout, this, [&] { ++battements; });
         horloge.start(50);
 
-        Journal journal;
+        JournalMessages journal;
         etat().sServeur = QStringLiteral("127.0.0.1:%1").arg(muet.serverPort());
         etat().sUtilisateur = utilisateur;
         etat().sMotDePasse = motDePasse;
@@ -196,8 +185,7 @@ private Q_SLOTS:
         QVERIFY(fenetre.isVisible());
         QVERIFY(!clsFTP::erreur().isEmpty());
         QVERIFY(!clsFTP::erreur().contains(motDePasse));
-        for (const QString& ligne : std::as_const(Journal::lignes()))
-            QVERIFY(!ligne.contains(motDePasse));
+        QVERIFY(JournalMessages::absent(motDePasse));
     }
 
     void connexionsSuccessives()

@@ -5,6 +5,7 @@
 #include "ConnexionFTP.h"
 #include "DialoguesScriptes.h"
 #include "EnvironnementTest.h"
+#include "JournalMessages.h"
 #include "EtatFTP.h"
 #include "ParametresServeur.h"
 #include "ReglagesRegistre.h"
@@ -46,16 +47,6 @@ QStringList section(const QString& nom)
     return l;
 }
 
-struct Journal {
-    static QStringList& lignes()
-    {
-        static QStringList l;
-        return l;
-    }
-    static void noter(QtMsgType, const QMessageLogContext&, const QString& texte) { lignes().append(texte); }
-    QtMessageHandler ancien = qInstallMessageHandler(&Journal::noter);
-    ~Journal() { qInstallMessageHandler(ancien); }
-};
 }
 
 class TstParametresServeur : public QObject {
@@ -256,7 +247,7 @@ private Q_SLOTS:
         auto serveur = ServeurBoucle::ftp(racine.path(), "formateur", "Bon-Mot-De-Passe");
         QVERIFY(serveur);
         ConnexionFTP::delaisParDefaut() = {5000, 5000};
-        Journal journal;
+        JournalMessages journal;
         dialogues().attendreSaisie("Adresse du serveur ?", serveur->hote());
         dialogues().attendreSaisie("Identifiant", QString("formateur"));
         dialogues().attendreSaisie("Mot de passe ?", QString("Mauvais-Mot-De-Passe"));
@@ -278,9 +269,7 @@ private Q_SLOTS:
         LitParametresFTP(app);
         QVERIFY(etat().nouveauFTP().Connexion());
         QCOMPARE(etat().oFTP->DonneRepertoireCourant(), "/");
-        for (const QString& ligne : std::as_const(Journal::lignes())) {
-            QVERIFY(!ligne.contains("Mot-De-Passe"));
-        }
+        QVERIFY(JournalMessages::absent("Mot-De-Passe"));
     }
 
     void disposition()
