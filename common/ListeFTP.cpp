@@ -49,7 +49,7 @@ QList<EntreeFTP> lireMlsd(const QByteArray& brut, bool utf8)
         const qsizetype blanc = ligne.indexOf(' ');
         const QByteArray faits = blanc > 0 ? ligne.left(blanc) : QByteArray();
         if (!faits.contains('=')) {
-            // A piece of a name cut by CR LF: the entry before it is wrong too.
+            // The end of a name that a line break cut: its start is wrong too.
             if (ligneAjoutee)
                 entrees.removeLast();
             ligneAjoutee = false;
