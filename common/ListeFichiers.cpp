@@ -36,7 +36,7 @@ void ListeFichiers::setMotif(const QString& motif)
 QString ListeFichiers::fichier() const
 {
     const QListWidgetItem* i = currentItem();
-    return i && i->isSelected() ? i->text() : QString();
+    return i ? i->text() : QString();
 }
 
 QString ListeFichiers::cheminFichier() const

@@ -16,7 +16,7 @@ size_t versFichier(char* donnees, size_t taille, size_t nombre, void* fichier)
 bool telechargerVers(const QByteArray& adresse, const QString& natif)
 {
     QSaveFile fichier(natif);
-    if (!fichier.open(QIODevice::WriteOnly))
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     CURL* c = curl_easy_init();
     if (!c)

@@ -886,14 +886,14 @@ void Organisate::terminer()
 {
     m_termine = true;
     close();
-    m_instance.reset();
-    Q_EMIT programmeTermine();
 }
 
 void Organisate::closeEvent(QCloseEvent* evenement)
 {
     if (m_termine) {
         evenement->accept();
+        m_instance.reset();
+        Q_EMIT programmeTermine();
         return;
     }
     enregistreBulles();
@@ -906,9 +906,11 @@ void Organisate::closeEvent(QCloseEvent* evenement)
         evenement->ignore();
         return;
     }
-    evenement->ignore();
     FermeBase();
-    terminer();
+    m_termine = true;
+    evenement->accept();
+    m_instance.reset();
+    Q_EMIT programmeTermine();
 }
 
 bool Organisate::eventFilter(QObject* objet, QEvent* evenement)
