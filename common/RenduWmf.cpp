@@ -101,7 +101,8 @@ public:
         : m_d(d), m_image(image), m_peintre(&image), m_objets(size_t(std::max(nombreObjets, 0)))
     {
         m_peintre.setRenderHint(QPainter::Antialiasing, false);
-        m_peintre.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        // Bitmaps are stretched as Windows does by default: pixels copied, not blended.
+        m_peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
         m_etat.origine = fenetre.topLeft();
         m_etat.etendue = fenetre.size();
         appliquerFenetre();
