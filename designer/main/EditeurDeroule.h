@@ -31,6 +31,8 @@ public:
     // Selects an entry; anything outside the list selects none.
     void selectionner(int index);
 
+    // The course file to read and to save to by default.
+    void setFichierSQD(const QString& fichier) { m_fichierSQD = fichier; }
     // Opens a course file: every entry read is kept, even when the reading
     // reports a fault. The selection is cleared; the mark is left alone.
     Deroule::Lecture ouvrir(const QString& fichierSQD);

@@ -489,7 +489,7 @@ void Organisate::OuvreLigneCommande(const QString& ligne)
     }
     m_label11->setText(fichier);
     m_label10->setText(dateFichier(fichier));
-    m_editeur->ouvrir(fichier);
+    m_editeur->setFichierSQD(fichier);
     LitDeroule();
     EffaceVue();
     for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
@@ -582,7 +582,7 @@ void Organisate::cliqueFichier()
     const QString fichier = CheminWindows::joindre(m_file1->chemin(), nom);
     m_label11->setText(nom);
     m_label10->setText(dateFichier(fichier));
-    m_editeur->ouvrir(fichier);
+    m_editeur->setFichierSQD(fichier);
     LitDeroule();
     EffaceVue();
     for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})

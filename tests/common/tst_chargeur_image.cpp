@@ -187,6 +187,43 @@ private Q_SLOTS:
         QCOMPARE(point(0.25, 0.92), QColor(Qt::green));  // the line
     }
 
+    void formesEtTexte()
+    {
+        // 100 by 100 units at 100 a inch (96 pixels): a blue ellipse, a
+        // black triangle, a text in red, a dark rectangle cut by a clip.
+        EcrivainWmf w;
+        w.enregistrement(0x020C, {100, 100});
+        w.enregistrement(0x02FC, QList<qint16>{0} + EcrivainWmf::couleur(0, 0, 255) + QList<qint16>{0});
+        w.enregistrement(0x012D, {0});
+        w.enregistrement(0x0418, {40, 40, 0, 0});                 // ellipse: bottom, right, top, left
+        w.enregistrement(0x02FC, QList<qint16>{0} + EcrivainWmf::couleur(0, 0, 0) + QList<qint16>{0});
+        w.enregistrement(0x012D, {1});
+        w.enregistrement(0x0324, {3, 60, 0, 100, 0, 100, 40});    // triangle
+        QByteArray police(18, '\0');
+        police += QByteArray("Arial").leftJustified(32, '\0');
+        w.enregistrement(0x02FB, {-20, 0, 0, 0, 700}, police);    // 20 units, bold
+        w.enregistrement(0x012D, {2});
+        w.enregistrement(0x0209, EcrivainWmf::couleur(255, 0, 0));
+        w.enregistrement(0x0102, {1});                            // transparent background
+        w.enregistrement(0x0521, {4, 'V' | ('U' << 8), 'E' | ('!' << 8), 50, 5}, QByteArray()); // "VUE!" at (5, 50)
+        w.enregistrement(0x001E, {});
+        w.enregistrement(0x0416, {100, 100, 80, 50});             // clip to the right half of the bottom band
+        w.enregistrement(0x041B, {100, 100, 80, 0});
+        w.enregistrement(0x0127, {-1});
+        const QImage i = ChargeurImage::depuisOctets(w.octets(true, QRect(0, 0, 100, 100), 100));
+        QCOMPARE(i.size(), QSize(96, 96));
+        QCOMPARE(i.pixelColor(19, 19), QColor(Qt::blue));
+        QCOMPARE(i.pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(i.pixelColor(90, 10), QColor(Qt::black));
+        QCOMPARE(i.pixelColor(20, 90), QColor(Qt::white));       // clipped away
+        QCOMPARE(i.pixelColor(75, 90), QColor(Qt::black));
+        int rouges = 0;
+        for (int y = 48; y < 72; ++y)
+            for (int x = 0; x < 60; ++x)
+                rouges += i.pixelColor(x, y).red() > 200 && i.pixelColor(x, y).green() < 80;
+        QVERIFY(rouges > 20);
+    }
+
     void metafichierSurDisqueSansExtension()
     {
         QDir().mkpath(EnvironnementTest::racineC() + "/Tavelinx/21");
