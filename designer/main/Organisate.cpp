@@ -66,6 +66,15 @@ void fond(QWidget* w, const QColor& couleur)
     w->setAutoFillBackground(true);
 }
 
+// Widgets side by side.
+QHBoxLayout* enLigne(std::initializer_list<QWidget*> widgets)
+{
+    auto* ligne = new QHBoxLayout;
+    for (QWidget* w : widgets)
+        ligne->addWidget(w);
+    return ligne;
+}
+
 QString lit(const QString& section, const QString& cle, const QString& defaut = QString())
 {
     return ReglagesRegistre::courant().LitReglage(Organisate::Application, section, cle, defaut);
@@ -110,6 +119,23 @@ QLabel* Organisate::etiquette(const QString& nom, const QString& texte)
     return l;
 }
 
+QGroupBox* Organisate::cadreConfirmation(const NomsCadre& noms, QLineEdit*& boite, QPushButton*& confirmation,
+                                         QPushButton*& abandon)
+{
+    auto* cadre = new QGroupBox(noms.titre);
+    cadre->setObjectName(noms.cadre);
+    auto* colonne = new QVBoxLayout(cadre);
+    boite = new QLineEdit;
+    boite->setObjectName(noms.boite);
+    confirmation = bouton(noms.confirmation, QStringLiteral("Confirmation"));
+    abandon = bouton(noms.abandon, QStringLiteral("&Abandon"));
+    colonne->addWidget(boite);
+    colonne->addWidget(etiquette(noms.etiquette, noms.note));
+    colonne->addLayout(enLigne({confirmation, abandon}));
+    cadre->hide();
+    return cadre;
+}
+
 void Organisate::construire()
 {
     const QSize taille = Twips::versPixels(QSize(15270, 11145));
@@ -148,10 +174,7 @@ void Organisate::construire()
     colFichier->addWidget(m_file1, 3);
     colFichier->addWidget(m_label11);
     colFichier->addWidget(m_label10);
-    auto* ligneFichier = new QHBoxLayout;
-    ligneFichier->addWidget(m_cre);
-    ligneFichier->addWidget(m_deblok);
-    colFichier->addLayout(ligneFichier);
+    colFichier->addLayout(enLigne({m_cre, m_deblok}));
     haut->addWidget(fichier, 3);
 
     // Available views.
@@ -226,10 +249,7 @@ void Organisate::construire()
                      QStringLiteral("Renomme le nom du fichier ou de la vue à appeler."));
     m_supp = bouton(QStringLiteral("Supp"), QStringLiteral("&Retire"),
                     QStringLiteral("Retire cette vue du cours, ne retire pas la vue du disque dur. (Touche Suppr)"));
-    auto* ligneListe = new QHBoxLayout;
-    ligneListe->addWidget(m_renom);
-    ligneListe->addWidget(m_supp);
-    colListe->addLayout(ligneListe);
+    colListe->addLayout(enLigne({m_renom, m_supp}));
     haut->addLayout(colListe, 3);
 
     // Buttons of the program.
@@ -303,42 +323,15 @@ void Organisate::construire()
     m_command9 = bouton(QStringLiteral("Command9"), QStringLiteral("Photo"));
     m_command8->hide();
     m_command9->hide();
-    auto* photos = new QHBoxLayout;
-    photos->addWidget(m_command8);
-    photos->addWidget(m_command9);
-    colDroite->addLayout(photos);
+    colDroite->addLayout(enLigne({m_command8, m_command9}));
 
-    m_frame2 = new QGroupBox(QStringLiteral("Enregistrement"));
-    m_frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* f2 = new QVBoxLayout(m_frame2);
-    m_chem = new QLineEdit;
-    m_chem->setObjectName(QStringLiteral("Chem"));
-    m_conf = bouton(QStringLiteral("Conf"), QStringLiteral("Confirmation"));
-    m_abandon = bouton(QStringLiteral("Abandon"), QStringLiteral("&Abandon"));
-    f2->addWidget(m_chem);
-    f2->addWidget(etiquette(QStringLiteral("Label9"), QStringLiteral("Modifier le nom et le chemin du fichier si besoin...")));
-    auto* l2 = new QHBoxLayout;
-    l2->addWidget(m_conf);
-    l2->addWidget(m_abandon);
-    f2->addLayout(l2);
-    m_frame2->hide();
+    m_frame2 = cadreConfirmation({"Frame2", "Enregistrement", "Chem", "Conf", "Abandon", "Label9",
+                                  "Modifier le nom et le chemin du fichier si besoin..."},
+                                 m_chem, m_conf, m_abandon);
     colDroite->addWidget(m_frame2);
-
-    m_frame4 = new QGroupBox(QStringLiteral("Source des vues du cours"));
-    m_frame4->setObjectName(QStringLiteral("Frame4"));
-    auto* f4 = new QVBoxLayout(m_frame4);
-    m_text5 = new QLineEdit;
-    m_text5->setObjectName(QStringLiteral("Text5"));
-    m_command7 = bouton(QStringLiteral("Command7"), QStringLiteral("Confirmation"));
-    m_command6 = bouton(QStringLiteral("Command6"), QStringLiteral("&Abandon"));
-    f4->addWidget(m_text5);
-    f4->addWidget(etiquette(QStringLiteral("Label12"),
-                            QStringLiteral("Modifier le nom et le chemin du repertoire si besoin...")));
-    auto* l4 = new QHBoxLayout;
-    l4->addWidget(m_command7);
-    l4->addWidget(m_command6);
-    f4->addLayout(l4);
-    m_frame4->hide();
+    m_frame4 = cadreConfirmation({"Frame4", "Source des vues du cours", "Text5", "Command7", "Command6", "Label12",
+                                  "Modifier le nom et le chemin du repertoire si besoin..."},
+                                 m_text5, m_command7, m_command6);
     colDroite->addWidget(m_frame4);
 
     // The view-text editor (its rich text and toolbar come later).

@@ -70,6 +70,12 @@ private:
     void construire();
     QPushButton* bouton(const QString& nom, const QString& texte, const QString& bulle = QString());
     QLabel* etiquette(const QString& nom, const QString& texte = QString());
+    // A hidden frame holding a text box, a note and "Confirmation" and "&Abandon".
+    struct NomsCadre {
+        QString cadre, titre, boite, confirmation, abandon, etiquette, note;
+    };
+    QGroupBox* cadreConfirmation(const NomsCadre& noms, QLineEdit*& boite, QPushButton*& confirmation,
+                                 QPushButton*& abandon);
 
     // Course-file lists.
     void changeLecteur(QChar lettre);

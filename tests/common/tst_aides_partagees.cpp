@@ -2,6 +2,7 @@
 // the trash.
 #include "DialoguesScriptes.h"
 #include "EnvironnementTest.h"
+#include "FichiersTest.h"
 #include "EnvoieCorbeille.h"
 #include "ExisteFichier.h"
 #include "RemplaceTexte.h"
@@ -14,24 +15,7 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
-namespace {
-QString natifC(const QString& relatif)
-{
-    return EnvironnementTest::racineC() + u'/' + relatif;
-}
-void ecrireOctets(const QString& natif, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(natif).absolutePath());
-    QFile f(natif);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
-QByteArray lireOctets(const QString& natif)
-{
-    QFile f(natif);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-}
+using namespace FichiersTest;
 
 class TstAidesPartagees : public QObject {
     Q_OBJECT

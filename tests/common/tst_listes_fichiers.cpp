@@ -1,6 +1,7 @@
 // The drive, folder and file lists shared by the windows that choose files.
 #include "CarteLecteurs.h"
 #include "EnvironnementTest.h"
+#include "FichiersTest.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
+using namespace FichiersTest;
+
 namespace {
 void toucher(const QString& relatif)
 {
@@ -17,13 +20,6 @@ void toucher(const QString& relatif)
     QDir().mkpath(QFileInfo(natif).absolutePath());
     QFile f(natif);
     QVERIFY(f.open(QIODevice::WriteOnly));
-}
-QStringList textes(QListWidget* l)
-{
-    QStringList t;
-    for (int i = 0; i < l->count(); ++i)
-        t << l->item(i)->text();
-    return t;
 }
 }
 

@@ -6,6 +6,7 @@
 #include "EditeurDeroule.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "FichiersTest.h"
 #include "InstanceUnique.h"
 #include "LimiteTailleFichier.h"
 #include "ListeDossiers.h"
@@ -33,26 +34,12 @@
 #include <QTextEdit>
 #include <memory>
 
+using namespace FichiersTest;
+
 namespace {
 const QString app = QStringLiteral("Duzovodoridu");
 const QByteArray coursMoteur = "C:\\Tavelinx\\21\r\nV0101\r\nP0101\r\nMESSAGEPAUSE CAF\xC9\r\nV0102\r\n";
 
-QString natifC(const QString& relatif)
-{
-    return EnvironnementTest::racineC() + u'/' + relatif;
-}
-void ecrireOctets(const QString& natif, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(natif).absolutePath());
-    QFile f(natif);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
-QByteArray lireOctets(const QString& natif)
-{
-    QFile f(natif);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
 void image(const QString& natif, const char* format, QColor couleur)
 {
     QImage i(40, 30, QImage::Format_RGB32);
@@ -95,13 +82,6 @@ bool cliquerElement(QListWidget* liste, const QString& texte)
     return true;
 }
 
-QStringList textes(QListWidget* liste)
-{
-    QStringList t;
-    for (int i = 0; i < liste->count(); ++i)
-        t << liste->item(i)->text();
-    return t;
-}
 }
 
 class TstOrganisate : public QObject {
