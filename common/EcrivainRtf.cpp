@@ -22,11 +22,23 @@ struct Aspect {
     bool operator==(const Aspect&) const = default;
 };
 
+// A font name as the font table can hold it.
+QString nomDePolice(const QString& famille)
+{
+    QString nom;
+    for (QChar c : famille)
+        if (c.unicode() >= 0x20 && c != u';' && c != u'{' && c != u'}' && c != u'\\')
+            nom += c;
+    return nom.trimmed();
+}
+
 Aspect aspectDe(const QTextCharFormat& f, const QFont& defaut)
 {
     Aspect a;
     const QStringList familles = f.fontFamilies().toStringList();
-    a.police = familles.isEmpty() || familles.first().isEmpty() ? defaut.family() : familles.first();
+    a.police = nomDePolice(familles.value(0));
+    if (a.police.isEmpty())
+        a.police = nomDePolice(defaut.family());
     double points = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : defaut.pointSizeF();
     if (points <= 0)
         points = 8.25;
@@ -152,9 +164,12 @@ QString Ecriture::executer()
     bool premierBloc = true;
     for (QTextBlock bloc = m_document.begin(); bloc.isValid(); bloc = bloc.next()) {
         const QString mot = motAlignement(bloc.blockFormat().alignment());
+        // Text right after a control word needs a blank to end the word.
+        bool apresMot = false;
         if (premierBloc || mot != motAlignement(alignement)) {
             corps += QStringLiteral("\\pard") + mot;
             alignement = bloc.blockFormat().alignment();
+            apresMot = true;
         }
         premierBloc = false;
         bool vide = true;
@@ -167,8 +182,9 @@ QString Ecriture::executer()
             if (texte.isEmpty())
                 continue;
             const QString mots = changerAspect(aspectDe(fragment.charFormat(), m_defaut));
-            if (!mots.isEmpty())
-                corps += mots + u' '; // the blank ends the last control word
+            if (!mots.isEmpty() || apresMot)
+                corps += mots + u' ';
+            apresMot = false;
             corps += texte;
             vide = false;
         }

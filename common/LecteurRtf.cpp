@@ -80,6 +80,7 @@ private:
     void finDeParagraphe();
     void vider();
     void finDeGroupe();
+    void finDuTexte();
     QTextCharFormat formatDe(const Etat& e) const;
     void anomalie(const QString& quoi)
     {
@@ -100,7 +101,7 @@ private:
     QMap<int, QString> m_polices;
     int m_policeEnCours = 0;
     QString m_nomEnCours;
-    QList<QColor> m_couleurs{QColor()}; // entry 0: the automatic colour
+    QList<QColor> m_couleurs; // entry 0, when there, is the automatic colour
     int m_rouge = -1, m_vert = -1, m_bleu = -1;
     QString m_tampon;
     Etat m_etatTampon;
@@ -114,7 +115,9 @@ QTextCharFormat Lecture::formatDe(const Etat& e) const
 {
     QTextCharFormat f;
     const int police = e.police >= 0 && m_polices.contains(e.police) ? e.police : m_policeDefaut;
-    const QString famille = m_polices.value(police);
+    QString famille = m_polices.value(police);
+    famille.removeIf([](QChar c) { return c.unicode() < 0x20; });
+    famille = famille.trimmed();
     if (!famille.isEmpty())
         f.setFontFamilies(QStringList{famille});
     f.setFontPointSize(e.demiPoints / 2.0);
@@ -241,14 +244,14 @@ void Lecture::motDeControle(const QString& mot, bool aParametre, int parametre)
 {
     const bool actif = !aParametre || parametre != 0;
     Etat& e = m_etat;
-    // Inside an ignored group only its end matters.
-    if (e.destination == Destination::Ignorer)
-        return;
     if (mot == QStringLiteral("bin")) {
-        // Binary data: skipped whole, whatever it holds.
+        // Binary data: skipped whole, whatever it holds, braces included.
         m_pos = qMin(m_rtf.size(), m_pos + qMax(0, parametre));
         return;
     }
+    // Inside an ignored group only its end matters.
+    if (e.destination == Destination::Ignorer)
+        return;
     if (mot == QStringLiteral("fonttbl")) {
         e.destination = Destination::TablePolices;
         return;
@@ -360,12 +363,14 @@ LecteurRtf::Bilan Lecture::executer()
                 anomalie(QStringLiteral("accolade fermante en trop"));
                 continue;
             }
+            // The group that opened the text ends: so does the text.
+            if (m_pile.size() == 1) {
+                finDuTexte();
+                fini = true;
+            }
             m_etat = m_pile.back();
             m_pile.pop_back();
             m_aSauter = 0;
-            // The group that opened the text has ended: so has the text.
-            if (m_pile.empty())
-                fini = true;
             continue;
         }
         if (m_profondeurEnTrop > 0)
@@ -422,15 +427,22 @@ LecteurRtf::Bilan Lecture::executer()
             continue;
         caractere(c);
     }
-    if (!fini)
+    if (!fini) {
         anomalie(QStringLiteral("texte coupé avant sa fin"));
-    if (!m_paragrapheEnAttente) {
-        vider();
-        QTextBlockFormat format = m_curseur.blockFormat();
-        format.setAlignment(m_etat.alignement);
-        m_curseur.setBlockFormat(format);
+        finDuTexte();
     }
     return m_bilan;
+}
+
+// The last paragraph, when no \par closed it, takes the alignment in force.
+void Lecture::finDuTexte()
+{
+    if (m_paragrapheEnAttente)
+        return;
+    vider();
+    QTextBlockFormat format = m_curseur.blockFormat();
+    format.setAlignment(m_etat.alignement);
+    m_curseur.setBlockFormat(format);
 }
 
 void lireTexteSimple(const QString& texte, QTextDocument* document)
