@@ -47,6 +47,21 @@ QString messagePasUneBase(const QString& chemin, const QString& detail = QString
     return m;
 }
 
+QString messageTableAbsente(const QString& table)
+{
+    return QStringLiteral("La table %1 n'existe pas dans la base de donnée.").arg(table);
+}
+
+LigneTexte ligneLue(const QSqlQuery& q)
+{
+    LigneTexte l;
+    l.id = q.value(0).toLongLong();
+    l.rpage = q.value(1).toString();
+    if (!q.value(2).isNull())
+        l.texte = q.value(2).toString();
+    return l;
+}
+
 QString messageOccupee(const QString& chemin)
 {
     return QStringLiteral("La base de donnée %1 est utilisée par un autre programme. Réessayez quand il l'aura libérée.")
@@ -379,6 +394,14 @@ std::optional<QList<TableComptee>> BaseTexte::tablesComptees()
     return comptees;
 }
 
+bool BaseTexte::tablePresente(const QString& nom, bool majPermise)
+{
+    bool existe = false;
+    if (!exiger(false) || !verifierNom(nom, majPermise) || !tableExisteSql(nom, &existe))
+        return false;
+    return existe || echec(CodeBase::TableAbsente, messageTableAbsente(nom));
+}
+
 bool BaseTexte::tableExiste(const QString& nom)
 {
     bool existe = false;
@@ -387,13 +410,8 @@ bool BaseTexte::tableExiste(const QString& nom)
 
 std::optional<qint64> BaseTexte::nombreDeLignes(const QString& table)
 {
-    bool existe = false;
-    if (!exiger(false) || !verifierNom(table, true) || !tableExisteSql(table, &existe))
+    if (!tablePresente(table, true))
         return std::nullopt;
-    if (!existe) {
-        echec(CodeBase::TableAbsente, QStringLiteral("La table %1 n'existe pas dans la base de donnée.").arg(table));
-        return std::nullopt;
-    }
     QSqlQuery q(QSqlDatabase::database(m_connexion, false));
     if (!q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(guillemets(table))) || !q.next()) {
         echecSql(q, QStringLiteral("Comptage de la table %1 impossible").arg(table));
@@ -435,7 +453,7 @@ bool BaseTexte::SupprimeTable(const QString& nom)
             return false;
         if (!existe)
             return echec(CodeBase::TableAbsente,
-                         QStringLiteral("La table %1 n'existe pas dans la base de donnée.").arg(nom));
+                         messageTableAbsente(nom));
         QSqlQuery q(QSqlDatabase::database(m_connexion, false));
         return q.exec(QStringLiteral("DROP TABLE %1").arg(guillemets(nom)))
             || echecSql(q, QStringLiteral("Suppression de la table %1 impossible").arg(nom));
@@ -465,12 +483,7 @@ std::optional<std::optional<LigneTexte>> BaseTexte::ligneDe(const RequeteTexte& 
         const QString rpage = q.value(1).toString();
         if (!ascii && rpage.compare(requete.entree, Qt::CaseInsensitive) != 0)
             continue;
-        LigneTexte ligne;
-        ligne.id = q.value(0).toLongLong();
-        ligne.rpage = rpage;
-        if (!q.value(2).isNull())
-            ligne.texte = q.value(2).toString();
-        return std::optional<LigneTexte>(ligne);
+        return std::optional<LigneTexte>(ligneLue(q));
     }
     if (q.lastError().isValid()) {
         echecSql(q, QStringLiteral("Lecture du texte impossible"));
@@ -481,14 +494,8 @@ std::optional<std::optional<LigneTexte>> BaseTexte::ligneDe(const RequeteTexte& 
 
 std::optional<LigneTexte> BaseTexte::trouveTexte(const RequeteTexte& requete)
 {
-    bool existe = false;
-    if (!exiger(false) || !verifierNom(requete.ata, false) || !tableExisteSql(requete.ata, &existe))
+    if (!tablePresente(requete.ata, false))
         return std::nullopt;
-    if (!existe) {
-        echec(CodeBase::TableAbsente,
-              QStringLiteral("La table %1 n'existe pas dans la base de donnée.").arg(requete.ata));
-        return std::nullopt;
-    }
     const auto trouvee = ligneDe(requete);
     if (!trouvee)
         return std::nullopt;
@@ -502,27 +509,16 @@ std::optional<LigneTexte> BaseTexte::trouveTexte(const RequeteTexte& requete)
 
 std::optional<QList<LigneTexte>> BaseTexte::lignes(const QString& table)
 {
-    bool existe = false;
-    if (!exiger(false) || !verifierNom(table, false) || !tableExisteSql(table, &existe))
+    if (!tablePresente(table, false))
         return std::nullopt;
-    if (!existe) {
-        echec(CodeBase::TableAbsente, QStringLiteral("La table %1 n'existe pas dans la base de donnée.").arg(table));
-        return std::nullopt;
-    }
     QSqlQuery q(QSqlDatabase::database(m_connexion, false));
     if (!q.exec(QStringLiteral("SELECT rowid, Rpage, Texte FROM %1 ORDER BY rowid").arg(guillemets(table)))) {
         echecSql(q, QStringLiteral("Lecture de la table %1 impossible").arg(table));
         return std::nullopt;
     }
     QList<LigneTexte> toutes;
-    while (q.next()) {
-        LigneTexte l;
-        l.id = q.value(0).toLongLong();
-        l.rpage = q.value(1).toString();
-        if (!q.value(2).isNull())
-            l.texte = q.value(2).toString();
-        toutes.append(l);
-    }
+    while (q.next())
+        toutes.append(ligneLue(q));
     return toutes;
 }
 
@@ -539,7 +535,7 @@ std::optional<BaseTexte::Enregistrement> BaseTexte::enregistrer(const RequeteTex
         if (!existe) {
             if (!ajout || !creerTable)
                 return echec(CodeBase::TableAbsente,
-                             QStringLiteral("La table %1 n'existe pas dans la base de donnée.").arg(requete.ata));
+                             messageTableAbsente(requete.ata));
             if (!creerTableSql(requete.ata))
                 return false;
             fait.tableCreee = true;

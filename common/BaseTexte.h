@@ -133,6 +133,8 @@ private:
     bool verifierChamps(const RequeteTexte& requete, const QString& rtf);
     bool transaction(const std::function<bool()>& corps);
     bool tableExisteSql(const QString& nom, bool* existe);
+    // Open, a valid name, and the table there (else TableAbsente).
+    bool tablePresente(const QString& nom, bool majPermise);
     std::optional<std::optional<LigneTexte>> ligneDe(const RequeteTexte& requete);
     bool ecrireTampon(const QString& tampon);
     bool creerTableSql(const QString& nom);

@@ -145,12 +145,13 @@ void ControleDonnees::garder(const SourceEnregistrements& source, const LigneTex
     m_courante = 0;
 }
 
-std::optional<BaseTexte::Enregistrement> ControleDonnees::MetAJourTexte(const RequeteTexte& requete,
-                                                                        const QString& rtf)
+std::optional<BaseTexte::Enregistrement> ControleDonnees::enregistrer(const RequeteTexte& requete,
+                                                                      const QString& rtf, bool ajout)
 {
     if (!ouvrirSiFermee())
         return std::nullopt;
-    const auto fait = m_base.MetAJourTexte(requete, rtf, Horloge::maintenant());
+    const QDateTime quand = Horloge::maintenant();
+    const auto fait = ajout ? m_base.AjouteTexte(requete, rtf, quand) : m_base.MetAJourTexte(requete, rtf, quand);
     if (!fait) {
         echec(m_base.erreur());
         return std::nullopt;
@@ -160,19 +161,16 @@ std::optional<BaseTexte::Enregistrement> ControleDonnees::MetAJourTexte(const Re
     return fait;
 }
 
+std::optional<BaseTexte::Enregistrement> ControleDonnees::MetAJourTexte(const RequeteTexte& requete,
+                                                                        const QString& rtf)
+{
+    return enregistrer(requete, rtf, false);
+}
+
 std::optional<BaseTexte::Enregistrement> ControleDonnees::AjouteTexte(const RequeteTexte& requete,
                                                                       const QString& rtf)
 {
-    if (!ouvrirSiFermee())
-        return std::nullopt;
-    const auto fait = m_base.AjouteTexte(requete, rtf, Horloge::maintenant());
-    if (!fait) {
-        echec(m_base.erreur());
-        return std::nullopt;
-    }
-    garder(SourceEnregistrements::deTexte(requete), fait->ligne);
-    Q_EMIT baseModifiee();
-    return fait;
+    return enregistrer(requete, rtf, true);
 }
 
 bool ControleDonnees::CreeTableAta(const QString& nom)

@@ -86,6 +86,7 @@ private:
     bool ouvrirSiFermee();
     bool echec(const ErreurBase& e);
     void garder(const SourceEnregistrements& source, const LigneTexte& ligne);
+    std::optional<BaseTexte::Enregistrement> enregistrer(const RequeteTexte& requete, const QString& rtf, bool ajout);
 
     BaseTexte m_base;
     BaseTexte::Acces m_acces;
