@@ -48,7 +48,9 @@ bool FichierTexte::ecrireLignes(const QString& cheminNatif, const QStringList& l
         octets += "\r\n";
     }
     QSaveFile f(cheminNatif);
-    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.commit()) {
+    // A short write (a full disk) may only show when the buffer is flushed,
+    // and commit() would still put the truncated file in place: flush first.
+    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.flush() || !f.commit()) {
         if (erreur)
             *erreur = f.errorString();
         f.cancelWriting();

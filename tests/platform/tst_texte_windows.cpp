@@ -112,6 +112,14 @@ private Q_SLOTS:
         }
         QCOMPARE(*FichierTexte::lireLignes(chemin), QStringList{QStringLiteral("ANCIEN")});
         QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{QStringLiteral("cours.SQD")});
+
+        // A short file whose write only fails when its buffer is flushed.
+        {
+            LimiteTailleFichier limite(4);
+            QVERIFY(!FichierTexte::ecrireLignes(chemin, {QStringLiteral("NOUVEAU")}));
+        }
+        QCOMPARE(*FichierTexte::lireLignes(chemin), QStringList{QStringLiteral("ANCIEN")});
+        QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{QStringLiteral("cours.SQD")});
     }
 
     void ajoutEnFin()
