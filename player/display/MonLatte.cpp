@@ -386,7 +386,10 @@ void MonLatte::Terminer()
                                                       FenQuitter, FenTiming, FenSplash})
         Decharge(f);
     Timer1->stop();
-    close();
+    if (m_fermeParLExterieur)
+        Form_Unload(); // the window is already closing
+    else
+        close();
     m_termine = true;
     finProgramme()();
 }
@@ -395,11 +398,11 @@ void MonLatte::closeEvent(QCloseEvent* evenement)
 {
     if (!m_enTerminer) {
         // Closed from outside: the player ends the one way it ends.
-        evenement->ignore();
+        m_fermeParLExterieur = true;
         Terminer();
-        return;
+    } else if (!m_fermeParLExterieur) {
+        Form_Unload();
     }
-    Form_Unload();
     evenement->accept();
 }
 

@@ -212,5 +212,6 @@ private:
     QStringList m_arguments;
     QString m_coursLigneCommande;
     bool m_enTerminer = false;
+    bool m_fermeParLExterieur = false;
     bool m_termine = false;
 };
