@@ -3,6 +3,7 @@
 #include "Deroule.h"
 #include "EntreeDeroule.h"
 #include "EnvironnementTest.h"
+#include "FichiersEssai.h"
 #include "LimiteTailleFichier.h"
 #include "ReglagesRegistre.h"
 
@@ -10,24 +11,7 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-QString natifC(const QString& relatif)
-{
-    return EnvironnementTest::racineC() + u'/' + relatif;
-}
-void ecrireOctets(const QString& natif, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(natif).absolutePath());
-    QFile f(natif);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
-QByteArray lireOctets(const QString& natif)
-{
-    QFile f(natif);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illisible>");
-}
-}
+using namespace FichiersEssai;
 
 class TstDeroule : public QObject {
     Q_OBJECT

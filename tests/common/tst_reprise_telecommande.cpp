@@ -3,6 +3,7 @@
 #include "DernierCours.h"
 #include "DossierProgramme.h"
 #include "EnvironnementTest.h"
+#include "FichiersEssai.h"
 #include "FichierReprise.h"
 #include "FichierTelecommande.h"
 #include "LimiteTailleFichier.h"
@@ -14,24 +15,7 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-QString natifC(const QString& relatif)
-{
-    return EnvironnementTest::racineC() + u'/' + relatif;
-}
-void ecrireOctets(const QString& natif, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(natif).absolutePath());
-    QFile f(natif);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(octets);
-}
-QByteArray lireOctets(const QString& natif)
-{
-    QFile f(natif);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-}
+using namespace FichiersEssai;
 
 class TstRepriseTelecommande : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "FichiersEssai.h"
 #include "FichierReprise.h"
 #include "Horloge.h"
 #include "LocaleSysteme.h"
@@ -18,24 +19,7 @@
 
 namespace CoursDEssai {
 
-inline QString natifC(const QString& relatif)
-{
-    return EnvironnementTest::racineC() + u'/' + relatif;
-}
-
-inline void ecrireOctets(const QString& natif, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(natif).absolutePath());
-    QFile f(natif);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(octets);
-}
-
-inline QByteArray lireOctets(const QString& natif)
-{
-    QFile f(natif);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
+using namespace FichiersEssai;
 
 // A course file (relative to C:) on the views folder `dossierVues`, with
 // `nombre` entries V0101, V0102... (views folder created when it is on C:).
@@ -62,6 +46,9 @@ inline QString litReglage(const QString& section, const QString& cle)
 {
     return ReglagesRegistre::courant().LitReglage(QStringLiteral("Tavelinx"), section, cle);
 }
+
+// The course most tests open: "21 Moteur.SQD" on the views folder C:\Tavelinx\21.
+inline const QString coursW = QStringLiteral("C:\\Tavelinx\\21 Moteur.SQD");
 
 // The remote-control file the tests give the player.
 inline const QString teleInst = QStringLiteral("C:\\Tavelinx\\Instructeur.txt");

@@ -27,7 +27,6 @@
 using namespace CoursDEssai;
 
 namespace {
-const QString coursW = QStringLiteral("C:\\Tavelinx\\21 Moteur.SQD");
 const QString fichierTelecommande = QStringLiteral("Tavelinx/Instructeur.txt");
 }
 

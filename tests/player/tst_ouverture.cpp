@@ -15,7 +15,6 @@
 using namespace CoursDEssai;
 
 namespace {
-const QString coursW = QStringLiteral("C:\\Tavelinx\\21 Moteur.SQD");
 const QString autreW = QStringLiteral("C:\\Tavelinx\\22 Train.SQD");
 const QString titreDialogue = QStringLiteral("Choisissez un ATA");
 }

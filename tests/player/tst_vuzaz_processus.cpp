@@ -5,6 +5,7 @@
 #include "DernierCours.h"
 #include "DossierProgramme.h"
 #include "EnvironnementTest.h"
+#include "FichiersEssai.h"
 #include "FichierReprise.h"
 #include "Horloge.h"
 #include "ReglagesRegistre.h"
@@ -14,17 +15,9 @@
 #include <QFile>
 #include <QProcess>
 
-namespace {
-QString natifC(const QString& relatif)
-{
-    return EnvironnementTest::racineC() + u'/' + relatif;
-}
-QByteArray lireOctets(const QString& natif)
-{
-    QFile f(natif);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
+using namespace FichiersEssai;
 
+namespace {
 // A running player, ended when the test is done with it.
 class Lecteur {
 public:
