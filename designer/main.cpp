@@ -10,6 +10,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Duzovodoridu"));
     ControleReglages::signalerSiInutilisable();
     Organisate fenetre;
-    fenetre.show();
+    QObject::connect(&fenetre, &Organisate::programmeTermine, &app, &QApplication::quit, Qt::QueuedConnection);
+    if (!fenetre.demarrer(app.arguments().mid(1).join(u' ')))
+        return 0;
     return app.exec();
 }

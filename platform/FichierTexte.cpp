@@ -48,9 +48,9 @@ bool FichierTexte::ecrireLignes(const QString& cheminNatif, const QStringList& l
         octets += "\r\n";
     }
     QSaveFile f(cheminNatif);
-    // A short write (a full disk) may only show when the buffer is flushed,
-    // and commit() would still put the truncated file in place: flush first.
-    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.flush() || !f.commit()) {
+    // Unbuffered: a short write (a full disk) shows in write()'s answer,
+    // where a buffered flush could let it pass as a success.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size() || !f.commit()) {
         if (erreur)
             *erreur = f.errorString();
         f.cancelWriting();
@@ -63,7 +63,7 @@ bool FichierTexte::ajouterLigne(const QString& cheminNatif, const QString& ligne
 {
     QFile f(cheminNatif);
     const QByteArray octets = Cp1252::encoder(ligne) + "\r\n";
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(octets) != octets.size() || !f.flush()) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) || f.write(octets) != octets.size() || !f.flush()) {
         if (erreur)
             *erreur = f.errorString();
         return false;

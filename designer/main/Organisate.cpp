@@ -1,8 +1,933 @@
 #include "Organisate.h"
+#include "AfficheBase.h"
+#include "BullesAide.h"
+#include "ChangeAffichage.h"
+#include "ChargeTexte.h"
+#include "ChargeurImage.h"
+#include "CarteLecteurs.h"
+#include "CheminWindows.h"
+#include "CoursLigneCommande.h"
+#include "Dialogues.h"
+#include "EditeurDeroule.h"
+#include "Ecran.h"
+#include "EntreeDeroule.h"
+#include "EnvoieCorbeille.h"
+#include "GrandeImage.h"
+#include "InitCouleurs.h"
+#include "InitPendule.h"
+#include "InstanceUnique.h"
+#include "LanceOutil.h"
+#include "LanceVuzaz.h"
+#include "ListeDossiers.h"
+#include "ListeFichiers.h"
+#include "ListeLecteurs.h"
+#include "LocaleSysteme.h"
+#include "NouveauCours.h"
+#include "PlaceTexte.h"
+#include "ReglagesRegistre.h"
+#include "RenommageVue.h"
+#include "TesteDeroule.h"
+#include "Twips.h"
+#include "VerifieVersions.h"
+#include "LitAppNom.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+const QString Organisate::Application = QStringLiteral("Duzovodoridu");
+
+namespace {
+const QString sectionChemin = QStringLiteral("Chemin");
+const QColor vertClair = QColor(0xC0, 0xFF, 0xC0);  // &HC0FFC0
+const QColor jauneClair = QColor(0xFF, 0xFF, 0xC0); // &HC0FFFF
+const QColor magenta = QColor(0xFF, 0x00, 0xFF);    // &HFF00FF
+const QString motifAucuneVue = QStringLiteral("AZA.AZA");
+
+void fond(QWidget* w, const QColor& couleur)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, couleur);
+    p.setColor(QPalette::Window, couleur);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// Widgets side by side.
+QHBoxLayout* enLigne(std::initializer_list<QWidget*> widgets)
+{
+    auto* ligne = new QHBoxLayout;
+    for (QWidget* w : widgets)
+        ligne->addWidget(w);
+    return ligne;
+}
+
+QString lit(const QString& section, const QString& cle, const QString& defaut = QString())
+{
+    return ReglagesRegistre::courant().LitReglage(Organisate::Application, section, cle, defaut);
+}
+void ecrit(const QString& section, const QString& cle, const QString& valeur)
+{
+    ReglagesRegistre::courant().EcritReglage(Organisate::Application, section, cle, valeur);
+}
+
+QString dateFichier(const QString& cheminWindows)
+{
+    const QFileInfo info(versNatif(cheminWindows));
+    return info.exists() ? LocaleSysteme::dateMotif(info.lastModified().date(), QStringLiteral("dd mmm yy")) : QString();
+}
+}
 
 Organisate::Organisate(QWidget* parent)
     : QMainWindow(parent)
+    , m_editeur(new EditeurDeroule(this))
 {
     setObjectName(QStringLiteral("Organisate"));
     setWindowTitle(QStringLiteral("Duzovodoridu"));
+    construire();
+    connect(m_editeur, &EditeurDeroule::marqueChangee, this, &Organisate::montreMarque);
+    connect(m_editeur, &EditeurDeroule::deroulementChange, this, &Organisate::montreListe);
+}
+
+Organisate::~Organisate() = default;
+
+QPushButton* Organisate::bouton(const QString& nom, const QString& texte, const QString& bulle)
+{
+    auto* b = new QPushButton(texte);
+    b->setObjectName(nom);
+    b->setToolTip(bulle);
+    return b;
+}
+
+QLabel* Organisate::etiquette(const QString& nom, const QString& texte)
+{
+    auto* l = new QLabel(texte);
+    l->setObjectName(nom);
+    return l;
+}
+
+QGroupBox* Organisate::cadreConfirmation(const NomsCadre& noms, QLineEdit*& boite, QPushButton*& confirmation,
+                                         QPushButton*& abandon)
+{
+    auto* cadre = new QGroupBox(noms.titre);
+    cadre->setObjectName(noms.cadre);
+    auto* colonne = new QVBoxLayout(cadre);
+    boite = new QLineEdit;
+    boite->setObjectName(noms.boite);
+    confirmation = bouton(noms.confirmation, QStringLiteral("Confirmation"));
+    abandon = bouton(noms.abandon, QStringLiteral("&Abandon"));
+    colonne->addWidget(boite);
+    colonne->addWidget(etiquette(noms.etiquette, noms.note));
+    colonne->addLayout(enLigne({confirmation, abandon}));
+    cadre->hide();
+    return cadre;
+}
+
+void Organisate::construire()
+{
+    const QSize taille = Twips::versPixels(QSize(15270, 11145));
+    setFixedSize(taille);
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
+
+    auto* centre = new QWidget(this);
+    setCentralWidget(centre);
+    auto* principal = new QVBoxLayout(centre);
+    auto* haut = new QHBoxLayout;
+    auto* bas = new QHBoxLayout;
+    principal->addLayout(haut, 1);
+    principal->addLayout(bas, 1);
+
+    // Course-file lists and the program's buttons.
+    auto* fichier = new QGroupBox(QStringLiteral("Fichier Vuzaz"));
+    fichier->setObjectName(QStringLiteral("Frame1"));
+    auto* colFichier = new QVBoxLayout(fichier);
+    m_drive1 = new ListeLecteurs;
+    m_drive1->setObjectName(QStringLiteral("Drive1"));
+    m_dir1 = new ListeDossiers;
+    m_dir1->setObjectName(QStringLiteral("Dir1"));
+    m_file1 = new ListeFichiers;
+    m_file1->setObjectName(QStringLiteral("File1"));
+    m_file1->setMotif(QStringLiteral("*.SQD"));
+    m_cre = bouton(QStringLiteral("Cré"), QStringLiteral("Nouveau"),
+                   QStringLiteral("Va créer un fichier SQD dans la liste à gauche, qu'il faudra modifier. Ira créer un "
+                                  "répertoire ATA et une table dans la base de données."));
+    m_label11 = etiquette(QStringLiteral("Label11"));
+    m_label10 = etiquette(QStringLiteral("Label10"));
+    m_deblok = bouton(QStringLiteral("Deblok"), QStringLiteral("Déverrouille"),
+                      QStringLiteral("Débloque cette liste, mais les modifications seront perdues... (Bouton ''Sauve'' "
+                                     "pour enregistrer vos modifications dans un fichier SQD...)"));
+    colFichier->addWidget(m_drive1);
+    colFichier->addWidget(m_dir1, 2);
+    colFichier->addWidget(m_file1, 3);
+    colFichier->addWidget(m_label11);
+    colFichier->addWidget(m_label10);
+    colFichier->addLayout(enLigne({m_cre, m_deblok}));
+    haut->addWidget(fichier, 3);
+
+    // Available views.
+    auto* colVues = new QVBoxLayout;
+    colVues->addWidget(etiquette(QStringLiteral("Label3"), QStringLiteral("Vues Disponibles  ")));
+    m_file2 = new ListeFichiers;
+    m_file2->setObjectName(QStringLiteral("File2"));
+    fond(m_file2, vertClair);
+    m_file2->setMotif(QStringLiteral("SQD"));
+    colVues->addWidget(m_file2, 1);
+    colVues->addWidget(etiquette(QStringLiteral("Label4"), QStringLiteral("Fichier (vue)")));
+    m_text2 = new QLineEdit;
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setToolTip(QStringLiteral("Vue disponible séléctée"));
+    fond(m_text2, vertClair);
+    colVues->addWidget(m_text2);
+    m_text4 = new QLineEdit;
+    m_text4->setObjectName(QStringLiteral("Text4"));
+    m_text4->setToolTip(QStringLiteral("Pour renommer le nom de la vue sur le disque dur."));
+    fond(m_text4, vertClair);
+    m_renImage = bouton(QStringLiteral("RenImage"), QStringLiteral("RENOMMER"),
+                        QStringLiteral("Renomme le nom du fichier ou de la vue, du nom specifié dessous."));
+    m_supressionImage = bouton(QStringLiteral("Supressionimage"), QStringLiteral("Supprimer >"),
+                               QStringLiteral("Envoi dans la corbeille l'image selectionnée (dans la liste verte) ."));
+    colVues->addWidget(m_renImage);
+    colVues->addWidget(m_text4);
+    colVues->addWidget(m_supressionImage);
+    haut->addLayout(colVues, 3);
+
+    // Insertion and the preview of the sequence.
+    auto* colInser = new QVBoxLayout;
+    m_inser = bouton(QStringLiteral("Inser"), QStringLiteral("&Insere ici  --->"),
+                     QStringLiteral("Insère cette vue entre les deux autres, à droite. (touche Insert)"));
+    colInser->addStretch();
+    colInser->addWidget(m_inser);
+    const QColor couleursPrev[3] = {QColor(Qt::yellow), QColor(Qt::green), QColor(Qt::yellow)};
+    for (int i = 0; i < 3; ++i) {
+        m_prev[i] = etiquette(QStringLiteral("Prev(%1)").arg(i));
+        m_prev[i]->setToolTip(QStringLiteral("Apercu du déroulé après insertion"));
+        fond(m_prev[i], couleursPrev[i]);
+        m_prev[i]->setMinimumHeight(Twips::versPixels(255));
+        colInser->addWidget(m_prev[i]);
+    }
+    m_label14 = etiquette(QStringLiteral("Label14"), QStringLiteral("Position"));
+    m_label1 = etiquette(QStringLiteral("Label1"), QStringLiteral("X"));
+    m_line2 = etiquette(QStringLiteral("Line2"), QStringLiteral("/"));
+    m_label2 = etiquette(QStringLiteral("Label2"), QStringLiteral("0"));
+    auto* position = new QHBoxLayout;
+    position->addWidget(m_label14);
+    position->addWidget(m_label1);
+    position->addWidget(m_line2);
+    position->addWidget(m_label2);
+    position->addStretch();
+    colInser->addLayout(position);
+    colInser->addStretch();
+    haut->addLayout(colInser, 2);
+
+    // The course list.
+    auto* colListe = new QVBoxLayout;
+    colListe->addWidget(etiquette(QStringLiteral("Label6"), QStringLiteral("  Vues Séléctionnées dans le cours")));
+    m_list1 = new QListWidget;
+    m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setToolTip(QStringLiteral("Déroulé du cours."));
+    fond(m_list1, jauneClair);
+    colListe->addWidget(m_list1, 1);
+    colListe->addWidget(etiquette(QStringLiteral("Label8"), QStringLiteral("Vue séléctionnée")));
+    m_text1 = new QLineEdit;
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    fond(m_text1, jauneClair);
+    colListe->addWidget(m_text1);
+    m_renom = bouton(QStringLiteral("Renom"), QStringLiteral("Renomme"),
+                     QStringLiteral("Renomme le nom du fichier ou de la vue à appeler."));
+    m_supp = bouton(QStringLiteral("Supp"), QStringLiteral("&Retire"),
+                    QStringLiteral("Retire cette vue du cours, ne retire pas la vue du disque dur. (Touche Suppr)"));
+    colListe->addLayout(enLigne({m_renom, m_supp}));
+    haut->addLayout(colListe, 3);
+
+    // Buttons of the program.
+    auto* colBoutons = new QVBoxLayout;
+    m_enr = bouton(QStringLiteral("Enr"), QStringLiteral("Sauve"), QStringLiteral("Enregistrer le fichier SQD."));
+    m_command2 = bouton(QStringLiteral("Command2"), QStringLiteral("Listes"),
+                        QStringLiteral("Pour mettre toutes les listes à jour. (idem clic droit sur la vue)."));
+    m_prog = bouton(QStringLiteral("Prog"), QStringLiteral("Vuzaz"),
+                    QStringLiteral("Lance le programme de cours pour le déroulé ouvert à la vue séléctionnée."));
+    m_btTest = bouton(QStringLiteral("BTtest"), QStringLiteral("Test"),
+                      QStringLiteral("Teste le fonctionement d'un déroulé de cours (présence des fichiers)"));
+    m_command17 = bouton(QStringLiteral("Command17"), QStringLiteral("Base"),
+                         QStringLiteral("Emplacement de la base de donnée Texte utilisée. Les trois lettres "
+                                        "correspondent à son propriétaire."));
+    QFont gras = m_command17->font();
+    gras.setBold(true);
+    m_command17->setFont(gras);
+    m_cTexte = bouton(QStringLiteral("CTexte"), QStringLiteral("Texte"));
+    m_command16 = bouton(QStringLiteral("Command16"), QStringLiteral("Imprim Vues"),
+                         QStringLiteral("Pour imprimer une ou plusieurs vues."));
+    m_command13 = bouton(QStringLiteral("Command13"), QStringLiteral("Imprim Déroulé"),
+                         QStringLiteral("Imprimer le déroulé de ce cours"));
+    m_cLivreDuMaitre = bouton(QStringLiteral("CLivreduMaitre"), QStringLiteral("Livre du maître"),
+                              QStringLiteral("Impression du livre du maitre"));
+    m_bCapture = bouton(QStringLiteral("BCapture"), QStringLiteral("Capture"),
+                        QStringLiteral("Permet de capturer des vues sur écran et de les enregistrer au format BMP"));
+    m_check1 = new QCheckBox(QStringLiteral("Info bulle"));
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setToolTip(QStringLiteral("Efface les Info bulles d'aide sommaire."));
+    m_q = bouton(QStringLiteral("Q"), QStringLiteral("&Quitter"), QStringLiteral("Bye bye..."));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_enr, m_command2, m_prog, m_btTest, m_command17, m_cTexte,
+                                                      m_command16, m_command13, m_cLivreDuMaitre, m_bCapture,
+                                                      m_check1, m_q})
+        colBoutons->addWidget(w);
+    colBoutons->addStretch();
+    haut->addLayout(colBoutons, 2);
+
+    // The picture, the views folder and the frames.
+    auto* colImage = new QVBoxLayout;
+    m_label7 = new QWidget;
+    m_label7->setObjectName(QStringLiteral("Label7"));
+    m_label7->setToolTip(QStringLiteral("Cliquer ici pour modifier le chemin du repertoire des Vues"));
+    m_label7->setCursor(Qt::PointingHandCursor);
+    m_label7->installEventFilter(this);
+    auto* ligneChemin = new QHBoxLayout(m_label7);
+    ligneChemin->setContentsMargins(0, 0, 0, 0);
+    m_label5 = etiquette(QStringLiteral("Label5"), QStringLiteral("Chemin source des vues"));
+    m_labChem = etiquette(QStringLiteral("LabChem"));
+    ligneChemin->addWidget(m_label5);
+    ligneChemin->addWidget(m_labChem, 1);
+    colImage->addWidget(m_label7);
+    auto* fvue = new QFrame;
+    fvue->setObjectName(QStringLiteral("Fvue"));
+    fvue->setFrameShape(QFrame::Box);
+    auto* cadreVue = new QGridLayout(fvue);
+    cadreVue->setContentsMargins(2, 2, 2, 2);
+    m_vue = etiquette(QStringLiteral("Vue"));
+    m_vue->setScaledContents(true);
+    m_vue->setMinimumSize(Twips::versPixels(QSize(4000, 2600)));
+    m_vue->setMaximumSize(Twips::versPixels(QSize(8385, 5580)));
+    m_vue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_iweb = etiquette(QStringLiteral("Iweb"), QStringLiteral("web"));
+    m_iweb->hide();
+    cadreVue->addWidget(m_vue, 0, 0);
+    cadreVue->addWidget(m_iweb, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    colImage->addWidget(fvue, 1);
+    bas->addLayout(colImage, 3);
+
+    auto* colDroite = new QVBoxLayout;
+    m_command8 = bouton(QStringLiteral("Command8"), QStringLiteral("Photo"));
+    m_command9 = bouton(QStringLiteral("Command9"), QStringLiteral("Photo"));
+    m_command8->hide();
+    m_command9->hide();
+    colDroite->addLayout(enLigne({m_command8, m_command9}));
+
+    m_frame2 = cadreConfirmation({"Frame2", "Enregistrement", "Chem", "Conf", "Abandon", "Label9",
+                                  "Modifier le nom et le chemin du fichier si besoin..."},
+                                 m_chem, m_conf, m_abandon);
+    colDroite->addWidget(m_frame2);
+    m_frame4 = cadreConfirmation({"Frame4", "Source des vues du cours", "Text5", "Command7", "Command6", "Label12",
+                                  "Modifier le nom et le chemin du repertoire si besoin..."},
+                                 m_text5, m_command7, m_command6);
+    colDroite->addWidget(m_frame4);
+
+    // The view-text editor (its rich text and toolbar come later).
+    m_textA = new QTextEdit;
+    m_textA->setObjectName(QStringLiteral("TextA"));
+    m_textA->hide();
+    colDroite->addWidget(m_textA, 1);
+    colDroite->addStretch();
+    bas->addLayout(colDroite, 2);
+
+    // Frames of the server notes and of the versions, hidden until used.
+    m_fraNote = new QFrame(centre);
+    m_fraNote->setObjectName(QStringLiteral("FraNote"));
+    m_fraNote->hide();
+    m_frame5 = new QFrame(centre);
+    m_frame5->setObjectName(QStringLiteral("Frame5"));
+    m_frame5->hide();
+
+    for (QPushButton* b : {m_enr, m_deblok, m_prog, m_btTest, m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
+        b->setEnabled(false);
+
+    connect(m_drive1, &ListeLecteurs::lecteurChange, this, &Organisate::changeLecteur);
+    connect(m_dir1, &ListeDossiers::cheminChange, this, &Organisate::changeDossier);
+    connect(m_file1, &QListWidget::itemClicked, this, &Organisate::cliqueFichier);
+    connect(m_file1, &QListWidget::itemActivated, this, &Organisate::cliqueFichier);
+    connect(m_file2, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (!m_remplissage && ligne >= 0)
+            choisitVue();
+    });
+    connect(m_list1, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (m_remplissage)
+            return;
+        m_editeur->selectionner(ligne);
+        afficheLigne();
+    });
+    connect(m_text2, &QLineEdit::textChanged, this, [this](const QString& texte) {
+        m_prev[1]->setText(texte);
+        m_text2->setFocus();
+    });
+    m_text2->installEventFilter(this);
+    m_file2->installEventFilter(this);
+    m_list1->installEventFilter(this);
+    connect(m_inser, &QPushButton::clicked, this, &Organisate::insere);
+    connect(m_supp, &QPushButton::clicked, this, &Organisate::retire);
+    connect(m_renom, &QPushButton::clicked, this, &Organisate::renomme);
+    connect(m_renImage, &QPushButton::clicked, this, &Organisate::renommeImage);
+    connect(m_supressionImage, &QPushButton::clicked, this, &Organisate::supprimeImage);
+    connect(m_enr, &QPushButton::clicked, this, &Organisate::sauve);
+    connect(m_conf, &QPushButton::clicked, this, &Organisate::confirme);
+    connect(m_abandon, &QPushButton::clicked, this, &Organisate::abandonne);
+    connect(m_deblok, &QPushButton::clicked, this, &Organisate::deverrouille);
+    connect(m_command7, &QPushButton::clicked, this, &Organisate::confirmeChemin);
+    connect(m_command6, &QPushButton::clicked, m_frame4, &QWidget::hide);
+    connect(m_command2, &QPushButton::clicked, this, &Organisate::rafraichitListes);
+    connect(m_check1, &QCheckBox::clicked, this, &Organisate::basculeBulles);
+    connect(m_q, &QPushButton::clicked, this, &Organisate::quitte);
+    connect(m_cTexte, &QPushButton::clicked, this, [this] {
+        m_textA->setVisible(!m_textA->isVisible());
+        if (m_textA->isVisible() && m_editeur->selection() >= 0)
+            ChargeTexte(this);
+    });
+    connect(m_cre, &QPushButton::clicked, this, [this] { NouveauCours(this); });
+    connect(m_prog, &QPushButton::clicked, this, [this] { LanceVuzaz(this); });
+    connect(m_btTest, &QPushButton::clicked, this, [this] { TesteDeroule(this); });
+    connect(m_command17, &QPushButton::clicked, this, [this] { ChoisitBase(this); });
+    for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
+        connect(b, &QPushButton::clicked, this, [this, b] { LanceOutil(b->objectName(), this); });
+    for (QPushButton* b : {m_command8, m_command9})
+        connect(b, &QPushButton::clicked, this, [this] { AfficheGrandeImage(CheminImage, this); });
+}
+
+// ---- Start-up -------------------------------------------------------------
+
+bool Organisate::demarrer(const QString& ligneCommande)
+{
+    Dialogues& dialogues = Dialogues::courant();
+    m_instance = std::make_unique<InstanceUnique>(Application);
+    if (!m_instance->premiere()) {
+        dialogues.message(this,
+                          QStringLiteral("Ce programme est déjà actif veuillez l'activer ou attendre quelques secondes "
+                                         "avant de ré-essayer"),
+                          QString(), Dialogues::Icone::Aucune, Dialogues::Boutons::Ok);
+        m_instance.reset();
+        return false;
+    }
+    if (Ecran::taillePixels().width() < 1024) {
+        const auto r = dialogues.message(
+            this,
+            QStringLiteral("Votre affichage n'est pas configuré en 1024 x 768, ce qui est le minimum pour que ce "
+                           "programme fonctionne correctement, voulez-vous passer maintenant en 1024 X 768"),
+            QStringLiteral("Affichage"), Dialogues::Icone::Question, Dialogues::Boutons::OuiNon);
+        if (r == Dialogues::Reponse::Oui)
+            Passe1024x768(this);
+    }
+    m_fraNote->move(0, m_fraNote->y());
+    m_frame5->move(Twips::versPixels(1575), m_frame5->y());
+    {
+        QPalette p = m_labChem->palette();
+        p.setColor(QPalette::Window, p.color(QPalette::Button));
+        m_labChem->setPalette(p);
+        m_labChem->setAutoFillBackground(true);
+    }
+    db = lit(sectionChemin, QStringLiteral("BD"));
+    OuvreBase(db);
+    sAppNom() = lit(sectionChemin, QStringLiteral("AppNom"));
+    QCoreApplication::processEvents();
+    CheminProg = lit(sectionChemin, QStringLiteral("CheminVuzaz"));
+    TX = 12255;
+    TY = 5970;
+    PlaceTexte(this, false);
+    BullesAide::ranger(this);
+    m_file1->setMotif(QStringLiteral("*.SQD"));
+    const QString dossier = lit(sectionChemin, QStringLiteral("CheminOrg"), QStringLiteral("C:\\"));
+    if (!m_dir1->setChemin(dossier) && m_dir1->chemin().isEmpty())
+        m_dir1->setChemin(QStringLiteral("C:\\"));
+    if (!m_dir1->chemin().isEmpty()) {
+        m_file1->setChemin(m_dir1->chemin());
+        m_drive1->setLecteur(m_dir1->chemin()[0]);
+    }
+    AfficheBase(this);
+    if (lit(sectionChemin, QStringLiteral("TextVisible"), QStringLiteral("Oui")) == QStringLiteral("Oui"))
+        m_cTexte->click();
+    if (!ligneCommande.trimmed().isEmpty())
+        OuvreLigneCommande(ligneCommande);
+    InitCouleurs(this);
+    const bool bulles = lit(QStringLiteral("DATA"), QStringLiteral("infobulle"), QStringLiteral("1")).trimmed().toInt() != 0;
+    if (bulles && !m_check1->isChecked()) {
+        m_check1->setChecked(true);
+        basculeBulles();
+    }
+    InitPendule(this);
+    show();
+    VerifieVersions(this);
+    return true;
+}
+
+void Organisate::OuvreLigneCommande(const QString& ligne)
+{
+    m_prog->setEnabled(false);
+    m_btTest->setEnabled(true);
+    bool horsLecteurs = false;
+    const QString fichier = CoursLigneCommande({ligne}, &horsLecteurs);
+    if (horsLecteurs) {
+        Dialogues::courant().message(
+            this, QStringLiteral("Le fichier « %1 » n'est sur aucun lecteur connu de ce poste.").arg(ligne.trimmed()),
+            QStringLiteral("Impossible"), Dialogues::Icone::Information);
+        return;
+    }
+    m_label11->setText(fichier);
+    m_label10->setText(dateFichier(fichier));
+    m_editeur->setFichierSQD(fichier);
+    LitDeroule();
+    EffaceVue();
+    for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
+        b->setEnabled(true);
+    m_file1->setCouleurTexte(magenta);
+}
+
+// ---- Course file ----------------------------------------------------------
+
+void Organisate::LitDeroule()
+{
+    const Deroule::Lecture lecture = m_editeur->ouvrir(m_editeur->fichierSQD());
+    afficheChemin(m_editeur->chemin());
+    const bool vues = pointeVues(m_editeur->chemin());
+    if (lecture.defaut || !vues)
+        Dialogues::courant().message(this,
+                                     QStringLiteral("Il y a un défaut dans le fichier .SQD... (Je pense que le chemin des "
+                                                    "vues est incorrect! ou qu'elles ne sont pas installées sur ce PC.)"),
+                                     QStringLiteral("Impossible"), Dialogues::Icone::Information);
+}
+
+void Organisate::afficheChemin(const QString& chemin)
+{
+    m_labChem->setText(LocaleSysteme::majuscules(chemin));
+    QPalette p = m_labChem->palette();
+    p.setColor(QPalette::WindowText, chemin.startsWith(u'C', Qt::CaseInsensitive) ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    m_labChem->setPalette(p);
+}
+
+bool Organisate::pointeVues(const QString& chemin)
+{
+    if (!chemin.isEmpty() && m_file2->setChemin(chemin)) {
+        m_file2->setMotif(QStringLiteral("*"));
+        return true;
+    }
+    m_file2->setMotif(motifAucuneVue);
+    return false;
+}
+
+void Organisate::EcritDeroule()
+{
+    QString erreur;
+    const Deroule::Ecriture resultat = m_editeur->enregistrer(m_chem->text().trimmed(), &erreur);
+    if (resultat == Deroule::Ecriture::Echec) {
+        Dialogues::courant().message(this, QStringLiteral("Fichier indisponible"), QStringLiteral("Opération non effectuée"),
+                                     Dialogues::Icone::Critique);
+        return;
+    }
+    if (resultat == Deroule::Ecriture::Ecrit)
+        m_file1->rafraichir();
+}
+
+// ---- Course-file lists ----------------------------------------------------
+
+void Organisate::changeLecteur(QChar lettre)
+{
+    if (m_editeur->modif() || !m_dir1->setChemin(QString(lettre) + QStringLiteral(":\\"))) {
+        // Locked, or a drive that is not ready: the lists stay where they are.
+        if (!m_dir1->chemin().isEmpty())
+            m_drive1->setLecteur(m_dir1->chemin()[0]);
+        return;
+    }
+    changeDossier(m_dir1->chemin());
+}
+
+void Organisate::changeDossier(const QString& dossier)
+{
+    if (m_editeur->modif()) {
+        // Locked: the file list stays on the folder of the course being edited.
+        m_dir1->setChemin(m_file1->chemin());
+        return;
+    }
+    m_btTest->setEnabled(false);
+    m_file1->setChemin(dossier);
+    m_drive1->setLecteur(dossier[0]);
+}
+
+void Organisate::cliqueFichier()
+{
+    const QString nom = m_file1->fichier();
+    if (nom.isEmpty())
+        return;
+    ecrit(sectionChemin, QStringLiteral("CheminOrg"), m_dir1->chemin());
+    if (m_file1->couleurTexte() == magenta)
+        m_file1->setCouleurTexte(Qt::black);
+    m_prog->setEnabled(false);
+    m_btTest->setEnabled(true);
+    if (m_editeur->modif())
+        return;
+    const QString fichier = CheminWindows::joindre(m_file1->chemin(), nom);
+    m_label11->setText(nom);
+    m_label10->setText(dateFichier(fichier));
+    m_editeur->setFichierSQD(fichier);
+    LitDeroule();
+    EffaceVue();
+    for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
+        b->setEnabled(true);
+}
+
+// ---- Available views and the course list ----------------------------------
+
+void Organisate::montreListe()
+{
+    m_remplissage = true;
+    const QStringList& entrees = m_editeur->entrees();
+    bool pareil = m_list1->count() == entrees.size();
+    for (int i = 0; pareil && i < entrees.size(); ++i)
+        pareil = m_list1->item(i)->text() == entrees[i];
+    if (!pareil) {
+        m_list1->clear();
+        m_list1->addItems(entrees);
+    }
+    m_list1->setCurrentRow(m_editeur->selection());
+    m_remplissage = false;
+}
+
+void Organisate::montrePosition()
+{
+    const int selection = m_editeur->selection();
+    m_label1->setText(selection >= 0 ? QString::number(selection + 1) : QStringLiteral("X"));
+    m_label2->setText(QString::number(m_editeur->entrees().size()));
+    m_line2->show();
+    m_label14->show();
+}
+
+void Organisate::effaceImage()
+{
+    m_image = QImage();
+    m_vue->clear();
+}
+
+void Organisate::montreImage(const QString& chemin)
+{
+    m_image = ChargeurImage::charger(chemin);
+    if (m_image.isNull())
+        m_vue->clear();
+    else
+        m_vue->setPixmap(QPixmap::fromImage(m_image));
+}
+
+void Organisate::photo(bool estPhoto, bool depuisListe)
+{
+    QPushButton* b = depuisListe ? m_command8 : m_command9;
+    if (estPhoto) {
+        b->show();
+        b->raise();
+        b->setFocus();
+    } else {
+        m_command8->hide();
+        m_command9->hide();
+    }
+}
+
+void Organisate::EffaceVue()
+{
+    for (QLabel* p : m_prev)
+        p->clear();
+    m_text2->clear();
+    m_text4->clear();
+    effaceImage();
+    montrePosition();
+}
+
+void Organisate::choisitVue()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    effaceImage();
+    m_iweb->hide();
+    m_cTexte->lower();
+    const QString nom = m_file2->fichier();
+    m_text2->setText(nom);
+    m_text4->setText(RenommageVue::nomPropose(nom));
+    photo(EntreeDeroule::estPhoto(nom), false);
+    CheminImage = CheminWindows::joindre(m_file2->chemin(), nom);
+    montreImage(CheminImage);
+    if (m_textA->isVisible())
+        m_textA->clear();
+    QApplication::restoreOverrideCursor();
+}
+
+void Organisate::afficheLigne()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    effaceImage();
+    m_iweb->hide();
+    m_prog->setEnabled(true);
+    const QString ligne = m_editeur->ligneSelectionnee();
+    m_text1->setText(ligne);
+    BullesAide::poser(m_text1, ligne, bullesRangees());
+    m_prev[0]->setText(ligne);
+    m_prev[2]->setText(m_editeur->ligneSuivante());
+    photo(EntreeDeroule::estPhoto(ligne), true);
+    CheminImage = CheminWindows::joindre(m_editeur->chemin(), ligne);
+    if (!ligne.isEmpty())
+        montreImage(CheminImage);
+    montrePosition();
+    m_list1->setFocus();
+    if (m_textA->isVisible())
+        ChargeTexte(this);
+    m_cTexte->raise();
+    QApplication::restoreOverrideCursor();
+}
+
+// ---- Building the sequence ------------------------------------------------
+
+void Organisate::cliqueText2()
+{
+    QClipboard* pressePapier = QGuiApplication::clipboard();
+    if (pressePapier->text().isEmpty())
+        return;
+    const auto r = Dialogues::courant().message(this, QStringLiteral("Inserer le presse papier?"),
+                                                QStringLiteral("Duzovodoridu"), Dialogues::Icone::Aucune,
+                                                Dialogues::Boutons::OuiNon);
+    if (r != Dialogues::Reponse::Oui)
+        return;
+    m_text2->setText(pressePapier->text());
+    pressePapier->clear();
+}
+
+void Organisate::insere()
+{
+    const bool trop = m_editeur->inserer(m_text2->text());
+    afficheLigne();
+    m_text2->clear();
+    if (trop)
+        Dialogues::courant().message(this, QStringLiteral("Le nombre de vues est limité à 600."),
+                                     QStringLiteral("Ce Vuzaz doit être découpé"), Dialogues::Icone::Information);
+}
+
+void Organisate::retire()
+{
+    m_editeur->retirer();
+    montrePosition();
+}
+
+void Organisate::renomme()
+{
+    m_editeur->renommer(m_text1->text());
+    if (m_editeur->selection() >= 0)
+        afficheLigne();
+}
+
+// ---- View files on disk ---------------------------------------------------
+
+void Organisate::renommeImage()
+{
+    const QString nouveau = m_text4->text();
+    if (nouveau.isEmpty())
+        return;
+    const RenommageVue::Resultat r =
+        RenommageVue::renommer(m_editeur->chemin(), m_file2->fichier(), nouveau, [this] {
+            return Dialogues::courant().message(this, QStringLiteral("Ce fichier existe, voulez vous le remplacer ?"),
+                                                QStringLiteral("Attention"), Dialogues::Icone::Information,
+                                                Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non)
+                == Dialogues::Reponse::Oui;
+        });
+    switch (r) {
+    case RenommageVue::Resultat::Renomme:
+    case RenommageVue::Resultat::Garde:
+        m_file2->rafraichir();
+        m_text4->clear();
+        break;
+    case RenommageVue::Resultat::Refuse:
+        Dialogues::courant().bip();
+        break;
+    default:
+        break;
+    }
+}
+
+void Organisate::supprimeImage()
+{
+    const QString nom = m_file2->fichier();
+    if (nom.isEmpty())
+        return;
+    EnvoieCorbeille(CheminWindows::joindre(m_file2->chemin(), nom), this);
+    m_file2->rafraichir();
+}
+
+// ---- Saving and the lock --------------------------------------------------
+
+void Organisate::sauve()
+{
+    if (!m_editeur->modif()) {
+        Dialogues::courant().bip();
+        return;
+    }
+    m_chem->setText(m_editeur->fichierSQD());
+    m_frame2->show();
+    m_frame2->raise();
+    m_conf->setFocus();
+}
+
+void Organisate::confirme()
+{
+    EcritDeroule();
+    m_frame2->hide();
+}
+
+void Organisate::abandonne()
+{
+    m_frame2->hide();
+    m_editeur->abandonner();
+}
+
+void Organisate::deverrouille()
+{
+    const QString texte =
+        QStringLiteral("Attention, si vous cliquez sur un Fichier SQD, il se chargera et vos modifications "
+                       "disparaitront...\r\n  -  Cliquez sur ''NON'' pour aller enregistrer votre fichier SQD! \r\n"
+                       "  -  Cliquez sur ''OUI'' pour débloquer la liste de sélection de fichiers et oublier vos "
+                       "dernières modifs.");
+    if (Dialogues::courant().message(this, texte, QStringLiteral("Êtes vous SUR ???"), Dialogues::Icone::Aucune,
+                                     Dialogues::Boutons::OuiNon)
+        == Dialogues::Reponse::Oui)
+        m_editeur->baisserMarque();
+}
+
+void Organisate::montreMarque(bool modif)
+{
+    m_enr->setEnabled(modif);
+    m_deblok->setEnabled(modif);
+    m_file1->setCouleurTexte(modif ? QColor(255, 0, 0) : QColor(Qt::black));
+}
+
+// ---- Views folder ---------------------------------------------------------
+
+void Organisate::cliqueChemin()
+{
+    if (m_labChem->text().isEmpty())
+        return;
+    m_text5->setText(m_editeur->chemin());
+    m_frame4->show();
+    m_frame4->raise();
+}
+
+void Organisate::confirmeChemin()
+{
+    const QString nouveau = m_text5->text();
+    const auto defaut = [this] {
+        Dialogues::courant().message(this, QStringLiteral("Défaut dans fichier SQD (Ce chemin de vue n'est pas croyable)"),
+                                     QString(), Dialogues::Icone::Aucune);
+    };
+    m_labChem->setText(nouveau);
+    if (!m_editeur->changerChemin(nouveau))
+        defaut();
+    if (!pointeVues(nouveau))
+        defaut();
+    m_frame4->hide();
+}
+
+void Organisate::rafraichitListes()
+{
+    montreListe();
+    m_file1->rafraichir();
+    m_file2->rafraichir();
+    EffaceVue();
+}
+
+// ---- Tooltips and exit ----------------------------------------------------
+
+bool Organisate::bullesRangees() const
+{
+    return !m_check1->isChecked();
+}
+
+void Organisate::basculeBulles()
+{
+    if (m_check1->isChecked())
+        BullesAide::rendre(this);
+    else
+        BullesAide::ranger(this);
+}
+
+void Organisate::enregistreBulles()
+{
+    ecrit(QStringLiteral("DATA"), QStringLiteral("infobulle"), m_check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void Organisate::quitte()
+{
+    enregistreBulles();
+    ecrit(sectionChemin, QStringLiteral("TextVisible"), m_textA->isVisible() ? QStringLiteral("Oui") : QStringLiteral("Non"));
+    if (m_editeur->modif()
+        && Dialogues::courant().message(this, QStringLiteral("Votre travail n'a pas été enregistré, continuer cependant ???"),
+                                        QStringLiteral("Attention"), Dialogues::Icone::Aucune, Dialogues::Boutons::OuiNon)
+            != Dialogues::Reponse::Oui)
+        return;
+    FermeBase();
+    terminer();
+}
+
+void Organisate::terminer()
+{
+    m_termine = true;
+    close();
+}
+
+void Organisate::closeEvent(QCloseEvent* evenement)
+{
+    if (m_termine) {
+        evenement->accept();
+        m_instance.reset();
+        Q_EMIT programmeTermine();
+        return;
+    }
+    enregistreBulles();
+    if (m_editeur->modif()
+        && Dialogues::courant().message(this, QStringLiteral("Votre travail n'a pas été enregistré, continuer cependant ???"),
+                                        QStringLiteral("Attention"), Dialogues::Icone::Aucune, Dialogues::Boutons::OuiNon)
+            != Dialogues::Reponse::Oui) {
+        sauve();
+        Dialogues::courant().bip();
+        evenement->ignore();
+        return;
+    }
+    FermeBase();
+    m_termine = true;
+    evenement->accept();
+    m_instance.reset();
+    Q_EMIT programmeTermine();
+}
+
+bool Organisate::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::MouseButtonPress) {
+        if (objet == m_text2)
+            cliqueText2();
+        else if (objet == m_label7)
+            cliqueChemin();
+    } else if (evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (objet == m_file2 && touche == Qt::Key_Insert) {
+            if (!m_prev[0]->text().isEmpty())
+                insere();
+            return true;
+        }
+        if (objet == m_list1 && touche == Qt::Key_Delete) {
+            retire();
+            return true;
+        }
+        if (objet == m_list1 && touche == Qt::Key_Tab) {
+            m_textA->setFocus();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objet, evenement);
 }

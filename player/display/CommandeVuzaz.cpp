@@ -1,8 +1,5 @@
 #include "CommandeVuzaz.h"
-#include "CarteLecteurs.h"
-#include "CheminWindows.h"
-
-#include <QFileInfo>
+#include "CoursLigneCommande.h"
 
 namespace CommandeVuzaz {
 
@@ -18,19 +15,13 @@ QString sansGuillemets(const QString& texte)
 
 Cours depuisArguments(const QStringList& arguments)
 {
-    Cours cours;
     const QString texte = sansGuillemets(arguments.join(u' '));
-    if (texte.isEmpty())
-        return cours;
-    if (CheminWindows::aUnLecteur(texte) || texte.contains(u'\\')) {
-        cours.fichier = texte;
-        return cours;
-    }
-    const QString natif = QFileInfo(texte).absoluteFilePath();
-    cours.fichier = versWindows(natif);
-    if (cours.fichier.isEmpty())
+    Cours cours;
+    bool horsLecteurs = false;
+    cours.fichier = CoursLigneCommande({texte}, &horsLecteurs);
+    if (horsLecteurs)
         cours.erreur = QStringLiteral("Le déroulé de cours « %1 » ne se trouve sur aucun des lecteurs de Vuzaz : "
-                                      "il ne peut pas être ouvert.").arg(natif);
+                                      "il ne peut pas être ouvert.").arg(texte);
     return cours;
 }
 

@@ -5,12 +5,12 @@
 // The course file named on the player's command line ("Vuzaz [course file]").
 // The file may be given in Windows form ("C:\Tavelinx\21 Moteur.SQD"), with
 // or without the quotes around it, or as a native path inside a mapped drive,
-// which is mapped back to its Windows form. Arguments split at blanks by the
+// which is taken back to its Windows form. Arguments split at blanks by the
 // caller's shell are joined back, so a path holding blanks survives without
 // quotes too.
 namespace CommandeVuzaz {
 struct Cours {
-    // Windows form; empty when the command line names no course.
+    // Empty when the command line names no course.
     QString fichier;
     // Why the course named cannot be opened (a native path on no drive).
     QString erreur;

@@ -12,6 +12,7 @@
 #include "DossierProgramme.h"
 #include "Ecran.h"
 #include "EntreeDeroule.h"
+#include "ExisteFichier.h"
 #include "FichierReprise.h"
 #include "FichierTelecommande.h"
 #include "FichierTexte.h"
@@ -23,6 +24,7 @@
 #include "Pause.h"
 #include "Quitter.h"
 #include "ReglagesRegistre.h"
+#include "RemplaceTexte.h"
 #include "ReglagesVuzaz.h"
 #include "ReglesReprise.h"
 #include "TelecStagiaire.h"
@@ -429,13 +431,6 @@ void MonLatte::Decharge(QWidget* fenetre)
 
 // ---------------------------------------------------------------- opening a course
 
-bool MonLatte::ExisteFichier(const QString& chemin)
-{
-    // Swapped for the shared file test once it is in common/.
-    const QString natif = versNatif(chemin);
-    return !natif.isEmpty() && QFileInfo(natif).isFile();
-}
-
 void MonLatte::Charge_Click()
 {
     CC = true;
@@ -567,8 +562,7 @@ void MonLatte::ChargeEntrees()
     const std::optional<QStringList> lignes =
         natif.isEmpty() ? std::nullopt : FichierTexte::lireLignes(natif);
     if (lignes && !lignes->isEmpty()) {
-        Chemin = lignes->first();
-        Chemin.replace(QStringLiteral("vuzaz"), QStringLiteral("Vuzaz"), Qt::CaseSensitive); // RemplaceTexte
+        Chemin = RemplaceTexte(lignes->first(), QStringLiteral("vuzaz"), QStringLiteral("Vuzaz"));
         for (qsizetype i = 1; i < lignes->size() && Vues < MaxEntrees; ++i)
             m_entrees[Vues++] = lignes->at(i);
     }
@@ -646,11 +640,11 @@ void MonLatte::Affichage()
     pointeurOccupe(true);
 
     const QString e = entree(Etap);
-    switch (EntreeDeroule::genre(e, Chemin, &MonLatte::ExisteFichier)) {
+    switch (EntreeDeroule::genre(e, Chemin, &ExisteFichier)) {
     case GenreEntree::EntreeVue: AfficheVue(e, false); break;
     case GenreEntree::EntreePhoto: AfficheVue(e, true); break;
     case GenreEntree::EntreeDocument:
-        OuvreDocument(EntreeDeroule::cheminDocument(e, Chemin, &MonLatte::ExisteFichier));
+        OuvreDocument(EntreeDeroule::cheminDocument(e, Chemin, &ExisteFichier));
         break;
     case GenreEntree::EntreeProgramme: LanceProgramme(e); break;
     case GenreEntree::EntreeRenvoi: OuvreCoursSuivant(e); break;

@@ -65,8 +65,6 @@ public:
     void EnregistrePage();
     // Strip image "Retour" and key R: back to the entry saved in "Last.txt".
     void Retour_Click();
-    // Whether a file exists (Windows path, or native); false when it cannot be examined.
-    static bool ExisteFichier(const QString& chemin);
 
     // ---- Showing an entry ----
     // Shows entry Etap. Does nothing when Etap names no slot.

@@ -3,7 +3,7 @@
 #include "Deroule.h"
 #include "EntreeDeroule.h"
 #include "EnvironnementTest.h"
-#include "FichiersEssai.h"
+#include "FichiersTest.h"
 #include "LimiteTailleFichier.h"
 #include "ReglagesRegistre.h"
 
@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 
-using namespace FichiersEssai;
+using namespace FichiersTest;
 
 class TstDeroule : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include "DernierCours.h"
 #include "DossierProgramme.h"
 #include "EnvironnementTest.h"
-#include "FichiersEssai.h"
+#include "FichiersTest.h"
 #include "FichierReprise.h"
 #include "FichierTelecommande.h"
 #include "LimiteTailleFichier.h"
@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QFile>
 
-using namespace FichiersEssai;
+using namespace FichiersTest;
 
 class TstRepriseTelecommande : public QObject {
     Q_OBJECT

@@ -96,27 +96,27 @@ private Q_SLOTS:
         QVERIFY(!erreur.isEmpty());
     }
 
+    void ecritureRateeLaisseLAncienFichier_data()
+    {
+        QTest::addColumn<int>("lignes");
+        QTest::newRow("plus grand que le tampon") << 2000;
+        // Smaller than the write buffer: the short write must still show.
+        QTest::newRow("plus petit que le tampon") << 40;
+    }
     void ecritureRateeLaisseLAncienFichier()
     {
+        QFETCH(int, lignes);
         QTemporaryDir d;
         const QString chemin = d.filePath("cours.SQD");
         QVERIFY(FichierTexte::ecrireLignes(chemin, {QStringLiteral("ANCIEN")}));
         QStringList grandes;
-        for (int i = 0; i < 2000; ++i)
+        for (int i = 0; i < lignes; ++i)
             grandes << QStringLiteral("V%1").arg(i, 6, 10, QLatin1Char('0'));
         {
             LimiteTailleFichier limite(256); // the disk is "full" past 256 bytes
             QString erreur;
             QVERIFY(!FichierTexte::ecrireLignes(chemin, grandes, &erreur));
             QVERIFY(!erreur.isEmpty());
-        }
-        QCOMPARE(*FichierTexte::lireLignes(chemin), QStringList{QStringLiteral("ANCIEN")});
-        QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{QStringLiteral("cours.SQD")});
-
-        // A short file whose write only fails when its buffer is flushed.
-        {
-            LimiteTailleFichier limite(4);
-            QVERIFY(!FichierTexte::ecrireLignes(chemin, {QStringLiteral("NOUVEAU")}));
         }
         QCOMPARE(*FichierTexte::lireLignes(chemin), QStringList{QStringLiteral("ANCIEN")});
         QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{QStringLiteral("cours.SQD")});

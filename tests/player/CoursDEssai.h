@@ -5,7 +5,7 @@
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
-#include "FichiersEssai.h"
+#include "FichiersTest.h"
 #include "FichierReprise.h"
 #include "Horloge.h"
 #include "LocaleSysteme.h"
@@ -19,7 +19,7 @@
 
 namespace CoursDEssai {
 
-using namespace FichiersEssai;
+using namespace FichiersTest;
 
 // A course file (relative to C:) on the views folder `dossierVues`, with
 // `nombre` entries V0101, V0102... (views folder created when it is on C:).

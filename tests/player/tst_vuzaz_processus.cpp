@@ -5,7 +5,7 @@
 #include "DernierCours.h"
 #include "DossierProgramme.h"
 #include "EnvironnementTest.h"
-#include "FichiersEssai.h"
+#include "FichiersTest.h"
 #include "FichierReprise.h"
 #include "Horloge.h"
 #include "ReglagesRegistre.h"
@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QProcess>
 
-using namespace FichiersEssai;
+using namespace FichiersTest;
 
 namespace {
 // A running player, ended when the test is done with it.

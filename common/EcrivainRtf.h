@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+class QTextDocument;
+
+// Writes a QTextDocument as RTF, in the form the Windows rich text box gave
+// the stored texts: "{\rtf1\ansi\ansicpg1252\deff0\deflang1036{\fonttbl...}",
+// a colour table when a colour is used ("{\colortbl ;\red..;}"), then
+// "\viewkind4\uc1\pard" and the paragraphs, each ended by "\par" and CR LF.
+// Fonts, sizes (half points), bold, italic, underline, strike, colours and
+// alignment are kept; characters outside ASCII go out as \'hh
+// (Windows-1252) or \uN? for the others. Only 7-bit characters are written.
+//
+// Deterministic: one document always gives the same bytes (fonts and colours
+// are numbered in order of first use), and what LecteurRtf reads back from
+// them is written again identically, so that the editor's change tracking,
+// which compares lengths, stays still.
+class EcrivainRtf {
+public:
+    static QString ecrire(const QTextDocument& document);
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include <QListWidget>
+
+// A Windows file list: the normal files of one folder (no folders, no
+// hidden files) whose names match a pattern ("*.SQD", "*", several joined
+// by ";") without regard to case, sorted by name. The folder is held in
+// Windows form and resolved through CarteLecteurs.
+class ListeFichiers : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListeFichiers(QWidget* parent = nullptr);
+    QString chemin() const { return m_chemin; }
+    // Shows another folder; false, and nothing changed, when it is not an
+    // existing folder of a mapped drive.
+    bool setChemin(const QString& cheminWindows);
+    QString motif() const { return m_motif; }
+    void setMotif(const QString& motif);
+    // The chosen file's name, empty when none is chosen.
+    QString fichier() const;
+    // The chosen file joined to the folder, empty when none is chosen.
+    QString cheminFichier() const;
+    // Chooses the file of that name (compared without regard to case).
+    bool choisir(const QString& nom);
+    // Reads the folder again, keeping the chosen file when it is still there.
+    void rafraichir();
+    // The colour of the names (the programs use it as a signal).
+    void setCouleurTexte(const QColor& couleur);
+    QColor couleurTexte() const;
+
+private:
+    QString m_chemin;
+    QString m_motif = QStringLiteral("*");
+};

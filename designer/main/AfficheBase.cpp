@@ -1,0 +1,6 @@
+#include "AfficheBase.h"
+
+void OuvreBase(const QString&) {}
+void FermeBase() {}
+void AfficheBase(QWidget*) {}
+void ChoisitBase(QWidget*) {}

@@ -1,0 +1,3 @@
+#include "ChargeTexte.h"
+
+void ChargeTexte(QWidget*) {}

@@ -1,0 +1,114 @@
+#include "EditeurDeroule.h"
+
+EditeurDeroule::EditeurDeroule(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QString EditeurDeroule::ligneSelectionnee() const
+{
+    return m_selection >= 0 ? m_entrees.value(m_selection) : QString();
+}
+
+QString EditeurDeroule::ligneSuivante() const
+{
+    return m_selection >= 0 ? m_entrees.value(m_selection + 1) : QString();
+}
+
+void EditeurDeroule::selectionner(int index)
+{
+    const int nouvelle = index >= 0 && index < m_entrees.size() ? index : -1;
+    if (nouvelle == m_selection)
+        return;
+    m_selection = nouvelle;
+    Q_EMIT deroulementChange();
+}
+
+Deroule::Lecture EditeurDeroule::ouvrir(const QString& fichierSQD)
+{
+    m_fichierSQD = fichierSQD;
+    const Deroule::Lecture lecture = Deroule::lire(fichierSQD);
+    m_chemin = lecture.deroule.chemin;
+    m_entrees = lecture.deroule.entrees;
+    m_selection = -1;
+    Q_EMIT deroulementChange();
+    return lecture;
+}
+
+bool EditeurDeroule::inserer(const QString& ligne)
+{
+    const int place = m_selection >= 0 ? m_selection + 1 : 0;
+    m_entrees.insert(place, ligne);
+    m_selection = place;
+    fixerMarque(true);
+    Q_EMIT deroulementChange();
+    return m_entrees.size() > LimiteVues;
+}
+
+void EditeurDeroule::retirer()
+{
+    if (m_selection >= 0) {
+        m_entrees.removeAt(m_selection);
+        m_selection = -1;
+    }
+    fixerMarque(true);
+    Q_EMIT deroulementChange();
+}
+
+void EditeurDeroule::renommer(const QString& ligne)
+{
+    fixerMarque(true);
+    if (m_selection < 0)
+        return;
+    m_entrees[m_selection] = ligne;
+    Q_EMIT deroulementChange();
+}
+
+Deroule::Ecriture EditeurDeroule::enregistrer(const QString& fichier, QString* erreur)
+{
+    const Deroule::Ecriture resultat = Deroule::ecrire(fichier, m_chemin, m_entrees, erreur);
+    if (resultat == Deroule::Ecriture::Ecrit)
+        fixerMarque(false);
+    return resultat;
+}
+
+void EditeurDeroule::abandonner()
+{
+    fixerMarque(false);
+}
+
+bool EditeurDeroule::changerChemin(const QString& nouveau)
+{
+    const bool modifieAvant = m_modif;
+    fixerMarque(true);
+    m_chemin = nouveau;
+    bool lu = true;
+    if (!modifieAvant) {
+        const Deroule::Lecture lecture = Deroule::lire(m_fichierSQD);
+        lu = !lecture.illisible;
+        if (lu) {
+            m_entrees = lecture.deroule.entrees;
+            m_selection = -1;
+        }
+    }
+    Q_EMIT deroulementChange();
+    return lu;
+}
+
+void EditeurDeroule::leverMarque()
+{
+    fixerMarque(true);
+}
+
+void EditeurDeroule::baisserMarque()
+{
+    fixerMarque(false);
+}
+
+void EditeurDeroule::fixerMarque(bool modif)
+{
+    if (m_modif == modif)
+        return;
+    m_modif = modif;
+    Q_EMIT marqueChangee(modif);
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include "Deroule.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// The course being edited in the designer: the course file it came from
+// (`FichierSQD`), its views folder (`Chemin`), its entries, the selected
+// entry and the unsaved-work mark (`Modif`). The main window shows it; the
+// rules live here.
+class EditeurDeroule : public QObject {
+    Q_OBJECT
+public:
+    // Past this many entries a course must be split; an insertion beyond it
+    // is kept but warned about.
+    static constexpr int LimiteVues = 600;
+
+    explicit EditeurDeroule(QObject* parent = nullptr);
+
+    QString fichierSQD() const { return m_fichierSQD; }
+    QString chemin() const { return m_chemin; }
+    const QStringList& entrees() const { return m_entrees; }
+    // The selected entry, -1 when none.
+    int selection() const { return m_selection; }
+    QString ligneSelectionnee() const;
+    // The entry after the selected one (empty after the last or with none selected).
+    QString ligneSuivante() const;
+    bool modif() const { return m_modif; }
+
+    // Selects an entry; anything outside the list selects none.
+    void selectionner(int index);
+
+    // The course file to read and to save to by default.
+    void setFichierSQD(const QString& fichier) { m_fichierSQD = fichier; }
+    // Opens a course file: every entry read is kept, even when the reading
+    // reports a fault. The selection is cleared; the mark is left alone.
+    Deroule::Lecture ouvrir(const QString& fichierSQD);
+
+    // Inserts a line just after the selected entry (at the top when none is
+    // selected), selects it and raises the mark. True when the course now
+    // holds more than LimiteVues entries.
+    bool inserer(const QString& ligne);
+    // Removes the selected entry (nothing when none) and raises the mark.
+    void retirer();
+    // Replaces the selected entry (nothing when none) and raises the mark.
+    void renommer(const QString& ligne);
+
+    // Writes the course to `fichier`. Only a complete write clears the mark;
+    // the course stays attached to the file it came from.
+    Deroule::Ecriture enregistrer(const QString& fichier, QString* erreur = nullptr);
+    // Leaves the entries as they are and clears the mark.
+    void abandonner();
+
+    // A new views folder, which reaches the file at the next save. Raises the
+    // mark. When the course held no unsaved change, the entries are read
+    // again from the course file (its line 1 skipped); unsaved changes are
+    // never thrown away. False when the file had to be read and could not be.
+    bool changerChemin(const QString& nouveau);
+
+    void leverMarque();
+    void baisserMarque();
+
+Q_SIGNALS:
+    // The entries or the selection changed.
+    void deroulementChange();
+    void marqueChangee(bool modif);
+
+private:
+    void fixerMarque(bool modif);
+
+    QString m_fichierSQD;
+    QString m_chemin;
+    QStringList m_entrees;
+    int m_selection = -1;
+    bool m_modif = false;
+};

@@ -1,0 +1,3 @@
+#include "GrandeImage.h"
+
+void AfficheGrandeImage(const QString&, QWidget*) {}

@@ -1,0 +1,3 @@
+#include "InitCouleurs.h"
+
+void InitCouleurs(QWidget*) {}

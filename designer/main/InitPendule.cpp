@@ -1,0 +1,3 @@
+#include "InitPendule.h"
+
+void InitPendule(QWidget*) {}

@@ -1,0 +1,3 @@
+#include "LanceOutil.h"
+
+void LanceOutil(const QString&, QWidget*) {}

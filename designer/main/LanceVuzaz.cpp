@@ -1,0 +1,3 @@
+#include "LanceVuzaz.h"
+
+void LanceVuzaz(QWidget*) {}

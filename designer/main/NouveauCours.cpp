@@ -1,0 +1,3 @@
+#include "NouveauCours.h"
+
+void NouveauCours(QWidget*) {}

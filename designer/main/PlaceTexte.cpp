@@ -1,0 +1,3 @@
+#include "PlaceTexte.h"
+
+void PlaceTexte(QWidget*, bool) {}

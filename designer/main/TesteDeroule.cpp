@@ -1,0 +1,3 @@
+#include "TesteDeroule.h"
+
+void TesteDeroule(QWidget*) {}

@@ -1,0 +1,3 @@
+#include "VerifieVersions.h"
+
+void VerifieVersions(QWidget*) {}

@@ -1,0 +1,648 @@
+// Text databases: opening and refusing files, finding, updating and adding
+// texts, chapter tables, the last-change stamp, locks, compaction,
+// replacement, the shared data control, and programs writing at once.
+#include "BaseTexte.h"
+#include "CarteLecteurs.h"
+#include "ControleDonnees.h"
+#include "EnvironnementTest.h"
+#include "FabriqueBaseTexte.h"
+#include "Horloge.h"
+#include "TamponMAJ.h"
+#include "VerrouBase.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using FabriqueBaseTexte::Ligne;
+using FabriqueBaseTexte::Table;
+
+namespace {
+const QDateTime kMoment(QDate(2026, 12, 14), QTime(8, 15, 0));
+const QString kTampon = QStringLiteral("14/12/2026 à 08:15:00");
+const QString kAncienTampon = QStringLiteral("01/01/2020 à 10:00:00");
+
+QString natifC(const QString& relatif)
+{
+    return EnvironnementTest::racineC() + u'/' + relatif;
+}
+
+QByteArray empreinte(const QString& natif)
+{
+    QFile f(natif);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<absent>";
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void ecrireOctets(const QString& natif, const QByteArray& octets)
+{
+    QDir().mkpath(QFileInfo(natif).absolutePath());
+    QFile f(natif);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}
+
+QStringList tables(const QString& natif)
+{
+    return FabriqueBaseTexte::requete(
+        natif, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
+}
+
+QStringList lignes(const QString& natif, const QString& table)
+{
+    return FabriqueBaseTexte::requete(natif, QStringLiteral("SELECT Rpage, Texte FROM \"%1\" ORDER BY rowid").arg(table));
+}
+
+QStringList tampon(const QString& natif)
+{
+    return FabriqueBaseTexte::requete(natif, "SELECT MAJ FROM MAJ");
+}
+
+// A base of chapter 21 whose entries hold the characters that once were
+// patterns or broke the query.
+const QList<Table> kVuesSpeciales{
+    {"21",
+     {{"V0101", "texte V0101"}, {"V0102", "texte V0102"}, {"V'01", "texte apostrophe"}, {"V*", "texte étoile"},
+      {"V?1", "texte question"}, {"V%1", "texte pourcent"}, {"V_01", "texte souligné"}, {"ÉTÉ1", "texte été"}}}};
+}
+
+class TstBaseTexte : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        Horloge::fixer(kMoment);
+    }
+    void cleanup() { Horloge::fixer(QDateTime()); }
+
+    void fichiersQuiNeSontPasDesBases_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<int>("code");
+        QTest::newRow("absent") << "absent" << int(CodeBase::FichierAbsent);
+        QTest::newRow("vide") << "vide" << int(CodeBase::PasUneBase);
+        QTest::newRow("texte") << "texte" << int(CodeBase::PasUneBase);
+        QTest::newRow("en-tête seul") << "entete" << int(CodeBase::PasUneBase);
+        QTest::newRow("dossier") << "dossier" << int(CodeBase::PasUneBase);
+        QTest::newRow("autre table") << "autre" << int(CodeBase::PasUneBase);
+        QTest::newRow("table sans Texte") << "sanstexte" << int(CodeBase::PasUneBase);
+        QTest::newRow("déclencheur") << "declencheur" << int(CodeBase::PasUneBase);
+    }
+    void fichiersQuiNeSontPasDesBases()
+    {
+        QFETCH(QString, genre);
+        QFETCH(int, code);
+        const QString f = natifC("Tavelinx/Vuzaz/Programmes/TextABC.mdb");
+        QDir().mkpath(QFileInfo(f).absolutePath());
+        if (genre == "vide") {
+            ecrireOctets(f, {});
+        } else if (genre == "texte") {
+            ecrireOctets(f, "C:\\Tavelinx\\21\r\nV0101\r\n");
+        } else if (genre == "entete") {
+            ecrireOctets(f, QByteArray("SQLite format 3\0", 16) + QByteArray(600, '\x5A'));
+        } else if (genre == "dossier") {
+            QDir().mkpath(f);
+        } else if (genre != "absent") {
+            QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "a"}}}}, kAncienTampon));
+            const char* sql = genre == "autre" ? "CREATE TABLE reglages (cle TEXT, valeur TEXT)"
+                : genre == "sanstexte"         ? "CREATE TABLE \"24\" (Rpage TEXT)"
+                                               : "CREATE TRIGGER t AFTER INSERT ON \"21\" BEGIN DELETE FROM MAJ; END";
+            QVERIFY(FabriqueBaseTexte::requete(f, sql).isEmpty());
+        }
+        const QByteArray avant = empreinte(f);
+
+        BaseTexte base;
+        QVERIFY(!base.ouvrir(f));
+        QCOMPARE(int(base.erreur().code), code);
+        QVERIFY2(base.erreur().message.contains(f), qPrintable(base.erreur().message));
+        QVERIFY(!base.ouverte());
+        QVERIFY(!base.AjouteTexte({"21", "V0101"}, "x", kMoment));
+        QCOMPARE(int(base.erreur().code), int(CodeBase::PasOuverte));
+        QCOMPARE(int(BaseTexte::examiner(f).code), code);
+        QCOMPARE(int(BaseTexte::Compacte(f).code), code);
+
+        ControleDonnees data1;
+        data1.setNomBase(f);
+        QVERIFY(!data1.baseUtilisable());
+        QCOMPARE(int(data1.erreur().code), code);
+        QVERIFY(!data1.AjouteTexte({"21", "V0101"}, "x"));
+
+        // Never touched, and no lock file left beside it.
+        QCOMPARE(empreinte(f), avant);
+        QVERIFY(!QFileInfo::exists(VerrouBase::fichierVerrou(f)));
+        QCOMPARE(QDir(QFileInfo(f).absolutePath()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),
+                 genre == "absent" || genre == "dossier" ? 0 : 1);
+    }
+
+    void nouvelleBaseVideEstUtilisable()
+    {
+        const QString windows = "C:\\Tavelinx\\Vuzaz\\Programmes\\" + BaseTexte::nomFichierBase("abc");
+        QCOMPARE(windows, "C:\\Tavelinx\\Vuzaz\\Programmes\\TextABC.mdb");
+        QVERIFY(!BaseTexte::CreeBase(windows));
+        const QString natif = natifC("Tavelinx/Vuzaz/Programmes/TextABC.mdb");
+        QVERIFY(QFileInfo::exists(natif));
+        QVERIFY(!BaseTexte::examiner(natif));
+
+        const QByteArray avant = empreinte(natif);
+        const ErreurBase deNouveau = BaseTexte::CreeBase(windows);
+        QCOMPARE(deNouveau.code, CodeBase::FichierExistant);
+        QCOMPARE(empreinte(natif), avant);
+
+        ControleDonnees data1;
+        data1.setNomBase(windows);
+        QVERIFY(data1.baseUtilisable());
+        QCOMPARE(data1.CodeProprietaire(), "ABC");
+        QCOMPARE(data1.base().tablesComptees()->size(), 0);
+        QVERIFY(!data1.LitMAJ());
+        QCOMPARE(data1.erreur().code, CodeBase::TableAbsente);
+        QVERIFY(!data1.ChargeTexte({"21", "V0101"}));
+        QCOMPARE(data1.erreur().numeroJet(), 3078);
+    }
+
+    void premierAjoutCreeLaTable()
+    {
+        const QString f = natifC("TextSQD.mdb");
+        QVERIFY(!BaseTexte::CreeBase(f));
+        ControleDonnees data1;
+        QSignalSpy modifiee(&data1, &ControleDonnees::baseModifiee);
+        data1.setNomBase(f);
+
+        const QString rtf = FabriqueBaseTexte::rtf("Vanne d'arr\\'eat");
+        const auto ajout = data1.AjouteTexte({"21", "V0101"}, rtf);
+        QVERIFY(ajout);
+        QVERIFY(ajout->tableCreee);
+        QVERIFY(!ajout->ligneExistait);
+        QCOMPARE(ajout->tampon, kTampon);
+        QCOMPARE(modifiee.count(), 1);
+        // What the file holds, read without the layer.
+        QCOMPARE(tables(f), (QStringList{"21", "MAJ"}));
+        QCOMPARE(lignes(f, "21"), QStringList{"V0101|" + rtf});
+        QCOMPARE(tampon(f), QStringList{kTampon});
+        QCOMPARE(FabriqueBaseTexte::requete(f, "SELECT name FROM pragma_table_info('21')"),
+                 (QStringList{"Rpage", "Texte"}));
+
+        // The next view of the chapter finds the table.
+        Horloge::fixer(kMoment.addSecs(61));
+        const auto second = data1.AjouteTexte({"21", "V0102"}, rtf);
+        QVERIFY(second && !second->tableCreee);
+        QCOMPARE(tampon(f), QStringList{"14/12/2026 à 08:16:01"});
+        QCOMPARE(*data1.LitMAJ(), "14/12/2026 à 08:16:01");
+
+        // The control is left on the text as stored, for change tracking.
+        QVERIFY(data1.MetAJourTexte({"21", "v0102"}, rtf + " "));
+        QCOMPARE(data1.source(), SourceEnregistrements::deTexte({"21", "v0102"}));
+        QCOMPARE(data1.champ("TEXTE")->toString().size(), rtf.size() + 1);
+        QCOMPARE(*data1.ChargeTexte({"21", "V0102"}), rtf + " ");
+        QCOMPARE(data1.champ("RPage")->toString(), "v0102");
+    }
+
+    void uneEntreeNeToucheQueSaLigne_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("apostrophe") << "V'01" << "texte apostrophe";
+        QTest::newRow("étoile") << "V*" << "texte étoile";
+        QTest::newRow("point d'interrogation") << "V?1" << "texte question";
+        QTest::newRow("pourcent") << "V%1" << "texte pourcent";
+        QTest::newRow("souligné") << "V_01" << "texte souligné";
+        QTest::newRow("autre casse") << "v0102" << "texte V0102";
+        QTest::newRow("accents, autre casse") << "été1" << "texte été";
+    }
+    void uneEntreeNeToucheQueSaLigne()
+    {
+        QFETCH(QString, entree);
+        QFETCH(QString, texte);
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, kVuesSpeciales, kAncienTampon));
+        const QStringList avant = lignes(f, "21");
+
+        BaseTexte base;
+        QVERIFY2(base.ouvrir(f), qPrintable(base.erreur().message));
+        const auto lue = base.trouveTexte({"21", entree});
+        QVERIFY2(lue, qPrintable(base.erreur().message));
+        QCOMPARE(*lue->texte, texte);
+
+        QVERIFY(base.MetAJourTexte({"21", entree}, "nouveau", kMoment));
+        QStringList attendu = avant;
+        const qsizetype i = avant.indexOf(lue->rpage + "|" + texte);
+        QVERIFY(i >= 0);
+        attendu[i] = entree + "|nouveau"; // the entry as given replaces the stored spelling
+        QCOMPARE(lignes(f, "21"), attendu);
+
+        // An add of that entry rewrites the same row: no second row.
+        const auto ajout = base.AjouteTexte({"21", entree}, "encore", kMoment);
+        QVERIFY(ajout && ajout->ligneExistait);
+        attendu[i] = entree + "|encore";
+        QCOMPARE(lignes(f, "21"), attendu);
+        QCOMPARE(tampon(f), QStringList{kTampon});
+
+        // A pattern-like entry with no row of its own reaches none.
+        QVERIFY(!base.trouveTexte({"21", "V*1"}));
+        QCOMPARE(base.erreur().code, CodeBase::PasDeLigne);
+        QVERIFY(!base.MetAJourTexte({"21", "V%"}, "perdu", kMoment));
+        QCOMPARE(lignes(f, "21"), attendu);
+    }
+
+    void doublonsEtTextesNuls()
+    {
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(
+            f, {{"21", {{"V0101", "premier"}, {"v0101", "second"}, {"V0102", std::nullopt}}}}, kAncienTampon));
+        ControleDonnees data1;
+        data1.setNomBase(f);
+        QCOMPARE(*data1.ChargeTexte({"21", "V0101"}), "premier");
+        QVERIFY(data1.MetAJourTexte({"21", "V0101"}, "changé"));
+        QCOMPARE(lignes(f, "21"), (QStringList{"V0101|changé", "v0101|second", "V0102|<NULL>"}));
+
+        // A row without text shows as nothing to load; adding fills that row.
+        QVERIFY(!data1.ChargeTexte({"21", "V0102"}));
+        QCOMPARE(data1.erreur().code, CodeBase::TexteNul);
+        const auto ajout = data1.AjouteTexte({"21", "V0102"}, "rempli");
+        QVERIFY(ajout && ajout->ligneExistait && !ajout->tableCreee);
+        QCOMPARE(lignes(f, "21"), (QStringList{"V0101|changé", "v0101|second", "V0102|rempli"}));
+    }
+
+    void nomsDeTableRefusesAvantToutSql_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("vide") << "";
+        QTest::newRow("point-virgule") << "21;";
+        QTest::newRow("injection") << "21\" ; DROP TABLE \"21";
+        QTest::newRow("blanc") << "2 1";
+        QTest::newRow("cinq caractères") << "21000";
+        QTest::newRow("apostrophe") << "21'";
+        QTest::newRow("accent") << "é1";
+        QTest::newRow("table des dates") << "maj";
+        QTest::newRow("moteur") << "sqlite_master";
+    }
+    void nomsDeTableRefusesAvantToutSql()
+    {
+        QFETCH(QString, nom);
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "a"}}}}, kAncienTampon));
+        const QByteArray avant = empreinte(f);
+        BaseTexte base;
+        QVERIFY(base.ouvrir(f));
+        QVERIFY(!BaseTexte::nomDeTableAta(nom));
+        QVERIFY(!base.trouveTexte({nom, "V0101"}));
+        QCOMPARE(base.erreur().code, CodeBase::NomDeTableInvalide);
+        QVERIFY(base.erreur().message.contains(nom));
+        QVERIFY(!base.AjouteTexte({nom, "V0101"}, "x", kMoment));
+        QCOMPARE(base.erreur().code, CodeBase::NomDeTableInvalide);
+        QVERIFY(!base.MetAJourTexte({nom, "V0101"}, "x", kMoment));
+        QVERIFY(!base.CreeTableAta(nom, kMoment));
+        QCOMPARE(base.erreur().code, CodeBase::NomDeTableInvalide);
+        QVERIFY(!base.lignes(nom));
+        base.fermer();
+        QCOMPARE(empreinte(f), avant);
+    }
+
+    void codesAtaAcceptes()
+    {
+        for (const char* nom : {"2", "21", "21A", "ab12", "MA", "MAJ1"})
+            QVERIFY2(BaseTexte::nomDeTableAta(QString::fromLatin1(nom)), nom);
+    }
+
+    void changementRateNeMarquePas_data()
+    {
+        QTest::addColumn<QString>("ata");
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QString>("rtf");
+        QTest::addColumn<bool>("ajout");
+        QTest::addColumn<int>("code");
+        QTest::newRow("mise à jour sans ligne") << "21" << "V0199" << "x" << false << int(CodeBase::PasDeLigne);
+        QTest::newRow("mise à jour sans table") << "24" << "V0101" << "x" << false << int(CodeBase::TableAbsente);
+        QTest::newRow("texte vide") << "21" << "V0101" << "" << false << int(CodeBase::ChaineVide);
+        QTest::newRow("ajout vide") << "21" << "V0103" << "" << true << int(CodeBase::ChaineVide);
+        QTest::newRow("entrée vide") << "21" << "" << "x" << true << int(CodeBase::ChaineVide);
+        QTest::newRow("entrée de 101 caractères") << "21" << QString(101, u'M') << "x" << true
+                                                   << int(CodeBase::ChampTropPetit);
+    }
+    void changementRateNeMarquePas()
+    {
+        QFETCH(QString, ata);
+        QFETCH(QString, entree);
+        QFETCH(QString, rtf);
+        QFETCH(bool, ajout);
+        QFETCH(int, code);
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "a"}}}}, kAncienTampon));
+        ControleDonnees data1;
+        QSignalSpy modifiee(&data1, &ControleDonnees::baseModifiee);
+        data1.setNomBase(f);
+        const auto fait = ajout ? data1.AjouteTexte({ata, entree}, rtf) : data1.MetAJourTexte({ata, entree}, rtf);
+        QVERIFY(!fait);
+        QCOMPARE(int(data1.erreur().code), code);
+        QVERIFY(!data1.erreur().message.isEmpty());
+        QCOMPARE(modifiee.count(), 0);
+        QCOMPARE(tampon(f), QStringList{kAncienTampon});
+        QCOMPARE(lignes(f, "21"), QStringList{"V0101|a"});
+        QCOMPARE(tables(f), (QStringList{"21", "MAJ"}));
+    }
+
+    void entreeDeCentCaracteres()
+    {
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(!BaseTexte::CreeBase(f));
+        BaseTexte base;
+        QVERIFY(base.ouvrir(f));
+        const QString entree = "MESSAGE" + QString(93, u'é');
+        QVERIFY(base.AjouteTexte({"21", entree}, "x", kMoment));
+        QCOMPARE(base.trouveTexte({"21", entree.toUpper()})->rpage, entree);
+    }
+
+    void baseEnLectureSeule()
+    {
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "a"}}}}, kAncienTampon));
+        BaseTexte base;
+        QVERIFY(base.ouvrir(f, BaseTexte::Acces::LectureSeule, 200));
+        QCOMPARE(*base.trouveTexte({"21", "V0101"})->texte, "a");
+        QVERIFY(!base.MetAJourTexte({"21", "V0101"}, "b", kMoment));
+        QCOMPARE(base.erreur().code, CodeBase::LectureSeule);
+        QVERIFY(!base.MarqueMAJ(kMoment));
+        QCOMPARE(tampon(f), QStringList{kAncienTampon});
+    }
+
+    void tampons_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QDateTime>("moment");
+        QTest::newRow("écrit par les programmes") << kTampon << kMoment;
+        QTest::newRow("année sur deux chiffres") << "14/12/26 à 8:15" << kMoment;
+        QTest::newRow("blancs") << "  03/02/2025   à   23:59:58 " << QDateTime(QDate(2025, 2, 3), QTime(23, 59, 58));
+        QTest::newRow("sans à") << "14/12/2026 08:15:00" << QDateTime();
+        QTest::newRow("date illisible") << "hier à 08:15:00" << QDateTime();
+        QTest::newRow("heure illisible") << "14/12/2026 à midi" << QDateTime();
+        QTest::newRow("vide") << "" << QDateTime();
+    }
+    void tampons()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QDateTime, moment);
+        const auto lu = LitTamponMAJ(texte);
+        QCOMPARE(lu.has_value(), moment.isValid());
+        if (lu)
+            QCOMPARE(*lu, moment);
+        QCOMPARE(TamponMAJ::pour(kMoment), kTampon);
+        QCOMPARE(TamponMAJ::maintenant(), kTampon);
+    }
+
+    void tableMajSansLigneEstReparee()
+    {
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {}}}, kAncienTampon));
+        QVERIFY(FabriqueBaseTexte::requete(f, "DELETE FROM MAJ").isEmpty());
+        ControleDonnees data1;
+        data1.setNomBase(f);
+        QVERIFY(!data1.LitMAJ());
+        QCOMPARE(data1.erreur().code, CodeBase::PasDeLigne);
+        QCOMPARE(*data1.MarqueMAJ(), kTampon);
+        QCOMPARE(tampon(f), QStringList{kTampon});
+        Horloge::fixer(kMoment.addDays(1));
+        QCOMPARE(*data1.MarqueMAJ(), "15/12/2026 à 08:15:00");
+        QCOMPARE(tampon(f), QStringList{"15/12/2026 à 08:15:00"}); // one row, rewritten
+    }
+
+    void tablesAvecLeurNombreDeLignes()
+    {
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(
+            f, {{"24", {}}, {"21", {{"V1", "a"}, {"V2", "b"}}}, {"5a", {{"V1", "c"}}}}, kAncienTampon));
+        ControleDonnees data1;
+        data1.setNomBase(f);
+        QVERIFY(data1.baseUtilisable());
+        const auto comptees = data1.base().tablesComptees();
+        QVERIFY(comptees);
+        QStringList vues;
+        for (const TableComptee& t : *comptees)
+            vues << QStringLiteral("%1=%2").arg(t.nom).arg(t.lignes);
+        QCOMPARE(vues, (QStringList{"21=2", "24=0", "5a=1", "MAJ=1"}));
+
+        QVERIFY(data1.CreeTableAta("32"));
+        QVERIFY(!data1.CreeTableAta("21"));
+        QCOMPARE(data1.erreur().code, CodeBase::TableExistante);
+        QCOMPARE(*data1.base().nombreDeLignes("32"), 0);
+        QCOMPARE(tampon(f), QStringList{kTampon});
+
+        QVERIFY(data1.base().SupprimeTable("24"));
+        QVERIFY(data1.base().SupprimeTable("MAJ"));
+        QVERIFY(!data1.base().SupprimeTable("24"));
+        QCOMPARE(data1.base().erreur().code, CodeBase::TableAbsente);
+        QCOMPARE(*data1.base().tables(), (QStringList{"21", "32", "5a"}));
+        // The stamp table comes back with the next save.
+        QVERIFY(data1.MetAJourTexte({"5A", "v1"}, "d"));
+        QCOMPARE(tampon(f), QStringList{kTampon});
+    }
+
+    void parcoursDUneTable()
+    {
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V1", "a"}, {"V2", std::nullopt}, {"V3", "c"}}}}, kAncienTampon));
+        ControleDonnees data1;
+        data1.setNomBase(f);
+        data1.setSource(SourceEnregistrements::deTable("21"));
+        QVERIFY(data1.rafraichir());
+        QCOMPARE(data1.nombreDeLignes(), 3);
+        QStringList vues;
+        for (; data1.aLigneCourante(); data1.suivant())
+            vues << data1.champ("rpage")->toString() + "=" + (data1.champ("Texte")->isNull() ? "Null" : data1.champ("Texte")->toString());
+        QCOMPARE(vues, (QStringList{"V1=a", "V2=Null", "V3=c"}));
+        QVERIFY(!data1.champ("Texte"));
+        QCOMPARE(data1.erreur().numeroJet(), 3021);
+
+        data1.setSource(SourceEnregistrements::deTable("MAJ"));
+        QVERIFY(data1.rafraichir());
+        QCOMPARE(data1.champ("maj")->toString(), kAncienTampon);
+
+        data1.setSource(SourceEnregistrements::deTable("99"));
+        QVERIFY(!data1.rafraichir());
+        QCOMPARE(data1.erreur().numeroJet(), 3078);
+
+        // An entry without a row: the refresh works, the field read does not.
+        data1.setSource(SourceEnregistrements::deTexte({"21", "V9"}));
+        QVERIFY(data1.rafraichir());
+        QVERIFY(!data1.aLigneCourante());
+        QVERIFY(!data1.champ("Texte"));
+        QCOMPARE(data1.erreur().code, CodeBase::PasDeLigne);
+    }
+
+    void nomDeBaseEtCodeProprietaire_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("TextABC") << "C:\\Tavelinx\\Vuzaz\\Programmes\\TextABC.mdb" << "ABC";
+        QTest::newRow("minuscules") << "D:\\Textabc.mdb" << "abc";
+        QTest::newRow("autre nom") << "C:\\bases\\Copie.mdb" << "pie";
+        QTest::newRow("court") << "a.mdb" << "";
+    }
+    void nomDeBaseEtCodeProprietaire()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(QString, code);
+        QCOMPARE(BaseTexte::CodeProprietaire(chemin), code);
+        ControleDonnees data1;
+        QSignalSpy change(&data1, &ControleDonnees::nomBaseChange);
+        data1.setNomBase(chemin);
+        QCOMPARE(data1.CodeProprietaire(), code);
+        QCOMPARE(change.count(), 1);
+        data1.setNomBase(chemin);
+        QCOMPARE(change.count(), 1);
+    }
+
+    void nomsDeFichierDeBase()
+    {
+        QCOMPARE(BaseTexte::nomFichierBase("sqd"), "TextSQD.mdb");
+        QCOMPARE(BaseTexte::nomFichierBase("é2b"), "TextÉ2B.mdb");
+        for (const char* refuse : {"", "ab", "abcd", "a/b", "a?b", "a*b", "..a", "a b"})
+            QVERIFY2(BaseTexte::nomFichierBase(QString::fromUtf8(refuse)).isEmpty(), refuse);
+    }
+
+    void baseVerrouilleeParUnAutreProgramme()
+    {
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "a"}}}}, kAncienTampon));
+        BaseTexte base;
+        QVERIFY(base.ouvrir(f, BaseTexte::Acces::LectureEcriture, 200));
+        {
+            QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre-programme");
+            autre.setDatabaseName(f);
+            QVERIFY(autre.open());
+            QSqlQuery q(autre);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(!base.MetAJourTexte({"21", "V0101"}, "b", kMoment));
+            QCOMPARE(base.erreur().code, CodeBase::BaseOccupee);
+            QVERIFY(base.erreur().message.contains("autre programme"));
+            QVERIFY(!base.trouveTexte({"21", "V0101"}));
+            QCOMPARE(base.erreur().code, CodeBase::BaseOccupee);
+            QVERIFY(q.exec("ROLLBACK"));
+            autre.close();
+        }
+        QSqlDatabase::removeDatabase("autre-programme");
+        QCOMPARE(lignes(f, "21"), QStringList{"V0101|a"});
+        QCOMPARE(tampon(f), QStringList{kAncienTampon});
+        QVERIFY(base.MetAJourTexte({"21", "V0101"}, "b", kMoment));
+        QCOMPARE(lignes(f, "21"), QStringList{"V0101|b"});
+    }
+
+    void fichierDeVerrou()
+    {
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {}, kAncienTampon));
+        const QString ldb = natifC("TextABC.ldb");
+        QCOMPARE(VerrouBase::fichierVerrou(f), ldb);
+        QVERIFY(!VerrouBase::baseEnUsage(f));
+        {
+            BaseTexte lecteur, concepteur;
+            QVERIFY(lecteur.ouvrir(f, BaseTexte::Acces::LectureSeule));
+            QVERIFY(concepteur.ouvrir(f));
+            QVERIFY(QFileInfo::exists(ldb));
+            QVERIFY(VerrouBase::baseEnUsage(f));
+            lecteur.fermer();
+            QVERIFY(VerrouBase::baseEnUsage(f));
+            QVERIFY(QFileInfo::exists(ldb));
+        }
+        QVERIFY(!VerrouBase::baseEnUsage(f));
+        QVERIFY(!QFileInfo::exists(ldb));
+    }
+
+    void compactage()
+    {
+        const QString f = natifC("Tavelinx/Vuzaz/Programmes/TextABC.mdb");
+        QList<Ligne> beaucoup;
+        for (int i = 0; i < 300; ++i)
+            beaucoup.append({QStringLiteral("V%1").arg(i), QString(2000, u'x')});
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", beaucoup}, {"24", {{"V1", "garde"}}}}, kAncienTampon));
+        QVERIFY(FabriqueBaseTexte::requete(f, "DELETE FROM \"21\" WHERE rowid > 2").isEmpty());
+        const qint64 avant = QFileInfo(f).size();
+
+        // Refused while a program holds the base open; the base unchanged.
+        {
+            BaseTexte console;
+            QVERIFY(console.ouvrir(f, BaseTexte::Acces::LectureSeule));
+            const QByteArray empreinteAvant = empreinte(f);
+            const ErreurBase e = BaseTexte::Compacte(f);
+            QCOMPARE(e.code, CodeBase::BaseOccupee);
+            QVERIFY(e.message.contains(f));
+            QCOMPARE(empreinte(f), empreinteAvant);
+        }
+
+        QVERIFY(!BaseTexte::Compacte("C:\\Tavelinx\\Vuzaz\\Programmes\\TextABC.mdb"));
+        QVERIFY(QFileInfo(f).size() < avant / 4);
+        QCOMPARE(lignes(f, "21"), (QStringList{"V0|" + QString(2000, u'x'), "V1|" + QString(2000, u'x')}));
+        QCOMPARE(lignes(f, "24"), QStringList{"V1|garde"});
+        QCOMPARE(tampon(f), QStringList{kAncienTampon});
+        QCOMPARE(QDir(QFileInfo(f).absolutePath()).entryList(QDir::Files), QStringList{"TextABC.mdb"});
+
+        // A copy left by an interrupted compaction does not block the next.
+        ecrireOctets(f + ".compactage", "reste");
+        QVERIFY(!BaseTexte::Compacte(f));
+        QCOMPARE(QDir(QFileInfo(f).absolutePath()).entryList(QDir::Files), QStringList{"TextABC.mdb"});
+    }
+
+    void remplacementParUneCopie()
+    {
+        const QString locale = natifC("TextABC.mdb");
+        const QString serveur = natifC("telechargee.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(locale, {{"21", {{"V1", "ancien"}}}}, kAncienTampon));
+        QVERIFY(FabriqueBaseTexte::creer(serveur, {{"21", {{"V1", "nouveau"}}}}, kTampon));
+
+        // A download that is no base is refused; the local base stays.
+        const QString abimee = natifC("abimee.mdb");
+        ecrireOctets(abimee, "<html>404</html>");
+        QCOMPARE(BaseTexte::RemplaceBase(locale, abimee).code, CodeBase::PasUneBase);
+        QCOMPARE(lignes(locale, "21"), QStringList{"V1|ancien"});
+
+        {
+            BaseTexte concepteur;
+            QVERIFY(concepteur.ouvrir(locale));
+            QCOMPARE(BaseTexte::RemplaceBase(locale, serveur).code, CodeBase::BaseOccupee);
+            QCOMPARE(*concepteur.trouveTexte({"21", "V1"})->texte, "ancien");
+        }
+        QVERIFY(!BaseTexte::RemplaceBase(locale, serveur));
+        QCOMPARE(lignes(locale, "21"), QStringList{"V1|nouveau"});
+        QCOMPARE(tampon(locale), QStringList{kTampon});
+        QCOMPARE(lignes(serveur, "21"), QStringList{"V1|nouveau"});
+    }
+
+    void deuxProgrammesEcriventEnMemeTemps()
+    {
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(!BaseTexte::CreeBase(f));
+        const int parProgramme = 40;
+        const QStringList prefixes{"designer", "player", "console", "autre"};
+        QList<QProcess*> programmes;
+        for (const QString& prefixe : prefixes) {
+            auto* p = new QProcess(this);
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(TAVELINX_BIN_DIR "/ecrivain_textes", {f, prefixe, QString::number(parProgramme)});
+            programmes << p;
+        }
+        for (QProcess* p : programmes) {
+            QVERIFY(p->waitForFinished(240000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        BaseTexte base;
+        QVERIFY(base.ouvrir(f));
+        QCOMPARE(*base.nombreDeLignes("21"), qint64(prefixes.size() * parProgramme + 1));
+        for (const QString& prefixe : prefixes)
+            for (int i = 0; i < parProgramme; ++i) {
+                const QString entree = prefixe + QString::number(i);
+                QCOMPARE(*base.trouveTexte({"21", entree})->texte, QStringLiteral("{\\rtf1 %1 second}").arg(entree));
+            }
+        QCOMPARE(FabriqueBaseTexte::requete(f, "SELECT count(*) FROM \"21\" WHERE Rpage = 'COMMUN'"), QStringList{"1"});
+        QCOMPARE(FabriqueBaseTexte::requete(f, "SELECT count(*) FROM MAJ"), QStringList{"1"});
+        QVERIFY(LitTamponMAJ(*base.LitMAJ()));
+    }
+};
+
+TAVELINX_TEST_MAIN(TstBaseTexte)
+#include "tst_base_texte.moc"

@@ -1,0 +1,278 @@
+// Pictures loaded by their content: Qt's formats without extension and
+// Windows metafiles drawn by our own renderer.
+#include "ChargeurImage.h"
+#include "EnvironnementTest.h"
+#include "RenduWmf.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+// Writes a Windows metafile record by record, as a test needs one.
+class EcrivainWmf {
+public:
+    void enregistrement(quint16 fonction, const QList<qint16>& parametres, const QByteArray& suite = QByteArray())
+    {
+        QByteArray r;
+        const qsizetype mots = 3 + parametres.size() + (suite.size() + 1) / 2;
+        mot32(r, quint32(mots));
+        mot(r, fonction);
+        for (qint16 p : parametres)
+            mot(r, quint16(p));
+        r += suite;
+        if (suite.size() % 2)
+            r += '\0';
+        m_corps += r;
+        m_plusGrand = std::max<qsizetype>(m_plusGrand, mots);
+    }
+    static QList<qint16> couleur(int r, int g, int b) { return {qint16(r | (g << 8)), qint16(b)}; }
+
+    QByteArray octets(bool placable, QRect boite = QRect(), int pouce = 1440) const
+    {
+        QByteArray fin;
+        mot32(fin, 3);
+        mot(fin, 0);
+        const QByteArray corps = m_corps + fin;
+        QByteArray d;
+        if (placable) {
+            mot32(d, 0x9AC6CDD7);
+            mot(d, 0);
+            for (int v : {boite.left(), boite.top(), boite.left() + boite.width(), boite.top() + boite.height()})
+                mot(d, quint16(qint16(v)));
+            mot(d, quint16(pouce));
+            mot32(d, 0);
+            quint16 somme = 0;
+            for (int i = 0; i < 10; ++i)
+                somme ^= qFromLittleEndian<quint16>(d.constData() + 2 * i);
+            mot(d, somme);
+        }
+        mot(d, 1);
+        mot(d, 9);
+        mot(d, 0x0300);
+        mot32(d, quint32(9 + corps.size() / 2));
+        mot(d, 8);
+        mot32(d, quint32(m_plusGrand));
+        mot(d, 0);
+        return d + corps;
+    }
+
+private:
+    static void mot(QByteArray& d, quint16 v)
+    {
+        d += char(v & 0xFF);
+        d += char(v >> 8);
+    }
+    static void mot32(QByteArray& d, quint32 v)
+    {
+        mot(d, quint16(v & 0xFFFF));
+        mot(d, quint16(v >> 16));
+    }
+    QByteArray m_corps;
+    qsizetype m_plusGrand = 3;
+};
+
+// A 2 by 2 bitmap, 24 bits, bottom-up: bottom row blue, top row yellow.
+QByteArray dib()
+{
+    QByteArray d(40, '\0');
+    qToLittleEndian<quint32>(40, d.data());
+    qToLittleEndian<qint32>(2, d.data() + 4);
+    qToLittleEndian<qint32>(2, d.data() + 8);
+    qToLittleEndian<quint16>(1, d.data() + 12);
+    qToLittleEndian<quint16>(24, d.data() + 14);
+    const char bas[] = {'\xFF', 0, 0, '\xFF', 0, 0, 0, 0};        // BGR blue, blue, padding
+    const char haut[] = {0, '\xFF', '\xFF', 0, '\xFF', '\xFF', 0, 0}; // yellow, yellow, padding
+    d += QByteArray(bas, 8);
+    d += QByteArray(haut, 8);
+    return d;
+}
+
+// 1000 by 500 units at 1000 a inch (96 by 48 pixels): a white page, a red
+// rectangle over the left half, a bitmap stretched over the right half, a
+// green line across the bottom.
+QByteArray wmfDeTest(bool placable)
+{
+    EcrivainWmf w;
+    w.enregistrement(0x020B, {0, 0});         // window origin
+    w.enregistrement(0x020C, {500, 1000});    // window extent
+    w.enregistrement(0x02FC, QList<qint16>{0} + EcrivainWmf::couleur(255, 0, 0) + QList<qint16>{0}); // red brush
+    w.enregistrement(0x02FA, QList<qint16>{5, 0, 0} + EcrivainWmf::couleur(0, 0, 0));               // null pen
+    w.enregistrement(0x012D, {0});
+    w.enregistrement(0x012D, {1});
+    w.enregistrement(0x041B, {400, 500, 0, 0}); // rectangle: bottom, right, top, left
+    w.enregistrement(0x0F43, {0x0020, 0x00CC, 0, 2, 2, 0, 0, 500, 500, 0, 500}, dib());
+    w.enregistrement(0x02FA, QList<qint16>{0, 40, 0} + EcrivainWmf::couleur(0, 255, 0)); // green pen
+    w.enregistrement(0x012D, {2});
+    w.enregistrement(0x0214, {460, 0});
+    w.enregistrement(0x0213, {460, 1000});
+    return w.octets(placable, QRect(0, 0, 1000, 500), 1000);
+}
+}
+
+class TstChargeurImage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { EnvironnementTest::nouveau(); }
+
+    void formatsParLeContenu_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("bmp") << QByteArray("bmp");
+        QTest::newRow("jpeg") << QByteArray("jpeg");
+        QTest::newRow("png") << QByteArray("png");
+        QTest::newRow("gif") << QByteArray("gif");
+    }
+    void formatsParLeContenu()
+    {
+        QFETCH(QByteArray, format);
+        if (format == "gif") {
+            QBuffer essai;
+            essai.open(QIODevice::WriteOnly);
+            if (!QImage(1, 1, QImage::Format_RGB32).save(&essai, "GIF")) {
+                // Qt writes no GIF: a 2 by 1 GIF made by hand, red then blue.
+                const QByteArray gif = QByteArray::fromHex(
+                    "474946383961020001008000" "00ff00000000ff"
+                    "2c00000000020001000002" "02440a00" "3b");
+                QDir().mkpath(EnvironnementTest::racineC() + "/Tavelinx/21");
+                QFile f(EnvironnementTest::racineC() + "/Tavelinx/21/V0101");
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(gif);
+                f.close();
+                QString erreur;
+                const QImage i = ChargeurImage::charger("C:\\Tavelinx\\21\\V0101", &erreur);
+                QVERIFY2(!i.isNull(), qPrintable(erreur));
+                QCOMPARE(i.size(), QSize(2, 1));
+                QCOMPARE(i.pixelColor(0, 0), QColor(Qt::red));
+                return;
+            }
+        }
+        QImage source(30, 20, QImage::Format_RGB32);
+        source.fill(QColor(0, 0, 255));
+        QDir().mkpath(EnvironnementTest::racineC() + "/Tavelinx/21");
+        QVERIFY(source.save(EnvironnementTest::racineC() + "/Tavelinx/21/V0101", format.constData()));
+        QString erreur;
+        const QImage i = ChargeurImage::charger("c:\\TAVELINX\\21\\v0101", &erreur);
+        QVERIFY2(!i.isNull(), qPrintable(erreur));
+        QCOMPARE(i.size(), QSize(30, 20));
+        const QColor c = i.pixelColor(10, 10);
+        QVERIFY(c.blue() > 240 && c.red() < 15 && c.green() < 15);
+    }
+
+    void metafichier_data()
+    {
+        QTest::addColumn<bool>("placable");
+        QTest::newRow("en-tête plaçable") << true;
+        QTest::newRow("sans en-tête plaçable") << false;
+    }
+    void metafichier()
+    {
+        QFETCH(bool, placable);
+        const QByteArray wmf = wmfDeTest(placable);
+        QCOMPARE(ChargeurImage::format(wmf), QByteArray("wmf"));
+        QString erreur;
+        const QImage i = ChargeurImage::depuisOctets(wmf, &erreur);
+        QVERIFY2(!i.isNull(), qPrintable(erreur));
+        const QSize taille = placable ? QSize(96, 48) : QSize(1000, 500);
+        QCOMPARE(i.size(), taille);
+        auto point = [&](double x, double y) {
+            return i.pixelColor(int(x * taille.width()), int(y * taille.height()));
+        };
+        QCOMPARE(point(0.25, 0.4), QColor(Qt::red));     // rectangle
+        QCOMPARE(point(0.25, 0.85), QColor(Qt::white));  // below it, the page
+        QCOMPARE(point(0.75, 0.2), QColor(Qt::yellow));  // top row of the bitmap
+        QCOMPARE(point(0.75, 0.7), QColor(Qt::blue));    // bottom row
+        QCOMPARE(point(0.25, 0.92), QColor(Qt::green));  // the line
+    }
+
+    void formesEtTexte()
+    {
+        // 100 by 100 units at 100 a inch (96 pixels): a blue ellipse, a
+        // black triangle, a text in red, a dark rectangle cut by a clip.
+        EcrivainWmf w;
+        w.enregistrement(0x020C, {100, 100});
+        w.enregistrement(0x02FC, QList<qint16>{0} + EcrivainWmf::couleur(0, 0, 255) + QList<qint16>{0});
+        w.enregistrement(0x012D, {0});
+        w.enregistrement(0x0418, {40, 40, 0, 0});                 // ellipse: bottom, right, top, left
+        w.enregistrement(0x02FC, QList<qint16>{0} + EcrivainWmf::couleur(0, 0, 0) + QList<qint16>{0});
+        w.enregistrement(0x012D, {1});
+        w.enregistrement(0x0324, {3, 60, 0, 100, 0, 100, 40});    // triangle
+        QByteArray police(18, '\0');
+        police += QByteArray("Arial").leftJustified(32, '\0');
+        w.enregistrement(0x02FB, {-20, 0, 0, 0, 700}, police);    // 20 units, bold
+        w.enregistrement(0x012D, {2});
+        w.enregistrement(0x0209, EcrivainWmf::couleur(255, 0, 0));
+        w.enregistrement(0x0102, {1});                            // transparent background
+        w.enregistrement(0x0521, {4, 'V' | ('U' << 8), 'E' | ('!' << 8), 50, 5}, QByteArray()); // "VUE!" at (5, 50)
+        w.enregistrement(0x001E, {});
+        w.enregistrement(0x0416, {100, 100, 80, 50});             // clip to the right half of the bottom band
+        w.enregistrement(0x041B, {100, 100, 80, 0});
+        w.enregistrement(0x0127, {-1});
+        const QImage i = ChargeurImage::depuisOctets(w.octets(true, QRect(0, 0, 100, 100), 100));
+        QCOMPARE(i.size(), QSize(96, 96));
+        QCOMPARE(i.pixelColor(19, 19), QColor(Qt::blue));
+        QCOMPARE(i.pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(i.pixelColor(90, 10), QColor(Qt::black));
+        QCOMPARE(i.pixelColor(20, 90), QColor(Qt::white));       // clipped away
+        QCOMPARE(i.pixelColor(75, 90), QColor(Qt::black));
+        int rouges = 0;
+        for (int y = 48; y < 72; ++y)
+            for (int x = 0; x < 60; ++x)
+                rouges += i.pixelColor(x, y).red() > 200 && i.pixelColor(x, y).green() < 80;
+        QVERIFY(rouges > 20);
+    }
+
+    void metafichierSurDisqueSansExtension()
+    {
+        QDir().mkpath(EnvironnementTest::racineC() + "/Tavelinx/21");
+        QFile f(EnvironnementTest::racineC() + "/Tavelinx/21/V0103");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(wmfDeTest(true));
+        f.close();
+        QCOMPARE(ChargeurImage::charger("C:\\Tavelinx\\21\\V0103").size(), QSize(96, 48));
+    }
+
+    void pasUneImage_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::newRow("texte") << QByteArray("ceci n'est pas une image");
+        QTest::newRow("vide") << QByteArray();
+        QTest::newRow("bmp tronqué") << QByteArray("BM\x10\x00\x00\x00", 6);
+        QTest::newRow("wmf sans dimensions") << QByteArray::fromHex("01000900000300000000000000000000000003000000000000");
+        QTest::newRow("png tronqué") << QByteArray("\x89PNG\r\n\x1a\n", 8);
+    }
+    void pasUneImage()
+    {
+        QFETCH(QByteArray, octets);
+        QString erreur;
+        QVERIFY(ChargeurImage::depuisOctets(octets, &erreur).isNull());
+        QVERIFY(!erreur.isEmpty());
+    }
+
+    void metafichierAbime()
+    {
+        // Every cut of a metafile draws what it can or nothing; none crashes.
+        const QByteArray wmf = wmfDeTest(true);
+        for (qsizetype n = 0; n < wmf.size(); n += 7)
+            ChargeurImage::depuisOctets(wmf.left(n));
+        // Records that claim more than the file holds, absurd counts.
+        QByteArray faux = wmf;
+        for (qsizetype i = 40; i + 4 < faux.size(); i += 11)
+            faux[i] = char(0xFF);
+        ChargeurImage::depuisOctets(faux);
+        QVERIFY(true);
+    }
+
+    void fichierAbsent()
+    {
+        QString erreur;
+        QVERIFY(ChargeurImage::charger("C:\\Tavelinx\\21\\ABSENT", &erreur).isNull());
+        QVERIFY(erreur.contains("ABSENT"));
+        QVERIFY(ChargeurImage::charger("Q:\\x", &erreur).isNull());
+    }
+};
+
+TAVELINX_TEST_MAIN(TstChargeurImage)
+#include "tst_chargeur_image.moc"

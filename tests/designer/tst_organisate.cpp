@@ -1,0 +1,809 @@
+// The designer's main window driven as an author would: start-up, opening a
+// course, building and saving it, the unsaved-work mark and its lock, view
+// files on disk, the views folder, the command line and leaving.
+#include "CarteLecteurs.h"
+#include "DialoguesScriptes.h"
+#include "EditeurDeroule.h"
+#include "Ecran.h"
+#include "EnvironnementTest.h"
+#include "FichiersTest.h"
+#include "InstanceUnique.h"
+#include "LimiteTailleFichier.h"
+#include "ListeDossiers.h"
+#include "ListeFichiers.h"
+#include "ListeLecteurs.h"
+#include "LitAppNom.h"
+#include "LocaleSysteme.h"
+#include "ModeAffichageSimule.h"
+#include "Organisate.h"
+#include "ReglagesRegistre.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <memory>
+
+using namespace FichiersTest;
+
+namespace {
+const QString app = QStringLiteral("Duzovodoridu");
+const QByteArray coursMoteur = "C:\\Tavelinx\\21\r\nV0101\r\nP0101\r\nMESSAGEPAUSE CAF\xC9\r\nV0102\r\n";
+
+void image(const QString& natif, const char* format, QColor couleur)
+{
+    QImage i(40, 30, QImage::Format_RGB32);
+    i.fill(couleur);
+    QVERIFY(i.save(natif, format));
+}
+
+// A product root with the chapter 21: views without extension in three
+// formats, a file that is no picture, and two course files.
+void produit()
+{
+    QDir().mkpath(natifC("Tavelinx/21"));
+    QDir().mkpath(natifC("Tavelinx/Autre"));
+    image(natifC("Tavelinx/21/V0101"), "BMP", Qt::red);
+    image(natifC("Tavelinx/21/V0102"), "PNG", Qt::green);
+    image(natifC("Tavelinx/21/V0103.bmp"), "BMP", Qt::blue);
+    image(natifC("Tavelinx/21/P0101"), "JPEG", Qt::gray);
+    ecrireOctets(natifC("Tavelinx/21/NOTPIC"), "ceci n'est pas une image");
+    ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), coursMoteur);
+    ecrireOctets(natifC("Tavelinx/22 Autre.SQD"), "C:\\Tavelinx\\21\r\nV0102\r\n");
+    ecrireOctets(natifC("Tavelinx/Autre/99 Loin.SQD"), "C:\\Tavelinx\\21\r\nV0101\r\n");
+}
+
+template <typename T>
+T* controle(QWidget* f, const QString& nom)
+{
+    T* c = f->findChild<T*>(nom);
+    if (!c)
+        qWarning() << "contrôle absent :" << nom;
+    return c;
+}
+
+bool cliquerElement(QListWidget* liste, const QString& texte)
+{
+    const QList<QListWidgetItem*> trouves = liste->findItems(texte, Qt::MatchExactly);
+    if (trouves.isEmpty())
+        return false;
+    liste->scrollToItem(trouves.first());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouves.first()).center());
+    return true;
+}
+
+}
+
+class TstOrganisate : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Organisate> f;
+    ModeAffichageSimule affichage;
+
+    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
+
+    // A started window with the course-file list on C:\Tavelinx.
+    void demarrer(const QString& ligneCommande = QString())
+    {
+        f = std::make_unique<Organisate>();
+        QVERIFY(f->demarrer(ligneCommande));
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    }
+    template <typename T = QWidget>
+    T* c(const QString& nom) { return controle<T>(f.get(), nom); }
+    QListWidget* list1() { return c<QListWidget>("List1"); }
+    ListeFichiers* file1() { return c<ListeFichiers>("File1"); }
+    ListeFichiers* file2() { return c<ListeFichiers>("File2"); }
+    void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
+
+    void ouvrirMoteur()
+    {
+        QVERIFY(cliquerElement(file1(), "21 Moteur.SQD"));
+        QCOMPARE(textes(list1()), (QStringList{"V0101", "P0101", "MESSAGEPAUSE CAFÉ", "V0102"}));
+    }
+    void choisirLigne(int ligne) { QVERIFY(cliquerElement(list1(), list1()->item(ligne)->text())); }
+
+private Q_SLOTS:
+    void initTestCase() { ModeAffichage::installer(&affichage); }
+    void cleanupTestCase() { ModeAffichage::installer(nullptr); }
+
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        dialogues().reinitialiser();
+        affichage = ModeAffichageSimule();
+        Ecran::fixer(QSize(1280, 1024));
+        produit();
+        ReglagesRegistre::courant().EcritReglage(app, "Chemin", "CheminOrg", "C:\\Tavelinx");
+        ReglagesRegistre::courant().EcritReglage(app, "Chemin", "TextVisible", "Non");
+        QGuiApplication::clipboard()->clear();
+    }
+    void cleanup()
+    {
+        f.reset();
+        Ecran::liberer();
+    }
+
+    // ---- Start-up ---------------------------------------------------------
+
+    void premierDemarrageSansReglages()
+    {
+        ReglagesRegistre::courant().EffaceReglages(app);
+        ecrireOctets(natifC("Racine.SQD"), "C:\\Tavelinx\\21\r\n");
+        demarrer();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(c<ListeDossiers>("Dir1")->chemin(), "C:\\");
+        QCOMPARE(c<ListeLecteurs>("Drive1")->lecteur(), QChar('C'));
+        QCOMPARE(textes(file1()), QStringList{"Racine.SQD"});
+        QVERIFY(c<QTextEdit>("TextA")->isVisible());
+        QVERIFY(c<QCheckBox>("Check1")->isChecked());
+        QCOMPARE(c<QPushButton>("Q")->toolTip(), "Bye bye...");
+        QVERIFY(sAppNom().isEmpty());
+        QCOMPARE(f->size(), QSize(1018, 743));
+        QVERIFY(file2()->count() == 0);
+        // A course in a drive's root opens with one backslash after the drive.
+        QVERIFY(cliquerElement(file1(), "Racine.SQD"));
+        QCOMPARE(f->editeur().fichierSQD(), "C:\\Racine.SQD");
+    }
+
+    void reglagesLusAuDemarrage()
+    {
+        auto& r = ReglagesRegistre::courant();
+        r.EcritReglage(app, "Chemin", "AppNom", "Tavelinx");
+        r.EcritReglage(app, "Chemin", "CheminVuzaz", "C:\\Tavelinx\\Vuzaz\\Programmes\\Tavelinx.exe");
+        r.EcritReglage(app, "Chemin", "BD", "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
+        r.EcritReglage(app, "DATA", "infobulle", "0");
+        demarrer();
+        QCOMPARE(sAppNom(), "Tavelinx");
+        QCOMPARE(f->CheminProg, "C:\\Tavelinx\\Vuzaz\\Programmes\\Tavelinx.exe");
+        QCOMPARE(f->db, "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
+        QVERIFY(!c<QTextEdit>("TextA")->isVisible());
+        QCOMPARE(file1()->motif(), "*.SQD");
+        QCOMPARE(textes(file1()), (QStringList{"21 Moteur.SQD", "22 Autre.SQD"}));
+        // Tooltips off from the start; ticking the switch brings them back.
+        QVERIFY(!c<QCheckBox>("Check1")->isChecked());
+        QVERIFY(c<QPushButton>("Q")->toolTip().isEmpty());
+        QVERIFY(c<QWidget>("List1")->toolTip().isEmpty());
+        QTest::mouseClick(c<QCheckBox>("Check1"), Qt::LeftButton);
+        QCOMPARE(c<QPushButton>("Q")->toolTip(), "Bye bye...");
+        QCOMPARE(c<QWidget>("List1")->toolTip(), "Déroulé du cours.");
+        QTest::mouseClick(c<QCheckBox>("Check1"), Qt::LeftButton);
+        QVERIFY(c<QPushButton>("Inser")->toolTip().isEmpty());
+        VERIFIER_DIALOGUES();
+    }
+
+    void deuxiemeCopieRefusee()
+    {
+        InstanceUnique premiere("Duzovodoridu");
+        QVERIFY(premiere.premiere());
+        dialogues().attendreMessage("Ce programme est déjà actif veuillez l'activer ou attendre quelques secondes avant de ré-essayer");
+        Organisate seconde;
+        QVERIFY(!seconde.demarrer());
+        VERIFIER_DIALOGUES();
+        QVERIFY(!seconde.isVisible());
+        QVERIFY(dialogues().vues.first().titre.isEmpty());
+    }
+
+    void affichageTropEtroit_data()
+    {
+        QTest::addColumn<Dialogues::Reponse>("reponse");
+        QTest::addColumn<int>("demandes");
+        QTest::newRow("oui") << Dialogues::Reponse::Oui << 1;
+        QTest::newRow("non") << Dialogues::Reponse::Non << 0;
+    }
+    void affichageTropEtroit()
+    {
+        QFETCH(Dialogues::Reponse, reponse);
+        QFETCH(int, demandes);
+        Ecran::fixer(QSize(800, 600));
+        affichage.bits = 24;
+        dialogues().attendreMessage("Votre affichage n'est pas configuré en 1024 x 768", reponse);
+        demarrer();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.first().titre, "Affichage");
+        QCOMPARE(affichage.demandes.size(), demandes);
+        if (demandes) {
+            QCOMPARE(affichage.demandes.first().largeur, 1024);
+            QCOMPARE(affichage.demandes.first().hauteur, 768);
+            QCOMPARE(affichage.demandes.first().bits, 24);
+        }
+    }
+
+    // ---- Opening a course -------------------------------------------------
+
+    void ouvertureDUnCours()
+    {
+        demarrer();
+        ouvrirMoteur();
+        VERIFIER_DIALOGUES();
+        QLabel* labChem = c<QLabel>("LabChem");
+        QCOMPARE(labChem->text(), "C:\\TAVELINX\\21");
+        QCOMPARE(labChem->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(textes(file2()), (QStringList{"NOTPIC", "P0101", "V0101", "V0102", "V0103.bmp"}));
+        QCOMPARE(c<QLabel>("Label11")->text(), "21 Moteur.SQD");
+        QCOMPARE(c<QLabel>("Label10")->text(), LocaleSysteme::dateMotif(QDate::currentDate(), "dd mmm yy"));
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "CheminOrg"), "C:\\Tavelinx");
+        QCOMPARE(f->editeur().fichierSQD(), "C:\\Tavelinx\\21 Moteur.SQD");
+        QCOMPARE(c<QLabel>("Label1")->text(), "X");
+        QCOMPARE(c<QLabel>("Label2")->text(), "4");
+        QVERIFY(c<QPushButton>("BTtest")->isEnabled());
+        QVERIFY(!c<QPushButton>("Prog")->isEnabled());
+        QVERIFY(c<QPushButton>("Command13")->isEnabled());
+        QVERIFY(!c<QPushButton>("Enr")->isEnabled());
+        QCOMPARE(file1()->couleurTexte(), QColor(Qt::black));
+    }
+
+    void coursEnDefaut_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QStringList>("entrees");
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QColor>("couleur");
+        QTest::newRow("dossier des vues absent, lecteur D")
+            << QByteArray("d:\\Tavelinx\\21\r\nV0101\r\n\r\nV0102\r\n") << QStringList{"V0101", "", "V0102"}
+            << "D:\\TAVELINX\\21" << QColor(255, 0, 0);
+        QTest::newRow("dossier des vues absent, lecteur c minuscule")
+            << QByteArray("c:\\Tavelinx\\99\r\nV0101\r\n") << QStringList{"V0101"} << "C:\\TAVELINX\\99" << QColor(0, 0, 255);
+        QTest::newRow("fichier vide") << QByteArray() << QStringList{} << "" << QColor(255, 0, 0);
+    }
+    void coursEnDefaut()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QStringList, entrees);
+        QFETCH(QString, chemin);
+        QFETCH(QColor, couleur);
+        ecrireOctets(natifC("Tavelinx/30 Defaut.SQD"), contenu);
+        demarrer();
+        dialogues().attendreMessage("Il y a un défaut dans le fichier .SQD... (Je pense que le chemin des vues est incorrect! ou qu'elles ne sont pas installées sur ce PC.)");
+        QVERIFY(cliquerElement(file1(), "30 Defaut.SQD"));
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.first().titre, "Impossible");
+        QCOMPARE(dialogues().vues.first().icone, Dialogues::Icone::Information);
+        QCOMPARE(textes(list1()), entrees);
+        QCOMPARE(c<QLabel>("LabChem")->text(), chemin);
+        QCOMPARE(c<QLabel>("LabChem")->palette().color(QPalette::WindowText), couleur);
+        QCOMPARE(file2()->count(), 0);
+        QCOMPARE(file2()->motif(), "AZA.AZA");
+        QVERIFY(!f->editeur().modif());
+    }
+
+    // ---- Building and saving ----------------------------------------------
+
+    void construireEtEnregistrer()
+    {
+        demarrer();
+        ouvrirMoteur();
+        choisirLigne(0);
+        QCOMPARE(c<QLineEdit>("Text1")->text(), "V0101");
+        QCOMPARE(c<QLabel>("Prev(0)")->text(), "V0101");
+        QCOMPARE(c<QLabel>("Prev(2)")->text(), "P0101");
+        QCOMPARE(c<QLabel>("Label1")->text(), "1");
+        QVERIFY(c<QPushButton>("Prog")->isEnabled());
+
+        // Insert a view chosen in the available views after the selected line.
+        QVERIFY(cliquerElement(file2(), "V0103.bmp"));
+        QCOMPARE(c<QLineEdit>("Text2")->text(), "V0103.bmp");
+        QCOMPARE(c<QLineEdit>("Text4")->text(), "V0103");
+        QCOMPARE(c<QLabel>("Prev(1)")->text(), "V0103.bmp");
+        clic("Inser");
+        QCOMPARE(textes(list1()), (QStringList{"V0101", "V0103.bmp", "P0101", "MESSAGEPAUSE CAFÉ", "V0102"}));
+        QCOMPARE(list1()->currentRow(), 1);
+        QCOMPARE(c<QLabel>("Label1")->text(), "2");
+        QCOMPARE(c<QLabel>("Label2")->text(), "5");
+        QVERIFY(c<QLineEdit>("Text2")->text().isEmpty());
+        QVERIFY(f->editeur().modif());
+        QCOMPARE(file1()->couleurTexte(), QColor(255, 0, 0));
+        QVERIFY(c<QPushButton>("Enr")->isEnabled());
+        QVERIFY(c<QPushButton>("Deblok")->isEnabled());
+
+        // Retype a line, remove another with the Delete key.
+        choisirLigne(3);
+        QLineEdit* text1 = c<QLineEdit>("Text1");
+        text1->clear();
+        QTest::keyClicks(text1, "c:\\outils\\calc.exe /x");
+        clic("Renom");
+        choisirLigne(2);
+        QTest::keyClick(list1(), Qt::Key_Delete);
+        QCOMPARE(textes(list1()), (QStringList{"V0101", "V0103.bmp", "c:\\outils\\calc.exe /x", "V0102"}));
+
+        // Save through the frame.
+        clic("Enr");
+        QVERIFY(c<QGroupBox>("Frame2")->isVisible());
+        QCOMPARE(c<QLineEdit>("Chem")->text(), "C:\\Tavelinx\\21 Moteur.SQD");
+        clic("Conf");
+        VERIFIER_DIALOGUES();
+        QVERIFY(!c<QGroupBox>("Frame2")->isVisible());
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")),
+                 QByteArray("C:\\Tavelinx\\21\r\nV0101\r\nV0103.BMP\r\nc:\\outils\\calc.exe /x\r\nV0102\r\n"));
+        QVERIFY(!f->editeur().modif());
+        QCOMPARE(file1()->couleurTexte(), QColor(Qt::black));
+        QVERIFY(!c<QPushButton>("Enr")->isEnabled());
+    }
+
+    void enregistrerAilleurs()
+    {
+        demarrer();
+        ouvrirMoteur();
+        choisirLigne(0);
+        clic("Supp");
+        clic("Enr");
+        QLineEdit* chem = c<QLineEdit>("Chem");
+        chem->setText("C:\\Tavelinx\\Autre\\Copie.SQD");
+        clic("Conf");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(lireOctets(natifC("Tavelinx/Autre/Copie.SQD")),
+                 QByteArray("C:\\Tavelinx\\21\r\nP0101\r\nMESSAGEPAUSE CAF\xC9\r\nV0102\r\n"));
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), coursMoteur);
+        QCOMPARE(f->editeur().fichierSQD(), "C:\\Tavelinx\\21 Moteur.SQD");
+    }
+
+    void insertionsEnBord()
+    {
+        demarrer();
+        ouvrirMoteur();
+        // No line selected: the new line goes to the top and is selected.
+        c<QLineEdit>("Text2")->setText("SPCBTrepérer");
+        clic("Inser");
+        QCOMPARE(list1()->item(0)->text(), "SPCBTrepérer");
+        QCOMPARE(list1()->currentRow(), 0);
+        // An empty Text2 adds an empty line, which the next save drops.
+        clic("Inser");
+        QCOMPARE(list1()->item(1)->text(), "");
+        clic("Enr");
+        clic("Conf");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")),
+                 QByteArray("C:\\Tavelinx\\21\r\nSPCBTREP\xC9RER\r\nV0101\r\nP0101\r\nMESSAGEPAUSE CAF\xC9\r\nV0102\r\n"));
+    }
+
+    void auDelaDe600Vues()
+    {
+        QByteArray contenu("C:\\Tavelinx\\21\r\n");
+        for (int i = 0; i < 600; ++i)
+            contenu += "V" + QByteArray::number(i) + "\r\n";
+        ecrireOctets(natifC("Tavelinx/40 Long.SQD"), contenu);
+        demarrer();
+        QVERIFY(cliquerElement(file1(), "40 Long.SQD"));
+        QCOMPARE(list1()->count(), 600);
+        QTest::keyClicks(c<QLineEdit>("Text2"), "V9999");
+        dialogues().attendreMessage("Le nombre de vues est limité à 600.");
+        clic("Inser");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.first().titre, "Ce Vuzaz doit être découpé");
+        QCOMPARE(list1()->count(), 601);
+        dialogues().reinitialiser();
+        dialogues().attendreMessage("Le nombre de vues est limité à 600.");
+        clic("Inser");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(list1()->count(), 602);
+    }
+
+    void retirerSansSelection()
+    {
+        demarrer();
+        ouvrirMoteur();
+        clic("Supp");
+        QCOMPARE(list1()->count(), 4);
+        QVERIFY(f->editeur().modif());
+        QCOMPARE(file1()->couleurTexte(), QColor(255, 0, 0));
+    }
+
+    void enregistrementsManques_data()
+    {
+        QTest::addColumn<QString>("chem");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("lecteur inconnu") << "Q:\\Tavelinx\\x.SQD" << true;
+        QTest::newRow("dossier absent") << "C:\\Absent\\x.SQD" << true;
+        QTest::newRow("chemin vide") << "" << false;
+    }
+    void enregistrementsManques()
+    {
+        QFETCH(QString, chem);
+        QFETCH(bool, message);
+        demarrer();
+        ouvrirMoteur();
+        choisirLigne(0);
+        clic("Supp");
+        clic("Enr");
+        c<QLineEdit>("Chem")->setText(chem);
+        if (message)
+            dialogues().attendreMessage("Fichier indisponible");
+        clic("Conf");
+        VERIFIER_DIALOGUES();
+        if (message) {
+            QCOMPARE(dialogues().vues.first().titre, "Opération non effectuée");
+            QCOMPARE(dialogues().vues.first().icone, Dialogues::Icone::Critique);
+        }
+        QVERIFY(f->editeur().modif());
+        QCOMPARE(file1()->couleurTexte(), QColor(255, 0, 0));
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), coursMoteur);
+        QVERIFY(!QFile::exists(natifC("Absent/x.SQD")));
+    }
+
+    void disquePleinGardeLeFichier()
+    {
+        demarrer();
+        ouvrirMoteur();
+        for (int i = 0; i < 50; ++i) {
+            c<QLineEdit>("Text2")->setText(QStringLiteral("V%1").arg(1000 + i));
+            clic("Inser");
+        }
+        clic("Enr");
+        dialogues().attendreMessage("Fichier indisponible");
+        {
+            LimiteTailleFichier limite(64);
+            clic("Conf");
+        }
+        VERIFIER_DIALOGUES();
+        QVERIFY(f->editeur().modif());
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), coursMoteur);
+        // The course can still be saved once there is room.
+        clic("Enr");
+        clic("Conf");
+        VERIFIER_DIALOGUES();
+        QVERIFY(!f->editeur().modif());
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")).count("\r\n"), 55);
+    }
+
+    void marqueEtVerrou()
+    {
+        demarrer();
+        ouvrirMoteur();
+        choisirLigne(0);
+        clic("Supp");
+        // Locked: another course file, folder or drive leaves the course in place.
+        QVERIFY(cliquerElement(file1(), "22 Autre.SQD"));
+        QCOMPARE(list1()->count(), 3);
+        QCOMPARE(f->editeur().fichierSQD(), "C:\\Tavelinx\\21 Moteur.SQD");
+        ListeDossiers* dir1 = c<ListeDossiers>("Dir1");
+        const int ligneAutre = textes(dir1).indexOf(QRegularExpression("\\s*Autre"));
+        QVERIFY(ligneAutre >= 0);
+        dir1->setCurrentRow(ligneAutre);
+        QTest::keyClick(dir1, Qt::Key_Return);
+        QCOMPARE(dir1->chemin(), "C:\\Tavelinx");
+        QCOMPARE(file1()->chemin(), "C:\\Tavelinx");
+        // "Déverrouille", No: still locked.
+        dialogues().attendreMessage("Attention, si vous cliquez sur un Fichier SQD", Dialogues::Reponse::Non);
+        clic("Deblok");
+        QVERIFY(f->editeur().modif());
+        // Yes: unlocked, the list is kept until another file is clicked.
+        dialogues().attendreMessage("Cliquez sur ''OUI'' pour débloquer", Dialogues::Reponse::Oui);
+        clic("Deblok");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().titre, "Êtes vous SUR ???");
+        QVERIFY(!f->editeur().modif());
+        QCOMPARE(file1()->couleurTexte(), QColor(Qt::black));
+        QCOMPARE(list1()->count(), 3);
+        QVERIFY(cliquerElement(file1(), "22 Autre.SQD"));
+        QCOMPARE(textes(list1()), QStringList{"V0102"});
+        // Unlocked, the folder list moves the file list again.
+        dir1->setCurrentRow(textes(dir1).indexOf(QRegularExpression("\\s*Autre")));
+        QTest::keyClick(dir1, Qt::Key_Return);
+        QCOMPARE(file1()->chemin(), "C:\\Tavelinx\\Autre");
+        QCOMPARE(textes(file1()), QStringList{"99 Loin.SQD"});
+        QVERIFY(!c<QPushButton>("BTtest")->isEnabled());
+    }
+
+    void abandonGardeLaListe()
+    {
+        demarrer();
+        ouvrirMoteur();
+        choisirLigne(0);
+        clic("Supp");
+        clic("Enr");
+        clic("Abandon");
+        QVERIFY(!c<QGroupBox>("Frame2")->isVisible());
+        QVERIFY(!f->editeur().modif());
+        QCOMPARE(list1()->count(), 3);
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), coursMoteur);
+        // Leaving then asks nothing.
+        QSignalSpy fin(f.get(), &Organisate::programmeTermine);
+        clic("Q");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(fin.count(), 1);
+    }
+
+    void pressePapierEtTouches()
+    {
+        demarrer();
+        ouvrirMoteur();
+        QGuiApplication::clipboard()->setText("FILM C:\\films\\moteur.avi");
+        dialogues().attendreMessage("Inserer le presse papier?", Dialogues::Reponse::Oui);
+        QTest::mouseClick(c<QLineEdit>("Text2"), Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.first().titre, "Duzovodoridu");
+        QCOMPARE(c<QLineEdit>("Text2")->text(), "FILM C:\\films\\moteur.avi");
+        QCOMPARE(c<QLabel>("Prev(1)")->text(), "FILM C:\\films\\moteur.avi");
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        // Insert in the available views acts only once a line is selected.
+        QTest::keyClick(file2(), Qt::Key_Insert);
+        QCOMPARE(list1()->count(), 4);
+        choisirLigne(3);
+        c<QLineEdit>("Text2")->setText("V0103.bmp");
+        QTest::keyClick(file2(), Qt::Key_Insert);
+        QCOMPARE(list1()->item(4)->text(), "V0103.bmp");
+        // Tab in the course list goes to the view-text editor.
+        QTest::mouseClick(c<QPushButton>("CTexte"), Qt::LeftButton);
+        list1()->setFocus();
+        QTest::keyClick(list1(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), c<QWidget>("TextA"));
+        VERIFIER_DIALOGUES();
+    }
+
+    // ---- Pictures ---------------------------------------------------------
+
+    void images_data()
+    {
+        QTest::addColumn<bool>("dansLaListe");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QColor>("couleur"); // invalid: no picture
+        QTest::newRow("vue BMP sans extension") << false << "V0101" << QColor(Qt::red);
+        QTest::newRow("vue PNG sans extension") << false << "V0102" << QColor(Qt::green);
+        QTest::newRow("pas une image") << false << "NOTPIC" << QColor();
+        QTest::newRow("ligne vue") << true << "V0102" << QColor(Qt::green);
+        QTest::newRow("ligne message") << true << "MESSAGEPAUSE CAFÉ" << QColor();
+    }
+    void images()
+    {
+        QFETCH(bool, dansLaListe);
+        QFETCH(QString, element);
+        QFETCH(QColor, couleur);
+        demarrer();
+        ouvrirMoteur();
+        QVERIFY(cliquerElement(dansLaListe ? static_cast<QListWidget*>(list1()) : file2(), element));
+        VERIFIER_DIALOGUES();
+        QCOMPARE(f->CheminImage, "C:\\Tavelinx\\21\\" + element);
+        QLabel* vue = c<QLabel>("Vue");
+        if (couleur.isValid()) {
+            QVERIFY(!vue->pixmap().isNull());
+            QCOMPARE(f->imageVue().pixelColor(5, 5), couleur);
+        } else {
+            QVERIFY(vue->pixmap().isNull());
+            QVERIFY(f->imageVue().isNull());
+        }
+    }
+
+    void photoMontreSonBouton()
+    {
+        demarrer();
+        ouvrirMoteur();
+        QVERIFY(cliquerElement(file2(), "P0101"));
+        QVERIFY(c<QPushButton>("Command9")->isVisible());
+        QVERIFY(!f->imageVue().isNull());
+        QVERIFY(cliquerElement(file2(), "V0101"));
+        QVERIFY(!c<QPushButton>("Command9")->isVisible());
+        choisirLigne(1);
+        QVERIFY(c<QPushButton>("Command8")->isVisible());
+    }
+
+    // ---- View files on disk -----------------------------------------------
+
+    void renommerUneVue_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("saisi");
+        QTest::addColumn<int>("reponse"); // -1 no question, else Oui/Non
+        QTest::addColumn<QStringList>("apres");
+        QTest::addColumn<bool>("bip");
+        const QStringList base{"NOTPIC", "P0101", "V0101", "V0102", "V0103.bmp"};
+        QTest::newRow("extension enlevée") << "V0103.bmp" << "" << -1
+                                           << QStringList{"NOTPIC", "P0101", "V0101", "V0102", "V0103"} << false;
+        QTest::newRow("nouveau nom en capitales") << "NOTPIC" << "v0200" << -1
+                                                  << QStringList{"P0101", "V0101", "V0102", "V0103.bmp", "V0200"} << false;
+        QTest::newRow("nom existant, non") << "NOTPIC" << "v0101" << int(Dialogues::Reponse::Non) << base << false;
+        QTest::newRow("nom existant, oui") << "NOTPIC" << "V0101" << int(Dialogues::Reponse::Oui)
+                                           << QStringList{"P0101", "V0101", "V0102", "V0103.bmp"} << false;
+        QTest::newRow("barre oblique inverse") << "NOTPIC" << "..\\X" << -1 << base << true;
+        QTest::newRow("barre oblique") << "NOTPIC" << "SOUS/X" << -1 << base << true;
+        QTest::newRow("point point") << "NOTPIC" << ".." << -1 << base << true;
+    }
+    void renommerUneVue()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QString, saisi);
+        QFETCH(int, reponse);
+        QFETCH(QStringList, apres);
+        QFETCH(bool, bip);
+        demarrer();
+        ouvrirMoteur();
+        QVERIFY(cliquerElement(file2(), fichier));
+        if (!saisi.isEmpty())
+            c<QLineEdit>("Text4")->setText(saisi);
+        if (reponse >= 0)
+            dialogues().attendreMessage("Ce fichier existe, voulez vous le remplacer ?", Dialogues::Reponse(reponse));
+        clic("RenImage");
+        VERIFIER_DIALOGUES();
+        if (reponse >= 0) {
+            QCOMPARE(dialogues().vues.first().titre, "Attention");
+            QCOMPARE(dialogues().vues.first().parDefaut, Dialogues::Reponse::Non);
+        }
+        QCOMPARE(textes(file2()), apres);
+        QCOMPARE(QDir(natifC("Tavelinx/21")).entryList(QDir::Files, QDir::Name), apres);
+        QCOMPARE(QDir(natifC("Tavelinx")).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"21 Moteur.SQD", "22 Autre.SQD"}));
+        QCOMPARE(dialogues().bips, bip ? 1 : 0);
+        QCOMPARE(c<QLineEdit>("Text4")->text().isEmpty(), !bip);
+        // Lines of the course are not changed.
+        QCOMPARE(list1()->count(), 4);
+        QVERIFY(!f->editeur().modif());
+    }
+
+    void vueALaCorbeille()
+    {
+        demarrer();
+        ouvrirMoteur();
+        QVERIFY(cliquerElement(file2(), "NOTPIC"));
+        dialogues().attendreMessage("NOTPIC", Dialogues::Reponse::Non);
+        clic("Supressionimage");
+        QVERIFY(QFile::exists(natifC("Tavelinx/21/NOTPIC")));
+        QVERIFY(cliquerElement(file2(), "NOTPIC"));
+        dialogues().attendreMessage("NOTPIC", Dialogues::Reponse::Oui);
+        clic("Supressionimage");
+        VERIFIER_DIALOGUES();
+        QVERIFY(!QFile::exists(natifC("Tavelinx/21/NOTPIC")));
+        QVERIFY(!textes(file2()).contains("NOTPIC"));
+        const QString corbeille = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
+        QCOMPARE(lireOctets(corbeille + "/NOTPIC"), QByteArray("ceci n'est pas une image"));
+    }
+
+    // ---- Views folder -----------------------------------------------------
+
+    void changerLeDossierDesVues()
+    {
+        QDir().mkpath(natifC("Tavelinx/22"));
+        image(natifC("Tavelinx/22/V2201"), "BMP", Qt::yellow);
+        demarrer();
+        ouvrirMoteur();
+        QTest::mouseClick(c<QWidget>("Label7"), Qt::LeftButton);
+        QVERIFY(c<QGroupBox>("Frame4")->isVisible());
+        QCOMPARE(c<QLineEdit>("Text5")->text(), "C:\\Tavelinx\\21");
+        c<QLineEdit>("Text5")->setText("C:\\Tavelinx\\22");
+        clic("Command7");
+        VERIFIER_DIALOGUES();
+        QVERIFY(!c<QGroupBox>("Frame4")->isVisible());
+        QCOMPARE(c<QLabel>("LabChem")->text(), "C:\\Tavelinx\\22");
+        QCOMPARE(textes(file2()), QStringList{"V2201"});
+        QVERIFY(f->editeur().modif());
+        clic("Enr");
+        clic("Conf");
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")),
+                 QByteArray("C:\\Tavelinx\\22\r\nV0101\r\nP0101\r\nMESSAGEPAUSE CAF\xC9\r\nV0102\r\n"));
+    }
+
+    void dossierDesVuesIntrouvable()
+    {
+        demarrer();
+        ouvrirMoteur();
+        // An unsaved change first: it is kept.
+        choisirLigne(0);
+        clic("Supp");
+        QTest::mouseClick(c<QWidget>("Label7"), Qt::LeftButton);
+        c<QLineEdit>("Text5")->setText("C:\\Nulle\\Part");
+        dialogues().attendreMessage("Défaut dans fichier SQD (Ce chemin de vue n'est pas croyable)");
+        clic("Command7");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(textes(list1()), (QStringList{"P0101", "MESSAGEPAUSE CAFÉ", "V0102"}));
+        QVERIFY(f->editeur().modif());
+        QCOMPARE(file2()->count(), 0);
+        // Abandon hides the frame.
+        QTest::mouseClick(c<QWidget>("Label7"), Qt::LeftButton);
+        clic("Command6");
+        QVERIFY(!c<QGroupBox>("Frame4")->isVisible());
+    }
+
+    void rafraichirLesListes()
+    {
+        demarrer();
+        ouvrirMoteur();
+        choisirLigne(0);
+        image(natifC("Tavelinx/21/V0104"), "BMP", Qt::cyan);
+        ecrireOctets(natifC("Tavelinx/23 Neuf.SQD"), "C:\\Tavelinx\\21\r\n");
+        clic("Command2");
+        QVERIFY(textes(file2()).contains("V0104"));
+        QVERIFY(textes(file1()).contains("23 Neuf.SQD"));
+        QVERIFY(c<QLabel>("Prev(0)")->text().isEmpty());
+        QVERIFY(f->imageVue().isNull());
+    }
+
+    // ---- Command line -----------------------------------------------------
+
+    void ligneDeCommande_data()
+    {
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<bool>("ouvert");
+        QTest::newRow("chemin Windows avec blancs") << "  C:\\Tavelinx\\21 Moteur.SQD " << true;
+        QTest::newRow("chemin natif dans le lecteur C") << "<C>/Tavelinx/21 Moteur.SQD" << true;
+        QTest::newRow("guillemets gardés") << "\"C:\\Tavelinx\\21 Moteur.SQD\"" << false;
+    }
+    void ligneDeCommande()
+    {
+        QFETCH(QString, ligne);
+        QFETCH(bool, ouvert);
+        ligne.replace("<C>", EnvironnementTest::racineC());
+        if (!ouvert)
+            dialogues().attendreMessage("Il y a un défaut dans le fichier .SQD");
+        demarrer(ligne);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(file1()->couleurTexte(), QColor(0xFF, 0, 0xFF));
+        QCOMPARE(c<QLabel>("Label11")->text(), ouvert ? QString("C:\\Tavelinx\\21 Moteur.SQD") : ligne);
+        QCOMPARE(list1()->count(), ouvert ? 4 : 0);
+        QCOMPARE(file1()->chemin(), "C:\\Tavelinx");
+        if (ouvert) {
+            // Opening a course from the list brings the list back to black.
+            QVERIFY(cliquerElement(file1(), "22 Autre.SQD"));
+            QCOMPARE(file1()->couleurTexte(), QColor(Qt::black));
+        }
+    }
+
+    void ligneDeCommandeHorsLecteurs()
+    {
+        dialogues().attendreMessage("n'est sur aucun lecteur connu");
+        demarrer(EnvironnementTest::racine() + "/ailleurs/x.SQD");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(list1()->count(), 0);
+    }
+
+    // ---- Leaving ----------------------------------------------------------
+
+    void quitterAvecTravailNonEnregistre()
+    {
+        demarrer();
+        ouvrirMoteur();
+        choisirLigne(0);
+        clic("Supp");
+        c<QCheckBox>("Check1")->click();
+        QSignalSpy fin(f.get(), &Organisate::programmeTermine);
+        dialogues().attendreMessage("Votre travail n'a pas été enregistré, continuer cependant ???", Dialogues::Reponse::Non);
+        clic("Q");
+        QCOMPARE(fin.count(), 0);
+        QVERIFY(f->isVisible());
+        dialogues().attendreMessage("Votre travail n'a pas été enregistré, continuer cependant ???", Dialogues::Reponse::Oui);
+        clic("Q");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().titre, "Attention");
+        QCOMPARE(fin.count(), 1);
+        QVERIFY(!f->isVisible());
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), coursMoteur);
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "DATA", "infobulle"), "0");
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "TextVisible"), "Non");
+        // The lock is released: the designer can start again.
+        InstanceUnique encore("Duzovodoridu");
+        QVERIFY(encore.premiere());
+    }
+
+    void fermerLaFenetre()
+    {
+        ReglagesRegistre::courant().EcritReglage(app, "Chemin", "TextVisible", "Oui");
+        demarrer();
+        ouvrirMoteur();
+        choisirLigne(0);
+        clic("Supp");
+        QSignalSpy fin(f.get(), &Organisate::programmeTermine);
+        dialogues().attendreMessage("Votre travail n'a pas été enregistré", Dialogues::Reponse::Non);
+        QVERIFY(!f->close());
+        VERIFIER_DIALOGUES();
+        QVERIFY(f->isVisible());
+        QVERIFY(c<QGroupBox>("Frame2")->isVisible());
+        QCOMPARE(dialogues().bips, 1);
+        QCOMPARE(fin.count(), 0);
+        clic("Conf");
+        QVERIFY(f->close());
+        QCOMPARE(fin.count(), 1);
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "DATA", "infobulle"), "1");
+        // Closing the window keeps "TextVisible" as it was.
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "TextVisible"), "Oui");
+    }
+};
+
+TAVELINX_TEST_MAIN(TstOrganisate)
+#include "tst_organisate.moc"
