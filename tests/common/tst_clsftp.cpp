@@ -3,6 +3,7 @@
 // a server that dies mid-transfer, and passwords kept out of every output.
 #include "ConnexionFTP.h"
 #include "EnvironnementTest.h"
+#include "FichiersTest.h"
 #include "JournalMessages.h"
 #include "EtatFTP.h"
 #include "ServeurBoucle.h"
@@ -23,19 +24,8 @@ namespace {
 const QString utilisateur = QStringLiteral("formateur");
 const QString motDePasse = QStringLiteral("Mdp-Secret-42");
 
-void ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(octets), octets.size());
-}
-
-QByteArray lire(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
+using FichiersTest::ecrireOctets;
+using FichiersTest::lireOctets;
 
 
 EtatFTP& etat()
@@ -82,16 +72,16 @@ private Q_SLOTS:
     {
         // The server delays its answer to a wrong password by three seconds.
         ConnexionFTP::delaisParDefaut() = {5000, 5000};
-        ecrire(site("vuzaz/V01.jpg"), "image V01");
+        ecrireOctets(site("vuzaz/V01.jpg"), "image V01");
         QDir().mkpath(site("vuzaz/21"));
         QDir().mkpath(site("vuzaz/.cache"));
-        ecrire(site("vuzaz/.htaccess"), "cache");
-        ecrire(site("vuzaz/Vue 2.bmp"), "BM");
-        ecrire(site("vuzaz/Schéma.jpg"), "accent");
+        ecrireOctets(site("vuzaz/.htaccess"), "cache");
+        ecrireOctets(site("vuzaz/Vue 2.bmp"), "BM");
+        ecrireOctets(site("vuzaz/Schéma.jpg"), "accent");
         QDir().mkpath(site("vuzaz/Moteurs"));
         QDir().mkpath(site("vide"));
-        ecrire(site("un/seul.txt"), "seul");
-        ecrire(site("notesSQD.txt"), "Note 1\r\nNote 2\r\n");
+        ecrireOctets(site("un/seul.txt"), "seul");
+        ecrireOctets(site("notesSQD.txt"), "Note 1\r\nNote 2\r\n");
         m_serveur = ServeurBoucle::ftp(m_racine.path(), utilisateur, motDePasse);
         QVERIFY(m_serveur);
     }
@@ -155,7 +145,7 @@ private Q_SLOTS:
             QCOMPARE(ftp.DonneRepertoireCourant(), "/");
         }
         QVERIFY(JournalMessages::absent(motDePasseDonne));
-        QCOMPARE(lire(site("notesSQD.txt")), QByteArray("Note 1\r\nNote 2\r\n"));
+        QCOMPARE(lireOctets(site("notesSQD.txt")), QByteArray("Note 1\r\nNote 2\r\n"));
     }
 
     // A server that accepts and never says a word: the call gives up within
@@ -227,7 +217,7 @@ private Q_SLOTS:
     void sansConnexion()
     {
         clsFTP& ftp = etat().nouveauFTP();
-        ecrire(local("present.txt"), "local");
+        ecrireOctets(local("present.txt"), "local");
         DictionnaireOrdonne dic;
         ftp.EnumereFichier(dic, "/vuzaz/");
         QVERIFY(dic.estVide());
@@ -239,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(!ftp.DownloadFichier("/notesSQD.txt", local("present.txt")));
         QVERIFY(!ftp.EffaceFichier("/notesSQD.txt"));
         QVERIFY(!ftp.EffaceRepertoire("/vide"));
-        QCOMPARE(lire(local("present.txt")), QByteArray("local"));
+        QCOMPARE(lireOctets(local("present.txt")), QByteArray("local"));
         QVERIFY(QFile::exists(site("notesSQD.txt")));
         // A connection that other code cleared counts as none.
         clsFTP& autre = connecte();
@@ -279,39 +269,39 @@ private Q_SLOTS:
     void fichiers()
     {
         clsFTP& ftp = connecte();
-        ecrire(local("envoi.txt"), "premier envoi");
+        ecrireOctets(local("envoi.txt"), "premier envoi");
         QVERIFY(ftp.UploadFichier(local("envoi.txt"), "/envoi.txt"));
-        QCOMPARE(lire(site("envoi.txt")), QByteArray("premier envoi"));
+        QCOMPARE(lireOctets(site("envoi.txt")), QByteArray("premier envoi"));
         // An existing server file is replaced; binary, bytes unchanged.
         const QByteArray binaire("\x00\r\n\x1a\xff\r\nfin", 11);
-        ecrire(local("envoi.txt"), binaire);
+        ecrireOctets(local("envoi.txt"), binaire);
         QVERIFY(ftp.UploadFichier(local("envoi.txt"), "/envoi.txt"));
-        QCOMPARE(lire(site("envoi.txt")), binaire);
+        QCOMPARE(lireOctets(site("envoi.txt")), binaire);
         QVERIFY(!ftp.UploadFichier(local("absent.txt"), "/absent.txt"));
         QVERIFY(!ftp.UploadFichier(local("envoi.txt"), "/absent/envoi.txt"));
         // A local path in Windows form goes through the drive map.
-        ecrire(EnvironnementTest::racineC() + "/Tavelinx/Vuzaz/Programmes/TextSQD.mdb", "base");
+        ecrireOctets(EnvironnementTest::racineC() + "/Tavelinx/Vuzaz/Programmes/TextSQD.mdb", "base");
         QVERIFY(ftp.UploadFichier("C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb", "/TextSQD.mdb"));
-        QCOMPARE(lire(site("TextSQD.mdb")), QByteArray("base"));
+        QCOMPARE(lireOctets(site("TextSQD.mdb")), QByteArray("base"));
 
         QVERIFY(ftp.RenommeFichier("/envoi.txt", "/renomme.txt"));
         QVERIFY(!QFile::exists(site("envoi.txt")));
-        QCOMPARE(lire(site("renomme.txt")), binaire);
+        QCOMPARE(lireOctets(site("renomme.txt")), binaire);
         QVERIFY(!ftp.RenommeFichier("/envoi.txt", "/autre.txt"));
 
         QVERIFY(ftp.DownloadFichier("/renomme.txt", local("recu.bin")));
-        QCOMPARE(lire(local("recu.bin")), binaire);
+        QCOMPARE(lireOctets(local("recu.bin")), binaire);
         // Onto an existing local file: replaced.
-        ecrire(local("notes.txt"), "ancienne copie bien plus longue que la nouvelle");
+        ecrireOctets(local("notes.txt"), "ancienne copie bien plus longue que la nouvelle");
         QVERIFY(ftp.DownloadFichier("/notesSQD.txt", local("notes.txt")));
-        QCOMPARE(lire(local("notes.txt")), QByteArray("Note 1\r\nNote 2\r\n"));
+        QCOMPARE(lireOctets(local("notes.txt")), QByteArray("Note 1\r\nNote 2\r\n"));
         // Relative to the current folder.
         QVERIFY(ftp.AttribueRepertoireCourant("/un"));
         QVERIFY(ftp.DownloadFichier("seul.txt", local("seul.txt")));
-        QCOMPARE(lire(local("seul.txt")), QByteArray("seul"));
+        QCOMPARE(lireOctets(local("seul.txt")), QByteArray("seul"));
         // A file that is not there: the local file stays whole, nothing is left behind.
         QVERIFY(!ftp.DownloadFichier("/absent.txt", local("notes.txt")));
-        QCOMPARE(lire(local("notes.txt")), QByteArray("Note 1\r\nNote 2\r\n"));
+        QCOMPARE(lireOctets(local("notes.txt")), QByteArray("Note 1\r\nNote 2\r\n"));
         QVERIFY(!ftp.DownloadFichier("/absent.txt", local("jamais.txt")));
         QVERIFY(!QFile::exists(local("jamais.txt")));
         QVERIFY(!ftp.DownloadFichier("/notesSQD.txt", local("dossier-absent/notes.txt")));
@@ -336,7 +326,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, nom);
         clsFTP& ftp = connecte();
-        ecrire(local("envoi.txt"), "x");
+        ecrireOctets(local("envoi.txt"), "x");
         QVERIFY(!ftp.CreeRepertoire(nom));
         QVERIFY(clsFTP::erreur().contains("Nom refusé"));
         QVERIFY(!ftp.AttribueRepertoireCourant(nom));
@@ -380,7 +370,7 @@ private Q_SLOTS:
         QCOMPARE(ftp.DonneRepertoireCourant(), "/vuzaz");
         // A listed name serves as it came.
         QVERIFY(ftp.DownloadFichier("/vuzaz/Schéma.jpg", local("schema.jpg")));
-        QCOMPARE(lire(local("schema.jpg")), QByteArray("accent"));
+        QCOMPARE(lireOctets(local("schema.jpg")), QByteArray("accent"));
         QVERIFY(ftp.DownloadFichier("/vuzaz/Vue 2.bmp", local("vue2.bmp")));
 
         DictionnaireOrdonne vide;
@@ -401,10 +391,10 @@ private Q_SLOTS:
     void listageDeNomsDangereux()
     {
         QDir().mkpath(site("bizarre/dos\nsier"));
-        ecrire(site("bizarre/a\nb"), "lf");
-        ecrire(site("bizarre/c\rd"), "cr");
-        ecrire(site("bizarre/e\r\nf"), "crlf");
-        ecrire(site("bizarre/bon.txt"), "bon");
+        ecrireOctets(site("bizarre/a\nb"), "lf");
+        ecrireOctets(site("bizarre/c\rd"), "cr");
+        ecrireOctets(site("bizarre/e\r\nf"), "crlf");
+        ecrireOctets(site("bizarre/bon.txt"), "bon");
         QDir().mkpath(site("bizarre/Sous"));
         clsFTP& ftp = connecte();
         DictionnaireOrdonne dic;
@@ -419,7 +409,7 @@ private Q_SLOTS:
     void serveurArreteEnPleinTransfert()
     {
         QTemporaryDir racine;
-        ecrire(racine.filePath("gros.bin"), QByteArray(48 * 1024 * 1024, 'x'));
+        ecrireOctets(racine.filePath("gros.bin"), QByteArray(48 * 1024 * 1024, 'x'));
         auto serveur = ServeurBoucle::ftp(racine.path(), utilisateur, motDePasse);
         QVERIFY(serveur);
         etat().sServeur = serveur->hote();
@@ -427,7 +417,7 @@ private Q_SLOTS:
         etat().sMotDePasse = motDePasse;
         clsFTP& ftp = etat().nouveauFTP();
         QVERIFY(ftp.Connexion());
-        ecrire(local("base.mdb"), "la bonne copie");
+        ecrireOctets(local("base.mdb"), "la bonne copie");
         qint64 vu = 0;
         ftp.session().progression = [&](qint64 fait, qint64) {
             vu = fait;
@@ -437,17 +427,17 @@ private Q_SLOTS:
         };
         QVERIFY(!ftp.DownloadFichier("/gros.bin", local("base.mdb")));
         QVERIFY(vu > 0);
-        QCOMPARE(lire(local("base.mdb")), QByteArray("la bonne copie"));
+        QCOMPARE(lireOctets(local("base.mdb")), QByteArray("la bonne copie"));
         QCOMPARE(QDir(m_local.path()).entryList({"base.mdb*"}, QDir::Files | QDir::Hidden), QStringList{"base.mdb"});
         // Later calls fail cleanly.
         QVERIFY(!ftp.DownloadFichier("/gros.bin", local("base.mdb")));
-        QCOMPARE(lire(local("base.mdb")), QByteArray("la bonne copie"));
+        QCOMPARE(lireOctets(local("base.mdb")), QByteArray("la bonne copie"));
     }
 
     // Progress, cancel, and the instance released from inside its own call.
     void transfertSuiviEtInterrompu()
     {
-        ecrire(site("moyen.bin"), QByteArray(8 * 1024 * 1024, 'm'));
+        ecrireOctets(site("moyen.bin"), QByteArray(8 * 1024 * 1024, 'm'));
         clsFTP& ftp = connecte();
         QList<qint64> etapes;
         ftp.session().progression = [&](qint64 fait, qint64 total) {
@@ -458,11 +448,11 @@ private Q_SLOTS:
         QVERIFY(!etapes.isEmpty());
         QCOMPARE(QFileInfo(local("moyen.bin")).size(), 8 * 1024 * 1024);
 
-        ecrire(local("garde.bin"), "avant");
+        ecrireOctets(local("garde.bin"), "avant");
         ftp.session().progression = [](qint64 fait, qint64) { return fait == 0; };
         QVERIFY(!ftp.DownloadFichier("/moyen.bin", local("garde.bin")));
         QVERIFY(clsFTP::erreur().contains("annulée"));
-        QCOMPARE(lire(local("garde.bin")), QByteArray("avant"));
+        QCOMPARE(lireOctets(local("garde.bin")), QByteArray("avant"));
         // The connection is still usable after a cancel.
         ftp.session().progression = nullptr;
         QCOMPARE(ftp.DonneRepertoireCourant(), "/");
@@ -487,7 +477,7 @@ private Q_SLOTS:
         QVERIFY(!ftp.DownloadFichier("/moyen.bin", local("garde.bin")));
         QCOMPARE(etat().hConnexion, nullptr);
         QCOMPARE(etat().hSession, nullptr);
-        QCOMPARE(lire(local("garde.bin")), QByteArray("avant"));
+        QCOMPARE(lireOctets(local("garde.bin")), QByteArray("avant"));
     }
 
     // A connection of its own, in active mode and ASCII, as the trainee
@@ -502,10 +492,10 @@ private Q_SLOTS:
         salle.ascii = true;
         QVERIFY2(salle.connecter(m_serveur->hote(), utilisateur, motDePasse), qPrintable(salle.erreur()));
         QVERIFY(salle.changerRepertoire("DEF"));
-        ecrire(local("vueelev.vus"), "21\\V0102$\r\n");
+        ecrireOctets(local("vueelev.vus"), "21\\V0102$\r\n");
         QVERIFY2(salle.envoyer(local("vueelev.vus"), ServeurVuzaz::nomFicVue), qPrintable(salle.erreur()));
         // ASCII: the server stored the line with its own line end.
-        QCOMPARE(lire(site("DEF/FicVue")), QByteArray("21\\V0102$\n"));
+        QCOMPARE(lireOctets(site("DEF/FicVue")), QByteArray("21\\V0102$\n"));
         QVERIFY(!salle.changerRepertoire("/SalleAbsente"));
         salle.fermer();
         QVERIFY(!salle.envoyer(local("vueelev.vus"), "FicVue"));
@@ -516,7 +506,7 @@ private Q_SLOTS:
         ConnexionFTP binaire;
         QVERIFY(binaire.connecter(m_serveur->hote(), utilisateur, motDePasse));
         QVERIFY(binaire.envoyer(local("vueelev.vus"), "/DEF/FicVue"));
-        QCOMPARE(lire(site("DEF/FicVue")), QByteArray("21\\V0102$\r\n"));
+        QCOMPARE(lireOctets(site("DEF/FicVue")), QByteArray("21\\V0102$\r\n"));
         QCOMPARE(binaire.taille("/DEF/FicVue"), 11);
         QCOMPARE(binaire.taille("/DEF/Absent"), -1);
     }
