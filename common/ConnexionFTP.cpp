@@ -204,6 +204,7 @@ ConnexionFTP::~ConnexionFTP()
     *m_vivante = false;
     libererPoignees();
     m_motDePasse.fill('\0');
+    m_motDePasseTexte.fill(u'\0');
 }
 
 void ConnexionFTP::creerPoignees()
@@ -218,6 +219,8 @@ void ConnexionFTP::libererPoignees()
     auto* multi = static_cast<CURLM*>(m_multi);
     auto* easy = static_cast<CURL*>(m_easy);
     if (multi && easy) {
+        // A transfer still running (released from a hook) ends here.
+        curl_multi_remove_handle(multi, easy);
         // The connections of the pool are closed with the last time-outs
         // seen: keep the wait for the server's answer to QUIT short.
         curl_easy_reset(easy);
@@ -237,10 +240,10 @@ void ConnexionFTP::libererPoignees()
 
 void ConnexionFTP::echec(const QString& texte)
 {
+    // A server may quote what it was sent: the password never goes further.
     QString t = texte;
-    const QString motDePasse = Cp1252::decoder(m_motDePasse);
-    if (!motDePasse.isEmpty())
-        t.replace(motDePasse, QStringLiteral("***"));
+    if (!m_motDePasseTexte.isEmpty())
+        t.replace(m_motDePasseTexte, QStringLiteral("***"));
     m_erreur = t;
 }
 
@@ -476,6 +479,7 @@ bool ConnexionFTP::connecter(const QString& hote, const QString& utilisateur, co
     fermer();
     m_erreur.clear();
     m_motDePasse = Cp1252::encoder(motDePasse);
+    m_motDePasseTexte = motDePasse;
     m_utilisateur = Cp1252::encoder(utilisateur);
     const auto h = lireHote(hote);
     if (!h) {

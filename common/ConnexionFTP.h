@@ -125,6 +125,7 @@ private:
     int m_port = 21;
     QByteArray m_utilisateur;
     QByteArray m_motDePasse;
+    QString m_motDePasseTexte;
     QString m_courant;
     QString m_erreur;
 };

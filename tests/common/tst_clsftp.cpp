@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -174,6 +175,38 @@ private Q_SLOTS:
         QVERIFY(battements >= 5);
         QVERIFY(fenetre.isVisible());
         QVERIFY(!clsFTP::erreur().isEmpty());
+        QVERIFY(!clsFTP::erreur().contains(motDePasse));
+        QVERIFY(JournalMessages::absent(motDePasse));
+    }
+
+    // A server that quotes the password back in its refusal: the error text
+    // keeps the server's words but not the password.
+    void serveurQuiRepeteLeMotDePasse()
+    {
+        QTcpServer bavard;
+        QVERIFY(bavard.listen(QHostAddress::LocalHost));
+        connect(&bavard, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket* s = bavard.nextPendingConnection();
+            s->write("220 Bienvenue\r\n");
+            connect(s, &QTcpSocket::readyRead, s, [s] {
+                while (s->canReadLine()) {
+                    const QByteArray ligne = s->readLine().trimmed();
+                    if (ligne.startsWith("USER"))
+                        s->write("331 Mot de passe ?\r\n");
+                    else if (ligne.startsWith("PASS"))
+                        s->write("530 Refus du mot de passe " + ligne.mid(5) + "\r\n");
+                    else
+                        s->write("500 ?\r\n");
+                }
+            });
+        });
+        JournalMessages journal;
+        etat().sServeur = QStringLiteral("127.0.0.1:%1").arg(bavard.serverPort());
+        etat().sUtilisateur = utilisateur;
+        etat().sMotDePasse = motDePasse;
+        clsFTP& ftp = etat().nouveauFTP();
+        QVERIFY(!ftp.Connexion());
+        QVERIFY2(clsFTP::erreur().contains("530 Refus du mot de passe ***"), qPrintable(clsFTP::erreur()));
         QVERIFY(!clsFTP::erreur().contains(motDePasse));
         QVERIFY(JournalMessages::absent(motDePasse));
     }
