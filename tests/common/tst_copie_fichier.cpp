@@ -19,20 +19,6 @@ QString d(const QString& nom)
 {
     return natifC(QStringLiteral("copie/") + nom);
 }
-
-void dater(const QString& natif, const QDateTime& quand)
-{
-    QFile f(natif);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(quand, QFileDevice::FileModificationTime));
-}
-
-// Every name of the folder, hidden ones included.
-QStringList tout(const QString& dossier)
-{
-    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                   QDir::Name);
-}
 }
 
 class TstCopieFichier : public QObject {
@@ -59,7 +45,7 @@ private Q_SLOTS:
         QCOMPARE(lireOctets(d("cible")), contenu);
         QCOMPARE(QFileInfo(d("cible")).lastModified(), QFileInfo(d("source")).lastModified());
         QCOMPARE(QFileInfo(d("cible")).permissions(), QFileInfo(d("source")).permissions());
-        QCOMPARE(tout(d(QString())), (QStringList{"cible", "source"}));
+        QCOMPARE(entrees(d(QString())), (QStringList{"cible", "source"}));
 
         // An empty file is copied too.
         ecrireOctets(d("vide"), QByteArray());
@@ -100,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(CopieFichier::copier(source, cible, &erreur), CopieFichier::Resultat::Echec);
         QVERIFY(!erreur.isEmpty());
         QCOMPARE(lireOctets(d("cible")), QByteArray("ancien"));
-        for (const QString& n : tout(d(QString())))
+        for (const QString& n : entrees(d(QString())))
             QVERIFY2(!n.startsWith('.'), qPrintable(n));
     }
 
@@ -119,14 +105,14 @@ private Q_SLOTS:
         QCOMPARE(r, CopieFichier::Resultat::DisquePlein);
         QVERIFY(!erreur.isEmpty());
         QCOMPARE(lireOctets(d("cible")), QByteArray("ancien"));
-        QCOMPARE(tout(d(QString())), (QStringList{"cible", "gros"}));
+        QCOMPARE(entrees(d(QString())), (QStringList{"cible", "gros"}));
         // A new file that does not fit leaves nothing behind.
         {
             LimiteTailleFichier limite(100000);
             r = CopieFichier::copier(d("gros"), d("neuf"));
         }
         QCOMPARE(r, CopieFichier::Resultat::DisquePlein);
-        QCOMPARE(tout(d(QString())), (QStringList{"cible", "gros"}));
+        QCOMPARE(entrees(d(QString())), (QStringList{"cible", "gros"}));
     }
 };
 

@@ -39,18 +39,6 @@ const QString app = QStringLiteral("Duzovodoridu");
 // A date well in the past, to the second, that the files are set around.
 const QDateTime t0 = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 86400 * 10);
 
-QString natifD(const QString& relatif)
-{
-    return EnvironnementTest::racineD() + u'/' + relatif;
-}
-
-void dater(const QString& natif, const QDateTime& quand)
-{
-    QFile f(natif);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(quand, QFileDevice::FileModificationTime));
-}
-
 // Writes a file dated `ecart` seconds after t0.
 void fichier(const QString& natif, const QByteArray& octets, qint64 ecart = 0)
 {
@@ -61,12 +49,6 @@ void fichier(const QString& natif, const QByteArray& octets, qint64 ecart = 0)
 QDateTime date(const QString& natif)
 {
     return QFileInfo(natif).lastModified();
-}
-
-QStringList tout(const QString& dossier)
-{
-    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                   QDir::Name);
 }
 
 QString label3(int n)
@@ -237,7 +219,7 @@ private Q_SLOTS:
         QCOMPARE(dialogues().bips, 0);
         clic("MAJ");
         // The destination's file is replaced; no second one appears.
-        QCOMPARE(tout(natifD("Tavelinx/21")), QStringList{"v0101"});
+        QCOMPARE(entrees(natifD("Tavelinx/21")), QStringList{"v0101"});
         QCOMPARE(lireOctets(natifD("Tavelinx/21/v0101")), QByteArray("nouveau"));
     }
 
@@ -312,7 +294,7 @@ private Q_SLOTS:
         }
         QCOMPARE(lireOctets(natifD("Tavelinx/21/V0199")), QByteArray("seulement à la destination"));
         QVERIFY(!QFileInfo::exists(natifD("Tavelinx/21/Sous")));
-        QCOMPARE(tout(natifD("Tavelinx/21")), (QStringList{"TextABC.mdb", "V0101", "V0102", "V0103", "V0199"}));
+        QCOMPARE(entrees(natifD("Tavelinx/21")), (QStringList{"TextABC.mdb", "V0101", "V0102", "V0103", "V0199"}));
         QCOMPARE(FabriqueBaseTexte::requete(natifD("Tavelinx/21/TextABC.mdb"), "select Rpage from \"21\""),
                  QStringList{"V0101"});
         QCOMPARE(cellules(), (QList<int>{0, 1, 2}));
@@ -421,13 +403,13 @@ private Q_SLOTS:
         QCOMPARE(lireOctets(natifD("Tavelinx/21/V1")), QByteArray("V1"));
         QCOMPARE(lireOctets(natifD("Tavelinx/21/V2")), QByteArray("V2"));
         QCOMPARE(lireOctets(natifD("Tavelinx/21/V3")), QByteArray("ancienne V3"));
-        QCOMPARE(tout(natifD("Tavelinx/21")), (QStringList{"V1", "V2", "V3"}));
+        QCOMPARE(entrees(natifD("Tavelinx/21")), (QStringList{"V1", "V2", "V3"}));
         QCOMPARE(textes(list1()), noms);
         QCOMPARE(cellules(), (QList<int>{0, 1}));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         // With room again, the run goes to its end.
         clic("MAJ");
-        QCOMPARE(tout(natifD("Tavelinx/21")), noms);
+        QCOMPARE(entrees(natifD("Tavelinx/21")), noms);
         QCOMPARE(lireOctets(natifD("Tavelinx/21/V3")), QByteArray(300000, '3'));
         VERIFIER_DIALOGUES();
     }
@@ -468,8 +450,8 @@ private Q_SLOTS:
         clic("MAJ");
         VERIFIER_DIALOGUES();
         QCOMPARE(swaps, 1);
-        QCOMPARE(tout(natifC("Tavelinx/21")), (QStringList{"V1", "V2", "V3"}));
-        QCOMPARE(tout(natifD("Tavelinx/21")), (QStringList{"V1", "V2", "V3"}));
+        QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"V1", "V2", "V3"}));
+        QCOMPARE(entrees(natifD("Tavelinx/21")), (QStringList{"V1", "V2", "V3"}));
         QCOMPARE(dir1()->chemin(), "C:\\Tavelinx\\21");
         QCOMPARE(cellules(), (QList<int>{0, 1, 2}));
     }
@@ -496,7 +478,7 @@ private Q_SLOTS:
         clic("MAJ");
         attendreFermeture();
         // The run stopped; what it copied is whole, and nothing half-made.
-        const QStringList copies = tout(natifD("Tavelinx/21"));
+        const QStringList copies = entrees(natifD("Tavelinx/21"));
         QVERIFY(copies.size() < 4);
         for (const QString& n : copies)
             QCOMPARE(lireOctets(natifD("Tavelinx/21/") + n), n.toUtf8());
@@ -552,7 +534,7 @@ private Q_SLOTS:
         QVERIFY(ouvrirDossier(dir2(), "D:\\Tavelinx\\Seulement sur C"));
         QCOMPARE(textes(list1()), QStringList{"V3"});
         clic("Command6"); // the destination ends with the name: nothing
-        QCOMPARE(tout(natifD("Tavelinx/Seulement sur C")), QStringList{});
+        QCOMPARE(entrees(natifD("Tavelinx/Seulement sur C")), QStringList{});
 
         // A name of 16 characters or more leaves Text1 as it was.
         QVERIFY(ouvrirDossier(dir1(), "C:\\Tavelinx"));
@@ -588,8 +570,8 @@ private Q_SLOTS:
             c<QLineEdit>("Text1")->setText(nom);
             clic("Command6");
         }
-        QCOMPARE(tout(natifD("Tavelinx")), QStringList{"21"});
-        QCOMPARE(tout(EnvironnementTest::racineD()), QStringList{"Tavelinx"});
+        QCOMPARE(entrees(natifD("Tavelinx")), QStringList{"21"});
+        QCOMPARE(entrees(EnvironnementTest::racineD()), QStringList{"Tavelinx"});
         VERIFIER_DIALOGUES();
     }
 
