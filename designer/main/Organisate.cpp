@@ -291,6 +291,12 @@ void Organisate::construire()
     maj->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
     connect(maj, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Maj"), this); });
     colBoutons->addWidget(maj);
+    // The FTP site explorer.
+    auto* command4 = bouton(QStringLiteral("Command4"), QStringLiteral("FTP:"),
+                            QStringLiteral("Explorateur du site Ftp:"));
+    command4->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    connect(command4, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Command4"), this); });
+    colBoutons->addWidget(command4);
     colBoutons->addStretch();
     haut->addLayout(colBoutons, 2);
 
