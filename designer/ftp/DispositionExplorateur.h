@@ -6,7 +6,9 @@
 // in twips: the two panes side by side above the information frame, which
 // sits above the status bar; the lists and trees take the panes' widths,
 // the file lists their remaining heights, the buttons follow the log's
-// width. Everything else keeps its designed place.
+// width. Everything else keeps its designed place. "Charger Site" is 1020
+// twips wide, or wider when its caption needs it; the log then leaves the
+// buttons the room they need.
 struct DispositionExplorateur {
     // The smallest window.
     static constexpr QSize minimum{3700, 6165};
@@ -32,6 +34,7 @@ struct DispositionExplorateur {
     QRect Command1, Command2, Command6;
     QRect List1, List2, List3;
 
-    // `interieur`: the window's inner size; `hauteurEtat`: the status bar's height.
-    static DispositionExplorateur calculer(QSize interieur, int hauteurEtat);
+    // `interieur`: the window's inner size; `hauteurEtat`: the status bar's
+    // height; `largeurBouton`: the width "Charger Site" needs.
+    static DispositionExplorateur calculer(QSize interieur, int hauteurEtat, int largeurBouton = largeurCommand1);
 };

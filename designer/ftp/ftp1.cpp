@@ -144,6 +144,35 @@ QLabel* ftp1::porteImage(QWidget* cadre, const QString& nom, const QIcon& icone)
     return l;
 }
 
+QGroupBox* ftp1::volet(const QString& titre, const QString& nom)
+{
+    auto* cadre = new QGroupBox(titre, this);
+    cadre->setObjectName(nom);
+    cadre->setMouseTracking(true);
+    cadre->installEventFilter(this);
+    return cadre;
+}
+
+void ftp1::barreOutils(QWidget* cadre, const QString& nom, QWidget** boutons, QStyle::StandardPixmap ouvrir,
+                       QStyle::StandardPixmap transfert, const std::function<void(int)>& clic)
+{
+    QStyle* s = style();
+    const QStyle::StandardPixmap images[] = {QStyle::SP_CustomBase,           QStyle::SP_FileDialogToParent,
+                                             QStyle::SP_FileDialogNewFolder,  QStyle::SP_FileDialogContentsView,
+                                             QStyle::SP_TrashIcon,            QStyle::SP_DialogDiscardButton,
+                                             ouvrir};
+    for (int i = 1; i <= 10; ++i) {
+        if (i > 6 && i < 10)
+            continue;
+        QToolButton* b = image(cadre, QStringLiteral("%1(%2)").arg(nom).arg(i),
+                               s->standardIcon(i == 10 ? transfert : images[i]), i == 10 ? 2280 : 120 + (i - 1) * 360);
+        connect(b, &QToolButton::clicked, this, [clic, i] { clic(i); });
+        // The transfer of the selected files shows with the comparison view only.
+        b->setVisible(i != 10);
+        boutons[i] = b;
+    }
+}
+
 void ftp1::construire()
 {
     construireLocal();
@@ -213,27 +242,9 @@ void ftp1::construire()
 void ftp1::construireLocal()
 {
     QStyle* s = style();
-    m_fraLocal = new QGroupBox(QStringLiteral("Local"), this);
-    m_fraLocal->setObjectName(QStringLiteral("fraLocal"));
-    m_fraLocal->setMouseTracking(true);
-    m_fraLocal->installEventFilter(this);
-
-    const QIcon icones[] = {QIcon(),
-                            s->standardIcon(QStyle::SP_FileDialogToParent),
-                            s->standardIcon(QStyle::SP_FileDialogNewFolder),
-                            s->standardIcon(QStyle::SP_FileDialogContentsView),
-                            s->standardIcon(QStyle::SP_TrashIcon),
-                            s->standardIcon(QStyle::SP_DialogDiscardButton),
-                            s->standardIcon(QStyle::SP_DialogOpenButton)};
-    for (int i = 1; i <= 6; ++i) {
-        QToolButton* b = image(m_fraLocal, QStringLiteral("BTL(%1)").arg(i), icones[i], 120 + (i - 1) * 360);
-        connect(b, &QToolButton::clicked, this, [this, i] { BTL_Click(i); });
-        m_BTL[i] = b;
-    }
-    QToolButton* envoi = image(m_fraLocal, QStringLiteral("BTL(10)"), s->standardIcon(QStyle::SP_ArrowUp), 2280);
-    connect(envoi, &QToolButton::clicked, this, [this] { BTL_Click(10); });
-    envoi->hide();
-    m_BTL[10] = envoi;
+    m_fraLocal = volet(QStringLiteral("Local"), QStringLiteral("fraLocal"));
+    barreOutils(m_fraLocal, QStringLiteral("BTL"), m_BTL, QStyle::SP_DialogOpenButton, QStyle::SP_ArrowUp,
+                [this](int i) { BTL_Click(i); });
     m_BTL[0] = porteImage(m_fraLocal, QStringLiteral("BTL(0)"), s->standardIcon(QStyle::SP_FileIcon));
     m_BTL[7] = porteImage(m_fraLocal, QStringLiteral("BTL(7)"), s->standardIcon(QStyle::SP_DialogApplyButton));
 
@@ -283,27 +294,9 @@ void ftp1::construireLocal()
 void ftp1::construireSite()
 {
     QStyle* s = style();
-    m_fraSite = new QGroupBox(QStringLiteral("Site"), this);
-    m_fraSite->setObjectName(QStringLiteral("fraSite"));
-    m_fraSite->setMouseTracking(true);
-    m_fraSite->installEventFilter(this);
-
-    const QIcon icones[] = {QIcon(),
-                            s->standardIcon(QStyle::SP_FileDialogToParent),
-                            s->standardIcon(QStyle::SP_FileDialogNewFolder),
-                            s->standardIcon(QStyle::SP_FileDialogContentsView),
-                            s->standardIcon(QStyle::SP_TrashIcon),
-                            s->standardIcon(QStyle::SP_DialogDiscardButton),
-                            s->standardIcon(QStyle::SP_ArrowDown)};
-    for (int i = 1; i <= 6; ++i) {
-        QToolButton* b = image(m_fraSite, QStringLiteral("BTs(%1)").arg(i), icones[i], 120 + (i - 1) * 360);
-        connect(b, &QToolButton::clicked, this, [this, i] { BTs_Click(i); });
-        m_BTs[i] = b;
-    }
-    QToolButton* recu = image(m_fraSite, QStringLiteral("BTs(10)"), s->standardIcon(QStyle::SP_ArrowDown), 2280);
-    connect(recu, &QToolButton::clicked, this, [this] { BTs_Click(10); });
-    recu->hide();
-    m_BTs[10] = recu;
+    m_fraSite = volet(QStringLiteral("Site"), QStringLiteral("fraSite"));
+    barreOutils(m_fraSite, QStringLiteral("BTs"), m_BTs, QStyle::SP_ArrowDown, QStyle::SP_ArrowDown,
+                [this](int i) { BTs_Click(i); });
     m_BTL[8] = porteImage(m_fraSite, QStringLiteral("BTL(8)"), s->standardIcon(QStyle::SP_DirIcon));
     m_BTL[9] = porteImage(m_fraSite, QStringLiteral("BTL(9)"), s->standardIcon(QStyle::SP_DirOpenIcon));
 
@@ -375,8 +368,13 @@ void ftp1::disposer()
 {
     const int hauteurEtat = m_stbEtat->sizeHint().height();
     m_stbEtat->setGeometry(0, height() - hauteurEtat, width(), hauteurEtat);
+    // "Changer Site" must fit in its button.
+    const QFontMetrics mesure(m_Command1->font());
+    const int legende = std::max(mesure.horizontalAdvance(QStringLiteral("Charger Site")),
+                                 mesure.horizontalAdvance(QStringLiteral("Changer Site"))) + 16;
     const DispositionExplorateur d = DispositionExplorateur::calculer(
-        QSize(Twips::depuisPixels(width()), Twips::depuisPixels(height())), Twips::depuisPixels(hauteurEtat));
+        QSize(Twips::depuisPixels(width()), Twips::depuisPixels(height())), Twips::depuisPixels(hauteurEtat),
+        Twips::depuisPixels(legende));
     auto placer = [](QWidget* w, const QRect& r) {
         w->setGeometry(Twips::versPixels(r.x(), r.y(), r.width(), r.height()));
     };

@@ -2,6 +2,7 @@
 #include "ArbresSite.h"
 
 #include <QPointer>
+#include <QStyle>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -131,6 +132,10 @@ private:
     void construireLocal();
     void construireSite();
     void construireAction();
+    QGroupBox* volet(const QString& titre, const QString& nom);
+    // The images 1 to 6 and 10 of a toolbar, named nom(index).
+    void barreOutils(QWidget* cadre, const QString& nom, QWidget** boutons, QStyle::StandardPixmap ouvrir,
+                     QStyle::StandardPixmap transfert, const std::function<void(int)>& clic);
     QToolButton* image(QWidget* cadre, const QString& nom, const QIcon& icone, int gauche);
     QLabel* porteImage(QWidget* cadre, const QString& nom, const QIcon& icone);
     void disposer();

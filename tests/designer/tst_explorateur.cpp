@@ -212,6 +212,16 @@ class TstExplorateur : public QObject {
         QTRY_VERIFY(f.isNull());
     }
 
+    // Opens without the automatic connection, the credentials filled (no dialog).
+    void ouvrirSansConnexion()
+    {
+        ReglagesRegistre::courant().EcritReglage(app, "data", "ConAuto", "False");
+        etat().sServeur = "x";
+        etat().sUtilisateur = "x";
+        etat().sMotDePasse = "x";
+        ouvrir();
+    }
+
     // Opens with the automatic connection on the stored server, listing `dossier`.
     void ouvrirSur(const QString& dossier)
     {
@@ -677,11 +687,7 @@ private Q_SLOTS:
         ecrireOctets(natifD("deux.txt"), "2");
         const QString illisible = EnvironnementTest::racine() + "/lecteur-absent";
         CarteLecteurs::courante().definir(u'E', illisible);
-        ReglagesRegistre::courant().EcritReglage(app, "data", "ConAuto", "False");
-        etat().sServeur = "x";
-        etat().sUtilisateur = "x";
-        etat().sMotDePasse = "x";
-        ouvrir();
+        ouvrirSansConnexion();
         auto* drv = c<ListeLecteurs>("drvLocal");
         auto choisir = [drv](QChar lettre) {
             const int i = drv->findData(lettre);
@@ -771,13 +777,40 @@ private Q_SLOTS:
 
     // ---- Layout ----------------------------------------------------------------------------
 
+    void dispositionCalculee_data()
+    {
+        QTest::addColumn<int>("largeurBouton");
+        QTest::addColumn<int>("journal");
+        QTest::newRow("bouton dessiné") << 1020 << 12960;        // 14880 - 1800 - 120
+        QTest::newRow("légende plus large") << 1500 << 12480;    // 14880 - (100 + 1500 + 480 + 200) - 120
+    }
+    void dispositionCalculee()
+    {
+        QFETCH(int, largeurBouton);
+        QFETCH(int, journal);
+        const auto d = DispositionExplorateur::calculer(QSize(15000, 9000), 300, largeurBouton);
+        QCOMPARE(d.fraAction, QRect(60, 7035, 14880, 1605));     // 9000 - 300 - 1605 - 60
+        QCOMPARE(d.TxtAction, QRect(120, 240, journal, 1260));
+        QCOMPARE(d.fraLocal, QRect(45, 0, 7380, 6975));           // (15000 - 240) / 2, 7035 - 60
+        QCOMPARE(d.fraSite, QRect(7560, 0, 7380, 6975));
+        QCOMPARE(d.drvLocal.width(), 7140);
+        QCOMPARE(d.dirLocal.width(), 7140);
+        QCOMPARE(d.filLocal, QRect(120, 3435, 7140, 3480));       // 6975 - 3435 - 60
+        QCOMPARE(d.trvSiteDir.width(), 7140);
+        QCOMPARE(d.trvSiteFil, d.filLocal);
+        QCOMPARE(d.List1, d.filLocal);
+        QCOMPARE(d.List3, d.filLocal);
+        QCOMPARE(d.List2, d.trvSiteFil);
+        QCOMPARE(d.Command1.left(), journal + 220);
+        QCOMPARE(d.Command2.left(), journal + 220);
+        QCOMPARE(d.Command1.width(), largeurBouton);
+        QCOMPARE(d.Command6.left(), journal + 220 + largeurBouton);
+        QVERIFY(d.Command6.left() + d.Command6.width() <= d.fraAction.width());
+    }
+
     void disposition()
     {
-        ReglagesRegistre::courant().EcritReglage(app, "data", "ConAuto", "False");
-        etat().sServeur = "x";
-        etat().sUtilisateur = "x";
-        etat().sMotDePasse = "x";
-        ouvrir();
+        ouvrirSansConnexion();
         // Too small: back to the smallest window.
         f->resize(Twips::versPixels(QSize(2000, 3000)));
         QCOMPARE(f->size(), Twips::versPixels(QSize(3700, 6165)));
@@ -804,23 +837,21 @@ private Q_SLOTS:
         QVERIFY(qAbs(fichiersLocaux.bottom() + 1 + 4 - local.height()) <= 1);
         QCOMPARE(c("trvSiteFil")->geometry(), fichiersLocaux);
         QCOMPARE(c("List1")->geometry(), fichiersLocaux);
-        QCOMPARE(c("List3")->geometry(), fichiersLocaux);
-        QCOMPARE(c("List2")->geometry(), c("trvSiteFil")->geometry());
-        QCOMPARE(c("TxtAction")->width(), 864);       // 14880 - 1800 - 120
-        QCOMPARE(c("Command1")->x(), 879);            // 12960 + 120 + 100
-        QCOMPARE(c("Command2")->x(), 879);
-        QCOMPARE(c("Command6")->x(), 947);            // + 1020
+        QCOMPARE(c("List2")->geometry(), fichiersLocaux);
+        // The buttons right of the log, the captions whole, inside the frame.
+        auto* charger = c<QPushButton>("Command1");
+        QVERIFY(charger->width() >= charger->sizeHint().width() - 4);
+        QVERIFY(qAbs(charger->x() - (c("TxtAction")->geometry().right() + 1 + 7)) <= 1);   // + 100 twips
+        QCOMPARE(c("Command2")->x(), charger->x());
+        QVERIFY(qAbs(c("Command6")->x() - (charger->geometry().right() + 1)) <= 1);
+        QVERIFY(c("Command6")->geometry().right() < action.width());
     }
 
     // ---- Log and progress ----------------------------------------------------------------------
 
     void couleursDuJournal()
     {
-        ReglagesRegistre::courant().EcritReglage(app, "data", "ConAuto", "False");
-        etat().sServeur = "x";
-        etat().sUtilisateur = "x";
-        etat().sMotDePasse = "x";
-        ouvrir();
+        ouvrirSansConnexion();
         const QList<QPair<QString, QColor>> codes{{"BF", bgr(0x400000)}, {"Ve", bgr(0x4000)}, {"Ro", bgr(0xFF)},
                                                   {"Am", bgr(0x80FF)},   {"Pi", bgr(0xFF00FF)}, {"??", bgr(0xFF00FF)}};
         for (const auto& [code, couleur] : codes)
@@ -856,11 +887,7 @@ private Q_SLOTS:
 
     void progressionDesTransferts()
     {
-        ReglagesRegistre::courant().EcritReglage(app, "data", "ConAuto", "False");
-        etat().sServeur = "x";
-        etat().sUtilisateur = "x";
-        etat().sMotDePasse = "x";
-        ouvrir();
+        ouvrirSansConnexion();
         auto* cadre = c<QFrame>("Frame1");
         QVERIFY(cadre->isHidden());
         cadre->show();
