@@ -55,6 +55,10 @@ private Q_SLOTS:
         QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "Absent", "9,5"), "9,5");
         QVERIFY(r.EcritReglage("Tavelinx", "Chemin", "Vide", ""));
         QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "Vide", "défaut"), QString());
+        // A null text empties a stored value as an empty one does.
+        QVERIFY(r.EcritReglage("Tavelinx", "Chemin", "Plein", "x"));
+        QVERIFY(r.EcritReglage("Tavelinx", "Chemin", "Plein", QString()));
+        QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "Plein", "défaut"), QString());
     }
 
     void ordreDuMagasin()
