@@ -916,14 +916,15 @@ void Instructeur::Mfich_Click()
     }
     MbdLoc->setChecked(false);
     MbdRes->setChecked(false);
-    MMAJ->setEnabled(true);
+    MMAJActif = true;
     const QString position = UtilisateursConsole::lit(QStringLiteral("PosBD"), Utilisateur);
     if (position == u"res") {
         MbdRes->setChecked(true);
-        MMAJ->setEnabled(false);
+        MMAJActif = false;
     } else if (position == u"loc") {
         MbdLoc->setChecked(true);
     }
+    MMAJ->setEnabled(MMAJActif);
 }
 
 // ---------------------------------------------------------------- text

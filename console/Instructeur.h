@@ -217,6 +217,8 @@ public:
     QAction* MBdCh = nullptr;
     QAction* NVERIFBASE = nullptr;
     QAction* MMAJ = nullptr;
+    // MMAJ's own enabled state (Qt reports a hidden entry as disabled).
+    bool MMAJActif = true;
     QAction* Minst = nullptr;
     QAction* Mc = nullptr;
     QAction* Mmanuel = nullptr;

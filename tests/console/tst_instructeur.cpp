@@ -187,6 +187,47 @@ private Q_SLOTS:
         QVERIFY(!f->TMarge->isVisible());
     }
 
+    // The font of a long text is reduced by a fifth of its last line index;
+    // a size the panel refuses leaves it hidden.
+    void ajustementDeLaPolice_data()
+    {
+        QTest::addColumn<int>("lignes");
+        QTest::addColumn<int>("pas");
+        QTest::addColumn<double>("taille"); // 0: refused
+        QTest::newRow("court") << 3 << 6 << 16.0;
+        QTest::newRow("index 20") << 21 << 6 << 16.0;
+        QTest::newRow("index 22") << 23 << 6 << 12.0;
+        QTest::newRow("index 23") << 24 << 6 << 11.0;
+        QTest::newRow("index 30") << 31 << 6 << 10.0;
+        QTest::newRow("pas de 1") << 3 << 1 << 11.0;
+        QTest::newRow("taille refusée") << 3 << -20 << 0.0;
+    }
+    void ajustementDeLaPolice()
+    {
+        QFETCH(int, lignes);
+        QFETCH(int, pas);
+        QFETCH(double, taille);
+        QStringList paragraphes;
+        for (int i = 1; i <= lignes; ++i)
+            paragraphes << QStringLiteral("L%1").arg(i);
+        base("TextSQD.mdb", paragraphes.join("\\par "));
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        reglage("Police", "Taille", QString::number(pas));
+        const auto f = demarrer();
+        f->Data1->setSource(SourceEnregistrements::deTexte({"21", "V0101"}));
+        f->Util[1]->trigger();
+        QCOMPARE(f->NbLignesRTB, lignes - 1);
+        QTextCursor c(f->Text1->document());
+        c.movePosition(QTextCursor::End);
+        c.movePosition(QTextCursor::PreviousCharacter);
+        if (taille > 0) {
+            QCOMPARE(c.charFormat().fontPointSize(), taille);
+            QVERIFY(f->Text1->isVisible());
+        } else {
+            QVERIFY(!f->Text1->isVisible());
+        }
+    }
+
     // What "&Quitter" keeps and the close box does not.
     void quitterEtFermer_data()
     {
