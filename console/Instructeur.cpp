@@ -303,15 +303,28 @@ void Instructeur::construireControles()
                                "ATA", "VUE", "VUES", "PROCHAINE", "ETAPE"};
     QLabel** valeurs[] = {&LabEA, &LabDE, &Label8, &LabInf[1], &LabInf[2], &LabInf[3], &LabInf[4], &LabInf[5]};
     const char* noms[] = {"LabEA", "LabDE", "Label8", "LabInf(1)", "LabInf(2)", "LabInf(3)", "LabInf(4)", "LabInf(5)"};
+    // The three error lines with their value below, then the five lines
+    // of the remote-control file beside their names.
+    const QFont petite = police(QStringLiteral("Arial"), 8, false);
+    int haut = 30;
     for (int i = 0; i < 8; ++i) {
         auto* intitule = new QLabel(QString::fromUtf8(intitules[i]), Frame2);
-        placer(intitule, {60, 60 + i * 300, 1400, 280});
+        intitule->setFont(petite);
         *valeurs[i] = etiquette(Frame2, noms[i]);
-        placer(*valeurs[i], {1500, 60 + i * 300, 1740, 280});
+        (*valeurs[i])->setFont(petite);
+        if (i < 3) {
+            placer(intitule, {60, haut, 3180, 240});
+            placer(*valeurs[i], {180, haut + 240, 3060, 240});
+            haut += 480;
+        } else {
+            placer(intitule, {60, haut, 1200, 240});
+            placer(*valeurs[i], {1320, haut, 1920, 240});
+            haut += 240;
+        }
     }
     Command3 = new QPushButton(QStringLiteral("&OK"), Frame2);
     Command3->setObjectName(QStringLiteral("Command3"));
-    placer(Command3, {1020, 2550, 1260, 400});
+    placer(Command3, {1020, haut + 60, 1260, 360});
     connect(Command3, &QPushButton::clicked, this, &Instructeur::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Instructeur::Command4_Click);
     Frame2->hide();
