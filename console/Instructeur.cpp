@@ -1,5 +1,5 @@
 #include "Instructeur.h"
-#include "BarreProgression.h"
+#include "BarreEtapes.h"
 #include "CarteLecteurs.h"
 #include "ChemVues.h"
 #include "ConfigUtil.h"
@@ -171,7 +171,7 @@ void Instructeur::construireControles()
         l->setScaledContents(true);
     };
 
-    Picture1 = new BarreProgression(Fond);
+    Picture1 = new BarreEtapes(Fond);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     LabErr = etiquette(Picture1, "LabErr", QStringLiteral("AE"));
     LabErr->setFont(police(QStringLiteral("Arial"), 13.5, true));

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-class BarreProgression;
+class BarreEtapes;
 class ControleDonnees;
 class InstanceUnique;
 class ListeFichiers;
@@ -166,7 +166,7 @@ public:
 
     // ---- Controls (object names as the console knows them) ----
     QWidget* Fond = nullptr; // the window's client area
-    BarreProgression* Picture1 = nullptr;
+    BarreEtapes* Picture1 = nullptr;
     QLabel* LabErr = nullptr;
     QLineEdit* TMarge = nullptr;
     QTextEdit* Text1 = nullptr;

@@ -3,7 +3,7 @@
 // program folder, a stored user and its database, settings that cannot be
 // read, the second copy, the exits and what they keep.
 #include "ConsoleDEssai.h"
-#include "BarreProgression.h"
+#include "BarreEtapes.h"
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
 #include "InstanceUnique.h"

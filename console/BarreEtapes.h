@@ -6,10 +6,10 @@
 // the number of entries across, and a filled part from 0 to the current
 // step + 1 in the bar's colour over the window's background. A scale of 0
 // or less draws nothing.
-class BarreProgression : public QWidget {
+class BarreEtapes : public QWidget {
     Q_OBJECT
 public:
-    explicit BarreProgression(QWidget* parent = nullptr);
+    explicit BarreEtapes(QWidget* parent = nullptr);
 
     // Clears the bar, then fills from 0 to `etape` + 1 on a scale of `max`.
     void dessiner(int etape, int max, const QColor& couleur);

@@ -1,14 +1,14 @@
-#include "BarreProgression.h"
+#include "BarreEtapes.h"
 
 #include <QPainter>
 
-BarreProgression::BarreProgression(QWidget* parent)
+BarreEtapes::BarreEtapes(QWidget* parent)
     : QWidget(parent)
 {
     setAutoFillBackground(true);
 }
 
-void BarreProgression::dessiner(int etape, int max, const QColor& couleur)
+void BarreEtapes::dessiner(int etape, int max, const QColor& couleur)
 {
     effacer();
     if (max <= 0)
@@ -19,14 +19,14 @@ void BarreProgression::dessiner(int etape, int max, const QColor& couleur)
     update();
 }
 
-void BarreProgression::effacer()
+void BarreEtapes::effacer()
 {
     m_rempli = 0;
     m_max = 0;
     update();
 }
 
-void BarreProgression::paintEvent(QPaintEvent*)
+void BarreEtapes::paintEvent(QPaintEvent*)
 {
     if (m_max <= 0 || m_rempli <= 0)
         return;
@@ -34,7 +34,7 @@ void BarreProgression::paintEvent(QPaintEvent*)
     p.fillRect(QRectF(0, 0, width() * m_rempli / m_max, height()), m_couleur);
 }
 
-void BarreProgression::mouseDoubleClickEvent(QMouseEvent*)
+void BarreEtapes::mouseDoubleClickEvent(QMouseEvent*)
 {
     Q_EMIT doubleClic();
 }
