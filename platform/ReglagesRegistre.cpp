@@ -158,9 +158,9 @@ bool ReglagesRegistre::EcritReglage(const QString& application, const QString& s
         QStringLiteral("INSERT INTO reglages (application, application_pli, section, section_pli, cle, cle_pli, valeur)"
                        " VALUES (?, ?, ?, ?, ?, ?, ?)"
                        " ON CONFLICT (application_pli, section_pli, cle_pli) DO UPDATE SET valeur = excluded.valeur"),
+        // A null text (a cancelled input box) is stored as the empty text it stands for.
         {application, plier(application), section, plier(section), cle, plier(cle),
-         // A null text is stored as the empty text it stands for.
-         valeur.isNull() ? QString(QLatin1String("")) : valeur});
+         valeur.isNull() ? QStringLiteral("") : valeur});
     if (!q.isActive()) {
         noterErreur(QStringLiteral("Écriture des réglages impossible"), q.lastError().text());
         return false;

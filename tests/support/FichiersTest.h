@@ -1,6 +1,7 @@
 #pragma once
 #include "EnvironnementTest.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,11 @@ inline QString natifC(const QString& relatif)
 {
     return EnvironnementTest::racineC() + u'/' + relatif;
 }
+// The native path of a file under the test drive D:.
+inline QString natifD(const QString& relatif)
+{
+    return EnvironnementTest::racineD() + u'/' + relatif;
+}
 // Writes these bytes, making the folders on the way.
 inline void ecrireOctets(const QString& natif, const QByteArray& octets)
 {
@@ -28,6 +34,19 @@ inline QByteArray lireOctets(const QString& natif)
 {
     QFile f(natif);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+// Sets a file's modification time.
+inline void dater(const QString& natif, const QDateTime& quand)
+{
+    QFile f(natif);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(quand, QFileDevice::FileModificationTime));
+}
+// Every name in a folder, hidden ones included, sorted.
+inline QStringList entrees(const QString& dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                   QDir::Name);
 }
 // The texts a list shows, in order.
 inline QStringList textes(const QListWidget* liste)

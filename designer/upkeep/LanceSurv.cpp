@@ -1,0 +1,26 @@
+#include "LanceSurv.h"
+#include "AfficheBase.h"
+#include "Organisate.h"
+#include "Surv.h"
+
+#include <QIcon>
+#include <QPointer>
+
+void LanceSurv(Organisate* fenetre, const QIcon& icone)
+{
+    if (!fenetre)
+        return;
+    fenetre->hide();
+    const QPointer<Organisate> principale(fenetre);
+    Surv::LienBase base{[] { FermeBase(); },
+                        [principale] {
+                            if (principale)
+                                OuvreBase(principale->db);
+                        }};
+    // A window of its own, so that its controls never answer for the main
+    // window's of the same names; it goes with the main window.
+    auto* surv = new Surv(fenetre, std::move(base));
+    QObject::connect(fenetre, &QObject::destroyed, surv, [surv] { delete surv; });
+    surv->setWindowIcon(icone);
+    surv->charger();
+}
