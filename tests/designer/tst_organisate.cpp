@@ -6,6 +6,7 @@
 #include "EditeurDeroule.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
 #include "InstanceUnique.h"
 #include "LimiteTailleFichier.h"
@@ -515,6 +516,9 @@ private Q_SLOTS:
 
     void pressePapierEtTouches()
     {
+        // The view-text editor opens over a usable text database.
+        QVERIFY(FabriqueBaseTexte::creer(natifC("Tavelinx/Vuzaz/Programmes/TextSQD.mdb"), {}));
+        ReglagesRegistre::courant().EcritReglage(app, "Chemin", "BD", "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
         demarrer();
         ouvrirMoteur();
         QGuiApplication::clipboard()->setText("FILM C:\\films\\moteur.avi");
