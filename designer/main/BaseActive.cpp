@@ -23,8 +23,9 @@ BaseActive::BaseActive(const QString& application, QObject* parent)
 
 void BaseActive::ouvrir(const QString& chemin)
 {
+    // The base opens at its first use, so that a base held by another
+    // program is waited for once, not once here and again there.
     m_data1.setNomBase(chemin);
-    m_data1.rafraichir();
 }
 
 void BaseActive::fermer()
@@ -105,8 +106,11 @@ bool BaseActive::sansTexte(const ErreurBase& erreur)
     case CodeBase::TableAbsente:
     case CodeBase::PasDeLigne:
     case CodeBase::TexteNul:
-    // Nothing can be stored over a text there: the add itself says why it fails.
+    // No base to read, or no table of that name: nothing stored can be
+    // overwritten there, and the add itself says why it fails.
     case CodeBase::PasOuverte:
+    case CodeBase::FichierAbsent:
+    case CodeBase::PasUneBase:
     case CodeBase::NomDeTableInvalide:
         return true;
     default:
@@ -146,7 +150,8 @@ BaseActive::Resultat BaseActive::MetAJourTexte(const QString& entree, const QStr
     Resultat r;
     r.rtf = rtf;
     auto fait = m_data1.MetAJourTexte({m_ata, entree}, rtf);
-    if (!fait && m_data1.erreur().code == CodeBase::ChaineVide) {
+    // Only the text can be mended by a blank, not an empty entry.
+    if (!fait && m_data1.erreur().code == CodeBase::ChaineVide && !entree.isEmpty()) {
         r.blancAjoute = true;
         r.rtf = avecBlanc(rtf);
         fait = m_data1.MetAJourTexte({m_ata, entree}, r.rtf);

@@ -30,8 +30,8 @@ public:
     ControleDonnees& Data1() { return m_data1; }
     QString db() const { return m_data1.nomBase(); }
 
-    // Gives Data1 this base, unchecked: a missing or broken base only
-    // leaves nothing usable.
+    // Gives Data1 this base (closing the one it held), unchecked: a missing
+    // or broken base only leaves nothing usable. It opens at its first use.
     void ouvrir(const QString& chemin);
     void fermer();
 
@@ -80,11 +80,13 @@ public:
     };
     // Loads the view's text: the chapter comes from the course (its views
     // folder, else its file name). Without a text yet (no table, no row, a
-    // Null text) "AJOUTE" applies; when the text could not be read (a base
-    // locked or broken) neither save applies, so that no stored text can be
-    // overwritten by an empty one.
+    // Null text), or without a base to hold one, "AJOUTE" applies; when a
+    // text may be there but could not be read (a base held by another
+    // program, a disk error) neither save applies, so that no stored text
+    // can be overwritten by an empty one.
     Chargement ChargeTexte(const QString& chemin, const QString& fichierSQD, const QString& entree);
-    // True for the load failures that mean the view has no text yet.
+    // True for the load failures after which the view has no text that an
+    // add could overwrite; the others deserve a message.
     static bool sansTexte(const ErreurBase& erreur);
 
     struct Resultat {

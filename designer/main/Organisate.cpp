@@ -697,8 +697,12 @@ void Organisate::choisitVue()
     photo(EntreeDeroule::estPhoto(nom), false);
     CheminImage = CheminWindows::joindre(m_file2->chemin(), nom);
     montreImage(CheminImage);
-    if (m_textA->isVisible())
+    if (texteVisible()) {
         m_textA->clear();
+        // The editor no longer shows the selected entry's text: saving it
+        // would put an empty text over the stored one.
+        m_base->setSauvegarde(BaseActive::Sauvegarde::Aucune);
+    }
     QApplication::restoreOverrideCursor();
 }
 
@@ -988,7 +992,7 @@ void Organisate::fondTexte(bool enregistre)
 void Organisate::ChargeTexte()
 {
     m_texteEndommage = false;
-    m_textA->clear();
+    LecteurRtf::charger(m_textA->document(), QString());
     const QString entree = m_editeur->ligneSelectionnee();
     const BaseActive::Chargement chargement =
         m_base->ChargeTexte(m_editeur->chemin(), m_editeur->fichierSQD(), entree);
