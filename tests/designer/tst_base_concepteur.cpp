@@ -63,16 +63,6 @@ QList<FabriqueBaseTexte::Ligne> lignes21()
             {"V'01", rtf("texte apostrophe")}, {"V*", rtf("texte etoile")},        {"V?1", rtf("texte question")}};
 }
 
-bool cliquerElement(QListWidget* liste, const QString& texte)
-{
-    const QList<QListWidgetItem*> trouves = liste->findItems(texte, Qt::MatchExactly);
-    if (trouves.isEmpty())
-        return false;
-    liste->scrollToItem(trouves.first());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouves.first()).center());
-    return true;
-}
-
 QImage imageDe(const QPixmap& p)
 {
     return p.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -118,6 +108,15 @@ class TstBaseConcepteur : public QObject {
         ReglagesRegistre::courant().EcritReglage(app, section, cle, valeur);
     }
 
+    // The stored active base; "-" for none.
+    void regleBase(const QString& reglage)
+    {
+        if (reglage == "-")
+            ReglagesRegistre::courant().EffaceReglages(app, "Chemin", "BD");
+        else
+            regle("Chemin", "BD", reglage);
+    }
+
     void demarrer()
     {
         f = std::make_unique<Organisate>();
@@ -125,13 +124,7 @@ class TstBaseConcepteur : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     }
     template <typename T = QWidget>
-    T* c(const QString& nom)
-    {
-        T* w = f->findChild<T*>(nom);
-        if (!w)
-            qWarning() << "contrôle absent :" << nom;
-        return w;
-    }
+    T* c(const QString& nom) { return controle<T>(f.get(), nom); }
     QListWidget* list1() { return c<QListWidget>("List1"); }
     QTextEdit* textA() { return c<QTextEdit>("TextA"); }
     QPushButton* bouton(const QString& nom) { return c<QPushButton>(nom); }
@@ -282,10 +275,7 @@ private Q_SLOTS:
         QFETCH(QString, reglage);
         QFETCH(QByteArray, contenu);
         QFETCH(QString, message);
-        if (reglage == "-")
-            ReglagesRegistre::courant().EffaceReglages(app, "Chemin", "BD");
-        else
-            regle("Chemin", "BD", reglage);
+        regleBase(reglage);
         if (contenu != "-")
             ecrireOctets(natifBase(reglage), contenu);
         if (!message.isEmpty())
@@ -384,10 +374,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, reglage);
         QFETCH(QString, dossier);
-        if (reglage == "-")
-            ReglagesRegistre::courant().EffaceReglages(app, "Chemin", "BD");
-        else
-            regle("Chemin", "BD", reglage);
+        regleBase(reglage);
         demarrer();
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         clic("Command17");

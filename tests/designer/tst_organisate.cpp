@@ -64,25 +64,6 @@ void produit()
     ecrireOctets(natifC("Tavelinx/Autre/99 Loin.SQD"), "C:\\Tavelinx\\21\r\nV0101\r\n");
 }
 
-template <typename T>
-T* controle(QWidget* f, const QString& nom)
-{
-    T* c = f->findChild<T*>(nom);
-    if (!c)
-        qWarning() << "contrôle absent :" << nom;
-    return c;
-}
-
-bool cliquerElement(QListWidget* liste, const QString& texte)
-{
-    const QList<QListWidgetItem*> trouves = liste->findItems(texte, Qt::MatchExactly);
-    if (trouves.isEmpty())
-        return false;
-    liste->scrollToItem(trouves.first());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouves.first()).center());
-    return true;
-}
-
 }
 
 class TstOrganisate : public QObject {
