@@ -9,7 +9,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vuzaz"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vuzaz"));
     ControleReglages::signalerSiInutilisable();
-    MonLatte fenetre;
-    fenetre.show();
+    MonLatte fenetre(QCoreApplication::arguments().mid(1));
+    fenetre.Form_Load();
+    if (fenetre.termine())
+        return 0;
     return app.exec();
 }

@@ -48,6 +48,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -310,6 +311,12 @@ void Organisate::construire()
                                                       m_command20, m_cTexte, m_command16, m_command13,
                                                       m_cLivreDuMaitre, m_bCapture, m_check1, m_q})
         colBoutons->addWidget(w);
+    // The folder update tool.
+    auto* maj = bouton(QStringLiteral("Maj"), QStringLiteral("Mise à jour"),
+                       QStringLiteral("Pour les mises à jour entre disque dur, disquette Zip ou réseau."));
+    maj->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
+    connect(maj, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Maj"), this); });
+    colBoutons->addWidget(maj);
     for (QLabel* image : {m_image4, m_image3, m_image2}) {
         image->hide();
         colBoutons->addWidget(image);

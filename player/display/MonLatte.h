@@ -1,9 +1,215 @@
 #pragma once
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
 #include <QWidget>
+#include <array>
+#include <functional>
 
-// The course player's main window.
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+
+class Apercu;
+class Config;
+class FormHeure;
+class Pause;
+class Quitter;
+class Timing;
+class frmSplash;
+
+// The course player's main window: one borderless white window over the
+// whole screen that shows the open course sequence entry by entry.
+//
+// Its public members are the player's shared state: the other windows of
+// the player read and set them directly. Start-up (Form_Load) reads the
+// settings, tests the link to the instructor's console and opens a course:
+// the one on the command line (at its first entry), else the last course
+// when it was kept or handed over in the last three days (at the entry
+// saved in the views folder's "Last.txt" when that file is at most 5 days
+// old), else the one chosen in the open dialog. Every way of ending goes
+// through Terminer.
 class MonLatte : public QWidget {
     Q_OBJECT
 public:
-    explicit MonLatte(QWidget* parent = nullptr);
+    // `arguments`: the command line after the program's name.
+    explicit MonLatte(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    ~MonLatte() override;
+
+    static constexpr int MaxEntrees = 601;
+
+    // ---- Start-up and end ----
+    // The start-up sequence: shows the window full screen and opens a course.
+    void Form_Load();
+    // Ends the player: deletes its temporary files, closes every window,
+    // then ends the program (through finProgramme). Nothing after it runs.
+    void Terminer();
+    bool termine() const { return m_termine; }
+    // What ends the program once Terminer has closed everything; the
+    // program's own ends the event loop. Tests put a recorder there.
+    static void definirFinProgramme(std::function<void()> fin);
+    void CacherBarre();
+    void MontrerBarre();
+
+    // ---- Opening a course ----
+    void OuvreVuzaz();
+    // Strip image "Charge" and key N: change of course through the dialog.
+    void Charge_Click();
+    void ChargeEntrees();
+    void Reprise();
+    // Saves the current entry in the views folder's "Last.txt".
+    void EnregistrePage();
+    // Strip image "Retour" and key R: back to the entry saved in "Last.txt".
+    void Retour_Click();
+
+    // ---- Showing an entry ----
+    // Shows entry Etap. Does nothing when Etap names no slot.
+    void Affichage();
+    // Moves to an entry (clamped to the course) and shows it; nothing
+    // happens when no course is loaded.
+    void AllerA(int index);
+    // Entry i of the open course; empty outside the slots.
+    QString entree(int i) const;
+    // Dark screen shared by documents, programs, exercises, messages and films.
+    void FondNoir();
+
+    // ---- Link to the instructor's console ----
+    void EcritTeleInst();
+    void TestReseau();
+    void EffaceTeleInst();
+
+    // ---- Keys and housekeeping ----
+    // A key by its virtual-key code, as the window sees it before any control.
+    void KeyDown(int codeTouche, Qt::KeyboardModifiers modificateurs);
+    void DemandeQuitter();
+    void Timer1_Timer();
+    // The control strip in its full (true) or reduced layout.
+    void AfficheMenu(bool complet);
+
+    // The player's other windows: loaded on demand, closed by Decharge.
+    template <class Fenetre>
+    Fenetre* Charge(QPointer<Fenetre>& fenetre)
+    {
+        if (!fenetre || !fenetre->chargee())
+            fenetre = new Fenetre(*this);
+        return fenetre;
+    }
+    // Unloads a window when it is open; changes nothing otherwise.
+    static void Decharge(QWidget* fenetre);
+
+    // ---- Shared state ----
+    int Vues = 0;
+    int Etap = 0;
+    int XTTT = 0;
+    float Dejeuner = 11.25f;
+    float Matin = 9.5f;
+    float Depart = 16.25f;
+    float Soir = 14.5f;
+    int FLeftRed = 0;
+    int FLeftAgr = 0;
+    int FTopRed = 0;
+    int FTopAgr = 0;
+    int DernBouton = 0;
+    QVariant NumPage = 0;
+    QString Chemin;
+    QString Raison;
+    QString Programme;
+    QString TeleCom;
+    QString TeleInst;
+    QString NF;
+    QString Ata;
+    QString Im2;
+    QString AtAST;
+    bool Reseau = false;
+    bool CC = false;
+    bool StagiaireON = false;
+    bool Deplace = false;
+    bool PauseM = false;
+    bool PauseA = false;
+    bool BidouillE = false;
+    bool CuR = false;
+    bool PauseDep = false;
+    bool PauseDej = false;
+    bool AfPhoto = true;
+    bool SuiviTiming = false;
+    bool InhibFocus = false;
+
+    // ---- Controls (object names as the player knows them) ----
+    QLabel* Vue = nullptr;
+    QLabel* Vue2 = nullptr;
+    QFrame* F = nullptr;
+    QLabel* Page = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QFrame* Line1 = nullptr;
+    QFrame* FraTTT = nullptr;
+    QLabel* SENSE = nullptr;
+    QFrame* PTiming = nullptr;
+    QLabel* Rond = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Istag = nullptr;
+    QLabel* Iweb = nullptr;
+    QLabel* Deuze = nullptr;
+    QLabel* LabDeuze = nullptr;
+    QLabel* Ldeplace = nullptr;
+    QTextEdit* TextInst = nullptr;
+    QPushButton* Command1 = nullptr;
+    QTextEdit* Text1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QWidget* Film = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QPointer<Apercu> FenApercu;
+    QPointer<Config> FenConfig;
+    QPointer<FormHeure> FenFormHeure;
+    QPointer<QWidget> FenGotoPage;
+    QPointer<Pause> FenPause;
+    QPointer<Quitter> FenQuitter;
+    QPointer<Timing> FenTiming;
+    QPointer<frmSplash> FenSplash;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    struct Cours {
+        std::array<QString, MaxEntrees> entrees;
+        QString chemin, programme;
+        int vues = 0, etap = 0;
+    };
+
+    void construireControles();
+    void placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur);
+    void Form_Unload();
+    void pointeurOccupe(bool occupe);
+    // The course chosen in the open dialog (Windows form), empty when none.
+    // `defaut` tells a dialog that could not give a course from a cancel.
+    QString ChoisitCours(bool* defaut);
+    // Opening steps: the chosen course is read and shown.
+    void ChargeEtAffiche(const Cours& avant);
+    void AnnonceSuivante();
+    void RetablitIcones(int bouton);
+    void AppliqueOptionsFilm();
+
+    // Handlers of the kinds of entries.
+    void AfficheVue(const QString& entree, bool photo);
+    void OuvreDocument(const QString& chemin);
+    void LanceProgramme(const QString& entree);
+    void OuvreCoursSuivant(const QString& entree);
+    void AfficheExercice(const QString& entree);
+    void AfficheMessage(const QString& entree);
+    void AfficheFilm(const QString& entree);
+
+    std::array<QString, MaxEntrees> m_entrees;
+    QStringList m_arguments;
+    QString m_coursLigneCommande;
+    bool m_enTerminer = false;
+    bool m_fermeParLExterieur = false;
+    bool m_termine = false;
 };

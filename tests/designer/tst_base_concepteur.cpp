@@ -23,7 +23,9 @@
 #include "Organisate.h"
 #include "ReglagesRegistre.h"
 #include "Registre.h"
+#include "Surv.h"
 #include "TypeLecteur.h"
+#include "VerrouBase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -821,6 +823,33 @@ private Q_SLOTS:
     }
 
     // ---- Windows of the database maintenance and of the settings ---------
+
+    void baseFermeePendantLaMiseAJour()
+    {
+        demarrer();
+        ouvrir("21 Moteur.SQD");
+        choisir("V0101");
+        QVERIFY(f->Data1().ouverte());
+        QVERIFY(VerrouBase::baseEnUsage(base()));
+        // The folder update tool may copy the base file: the designer lets it go.
+        clic("Maj");
+        QPointer<Surv> outil;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<Surv*>(w); s && s->isVisible())
+                outil = s;
+        QVERIFY(outil);
+        QVERIFY(!f->Data1().ouverte());
+        QVERIFY(!VerrouBase::baseEnUsage(base()));
+        outil->close();
+        QTRY_VERIFY(f->isVisible());
+        // Back on the same base, which opens at its next use.
+        QCOMPARE(f->Data1().nomBase(), baseSQD);
+        choisir("V0102");
+        choisir("V0101");
+        QCOMPARE(textA()->toPlainText(), "Vanne principale");
+        QVERIFY(f->Data1().ouverte());
+        VERIFIER_DIALOGUES();
+    }
 
     void fenetreDeMaintenance()
     {

@@ -5,6 +5,7 @@
 #include "Lanceur.h"
 #include "LanceurEnregistreur.h"
 #include "ReglagesRegistre.h"
+#include "TrousseauMemoire.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -55,8 +56,10 @@ void preparer()
     definirDossiers();
     static DialoguesScriptes dialogues;
     static LanceurEnregistreur lanceur;
+    static TrousseauMemoire trousseau;
     Dialogues::installer(&dialogues);
     Lanceur::installer(&lanceur);
+    Trousseau::installer(&trousseau);
 }
 
 void nouveau()

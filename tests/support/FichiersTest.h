@@ -1,6 +1,7 @@
 #pragma once
 #include "EnvironnementTest.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,11 @@ namespace FichiersTest {
 inline QString natifC(const QString& relatif)
 {
     return EnvironnementTest::racineC() + u'/' + relatif;
+}
+// The native path of a file under the test drive D:.
+inline QString natifD(const QString& relatif)
+{
+    return EnvironnementTest::racineD() + u'/' + relatif;
 }
 // Writes these bytes, making the folders on the way.
 inline void ecrireOctets(const QString& natif, const QByteArray& octets)
@@ -48,6 +54,19 @@ inline bool cliquerElement(QListWidget* liste, const QString& texte)
     liste->scrollToItem(trouves.first());
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouves.first()).center());
     return true;
+}
+// Sets a file's modification time.
+inline void dater(const QString& natif, const QDateTime& quand)
+{
+    QFile f(natif);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(quand, QFileDevice::FileModificationTime));
+}
+// Every name in a folder, hidden ones included, sorted.
+inline QStringList entrees(const QString& dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                   QDir::Name);
 }
 // The texts a list shows, in order.
 inline QStringList textes(const QListWidget* liste)

@@ -22,13 +22,25 @@
 
 namespace {
 
-bool ecrireLanceur(const QString& dossierNatif, const QString& nom, const QString& binaire)
+QString entreApostrophes(const QString& texte)
+{
+    return u'\'' + QString(texte).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+}
+
+// `appNom`, when given, is exported first: the player's launcher bears the
+// application name under which the player keeps its settings.
+bool ecrireLanceur(const QString& dossierNatif, const QString& nom, const QString& binaire,
+                   const QString& appNom = QString())
 {
     QFile f(dossierNatif + u'/' + nom);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    QTextStream(&f) << "#!/bin/sh\nexec '" << QString(binaire).replace(u'\'', QStringLiteral("'\\''"))
-                    << "' \"$@\"\n";
+    QTextStream flux(&f);
+    flux << "#!/bin/sh\n";
+    if (!appNom.isEmpty())
+        flux << "TAVELINX_APPNOM=" << entreApostrophes(appNom) << "\nexport TAVELINX_APPNOM\n";
+    flux << "exec " << entreApostrophes(binaire) << " \"$@\"\n";
+    flux.flush();
     f.close();
     return f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                             | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
@@ -77,7 +89,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     const bool lanceurs = ecrireLanceur(programmes, QStringLiteral("Duzovodoridu.exe"), binaires + QStringLiteral("/Duzovodoridu"))
-        && ecrireLanceur(programmes, appNom + QStringLiteral(".exe"), binaires + QStringLiteral("/Vuzaz"))
+        && ecrireLanceur(programmes, appNom + QStringLiteral(".exe"), binaires + QStringLiteral("/Vuzaz"), appNom)
         && ecrireLanceur(programmes, QStringLiteral("Instructeur.exe"), binaires + QStringLiteral("/Instructeur"));
     if (!lanceurs) {
         QTextStream(stderr) << "Lanceurs impossibles à écrire dans " << programmes << "\n";

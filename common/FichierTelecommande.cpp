@@ -1,0 +1,80 @@
+#include "FichierTelecommande.h"
+#include "CarteLecteurs.h"
+#include "DossierProgramme.h"
+#include "FichierTexte.h"
+#include "LocaleSysteme.h"
+#include "NombreFichier.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QStringList FichierTelecommande::lignes(const Position& p)
+{
+    return {p.ata, p.entree, NombreFichier::ecrire(p.vues), p.suivante, NombreFichier::ecrire(p.etape)};
+}
+
+QString FichierTelecommande::natif(const QString& chemin)
+{
+    if (chemin.trimmed().isEmpty())
+        return QString();
+    return CarteLecteurs::courante().versNatif(chemin, DossierProgramme::natif());
+}
+
+bool FichierTelecommande::ecrire(const QString& chemin, const Position& position)
+{
+    const QString n = natif(chemin);
+    return !n.isEmpty() && FichierTexte::ecrireLignes(n, lignes(position));
+}
+
+FichierTelecommande::Lecture FichierTelecommande::lire(const QString& chemin)
+{
+    Lecture l;
+    const QString n = natif(chemin);
+    if (n.isEmpty() || !QFileInfo(n).isFile())
+        return l;
+    const std::optional<QStringList> lu = FichierTexte::lireLignes(n);
+    if (!lu) {
+        l.etat = Etat::Illisible;
+        return l;
+    }
+    l.lignes = lu->mid(0, 5);
+    l.etat = l.lignes.size() < 5 ? Etat::Incomplet : Etat::Lu;
+    return l;
+}
+
+std::optional<int> FichierTelecommande::Lecture::vuesEnNombre() const
+{
+    bool ok = false;
+    const double v = LocaleSysteme::lireNombre(vues(), &ok);
+    return ok ? NombreFichier::entier16(v) : std::nullopt;
+}
+
+int FichierTelecommande::Lecture::etapeEnNombre() const
+{
+    return NombreFichier::entier16(NombreFichier::enTete(etape())).value_or(0);
+}
+
+bool FichierTelecommande::testerLien(const QString& chemin)
+{
+    const QString n = natif(chemin);
+    if (n.isEmpty() || !FichierTexte::ecrireLignes(n, {QStringLiteral("Hello")}))
+        return false;
+    const std::optional<QStringList> lu = FichierTexte::lireLignes(n);
+    return lu && !lu->isEmpty() && lu->first() == u"Hello";
+}
+
+int FichierTelecommande::effacer(const QString& chemin, int maxEssais)
+{
+    const QString n = natif(chemin);
+    if (n.isEmpty())
+        return 0;
+    int essais = 0;
+    while (essais < maxEssais) {
+        ++essais;
+        const QFileInfo info(n);
+        if (!info.exists() && !info.isSymLink())
+            return essais;
+        QFile::remove(n);
+    }
+    return essais;
+}

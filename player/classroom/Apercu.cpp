@@ -1,0 +1,6 @@
+#include "Apercu.h"
+
+Apercu::Apercu(MonLatte& m)
+    : FenetreLecteur(m, QStringLiteral("Apercu"), true, true)
+{
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <QDialog>
+
+class MonLatte;
+
+// A window of the player beside its main window. It is loaded by creating
+// it (MonLatte::Charge) and unloaded by closing it, which destroys it.
+// Windows that stop the main window's housekeeping timer Timer1 do so at
+// load; those that start it again do so at unload. Unloading twice changes
+// nothing the second time.
+class FenetreLecteur : public QDialog {
+    Q_OBJECT
+public:
+    FenetreLecteur(MonLatte& principale, const QString& nom, bool arreteTimer1, bool relanceTimer1);
+    // False once the window is unloaded (it is then on its way out).
+    bool chargee() const { return !m_dechargee; }
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+    // Esc unloads the window, as closing it does.
+    void reject() override;
+    // What the window does when it is unloaded, before Timer1 starts again.
+    virtual void dechargement() {}
+
+    MonLatte& m_principale;
+
+private:
+    bool m_relanceTimer1;
+    bool m_dechargee = false;
+};

@@ -1,0 +1,22 @@
+#include "LanceInstructeur.h"
+#include "Dialogues.h"
+#include "DossierProgramme.h"
+#include "Lanceur.h"
+#include "MonLatte.h"
+
+#include <QDir>
+
+void LanceInstructeur(MonLatte& m)
+{
+    const QString dossier = DossierProgramme::natif();
+    // Name filters match without regard to case unless told otherwise.
+    const QStringList trouves = dossier.isEmpty()
+        ? QStringList()
+        : QDir(dossier, QStringLiteral("inst*.exe"), QDir::Name, QDir::Files).entryList();
+    if (trouves.isEmpty()) {
+        Dialogues::courant().message(&m, QStringLiteral("Programme Instructeur non trouvé"), QStringLiteral("Désolé"),
+                                     Dialogues::Icone::Critique);
+        return;
+    }
+    Lanceur::courant().demarrer(dossier + u'/' + trouves.first(), {});
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class MonLatte;
+
+// Key B: starts the instructor's console, the first program of the player's
+// folder whose name matches "inst*.exe" (in any case); with none, the box
+// "Programme Instructeur non trouvé". The player goes on in both cases.
+void LanceInstructeur(MonLatte& principale);

@@ -1,0 +1,23 @@
+#pragma once
+#include "FenetreLecteur.h"
+
+class QLabel;
+
+// The break screen. Stand-in until the break pictures are built: the time
+// "HH:MM" of the break whose code is in Raison. Loading it turns the main
+// window's Timer1 off; a click or any key marks done every break whose hour
+// is past and unloads it; unloading empties Raison and turns Timer1 on.
+class Pause : public FenetreLecteur {
+    Q_OBJECT
+public:
+    explicit Pause(MonLatte& principale);
+    QLabel* LHeure = nullptr;
+
+protected:
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void dechargement() override;
+
+private:
+    void marqueEtFerme();
+};

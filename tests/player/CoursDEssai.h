@@ -1,0 +1,96 @@
+#pragma once
+// Fixtures of the player's tests: course files, settings and the resume file
+// of a private tree, and a player window whose end is recorded.
+#include "DernierCours.h"
+#include "DialoguesScriptes.h"
+#include "Ecran.h"
+#include "EnvironnementTest.h"
+#include "FichiersTest.h"
+#include "FichierReprise.h"
+#include "Horloge.h"
+#include "LocaleSysteme.h"
+#include "MonLatte.h"
+#include "ReglagesRegistre.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <memory>
+
+namespace CoursDEssai {
+
+using namespace FichiersTest;
+
+// A course file (relative to C:) on the views folder `dossierVues`, with
+// `nombre` entries V0101, V0102... (views folder created when it is on C:).
+inline void ecrireCours(const QString& fichierC, const QString& dossierVues, int nombre)
+{
+    QByteArray contenu = dossierVues.toLatin1() + "\r\n";
+    for (int i = 1; i <= nombre; ++i)
+        contenu += QStringLiteral("V%1").arg(100 + i, 4, 10, QLatin1Char('0')).toLatin1() + "\r\n";
+    ecrireOctets(natifC(fichierC), contenu);
+    if (dossierVues.startsWith(QStringLiteral("C:\\")))
+        QDir().mkpath(natifC(dossierVues.mid(3).replace(u'\\', u'/')));
+}
+
+inline QString entreeNumero(int i)
+{
+    return QStringLiteral("V%1").arg(100 + i + 1, 4, 10, QLatin1Char('0'));
+}
+
+inline void reglage(const QString& section, const QString& cle, const QString& valeur)
+{
+    ReglagesRegistre::courant().EcritReglage(QStringLiteral("Tavelinx"), section, cle, valeur);
+}
+inline QString litReglage(const QString& section, const QString& cle)
+{
+    return ReglagesRegistre::courant().LitReglage(QStringLiteral("Tavelinx"), section, cle);
+}
+
+// The course most tests open: "21 Moteur.SQD" on the views folder C:\Tavelinx\21.
+inline const QString coursW = QStringLiteral("C:\\Tavelinx\\21 Moteur.SQD");
+
+// The remote-control file the tests give the player.
+inline const QString teleInst = QStringLiteral("C:\\Tavelinx\\Instructeur.txt");
+inline QByteArray octetsTelecommande()
+{
+    return lireOctets(natifC(QStringLiteral("Tavelinx/Instructeur.txt")));
+}
+inline QByteArray telecommande(const QString& ata, const QString& entree, int vues, const QString& suivante,
+                               int etape)
+{
+    return (ata + "\r\n" + entree + "\r\n " + QString::number(vues) + " \r\n" + suivante + "\r\n "
+            + QString::number(etape) + " \r\n")
+        .toLatin1();
+}
+
+inline const QDate aujourdhui(2026, 3, 10);
+
+// A fresh tree, today fixed, a 1024 x 768 screen, no box expected yet.
+inline void preparer()
+{
+    EnvironnementTest::nouveau();
+    Horloge::fixer(QDateTime(aujourdhui, QTime(8, 0)));
+    Ecran::fixer(QSize(1024, 768));
+    DialoguesScriptes::installes().reinitialiser();
+    QDir().mkpath(natifC(QStringLiteral("Tavelinx")));
+    reglage(QStringLiteral("Chemin"), QStringLiteral("TeleInst"), teleInst);
+}
+
+// The player's ends, counted instead of ending the test program.
+inline int& fins()
+{
+    static int n = 0;
+    return n;
+}
+
+inline std::unique_ptr<MonLatte> demarrer(const QStringList& arguments = {})
+{
+    fins() = 0;
+    MonLatte::definirFinProgramme([] { ++fins(); });
+    auto m = std::make_unique<MonLatte>(arguments);
+    m->Form_Load();
+    return m;
+}
+
+}

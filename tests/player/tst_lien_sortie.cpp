@@ -1,0 +1,365 @@
+// The player's link to the instructor's console (the remote-control file),
+// its ways of ending (Esc, the exit that keeps the page, a close from
+// outside) and the rules of its other windows on the housekeeping timer.
+#include "Apercu.h"
+#include "BarreDesTaches.h"
+#include "Config.h"
+#include "CoursDEssai.h"
+#include "DossierProgramme.h"
+#include "FormHeure.h"
+#include "LanceDuzovodoridu.h"
+#include "LanceInstructeur.h"
+#include "LanceurEnregistreur.h"
+#include "Pause.h"
+#include "Quitter.h"
+#include "TelecStagiaire.h"
+#include "Timing.h"
+#include "Variables.h"
+#include "frmSplash.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace CoursDEssai;
+
+namespace {
+const QString fichierTelecommande = QStringLiteral("Tavelinx/Instructeur.txt");
+}
+
+class TstLienSortie : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        preparer();
+        LanceurEnregistreur::installe().reinitialiser();
+        ecrireCours(QStringLiteral("Tavelinx/21 Moteur.SQD"), QStringLiteral("C:\\Tavelinx\\21"), 42);
+        ecrireCours(QStringLiteral("Tavelinx/21 Court.SQD"), QStringLiteral("C:\\Tavelinx\\21"), 3);
+    }
+    void cleanup() { VERIFIER_DIALOGUES(); }
+
+    void helloAuDemarrage()
+    {
+        const auto m = demarrer({coursW});
+        QVERIFY(m->Reseau);
+        // The test itself: "Hello" written and read back.
+        m->TestReseau();
+        QCOMPARE(lireOctets(natifC(fichierTelecommande)), QByteArray("Hello\r\n"));
+        QVERIFY(m->Reseau);
+    }
+
+    void lienCoupeAuDemarrage_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::newRow("dossier absent") << "C:\\Absent\\Instructeur.txt";
+        QTest::newRow("aucun réglage") << "";
+        QTest::newRow("sous un fichier") << "C:\\Tavelinx\\21 Moteur.SQD\\Instructeur.txt";
+        QTest::newRow("lecteur inconnu") << "Q:\\Instructeur.txt";
+    }
+    void lienCoupeAuDemarrage()
+    {
+        QFETCH(QString, chemin);
+        reglage("Chemin", "TeleInst", chemin);
+        const auto m = demarrer({coursW});
+        QVERIFY(!m->Reseau);
+        // The folder made later changes nothing: the link stays off.
+        QDir().mkpath(natifC("Absent"));
+        m->AllerA(3);
+        QVERIFY(!QFile::exists(natifC("Absent/Instructeur.txt")));
+        QCOMPARE(m->Etap, 3);
+        QCOMPARE(fins(), 0);
+    }
+
+    void octetsApresDeplacements()
+    {
+        const auto m = demarrer({coursW});
+        QCOMPARE(octetsTelecommande(), telecommande("21", "V0101", 42, "V0102", 0));
+        m->AllerA(5);
+        QCOMPARE(octetsTelecommande(), QByteArray("21\r\nV0106\r\n 42 \r\nV0107\r\n 5 \r\n"));
+        m->AllerA(40);
+        QCOMPARE(octetsTelecommande(), telecommande("21", "V0141", 42, "V0142", 40));
+        m->AllerA(41);
+        QCOMPARE(octetsTelecommande(), QByteArray("21\r\nV0142\r\n 42 \r\n\r\n 41 \r\n"));
+        m->AllerA(99);
+        QCOMPARE(octetsTelecommande(), QByteArray("21\r\nV0142\r\n 42 \r\n\r\n 41 \r\n"));
+        m->AllerA(-1);
+        QCOMPARE(octetsTelecommande(), telecommande("21", "V0101", 42, "V0102", 0));
+
+        // A shorter course after a longer one: no leftover next entry.
+        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/21 Court.SQD"));
+        m->Charge_Click();
+        m->AllerA(2);
+        QCOMPARE(octetsTelecommande(), QByteArray("21\r\nV0103\r\n 3 \r\n\r\n 2 \r\n"));
+    }
+
+    void lienCoupeEnCours()
+    {
+        const auto m = demarrer({coursW});
+        m->AllerA(2);
+        const QByteArray avant = octetsTelecommande();
+        m->Reseau = false;
+        m->AllerA(7);
+        QCOMPARE(octetsTelecommande(), avant);
+        // A file that can no longer be written is passed over in silence.
+        m->Reseau = true;
+        m->TeleInst = "C:\\Tavelinx\\21 Moteur.SQD\\Instructeur.txt";
+        m->AllerA(8);
+        QCOMPARE(m->Etap, 8);
+        QCOMPARE(octetsTelecommande(), avant);
+    }
+
+    void codeAta_data()
+    {
+        QTest::addColumn<QString>("dossierVues");
+        QTest::addColumn<QString>("cours");
+        QTest::addColumn<QString>("ata");
+        QTest::newRow("dossier du chapitre") << "C:\\Tavelinx\\21" << "Tavelinx/Cours.SQD" << "21";
+        QTest::newRow("quatre caractères") << "C:\\Tavelinx\\A320" << "Tavelinx/Cours.SQD" << "A320";
+        QTest::newRow("sous-dossier A") << "C:\\Tavelinx\\A\\21" << "Tavelinx/Cours.SQD" << "21";
+        QTest::newRow("nom long") << "C:\\Tavelinx\\Moteurs" << "Tavelinx/26 Train.SQD" << "26";
+        QTest::newRow("sans dossier") << "" << "Tavelinx/32 Roues.SQD" << "32";
+    }
+    void codeAta()
+    {
+        QFETCH(QString, dossierVues);
+        QFETCH(QString, cours);
+        QFETCH(QString, ata);
+        ecrireCours(cours, dossierVues, 2);
+        const auto m = demarrer({natifC(cours)});
+        QCOMPARE(octetsTelecommande(), telecommande(ata, "V0101", 2, "V0102", 0));
+        QCOMPARE(m->Ata, ata);
+    }
+
+    void echapNeSauveRien()
+    {
+        Variables::ImageWeb = true;
+        const auto m = demarrer({coursW});
+        m->AllerA(9);
+        m->StagiaireON = true;
+        QDir().mkpath(DossierProgramme::natif());
+        ecrireOctets(DossierProgramme::natif() + "/TMP", "vue");
+        QTest::keyClick(m.get(), Qt::Key_Escape);
+        QCOMPARE(fins(), 1);
+        QVERIFY(m->termine());
+        QVERIFY(!QFile::exists(natifC(fichierTelecommande)));
+        QVERIFY(!QFile::exists(DossierProgramme::natif() + "/vueelev.vus"));
+        QVERIFY(!QFile::exists(DossierProgramme::natif() + "/TMP"));
+        QVERIFY(!QFile::exists(natifC("Tavelinx/21/Last.txt")));
+        QCOMPARE(litReglage("DernOuv", "DernChem"), QString());
+        QVERIFY(!BarreDesTaches::cachee());
+        // Ended once; later keys and moves do nothing.
+        QTest::keyClick(m.get(), Qt::Key_Escape);
+        m->AllerA(3);
+        QCOMPARE(fins(), 1);
+        QCOMPARE(m->Etap, 9);
+    }
+
+    void fermetureDeLExterieur()
+    {
+        const auto m = demarrer({coursW});
+        m->close();
+        QCOMPARE(fins(), 1);
+        QVERIFY(!m->isVisible());
+        QVERIFY(!BarreDesTaches::cachee());
+        // Unlike Esc, the remote-control file is left as it was.
+        QCOMPARE(octetsTelecommande(), telecommande("21", "V0101", 42, "V0102", 0));
+    }
+
+    void sortieEnGardantLaPage()
+    {
+        reglage("Configuration", "SON", "0");
+        {
+            const auto m = demarrer({coursW});
+            m->AllerA(12);
+            m->FLeftRed = 3000;
+            QTest::keyClick(m.get(), Qt::Key_Q);
+            QVERIFY(!m->Timer1->isActive());
+            Quitter* q = m->FenQuitter;
+            QVERIFY(q && q->isVisible());
+            QCOMPARE(q->windowTitle(), "Configuration, Sortie...");
+            QVERIFY(q->Option2->isEnabled());
+            QVERIFY(q->Option2->isChecked());
+            q->Check5->setChecked(true);
+            QTest::keyClick(q, Qt::Key_Return);
+
+            QVERIFY(m->FenSplash);
+            QVERIFY(!m->isVisible());
+            QVERIFY(!q->isVisible());
+            QVERIFY(!m->Timer1->isActive());
+            QVERIFY(!QFile::exists(natifC(fichierTelecommande)));
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/Last.txt")), QByteArray("10/03/2026\r\n 12 \r\n"));
+            QCOMPARE(litReglage("DernOuv", "DernChem"), coursW);
+            QCOMPARE(litReglage("DernOuv", "DernDate"), "10/03/2026");
+            QCOMPARE(litReglage("Positions", "FLeftR"), "3000");
+            QCOMPARE(litReglage("Positions", "FLeftA"), QString::number(15360 - 6270 - 150));
+            QCOMPARE(litReglage("Positions", "Stagiaires"), "False");
+            QCOMPARE(litReglage("Configuration", "SON"), "1");
+            QCOMPARE(litReglage("Configuration", "WEB"), "1");
+            QCOMPARE(litReglage("Configuration", "Focus"), "0");
+            QCOMPARE(fins(), 0);
+            // The leaving screen ends the player about a second later.
+            QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 3000);
+            QVERIFY(m->termine());
+        }
+        // The next start reopens the course at the kept entry, two days later too.
+        Horloge::fixer(QDateTime(aujourdhui.addDays(2), QTime(8, 0)));
+        const auto suivant = demarrer();
+        QCOMPARE(suivant->Programme, coursW);
+        QCOMPARE(suivant->Etap, 12);
+        QCOMPARE(octetsTelecommande(), telecommande("21", "V0113", 42, "V0114", 12));
+    }
+
+    void revenirAuCours()
+    {
+        const auto m = demarrer({coursW});
+        m->DemandeQuitter();
+        Quitter* q = m->FenQuitter;
+        q->Option3->setChecked(true);
+        q->Check3->setChecked(true);
+        q->Command1->click();
+        QVERIFY(m->Timer1->isActive());
+        QVERIFY(Variables::GardeFocus);
+        QVERIFY(!q->chargee());
+        QVERIFY(m->isVisible());
+        QCOMPARE(litReglage("Configuration", "Focus"), QString()); // applied, not saved
+        QCOMPARE(fins(), 0);
+    }
+
+    void sortieSansCoursImpossible()
+    {
+        // No course open: "Go..." cannot leave keeping a page that does not exist.
+        ecrireOctets(natifC("Tavelinx/Vide.SQD"), QByteArray());
+        DernierCours::retenir("C:\\Tavelinx\\Vide.SQD", aujourdhui);
+        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+        const auto m = demarrer();
+        m->DemandeQuitter();
+        Quitter* q = m->FenQuitter;
+        QVERIFY(!q->Option2->isEnabled());
+        QVERIFY(q->Option3->isChecked());
+        q->Command1->click();
+        QVERIFY(!m->FenSplash);
+        QCOMPARE(litReglage("DernOuv", "DernDate"), "10/03/2026"); // untouched
+        QVERIFY(!QFile::exists(natifC("Last.txt")));
+    }
+
+    void fenetresEtMinuterie()
+    {
+        const auto m = demarrer({coursW});
+        QVERIFY(m->Timer1->isActive());
+        // Windows that stop the housekeeping timer while they are open.
+        m->Charge(m->FenApercu)->show();
+        QVERIFY(!m->Timer1->isActive());
+        MonLatte::Decharge(m->FenApercu);
+        QVERIFY(m->Timer1->isActive());
+        m->Timer1->stop();
+        MonLatte::Decharge(m->FenApercu); // already unloaded: nothing changes
+        QVERIFY(!m->Timer1->isActive());
+        MonLatte::Decharge(m->FenConfig); // never loaded
+        QVERIFY(!m->Timer1->isActive());
+
+        m->Timer1->start();
+        m->Charge(m->FenConfig);
+        QVERIFY(!m->Timer1->isActive());
+        MajTimingArret(*m);
+
+        m->Raison = "PA";
+        m->Charge(m->FenPause)->show();
+        QVERIFY(!m->Timer1->isActive());
+        Horloge::fixer(QDateTime(aujourdhui, QTime(15, 0)));
+        QTest::mouseClick(m->FenPause.data(), Qt::LeftButton);
+        QVERIFY(m->PauseM && m->PauseDej && m->PauseA);
+        QVERIFY(!m->PauseDep);
+        QVERIFY(m->Raison.isEmpty());
+        QVERIFY(m->Timer1->isActive());
+
+        m->Timer1->stop();
+        FormHeure* h = m->Charge(m->FenFormHeure);
+        QCOMPARE(h->LHeure->text(), "15:00:00");
+        QCOMPARE(h->LJour->text(), "MARDI 10 MARS");
+        QTRY_VERIFY_WITH_TIMEOUT(!m->FenFormHeure || !m->FenFormHeure->chargee(), 5000);
+        QVERIFY(m->Timer1->isActive());
+
+        // Terminer unloads whatever is open.
+        m->Charge(m->FenTiming)->show();
+        m->Charge(m->FenApercu)->show();
+        m->Terminer();
+        QVERIFY(!m->FenTiming || !m->FenTiming->chargee());
+        QVERIFY(!m->FenApercu || !m->FenApercu->chargee());
+        QVERIFY(!m->Timer1->isActive());
+        QCOMPARE(fins(), 1);
+    }
+
+    void commandeAuxStagiaires()
+    {
+        const auto m = demarrer({coursW});
+        QDir().mkpath(DossierProgramme::natif());
+        QString vue = "V0101";
+        TelecStagiaire(*m, vue);
+        QCOMPARE(vue, "21\\V0101");
+        QCOMPARE(lireOctets(DossierProgramme::natif() + "/vueelev.vus"), QByteArray("21\\V0101$\r\n"));
+        QString fin = "End";
+        TelecStagiaire(*m, fin);
+        QCOMPARE(lireOctets(DossierProgramme::natif() + "/vueelev.vus"), QByteArray("End$\r\n"));
+        QVERIFY(!m->Istag->isVisible());
+    }
+
+    void console()
+    {
+        const auto m = demarrer({coursW});
+        DialoguesScriptes::installes().attendreMessage("Programme Instructeur non trouvé");
+        LanceInstructeur(*m);
+        QCOMPARE(DialoguesScriptes::installes().vues.last().titre, "Désolé");
+        QVERIFY(LanceurEnregistreur::installe().demarrages.isEmpty());
+
+        ecrireOctets(DossierProgramme::natif() + "/INSTRUCTEUR.EXE", "#!/bin/sh\n");
+        LanceInstructeur(*m);
+        QCOMPARE(LanceurEnregistreur::installe().demarrages.size(), 1);
+        QVERIFY(LanceurEnregistreur::installe().demarrages.first().programme.endsWith("/INSTRUCTEUR.EXE"));
+        QCOMPARE(fins(), 0);
+    }
+
+    void concepteur()
+    {
+        // None anywhere and the dialog cancelled: nothing starts, the player goes on.
+        {
+            const auto m = demarrer({coursW});
+            DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+            LanceDuzovodoridu(*m);
+            QCOMPARE(DialoguesScriptes::installes().vues.last().titre, "Trouvez moi Duzovodoridu.exe");
+            QCOMPARE(litReglage("ChemOrg", "ChemOrg"), QString());
+            QVERIFY(LanceurEnregistreur::installe().demarrages.isEmpty());
+            QVERIFY(!QFile::exists(natifC(fichierTelecommande)));
+            QCOMPARE(fins(), 0);
+        }
+        // A stale stored path: the designer beside the player, with the course.
+        reglage("ChemOrg", "ChemOrg", "C:\\Ailleurs\\Duzovodoridu.EXE");
+        ecrireOctets(DossierProgramme::natif() + "/Duzovodoridu.exe", "#!/bin/sh\n");
+        const auto m = demarrer({coursW});
+        LanceDuzovodoridu(*m);
+        QCOMPARE(LanceurEnregistreur::installe().demarrages.size(), 1);
+        QCOMPARE(LanceurEnregistreur::installe().demarrages.first().arguments, QStringList{coursW});
+        QCOMPARE(litReglage("ChemOrg", "ChemOrg"), "C:\\Tavelinx\\Vuzaz\\Programmes\\duzovodoridu.exe");
+        QCOMPARE(fins(), 1);
+    }
+
+private:
+    static void MajTimingArret(MonLatte& m)
+    {
+        // A timing follow-up on another chapter stops at the next refresh.
+        m.PTiming->show();
+        m.SuiviTiming = true;
+        m.AtAST = "22";
+        m.Timer1_Timer();
+        QVERIFY(!m.PTiming->isVisible());
+        QVERIFY(!m.SuiviTiming);
+        QVERIFY(!m.FenConfig || !m.FenConfig->chargee());
+        QVERIFY(m.Timer1->isActive());
+    }
+};
+
+TAVELINX_TEST_MAIN(TstLienSortie)
+#include "tst_lien_sortie.moc"

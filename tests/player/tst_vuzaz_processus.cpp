@@ -1,0 +1,106 @@
+// The real player program, started as a process in this test's private
+// tree: it reopens the course handed over by the designer at the saved
+// entry, or opens the course on its command line at its first entry, and
+// tells it through the remote-control file.
+#include "DernierCours.h"
+#include "DossierProgramme.h"
+#include "EnvironnementTest.h"
+#include "FichiersTest.h"
+#include "FichierReprise.h"
+#include "Horloge.h"
+#include "ReglagesRegistre.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+using namespace FichiersTest;
+
+namespace {
+// A running player, ended when the test is done with it.
+class Lecteur {
+public:
+    Lecteur(const QString& programme, const QStringList& arguments)
+    {
+        m_processus.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        m_processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_processus.start(programme, arguments);
+    }
+    ~Lecteur()
+    {
+        m_processus.kill();
+        m_processus.waitForFinished(5000);
+    }
+    bool demarre() { return m_processus.waitForStarted(5000); }
+
+private:
+    QProcess m_processus;
+};
+}
+
+class TstVuzazProcessus : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        Horloge::fixer(QDateTime()); // the child reads the real day
+        QByteArray cours("C:\\Tavelinx\\21\r\n");
+        for (int i = 1; i <= 5; ++i)
+            cours += "V010" + QByteArray::number(i) + "\r\n";
+        QDir().mkpath(natifC("Tavelinx/21"));
+        QFile f(natifC("Tavelinx/21 Moteur.SQD"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cours);
+        f.close();
+        QVERIFY(ReglagesRegistre::courant().EcritReglage("Tavelinx", "Chemin", "TeleInst",
+                                                          "C:\\Tavelinx\\Instructeur.txt"));
+        // The designer's hand-off: the last course recorded today, the views
+        // folder written in capitals as the designer writes it, line 3 selected.
+        QVERIFY(DernierCours::retenir("C:\\Tavelinx\\21 Moteur.SQD", QDate::currentDate()));
+        QVERIFY(FichierReprise::ecrire("C:\\TAVELINX\\21", 2, QDate::currentDate()));
+    }
+
+    void repriseApresRemiseDuConcepteur()
+    {
+        Lecteur vuzaz(TAVELINX_BIN_DIR "/Vuzaz", {});
+        QVERIFY(vuzaz.demarre());
+        QTRY_COMPARE_WITH_TIMEOUT(lireOctets(natifC("Tavelinx/Instructeur.txt")),
+                                  QByteArray("21\r\nV0103\r\n 5 \r\nV0104\r\n 2 \r\n"), 20000);
+    }
+
+    void ligneDeCommande_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("un argument avec un blanc") << QStringList{"C:\\Tavelinx\\21 Moteur.SQD"};
+        QTest::newRow("coupé au blanc") << QStringList{"C:\\Tavelinx\\21", "Moteur.SQD"};
+        QTest::newRow("guillemets gardés") << QStringList{"\"C:\\Tavelinx\\21 Moteur.SQD\""};
+    }
+    void ligneDeCommande()
+    {
+        QFETCH(QStringList, arguments);
+        Lecteur vuzaz(TAVELINX_BIN_DIR "/Vuzaz", arguments);
+        QVERIFY(vuzaz.demarre());
+        QTRY_COMPARE_WITH_TIMEOUT(lireOctets(natifC("Tavelinx/Instructeur.txt")),
+                                  QByteArray("21\r\nV0101\r\n 5 \r\nV0102\r\n 0 \r\n"), 20000);
+    }
+
+    void parLeLanceurDuDossierDesProgrammes()
+    {
+        // The launcher that the designer starts, as the set-up writes it.
+        QProcess installation;
+        installation.start(TAVELINX_BIN_DIR "/tavelinx-echantillon", {TAVELINX_BIN_DIR});
+        QVERIFY(installation.waitForFinished(30000));
+        QCOMPARE(installation.exitCode(), 0);
+        const QString lanceur = DossierProgramme::natif() + "/" + DossierProgramme::nomApplication() + ".exe";
+        QVERIFY(QFileInfo(lanceur).isExecutable());
+        Lecteur vuzaz(lanceur, {});
+        QVERIFY(vuzaz.demarre());
+        QTRY_COMPARE_WITH_TIMEOUT(lireOctets(natifC("Tavelinx/Instructeur.txt")),
+                                  QByteArray("21\r\nV0103\r\n 5 \r\nV0104\r\n 2 \r\n"), 20000);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstVuzazProcessus)
+#include "tst_vuzaz_processus.moc"
