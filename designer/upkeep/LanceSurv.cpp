@@ -1,5 +1,4 @@
 #include "LanceSurv.h"
-#include "AfficheBase.h"
 #include "Organisate.h"
 #include "Surv.h"
 
@@ -12,10 +11,13 @@ void LanceSurv(Organisate* fenetre, const QIcon& icone)
         return;
     fenetre->hide();
     const QPointer<Organisate> principale(fenetre);
-    Surv::LienBase base{[] { FermeBase(); },
+    Surv::LienBase base{[principale] {
+                            if (principale)
+                                principale->FermeBase();
+                        },
                         [principale] {
                             if (principale)
-                                OuvreBase(principale->db);
+                                principale->OuvreBase();
                         }};
     // A window of its own, so that its controls never answer for the main
     // window's of the same names; it goes with the main window.

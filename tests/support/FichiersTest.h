@@ -35,6 +35,26 @@ inline QByteArray lireOctets(const QString& natif)
     QFile f(natif);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
+// A control of a window by its object name; a warning names a missing one.
+template <typename T>
+T* controle(QWidget* fenetre, const QString& nom)
+{
+    T* c = fenetre->findChild<T*>(nom);
+    if (!c)
+        qWarning() << "contrôle absent :" << nom;
+    return c;
+}
+// Clicks the row that shows exactly this text, as the author would; false
+// when no row shows it.
+inline bool cliquerElement(QListWidget* liste, const QString& texte)
+{
+    const QList<QListWidgetItem*> trouves = liste->findItems(texte, Qt::MatchExactly);
+    if (trouves.isEmpty())
+        return false;
+    liste->scrollToItem(trouves.first());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouves.first()).center());
+    return true;
+}
 // Sets a file's modification time.
 inline void dater(const QString& natif, const QDateTime& quand)
 {
