@@ -165,10 +165,7 @@ class TstExplorateur : public QObject {
     template <typename T = QWidget>
     T* c(const QString& nom)
     {
-        T* w = f ? f->findChild<T*>(nom) : nullptr;
-        if (!w)
-            qWarning() << "contrôle absent :" << nom;
-        return w;
+        return f ? controle<T>(f, nom) : nullptr;
     }
     QTreeWidget* dossiers() { return c<QTreeWidget>("trvSiteDir"); }
     QTreeWidget* fichiers() { return c<QTreeWidget>("trvSiteFil"); }
