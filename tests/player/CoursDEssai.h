@@ -66,6 +66,10 @@ inline QByteArray telecommande(const QString& ata, const QString& entree, int vu
 
 inline const QDate aujourdhui(2026, 3, 10);
 
+// A course web site that answers nothing (no server on that loopback port):
+// the player's tests never reach out past this machine for a missing view.
+inline const QString siteMuet = QStringLiteral("http://127.0.0.1:1/846/");
+
 // A fresh tree, today fixed, a 1024 x 768 screen, no box expected yet.
 inline void preparer()
 {
@@ -75,6 +79,7 @@ inline void preparer()
     DialoguesScriptes::installes().reinitialiser();
     QDir().mkpath(natifC(QStringLiteral("Tavelinx")));
     reglage(QStringLiteral("Chemin"), QStringLiteral("TeleInst"), teleInst);
+    reglage(QStringLiteral("Configuration"), QStringLiteral("Site"), siteMuet);
 }
 
 // The player's ends, counted instead of ending the test program.
