@@ -62,7 +62,7 @@ bool cibleAdmise(const QSize& cible, QString* erreur)
         signaler(erreur, QStringLiteral("Taille d'affichage nulle"));
         return false;
     }
-    if (qint64(cible.width()) * cible.height() * 4 > ChargeurImage::octetsMax) {
+    if (qint64(cible.width()) * cible.height() * 4 > ChargeurImage::octetsMax()) {
         signaler(erreur, QStringLiteral("Taille d'affichage démesurée : %1 x %2").arg(cible.width()).arg(cible.height()));
         return false;
     }
@@ -141,7 +141,7 @@ ChargeurImage::Chargement ChargeurImage::chargerALaTaille(const QString& chemin,
         return r;
     // The reader scales before it turns the picture upright.
     const QSize cibleLue = tournee ? cible.transposed() : cible;
-    if (octetsDecodage(lecteur.format(), brute, cibleLue) > octetsMax) {
+    if (octetsDecodage(lecteur.format(), brute, cibleLue) > octetsMax()) {
         signaler(erreur, QStringLiteral("Image trop grande : %1 x %2").arg(brute.width()).arg(brute.height()));
         return r;
     }
@@ -155,4 +155,10 @@ ChargeurImage::Chargement ChargeurImage::chargerALaTaille(const QString& chemin,
         image = image.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     r.image = std::move(image);
     return r;
+}
+
+qint64 ChargeurImage::octetsMax()
+{
+    const int mo = QImageReader::allocationLimit();
+    return qint64(mo > 0 ? mo : 128) * 1024 * 1024;
 }

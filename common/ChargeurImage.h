@@ -24,7 +24,7 @@ public:
     // that size from the picture's own size (in pixels, upright as the file
     // says to show it). JPEG pictures are reduced while they are decoded, so
     // a huge picture never takes its whole size in memory; a picture whose
-    // decoding would still need more than `octetsMax` bytes is refused
+    // decoding would still need more than octetsMax() bytes is refused
     // unread. `taille` may answer an empty size to refuse the picture.
     struct Chargement {
         QImage image; // null when the file is missing, no picture, or refused
@@ -36,5 +36,7 @@ public:
     // file is missing or no picture.
     static QSize tailleNaturelle(const QString& chemin);
 
-    static constexpr qint64 octetsMax = 256LL * 1024 * 1024;
+    // What one decoding may take: the limit of Qt's picture readers (128 MB
+    // unless the program sets another).
+    static qint64 octetsMax();
 };

@@ -6,6 +6,7 @@
 #include "MajTiming.h"
 #include "MiseEnPageVue.h"
 #include "MonLatte.h"
+#include "PremierPlan.h"
 #include "TelecStagiaire.h"
 #include "TelechargementVue.h"
 #include "Twips.h"
@@ -109,8 +110,7 @@ void afficher(MonLatte& m, const QString& e)
     m.Vue->show();
 
     // 7. To the front, the strip redrawn, one yield, the focus off screen.
-    m.raise();
-    m.activateWindow();
+    PremierPlan::amener(&m);
     m.F->update();
     QCoreApplication::processEvents();
     if (depasse())

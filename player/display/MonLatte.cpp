@@ -663,12 +663,14 @@ void MonLatte::Affichage()
     pointeurOccupe(true);
 
     const QString e = entree(Etap);
-    switch (EntreeDeroule::genre(e, Chemin, &ExisteFichier)) {
+    m_genreAffiche = EntreeDeroule::genre(e, Chemin, &ExisteFichier);
+    m_cibleAffichee = m_genreAffiche == GenreEntree::EntreeDocument
+        ? EntreeDeroule::cheminDocument(e, Chemin, &ExisteFichier)
+        : e;
+    switch (m_genreAffiche) {
     case GenreEntree::EntreeVue:
     case GenreEntree::EntreePhoto: AffichageImage::afficher(*this, e); break;
-    case GenreEntree::EntreeDocument:
-        OuvreDocument(EntreeDeroule::cheminDocument(e, Chemin, &ExisteFichier));
-        break;
+    case GenreEntree::EntreeDocument: OuvreDocument(m_cibleAffichee); break;
     case GenreEntree::EntreeProgramme: LanceProgramme(e); break;
     case GenreEntree::EntreeRenvoi: OuvreCoursSuivant(e); break;
     case GenreEntree::EntreeExercice: AfficheExercice(e); break;

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include "GenreEntree.h"
+
 #include <QPixmap>
 #include <array>
 #include <functional>
@@ -96,6 +98,11 @@ public:
     int numeroAffichage() const { return m_numeroAffichage; }
     // The decoder that prepares the views and photos ahead of time.
     DecodeurVues& decodeurVues() { return *m_decodeur; }
+    // The kind of the entry last handed to its handler, and what it was
+    // handed: the document's path (Windows form) for a document, the entry
+    // for the other kinds.
+    GenreEntree genreAffiche() const { return m_genreAffiche; }
+    QString cibleAffichee() const { return m_cibleAffichee; }
 
     // ---- Link to the instructor's console ----
     void EcritTeleInst();
@@ -241,5 +248,7 @@ private:
     bool m_termine = false;
     bool m_dansAnnonce = false;
     int m_numeroAffichage = 0;
+    GenreEntree m_genreAffiche = GenreEntree::EntreeVue;
+    QString m_cibleAffichee;
     std::unique_ptr<DecodeurVues> m_decodeur;
 };

@@ -11,6 +11,7 @@
 #include "LocaleSysteme.h"
 #include "MonLatte.h"
 #include "ReglagesRegistre.h"
+#include "SonsEnregistres.h"
 
 #include <QDir>
 #include <QFile>

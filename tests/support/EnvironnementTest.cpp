@@ -4,6 +4,7 @@
 #include "DialoguesScriptes.h"
 #include "Lanceur.h"
 #include "LanceurEnregistreur.h"
+#include "SonsEnregistres.h"
 #include "ReglagesRegistre.h"
 
 #include <QDir>
@@ -55,8 +56,10 @@ void preparer()
     definirDossiers();
     static DialoguesScriptes dialogues;
     static LanceurEnregistreur lanceur;
+    static SonsEnregistres sons;
     Dialogues::installer(&dialogues);
     Lanceur::installer(&lanceur);
+    JoueurSons::installer(&sons);
 }
 
 void nouveau()

@@ -4,8 +4,9 @@
 
 // Every test process runs in a private tree: settings, data, cache and
 // runtime folders, and drives C: and D:, all under one temporary folder.
-// The scripted dialogs and the recording launcher are installed, so that no
-// test can show a real box or start a real program by accident.
+// The scripted dialogs, the recording launcher and the recording sound
+// player are installed, so that no test can show a real box, start a real
+// program or play a sound by accident.
 namespace EnvironnementTest {
 // Called before the application object exists.
 void preparer();
