@@ -34,6 +34,17 @@ inline void ecrireCours(const QString& fichierC, const QString& dossierVues, int
         QDir().mkpath(natifC(dossierVues.mid(3).replace(u'\\', u'/')));
 }
 
+// The course "21 Moteur.SQD" (or `fichierC`) holding these entries, on the
+// views folder `dossierVues`; the text is Windows-1252.
+inline void ecrireCoursDe(const QStringList& entrees, const QString& dossierVues = QStringLiteral("C:\\Tavelinx\\21"),
+                          const QString& fichierC = QStringLiteral("Tavelinx/21 Moteur.SQD"))
+{
+    QByteArray contenu = dossierVues.toLatin1() + "\r\n";
+    for (const QString& e : entrees)
+        contenu += e.toLatin1() + "\r\n";
+    ecrireOctets(natifC(fichierC), contenu);
+}
+
 inline QString entreeNumero(int i)
 {
     return QStringLiteral("V%1").arg(100 + i + 1, 4, 10, QLatin1Char('0'));

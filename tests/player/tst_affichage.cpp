@@ -43,19 +43,6 @@ const QStringList lignes{
     "notes",
 };
 
-QByteArray cp1252(const QString& texte)
-{
-    return texte.toLatin1();
-}
-
-void ecrireCoursDeLignes(const QString& fichierC, const QString& dossierVues, const QStringList& entrees)
-{
-    QByteArray contenu = cp1252(dossierVues) + "\r\n";
-    for (const QString& e : entrees)
-        contenu += cp1252(e) + "\r\n";
-    ecrireOctets(natifC(fichierC), contenu);
-}
-
 QString vue(const QString& nom)
 {
     return natifC("Tavelinx/21/" + nom);
@@ -89,7 +76,7 @@ private Q_SLOTS:
         ecrire(vue("A12"), QSize(320, 240), Qt::yellow, Qt::green, "PNG");
         ecrireOctets(vue("notes.txt"), "Notes du cours\r\n");
         ecrireOctets(natifC("OUTILS/CALC.EXE"), "MZ");
-        ecrireCoursDeLignes("Tavelinx/21 Moteur.SQD", "C:\\Tavelinx\\21", lignes);
+        ecrireCoursDe(lignes);
     }
     void cleanup() { VERIFIER_DIALOGUES(); }
 
@@ -186,7 +173,7 @@ private Q_SLOTS:
         QFETCH(QSize, naturelle);
         QFETCH(QRect, place);
         ecrire(vue("P0001"), naturelle, Qt::green, Qt::yellow);
-        ecrireCoursDeLignes("Tavelinx/21 Moteur.SQD", "C:\\Tavelinx\\21", {"V0101", "P0001", "V0101"});
+        ecrireCoursDe({"V0101", "P0001", "V0101"});
         const auto m = demarrer({coursW});
         m->AllerA(1);
         QCOMPARE(m->Vue->geometry(), place);
@@ -284,7 +271,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, contenu);
         QFETCH(bool, montree);
         ecrireOctets(vue(entree), contenu);
-        ecrireCoursDeLignes("Tavelinx/21 Moteur.SQD", "C:\\Tavelinx\\21", {"V0101", entree, "V0101"});
+        ecrireCoursDe({"V0101", entree, "V0101"});
         // Starting on the entry before it decodes it ahead, in the background.
         const auto m = demarrer({coursW});
         m->AllerA(1);
@@ -308,7 +295,7 @@ private Q_SLOTS:
             noms << QStringLiteral("V%1").arg(i + 1);
             ecrire(vue(noms.last()), QSize(800, 600), couleurs[i], couleurs[i]);
         }
-        ecrireCoursDeLignes("Tavelinx/21 Moteur.SQD", "C:\\Tavelinx\\21", noms);
+        ecrireCoursDe(noms);
         const auto m = demarrer({coursW});
         DecodeurVues& d = m->decodeurVues();
         const auto demande = [](const QString& nom) {
@@ -342,7 +329,7 @@ private Q_SLOTS:
 
         // Photos are decoded ahead at their own place, and only while they are shown.
         ecrire(vue("P9"), QSize(400, 300), Qt::green, Qt::yellow);
-        ecrireCoursDeLignes("Tavelinx/21 Moteur.SQD", "C:\\Tavelinx\\21", {"V1", "P9"});
+        ecrireCoursDe({"V1", "P9"});
         const auto photo = DecodeurVues::Demande{"C:\\Tavelinx\\21\\P9", DecodeurVues::Mise::Photo,
                                                  Ecran::tailleTwips(), Ecran::dpi()};
         const auto m2 = demarrer({coursW});

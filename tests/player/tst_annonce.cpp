@@ -17,13 +17,6 @@ namespace {
 // -1 stands for the picture of the text database button.
 constexpr int base = -1;
 
-void ecrireCoursDe(const QStringList& entrees)
-{
-    QByteArray contenu = "C:\\Tavelinx\\21\r\n";
-    for (const QString& e : entrees)
-        contenu += e.toLatin1() + "\r\n";
-    ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), contenu);
-}
 
 QImage image(const QPixmap& p)
 {

@@ -28,13 +28,6 @@ QStringList restes()
     return QDir(TemporairePrive::dossier()).entryList({"Vuzaz-vue-*"}, QDir::Files | QDir::Hidden);
 }
 
-void ecrireCoursDe(const QStringList& entrees)
-{
-    QByteArray contenu = "C:\\Tavelinx\\21\r\n";
-    for (const QString& e : entrees)
-        contenu += e.toLatin1() + "\r\n";
-    ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), contenu);
-}
 }
 
 class TstVueWeb : public QObject {
