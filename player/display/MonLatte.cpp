@@ -178,6 +178,7 @@ void MonLatte::construireControles()
     ImageCommand1 = IconesLecteur::baseDeDonnees(coteIco);
     Page = etiquette(F, "Page");
     placer(Page, 2205, 0, 855, 420);
+    Page->setTextFormat(Qt::PlainText); // an entry is shown as written, never as markup
     Page->setText(QStringLiteral("00"));
     Page->setAlignment(Qt::AlignCenter);
     Page->setFrameShape(QFrame::Box);

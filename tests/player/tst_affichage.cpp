@@ -338,10 +338,9 @@ private Q_SLOTS:
         QCOMPARE(m2->Vue->geometry(), QRect(44, 0, 935, 701));
         m2->AfPhoto = false;
         m2->AllerA(0);
-        QTest::qWait(200);
         m2->decodeurVues().vider();
         m2->AllerA(0);
-        QTest::qWait(300);
+        QTest::qWait(300); // time enough for a decoding that should not have started
         QVERIFY(!m2->decodeurVues().pret(photo));
     }
 
