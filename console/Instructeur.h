@@ -1,9 +1,280 @@
 #pragma once
-#include <QMainWindow>
+#include "DispositionInstructeur.h"
 
-// The instructor console's one window.
+#include <QColor>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <optional>
+
+class BarreEtapes;
+class ControleDonnees;
+class InstanceUnique;
+class ListeFichiers;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+
+// What made a start-up step or a command fail: the number the console
+// branches on (340: no such user entry, 53: a file or folder not found,
+// else the text database's number) and the description shown.
+struct EchecInstructeur {
+    int numero = 0;
+    QString description;
+};
+
+// The instructor's console: one window beside the player that follows the
+// running course, shows the instructor text of the current view from the
+// current user's text database, the next view and the timing.
+//
+// Form_Load is the start-up: it ends at once when another console runs,
+// reads the settings, opens the current user's database, lays the window out
+// for the screen, makes the stored user current and starts the follow-up
+// timer. "&Quitter" stores the display settings of the run (font step,
+// margin, ideal-position option, window place) and closes; any other close
+// stores none. Closing ends the program (programmeTermine).
+//
+// The console never takes the keyboard from the player: it is shown without
+// being activated, and nothing in it activates or raises its window on a
+// timer. The trainer's own clicks and keys work as in any window.
+//
+// Public members are the console's shared state: its dialogs and the
+// following of the course read and set them directly.
 class Instructeur : public QMainWindow {
     Q_OBJECT
 public:
     explicit Instructeur(QWidget* parent = nullptr);
+    ~Instructeur() override;
+
+    // ---- Start-up, exit and the "&Fichiers" commands ----
+    void Form_Load();
+    // True when the start-up found another console running, or once the
+    // window was unloaded.
+    bool termine() const { return m_termine; }
+    void Mquitter_Click();
+    void Minst_Click();
+    void Mc_Click();
+    void Mabout_Click();
+    void Mreset_Click();
+    void MAIDE_Click();
+
+    // ---- Window, colours and margins ----
+    void DisposerFenetre();
+    void AppliquerCouleurFond();
+    void ActualiserAffichage();
+    void AppliquerMarge();
+    void McouleurF_Click();
+    void McouleurB_Click();
+    void MargePlus_Click();
+    void MargeMoins_Click();
+    // A key pressed in the margin strip, by its virtual-key code.
+    void TMarge_KeyDown(int codeTouche);
+    void Minfo_Click();
+    void Image3_Click();
+    void Image4_Click();
+    void Label4_Click();
+    void Command3_Click();
+    void Command4_Click();
+    QColor couleurFond() const;
+    void setCouleurFond(const QColor& couleur);
+    // The layout in twips as the window last applied it.
+    const DispositionInstructeur& disposition() const { return m_dispo; }
+
+    // ---- Users and their text databases ----
+    void ChargerUtilisateurs();
+    // Makes user `index` (1 to 10) current; false, with nothing done, when
+    // the index names no user entry.
+    bool Util_Click(int index);
+    void Mutil_Click();
+    void UtilConfig_Click();
+    // One user per "Text*.mdb" of the console's folder. A failure that it
+    // does not tell itself comes back (the console's folder missing).
+    std::optional<EchecInstructeur> ConfigurerUtilisateurs();
+    void Mconfigauto_Click();
+    void OublierBase();
+    void OuvrirBaseLocale();
+    void OuvrirBaseReseau();
+    void Mfich_Click();
+    // The caption of user entry n; empty when n names no entry.
+    QString nomUtilisateur(int n) const;
+    // The box of a failure, by its number.
+    void signalerEchec(const EchecInstructeur& echec);
+
+    // ---- Instructor text ----
+    void ChargerTexte();
+    // Fits the font of every character; false when a size came out that the
+    // panel refuses (the remaining characters keep theirs, the panel stays
+    // hidden).
+    bool AjusterPolice();
+    void PlacerTexte();
+    // The progress bar at step `etape` on the scale PbMax.
+    void DessinerProgression(int etape);
+
+    // ---- Hooks of the following of the course, the notes, the database
+    // check and the timing (their own parts of the console fill them) ----
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void AfficherProchaineVue();
+    void Mmanuel_Click();
+    void MnoteInser_Click();
+    void MnotesVoir_Click();
+    void MnotesEffac_Click();
+    void EnvoyerNote();
+    void VerifierBase();
+    void MMAJ_Click();
+    void AfficherConfigTiming();
+    // Gives the keyboard focus to the instructor text only when the console
+    // is already the active program: never takes it from the player.
+    void prendreFocus();
+
+    // The downloaded picture of the next view (a private temporary file,
+    // deleted when the console closes).
+    static QString fichierTMPI();
+
+    // ---- Shared state ----
+    int Utilisateur = 0;
+    int Marge = 100;
+    QString BD;
+    int TailleFont = 6;
+    QColor CB;
+    QString Cheminvue;
+    bool Info = true;
+    QString TeleInst;
+    bool ST = false;
+    bool Manual = false;
+    QString sAppNom;
+    QString sSite;
+    // The following of the course.
+    QString ATA;
+    QString Vue;
+    QString Vues;
+    QString Prochaine;
+    QString Etape;
+    QString VueDavant;
+    int PbMax = 0;
+    int Tempo = 0;
+    int NbLignesRTB = 0;
+    QString Ot;
+
+    // ---- Controls (object names as the console knows them) ----
+    QWidget* Fond = nullptr; // the window's client area
+    BarreEtapes* Picture1 = nullptr;
+    QLabel* LabErr = nullptr;
+    QLineEdit* TMarge = nullptr;
+    QTextEdit* Text1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* AtaL = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* LabNumPage = nullptr;
+    std::array<QLabel*, 2> PM{};
+    QLabel* Lman = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image4 = nullptr;
+    QLabel* Rouge = nullptr;
+    QLabel* Vert = nullptr;
+    QLabel* Bleu = nullptr;
+    QFrame* Aiguille = nullptr;
+    QFrame* Line2 = nullptr;
+    QFrame* Line3 = nullptr;
+    QFrame* Shape1 = nullptr;
+    QFrame* Shape2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* LabFin = nullptr;
+    QLabel* Iweb = nullptr;
+    QPlainTextEdit* Text4 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QFrame* Frame2 = nullptr;
+    std::array<QLabel*, 6> LabInf{}; // 1 to 5
+    QLabel* LabEA = nullptr;
+    QLabel* LabDE = nullptr;
+    QLabel* Label8 = nullptr;
+    QPushButton* Command3 = nullptr;
+    ControleDonnees* Data1 = nullptr;
+    ListeFichiers* File1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+    // ---- Menus ----
+    QMenu* Mfich = nullptr;
+    QAction* MbdLoc = nullptr;
+    QAction* MbdRes = nullptr;
+    QAction* MBdCh = nullptr;
+    QAction* NVERIFBASE = nullptr;
+    QAction* MMAJ = nullptr;
+    // MMAJ's own enabled state (Qt reports a hidden entry as disabled).
+    bool MMAJActif = true;
+    QAction* Minst = nullptr;
+    QAction* Mc = nullptr;
+    QAction* Mmanuel = nullptr;
+    QMenu* Mcouleur = nullptr;
+    QAction* McouleurF = nullptr;
+    QAction* McouleurB = nullptr;
+    QMenu* Mmarge = nullptr;
+    QAction* MargePlus = nullptr;
+    QAction* MargeMoins = nullptr;
+    QAction* Minfo = nullptr;
+    QAction* Mabout = nullptr;
+    QAction* MAIDE = nullptr;
+    QAction* Mreset = nullptr;
+    QMenu* Mnotes = nullptr;
+    QAction* MnoteInser = nullptr;
+    QAction* MnotesVoir = nullptr;
+    QAction* MnotesEffac = nullptr;
+    QMenu* Mutil = nullptr;
+    std::array<QAction*, 11> Util{}; // 1 to 10
+    QMenu* MenuPresent = nullptr;
+    QAction* Mconfigauto = nullptr;
+    QAction* UtilConfig = nullptr;
+    QAction* Mquitter = nullptr;
+
+    // The console's other windows, closed with it.
+    QPointer<QWidget> FenChemVues;
+    QPointer<QWidget> FenConfig;
+    QPointer<QWidget> FenConfigUtil;
+    QPointer<QWidget> FenMAJ;
+    QPointer<QWidget> FenFrmTiming;
+
+Q_SIGNALS:
+    // The window was unloaded: the program ends.
+    void programmeTermine();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void construireControles();
+    void construireMenus();
+    void placer(QWidget* controle, const QRect& twips);
+    void appliquerDisposition();
+    void Form_Unload();
+    // Opens the user's local or network database (the two commands differ
+    // only by these).
+    void ouvrirBase(bool reseau);
+    void changerMarge(int ecart);
+    void ouvrirData1(const QString& chemin);
+    int hauteurEcranTwips() const;
+
+    DispositionInstructeur m_dispo;
+    std::unique_ptr<InstanceUnique> m_instance;
+    // The open dialog's folder, kept from one opening to the next.
+    QString m_dossierCD;
+    bool m_termine = false;
+    bool m_dechargee = false;
 };

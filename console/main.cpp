@@ -10,6 +10,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Instructeur"));
     ControleReglages::signalerSiInutilisable();
     Instructeur fenetre;
-    fenetre.show();
+    QObject::connect(&fenetre, &Instructeur::programmeTermine, &app, &QApplication::quit, Qt::QueuedConnection);
+    fenetre.Form_Load();
+    if (fenetre.termine())
+        return 0;
     return app.exec();
 }

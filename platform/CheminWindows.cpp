@@ -49,4 +49,10 @@ QString sansExtension(const QString& n)
     return point > 0 ? n.left(point) : n;
 }
 
+bool nomDansLeDossier(const QString& n)
+{
+    return !n.isEmpty() && !n.contains(u'\\') && !n.contains(u'/') && !n.contains(QChar(0))
+        && !n.contains(QStringLiteral("..")) && n != QStringLiteral(".");
+}
+
 }

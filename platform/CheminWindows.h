@@ -17,4 +17,8 @@ QString nom(const QString& chemin);
 QString dossier(const QString& chemin);
 // The name without its last extension.
 QString sansExtension(const QString& nom);
+// True when a typed name can only name an entry of a folder itself, so a
+// path built from it stays inside that folder: not empty, no "\" or "/",
+// not "." or "..", no ".." inside, no NUL.
+bool nomDansLeDossier(const QString& nom);
 }

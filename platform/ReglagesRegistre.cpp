@@ -158,7 +158,9 @@ bool ReglagesRegistre::EcritReglage(const QString& application, const QString& s
         QStringLiteral("INSERT INTO reglages (application, application_pli, section, section_pli, cle, cle_pli, valeur)"
                        " VALUES (?, ?, ?, ?, ?, ?, ?)"
                        " ON CONFLICT (application_pli, section_pli, cle_pli) DO UPDATE SET valeur = excluded.valeur"),
-        {application, plier(application), section, plier(section), cle, plier(cle), valeur});
+        // A null text (a cancelled input box) is stored as the empty text it stands for.
+        {application, plier(application), section, plier(section), cle, plier(cle),
+         valeur.isNull() ? QStringLiteral("") : valeur});
     if (!q.isActive()) {
         noterErreur(QStringLiteral("Écriture des réglages impossible"), q.lastError().text());
         return false;

@@ -2,33 +2,30 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace TemporairePrive {
 
-QString dossier()
+QString dossier(const QString& programme)
 {
     // $XDG_CACHE_HOME, else ~/.cache.
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (base.isEmpty())
+    if (base.isEmpty() || programme.isEmpty())
         return QString();
-    const QString d = QDir::cleanPath(base + QStringLiteral("/tavelinx"));
+    const QString d = QDir::cleanPath(base + QStringLiteral("/tavelinx/") + programme);
     if (!QDir().mkpath(d))
         return QString();
-    QFile::setPermissions(d, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const auto proprietaire = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(QFileInfo(d).absolutePath(), proprietaire);
+    QFile::setPermissions(d, proprietaire);
     return d;
 }
 
-QString fichier(const QString& nom)
+QString nouveauFichier(const QString& programme, const QString& prefixe)
 {
-    const QString d = dossier();
-    return d.isEmpty() ? QString() : d + u'/' + nom;
-}
-
-QString nouveauFichier(const QString& prefixe)
-{
-    const QString d = dossier();
+    const QString d = dossier(programme);
     if (d.isEmpty())
         return QString();
     QTemporaryFile f(d + u'/' + prefixe + QStringLiteral("XXXXXX"));

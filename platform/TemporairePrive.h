@@ -1,17 +1,15 @@
 #pragma once
 #include <QString>
 
-// Where the programs keep their temporary files: a folder of the user's
-// cache directory ($XDG_CACHE_HOME/tavelinx) that only its owner can open,
-// in place of the fixed places the system once used (the root of C:, the
-// program folder).
+// Where the programs keep their temporary files, in place of the fixed
+// places the system once used (the root of C:, the program folder): one
+// folder a program, $XDG_CACHE_HOME/tavelinx/<programme>, that only its
+// owner can open.
 namespace TemporairePrive {
-// The native folder, made (owner only) when it is missing; empty when it
-// cannot be made.
-QString dossier();
-// A file of that folder by its name (native path); empty when there is no folder.
-QString fichier(const QString& nom);
+// The program's native folder, made (owner only) when it is missing; empty
+// when it cannot be made.
+QString dossier(const QString& programme);
 // A new empty file of that folder whose name starts with `prefixe` and is
 // unique; empty when it cannot be made. The caller deletes it.
-QString nouveauFichier(const QString& prefixe);
+QString nouveauFichier(const QString& programme, const QString& prefixe);
 }

@@ -1,3 +1,13 @@
 #include "LanceOutil.h"
+#include "LanceSurv.h"
+#include "Organisate.h"
 
-void LanceOutil(const QString&, QWidget*) {}
+#include <QAbstractButton>
+
+void LanceOutil(const QString& bouton, QWidget* fenetre)
+{
+    auto* principale = qobject_cast<Organisate*>(fenetre);
+    const QAbstractButton* b = fenetre ? fenetre->findChild<QAbstractButton*>(bouton) : nullptr;
+    if (principale && bouton == QStringLiteral("Maj"))
+        LanceSurv(principale, b ? b->icon() : QIcon());
+}

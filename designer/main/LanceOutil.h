@@ -3,7 +3,7 @@
 
 class QWidget;
 
-// Will open one of the designer's tool windows (printing of views, of the
-// course and of the teacher's book, screen capture...) named by the button
-// that asks for it; does nothing yet.
+// Opens one of the designer's tool windows named by the button that asks
+// for it: "Maj", the folder update tool. The others (printing of views, of
+// the course and of the teacher's book, screen capture...) do nothing yet.
 void LanceOutil(const QString& bouton, QWidget* fenetre);

@@ -1,13 +1,15 @@
 #include "Organisate.h"
-#include "AfficheBase.h"
+#include "BD.h"
 #include "BullesAide.h"
 #include "ChangeAffichage.h"
-#include "ChargeTexte.h"
 #include "ChargeurImage.h"
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
+#include "CouleurBGR.h"
 #include "CoursLigneCommande.h"
+#include "DessinLecteur.h"
 #include "Dialogues.h"
+#include "EcrivainRtf.h"
 #include "EditeurDeroule.h"
 #include "Ecran.h"
 #include "EntreeDeroule.h"
@@ -18,6 +20,7 @@
 #include "InstanceUnique.h"
 #include "LanceOutil.h"
 #include "LanceVuzaz.h"
+#include "LecteurRtf.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
@@ -45,6 +48,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -56,6 +60,10 @@ const QColor vertClair = QColor(0xC0, 0xFF, 0xC0);  // &HC0FFC0
 const QColor jauneClair = QColor(0xFF, 0xFF, 0xC0); // &HC0FFFF
 const QColor magenta = QColor(0xFF, 0x00, 0xFF);    // &HFF00FF
 const QString motifAucuneVue = QStringLiteral("AZA.AZA");
+// The editor's background: in step with the stored text, or not.
+const QColor blanc = CouleurBGR::versQColor(0xFFFFFF);
+const QColor rougePale = CouleurBGR::versQColor(0xE6E6FF);
+const QString titreBase = QStringLiteral("Base de donnée texte");
 
 void fond(QWidget* w, const QColor& couleur)
 {
@@ -94,6 +102,7 @@ QString dateFichier(const QString& cheminWindows)
 Organisate::Organisate(QWidget* parent)
     : QMainWindow(parent)
     , m_editeur(new EditeurDeroule(this))
+    , m_base(new BaseActive(Application, this))
 {
     setObjectName(QStringLiteral("Organisate"));
     setWindowTitle(QStringLiteral("Duzovodoridu"));
@@ -267,7 +276,25 @@ void Organisate::construire()
     QFont gras = m_command17->font();
     gras.setBold(true);
     m_command17->setFont(gras);
-    m_cTexte = bouton(QStringLiteral("CTexte"), QStringLiteral("Texte"));
+    m_command17->setIconSize(QSize(32, 32));
+    m_command20 = bouton(QStringLiteral("Command20"), QStringLiteral("Base de donnée"),
+                         QStringLiteral("Entretien et gestion des bases de données."));
+    m_labMAJ = etiquette(QStringLiteral("LabMAJ"), QStringLiteral("Dernière mise à jour inconnue"));
+    {
+        QFont petite(QStringLiteral("Arial"));
+        petite.setPointSizeF(6.75);
+        m_labMAJ->setFont(petite);
+        m_labMAJ->setWordWrap(true);
+    }
+    // The pictures of the "Base" button for each kind of drive.
+    m_image4 = etiquette(QStringLiteral("Image4"));
+    m_image4->setPixmap(DessinLecteur(TypeLecteur::Type::Amovible));
+    m_image3 = etiquette(QStringLiteral("Image3"));
+    m_image3->setPixmap(DessinLecteur(TypeLecteur::Type::Fixe));
+    m_image2 = etiquette(QStringLiteral("Image2"));
+    m_image2->setPixmap(DessinLecteur(TypeLecteur::Type::Reseau));
+    m_cTexte = bouton(QStringLiteral("CTexte"), QStringLiteral("Texte"),
+                      QStringLiteral("Pour l'aide en salle avec le programme ''Instructeur''"));
     m_command16 = bouton(QStringLiteral("Command16"), QStringLiteral("Imprim Vues"),
                          QStringLiteral("Pour imprimer une ou plusieurs vues."));
     m_command13 = bouton(QStringLiteral("Command13"), QStringLiteral("Imprim Déroulé"),
@@ -280,10 +307,20 @@ void Organisate::construire()
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setToolTip(QStringLiteral("Efface les Info bulles d'aide sommaire."));
     m_q = bouton(QStringLiteral("Q"), QStringLiteral("&Quitter"), QStringLiteral("Bye bye..."));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_enr, m_command2, m_prog, m_btTest, m_command17, m_cTexte,
-                                                      m_command16, m_command13, m_cLivreDuMaitre, m_bCapture,
-                                                      m_check1, m_q})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_enr, m_command2, m_prog, m_btTest, m_command17, m_labMAJ,
+                                                      m_command20, m_cTexte, m_command16, m_command13,
+                                                      m_cLivreDuMaitre, m_bCapture, m_check1, m_q})
         colBoutons->addWidget(w);
+    // The folder update tool.
+    auto* maj = bouton(QStringLiteral("Maj"), QStringLiteral("Mise à jour"),
+                       QStringLiteral("Pour les mises à jour entre disque dur, disquette Zip ou réseau."));
+    maj->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
+    connect(maj, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Maj"), this); });
+    colBoutons->addWidget(maj);
+    for (QLabel* image : {m_image4, m_image3, m_image2}) {
+        image->hide();
+        colBoutons->addWidget(image);
+    }
     colBoutons->addStretch();
     haut->addLayout(colBoutons, 2);
 
@@ -334,10 +371,19 @@ void Organisate::construire()
                                  m_text5, m_command7, m_command6);
     colDroite->addWidget(m_frame4);
 
-    // The view-text editor (its rich text and toolbar come later).
+    // The view-text editor and its two save buttons (its toolbar comes later).
+    m_command18 = bouton(QStringLiteral("Command18"), QStringLiteral("UP  DATE"),
+                         QStringLiteral("Met à jour l'enregistrement de cette vue..."));
+    m_command19 = bouton(QStringLiteral("Command19"), QStringLiteral("AJOUTE"),
+                         QStringLiteral("Ajoute cet enregistrement dans la base de donnée pour cette vue."));
+    m_command18->hide();
+    m_command19->hide();
+    colDroite->addLayout(enLigne({m_command18, m_command19}));
     m_textA = new QTextEdit;
     m_textA->setObjectName(QStringLiteral("TextA"));
+    m_textA->setReadOnly(true);
     m_textA->hide();
+    fondTexte(true);
     colDroite->addWidget(m_textA, 1);
     colDroite->addStretch();
     bas->addLayout(colDroite, 2);
@@ -388,15 +434,15 @@ void Organisate::construire()
     connect(m_command2, &QPushButton::clicked, this, &Organisate::rafraichitListes);
     connect(m_check1, &QCheckBox::clicked, this, &Organisate::basculeBulles);
     connect(m_q, &QPushButton::clicked, this, &Organisate::quitte);
-    connect(m_cTexte, &QPushButton::clicked, this, [this] {
-        m_textA->setVisible(!m_textA->isVisible());
-        if (m_textA->isVisible() && m_editeur->selection() >= 0)
-            ChargeTexte(this);
-    });
-    connect(m_cre, &QPushButton::clicked, this, [this] { NouveauCours(this); });
+    connect(m_cTexte, &QPushButton::clicked, this, &Organisate::basculeTexte);
+    connect(m_cre, &QPushButton::clicked, this, &Organisate::nouveauCours);
     connect(m_prog, &QPushButton::clicked, this, [this] { LanceVuzaz(this); });
     connect(m_btTest, &QPushButton::clicked, this, [this] { TesteDeroule(this); });
-    connect(m_command17, &QPushButton::clicked, this, [this] { ChoisitBase(this); });
+    connect(m_command17, &QPushButton::clicked, this, &Organisate::ChoisitBase);
+    connect(m_command18, &QPushButton::clicked, this, &Organisate::MetAJourTexte);
+    connect(m_command19, &QPushButton::clicked, this, &Organisate::AjouteTexte);
+    connect(m_command20, &QPushButton::clicked, this, &Organisate::ouvreBD);
+    connect(m_base, &BaseActive::sauvegardeChangee, this, &Organisate::montreSauvegarde);
     for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
         connect(b, &QPushButton::clicked, this, [this, b] { LanceOutil(b->objectName(), this); });
     for (QPushButton* b : {m_command8, m_command9})
@@ -435,7 +481,7 @@ bool Organisate::demarrer(const QString& ligneCommande)
         m_labChem->setAutoFillBackground(true);
     }
     db = lit(sectionChemin, QStringLiteral("BD"));
-    OuvreBase(db);
+    OuvreBase();
     sAppNom() = lit(sectionChemin, QStringLiteral("AppNom"));
     QCoreApplication::processEvents();
     CheminProg = lit(sectionChemin, QStringLiteral("CheminVuzaz"));
@@ -451,9 +497,9 @@ bool Organisate::demarrer(const QString& ligneCommande)
         m_file1->setChemin(m_dir1->chemin());
         m_drive1->setLecteur(m_dir1->chemin()[0]);
     }
-    AfficheBase(this);
+    AfficheBase();
     if (lit(sectionChemin, QStringLiteral("TextVisible"), QStringLiteral("Oui")) == QStringLiteral("Oui"))
-        m_cTexte->click();
+        basculeTexte();
     if (!ligneCommande.trimmed().isEmpty())
         OuvreLigneCommande(ligneCommande);
     InitCouleurs(this);
@@ -658,8 +704,12 @@ void Organisate::choisitVue()
     photo(EntreeDeroule::estPhoto(nom), false);
     CheminImage = CheminWindows::joindre(m_file2->chemin(), nom);
     montreImage(CheminImage);
-    if (m_textA->isVisible())
+    if (texteVisible()) {
         m_textA->clear();
+        // The editor no longer shows the selected entry's text: saving it
+        // would put an empty text over the stored one.
+        m_base->setSauvegarde(BaseActive::Sauvegarde::Aucune);
+    }
     QApplication::restoreOverrideCursor();
 }
 
@@ -680,8 +730,8 @@ void Organisate::afficheLigne()
         montreImage(CheminImage);
     montrePosition();
     m_list1->setFocus();
-    if (m_textA->isVisible())
-        ChargeTexte(this);
+    if (texteVisible())
+        ChargeTexte();
     m_cTexte->raise();
     QApplication::restoreOverrideCursor();
 }
@@ -840,6 +890,240 @@ void Organisate::rafraichitListes()
     m_file1->rafraichir();
     m_file2->rafraichir();
     EffaceVue();
+}
+
+// ---- The text database and the view's text -------------------------------
+
+void Organisate::OuvreBase()
+{
+    m_base->ouvrir(db);
+}
+
+void Organisate::FermeBase()
+{
+    m_base->fermer();
+}
+
+void Organisate::AfficheBase()
+{
+    m_labMAJ->clear();
+    const BaseActive::Indicateur indicateur = m_base->indicateur();
+    if (indicateur.tampon)
+        m_labMAJ->setText(*indicateur.tampon);
+    if (!indicateur.utilisable) {
+        m_command17->setIcon(QIcon());
+        m_cTexte->setEnabled(false);
+        if (!BaseActive::sansMessage(indicateur.erreur))
+            Dialogues::courant().message(this, indicateur.erreur.message, titreBase, Dialogues::Icone::Exclamation);
+        return;
+    }
+    m_cTexte->setEnabled(true);
+    const QLabel* image = nullptr;
+    switch (indicateur.lecteur) {
+    case TypeLecteur::Type::Amovible: image = m_image4; break;
+    case TypeLecteur::Type::Fixe: image = m_image3; break;
+    case TypeLecteur::Type::Reseau: image = m_image2; break;
+    default: break;
+    }
+    if (image)
+        m_command17->setIcon(QIcon(image->pixmap()));
+    m_command17->setText(indicateur.code);
+    MarqueBaseProtegee();
+    if (m_base->avertir(indicateur.code))
+        Dialogues::courant().message(
+            this,
+            QStringLiteral("La base de donnée de travail n'est pas celle que vous avez protégée dans le module ''Base de "
+                           "donnée''... Veuillez vous assurer que vous désirez vous servir de la base '' TEXT")
+                + indicateur.code + QStringLiteral(".mdb '' pour éviter tout risque d'erreur !!!!"),
+            QString(), Dialogues::Icone::Exclamation);
+}
+
+void Organisate::MarqueBaseProtegee()
+{
+    QFont police = m_command17->font();
+    police.setBold(m_base->protegee(m_command17->text()));
+    m_command17->setFont(police);
+}
+
+void Organisate::ChoisitBase()
+{
+    const QString choisi = Dialogues::courant().ouvrirFichier(this, QStringLiteral("Choisir la base de donnée texte"),
+                                                              m_base->dossierInitial(),
+                                                              QStringLiteral("Vuzaz (*.Mdb)|*.Mdb"));
+    if (choisi.isEmpty())
+        return;
+    if (const ErreurBase erreur = m_base->choisir(choisi)) {
+        Dialogues::courant().message(this, erreur.message, titreBase, Dialogues::Icone::Exclamation);
+        return;
+    }
+    db = m_base->db();
+    AfficheBase();
+    if (!texteVisible())
+        basculeTexte();
+}
+
+void Organisate::AfficheMAJ()
+{
+    m_labMAJ->clear();
+    if (const auto tampon = m_base->AfficheMAJ())
+        m_labMAJ->setText(*tampon);
+}
+
+bool Organisate::texteVisible() const
+{
+    return !m_textA->isHidden();
+}
+
+void Organisate::basculeTexte()
+{
+    m_textA->setVisible(!texteVisible());
+    if (!texteVisible())
+        m_base->setSauvegarde(BaseActive::Sauvegarde::Aucune);
+    if (m_editeur->selection() >= 0) {
+        m_list1->setFocus();
+        afficheLigne();
+    }
+}
+
+void Organisate::montreSauvegarde(BaseActive::Sauvegarde sauvegarde)
+{
+    m_command18->setVisible(sauvegarde == BaseActive::Sauvegarde::MiseAJour);
+    m_command19->setVisible(sauvegarde == BaseActive::Sauvegarde::Ajout);
+}
+
+void Organisate::fondTexte(bool enregistre)
+{
+    fond(m_textA, enregistre ? blanc : rougePale);
+}
+
+void Organisate::ChargeTexte()
+{
+    m_texteEndommage = false;
+    LecteurRtf::charger(m_textA->document(), QString());
+    const QString entree = m_editeur->ligneSelectionnee();
+    const BaseActive::Chargement chargement =
+        m_base->ChargeTexte(m_editeur->chemin(), m_editeur->fichierSQD(), entree);
+    fondTexte(true);
+    if (chargement.rtf) {
+        const LecteurRtf::Bilan bilan = LecteurRtf::charger(m_textA->document(), *chargement.rtf);
+        if (!bilan.complet) {
+            m_texteEndommage = true;
+            Dialogues::courant().message(
+                this,
+                QStringLiteral("Le texte de la vue « %1 » est endommagé (%2) : il est affiché jusqu'où il a pu être lu. "
+                               "Le texte enregistré reste tel quel tant que vous ne le remplacez pas.")
+                    .arg(entree, bilan.anomalie),
+                QStringLiteral("Texte endommagé"), Dialogues::Icone::Exclamation);
+        }
+    } else if (!BaseActive::sansTexte(chargement.erreur)) {
+        Dialogues::courant().message(this,
+                                     QStringLiteral("Le texte de la vue « %1 » n'a pas pu être lu.\r\n%2")
+                                         .arg(entree, chargement.erreur.message),
+                                     titreBase, Dialogues::Icone::Exclamation);
+    }
+}
+
+void Organisate::echecEnregistrement(const ErreurBase& erreur)
+{
+    Dialogues::courant().bip();
+    Dialogues::courant().message(this, QStringLiteral("Donnée non enregistrée"), erreur.message,
+                                 Dialogues::Icone::Critique);
+}
+
+void Organisate::MetAJourTexte()
+{
+    const QString entree = m_editeur->ligneSelectionnee();
+    if (m_texteEndommage
+        && Dialogues::courant().message(
+               this,
+               QStringLiteral("Le texte enregistré de la vue « %1 » est endommagé : l'enregistrer le remplacera par ce "
+                              "qui en est affiché. Continuer ?")
+                   .arg(entree),
+               QStringLiteral("Texte endommagé"), Dialogues::Icone::Question, Dialogues::Boutons::OuiNon,
+               Dialogues::Reponse::Non)
+            != Dialogues::Reponse::Oui)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BaseActive::Resultat r = m_base->MetAJourTexte(entree, EcrivainRtf::ecrire(*m_textA->document()));
+    if (r.blancAjoute)
+        LecteurRtf::charger(m_textA->document(), r.rtf);
+    // A text whose empty form was refused stays marked, as written with a blank.
+    fondTexte(r.fait && !r.blancAjoute);
+    m_list1->setFocus();
+    QApplication::restoreOverrideCursor();
+    if (!r.fait) {
+        echecEnregistrement(r.erreur);
+        return;
+    }
+    m_texteEndommage = false;
+    AfficheMAJ();
+}
+
+void Organisate::AjouteTexte()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString rtf = EcrivainRtf::ecrire(*m_textA->document());
+    const BaseActive::Resultat r = m_base->AjouteTexte(m_editeur->ligneSelectionnee(), rtf);
+    if (r.rtf != rtf)
+        LecteurRtf::charger(m_textA->document(), r.rtf);
+    QApplication::restoreOverrideCursor();
+    if (!r.fait) {
+        echecEnregistrement(r.erreur);
+        fondTexte(false);
+        return;
+    }
+    if (r.tableCreee)
+        Dialogues::courant().message(this, QStringLiteral("La Table ") + m_base->Ata() + QStringLiteral(" a été créée"),
+                                     QStringLiteral("Information"), Dialogues::Icone::Aucune, Dialogues::Boutons::Ok);
+    fondTexte(true);
+    m_list1->setFocus();
+    AfficheMAJ();
+}
+
+void Organisate::ouvreBD()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The window puts the pointer back once it is shown.
+    BD fenetre(this);
+    fenetre.exec();
+}
+
+// ---- New course -----------------------------------------------------------
+
+void Organisate::nouveauCours()
+{
+    Dialogues& dialogues = Dialogues::courant();
+    const QString ata = dialogues
+                            .saisie(this, QStringLiteral("Ata... (Maximum trois chiffres)"),
+                                    QStringLiteral("Dans quel Ata ?"), QStringLiteral("21"))
+                            .value_or(QString());
+    const QString titre = dialogues
+                              .saisie(this, QStringLiteral("Titre du cours"),
+                                      QStringLiteral("Comment s'appelle cette présentation ?"),
+                                      QStringLiteral("A Renommer"))
+                              .value_or(QString());
+    if (ata.isEmpty())
+        return;
+    const NouveauCours cours(m_file1->chemin(), sAppNom(), ata, titre);
+    if (!cours.nomsAcceptables()) {
+        dialogues.message(this,
+                          QStringLiteral("Le code ATA et le titre deviennent des noms de dossier et de fichier : ils ne "
+                                         "peuvent contenir ni « \\ », ni « / », ni « .. ». Aucun cours n'a été créé."),
+                          QStringLiteral("Nouveau"), Dialogues::Icone::Exclamation);
+        return;
+    }
+    cours.creerDossierVues();
+    if (m_base->CreeTableAta(ata))
+        AfficheMAJ();
+    if (!cours.fichierExiste()
+        || dialogues.message(this,
+                             QStringLiteral("Le cours « %1 » existe déjà. Voulez-vous le remplacer par un cours vide ?")
+                                 .arg(CheminWindows::nom(cours.fichier())),
+                             QStringLiteral("Nouveau"), Dialogues::Icone::Question, Dialogues::Boutons::OuiNon,
+                             Dialogues::Reponse::Non)
+            == Dialogues::Reponse::Oui)
+        cours.ecrireFichier();
+    m_file1->rafraichir();
 }
 
 // ---- Tooltips and exit ----------------------------------------------------

@@ -1,10 +1,13 @@
 #pragma once
+#include "BaseActive.h"
+
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+class ControleDonnees;
 class EditeurDeroule;
 class InstanceUnique;
 class ListeDossiers;
@@ -19,11 +22,12 @@ class QListWidget;
 class QPushButton;
 class QTextEdit;
 
-// The course designer's main window: start-up, its settings and exit, and
-// the course sequence editor (course-file lists, course list, available
-// views, picture, save and views-folder frames). The editing rules live in
-// EditeurDeroule and RenommageVue; this window shows them and asks the
-// author's questions.
+// The course designer's main window: start-up, its settings and exit, the
+// course sequence editor (course-file lists, course list, available views,
+// picture, save and views-folder frames), the active text database with the
+// instructor text of the selected view, and the new course. The rules live
+// in EditeurDeroule, RenommageVue, BaseActive and NouveauCours; this window
+// shows them and asks the author's questions.
 class Organisate : public QMainWindow {
     Q_OBJECT
 public:
@@ -57,6 +61,30 @@ public:
     void EcritDeroule();
     // Clears the view area and shows the position.
     void EffaceVue();
+
+    // The active text database: the data control `Data1` (database name
+    // `db`), shared with the designer's tool windows.
+    BaseActive& base() const { return *m_base; }
+    ControleDonnees& Data1() const { return m_base->Data1(); }
+    // Attaches Data1 to `db` again (a tool window that replaced the file).
+    void OuvreBase();
+    // Closes Data1's base (before a tool replaces the file, and at exit).
+    void FermeBase();
+    // Refreshes the stamp label, the usable-base test and the "Base" button.
+    void AfficheBase();
+    // Bold "Base" button for the protected base; the maintenance window
+    // calls it after each change of the protection.
+    void MarqueBaseProtegee();
+    // Lets the author choose the active base ("Base").
+    void ChoisitBase();
+    // Loads the selected view's text into the editor `TextA`.
+    void ChargeTexte();
+    // "UP  DATE": rewrites the view's row with the editor's text.
+    void MetAJourTexte();
+    // "AJOUTE": adds the view's row, creating the chapter table if needed.
+    void AjouteTexte();
+    // Shows the stamp of the active base in `LabMAJ`.
+    void AfficheMAJ();
 
 Q_SIGNALS:
     // The program is to end (the window is closed already).
@@ -109,6 +137,14 @@ private:
     void rafraichitListes();
     void afficheChemin(const QString& chemin);
     bool pointeVues(const QString& chemin);
+    // The view-text editor and the text database.
+    void basculeTexte();
+    bool texteVisible() const;
+    void montreSauvegarde(BaseActive::Sauvegarde sauvegarde);
+    void fondTexte(bool enregistre);
+    void echecEnregistrement(const ErreurBase& erreur);
+    void nouveauCours();
+    void ouvreBD();
     // Tooltips and exit.
     void basculeBulles();
     void quitte();
@@ -117,6 +153,10 @@ private:
     bool bullesRangees() const;
 
     EditeurDeroule* m_editeur = nullptr;
+    BaseActive* m_base = nullptr;
+    // The text on show was read from a damaged RTF: saving it replaces the
+    // stored text only once the author agrees.
+    bool m_texteEndommage = false;
     std::unique_ptr<InstanceUnique> m_instance;
     QImage m_image;
     bool m_termine = false;
@@ -138,7 +178,9 @@ private:
                 *m_deblok = nullptr, *m_command7 = nullptr, *m_command6 = nullptr, *m_command2 = nullptr,
                 *m_q = nullptr, *m_prog = nullptr, *m_btTest = nullptr, *m_cre = nullptr, *m_command17 = nullptr,
                 *m_cTexte = nullptr, *m_command8 = nullptr, *m_command9 = nullptr, *m_command16 = nullptr,
-                *m_command13 = nullptr, *m_cLivreDuMaitre = nullptr, *m_bCapture = nullptr;
+                *m_command13 = nullptr, *m_cLivreDuMaitre = nullptr, *m_bCapture = nullptr, *m_command18 = nullptr,
+                *m_command19 = nullptr, *m_command20 = nullptr;
+    QLabel *m_labMAJ = nullptr, *m_image4 = nullptr, *m_image3 = nullptr, *m_image2 = nullptr;
     QCheckBox* m_check1 = nullptr;
     QGroupBox *m_frame2 = nullptr, *m_frame4 = nullptr;
     QFrame *m_fraNote = nullptr, *m_frame5 = nullptr;

@@ -1,5 +1,6 @@
 #include "RenommageVue.h"
 #include "CarteLecteurs.h"
+#include "CheminWindows.h"
 #include "LocaleSysteme.h"
 
 #include <QDir>
@@ -19,8 +20,7 @@ QString nomPropose(const QString& nomFichier)
 
 bool nomAcceptable(const QString& nom)
 {
-    return !nom.isEmpty() && !nom.contains(u'\\') && !nom.contains(u'/') && !nom.contains(QChar(0))
-        && !nom.contains(QStringLiteral("..")) && nom != QStringLiteral(".");
+    return CheminWindows::nomDansLeDossier(nom);
 }
 
 Resultat renommer(const QString& dossierVues, const QString& ancien, const QString& nouveau,

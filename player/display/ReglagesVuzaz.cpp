@@ -3,6 +3,8 @@
 #include "LocaleSysteme.h"
 #include "NombreFichier.h"
 #include "ReglagesRegistre.h"
+#include "Secrets.h"
+#include "ServeurVuzaz.h"
 
 namespace {
 float heure(const QString& texte, float parDefaut)
@@ -15,12 +17,13 @@ float heure(const QString& texte, float parDefaut)
 
 QString ReglagesVuzaz::hoteParDefaut()
 {
-    return QStringLiteral("192.168.0.10");
+    return ServeurVuzaz::hoteParDefaut(DossierProgramme::nomApplication());
 }
 
 QString ReglagesVuzaz::siteParDefaut()
 {
-    return QStringLiteral("http://") + hoteParDefaut() + QStringLiteral("/846/");
+    const QString app = DossierProgramme::nomApplication();
+    return ServeurVuzaz::siteParDefaut(app, ServeurVuzaz::hoteParDefaut(app));
 }
 
 bool ReglagesVuzaz::booleen(const QString& texte)
@@ -62,8 +65,9 @@ ReglagesVuzaz ReglagesVuzaz::lire(const QSize& ecran, const QSize& bandeau)
     g.site = lit("Configuration", "Site", siteParDefaut());
     g.salle = lit("FichierEleve", "Salle", QStringLiteral("DEF"));
     g.serveur = lit("FichierEleve", "SvrAd", hoteParDefaut());
-    g.utilisateur = lit("FichierEleve", "SvrID", QStringLiteral("846"));
-    g.motDePasse = lit("FichierEleve", "SvrPW", QStringLiteral("846"));
+    g.utilisateur = lit("FichierEleve", "SvrID", ServeurVuzaz::identifiantParDefaut(app));
+    g.motDePasse = Secrets::lit(app, ServeurVuzaz::sectionEleve, ServeurVuzaz::cleMotDePasse)
+                       .value_or(ServeurVuzaz::motDePasseParDefaut(app));
     g.stagiaires = booleen(lit("Positions", "Stagiaires"));
     g.fLeftRed = position(lit("Positions", "FLeftR", QString::number(ecran.width() - 3780)));
     g.fTopRed = position(lit("Positions", "FtopR", QString::number(ecran.height() - bandeau.height())));

@@ -51,7 +51,8 @@ QString requete(const QString& site, const QString& dossierVues, const QString& 
 
 QString fichierTMP()
 {
-    return TemporairePrive::fichier(QStringLiteral("Vuzaz-TMP"));
+    const QString dossier = TemporairePrive::dossier(QStringLiteral("Vuzaz"));
+    return dossier.isEmpty() ? QString() : dossier + QStringLiteral("/TMP");
 }
 
 Attentes attentes()
@@ -66,7 +67,7 @@ void definirAttentes(const Attentes& a)
 
 QString telecharger(const QString& url, const std::function<bool()>& abandonner)
 {
-    const QString fichier = TemporairePrive::nouveauFichier(QStringLiteral("Vuzaz-vue-"));
+    const QString fichier = TemporairePrive::nouveauFichier(QStringLiteral("Vuzaz"), QStringLiteral("vue-"));
     if (fichier.isEmpty())
         return QString();
     auto transfert = std::make_shared<Transfert>();

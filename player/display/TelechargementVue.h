@@ -16,8 +16,8 @@ QString adresse(const QString& site, const QString& dossierVues, const QString& 
 // or "%" in a folder or an entry stay part of the file's name.
 QString requete(const QString& site, const QString& dossierVues, const QString& entree);
 
-// The file that holds the last view fetched (the player's "TMP"): a private
-// file of the cache directory, deleted by the player's exit.
+// The file that holds the last view fetched, "TMP" in the player's private
+// temporary folder (TemporairePrive), deleted by the player's exit.
 QString fichierTMP();
 
 // Time limits of one fetch, in seconds (see Telechargement::Options).

@@ -6,6 +6,7 @@
 #include "EditeurDeroule.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
 #include "InstanceUnique.h"
 #include "LimiteTailleFichier.h"
@@ -61,25 +62,6 @@ void produit()
     ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), coursMoteur);
     ecrireOctets(natifC("Tavelinx/22 Autre.SQD"), "C:\\Tavelinx\\21\r\nV0102\r\n");
     ecrireOctets(natifC("Tavelinx/Autre/99 Loin.SQD"), "C:\\Tavelinx\\21\r\nV0101\r\n");
-}
-
-template <typename T>
-T* controle(QWidget* f, const QString& nom)
-{
-    T* c = f->findChild<T*>(nom);
-    if (!c)
-        qWarning() << "contrôle absent :" << nom;
-    return c;
-}
-
-bool cliquerElement(QListWidget* liste, const QString& texte)
-{
-    const QList<QListWidgetItem*> trouves = liste->findItems(texte, Qt::MatchExactly);
-    if (trouves.isEmpty())
-        return false;
-    liste->scrollToItem(trouves.first());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouves.first()).center());
-    return true;
 }
 
 }
@@ -515,6 +497,9 @@ private Q_SLOTS:
 
     void pressePapierEtTouches()
     {
+        // The view-text editor opens over a usable text database.
+        QVERIFY(FabriqueBaseTexte::creer(natifC("Tavelinx/Vuzaz/Programmes/TextSQD.mdb"), {}));
+        ReglagesRegistre::courant().EcritReglage(app, "Chemin", "BD", "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
         demarrer();
         ouvrirMoteur();
         QGuiApplication::clipboard()->setText("FILM C:\\films\\moteur.avi");

@@ -1,9 +1,10 @@
-// Drive letters, Windows paths and the program folder.
+// Drive letters, Windows paths, the kind of a drive and the program folder.
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
 #include "DossierProgramme.h"
 #include "EnvironnementTest.h"
 #include "ReglagesRegistre.h"
+#include "TypeLecteur.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,6 +158,40 @@ private Q_SLOTS:
         QFETCH(QString, dossier);
         QCOMPARE(CheminWindows::nom(chemin), nom);
         QCOMPARE(CheminWindows::dossier(chemin), dossier);
+    }
+
+    void typeDeLecteur_data()
+    {
+        QTest::addColumn<QByteArray>("systeme");
+        QTest::addColumn<bool>("amovible");
+        QTest::addColumn<TypeLecteur::Type>("type");
+        QTest::newRow("disque") << QByteArray("ext4") << false << TypeLecteur::Type::Fixe;
+        QTest::newRow("mémoire") << QByteArray("tmpfs") << false << TypeLecteur::Type::Fixe;
+        QTest::newRow("clé USB") << QByteArray("vfat") << true << TypeLecteur::Type::Amovible;
+        QTest::newRow("NFS") << QByteArray("nfs4") << false << TypeLecteur::Type::Reseau;
+        QTest::newRow("partage Windows") << QByteArray("CIFS") << false << TypeLecteur::Type::Reseau;
+        QTest::newRow("SSHFS") << QByteArray("fuse.sshfs") << false << TypeLecteur::Type::Reseau;
+        QTest::newRow("CD") << QByteArray("iso9660") << true << TypeLecteur::Type::CdRom;
+        QTest::newRow("inconnu") << QByteArray() << false << TypeLecteur::Type::Inconnu;
+    }
+    void typeDeLecteur()
+    {
+        QFETCH(QByteArray, systeme);
+        QFETCH(bool, amovible);
+        QFETCH(TypeLecteur::Type, type);
+        QCOMPARE(TypeLecteur::selon(systeme, amovible), type);
+    }
+
+    void typeDuLecteurDUnChemin()
+    {
+        // A mapped drive is on some disk; a letter mapped nowhere is of no known kind.
+        QVERIFY(TypeLecteur::de("C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb") != TypeLecteur::Type::Inconnu);
+        QVERIFY(TypeLecteur::de(EnvironnementTest::racineD() + "/cours/absent/V0001") != TypeLecteur::Type::Inconnu);
+        QCOMPARE(TypeLecteur::de("Q:\\x\\TextABC.mdb"), TypeLecteur::Type::Inconnu);
+        TypeLecteur::fixer(TypeLecteur::Type::Reseau);
+        QCOMPARE(TypeLecteur::de("Q:\\x\\TextABC.mdb"), TypeLecteur::Type::Reseau);
+        TypeLecteur::fixer(std::nullopt);
+        QCOMPARE(TypeLecteur::de("Q:\\x\\TextABC.mdb"), TypeLecteur::Type::Inconnu);
     }
 };
 

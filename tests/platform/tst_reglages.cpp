@@ -55,6 +55,9 @@ private Q_SLOTS:
         QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "Absent", "9,5"), "9,5");
         QVERIFY(r.EcritReglage("Tavelinx", "Chemin", "Vide", ""));
         QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "Vide", "défaut"), QString());
+        // A null text, as a cancelled input box gives, is an empty value.
+        QVERIFY(r.EcritReglage("Tavelinx", "Chemin", "Nul", QString()));
+        QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "Nul", "défaut"), QString());
     }
 
     void ordreDuMagasin()

@@ -25,7 +25,7 @@ namespace {
 // What the fetches left in the private temporary folder, besides TMP.
 QStringList restes()
 {
-    return QDir(TemporairePrive::dossier()).entryList({"Vuzaz-vue-*"}, QDir::Files | QDir::Hidden);
+    return QDir(TemporairePrive::dossier("Vuzaz")).entryList({"vue-*"}, QDir::Files | QDir::Hidden);
 }
 
 }
@@ -100,6 +100,10 @@ private Q_SLOTS:
         QCOMPARE(m->Vue->geometry(), QRect(0, 0, 1024, 709));
         QCOMPARE(m->Page->text(), "A12");
         QCOMPARE(lireOctets(TelechargementVue::fichierTMP()), lireOctets(surLeSite("A12")));
+        // Kept where only its owner can read it.
+        const QFileInfo dossier(QFileInfo(TelechargementVue::fichierTMP()).absolutePath());
+        QCOMPARE(dossier.absoluteFilePath(), QDir(qEnvironmentVariable("XDG_CACHE_HOME")).filePath("tavelinx/Vuzaz"));
+        QCOMPARE(int(dossier.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeOther)), 0);
         QCOMPARE(octetsTelecommande(), telecommande("21", "A12", 6, "A 13", 1));
 
         // The next missing view replaces it; a blank in the name is fetched too.

@@ -6,6 +6,7 @@
 #include "LanceurEnregistreur.h"
 #include "SonsEnregistres.h"
 #include "ReglagesRegistre.h"
+#include "TrousseauMemoire.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -56,9 +57,11 @@ void preparer()
     definirDossiers();
     static DialoguesScriptes dialogues;
     static LanceurEnregistreur lanceur;
+    static TrousseauMemoire trousseau;
     static SonsEnregistres sons;
     Dialogues::installer(&dialogues);
     Lanceur::installer(&lanceur);
+    Trousseau::installer(&trousseau);
     JoueurSons::installer(&sons);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "EnvironnementTest.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,11 @@ inline QString natifC(const QString& relatif)
 {
     return EnvironnementTest::racineC() + u'/' + relatif;
 }
+// The native path of a file under the test drive D:.
+inline QString natifD(const QString& relatif)
+{
+    return EnvironnementTest::racineD() + u'/' + relatif;
+}
 // Writes these bytes, making the folders on the way.
 inline void ecrireOctets(const QString& natif, const QByteArray& octets)
 {
@@ -28,6 +34,39 @@ inline QByteArray lireOctets(const QString& natif)
 {
     QFile f(natif);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+// A control of a window by its object name; a warning names a missing one.
+template <typename T>
+T* controle(QWidget* fenetre, const QString& nom)
+{
+    T* c = fenetre->findChild<T*>(nom);
+    if (!c)
+        qWarning() << "contrôle absent :" << nom;
+    return c;
+}
+// Clicks the row that shows exactly this text, as the author would; false
+// when no row shows it.
+inline bool cliquerElement(QListWidget* liste, const QString& texte)
+{
+    const QList<QListWidgetItem*> trouves = liste->findItems(texte, Qt::MatchExactly);
+    if (trouves.isEmpty())
+        return false;
+    liste->scrollToItem(trouves.first());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouves.first()).center());
+    return true;
+}
+// Sets a file's modification time.
+inline void dater(const QString& natif, const QDateTime& quand)
+{
+    QFile f(natif);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(quand, QFileDevice::FileModificationTime));
+}
+// Every name in a folder, hidden ones included, sorted.
+inline QStringList entrees(const QString& dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                   QDir::Name);
 }
 // The texts a list shows, in order.
 inline QStringList textes(const QListWidget* liste)

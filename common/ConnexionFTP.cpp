@@ -1,0 +1,701 @@
+#include "ConnexionFTP.h"
+
+#include "Cp1252.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QBuffer>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QThread>
+#include <curl/curl.h>
+#include <mutex>
+
+// One libcurl call: what to ask, and what came back.
+struct AppelFTP {
+    QByteArray url;
+    bool sansCorps = false;
+    bool transfert = false;
+    QList<QByteArray> commandes;
+    QByteArray requete;
+    QIODevice* source = nullptr;
+    qint64 tailleSource = -1;
+    std::function<bool(const char*, size_t)> reception;
+
+    QList<QByteArray> reponses;
+    CURLcode code = CURLE_OK;
+    bool delaiDepasse = false;
+    bool annule = false;
+    QByteArray cheminEntree;
+    qint64 tailleAnnoncee = -1;
+    qint64 fait = 0;
+    qint64 total = 0;
+    quint64 activite = 0;
+    char erreur[CURL_ERROR_SIZE] = {};
+};
+
+namespace {
+
+constexpr qint64 listeMaximum = 64 * 1024 * 1024;
+constexpr int pasAttenteMs = 25;
+
+void initialiserCurl()
+{
+    static std::once_flag fait;
+    std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool contientControle(const QString& texte)
+{
+    return texte.contains(u'\r') || texte.contains(u'\n') || texte.contains(QChar(u'\0'));
+}
+
+// A user's text as it may appear in a message: on one line, not too long.
+QString visible(const QString& texte)
+{
+    QString t = texte.left(80);
+    for (QChar& c : t) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    return t;
+}
+
+long secondes(int ms)
+{
+    return std::max(1L, long((ms + 999) / 1000));
+}
+
+// The folder quoted in the last "257" reply ("" inside the quotes is one ").
+std::optional<QByteArray> dossierDe257(const QList<QByteArray>& reponses)
+{
+    for (auto i = reponses.size() - 1; i >= 0; --i) {
+        const QByteArray& r = reponses.at(i);
+        if (!r.startsWith("257"))
+            continue;
+        const qsizetype ouvre = r.indexOf('"');
+        if (ouvre < 0)
+            return std::nullopt;
+        QByteArray dossier;
+        for (qsizetype j = ouvre + 1; j < r.size(); ++j) {
+            if (r.at(j) == '"') {
+                if (j + 1 < r.size() && r.at(j + 1) == '"') {
+                    dossier += '"';
+                    ++j;
+                    continue;
+                }
+                return dossier;
+            }
+            dossier += r.at(j);
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+size_t recevoirEntete(char* donnees, size_t taille, size_t nombre, void* appel)
+{
+    auto* a = static_cast<AppelFTP*>(appel);
+    QByteArray ligne(donnees, qsizetype(taille * nombre));
+    while (ligne.endsWith('\n') || ligne.endsWith('\r'))
+        ligne.chop(1);
+    a->reponses.append(ligne);
+    ++a->activite;
+    return taille * nombre;
+}
+
+size_t recevoirDonnees(char* donnees, size_t taille, size_t nombre, void* appel)
+{
+    auto* a = static_cast<AppelFTP*>(appel);
+    ++a->activite;
+    if (!a->reception)
+        return taille * nombre;
+    return a->reception(donnees, taille * nombre) ? taille * nombre : 0;
+}
+
+size_t lireSource(char* sortie, size_t taille, size_t nombre, void* appel)
+{
+    auto* a = static_cast<AppelFTP*>(appel);
+    ++a->activite;
+    const qint64 lu = a->source->read(sortie, qint64(taille * nombre));
+    return lu < 0 ? size_t(CURL_READFUNC_ABORT) : size_t(lu);
+}
+
+int suivre(void* appel, curl_off_t totalRecu, curl_off_t recu, curl_off_t totalEnvoye, curl_off_t envoye)
+{
+    auto* a = static_cast<AppelFTP*>(appel);
+    const qint64 fait = qint64(recu + envoye);
+    if (fait != a->fait)
+        ++a->activite;
+    a->fait = fait;
+    a->total = qint64(totalRecu + totalEnvoye);
+    return 0;
+}
+
+}
+
+ConnexionFTP::Delais& ConnexionFTP::delaisParDefaut()
+{
+    static Delais d;
+    return d;
+}
+
+std::function<void()> ConnexionFTP::attenteParDefaut()
+{
+    return [] {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
+
+std::optional<ConnexionFTP::Hote> ConnexionFTP::lireHote(const QString& texte)
+{
+    static const QRegularExpression nomHote(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]{0,252}$"));
+    const QString t = texte.trimmed();
+    Hote h;
+    QString portTexte;
+    if (t.startsWith(u'[')) {
+        const qsizetype fin = t.indexOf(u']');
+        if (fin < 0)
+            return std::nullopt;
+        h.nom = t.mid(1, fin - 1);
+        const QString reste = t.mid(fin + 1);
+        if (!reste.isEmpty()) {
+            if (!reste.startsWith(u':'))
+                return std::nullopt;
+            portTexte = reste.mid(1);
+        }
+        if (QHostAddress(h.nom).protocol() != QAbstractSocket::IPv6Protocol)
+            return std::nullopt;
+    } else if (t.count(u':') > 1) {
+        h.nom = t;
+        if (QHostAddress(h.nom).protocol() != QAbstractSocket::IPv6Protocol)
+            return std::nullopt;
+    } else {
+        const qsizetype deuxPoints = t.indexOf(u':');
+        h.nom = deuxPoints < 0 ? t : t.left(deuxPoints);
+        if (deuxPoints >= 0)
+            portTexte = t.mid(deuxPoints + 1);
+        if (!nomHote.match(h.nom).hasMatch())
+            return std::nullopt;
+    }
+    if (!portTexte.isNull()) {
+        static const QRegularExpression chiffres(QStringLiteral("^[0-9]{1,5}$"));
+        const int port = portTexte.toInt();
+        if (!chiffres.match(portTexte).hasMatch() || port < 1 || port > 65535)
+            return std::nullopt;
+        h.port = port;
+    }
+    return h;
+}
+
+ConnexionFTP::ConnexionFTP()
+{
+    initialiserCurl();
+}
+
+ConnexionFTP::~ConnexionFTP()
+{
+    // A call may be running further up the stack (this object was released
+    // from a hook): it sees the flag and returns without touching us.
+    *m_vivante = false;
+    libererPoignees();
+    m_motDePasse.fill('\0');
+    m_motDePasseTexte.fill(u'\0');
+}
+
+void ConnexionFTP::creerPoignees()
+{
+    libererPoignees();
+    m_multi = curl_multi_init();
+    m_easy = curl_easy_init();
+}
+
+void ConnexionFTP::libererPoignees()
+{
+    auto* multi = static_cast<CURLM*>(m_multi);
+    auto* easy = static_cast<CURL*>(m_easy);
+    if (multi && easy) {
+        // A transfer still running (released from a hook) ends here.
+        curl_multi_remove_handle(multi, easy);
+        // The connections of the pool are closed with the last time-outs
+        // seen: keep the wait for the server's answer to QUIT short.
+        curl_easy_reset(easy);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, 2L);
+        curl_multi_add_handle(multi, easy);
+        curl_multi_remove_handle(multi, easy);
+    }
+    if (easy)
+        curl_easy_cleanup(easy);
+    if (multi)
+        curl_multi_cleanup(multi);
+    m_easy = nullptr;
+    m_multi = nullptr;
+}
+
+void ConnexionFTP::echec(const QString& texte)
+{
+    // A server may quote what it was sent: the password never goes further.
+    QString t = texte;
+    if (!m_motDePasseTexte.isEmpty())
+        t.replace(m_motDePasseTexte, QStringLiteral("***"));
+    m_erreur = t;
+}
+
+bool ConnexionFTP::cheminValide(const QString& chemin)
+{
+    if (contientControle(chemin)) {
+        echec(QStringLiteral("Nom refusé : il contient un retour à la ligne ou un caractère nul (« %1 »).")
+                  .arg(visible(chemin)));
+        return false;
+    }
+    return true;
+}
+
+QString ConnexionFTP::cheminAbsolu(const QString& chemin) const
+{
+    if (chemin.startsWith(u'/'))
+        return chemin;
+    if (chemin.isEmpty())
+        return m_courant;
+    return m_courant.endsWith(u'/') ? m_courant + chemin : m_courant + u'/' + chemin;
+}
+
+QByteArray ConnexionFTP::urlServeur() const
+{
+    const bool v6 = m_hote.contains(u':');
+    return "ftp://" + (v6 ? "[" + m_hote.toLatin1() + "]" : m_hote.toLatin1()) + ':' + QByteArray::number(m_port) + '/';
+}
+
+QByteArray ConnexionFTP::url(const QString& cheminAbsolu, bool dossier) const
+{
+    // "%2F" makes the path absolute, from the server's root.
+    const QByteArray u = urlServeur() + "%2F";
+    QByteArrayList segments;
+    for (const QString& s : cheminAbsolu.mid(1).split(u'/'))
+        segments.append(ListeFTP::encoderNom(s, m_utf8).toPercentEncoding());
+    QByteArray chemin = segments.join('/');
+    if (dossier && !chemin.isEmpty() && !chemin.endsWith('/'))
+        chemin += '/';
+    return u + chemin;
+}
+
+ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
+{
+    auto* multi = static_cast<CURLM*>(m_multi);
+    auto* easy = static_cast<CURL*>(m_easy);
+    if (!multi || !easy) {
+        echec(QStringLiteral("La bibliothèque réseau n'a pas pu être préparée."));
+        return Fin::Echec;
+    }
+    curl_easy_reset(easy);
+    curl_easy_setopt(easy, CURLOPT_URL, a.url.constData());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_USERNAME, m_utilisateur.constData());
+    curl_easy_setopt(easy, CURLOPT_PASSWORD, m_motDePasse.constData());
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(delais.connexionMs));
+    curl_easy_setopt(easy, CURLOPT_ACCEPTTIMEOUT_MS, long(delais.connexionMs));
+    curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, secondes(delais.silenceMs));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, secondes(delais.silenceMs));
+    curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, a.erreur);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, recevoirEntete);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &a);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, recevoirDonnees);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &a);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, suivre);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &a);
+    if (!passif)
+        curl_easy_setopt(easy, CURLOPT_FTPPORT, "-");
+    if (a.transfert && ascii)
+        curl_easy_setopt(easy, CURLOPT_TRANSFERTEXT, 1L);
+    if (a.sansCorps)
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (!a.requete.isEmpty())
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, a.requete.constData());
+    if (a.source) {
+        curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(easy, CURLOPT_READFUNCTION, lireSource);
+        curl_easy_setopt(easy, CURLOPT_READDATA, &a);
+        curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(a.tailleSource));
+    }
+    curl_slist* liste = nullptr;
+    for (const QByteArray& c : a.commandes)
+        liste = curl_slist_append(liste, c.constData());
+    if (liste)
+        curl_easy_setopt(easy, CURLOPT_QUOTE, liste);
+
+    m_occupee = true;
+    m_annule = false;
+    const std::shared_ptr<bool> vivante = m_vivante;
+    curl_multi_add_handle(multi, easy);
+    QElapsedTimer silence;
+    silence.start();
+    quint64 activiteVue = 0;
+    qint64 faitVu = -1;
+    bool fini = false;
+    const qint64 silenceMax = qint64(delais.connexionMs) + delais.silenceMs;
+    while (true) {
+        int actifs = 0;
+        curl_multi_perform(multi, &actifs);
+        int restants = 0;
+        while (CURLMsg* m = curl_multi_info_read(multi, &restants)) {
+            if (m->msg == CURLMSG_DONE) {
+                a.code = m->data.result;
+                fini = true;
+            }
+        }
+        if (fini)
+            break;
+        if (a.activite != activiteVue) {
+            activiteVue = a.activite;
+            silence.restart();
+        } else if (silence.elapsed() > silenceMax) {
+            a.delaiDepasse = true;
+            break;
+        }
+        if (m_annule) {
+            a.annule = true;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, pasAttenteMs, nullptr);
+        if (progression && a.fait != faitVu) {
+            faitVu = a.fait;
+            const bool continuer = progression(a.fait, a.total);
+            if (!*vivante) {
+                curl_slist_free_all(liste);
+                return Fin::Detruite;
+            }
+            if (!continuer)
+                m_annule = true;
+        }
+        if (pendantAttente)
+            pendantAttente();
+        if (!*vivante) {
+            curl_slist_free_all(liste);
+            return Fin::Detruite;
+        }
+    }
+    if (fini) {
+        if (const char* entree = nullptr;
+            curl_easy_getinfo(easy, CURLINFO_FTP_ENTRY_PATH, &entree) == CURLE_OK && entree)
+            a.cheminEntree = entree;
+        curl_off_t taille = -1;
+        if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &taille) == CURLE_OK)
+            a.tailleAnnoncee = qint64(taille);
+    }
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_setopt(easy, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(liste);
+    m_occupee = false;
+    if (m_fermerApres) {
+        m_fermerApres = false;
+        libererPoignees();
+    }
+
+    if (a.annule) {
+        echec(QStringLiteral("Opération annulée."));
+        return Fin::Echec;
+    }
+    if (a.delaiDepasse) {
+        echec(QStringLiteral("Le serveur %1 ne répond plus (délai dépassé).").arg(m_hote));
+        return Fin::Echec;
+    }
+    if (a.code != CURLE_OK) {
+        QString detail = QString::fromUtf8(a.erreur);
+        if (detail.isEmpty())
+            detail = QString::fromUtf8(curl_easy_strerror(a.code));
+        QString texte;
+        switch (a.code) {
+        case CURLE_LOGIN_DENIED:
+            texte = QStringLiteral("Le serveur %1 refuse l'identifiant ou le mot de passe.").arg(m_hote);
+            break;
+        case CURLE_OPERATION_TIMEDOUT:
+            texte = QStringLiteral("Le serveur %1 ne répond pas (délai dépassé).").arg(m_hote);
+            break;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+            texte = QStringLiteral("Impossible de joindre le serveur %1:%2.").arg(m_hote).arg(m_port);
+            break;
+        default:
+            texte = QStringLiteral("Échec de l'opération sur le serveur %1.").arg(m_hote);
+            break;
+        }
+        // The server's last word, when it explains the refusal.
+        for (auto i = a.reponses.size() - 1; i >= 0; --i) {
+            const QByteArray& r = a.reponses.at(i);
+            if (r.size() > 3 && (r.at(0) == '4' || r.at(0) == '5')) {
+                detail += QStringLiteral(" (%1)").arg(visible(ListeFTP::decoderNom(r, m_utf8)));
+                break;
+            }
+        }
+        echec(texte + u' ' + detail);
+        return Fin::Echec;
+    }
+    return Fin::Ok;
+}
+
+ConnexionFTP::Fin ConnexionFTP::commandes(const QList<QByteArray>& liste, QList<QByteArray>* reponses)
+{
+    AppelFTP a;
+    a.url = urlServeur(); // no change of folder: every command names its path
+    a.sansCorps = true;
+    a.commandes = liste;
+    const Fin f = executer(a);
+    if (f != Fin::Detruite && reponses)
+        *reponses = a.reponses;
+    return f;
+}
+
+bool ConnexionFTP::commencer()
+{
+    if (m_occupee) {
+        m_erreur = QStringLiteral("Une autre opération est en cours sur cette connexion.");
+        return false;
+    }
+    m_erreur.clear();
+    if (!m_connectee) {
+        m_erreur = QStringLiteral("Pas de connexion au serveur.");
+        return false;
+    }
+    return true;
+}
+
+bool ConnexionFTP::connecter(const QString& hote, const QString& utilisateur, const QString& motDePasse)
+{
+    if (m_occupee) {
+        m_erreur = QStringLiteral("Une autre opération est en cours sur cette connexion.");
+        return false;
+    }
+    fermer();
+    m_erreur.clear();
+    m_motDePasse = Cp1252::encoder(motDePasse);
+    m_motDePasseTexte = motDePasse;
+    m_utilisateur = Cp1252::encoder(utilisateur);
+    const auto h = lireHote(hote);
+    if (!h) {
+        echec(QStringLiteral("Adresse du serveur incorrecte : « %1 ».").arg(visible(hote)));
+        return false;
+    }
+    if (contientControle(utilisateur) || contientControle(motDePasse)) {
+        echec(QStringLiteral("L'identifiant ou le mot de passe contient un retour à la ligne ou un caractère nul."));
+        return false;
+    }
+    m_hote = h->nom;
+    m_port = h->port;
+    m_utf8 = false;
+    m_mlsd = false;
+    m_courant = QStringLiteral("/");
+    creerPoignees();
+
+    // The login happens here, checked by the server's answer; FEAT tells
+    // whether names travel in UTF-8 and whether MLSD lists folders.
+    AppelFTP a;
+    a.url = urlServeur();
+    a.sansCorps = true;
+    a.commandes = {QByteArrayLiteral("*FEAT")};
+    if (executer(a) != Fin::Ok)
+        return false;
+    for (const QByteArray& r : std::as_const(a.reponses)) {
+        const QByteArray f = r.trimmed().toUpper();
+        if (!r.startsWith(' '))
+            continue;
+        if (f == "UTF8")
+            m_utf8 = true;
+        else if (f == "MLSD" || f.startsWith("MLST"))
+            m_mlsd = true;
+    }
+    if (!a.cheminEntree.isEmpty() && a.cheminEntree.startsWith('/'))
+        m_courant = ListeFTP::decoderNom(a.cheminEntree, m_utf8);
+    if (m_utf8 && commandes({QByteArrayLiteral("*OPTS UTF8 ON")}) != Fin::Ok)
+        return false;
+    m_connectee = true;
+    return true;
+}
+
+void ConnexionFTP::fermer()
+{
+    m_connectee = false;
+    if (m_occupee) {
+        m_annule = true;
+        m_fermerApres = true;
+        return;
+    }
+    libererPoignees();
+}
+
+bool ConnexionFTP::commande(const QList<QString>& verbes, const QList<QString>& chemins)
+{
+    if (!commencer())
+        return false;
+    QList<QByteArray> liste;
+    for (qsizetype i = 0; i < verbes.size(); ++i) {
+        if (!cheminValide(chemins.at(i)))
+            return false;
+        liste.append(verbes.at(i).toLatin1() + ' ' + ListeFTP::encoderNom(cheminAbsolu(chemins.at(i)), m_utf8));
+    }
+    return commandes(liste) == Fin::Ok;
+}
+
+QString ConnexionFTP::repertoireCourant()
+{
+    if (!commencer())
+        return QString();
+    QList<QByteArray> reponses;
+    if (commandes({"CWD " + ListeFTP::encoderNom(m_courant, m_utf8), QByteArrayLiteral("PWD")}, &reponses) != Fin::Ok)
+        return QString();
+    const auto dossier = dossierDe257(reponses);
+    if (!dossier) {
+        echec(QStringLiteral("Le serveur n'a pas donné son dossier courant."));
+        return QString();
+    }
+    return ListeFTP::decoderNom(*dossier, m_utf8);
+}
+
+bool ConnexionFTP::changerRepertoire(const QString& chemin)
+{
+    if (!commencer() || !cheminValide(chemin))
+        return false;
+    const QString absolu = cheminAbsolu(chemin);
+    QList<QByteArray> reponses;
+    if (commandes({"CWD " + ListeFTP::encoderNom(absolu, m_utf8), QByteArrayLiteral("PWD")}, &reponses) != Fin::Ok)
+        return false;
+    const auto dossier = dossierDe257(reponses);
+    m_courant = dossier && dossier->startsWith('/') ? ListeFTP::decoderNom(*dossier, m_utf8) : absolu;
+    return true;
+}
+
+bool ConnexionFTP::creerRepertoire(const QString& chemin)
+{
+    return commande({QStringLiteral("MKD")}, {chemin});
+}
+
+bool ConnexionFTP::supprimerRepertoire(const QString& chemin)
+{
+    return commande({QStringLiteral("RMD")}, {chemin});
+}
+
+bool ConnexionFTP::supprimerFichier(const QString& chemin)
+{
+    return commande({QStringLiteral("DELE")}, {chemin});
+}
+
+bool ConnexionFTP::renommer(const QString& ancien, const QString& nouveau)
+{
+    return commande({QStringLiteral("RNFR"), QStringLiteral("RNTO")}, {ancien, nouveau});
+}
+
+bool ConnexionFTP::envoyer(const QString& fichierLocal, const QString& chemin)
+{
+    if (!commencer() || !cheminValide(chemin))
+        return false;
+    QFile fichier(fichierLocal);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        echec(QStringLiteral("Impossible de lire le fichier local %1 : %2").arg(fichierLocal, fichier.errorString()));
+        return false;
+    }
+    // In ASCII, libcurl turns each LF into the CR LF of the wire: the local
+    // lines, which end in CR LF already, go to it with LF alone.
+    QBuffer texte;
+    QIODevice* source = &fichier;
+    if (ascii) {
+        QByteArray octets = fichier.readAll();
+        octets.replace("\r\n", "\n");
+        texte.setData(octets);
+        texte.open(QIODevice::ReadOnly);
+        source = &texte;
+    }
+    AppelFTP a;
+    a.url = url(cheminAbsolu(chemin), false);
+    a.transfert = true;
+    a.source = source;
+    a.tailleSource = ascii ? -1 : fichier.size();
+    return executer(a) == Fin::Ok;
+}
+
+bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
+{
+    if (!commencer() || !cheminValide(chemin))
+        return false;
+    QSaveFile cible(fichierLocal);
+    cible.setDirectWriteFallback(false);
+    if (!cible.open(QIODevice::WriteOnly)) {
+        echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2").arg(fichierLocal, cible.errorString()));
+        return false;
+    }
+    AppelFTP a;
+    a.url = url(cheminAbsolu(chemin), false);
+    a.transfert = true;
+    // In ASCII, libcurl hands the lines over with LF alone: the local file
+    // gets the system's CR LF back.
+    bool apresCR = false;
+    const bool texte = ascii;
+    a.reception = [&cible, &apresCR, texte](const char* donnees, size_t n) {
+        if (!texte)
+            return cible.write(donnees, qint64(n)) == qint64(n);
+        QByteArray lignes;
+        lignes.reserve(qsizetype(n) + 16);
+        for (size_t i = 0; i < n; ++i) {
+            if (donnees[i] == '\n' && !apresCR)
+                lignes += '\r';
+            lignes += donnees[i];
+            apresCR = donnees[i] == '\r';
+        }
+        return cible.write(lignes) == lignes.size();
+    };
+    const Fin f = executer(a);
+    if (f == Fin::Detruite)
+        return false;
+    if (f != Fin::Ok) {
+        if (cible.error() != QFileDevice::NoError)
+            echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2").arg(fichierLocal, cible.errorString()));
+        cible.cancelWriting();
+        return false;
+    }
+    if (!cible.commit()) {
+        echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2").arg(fichierLocal, cible.errorString()));
+        return false;
+    }
+    return true;
+}
+
+std::optional<QList<EntreeFTP>> ConnexionFTP::lister(const QString& dossier)
+{
+    if (!commencer() || !cheminValide(dossier))
+        return std::nullopt;
+    QByteArray brut;
+    AppelFTP a;
+    a.url = url(cheminAbsolu(dossier), true);
+    if (m_mlsd)
+        a.requete = QByteArrayLiteral("MLSD");
+    a.reception = [&brut](const char* donnees, size_t n) {
+        if (brut.size() + qint64(n) > listeMaximum)
+            return false;
+        brut.append(donnees, qsizetype(n));
+        return true;
+    };
+    if (executer(a) != Fin::Ok)
+        return std::nullopt;
+    return m_mlsd ? ListeFTP::lireMlsd(brut, m_utf8) : ListeFTP::lireList(brut, m_utf8);
+}
+
+qint64 ConnexionFTP::taille(const QString& chemin)
+{
+    if (!commencer() || !cheminValide(chemin))
+        return -1;
+    AppelFTP a;
+    a.url = url(cheminAbsolu(chemin), false);
+    a.sansCorps = true;
+    if (executer(a) != Fin::Ok)
+        return -1;
+    return a.tailleAnnoncee;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+// Copies one file over another, as a Windows file copy did, but safely: the
+// copy is written beside the target under a hidden temporary name and takes
+// the target's place only once it is whole, so a failed copy never leaves a
+// half file in its place and never destroys the file that was there. The
+// copy keeps the source's modification time and permission bits. A target
+// whose owner may not write it stands for a read-only file: it is refused.
+// Paths are native.
+class CopieFichier {
+public:
+    enum class Resultat {
+        Copie,
+        // The disk (or the space this process may use) is full; nothing
+        // changed at the target and the partial copy is gone.
+        DisquePlein,
+        // Any other failure (source gone, target read-only or a folder,
+        // source and target one file...); nothing changed at the target.
+        Echec,
+    };
+    static Resultat copier(const QString& source, const QString& destination, QString* erreur = nullptr);
+};

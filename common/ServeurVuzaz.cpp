@@ -1,0 +1,71 @@
+#include "ServeurVuzaz.h"
+
+#include "ReglagesRegistre.h"
+#include "Secrets.h"
+
+namespace ServeurVuzaz {
+
+QString hoteParDefaut(const QString& appNom)
+{
+    return ReglagesRegistre::courant().LitReglage(appNom, sectionEleve, QStringLiteral("SvrAdDefaut"),
+                                                   QStringLiteral("192.168.1.10"));
+}
+
+QString identifiantParDefaut(const QString& appNom)
+{
+    return ReglagesRegistre::courant().LitReglage(appNom, sectionEleve, QStringLiteral("SvrIDDefaut"),
+                                                   QStringLiteral("846"));
+}
+
+QString motDePasseParDefaut(const QString& appNom)
+{
+    return Secrets::lit(appNom, sectionEleve, QStringLiteral("SvrPWDefaut")).value_or(QStringLiteral("846"));
+}
+
+QString dossierSiteParDefaut(const QString& appNom)
+{
+    return ReglagesRegistre::courant().LitReglage(appNom, sectionConfiguration, QStringLiteral("SiteDossierDefaut"),
+                                                   QStringLiteral("846"));
+}
+
+QString siteParDefaut(const QString& appNom, const QString& hoteWeb)
+{
+    return QStringLiteral("http://") + hoteWeb + u'/' + dossierSiteParDefaut(appNom) + u'/';
+}
+
+QString cheminNotes(const QString& code)
+{
+    return QStringLiteral("/notes") + code + QStringLiteral(".txt");
+}
+
+QString adresseNotes(const QString& site, const QString& code)
+{
+    return site + QStringLiteral("notes") + code + QStringLiteral(".txt");
+}
+
+QString cheminBase(const QString& appNom, const QString& cheminBaseLocale)
+{
+    return u'/' + appNom + QStringLiteral("/Vuzaz/Programmes/") + cheminBaseLocale.right(11);
+}
+
+QString cheminVue(const QString& appNom, const QString& ata, const QString& fichier)
+{
+    return u'/' + appNom + u'/' + ata + u'/' + fichier;
+}
+
+QString adresseVue(const QString& site, const QString& appNom, const QString& ata, const QString& fichier)
+{
+    return site + appNom + u'/' + ata + u'/' + fichier;
+}
+
+QString adresseVersion(const QString& site)
+{
+    return site + QStringLiteral("/Version.txt");
+}
+
+QString adresseInstalleur(const QString& site)
+{
+    return site + QStringLiteral("/Diapolaris.exe");
+}
+
+}

@@ -1,3 +1,0 @@
-#include "ChargeTexte.h"
-
-void ChargeTexte(QWidget*) {}

@@ -1,0 +1,56 @@
+#include "ComparaisonDossiers.h"
+#include "CarteLecteurs.h"
+#include "CheminWindows.h"
+#include "CheminsSurv.h"
+
+#include <QFileInfo>
+
+const QString ComparaisonDossiers::fichierReprise = QStringLiteral("Last.txt");
+
+bool ComparaisonDossiers::comparables(const QString& source, const QString& destination, bool cheminsDifferents,
+                                      bool listesVides)
+{
+    if (source.isEmpty() || destination.isEmpty())
+        return false;
+    if (CheminsSurv::nomLecteur(source) == CheminsSurv::nomLecteur(destination))
+        return false;
+    if (listesVides || CheminsSurv::estRacine(source))
+        return false;
+    return cheminsDifferents || CheminsSurv::memeSuite(source, destination);
+}
+
+bool ComparaisonDossiers::plusRecente(const QDateTime& source, const QDateTime& destination)
+{
+    const qint64 ecart = (source.toSecsSinceEpoch() - destination.toSecsSinceEpoch()) * 1000;
+    return ecart > margeMs;
+}
+
+ComparaisonDossiers::Resultat ComparaisonDossiers::comparer(const QString& source, const QString& destination,
+                                                            const QStringList& fichiers,
+                                                            const std::function<void(int)>& avantChaque)
+{
+    Resultat r;
+    for (int i = 0; i < fichiers.size(); ++i) {
+        if (avantChaque)
+            avantChaque(i);
+        const QString& nom = fichiers[i];
+        if (nom == fichierReprise)
+            continue;
+        const QString natifSource = versNatif(CheminWindows::joindre(source, nom));
+        const QFileInfo infoSource(natifSource);
+        if (natifSource.isEmpty() || !infoSource.exists())
+            continue;
+        const QString natifCible = versNatif(CheminWindows::joindre(destination, nom));
+        if (natifCible.isEmpty())
+            continue;
+        const QFileInfo infoCible(natifCible);
+        if (!infoCible.exists()) {
+            ++r.absents;
+            r.noms << nom;
+            continue;
+        }
+        if (plusRecente(infoSource.lastModified(), infoCible.lastModified()))
+            r.noms << nom;
+    }
+    return r;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Which files of a source folder are to be copied to the same folder on
+// another drive: those missing at the destination, and those whose source
+// copy is newer than the destination's by more than the margin (0.002 day,
+// 172.8 seconds, which covers the coarse clocks of removable disks). Dates
+// are taken to the second, as Windows gave them. The resume file "Last.txt"
+// (that exact name) is never listed: each machine keeps its own. Folders
+// are Windows paths; only the files named in the list are looked at.
+class ComparaisonDossiers {
+public:
+    static constexpr qint64 margeMs = 172800;
+    static const QString fichierReprise;
+
+    // Whether the two folders are compared at all: not on one drive, not
+    // with both lists empty, not from a drive's root, and, unless the paths
+    // may differ (`cheminsDifferents`), only for the same path on both drives.
+    static bool comparables(const QString& source, const QString& destination, bool cheminsDifferents,
+                            bool listesVides);
+
+    struct Resultat {
+        QStringList noms;   // to copy, in the order of the source list
+        int absents = 0;    // of which missing at the destination
+    };
+    // Looks at each named file of the source folder in turn, calling
+    // `avantChaque` with its index first. A file whose date cannot be read
+    // is left out.
+    static Resultat comparer(const QString& source, const QString& destination, const QStringList& fichiers,
+                             const std::function<void(int)>& avantChaque = {});
+
+    // True when a source dated `source` replaces a destination dated `destination`.
+    static bool plusRecente(const QDateTime& source, const QDateTime& destination);
+};

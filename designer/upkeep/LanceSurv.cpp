@@ -1,0 +1,28 @@
+#include "LanceSurv.h"
+#include "Organisate.h"
+#include "Surv.h"
+
+#include <QIcon>
+#include <QPointer>
+
+void LanceSurv(Organisate* fenetre, const QIcon& icone)
+{
+    if (!fenetre)
+        return;
+    fenetre->hide();
+    const QPointer<Organisate> principale(fenetre);
+    Surv::LienBase base{[principale] {
+                            if (principale)
+                                principale->FermeBase();
+                        },
+                        [principale] {
+                            if (principale)
+                                principale->OuvreBase();
+                        }};
+    // A window of its own, so that its controls never answer for the main
+    // window's of the same names; it goes with the main window.
+    auto* surv = new Surv(fenetre, std::move(base));
+    QObject::connect(fenetre, &QObject::destroyed, surv, [surv] { delete surv; });
+    surv->setWindowIcon(icone);
+    surv->charger();
+}

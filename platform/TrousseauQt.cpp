@@ -1,0 +1,146 @@
+#include "TrousseauQt.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+#include <memory>
+#include <qt6keychain/keychain.h>
+
+namespace {
+// The names under which a keyring that QtKeychain speaks to answers.
+const QStringList servicesTrousseau{
+    QStringLiteral("org.freedesktop.secrets"), QStringLiteral("org.kde.kwalletd6"),
+    QStringLiteral("org.kde.kwalletd5"), QStringLiteral("org.kde.kwalletd")};
+
+// The bus's list of names (or of names it can start), empty when it does
+// not answer within a second.
+QStringList nomsDuBus(QDBusConnection& bus, const char* methode)
+{
+    const QDBusMessage appel = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QString::fromLatin1(methode));
+    const QDBusMessage reponse = bus.call(appel, QDBus::Block, 1000);
+    if (reponse.type() != QDBusMessage::ReplyMessage || reponse.arguments().isEmpty())
+        return {};
+    return reponse.arguments().constFirst().toStringList();
+}
+}
+
+TrousseauQt::TrousseauQt(int delaiMs)
+    : m_delaiMs(delaiMs)
+{
+}
+
+bool TrousseauQt::disponible()
+{
+    if (m_etat != Etat::Inconnu)
+        return m_etat == Etat::Oui;
+    m_etat = Etat::Non;
+    if (!QCoreApplication::instance())
+        return false;
+    // The session bus where the D-Bus library looks for it: the address
+    // the session gives, else the user's runtime folder.
+    QString adresse = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (adresse.isEmpty()) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
+            adresse = QStringLiteral("unix:path=") + runtime + QStringLiteral("/bus");
+    }
+    if (adresse.isEmpty())
+        return false;
+    // A private connection for the check, closed after it.
+    const QString nom = QStringLiteral("tavelinx-trousseau-%1").arg(quintptr(this));
+    bool trouve = false;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(adresse, nom);
+        if (bus.isConnected()) {
+            const QStringList actifs = nomsDuBus(bus, "ListNames");
+            const QStringList demarrables = nomsDuBus(bus, "ListActivatableNames");
+            for (const QString& s : servicesTrousseau)
+                trouve = trouve || actifs.contains(s) || demarrables.contains(s);
+        }
+    }
+    QDBusConnection::disconnectFromBus(nom);
+    if (trouve)
+        m_etat = Etat::Oui;
+    return trouve;
+}
+
+Trousseau::Reponse TrousseauQt::executer(QKeychain::Job* travail, QString* texte)
+{
+    struct Issue {
+        bool finie = false;
+        QKeychain::Error erreur = QKeychain::NoError;
+        QString texte;
+        QEventLoop* boucle = nullptr;
+    };
+    auto issue = std::make_shared<Issue>();
+    travail->setAutoDelete(true);
+    travail->setInsecureFallback(false);
+    QObject::connect(travail, &QKeychain::Job::finished, [issue](QKeychain::Job* j) {
+        issue->finie = true;
+        issue->erreur = j->error();
+        if (auto* lecture = qobject_cast<QKeychain::ReadPasswordJob*>(j))
+            issue->texte = lecture->textData();
+        if (issue->boucle)
+            issue->boucle->quit();
+    });
+    QEventLoop boucle;
+    issue->boucle = &boucle;
+    QTimer::singleShot(m_delaiMs, &boucle, &QEventLoop::quit);
+    travail->start();
+    if (!issue->finie)
+        boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    issue->boucle = nullptr;
+    if (!issue->finie) {
+        // The job stays queued and deletes itself if it ever ends.
+        m_etat = Etat::Non;
+        return Reponse::Indisponible;
+    }
+    switch (issue->erreur) {
+    case QKeychain::NoError:
+        if (texte)
+            *texte = issue->texte;
+        issue->texte.fill(u'\0');
+        return Reponse::Ok;
+    case QKeychain::EntryNotFound:
+        return Reponse::Absent;
+    case QKeychain::AccessDeniedByUser:
+        return Reponse::Indisponible;
+    default:
+        // No backend, or one that fails: not relied on for the rest of the run.
+        m_etat = Etat::Non;
+        return Reponse::Indisponible;
+    }
+}
+
+Trousseau::Reponse TrousseauQt::lire(const QString& service, const QString& compte, QString* motDePasse)
+{
+    if (!disponible())
+        return Reponse::Indisponible;
+    auto* travail = new QKeychain::ReadPasswordJob(service);
+    travail->setKey(compte);
+    return executer(travail, motDePasse);
+}
+
+Trousseau::Reponse TrousseauQt::ecrire(const QString& service, const QString& compte, const QString& motDePasse)
+{
+    if (!disponible())
+        return Reponse::Indisponible;
+    auto* travail = new QKeychain::WritePasswordJob(service);
+    travail->setKey(compte);
+    travail->setTextData(motDePasse);
+    return executer(travail, nullptr);
+}
+
+Trousseau::Reponse TrousseauQt::effacer(const QString& service, const QString& compte)
+{
+    if (!disponible())
+        return Reponse::Indisponible;
+    auto* travail = new QKeychain::DeletePasswordJob(service);
+    travail->setKey(compte);
+    return executer(travail, nullptr);
+}

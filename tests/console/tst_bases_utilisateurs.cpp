@@ -1,0 +1,368 @@
+// The console's users and their databases from the menus: opening the
+// local or network database (stored path or file dialog), the marks of the
+// "&Fichiers" menu, the users dialog, the views folder chooser, the
+// remote-control file, the help and the window's small clicks.
+#include "ConsoleDEssai.h"
+#include "CarteLecteurs.h"
+#include "ChemVues.h"
+#include "ConfigUtil.h"
+#include "ControleDonnees.h"
+#include "LanceurEnregistreur.h"
+#include "ListeDossiers.h"
+#include "ListeLecteurs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+using namespace ConsoleDEssai;
+
+namespace {
+// Runs `corps` on the modal dialog that the next command opens.
+template <class Dialogue>
+void surLeDialogue(std::function<void(Dialogue*)> corps)
+{
+    QTimer::singleShot(0, [corps] {
+        auto* d = qobject_cast<Dialogue*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        corps(d);
+    });
+}
+}
+
+class TstBasesUtilisateurs : public QObject {
+    Q_OBJECT
+
+    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
+
+    // A console whose user 1 ("SQD") works on TextSQD.mdb of the program folder.
+    std::unique_ptr<Instructeur> console()
+    {
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        return demarrer();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        preparer();
+        LanceurEnregistreur::installe().reinitialiser();
+    }
+    void cleanup() { VERIFIER_DIALOGUES(); }
+
+    // The stored path is opened when it names an existing ".mdb" (in either
+    // case); any other leads to the dialog.
+    void cheminStocke_data()
+    {
+        QTest::addColumn<QString>("posBD");
+        QTest::addColumn<QString>("local");  // file name in the program folder
+        QTest::addColumn<QString>("reseau"); // file name on drive D:
+        QTest::addColumn<QString>("ouverte"); // empty: the dialog comes
+        QTest::newRow("loc") << "loc" << "TextABC.mdb" << "TextNET.mdb" << programmes + "\\TextABC.mdb";
+        QTest::newRow("res") << "res" << "TextABC.mdb" << "TextNET.mdb" << "D:\\Commun\\TextNET.mdb";
+        QTest::newRow("RES en capitales") << "RES" << "TextABC.mdb" << "TextNET.mdb" << programmes + "\\TextABC.mdb";
+        QTest::newRow("vide") << "" << "TextABC.mdb" << "TextNET.mdb" << programmes + "\\TextABC.mdb";
+        QTest::newRow(".mdb en minuscules") << "loc" << "Textabc.mdb" << "" << programmes + "\\Textabc.mdb";
+        QTest::newRow("autre extension") << "loc" << "TextABC.txt" << "" << "";
+        QTest::newRow("fichier absent") << "loc" << "" << "" << "";
+    }
+    void cheminStocke()
+    {
+        QFETCH(QString, posBD);
+        QFETCH(QString, local);
+        QFETCH(QString, reseau);
+        QFETCH(QString, ouverte);
+        base("TextSQD.mdb");
+        base("TextABC.mdb");
+        if (!local.isEmpty() && local != "TextABC.mdb")
+            QVERIFY(QFile::copy(natifProgrammes("TextABC.mdb"), natifProgrammes(local)));
+        QDir().mkpath(EnvironnementTest::racineD() + "/Commun");
+        QVERIFY(QFile::copy(natifProgrammes("TextABC.mdb"), EnvironnementTest::racineD() + "/Commun/TextNET.mdb"));
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        UtilisateursConsole::ecrit("Nom", 2, "ABC");
+        UtilisateursConsole::ecrit("BDloc", 2, local.isEmpty() ? programmes + "\\Absente.mdb" : programmes + u'\\' + local);
+        if (!reseau.isEmpty())
+            UtilisateursConsole::ecrit("BDres", 2, "D:\\Commun\\" + reseau);
+        UtilisateursConsole::ecrit("PosBD", 2, posBD);
+        UtilisateursConsole::ecrit("BD", 2, "C:\\Tavelinx\\Anciennes\\TextABC.mdb");
+        QDir().mkpath(natifC("Tavelinx/Anciennes"));
+        const auto f = demarrer();
+
+        if (ouverte.isEmpty())
+            dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+        f->Util[2]->trigger();
+        VERIFIER_DIALOGUES();
+        if (ouverte.isEmpty()) {
+            // Cancelled: nothing changes, the previous base stays open.
+            QCOMPARE(dialogues().vues.last().titre, "Séléctionner la base de données (Disque Local) pour ABC");
+            QCOMPARE(dialogues().vues.last().texte, "Vuzaz (*.Mdb)|*.Mdb");
+            QCOMPARE(dialogues().vues.last().defaut, natifC("Tavelinx/Anciennes"));
+            QCOMPARE(f->Data1->nomBase(), programmes + "\\TextSQD.mdb");
+            QCOMPARE(utilisateur("PosBD", 2), posBD);
+        } else {
+            QCOMPARE(f->Data1->nomBase(), ouverte);
+            QVERIFY(f->Data1->ouverte());
+            QCOMPARE(utilisateur("BD", 2), ouverte);
+            QCOMPARE(utilisateur("PosBD", 2), posBD == "res" ? "res" : "loc");
+        }
+    }
+
+    // The dialog's choice becomes the user's database of that kind.
+    void baseChoisie_data()
+    {
+        QTest::addColumn<bool>("reseau");
+        QTest::newRow("locale") << false;
+        QTest::newRow("réseau") << true;
+    }
+    void baseChoisie()
+    {
+        QFETCH(bool, reseau);
+        const auto f = console();
+        base("TextNEW.mdb");
+        QDir().mkpath(EnvironnementTest::racineD() + "/Commun");
+        const QString natif = reseau ? EnvironnementTest::racineD() + "/Commun/TextNEW.mdb" : natifProgrammes("TextNEW.mdb");
+        if (reseau)
+            QVERIFY(QFile::copy(natifProgrammes("TextNEW.mdb"), natif));
+        const QString windows = reseau ? QStringLiteral("D:\\Commun\\TextNEW.mdb") : programmes + "\\TextNEW.mdb";
+        // No stored path of that kind: the dialog asks for one.
+        UtilisateursConsole::ecrit(reseau ? "BDres" : "BDloc", 1, QString());
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natif);
+        (reseau ? f->MbdRes : f->MbdLoc)->trigger();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().titre, reseau ? "Séléctionner la base de données Réseau pour SQD"
+                                                       : "Séléctionner la base de données (Disque Local) pour SQD");
+        QCOMPARE(f->Data1->nomBase(), windows);
+        QVERIFY(f->Data1->ouverte());
+        QCOMPARE(utilisateur(reseau ? "BDres" : "BDloc", 1), windows);
+        QCOMPARE(utilisateur(reseau ? "BDloc" : "BDres", 1), QString(reseau ? programmes + "\\TextSQD.mdb" : ""));
+        QCOMPARE(utilisateur("BD", 1), windows);
+        QCOMPARE(utilisateur("PosBD", 1), reseau ? "res" : "loc");
+
+        // The "&Fichiers" menu marks the database in use.
+        Q_EMIT f->Mfich->aboutToShow();
+        QCOMPARE(f->MbdRes->isChecked(), reseau);
+        QCOMPARE(f->MbdLoc->isChecked(), !reseau);
+        QCOMPARE(f->MMAJActif, !reseau);
+        QVERIFY(!f->MMAJ->isVisible());
+    }
+
+    // The database icon follows the first letter of the base's path.
+    void iconeDeLaBase_data()
+    {
+        QTest::addColumn<QString>("lecteur");
+        QTest::addColumn<bool>("local");
+        QTest::newRow("C:") << "C" << true;
+        QTest::newRow("D:") << "D" << true;
+        QTest::newRow("E:") << "E" << false;
+    }
+    void iconeDeLaBase()
+    {
+        QFETCH(QString, lecteur);
+        QFETCH(bool, local);
+        const QString racine = EnvironnementTest::racine() + "/lecteur" + lecteur;
+        QDir().mkpath(racine);
+        CarteLecteurs::courante().definir(lecteur[0], racine);
+        base("TextSQD.mdb");
+        QVERIFY(QFile::copy(natifProgrammes("TextSQD.mdb"), racine + "/TextIco.mdb"));
+        UtilisateursConsole::ecrit("Nom", 1, "ICO");
+        UtilisateursConsole::ecrit("BDloc", 1, lecteur + ":\\TextIco.mdb");
+        reglage("Utilisateurs", "Utilisateur", "1");
+        const auto f = demarrer();
+        QVERIFY(f->Data1->ouverte());
+        QCOMPARE(f->Image2->isVisible(), local);
+        QCOMPARE(f->Image1->isVisible(), !local);
+        CarteLecteurs::reinitialiserCourante();
+    }
+
+    // The users dialog: "&Retour" rewrites the ten rows as typed, the
+    // title-bar button stores nothing; the menu is rebuilt either way.
+    void dialogueDesUtilisateurs_data()
+    {
+        QTest::addColumn<bool>("retour");
+        QTest::newRow("&Retour") << true;
+        QTest::newRow("fermeture") << false;
+    }
+    void dialogueDesUtilisateurs()
+    {
+        QFETCH(bool, retour);
+        const auto f = console();
+        UtilisateursConsole::ecrit("Nom", 3, "TROIS");
+        UtilisateursConsole::ecrit("BDres", 3, "E:\\Commun\\TextTRO.mdb");
+        surLeDialogue<ConfigUtil>([retour](ConfigUtil* d) {
+            QCOMPARE(d->windowTitle(), "Configuration des utilisateurs");
+            QCOMPARE(d->Nom[1]->text(), "SQD");
+            QCOMPARE(d->BDLOC[1]->text(), programmes + "\\TextSQD.mdb");
+            QCOMPARE(d->Nom[3]->text(), "TROIS");
+            QCOMPARE(d->BDRES[3]->text(), "E:\\Commun\\TextTRO.mdb");
+            d->Nom[3]->clear();
+            d->Nom[5]->setText("CINQ");
+            if (retour)
+                QTest::mouseClick(d->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            else
+                d->close();
+        });
+        f->UtilConfig->trigger();
+        QCOMPARE(utilisateur("Nom", 3), retour ? "" : "TROIS");
+        QCOMPARE(utilisateur("Nom", 5), retour ? "CINQ" : "");
+        QCOMPARE(utilisateur("BDres", 3), "E:\\Commun\\TextTRO.mdb");
+        const auto liste = ReglagesRegistre::courant().ListeReglages(app, "Utilisateurs");
+        QVERIFY(liste);
+        int ecrits = 0;
+        for (const auto& [cle, valeur] : *liste)
+            ecrits += QRegularExpression("^(Nom|BDres|BDloc)([1-9]|10)$", QRegularExpression::CaseInsensitiveOption)
+                          .match(cle).hasMatch();
+        QCOMPARE(ecrits, retour ? 30 : 4);
+        QCOMPARE(f->Util[3]->isVisible(), !retour);
+        QCOMPARE(f->Util[5]->isVisible(), retour);
+        QCOMPARE(f->Utilisateur, 1);
+    }
+
+    // The views folder chooser: the lists fill the path box, "OK" takes the
+    // box as typed and the console stores it.
+    void cheminDesVues()
+    {
+        QDir().mkpath(natifC("Tavelinx/21"));
+        QDir().mkpath(natifC("Vues"));
+        const auto f = console();
+        QCOMPARE(f->Cheminvue, "C:\\Tavelinx\\");
+        surLeDialogue<ChemVues>([](ChemVues* d) {
+            QCOMPARE(d->windowTitle(), "Chemin des vues.");
+            QCOMPARE(d->Text1->text(), "C:\\Tavelinx\\");
+            QCOMPARE(d->Dir1->chemin(), "C:\\Tavelinx");
+            // A folder chosen in the list, then the drive's root.
+            d->Dir1->setChemin("C:\\Vues");
+            d->Dir1_Change();
+            QCOMPARE(d->Text1->text(), "C:\\Vues\\");
+            d->Dir1->setChemin("C:\\");
+            d->Dir1_Change();
+            QCOMPARE(d->Text1->text(), "C:\\");
+            // Another drive: its name until a folder is chosen.
+            QVERIFY(d->Drive1->setLecteur(u'D'));
+            d->Drive1_Change();
+            QCOMPARE(d->Text1->text(), "d:");
+            QCOMPARE(d->Dir1->chemin(), "D:\\");
+            d->Text1->setText("C:\\Vues");
+            QTest::mouseClick(d->Command1, Qt::LeftButton);
+        });
+        f->Mc->trigger();
+        QCOMPARE(f->Cheminvue, "C:\\Vues");
+        QCOMPARE(litReglage("Chemin", "CheminVue"), "C:\\Vues");
+
+        // Closed by its title-bar button: nothing changes.
+        surLeDialogue<ChemVues>([](ChemVues* d) {
+            QCOMPARE(d->Text1->text(), "C:\\Vues\\");
+            d->Text1->setText("C:\\Ailleurs\\");
+            d->close();
+        });
+        f->Mc->trigger();
+        QCOMPARE(f->Cheminvue, "C:\\Vues");
+        QCOMPARE(litReglage("Chemin", "CheminVue"), "C:\\Vues");
+    }
+
+    // The views root defaults to the product folder, or the drive's root
+    // when the console's folder has no "Tavelinx" in it.
+    void racineDesVues_data()
+    {
+        QTest::addColumn<QString>("appNom");
+        QTest::addColumn<QString>("racine");
+        QTest::newRow("Tavelinx") << "Tavelinx" << "C:\\Tavelinx\\";
+        QTest::newRow("TAVELINX") << "TAVELINX" << "C:\\TAVELINX\\";
+        QTest::newRow("autre") << "Ecole" << "C:\\";
+    }
+    void racineDesVues()
+    {
+        QFETCH(QString, appNom);
+        QFETCH(QString, racine);
+        qputenv("TAVELINX_APPNOM", appNom.toUtf8());
+        QDir().mkpath(natifC(appNom + "/Vuzaz/Programmes"));
+        dialogues().attendreMessage("Il faudra sélectionner un utilisateur");
+        dialogues().attendreMessage(UtilisateursConsole::MessagePasDeBase);
+        dialogues().attendreMessage("Allez séléctionner un utilisateur");
+        const auto f = demarrer();
+        qunsetenv("TAVELINX_APPNOM");
+        QCOMPARE(f->Cheminvue, racine);
+    }
+
+    // The remote-control file: a cancelled dialog changes nothing; a chosen
+    // one is stored in its Windows form.
+    void fichierTelecommande()
+    {
+        reglage("Chemin", "TeleInst", programmes + "\\Instructeur.txt");
+        const auto f = console();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+        f->Minst->trigger();
+        VERIFIER_DIALOGUES();
+        const auto& boite = dialogues().vues.last();
+        QCOMPARE(boite.titre, "Séléctionner le fichier télécommandé par le programme ''Vuzaz''");
+        QCOMPARE(boite.defaut, natifProgrammes("Instructeur.txt"));
+        QCOMPARE(f->TeleInst, programmes + "\\Instructeur.txt");
+        QCOMPARE(litReglage("Chemin", "TeleInst"), programmes + "\\Instructeur.txt");
+
+        QDir().mkpath(natifC("Classe"));
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Classe/Instructeur.txt"));
+        f->Minst->trigger();
+        QCOMPARE(litReglage("Chemin", "TeleInst"), "C:\\Classe\\Instructeur.txt");
+        QCOMPARE(f->TeleInst, "C:\\Classe\\Instructeur.txt");
+    }
+
+    void aide()
+    {
+        const auto f = console();
+        dialogues().attendreMessage("Le fichier d'aide est inexistant.");
+        f->MAIDE->trigger();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().titre, "Fichier introuvable");
+        QVERIFY(LanceurEnregistreur::installe().documents.isEmpty());
+
+        ecrireOctets(natifProgrammes("Vuzaz.chm"), "aide");
+        ecrireOctets(natifProgrammes("Aide.CHM"), "aide");
+        f->MAIDE->trigger();
+        QCOMPARE(LanceurEnregistreur::installe().documents, QStringList{natifProgrammes("Aide.CHM")});
+
+        LanceurEnregistreur::installe().reussite = false;
+        dialogues().attendreMessage("Impossible de lancer l'aide !");
+        f->MAIDE->trigger();
+    }
+
+    // The window's small clicks.
+    void clics()
+    {
+        const auto f = console();
+        QVERIFY(f->Frame3->isVisible());
+        QTest::mouseClick(f->Image3, Qt::LeftButton);
+        QVERIFY(!f->Frame3->isVisible());
+        QVERIFY(f->Frame4->isVisible());
+
+        f->Frame2->show();
+        QTest::mouseClick(f->Command3, Qt::LeftButton);
+        QVERIFY(!f->Frame2->isVisible());
+
+        // "Position idéale" switches with its mark.
+        f->Minfo->trigger();
+        QVERIFY(!f->Info);
+        f->Minfo->trigger();
+        QVERIFY(f->Info);
+
+        // A click on the frame puts the user's name and the icon up again.
+        f->Frame1->setTitle("Vue Actuelle");
+        f->Image2->hide();
+        QTest::mouseClick(f->Label4, Qt::LeftButton);
+        QCOMPARE(f->Frame1->title(), "SQD");
+        QVERIFY(f->Image2->isVisible());
+
+        // The users menu opening clears its marks.
+        QVERIFY(f->Util[1]->isChecked());
+        Q_EMIT f->Mutil->aboutToShow();
+        QVERIFY(!f->Util[1]->isChecked());
+    }
+};
+
+TAVELINX_TEST_MAIN(TstBasesUtilisateurs)
+#include "tst_bases_utilisateurs.moc"

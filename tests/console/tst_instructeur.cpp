@@ -1,0 +1,612 @@
+// The console's window started as a trainer starts it: a first start on an
+// empty settings store, the users built from the text databases of the
+// program folder, a stored user and its database, settings that cannot be
+// read, the second copy, the exits and what they keep.
+#include "ConsoleDEssai.h"
+#include "BarreEtapes.h"
+#include "ControleDonnees.h"
+#include "CouleurBGR.h"
+#include "InstanceUnique.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace ConsoleDEssai;
+
+class TstInstructeur : public QObject {
+    Q_OBJECT
+
+    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
+
+    static QStringList menuUtilisateurs(const Instructeur& f)
+    {
+        QStringList noms;
+        for (int n = 1; n <= 10; ++n)
+            if (f.Util[n]->isVisible())
+                noms << f.Util[n]->text();
+        return noms;
+    }
+
+private Q_SLOTS:
+    void init() { preparer(); }
+    void cleanup() { VERIFIER_DIALOGUES(); }
+
+    // An empty store: the boxes come in the order of a first start, the
+    // users are made from the program folder's databases, and the console
+    // runs with no current user.
+    void premierDemarrage()
+    {
+        EnvironnementTest::nouveau();
+        QDir().mkpath(natifProgrammes(QString()));
+        base("TextSQD.mdb");
+        base("TextABC.mdb");
+        base("Textzed.MDB");
+        ecrireOctets(natifProgrammes("Autre.mdb"), "rien");
+
+        dialogues().attendreMessage("Il faudra sélectionner un utilisateur");
+        dialogues().attendreMessage("Allez séléctionner un utilisateur (En le créant le cas échéant).");
+        dialogues().attendreSaisie("Nom du Programmes Vuzaz", QString());
+        dialogues().attendreSaisie("Nom du Programmes Vuzaz", std::nullopt);
+        dialogues().attendreSaisie("Nom du Programmes Vuzaz", QStringLiteral("Tavelinx"));
+        const auto f = demarrer();
+        VERIFIER_DIALOGUES();
+
+        const auto& vues = dialogues().vues;
+        QCOMPARE(vues[0].titre, "Attention");
+        QCOMPARE(vues[0].icone, Dialogues::Icone::Aucune);
+        QCOMPARE(vues[1].titre, "Initialisation du programme");
+        QCOMPARE(vues[2].titre, "S'il vous plait");
+        QCOMPARE(vues[2].defaut, "Tavelinx");
+
+        QCOMPARE(menuUtilisateurs(*f), (QStringList{"ABC", "SQD", "zed"}));
+        QCOMPARE(utilisateur("BDloc", 1), programmes + "\\TextABC.mdb");
+        QCOMPARE(utilisateur("BDloc", 3), programmes + "\\Textzed.MDB");
+        QCOMPARE(utilisateur("BDres", 1), QString());
+        QCOMPARE(f->Utilisateur, 0);
+        QCOMPARE(f->windowTitle(), "Instructeur");
+        QCOMPARE(f->Frame1->title(), "Vue Actuelle");
+        QCOMPARE(f->sAppNom, "Tavelinx");
+        QCOMPARE(litReglage("Chemin", "AppNom"), "Tavelinx");
+        QCOMPARE(f->Cheminvue, "C:\\Tavelinx\\");
+        QVERIFY(f->Info);
+        QCOMPARE(f->TailleFont, 6);
+        QCOMPARE(f->Marge, 100);
+        QCOMPARE(f->couleurFond(), CouleurBGR::versQColor(4194304));
+        QCOMPARE(f->CB, CouleurBGR::versQColor(65280));
+        QVERIFY(f->isVisible());
+        QVERIFY(f->Timer1->isActive());
+        QVERIFY(!f->Timer2->isActive());
+        QVERIFY(!f->Manual);
+        QVERIFY(!f->Lman->isVisible());
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        // With no user, the "&Fichiers" menu says so and the database
+        // commands have nobody to forget.
+        dialogues().attendreMessage("Pas d'utilisateur sélectionné");
+        Q_EMIT f->Mfich->aboutToShow();
+        f->MBdCh->trigger();
+    }
+
+    void premierDemarrageSansBase()
+    {
+        EnvironnementTest::nouveau();
+        QDir().mkpath(natifProgrammes(QString()));
+        dialogues().attendreMessage("Il faudra sélectionner un utilisateur");
+        dialogues().attendreMessage(UtilisateursConsole::MessagePasDeBase);
+        dialogues().attendreMessage("Allez séléctionner un utilisateur");
+        dialogues().attendreSaisie("Nom du Programmes Vuzaz", QStringLiteral("Tavelinx"));
+        const auto f = demarrer();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues[1].titre, UtilisateursConsole::TitrePasDeBase);
+        QCOMPARE(dialogues().vues[1].icone, Dialogues::Icone::Information);
+        QVERIFY(menuUtilisateurs(*f).isEmpty());
+        for (int n = 1; n <= 10; ++n)
+            QVERIFY(ReglagesRegistre::courant().LitReglage(app, "Utilisateurs", QStringLiteral("Nom%1").arg(n), "-").isEmpty());
+    }
+
+    // The program folder itself missing: the start-up says so and goes on.
+    void dossierProgrammeAbsent()
+    {
+        QDir(natifProgrammes(QString())).removeRecursively();
+        dialogues().attendreMessage("Il faudra sélectionner un utilisateur");
+        dialogues().attendreMessage("Cela ne fonctionne pas car le chemin C:\\Tavelinx\\Vuzaz\\Programmes n'existe pas!");
+        dialogues().attendreMessage("Allez séléctionner un utilisateur");
+        const auto f = demarrer();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues[1].titre, "Erreur insoluble");
+        QVERIFY(f->Timer1->isActive());
+    }
+
+    // A stored user starts without a box: its database opens, its name is
+    // the caption, the local icon shows.
+    void utilisateurStocke()
+    {
+        base("TextABC.mdb");
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "ABC", "TextABC.mdb");
+        utilisateurLocal(2, "SQD", "TextSQD.mdb");
+        reglage("Chemin", "TeleInst", "C:\\Tavelinx\\Vuzaz\\Programmes\\Instructeur.txt");
+        const auto f = demarrer();
+        QCOMPARE(f->Utilisateur, 2);
+        QCOMPARE(f->windowTitle(), "Instructeur (SQD)");
+        QCOMPARE(f->Frame1->title(), "SQD");
+        QVERIFY(f->Util[2]->isChecked());
+        QCOMPARE(f->Data1->nomBase(), programmes + "\\TextSQD.mdb");
+        QVERIFY(f->Data1->ouverte());
+        QCOMPARE(utilisateur("BD", 2), programmes + "\\TextSQD.mdb");
+        QVERIFY(f->Image2->isVisible());
+        QVERIFY(!f->Image1->isVisible());
+        QCOMPARE(f->TeleInst, "C:\\Tavelinx\\Vuzaz\\Programmes\\Instructeur.txt");
+
+        // Another user from the menu: its database, caption and margin.
+        UtilisateursConsole::ecrit("Marge", 1, "700");
+        f->Util[1]->trigger();
+        QCOMPARE(f->Utilisateur, 1);
+        QCOMPARE(litReglage("Utilisateurs", "Utilisateur"), "1");
+        QCOMPARE(f->windowTitle(), "Instructeur (ABC)");
+        QCOMPARE(f->Data1->nomBase(), programmes + "\\TextABC.mdb");
+        QCOMPARE(f->Marge, 700);
+        QCOMPARE(f->TMarge->width(), Twips::versPixels(700));
+        QCOMPARE(f->disposition().text1.width(), f->disposition().picture1.width() - 700);
+        // No view followed yet: no text, the panel is put away.
+        QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
+    }
+
+    // The text of the followed view comes from the chosen user's database,
+    // its font fitted by the step; a stored blank puts the panel away.
+    void texteDeLaVue()
+    {
+        base("TextABC.mdb", "Texte ABC de la vue");
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "ABC", "TextABC.mdb");
+        utilisateurLocal(2, "SQD", "TextSQD.mdb");
+        const auto f = demarrer();
+        f->Data1->setSource(SourceEnregistrements::deTexte({"21", "V0101"}));
+        f->Util[1]->trigger();
+        QCOMPARE(f->Text1->toPlainText(), "Texte ABC de la vue");
+        QCOMPARE(f->NbLignesRTB, 0);
+        QTextCursor c(f->Text1->document());
+        c.setPosition(3);
+        QCOMPARE(c.charFormat().fontPointSize(), 10.0 + 6);
+        QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0), "Microsoft Sans Serif");
+        QCOMPARE(f->Text1->x(), Twips::versPixels(220));
+        QVERIFY(f->TMarge->isVisible());
+
+        f->Data1->setSource(SourceEnregistrements::deTexte({"21", "V0102"}));
+        f->Util[2]->trigger();
+        QCOMPARE(f->Text1->toPlainText(), " ");
+        QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
+        QVERIFY(!f->TMarge->isVisible());
+    }
+
+    // The font of a long text is reduced by a fifth of its last line index;
+    // a size the panel refuses leaves it hidden.
+    void ajustementDeLaPolice_data()
+    {
+        QTest::addColumn<int>("lignes");
+        QTest::addColumn<int>("pas");
+        QTest::addColumn<double>("taille"); // 0: refused
+        QTest::newRow("court") << 3 << 6 << 16.0;
+        QTest::newRow("index 20") << 21 << 6 << 16.0;
+        QTest::newRow("index 22") << 23 << 6 << 12.0;
+        QTest::newRow("index 23") << 24 << 6 << 11.0;
+        QTest::newRow("index 30") << 31 << 6 << 10.0;
+        QTest::newRow("pas de 1") << 3 << 1 << 11.0;
+        QTest::newRow("taille refusée") << 3 << -20 << 0.0;
+    }
+    void ajustementDeLaPolice()
+    {
+        QFETCH(int, lignes);
+        QFETCH(int, pas);
+        QFETCH(double, taille);
+        QStringList paragraphes;
+        for (int i = 1; i <= lignes; ++i)
+            paragraphes << QStringLiteral("L%1").arg(i);
+        base("TextSQD.mdb", paragraphes.join("\\par "));
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        reglage("Police", "Taille", QString::number(pas));
+        const auto f = demarrer();
+        f->Data1->setSource(SourceEnregistrements::deTexte({"21", "V0101"}));
+        f->Util[1]->trigger();
+        QCOMPARE(f->NbLignesRTB, lignes - 1);
+        QTextCursor c(f->Text1->document());
+        c.movePosition(QTextCursor::End);
+        c.movePosition(QTextCursor::PreviousCharacter);
+        if (taille > 0) {
+            QCOMPARE(c.charFormat().fontPointSize(), taille);
+            QVERIFY(f->Text1->isVisible());
+        } else {
+            QVERIFY(!f->Text1->isVisible());
+        }
+    }
+
+    // What "&Quitter" keeps and the close box does not.
+    void quitterEtFermer_data()
+    {
+        QTest::addColumn<bool>("parQuitter");
+        QTest::newRow("&Quitter") << true;
+        QTest::newRow("case de fermeture") << false;
+    }
+    void quitterEtFermer()
+    {
+        QFETCH(bool, parQuitter);
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        reglage("Police", "Taille", "6");
+        {
+            const auto f = demarrer();
+            QSignalSpy fin(f.get(), &Instructeur::programmeTermine);
+            f->TailleFont = 11;
+            f->Minfo->trigger();
+            QVERIFY(!f->Info);
+            f->Marge = 400;
+            f->move(Twips::versPixels(QPoint(300, 450)));
+            QVERIFY(QFile::exists(Instructeur::fichierTMPI()) || ecrireTMPI());
+            if (parQuitter)
+                f->Mquitter->trigger();
+            else
+                f->close();
+            QCOMPARE(fin.count(), 1);
+            QVERIFY(f->termine());
+            QVERIFY(!f->Timer1->isActive());
+            QVERIFY(!QFile::exists(Instructeur::fichierTMPI()));
+        }
+        QCOMPARE(litReglage("Police", "Taille"), parQuitter ? "11" : "6");
+        QCOMPARE(litReglage("Chemin", "Info"), parQuitter ? "False" : "");
+        QCOMPARE(utilisateur("Marge", 1), parQuitter ? "400" : "");
+        QCOMPARE(litReglage("Pos", "left"), parQuitter ? "300" : "");
+        QCOMPARE(litReglage("Pos", "top"), parQuitter ? "450" : "");
+
+        // The next start takes what was kept.
+        const auto f = demarrer();
+        QCOMPARE(f->TailleFont, parQuitter ? 11 : 6);
+        QCOMPARE(f->Info, !parQuitter);
+        QCOMPARE(f->Minfo->isChecked(), !parQuitter);
+        QCOMPARE(f->Marge, parQuitter ? 400 : 100);
+        QCOMPARE(Twips::depuisPixels(f->x()), parQuitter ? 300 : 0);
+    }
+
+    // "&Quitter" with no current user keeps the margin under Marge0.
+    void quitterSansUtilisateur()
+    {
+        base("TextSQD.mdb");
+        UtilisateursConsole::ecrit("Nom", 1, "SQD");
+        UtilisateursConsole::ecrit("BDloc", 1, programmes + "\\TextSQD.mdb");
+        UtilisateursConsole::ecrit("BD", 1, programmes + "\\TextSQD.mdb");
+        dialogues().attendreMessage("Il faudra sélectionner un utilisateur");
+        dialogues().attendreMessage("Allez séléctionner un utilisateur");
+        const auto f = demarrer();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(f->Utilisateur, 0);
+        f->Mquitter->trigger();
+        QCOMPARE(utilisateur("Marge", 0), "100");
+    }
+
+    // Margins and colours are stored as they change and come back at the
+    // next start.
+    void margeEtCouleursApresRedemarrage()
+    {
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        const QColor fond(10, 20, 30), barre(200, 100, 50);
+        {
+            const auto f = demarrer();
+            f->MargePlus->trigger();
+            f->MargePlus->trigger();
+            QCOMPARE(f->Marge, 300);
+            QCOMPARE(utilisateur("Marge", 1), "300");
+            dialogues().attendreCouleur(fond);
+            f->McouleurF->trigger();
+            dialogues().attendreCouleur(barre);
+            f->PbMax = 10;
+            f->Etape = " 4 ";
+            f->McouleurB->trigger();
+            VERIFIER_DIALOGUES();
+            QCOMPARE(litReglage("Couleur", "CouleurF"), QString::number(30 * 65536 + 20 * 256 + 10));
+            QCOMPARE(litReglage("Couleur", "CouleurB"), QString::number(50 * 65536 + 100 * 256 + 200));
+            for (QWidget* w : std::initializer_list<QWidget*>{f->Fond, f->Frame1, f->Frame3, f->Frame4, f->Label1,
+                                                              f->Label2, f->Picture1})
+                QCOMPARE(w->palette().color(QPalette::Window), fond);
+            QCOMPARE(f->Picture1->couleur(), barre);
+            QCOMPARE(f->Picture1->rempli(), 5.0);
+            QCOMPARE(f->Picture1->echelle(), 10);
+            f->close();
+        }
+        const auto f = demarrer();
+        QCOMPARE(f->Marge, 300);
+        QCOMPARE(f->TMarge->width(), Twips::versPixels(300));
+        QCOMPARE(f->couleurFond(), fond);
+        QCOMPARE(f->Frame3->palette().color(QPalette::Window), fond);
+        QCOMPARE(f->CB, barre);
+    }
+
+    void commandesDeMarge_data()
+    {
+        QTest::addColumn<QString>("stockee");
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<int>("attendue");
+        QTest::newRow("Moins à 100") << "100" << "MargeMoins" << 100;
+        QTest::newRow("Moins") << "500" << "MargeMoins" << 400;
+        QTest::newRow("Plus") << "500" << "MargePlus" << 600;
+        QTest::newRow("+ du pavé") << "500" << "pavé+" << 600;
+        QTest::newRow("- du pavé") << "500" << "pavé-" << 400;
+        QTest::newRow("- du clavier") << "500" << "-" << 500;
+        QTest::newRow("lettre") << "500" << "a" << 500;
+        QTest::newRow("au bord du texte") << "14000" << "MargePlus" << 1024 * 15 - 240 - 1500;
+    }
+    void commandesDeMarge()
+    {
+        QFETCH(QString, stockee);
+        QFETCH(QString, commande);
+        QFETCH(int, attendue);
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        UtilisateursConsole::ecrit("Marge", 1, stockee);
+        const auto f = demarrer();
+        if (commande.startsWith("Marge")) {
+            f->findChild<QAction*>(commande)->trigger();
+        } else {
+            f->TMarge->show();
+            if (commande == "pavé+")
+                QTest::keyClick(f->TMarge, Qt::Key_Plus, Qt::KeypadModifier);
+            else if (commande == "pavé-")
+                QTest::keyClick(f->TMarge, Qt::Key_Minus, Qt::KeypadModifier);
+            else
+                QTest::keyClicks(f->TMarge, commande);
+        }
+        QCOMPARE(f->Marge, attendue);
+        QCOMPARE(utilisateur("Marge", 1), QString::number(attendue));
+        QCOMPARE(f->TMarge->text(), QString());
+        QVERIFY(f->TMarge->isVisible());
+        QCOMPARE(f->Text1->x(), Twips::versPixels(attendue + 120));
+        QCOMPARE(f->disposition().text1.width(), f->disposition().picture1.width() - attendue);
+        QCOMPARE(f->Text1->width(), Twips::versPixels(f->disposition().picture1.width() - attendue));
+    }
+
+    // A cancelled colour dialog keeps the colour and stores nothing.
+    void couleurAnnulee()
+    {
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        const auto f = demarrer();
+        dialogues().attendreCouleur(std::nullopt);
+        f->McouleurF->trigger();
+        dialogues().attendreCouleur(std::nullopt);
+        f->McouleurB->trigger();
+        QCOMPARE(f->couleurFond(), CouleurBGR::versQColor(4194304));
+        QCOMPARE(f->CB, CouleurBGR::versQColor(65280));
+        QCOMPARE(litReglage("Couleur", "CouleurF"), QString());
+        QCOMPARE(litReglage("Couleur", "CouleurB"), QString());
+    }
+
+    // Settings that cannot be read as what they stand for start the console
+    // on its defaults.
+    void reglagesIllisibles_data()
+    {
+        QTest::addColumn<QString>("marge");
+        QTest::addColumn<QString>("fond");
+        QTest::addColumn<QString>("barre");
+        QTest::addColumn<QString>("taille");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<int>("margeLue");
+        QTest::addColumn<int>("tailleLue");
+        QTest::newRow("texte") << "abc" << "abc" << "vert" << "grand" << "peut-être" << "loin" << 100 << 6;
+        QTest::newRow("négatifs") << "-300" << "-5" << "-65280" << "-2" << "0" << "-20" << 100 << -2;
+        QTest::newRow("trop grands") << "99999" << "16777216" << "1e40" << "70000" << "Faux" << "1e12" << 100 << 6;
+        QTest::newRow("sous le minimum") << "40" << "255" << "0" << "7,5" << "Vrai" << "15" << 100 << 8;
+        QTest::newRow("décimale") << "250,5" << " 4194304 " << "65280" << "6" << "False" << "30" << 250 << 6;
+    }
+    void reglagesIllisibles()
+    {
+        QFETCH(QString, marge);
+        QFETCH(QString, fond);
+        QFETCH(QString, barre);
+        QFETCH(QString, taille);
+        QFETCH(QString, info);
+        QFETCH(QString, position);
+        QFETCH(int, margeLue);
+        QFETCH(int, tailleLue);
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        UtilisateursConsole::ecrit("Marge", 1, marge);
+        reglage("Couleur", "CouleurF", fond);
+        reglage("Couleur", "CouleurB", barre);
+        reglage("Police", "Taille", taille);
+        reglage("Chemin", "Info", info);
+        reglage("Pos", "left", position);
+        reglage("Pos", "top", position);
+        const auto f = demarrer();
+        QCOMPARE(f->Marge, margeLue);
+        QCOMPARE(f->TailleFont, tailleLue);
+        const auto couleur = [](const QString& t, qint64 defaut) {
+            bool ok = false;
+            const qint64 v = t.trimmed().toLongLong(&ok);
+            return CouleurBGR::versQColor(ok && v >= 0 && v <= 0xFFFFFF ? v : defaut);
+        };
+        QCOMPARE(f->couleurFond(), couleur(fond, 4194304));
+        QCOMPARE(f->CB, couleur(barre, 65280));
+        const QHash<QString, bool> infos{{"peut-être", true}, {"0", false}, {"Faux", false}, {"Vrai", true}, {"False", false}};
+        QCOMPARE(f->Info, infos.value(info));
+        QVERIFY(f->isVisible());
+        QVERIFY(f->Timer1->isActive());
+    }
+
+    // A database that is missing, or not a text database.
+    void baseInutilisable_data()
+    {
+        QTest::addColumn<QByteArray>("contenu"); // empty: no file
+        QTest::newRow("absente") << QByteArray();
+        QTest::newRow("pas une base") << QByteArray("Ceci n'est pas une base de données.");
+    }
+    void baseInutilisable()
+    {
+        QFETCH(QByteArray, contenu);
+        if (!contenu.isEmpty())
+            ecrireOctets(natifProgrammes("TextSQD.mdb"), contenu);
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        UtilisateursConsole::ecrit("BD", 1, programmes + "\\TextSQD.mdb");
+        dialogues().attendreMessage("Cela ne fonctionne pas car...");
+        if (contenu.isEmpty())
+            dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+        const auto f = demarrer();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues[0].titre, "Erreur insoluble");
+        QCOMPARE(f->windowTitle(), "Instructeur (SQD)");
+        QVERIFY(!f->Data1->ouverte());
+        QVERIFY(f->Timer1->isActive());
+        if (contenu.isEmpty()) {
+            QCOMPARE(dialogues().vues[1].titre, "Séléctionner la base de données (Disque Local) pour SQD");
+            QCOMPARE(dialogues().vues[1].defaut, natifProgrammes(QString()).chopped(1));
+        } else {
+            // The file stays as it was; its path and use are kept.
+            QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), contenu);
+            QCOMPARE(utilisateur("PosBD", 1), "loc");
+        }
+    }
+
+    // "Changer de base de donnée", then a restart: the automatic
+    // configuration runs again, from the program folder.
+    void oublierBasePuisRedemarrer()
+    {
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        UtilisateursConsole::ecrit("Nom", 2, "MOI");
+        {
+            const auto f = demarrer();
+            dialogues().attendreMessage("Allez sélectionner une nouvelle base de donnée");
+            f->MBdCh->trigger();
+            VERIFIER_DIALOGUES();
+            QCOMPARE(dialogues().vues.last().titre, "Il n'y a plus d'information Base de donnée");
+            for (const char* mot : {"BD", "PosBD", "BDloc", "BDres"})
+                QCOMPARE(utilisateur(mot, 1), QString());
+            QVERIFY(!f->MbdLoc->isChecked());
+            QVERIFY(f->Data1->ouverte());
+            f->close();
+        }
+        dialogues().reinitialiser();
+        dialogues().attendreMessage("Il faudra sélectionner un utilisateur");
+        const auto f = demarrer();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(menuUtilisateurs(*f), QStringList{"SQD"});
+        QCOMPARE(f->Utilisateur, 1);
+        QCOMPARE(f->Data1->nomBase(), programmes + "\\TextSQD.mdb");
+        QCOMPARE(utilisateur("PosBD", 1), "loc");
+    }
+
+    // Twelve databases: twelve users stored, ten in the menu.
+    void douzeBases()
+    {
+        for (int i = 0; i < 12; ++i)
+            base(QStringLiteral("Text%1.mdb").arg(QChar(u'A' + i)).repeated(1).replace(".mdb", "XY.mdb"));
+        const auto f = demarrer();
+        dialogues().reinitialiser();
+        f->Mconfigauto->trigger();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(utilisateur("Nom", 12), "LXY");
+        QCOMPARE(utilisateur("BDloc", 11), programmes + "\\TextKXY.mdb");
+        QCOMPARE(menuUtilisateurs(*f).size(), 10);
+        QCOMPARE(menuUtilisateurs(*f).last(), "JXY");
+    }
+
+    // Another console runs: this one ends at once, without a box, and the
+    // running one keeps its lock.
+    void secondeCopieRefusee()
+    {
+        InstanceUnique premiere("Instructeur");
+        QVERIFY(premiere.premiere());
+        const auto f = demarrer();
+        QVERIFY(f->termine());
+        QVERIFY(!f->isVisible());
+        QVERIFY(!f->Timer1->isActive());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!InstanceUnique("Instructeur").premiere());
+    }
+
+    // The real program: a second copy started beside a running one ends by
+    // itself at once.
+    void secondeCopieDuProgramme()
+    {
+        InstanceUnique premiere("Instructeur");
+        QVERIFY(premiere.premiere());
+        QProcess p;
+        p.start(TAVELINX_BIN_DIR "/Instructeur", {});
+        QVERIFY(p.waitForStarted(5000));
+        QVERIFY(p.waitForFinished(5000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+    }
+
+    // The console comes up beside the player without taking its keyboard:
+    // it asks to be shown without activation (what the X11 window manager
+    // honours; the offscreen platform activates every window it shows), and
+    // its follow-up tick and focus hook never activate it.
+    void sansVolerLeClavier()
+    {
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        const auto f = demarrer();
+        QVERIFY(f->testAttribute(Qt::WA_ShowWithoutActivating));
+        QVERIFY(f->windowHandle());
+        QVERIFY(f->windowHandle()->property("_q_showWithoutActivating").toBool());
+
+        QWidget lecteur;
+        lecteur.setWindowTitle("Vuzaz");
+        lecteur.show();
+        lecteur.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&lecteur));
+        struct Compteur : QObject {
+            int activations = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::WindowActivate)
+                    ++activations;
+                return false;
+            }
+        } compteur;
+        f->installEventFilter(&compteur);
+        f->Timer1_Timer();
+        f->prendreFocus();
+        f->ActualiserAffichage();
+        f->Util[1]->trigger();
+        QTest::qWait(1200); // a tick of the running timer
+        QCOMPARE(compteur.activations, 0);
+        QCOMPARE(QApplication::activeWindow(), &lecteur);
+        QVERIFY(f->isVisible());
+    }
+
+    void aProposEtReset()
+    {
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        const auto f = demarrer();
+        dialogues().attendreMessage("Instructeur (Version 3)");
+        f->Mabout->trigger();
+        dialogues().attendreMessage("Pour reseter ce programme");
+        f->Mreset->trigger();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues[1].titre, " Information pour la ré-initialisation");
+        QCOMPARE(dialogues().vues[1].texte,
+                 "Pour reseter ce programme si son fonctionnement semble bizarre:\r\n- Quittez ce programme.\r\n"
+                 "- Ouvrez le programme Duzovodoridu.\r\n- Appuyez dans ce programme sur le bouton ''Reset''");
+        QCOMPARE(dialogues().vues[1].icone, Dialogues::Icone::Information);
+    }
+
+private:
+    static bool ecrireTMPI()
+    {
+        QFile f(Instructeur::fichierTMPI());
+        return f.open(QIODevice::WriteOnly) && f.write("image") == 5;
+    }
+};
+
+TAVELINX_TEST_MAIN(TstInstructeur)
+#include "tst_instructeur.moc"

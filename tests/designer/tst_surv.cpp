@@ -1,0 +1,783 @@
+// The folder update tool driven as an author would, with drives C: and D:
+// mapped to two temporary folders: which files the comparison lists, the
+// copy and a second comparison that lists nothing, a full disk, the panes,
+// the viewer, single files, leaving, and the launcher of the main window.
+#include "BarreProgression.h"
+#include "CarteLecteurs.h"
+#include "CheminsSurv.h"
+#include "ControleDonnees.h"
+#include "DialoguesScriptes.h"
+#include "Ecran.h"
+#include "EnvironnementTest.h"
+#include "FabriqueBaseTexte.h"
+#include "FichiersTest.h"
+#include "LimiteTailleFichier.h"
+#include "ListeDossiers.h"
+#include "ListeFichiers.h"
+#include "ListeLecteurs.h"
+#include "ModeAffichageSimule.h"
+#include "Organisate.h"
+#include "ReglagesRegistre.h"
+#include "Surv.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+using namespace FichiersTest;
+
+namespace {
+const QString app = QStringLiteral("Duzovodoridu");
+// A date well in the past, to the second, that the files are set around.
+const QDateTime t0 = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 86400 * 10);
+
+// Writes a file dated `ecart` seconds after t0.
+void fichier(const QString& natif, const QByteArray& octets, qint64 ecart = 0)
+{
+    ecrireOctets(natif, octets);
+    dater(natif, t0.addSecs(ecart));
+}
+
+QDateTime date(const QString& natif)
+{
+    return QFileInfo(natif).lastModified();
+}
+
+QString label3(int n)
+{
+    return QString::number(n) + QStringLiteral(" Inexistant(s) ou à mettre à jour.");
+}
+
+bool memeImage(const QPixmap& a, const QPixmap& b)
+{
+    return !a.isNull() && a.toImage() == b.toImage();
+}
+}
+
+class TstSurv : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> principale;
+    QPointer<Surv> s;
+    ControleDonnees data1;
+    int fermetures = 0;
+    int ouvertures = 0;
+
+    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
+
+    template <typename T = QWidget>
+    T* c(const QString& nom)
+    {
+        T* w = s ? s->findChild<T*>(nom) : nullptr;
+        if (!w)
+            qWarning() << "contrôle absent :" << nom;
+        return w;
+    }
+    QListWidget* list1() { return c<QListWidget>("List1"); }
+    ListeFichiers* file1() { return c<ListeFichiers>("File1"); }
+    ListeFichiers* file2() { return c<ListeFichiers>("File2"); }
+    ListeDossiers* dir1() { return c<ListeDossiers>("Dir1"); }
+    ListeDossiers* dir2() { return c<ListeDossiers>("Dir2"); }
+    QString texte(const QString& etiquette) { return c<QLabel>(etiquette)->text(); }
+    QList<int> cellules() { return c<BarreProgression>("PB")->cellules(); }
+    void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
+
+    // The tool opened on the saved folders, over a hidden main window.
+    void ouvrir(const QString& source, const QString& destination)
+    {
+        auto& r = ReglagesRegistre::courant();
+        r.EcritReglage(app, "Chemin", "CheminSurv1", source);
+        r.EcritReglage(app, "Chemin", "CheminSurv2", destination);
+        principale = std::make_unique<QWidget>();
+        principale->hide();
+        Surv::LienBase lien{[this] {
+                                ++fermetures;
+                                data1.fermer();
+                            },
+                            [this] {
+                                ++ouvertures;
+                                data1.setNomBase(data1.nomBase());
+                                data1.rafraichir();
+                            }};
+        s = new Surv(principale.get(), std::move(lien), principale.get());
+        s->charger();
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+    }
+
+    bool cliquerElement(QListWidget* liste, const QString& texte, Qt::MouseButton bouton = Qt::LeftButton,
+                        bool double_ = false)
+    {
+        const QList<QListWidgetItem*> trouves = liste->findItems(texte, Qt::MatchExactly);
+        if (trouves.isEmpty())
+            return false;
+        liste->scrollToItem(trouves.first());
+        const QPoint p = liste->visualItemRect(trouves.first()).center();
+        QTest::mouseClick(liste->viewport(), bouton, {}, p);
+        // Qt's test double click brings the second press alone.
+        if (double_)
+            QTest::mouseDClick(liste->viewport(), bouton, {}, p);
+        return true;
+    }
+    // Opens a folder of a folder list as a double click does.
+    bool ouvrirDossier(ListeDossiers* liste, const QString& chemin)
+    {
+        for (int i = 0; i < liste->count(); ++i)
+            if (liste->cheminDeLigne(i) == chemin) {
+                liste->scrollToItem(liste->item(i));
+                const QPoint p = liste->visualItemRect(liste->item(i)).center();
+                QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, p);
+                QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, p);
+                return liste->chemin() == chemin;
+            }
+        return false;
+    }
+    void choisirLecteur(ListeLecteurs* drive, QChar lettre)
+    {
+        const int i = drive->findData(lettre);
+        QVERIFY(i >= 0);
+        drive->setCurrentIndex(i);
+        Q_EMIT drive->activated(i);
+    }
+    void attendreFermeture()
+    {
+        QTRY_VERIFY(s.isNull());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        dialogues().reinitialiser();
+        fermetures = ouvertures = 0;
+        data1.setNomBase(QString());
+        QDir().mkpath(natifC("Tavelinx/21"));
+        QDir().mkpath(natifD("Tavelinx/21"));
+    }
+    void cleanup()
+    {
+        delete s.data();
+        principale.reset();
+        data1.fermer();
+    }
+
+    // ---- Comparison ---------------------------------------------------------
+
+    void comparaison_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<qint64>("ecart");      // source date minus destination date, seconds
+        QTest::addColumn<bool>("aDestination"); // the destination has a copy
+        QTest::addColumn<bool>("liste");
+        QTest::newRow("source plus récente de 100 s") << "V0101" << qint64(100) << true << false;
+        QTest::newRow("source plus récente de 172 s") << "V0101" << qint64(172) << true << false;
+        QTest::newRow("source plus récente de 173 s") << "V0101" << qint64(173) << true << true;
+        QTest::newRow("source plus récente de 200 s") << "V0101" << qint64(200) << true << true;
+        QTest::newRow("mêmes dates") << "V0101" << qint64(0) << true << false;
+        QTest::newRow("destination plus récente") << "V0101" << qint64(-3600) << true << false;
+        QTest::newRow("absente de la destination") << "V0101" << qint64(0) << false << true;
+        QTest::newRow("Last.txt absent") << "Last.txt" << qint64(0) << false << false;
+        QTest::newRow("Last.txt plus récent") << "Last.txt" << qint64(3600) << true << false;
+        QTest::newRow("LAST.TXT absent") << "LAST.TXT" << qint64(0) << false << true;
+        QTest::newRow("last.txt plus récent") << "last.txt" << qint64(3600) << true << true;
+        QTest::newRow("fichier caché absent") << ".cache" << qint64(0) << false << false;
+    }
+    void comparaison()
+    {
+        QFETCH(QString, nom);
+        QFETCH(qint64, ecart);
+        QFETCH(bool, aDestination);
+        QFETCH(bool, liste);
+        fichier(natifC("Tavelinx/21/") + nom, "source", ecart);
+        fichier(natifC("Tavelinx/21/V0000"), "pareil");
+        fichier(natifD("Tavelinx/21/V0000"), "pareil");
+        if (aDestination)
+            fichier(natifD("Tavelinx/21/") + nom, "destination");
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        QCOMPARE(dir1()->chemin(), "C:\\Tavelinx\\21");
+        QCOMPARE(dir2()->chemin(), "D:\\Tavelinx\\21");
+        QCOMPARE(textes(list1()), liste ? QStringList{nom} : QStringList{});
+        QCOMPARE(texte("Label3"), label3(liste ? 1 : 0));
+        QCOMPARE(dialogues().bips, liste && !aDestination ? 1 : 0);
+        QCOMPARE(s->PBmax, liste ? 1.0 : 0.0);
+        VERIFIER_DIALOGUES();
+    }
+
+    void destinationEnAutreCasse()
+    {
+        fichier(natifC("Tavelinx/21/V0101"), "nouveau", 3600);
+        fichier(natifD("Tavelinx/21/v0101"), "ancien");
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        QCOMPARE(textes(list1()), QStringList{"V0101"});
+        QCOMPARE(dialogues().bips, 0);
+        clic("MAJ");
+        // The destination's file is replaced; no second one appears.
+        QCOMPARE(entrees(natifD("Tavelinx/21")), QStringList{"v0101"});
+        QCOMPARE(lireOctets(natifD("Tavelinx/21/v0101")), QByteArray("nouveau"));
+    }
+
+    void dossiersNonCompares_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<bool>("cheminsDifferents");
+        QTest::addColumn<QStringList>("liste");
+        QTest::newRow("même lecteur") << "C:\\A\\21" << "C:\\B\\21" << true << QStringList{};
+        QTest::newRow("racine de la source") << "C:\\" << "D:\\" << false << QStringList{};
+        QTest::newRow("chemins différents, bouton levé") << "C:\\A\\21" << "D:\\B\\21" << false << QStringList{};
+        QTest::newRow("chemins différents, bouton enfoncé") << "C:\\A\\21" << "D:\\B\\21" << true << QStringList{"V1"};
+        QTest::newRow("même chemin") << "C:\\A\\21" << "D:\\A\\21" << false << QStringList{"V1"};
+        QTest::newRow("même chemin en autre casse") << "C:\\A\\21" << "D:\\a\\21" << false << QStringList{"V1"};
+    }
+    void dossiersNonCompares()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, destination);
+        QFETCH(bool, cheminsDifferents);
+        QFETCH(QStringList, liste);
+        for (const QString& d : {source, destination}) {
+            const QString natif = versNatif(d);
+            QDir().mkpath(natif);
+            fichier(natif + "/V1", d.toUtf8(), d.startsWith('C') ? 3600 : 0);
+        }
+        ouvrir(source, destination);
+        QCOMPARE(dir1()->chemin(), source);
+        QCOMPARE(dir2()->chemin().toUpper(), destination.toUpper());
+        if (cheminsDifferents)
+            clic("Check1");
+        QCOMPARE(c<QPushButton>("Check1")->isChecked(), cheminsDifferents);
+        QCOMPARE(textes(list1()), liste);
+    }
+
+    // ---- Update -------------------------------------------------------------
+
+    void miseAJourPuisSecondeComparaison()
+    {
+        const QString base = natifC("Tavelinx/21/TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(base, {{"21", {{"V0101", FabriqueBaseTexte::rtf("Texte de la vue")}}}},
+                                         QStringLiteral("01/02/2024 à 10:00:00")));
+        dater(base, t0.addSecs(60));
+        data1.setNomBase(base);
+        QVERIFY(data1.rafraichir());
+        QVERIFY(data1.ouverte());
+        fichier(natifC("Tavelinx/21/V0101"), "vue neuve", 7200);
+        fichier(natifC("Tavelinx/21/V0102"), "vue changée", 3600);
+        fichier(natifD("Tavelinx/21/V0102"), "vue ancienne");
+        fichier(natifC("Tavelinx/21/V0103"), "vue pareille");
+        fichier(natifD("Tavelinx/21/V0103"), "vue pareille");
+        fichier(natifD("Tavelinx/21/V0199"), "seulement à la destination");
+        fichier(natifC("Tavelinx/21/Sous/V0201"), "sous-dossier");
+
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        // The main window's base is closed while the tool is open.
+        QCOMPARE(fermetures, 1);
+        QVERIFY(!data1.ouverte());
+        QCOMPARE(textes(file1()), (QStringList{"TextABC.mdb", "V0101", "V0102", "V0103"}));
+        QCOMPARE(texte("Nbfich1"), "4");
+        QCOMPARE(texte("Nbfich2"), "3");
+        QCOMPARE(textes(list1()), (QStringList{"TextABC.mdb", "V0101", "V0102"}));
+        QCOMPARE(texte("Label3"), label3(3));
+        QCOMPARE(dialogues().bips, 2);
+
+        clic("MAJ");
+        VERIFIER_DIALOGUES();
+        for (const QString n : {"TextABC.mdb", "V0101", "V0102"}) {
+            QCOMPARE(lireOctets(natifD("Tavelinx/21/") + n), lireOctets(natifC("Tavelinx/21/") + n));
+            QCOMPARE(date(natifD("Tavelinx/21/") + n), date(natifC("Tavelinx/21/") + n));
+        }
+        QCOMPARE(lireOctets(natifD("Tavelinx/21/V0199")), QByteArray("seulement à la destination"));
+        QVERIFY(!QFileInfo::exists(natifD("Tavelinx/21/Sous")));
+        QCOMPARE(entrees(natifD("Tavelinx/21")), (QStringList{"TextABC.mdb", "V0101", "V0102", "V0103", "V0199"}));
+        QCOMPARE(FabriqueBaseTexte::requete(natifD("Tavelinx/21/TextABC.mdb"), "select Rpage from \"21\""),
+                 QStringList{"V0101"});
+        QCOMPARE(cellules(), (QList<int>{0, 1, 2}));
+        QVERIFY(list1()->count() == 0);
+        QVERIFY(texte("Label3").isEmpty());
+        QCOMPARE(texte("Nbfich2"), "5");
+        {
+            // The cells are drawn across the bar, in the highlight colour.
+            auto* pb = c<BarreProgression>("PB");
+            const QImage vue = pb->grab().toImage();
+            const QColor surligne = pb->palette().color(QPalette::Active, QPalette::Highlight);
+            QCOMPARE(vue.pixelColor(vue.width() / 6, vue.height() / 2), surligne);
+            QCOMPARE(vue.pixelColor(vue.width() - 2, vue.height() / 2), surligne);
+        }
+
+        // Comparing again, either way, lists nothing.
+        clic("Check1");
+        clic("Check1");
+        QCOMPARE(textes(list1()), QStringList{});
+        QCOMPARE(texte("Label3"), label3(0));
+        clic("Command7");
+        QCOMPARE(dir1()->chemin(), "D:\\Tavelinx\\21");
+        QCOMPARE(textes(list1()), QStringList{"V0199"});
+
+        // "&Retour" saves the folders as the panes show them, opens the base
+        // again and shows the main window.
+        clic("Command1");
+        attendreFermeture();
+        QCOMPARE(ouvertures, 1);
+        QVERIFY(data1.ouverte());
+        QVERIFY(principale->isVisible());
+        auto& r = ReglagesRegistre::courant();
+        QCOMPARE(r.LitReglage(app, "Chemin", "CheminSurv1"), "D:\\Tavelinx\\21");
+        QCOMPARE(r.LitReglage(app, "Chemin", "CheminSurv2"), "C:\\Tavelinx\\21");
+        VERIFIER_DIALOGUES();
+    }
+
+    void miseAJourDuDisqueDur_data()
+    {
+        QTest::addColumn<Dialogues::Reponse>("reponse");
+        QTest::newRow("Non") << Dialogues::Reponse::Non;
+        QTest::newRow("Oui") << Dialogues::Reponse::Oui;
+    }
+    void miseAJourDuDisqueDur()
+    {
+        QFETCH(Dialogues::Reponse, reponse);
+        fichier(natifD("Tavelinx/21/V0101"), "de la disquette", 3600);
+        ouvrir("D:\\Tavelinx\\21", "C:\\Tavelinx\\21");
+        QCOMPARE(textes(list1()), QStringList{"V0101"});
+        dialogues().attendreMessage("Vous aller mettre à jour le disque dur... CONTINUER ???", reponse);
+        clic("MAJ");
+        VERIFIER_DIALOGUES();
+        const auto& boite = dialogues().vues.last();
+        QCOMPARE(boite.titre, "Attention aux risques !!!");
+        QCOMPARE(boite.icone, Dialogues::Icone::Aucune);
+        QCOMPARE(boite.boutons, Dialogues::Boutons::OuiNon);
+        const bool copie = reponse == Dialogues::Reponse::Oui;
+        QCOMPARE(QFileInfo::exists(natifC("Tavelinx/21/V0101")), copie);
+        QCOMPARE(textes(list1()), copie ? QStringList{} : QStringList{"V0101"});
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void miseAJourRefuseeSiLesFinsDifferent()
+    {
+        for (const QString& d : {QStringLiteral("A/21"), QStringLiteral("B/21")})
+            QDir().mkpath(natifC(d)), QDir().mkpath(natifD(d));
+        QDir().mkpath(natifD("A/22"));
+        fichier(natifC("A/21/V1"), "un");
+        ouvrir("C:\\A\\21", "D:\\A\\22");
+        clic("Check1");
+        QCOMPARE(textes(list1()), QStringList{"V1"});
+        clic("MAJ");
+        QVERIFY(!QFileInfo::exists(natifD("A/22/V1")));
+        QCOMPARE(textes(list1()), QStringList{"V1"});
+        // Both ending in \21, the update runs though the paths differ.
+        QVERIFY(ouvrirDossier(dir2(), "D:\\"));
+        QVERIFY(ouvrirDossier(dir2(), "D:\\B"));
+        QVERIFY(ouvrirDossier(dir2(), "D:\\B\\21"));
+        QVERIFY(!c<QPushButton>("Check1")->isChecked());
+        clic("Check1");
+        QCOMPARE(textes(list1()), QStringList{"V1"});
+        clic("MAJ");
+        QCOMPARE(lireOctets(natifD("B/21/V1")), QByteArray("un"));
+        VERIFIER_DIALOGUES();
+    }
+
+    void disquePlein()
+    {
+        const QStringList noms{"V1", "V2", "V3", "V4", "V5"};
+        for (const QString& n : noms)
+            fichier(natifC("Tavelinx/21/") + n, n == "V3" ? QByteArray(300000, '3') : n.toUtf8(), 3600);
+        fichier(natifD("Tavelinx/21/V3"), "ancienne V3");
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        QCOMPARE(textes(list1()), noms);
+        dialogues().attendreMessage("Le disque ou la disquette me semble plein... modification non effectuée.");
+        ReglagesRegistre::courant(); // opened before the disk is "full"
+        {
+            LimiteTailleFichier limite(100000);
+            clic("MAJ");
+        }
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().titre, "Erreur insolvable ici");
+        QCOMPARE(dialogues().vues.last().icone, Dialogues::Icone::Aucune);
+        // The files before stay copied, the destination's V3 is whole and no
+        // partial copy is left; the list and the progress stay as they were.
+        QCOMPARE(lireOctets(natifD("Tavelinx/21/V1")), QByteArray("V1"));
+        QCOMPARE(lireOctets(natifD("Tavelinx/21/V2")), QByteArray("V2"));
+        QCOMPARE(lireOctets(natifD("Tavelinx/21/V3")), QByteArray("ancienne V3"));
+        QCOMPARE(entrees(natifD("Tavelinx/21")), (QStringList{"V1", "V2", "V3"}));
+        QCOMPARE(textes(list1()), noms);
+        QCOMPARE(cellules(), (QList<int>{0, 1}));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        // With room again, the run goes to its end.
+        clic("MAJ");
+        QCOMPARE(entrees(natifD("Tavelinx/21")), noms);
+        QCOMPARE(lireOctets(natifD("Tavelinx/21/V3")), QByteArray(300000, '3'));
+        VERIFIER_DIALOGUES();
+    }
+
+    void autresEchecsSansMessage()
+    {
+        fichier(natifC("Tavelinx/21/V1"), "un", 3600);
+        fichier(natifC("Tavelinx/21/V2"), "deux", 3600);
+        fichier(natifD("Tavelinx/21/V2"), "deux protégé");
+        QFile::setPermissions(natifD("Tavelinx/21/V2"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        fichier(natifC("Tavelinx/21/V3"), "trois", 3600);
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        QCOMPARE(textes(list1()), (QStringList{"V1", "V2", "V3"}));
+        QVERIFY(QFile::remove(natifC("Tavelinx/21/V1"))); // gone since the comparison
+        clic("MAJ");
+        VERIFIER_DIALOGUES();
+        QVERIFY(!QFileInfo::exists(natifD("Tavelinx/21/V1")));
+        QCOMPARE(lireOctets(natifD("Tavelinx/21/V2")), QByteArray("deux protégé"));
+        QCOMPARE(lireOctets(natifD("Tavelinx/21/V3")), QByteArray("trois"));
+        QCOMPARE(cellules(), (QList<int>{0, 1, 2}));
+        QVERIFY(list1()->count() == 0);
+    }
+
+    // Events run between the copies; the run keeps to the folders it
+    // started with and refuses to start again inside itself.
+    void evenementsPendantLaMiseAJour()
+    {
+        for (const QString n : {"V1", "V2", "V3"})
+            fichier(natifD("Tavelinx/21/") + n, n.toUtf8(), 3600);
+        ouvrir("D:\\Tavelinx\\21", "C:\\Tavelinx\\21");
+        dialogues().attendreMessage("Vous aller mettre à jour le disque dur", Dialogues::Reponse::Oui);
+        int swaps = 0;
+        QTimer::singleShot(0, s, [this, &swaps] {
+            clic("MAJ");      // refused: no second question
+            clic("Command7"); // the panes swap, the copies go on as started
+            ++swaps;
+        });
+        clic("MAJ");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(swaps, 1);
+        QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"V1", "V2", "V3"}));
+        QCOMPARE(entrees(natifD("Tavelinx/21")), (QStringList{"V1", "V2", "V3"}));
+        QCOMPARE(dir1()->chemin(), "C:\\Tavelinx\\21");
+        QCOMPARE(cellules(), (QList<int>{0, 1, 2}));
+    }
+
+    void fermetureEtRetourPendantLaMiseAJour_data()
+    {
+        QTest::addColumn<bool>("retour");
+        QTest::newRow("case de fermeture") << false;
+        QTest::newRow("&Retour") << true;
+    }
+    void fermetureEtRetourPendantLaMiseAJour()
+    {
+        QFETCH(bool, retour);
+        for (const QString n : {"V1", "V2", "V3", "V4"})
+            fichier(natifC("Tavelinx/21/") + n, n.toUtf8(), 3600);
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        ReglagesRegistre::courant().EcritReglage(app, "Chemin", "CheminSurv1", "rien");
+        QTimer::singleShot(0, s, [this, retour] {
+            if (retour)
+                clic("Command1");
+            else
+                s->close();
+        });
+        clic("MAJ");
+        attendreFermeture();
+        // The run stopped; what it copied is whole, and nothing half-made.
+        const QStringList copies = entrees(natifD("Tavelinx/21"));
+        QVERIFY(copies.size() < 4);
+        for (const QString& n : copies)
+            QCOMPARE(lireOctets(natifD("Tavelinx/21/") + n), n.toUtf8());
+        QVERIFY(principale->isVisible());
+        QCOMPARE(ouvertures, 1);
+        // "&Retour" saves the folders once the run has stopped; the close box does not.
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "CheminSurv1"),
+                 retour ? "C:\\Tavelinx\\21" : "rien");
+        VERIFIER_DIALOGUES();
+    }
+
+    // ---- Panes ----------------------------------------------------------------
+
+    void changementDeSource()
+    {
+        QDir().mkpath(natifC("Tavelinx/22"));
+        QDir().mkpath(natifD("Tavelinx/22"));
+        QDir().mkpath(natifC("Tavelinx/Seulement sur C"));
+        QDir().mkpath(natifC("Tavelinx/UnNomDeDossierTropLong"));
+        fichier(natifC("Tavelinx/21/V1"), "un", 3600);
+        fichier(natifC("Tavelinx/22/V2"), "deux");
+        fichier(natifC("Tavelinx/Seulement sur C/V3"), "trois");
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        QCOMPARE(textes(list1()), QStringList{"V1"});
+        QCOMPARE(c<QLineEdit>("Text1")->text(), "21");
+        QCOMPARE(dir1()->toolTip(), "C:\\Tavelinx\\21");
+
+        // The destination follows to the same folder when it has one.
+        QVERIFY(ouvrirDossier(dir1(), "C:\\Tavelinx"));
+        QVERIFY(ouvrirDossier(dir1(), "C:\\Tavelinx\\22"));
+        QCOMPARE(dir2()->chemin(), "D:\\Tavelinx\\22");
+        QCOMPARE(textes(file1()), QStringList{"V2"});
+        QCOMPARE(texte("Nbfich1"), "1");
+        QCOMPARE(textes(list1()), QStringList{"V2"});
+        QCOMPARE(c<QLineEdit>("Text1")->text(), "22");
+
+        // A folder the destination lacks: the destination stays, the list
+        // no longer holds and the folder's name waits in Text1.
+        QVERIFY(ouvrirDossier(dir1(), "C:\\Tavelinx"));
+        QVERIFY(ouvrirDossier(dir1(), "C:\\Tavelinx\\Seulement sur C"));
+        QCOMPARE(dir2()->chemin(), "D:\\Tavelinx");
+        QCOMPARE(textes(list1()), QStringList{});
+        QCOMPARE(c<QLineEdit>("Text1")->text(), "Seulement sur C");
+        clic("MAJ");
+        QVERIFY(!QFileInfo::exists(natifD("Tavelinx/V3")));
+
+        // "Création de" makes it at the destination, without entering it.
+        clic("Command6");
+        QVERIFY(QFileInfo(natifD("Tavelinx/Seulement sur C")).isDir());
+        QCOMPARE(dir2()->chemin(), "D:\\Tavelinx");
+        QVERIFY(!dir2()->findItems("Seulement sur C", Qt::MatchEndsWith).isEmpty());
+        clic("Command6"); // exists: nothing
+        QVERIFY(ouvrirDossier(dir2(), "D:\\Tavelinx\\Seulement sur C"));
+        QCOMPARE(textes(list1()), QStringList{"V3"});
+        clic("Command6"); // the destination ends with the name: nothing
+        QCOMPARE(entrees(natifD("Tavelinx/Seulement sur C")), QStringList{});
+
+        // A name of 16 characters or more leaves Text1 as it was.
+        QVERIFY(ouvrirDossier(dir1(), "C:\\Tavelinx"));
+        QVERIFY(ouvrirDossier(dir1(), "C:\\Tavelinx\\UnNomDeDossierTropLong"));
+        QCOMPARE(c<QLineEdit>("Text1")->text(), "Tavelinx");
+        VERIFIER_DIALOGUES();
+    }
+
+    void nomACreer_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("dossier d'un cours") << "C:\\Tavelinx\\21" << "21";
+        QTest::newRow("nom d'une lettre") << "C:\\AB\\C" << "AB\\C";
+        QTest::newRow("racine") << "C:\\" << "C:\\";
+        QTest::newRow("nom de 15") << "C:\\X\\Quinze_signes__" << "Quinze_signes__";
+        QTest::newRow("nom de 16, chemin long") << "C:\\Seize_signes_ici" << "avant";
+        QTest::newRow("nom de 16 sous un court") << "C:\\AB\\Seize_signes_ici" << "avant";
+    }
+    void nomACreer()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(QString, nom);
+        QCOMPARE(CheminsSurv::nomACreer(chemin, "avant"), nom);
+    }
+
+    void nomsDeDossierRefuses()
+    {
+        fichier(natifC("Tavelinx/21/V1"), "un");
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        QVERIFY(ouvrirDossier(dir2(), "D:\\Tavelinx"));
+        for (const QString nom : {"a:b", "..", "x\\..\\..\\y", "nom?", "", "Absent\\Sous"}) {
+            c<QLineEdit>("Text1")->setText(nom);
+            clic("Command6");
+        }
+        QCOMPARE(entrees(natifD("Tavelinx")), QStringList{"21"});
+        QCOMPARE(entrees(EnvironnementTest::racineD()), QStringList{"Tavelinx"});
+        VERIFIER_DIALOGUES();
+    }
+
+    void inversionEtLecteurs()
+    {
+        const QString e = EnvironnementTest::racine() + "/E-surv";
+        QDir().mkpath(e + "/Tavelinx/21");
+        CarteLecteurs::courante().definir('E', e);
+        CarteLecteurs::courante().definir('F', EnvironnementTest::racine() + "/F-absent");
+        fichier(natifC("Tavelinx/21/V1"), "un", 3600);
+        fichier(e + "/Tavelinx/21/V1", "un");
+        fichier(e + "/Tavelinx/21/V2", "deux", 7200);
+        ouvrir("C:\\Tavelinx\\21", "E:\\Tavelinx\\21");
+        QVERIFY(memeImage(c<QLabel>("Image1")->pixmap(), c<QLabel>("Disc")->pixmap()));
+        QVERIFY(memeImage(c<QLabel>("Image2")->pixmap(), c<QLabel>("ZIP")->pixmap()));
+        QCOMPARE(textes(list1()), QStringList{"V1"});
+
+        clic("Command7");
+        QCOMPARE(dir1()->chemin(), "E:\\Tavelinx\\21");
+        QCOMPARE(dir2()->chemin(), "C:\\Tavelinx\\21");
+        QCOMPARE(file1()->chemin(), "E:\\Tavelinx\\21");
+        QCOMPARE(c<ListeLecteurs>("Drive1")->lecteur(), QChar('E'));
+        QCOMPARE(c<ListeLecteurs>("Drive2")->lecteur(), QChar('C'));
+        QVERIFY(memeImage(c<QLabel>("Image1")->pixmap(), c<QLabel>("ZIP")->pixmap()));
+        QVERIFY(memeImage(c<QLabel>("Image2")->pixmap(), c<QLabel>("Disc")->pixmap()));
+        QCOMPARE(textes(list1()), QStringList{"V2"});
+        QCOMPARE(dialogues().bips, 1);
+
+        // A drive that is not ready: the list goes back to the folder's drive.
+        choisirLecteur(c<ListeLecteurs>("Drive2"), 'F');
+        QCOMPARE(c<ListeLecteurs>("Drive2")->lecteur(), QChar('C'));
+        QCOMPARE(dir2()->chemin(), "C:\\Tavelinx\\21");
+        // Another drive: its root.
+        choisirLecteur(c<ListeLecteurs>("Drive2"), 'D');
+        QCOMPARE(dir2()->chemin(), "D:\\");
+        QVERIFY(list1()->count() == 0);
+        QVERIFY(memeImage(c<QLabel>("Image2")->pixmap(), c<QLabel>("Disc")->pixmap()));
+        VERIFIER_DIALOGUES();
+    }
+
+    // ---- Viewer, deletion and single copies ------------------------------------
+
+    void visionneuseEtSuppression()
+    {
+        ecrireOctets(natifC("Tavelinx/21/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\nV0101\r\nMESSAGE CAF\xC9\r\n");
+        QImage rouge(40, 30, QImage::Format_RGB32);
+        rouge.fill(Qt::red);
+        QVERIFY(rouge.save(natifC("Tavelinx/21/V0101"), "BMP"));
+        ecrireOctets(natifC("Tavelinx/21/notes.txt"), "pas une image");
+        fichier(natifD("Tavelinx/21/V0101"), "ancienne");
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        auto* list2 = c<QListWidget>("List2");
+        auto* image3 = c<QLabel>("Image3");
+        QVERIFY(!c<QPushButton>("Command5")->isEnabled());
+        QVERIFY(!c<QPushButton>("Command8")->isEnabled());
+
+        // A course file shows its lines.
+        QVERIFY(cliquerElement(file1(), "21 Moteur.SQD", Qt::LeftButton, true));
+        QVERIFY(list2->isVisible());
+        QCOMPARE(textes(list2), (QStringList{"C:\\Tavelinx\\21", "V0101", "MESSAGE CAFÉ"}));
+        QCOMPARE(list2->toolTip(), "3 lignes.");
+        QVERIFY(c<QPushButton>("Command5")->isEnabled());
+        QTest::mouseClick(list2->viewport(), Qt::LeftButton);
+        QVERIFY(!list2->isVisible());
+        QVERIFY(list1()->isVisible());
+
+        // A picture covers the update list until clicked.
+        QVERIFY(cliquerElement(file1(), "V0101", Qt::LeftButton, true));
+        QVERIFY(image3->isVisible());
+        QVERIFY(!list1()->isVisible());
+        QCOMPARE(image3->pixmap().toImage().pixel(5, 5), QColor(Qt::red).rgb());
+        QTest::mouseClick(image3, Qt::LeftButton);
+        QVERIFY(list1()->isVisible());
+        QVERIFY(image3->pixmap().isNull());
+
+        // A file that is no picture shows nothing and leaves the list.
+        QVERIFY(cliquerElement(file1(), "notes.txt", Qt::LeftButton, true));
+        QVERIFY(list1()->isVisible());
+        QVERIFY(c<QPushButton>("Command5")->isEnabled());
+
+        // "&Supprime" deletes the file viewed, at once.
+        clic("Command5");
+        QVERIFY(!QFileInfo::exists(natifC("Tavelinx/21/notes.txt")));
+        QVERIFY(!c<QPushButton>("Command5")->isEnabled());
+        QCOMPARE(texte("Nbfich1"), "2");
+        QVERIFY(cliquerElement(file2(), "V0101"));
+        QVERIFY(c<QPushButton>("Command4")->isEnabled());
+        clic("Command4");
+        QVERIFY(!QFileInfo::exists(natifD("Tavelinx/21/V0101")));
+        QVERIFY(!c<QPushButton>("Command4")->isEnabled());
+        QCOMPARE(texte("Nbfich2"), "0");
+        VERIFIER_DIALOGUES();
+    }
+
+    void vueRemonteLeBoutonChemins()
+    {
+        QDir().mkpath(natifD("B/21"));
+        QDir().mkpath(natifC("A/21"));
+        fichier(natifC("A/21/V1"), "un");
+        ouvrir("C:\\A\\21", "D:\\B\\21");
+        clic("Check1");
+        QCOMPARE(textes(list1()), QStringList{"V1"});
+        QVERIFY(cliquerElement(file1(), "V1", Qt::LeftButton, true));
+        QVERIFY(!c<QPushButton>("Check1")->isChecked());
+        QCOMPARE(textes(list1()), QStringList{});
+    }
+
+    void copieUnique()
+    {
+        ecrireOctets(natifC("Tavelinx/21/notes.txt"), "notes");
+        ecrireOctets(natifC("Tavelinx/21/plan.txt"), "plan");
+        ecrireOctets(natifC("Tavelinx/21/zz.txt"), "zz");
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        QCOMPARE(textes(list1()), (QStringList{"notes.txt", "plan.txt", "zz.txt"}));
+
+        // A double click copies the file and compares again; the lists are
+        // not read again.
+        QVERIFY(cliquerElement(list1(), "notes.txt", Qt::LeftButton, true));
+        QCOMPARE(lireOctets(natifD("Tavelinx/21/notes.txt")), QByteArray("notes"));
+        QCOMPARE(textes(list1()), (QStringList{"plan.txt", "zz.txt"}));
+        QCOMPARE(texte("Nbfich2"), "0");
+
+        // Another button copies too, and reads both lists again.
+        QVERIFY(cliquerElement(list1(), "zz.txt", Qt::RightButton));
+        QCOMPARE(lireOctets(natifD("Tavelinx/21/zz.txt")), QByteArray("zz"));
+        QCOMPARE(textes(list1()), QStringList{"plan.txt"});
+        QCOMPARE(texte("Nbfich2"), "2");
+        QCOMPARE(textes(file2()), (QStringList{"notes.txt", "zz.txt"}));
+        QCOMPARE(date(natifD("Tavelinx/21/zz.txt")), date(natifC("Tavelinx/21/zz.txt")));
+        VERIFIER_DIALOGUES();
+    }
+
+    // ---- Leaving ----------------------------------------------------------------
+
+    void caseDeFermeture()
+    {
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        QVERIFY(ouvrirDossier(dir1(), "C:\\Tavelinx"));
+        s->close();
+        attendreFermeture();
+        QVERIFY(principale->isVisible());
+        QCOMPARE(fermetures, 1);
+        QCOMPARE(ouvertures, 1);
+        // The folders are not saved.
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "CheminSurv1"), "C:\\Tavelinx\\21");
+    }
+
+    void dossierEnregistreDisparu()
+    {
+        ouvrir("C:\\Disparu", "D:\\Tavelinx\\21");
+        // The lists stay where they started; the base is closed all the same.
+        QVERIFY(dir1()->chemin() != "C:\\Disparu");
+        QCOMPARE(dir1()->chemin(), dir2()->chemin());
+        QCOMPARE(fermetures, 1);
+        QVERIFY(list1()->count() == 0);
+        VERIFIER_DIALOGUES();
+    }
+
+    // ---- The main window's launcher ----------------------------------------------
+
+    void lanceurDeLaFenetrePrincipale()
+    {
+        ModeAffichageSimule affichage;
+        ModeAffichage::installer(&affichage);
+        Ecran::fixer(QSize(1280, 1024));
+        ReglagesRegistre::courant().EcritReglage(app, "Chemin", "TextVisible", "Non");
+        ReglagesRegistre::courant().EcritReglage(app, "Chemin", "CheminSurv1", "C:\\Tavelinx\\21");
+        ReglagesRegistre::courant().EcritReglage(app, "Chemin", "CheminSurv2", "D:\\Tavelinx\\21");
+        fichier(natifC("Tavelinx/21/V1"), "un");
+        {
+            Organisate f;
+            QVERIFY(f.demarrer());
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            auto* maj = f.findChild<QPushButton*>("Maj");
+            QVERIFY(maj);
+            QCOMPARE(maj->text(), "Mise à jour");
+            QCOMPARE(maj->toolTip(), "Pour les mises à jour entre disque dur, disquette Zip ou réseau.");
+            QTest::mouseClick(maj, Qt::LeftButton);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* outil = qobject_cast<Surv*>(w))
+                    s = outil;
+            QVERIFY(s);
+            QVERIFY(!f.findChild<Surv*>());
+            QVERIFY(!f.isVisible());
+            QVERIFY(s->isVisible());
+            QVERIFY(s->isWindow());
+            QCOMPARE(s->windowTitle(), "Mise à Jour");
+            QVERIFY(s->windowState() & Qt::WindowMaximized);
+            QCOMPARE(s->windowIcon().cacheKey(), maj->icon().cacheKey());
+            QCOMPARE(textes(list1()), QStringList{"V1"});
+            clic("Command1");
+            attendreFermeture();
+            QVERIFY(f.isVisible());
+            // Opened again, the tool goes with the main window.
+            QTest::mouseClick(maj, Qt::LeftButton);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* outil = qobject_cast<Surv*>(w); outil && outil->isVisible())
+                    s = outil;
+            QVERIFY(s);
+        }
+        QVERIFY(s.isNull());
+        ModeAffichage::installer(nullptr);
+        Ecran::liberer();
+        VERIFIER_DIALOGUES();
+    }
+};
+
+TAVELINX_TEST_MAIN(TstSurv)
+#include "tst_surv.moc"

@@ -1,0 +1,210 @@
+// Passwords: kept in the keyring when one answers, else in the settings
+// store; moved out of the store into the keyring; and the system keyring
+// never makes the program wait when there is none or when it hangs.
+#include "EnvironnementTest.h"
+#include "ReglagesRegistre.h"
+#include "Secrets.h"
+#include "TrousseauMemoire.h"
+#include "TrousseauQt.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+const QString app = QStringLiteral("Tavelinx");
+const QString section = QStringLiteral("FichierEleve");
+
+ReglagesRegistre& reglages()
+{
+    return ReglagesRegistre::courant();
+}
+
+// The setting as it stands in the store: no value when absent.
+std::optional<QString> enClair(const QString& cle)
+{
+    const auto paires = reglages().ListeReglages(app, section);
+    if (paires) {
+        for (const auto& p : *paires) {
+            if (p.first.compare(cle, Qt::CaseInsensitive) == 0)
+                return p.second;
+        }
+    }
+    return std::nullopt;
+}
+}
+
+class TstSecrets : public QObject {
+    Q_OBJECT
+private:
+    TrousseauMemoire& trousseau() { return TrousseauMemoire::installe(); }
+    QTemporaryDir m_bus;
+    QProcess m_demon;
+    QProcess m_faux;
+
+private Q_SLOTS:
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        trousseau().reinitialiser();
+    }
+    void cleanupTestCase()
+    {
+        m_faux.kill();
+        m_faux.waitForFinished(2000);
+        m_demon.kill();
+        m_demon.waitForFinished(2000);
+    }
+
+    void sansTrousseauLeMagasin()
+    {
+        QVERIFY(!Secrets::lit(app, section, "SvrPW"));
+        QVERIFY(Secrets::ecrit(app, section, "SvrPW", "s3cret"));
+        QCOMPARE(enClair("SvrPW"), "s3cret");
+        QCOMPARE(Secrets::lit(app, section, "svrpw"), "s3cret");
+        // The store's file is its owner's alone.
+        const QFile::Permissions droits = QFile::permissions(reglages().fichier());
+        QVERIFY(droits & QFile::ReadOwner);
+        QVERIFY(!(droits & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
+        QVERIFY(Secrets::efface(app, section, "SvrPW"));
+        QVERIFY(!Secrets::lit(app, section, "SvrPW"));
+        QVERIFY(!enClair("SvrPW"));
+    }
+
+    void avecTrousseauRienEnClair()
+    {
+        trousseau().reponds = true;
+        QVERIFY(Secrets::ecrit(app, section, "SvrPW", "s3cret"));
+        QVERIFY(!enClair("SvrPW"));
+        const QString service = QStringLiteral("Tavelinx/tavelinx/fichiereleve");
+        QCOMPARE(Secrets::service("TAVELINX", "FichierEleve"), service);
+        QCOMPARE(trousseau().motsDePasse.value({service, "svrpw"}), "s3cret");
+        // Names compare as the store compares them.
+        QCOMPARE(Secrets::lit("tavelinx", "FICHIERELEVE", "SvrPw"), "s3cret");
+        QVERIFY(Secrets::ecrit(app, section, "SvrPW", "autre"));
+        QCOMPARE(trousseau().motsDePasse.size(), 1);
+        QCOMPARE(Secrets::lit(app, section, "SvrPW"), "autre");
+        QVERIFY(Secrets::efface(app, section, "SvrPW"));
+        QVERIFY(trousseau().motsDePasse.isEmpty());
+        QVERIFY(!Secrets::lit(app, section, "SvrPW"));
+    }
+
+    void migrationVersLeTrousseau()
+    {
+        // A clear value written by an older program or without a keyring.
+        QVERIFY(reglages().EcritReglage(app, section, "SvrPW", "ancien"));
+        trousseau().reponds = true;
+        QCOMPARE(Secrets::lit(app, section, "SvrPW"), "ancien");
+        QVERIFY(!enClair("SvrPW"));
+        QCOMPARE(trousseau().motsDePasse.value({Secrets::service(app, section), "svrpw"}), "ancien");
+        QCOMPARE(Secrets::lit(app, section, "SvrPW"), "ancien");
+        // A clear value written since then is the newer one.
+        QVERIFY(reglages().EcritReglage(app, section, "SvrPW", "plus récent"));
+        QCOMPARE(Secrets::lit(app, section, "SvrPW"), "plus récent");
+        QVERIFY(!enClair("SvrPW"));
+        QCOMPARE(trousseau().motsDePasse.value({Secrets::service(app, section), "svrpw"}), "plus récent");
+        // The keyring gone again: the store answers, the keyring's copy is not lost.
+        trousseau().reponds = false;
+        QVERIFY(!Secrets::lit(app, section, "SvrPW"));
+        trousseau().reponds = true;
+        QCOMPARE(Secrets::lit(app, section, "SvrPW"), "plus récent");
+    }
+
+    void motDePasseVide()
+    {
+        trousseau().reponds = true;
+        QVERIFY(Secrets::ecrit(app, section, "SvrPW", "s3cret"));
+        QVERIFY(Secrets::ecrit(app, section, "SvrPW", ""));
+        QCOMPARE(enClair("SvrPW"), QString(""));
+        QVERIFY(trousseau().motsDePasse.isEmpty());
+        QCOMPARE(Secrets::lit(app, section, "SvrPW"), QString(""));
+    }
+
+    // The system keyring without any session bus: unavailable at once.
+    void trousseauSansBus()
+    {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tavelinx-bus");
+        TrousseauQt systeme(500);
+        QElapsedTimer duree;
+        duree.start();
+        QVERIFY(!systeme.disponible());
+        QString lu;
+        QCOMPARE(systeme.lire("s", "c", &lu), Trousseau::Reponse::Indisponible);
+        QCOMPARE(systeme.ecrire("s", "c", "x"), Trousseau::Reponse::Indisponible);
+        QVERIFY(duree.elapsed() < 2000);
+    }
+
+    // A bus of our own, with no keyring on it, then with a keyring that
+    // never answers.
+    void trousseauSurUnBusPrive()
+    {
+        const QString demon = QStandardPaths::findExecutable("dbus-daemon");
+        if (demon.isEmpty())
+            QSKIP("dbus-daemon absent");
+        const QString config = m_bus.filePath("bus.conf");
+        QFile f(config);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral(
+                    "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                    "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                    "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
+                    "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                    "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+                    .arg(m_bus.path())
+                    .toUtf8());
+        f.close();
+        m_demon.start(demon, {"--config-file=" + config, "--nofork", "--print-address=1"});
+        QVERIFY(m_demon.waitForStarted(5000));
+        while (!m_demon.canReadLine())
+            QVERIFY(m_demon.waitForReadyRead(5000));
+        const QByteArray adresse = m_demon.readLine().trimmed();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", adresse);
+
+        QElapsedTimer duree;
+        duree.start();
+        TrousseauQt sansService(500);
+        QVERIFY(!sansService.disponible());
+        QVERIFY(duree.elapsed() < 3000);
+
+        // A keyring service that takes its name and then says nothing.
+        m_faux.start("/usr/bin/python3",
+                     {"-c", "import dbus, time\n"
+                            "bus = dbus.SessionBus()\n"
+                            "bus.request_name('org.kde.kwalletd5')\n"
+                            "print('PRET', flush=True)\n"
+                            "time.sleep(120)\n"});
+        QVERIFY(m_faux.waitForStarted(5000));
+        if (!m_faux.waitForReadyRead(10000) || !m_faux.readLine().startsWith("PRET"))
+            QSKIP("python3-dbus absent");
+
+        // As on a KDE desktop, so that QtKeychain talks to it.
+        qputenv("XDG_CURRENT_DESKTOP", "KDE");
+        qputenv("KDE_SESSION_VERSION", "5");
+        TrousseauQt muet(800);
+        QVERIFY(muet.disponible());
+        duree.restart();
+        QString lu = "rien";
+        QCOMPARE(muet.lire(Secrets::service(app, section), "svrpw", &lu), Trousseau::Reponse::Indisponible);
+        QVERIFY2(duree.elapsed() < 5000, qPrintable(QString::number(duree.elapsed())));
+        QCOMPARE(lu, "rien");
+        // Never waited on twice.
+        duree.restart();
+        QVERIFY(!muet.disponible());
+        QCOMPARE(muet.ecrire("s", "c", "x"), Trousseau::Reponse::Indisponible);
+        QVERIFY(duree.elapsed() < 200);
+
+        // Through the password layer: the store serves.
+        QVERIFY(reglages().EcritReglage(app, section, "SvrPW", "en clair"));
+        TrousseauMemoire& memoire = trousseau();
+        Trousseau::installer(&muet);
+        const auto valeur = Secrets::lit(app, section, "SvrPW");
+        Trousseau::installer(&memoire);
+        QCOMPARE(valeur, "en clair");
+    }
+};
+
+TAVELINX_TEST_MAIN(TstSecrets)
+#include "tst_secrets.moc"
