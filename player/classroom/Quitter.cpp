@@ -1,5 +1,6 @@
 #include "Quitter.h"
 #include "Bip.h"
+#include "IconesLecteur.h"
 #include "MonLatte.h"
 #include "SortieSauvegarde.h"
 #include "Twips.h"
@@ -7,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -34,6 +37,7 @@ Quitter::Quitter(MonLatte& m)
     coche(Check3, "Check3", QStringLiteral("Forcer le programme à garder le focus."));
     coche(Check4, "Check4", QStringLiteral("Chercher l'image sur le web si absente en local."));
     coche(Check5, "Check5", QStringLiteral("Jouer les sons."));
+    coche(Check2, "Check2", QStringLiteral("Activer"));
     Command1 = new QPushButton(QStringLiteral("Go..."), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Go..."));
@@ -42,12 +46,46 @@ Quitter::Quitter(MonLatte& m)
     connect(Command1, &QPushButton::clicked, this, &Quitter::Command1_Click);
     resize(Twips::versPixels(QSize(6315, 4965)));
 
+    // The trainee screens' panel, out of sight until key S brings it.
+    Frame3 = new QFrame(this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setAutoFillBackground(true);
+    QPalette blanc = Frame3->palette();
+    blanc.setColor(QPalette::Window, Qt::white);
+    Frame3->setPalette(blanc);
+    Frame3->setGeometry(Twips::versPixels(10000, -555, 7020, 5805));
+    Image2 = new QLabel(Frame3);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(Twips::versPixels(1470, 1050, 3510, 3510));
+    Image2->setPixmap(IconesLecteur::stagiaires(Image2->width()));
+    // The red cross over the picture, one line each way.
+    const QRect croix = Twips::versPixels(1470, 1050, 3510, 3510);
+    auto ligne = [&](QLabel*& l, const char* nom, bool montante) {
+        QPixmap p(croix.size());
+        p.fill(Qt::transparent);
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(QPen(QColor(255, 0, 0), 3));
+        if (montante)
+            g.drawLine(0, p.height() - 1, p.width() - 1, 0);
+        else
+            g.drawLine(0, 0, p.width() - 1, p.height() - 1);
+        g.end();
+        l = new QLabel(Frame3);
+        l->setObjectName(QString::fromLatin1(nom));
+        l->setGeometry(croix);
+        l->setPixmap(p);
+    };
+    ligne(Line1, "Line1", true);
+    ligne(Line2, "Line2", false);
+
     Bip(3);
     // Leaving while keeping the page needs a course to keep.
     Option2->setEnabled(!m.Chemin.isEmpty());
     Check3->setChecked(Variables::GardeFocus);
     Check4->setChecked(Variables::ImageWeb);
     Check5->setChecked(Variables::JouerSons);
+    Check2->setChecked(m.StagiaireON);
     (Option2->isEnabled() ? Option2 : Option3)->setChecked(true);
 }
 

@@ -2,6 +2,8 @@
 #include "FenetreLecteur.h"
 
 class QCheckBox;
+class QFrame;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -12,6 +14,12 @@ class QRadioButton;
 // la page en memoire." chosen, runs the exit that keeps the page, otherwise
 // goes back to the course. That choice is only offered while a course is
 // open. The opener stops Timer1; unloading starts it again.
+//
+// The trainee screens' switch Check2 ("Activer") and the panel Frame3 (a
+// white panel with a trainee-screen picture, crossed out in red by Line1
+// and Line2) are there for the main window's key S, which sets them itself:
+// the panel waits out of sight at left 10000 twips until the key brings it
+// over the dialog.
 class Quitter : public FenetreLecteur {
     Q_OBJECT
 public:
@@ -24,7 +32,12 @@ public:
     QCheckBox* Check3 = nullptr;
     QCheckBox* Check4 = nullptr;
     QCheckBox* Check5 = nullptr;
+    QCheckBox* Check2 = nullptr;
     QPushButton* Command1 = nullptr;
+    QFrame* Frame3 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Line1 = nullptr;
+    QLabel* Line2 = nullptr;
 
 protected:
     // No way out but "Go...".

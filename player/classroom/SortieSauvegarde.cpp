@@ -32,14 +32,11 @@ void SortieSauvegarde(MonLatte& m, Quitter& q)
         r.EcritReglage(app, QString::fromLatin1(section), QString::fromLatin1(cle), valeur);
     };
     auto un = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-    ecrit("Positions", "FLeftR", QString::number(m.FLeftRed));
+    m.EnregistrePositions();
+    ecrit("Positions", "Stagiaires", m.StagiaireON ? QStringLiteral("True") : QStringLiteral("False"));
     ecrit("Configuration", "Focus", un(q.Check3));
     ecrit("Configuration", "WEB", un(q.Check4));
     ecrit("Configuration", "SON", un(q.Check5));
-    ecrit("Positions", "FtopR", QString::number(m.FTopRed));
-    ecrit("Positions", "FLeftA", QString::number(m.FLeftAgr));
-    ecrit("Positions", "FtopA", QString::number(m.FTopAgr));
-    ecrit("Positions", "Stagiaires", m.StagiaireON ? QStringLiteral("True") : QStringLiteral("False"));
     const QDate aujourdhui = Horloge::aujourdhui();
     DernierCours::retenir(m.Programme, aujourdhui);
     FichierReprise::ecrire(m.Chemin, m.Etap, aujourdhui);

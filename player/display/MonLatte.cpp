@@ -1,11 +1,14 @@
 #include "MonLatte.h"
 #include "AffichageImage.h"
 #include "AnnonceEntrees.h"
+#include "AnnoncePause.h"
 #include "Apercu.h"
+#include "BandeauLecteur.h"
 #include "BarreDesTaches.h"
 #include "Bip.h"
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
+#include "ClavierLecteur.h"
 #include "CommandeVuzaz.h"
 #include "Config.h"
 #include "DecodeurVues.h"
@@ -20,9 +23,12 @@
 #include "FichierTelecommande.h"
 #include "FichierTexte.h"
 #include "FormHeure.h"
+#include "GestesSouris.h"
 #include "Horloge.h"
 #include "IconesLecteur.h"
 #include "InitPauses.h"
+#include "LanceDuzovodoridu.h"
+#include "LanceInstructeur.h"
 #include "LocaleSysteme.h"
 #include "MajTiming.h"
 #include "Pause.h"
@@ -40,8 +46,10 @@
 #include "frmSplash.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
+#include <QPainter>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -54,7 +62,8 @@
 
 namespace {
 // Design sizes, twips.
-constexpr int LargeurF = 6270, HauteurF = 855;
+using DispositionBandeau::HauteurF;
+using DispositionBandeau::LargeurF;
 constexpr int HauteurSENSE = 855;
 constexpr int TaillePTiming = 300;
 constexpr int TailleIweb = 180;
@@ -72,27 +81,17 @@ std::function<void()>& finProgramme()
     return fin;
 }
 
-// The strip's controls: name, place and size inside F (twips), help text.
-struct ControleBandeau {
-    const char* nom;
-    int gauche, haut, largeur, hauteur;
-    const char* aide;
-    bool complet; // only in the full layout
-};
-const ControleBandeau controlesBandeau[] = {
-    {"Help", 30, 75, 615, 735, "Aide (touche F1)", true},
-    {"Debut", 675, 75, 315, 315, "Début du cours (touche Home)", true},
-    {"MMoins", 1125, 75, 315, 315, "Reculer de deux pages (touche -)", true},
-    {"Moins", 1605, 0, 480, 480, "Vue précédente (<- ou clic gauche dans la vue)", false},
-    {"Plus", 3135, 0, 480, 480, "Vue suivante (-> ou Espace ou clic droit dans la vue)", false},
-    {"PPlus", 3765, 75, 315, 315, "Saute la page suivante (+)", true},
-    {"Dern", 4215, 75, 315, 315, "Saute à la fin du cours (End)", true},
-    {"Curseur", 4560, 75, 1050, 315, "Faire apparaître ou disparaître le pointeur à l'écran. (C)", true},
-    {"Retour", 675, 495, 900, 315, "Retour à la page enregistrée (R)", true},
-    {"Charge", 1605, 495, 1995, 315, "Change de déroulé de cours (N)", true},
-    {"Montre", 1605, 495, 1995, 315, "Affiche le menu complet (M)", false},
-    {"Quite", 3630, 495, 1995, 315, "Pour configurer ou quitter ce programme (Q)", true},
-};
+// The pointer picture over the view while the pointer is hidden: 32 x 32
+// pixels, transparent but for a 2 x 2 dot at its centre.
+QCursor pointeurCache()
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.fillRect(15, 15, 2, 2, Qt::black);
+    g.end();
+    return QCursor(p, 16, 16);
+}
 }
 
 MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
@@ -152,68 +151,12 @@ void MonLatte::construireControles()
     Vue2->setScaledContents(true);
     placer(Vue2, 100000, 0, 4275, 3945);
 
-    F = new QFrame(this);
-    F->setObjectName(QStringLiteral("F"));
-    F->setFrameShape(QFrame::NoFrame);
-    F->setAutoFillBackground(true);
-    QPalette gris = F->palette();
-    gris.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    F->setPalette(gris);
-    placer(F, 0, 0, LargeurF, HauteurF);
-    for (const ControleBandeau& c : controlesBandeau) {
-        QLabel* b = etiquette(F, c.nom);
-        placer(b, c.gauche, c.haut, c.largeur, c.hauteur);
-        b->setProperty("Tag", QString::fromUtf8(c.aide));
-        b->setProperty("menuComplet", c.complet);
-    }
-    Plus = F->findChild<QLabel*>(QStringLiteral("Plus"));
-    Moins = F->findChild<QLabel*>(QStringLiteral("Moins"));
-    Help = F->findChild<QLabel*>(QStringLiteral("Help"));
-    Montre = F->findChild<QLabel*>(QStringLiteral("Montre"));
-    for (QLabel* b : {Plus, Moins})
-        b->setAlignment(Qt::AlignCenter);
+    // The control strip F and its tooltip.
+    m_bandeau = std::make_unique<BandeauLecteur>(*this);
     const int coteIco = Twips::versPixels(480);
     for (int i = 0; i < IconesLecteur::nombreIco; ++i)
         Ico[size_t(i)] = IconesLecteur::ico(i, coteIco);
     ImageCommand1 = IconesLecteur::baseDeDonnees(coteIco);
-    Page = etiquette(F, "Page");
-    placer(Page, 2205, 0, 855, 420);
-    Page->setTextFormat(Qt::PlainText); // an entry is shown as written, never as markup
-    Page->setText(QStringLiteral("00"));
-    Page->setAlignment(Qt::AlignCenter);
-    Page->setFrameShape(QFrame::Box);
-    Page->setAutoFillBackground(true);
-    QFont policePage(QStringLiteral("Arial"));
-    policePage.setPointSizeF(15.75);
-    policePage.setBold(true);
-    Page->setFont(policePage);
-    QPalette pp = Page->palette();
-    pp.setColor(QPalette::Window, Qt::white);
-    pp.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-    Page->setPalette(pp);
-    Page->setProperty("Tag", QStringLiteral("Cliquer pour voir tout le déroulé du cours."));
-    QFont policeCompteur(QStringLiteral("Arial"));
-    policeCompteur.setPointSize(12);
-    Label1 = etiquette(F, "Label1");
-    placer(Label1, 5730, 195, 495, 255);
-    Label2 = etiquette(F, "Label2");
-    placer(Label2, 5730, 465, 495, 255);
-    for (QLabel* l : {Label1, Label2}) {
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(policeCompteur);
-    }
-    Line1 = new QFrame(F);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Plain);
-    placer(Line1, 5820, 450, 345, 15);
-
-    FraTTT = new QFrame(this);
-    FraTTT->setObjectName(QStringLiteral("FraTTT"));
-    placer(FraTTT, 4110, 8790, 3810, 300);
-    etiquette(FraTTT, "LTTT")->move(Twips::versPixels(QPoint(60, 60)));
-    FraTTT->hide();
-
     SENSE = etiquette(this, "SENSE");
     SENSE->setAttribute(Qt::WA_TranslucentBackground);
 
@@ -288,6 +231,21 @@ void MonLatte::construireControles()
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     placer(Text2, -1000, 10, 495, 285);
+
+    IconE = pointeurCache();
+    ICOFlec = QCursor(Qt::ArrowCursor);
+
+    // The places that answer the mouse.
+    m_gestes = new GestesSouris(
+        this, [this](CibleSouris c, GesteSouris g, Qt::MouseButton b) { Souris(c, g, b); },
+        [this](CibleSouris c, QPoint xy) { SourisBouge(c, xy); });
+    m_gestes->suivre(this, CibleSouris::Fond);
+    m_gestes->suivre(Vue, CibleSouris::Vue);
+    m_gestes->suivre(SENSE, CibleSouris::SENSE);
+    m_gestes->suivre(F, CibleSouris::Bandeau);
+    for (const DispositionBandeau::Controle& c : DispositionBandeau::controles())
+        m_gestes->suivre(m_bandeau->bouton(c.cible), c.cible);
+    m_gestes->suivre(Label3, CibleSouris::Label3);
 }
 
 void MonLatte::pointeurOccupe(bool occupe)
@@ -387,9 +345,7 @@ void MonLatte::Form_Load()
 
     setWindowTitle(DossierProgramme::nomApplication());
     // The pointer hidden over the view, the focus off screen.
-    CuR = true;
-    Vue->setCursor(Qt::BlankCursor);
-    Text2->setFocus();
+    BasculeCurseur();
     AfficheMenu(true);
 }
 
@@ -573,7 +529,7 @@ void MonLatte::ChargeEtAffiche(const Cours& avant)
     if (!CC)
         Reprise();
     CC = false;
-    F->move(Twips::versPixels(QPoint(FLeftAgr, FTopAgr)));
+    m_bandeau->placer(QPoint(FLeftAgr, FTopAgr));
     Affichage();
 }
 
@@ -755,28 +711,36 @@ void MonLatte::AnnonceSuivante()
     AnnonceEntrees::annoncer(*this);
     m_dansAnnonce = false;
 }
-// Strip pictures at rest: comes with the strip's pictures.
-void MonLatte::RetablitIcones(int) {}
 // Film options: come with the film player.
 void MonLatte::AppliqueOptionsFilm() {}
 
 void MonLatte::AfficheMenu(bool complet)
 {
-    FraTTT->hide();
-    // Every button in the full layout; in the reduced one only the previous
-    // and next buttons, the page, the counter and Montre, which brings the
-    // full layout back. Which one is shown is told by Help.
-    for (QLabel* b : F->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (b->property("menuComplet").toBool())
-            b->setVisible(complet);
-    Montre->setVisible(!complet);
-    F->move(Twips::versPixels(complet ? QPoint(FLeftAgr, FTopAgr) : QPoint(FLeftRed, FTopRed)));
-    F->show();
-    F->raise();
+    m_bandeau->AfficheMenu(complet);
     // Over the second view, the full strip tells again what comes next
     // (never when the announcement itself asks for the full strip).
     if (complet && Vue2->isVisible())
         AnnonceSuivante();
+}
+
+void MonLatte::RetablitIcones(int bouton)
+{
+    m_bandeau->RetablitIcones(bouton);
+}
+
+void MonLatte::EffaceCadres()
+{
+    m_bandeau->EffaceCadres();
+}
+
+void MonLatte::PlaceBulle(int x)
+{
+    m_bandeau->PlaceBulle(x);
+}
+
+void MonLatte::EnregistrePositions()
+{
+    m_bandeau->EnregistrePositions();
 }
 
 // ---------------------------------------------------------------- link to the console
@@ -818,7 +782,10 @@ bool MonLatte::eventFilter(QObject* objet, QEvent* evenement)
         && static_cast<QWidget*>(objet)->window() == this) {
         auto* touche = static_cast<QKeyEvent*>(evenement);
         const int code = ToucheVirtuelle::depuisEvenement(touche);
-        if (code == VK::ESCAPE || code == 'Q') {
+        // A key of the map goes no further than the window; in move mode no
+        // key does. The others reach the control that has the focus.
+        const bool prise = Deplace || ClavierLecteur::action(code, false) != ActionLecteur::Aucune;
+        if (prise) {
             KeyDown(code, touche->modifiers());
             return true;
         }
@@ -826,28 +793,349 @@ bool MonLatte::eventFilter(QObject* objet, QEvent* evenement)
     return QWidget::eventFilter(objet, evenement);
 }
 
-void MonLatte::KeyDown(int codeTouche, Qt::KeyboardModifiers)
+void MonLatte::KeyDown(int codeTouche, Qt::KeyboardModifiers modificateurs)
 {
     if (m_termine)
         return;
-    switch (codeTouche) {
-    case VK::ESCAPE: {
-        // Leaves at once; nothing is saved.
+    if (!Deplace) {
+        Agit(ClavierLecteur::action(codeTouche, false));
+        return;
+    }
+    // Move mode: D ends it, the arrows move the strip; after any key the
+    // strip's place is noted as the place of the layout shown.
+    const int pas = ClavierLecteur::pas(modificateurs);
+    switch (ClavierLecteur::action(codeTouche, true)) {
+    case ActionLecteur::FinDeplacement:
+        Deplace = false;
+        Ldeplace->setVisible(Ldeplace->isHidden());
+        EnregistrePositions();
+        break;
+    case ActionLecteur::BandeauGauche: m_bandeau->deplacer(-pas, 0); break;
+    case ActionLecteur::BandeauDroite: m_bandeau->deplacer(pas, 0); break;
+    case ActionLecteur::BandeauHaut: m_bandeau->deplacer(0, -pas); break;
+    case ActionLecteur::BandeauBas: m_bandeau->deplacer(0, pas); break;
+    default: break;
+    }
+    m_bandeau->notePosition();
+}
+
+void MonLatte::Souris(CibleSouris cible, GesteSouris geste, Qt::MouseButton bouton)
+{
+    if (m_termine)
+        return;
+    Agit(SourisLecteur::action(cible, geste, bouton));
+}
+
+void MonLatte::SourisBouge(CibleSouris cible, QPoint xy)
+{
+    if (m_termine)
+        return;
+    switch (cible) {
+    case CibleSouris::Vue:
+        // The pointer shows again; the next housekeeping tick hides it.
+        Vue->setCursor(ICOFlec);
+        RetablitIcones(0);
+        break;
+    case CibleSouris::SENSE:
+        RetablitIcones(0);
+        break;
+    case CibleSouris::Fond:
+    case CibleSouris::Label3:
+        break;
+    default:
+        m_bandeau->survol(cible, Twips::depuisPixels(xy.x()));
+        break;
+    }
+}
+
+void MonLatte::Agit(ActionLecteur action)
+{
+    if (m_termine)
+        return;
+    using A = ActionLecteur;
+    switch (action) {
+    case A::Aucune:
+        break;
+    case A::AvanceBouton:
+        DernBouton = 2;
+        VueSuivante();
+        break;
+    case A::ReculeBouton:
+        DernBouton = 1;
+        VuePrecedente();
+        break;
+    case A::Repete:
+        if (DernBouton == 2)
+            VueSuivante();
+        else if (DernBouton == 1)
+            VuePrecedente();
+        break;
+    case A::VueSuivante: VueSuivante(); break;
+    case A::VuePrecedente: VuePrecedente(); break;
+    case A::SauteDeux: PPlus_Click(); break;
+    case A::ReculeDeux: MMoins_Click(); break;
+    case A::PremiereEnregistre:
+        EnregistrePage();
+        PremiereVue();
+        if (!TextInst->isHidden())
+            ChargeTexteInst();
+        break;
+    case A::DerniereEnregistre: {
+        EnregistrePage();
+        const int cible = derniereCible();
+        if (cible < 0)
+            break;
+        Etap = cible;
+        Affichage();
+        if (!TextInst->isHidden())
+            ChargeTexteInst();
+        break;
+    }
+    case A::PremiereVue: PremiereVue(); break;
+    case A::DerniereVue: Dern_Click(); break;
+    case A::RetourPage: Retour_Click(); break;
+    case A::ChercherPage:
+        EnregistrePage();
+        ChercherPage();
+        break;
+    case A::Menu: AfficheMenu(Help->isHidden()); break;
+    case A::MenuComplet: AfficheMenu(true); break;
+    case A::OptionsFilm: Frame2->setVisible(Frame2->isHidden()); break;
+    case A::TexteInstructeur:
+        Bip(1);
+        if (!TextInst->isHidden()) {
+            TextInst->hide();
+            Command1->hide();
+        } else {
+            TextInst->clear();
+            TextInst->setTextColor(QColor(255, 0, 0));
+            TextInst->insertPlainText(QStringLiteral("Chargement..."));
+            Affichage();
+            ChargeTexteInst();
+            TextInst->show();
+        }
+        break;
+    case A::Curseur: BasculeCurseur(); break;
+    case A::DeuxiemeVue: DeuxiemeVue(); break;
+    case A::Aide: Help_Click(); break;
+    case A::DebutDeplacement:
+        Deplace = true;
+        Ldeplace->setVisible(Ldeplace->isHidden());
+        Ldeplace->raise();
+        Bip(4);
+        break;
+    case A::Quitter: DemandeQuitter(); break;
+    case A::Echap: {
+        // Leaves at once; nothing is saved. The text files are written
+        // whole and closed by their writers: no file is left open here.
+        const QPointer<MonLatte> garde(this);
         QCoreApplication::processEvents();
+        if (!garde || m_termine)
+            return;
         EffaceTeleInst();
         if (StagiaireON) {
             QString fin = QStringLiteral("End");
             TelecStagiaire(*this, fin);
+            QCoreApplication::processEvents();
+            if (!garde || m_termine)
+                return;
         }
+        QCoreApplication::processEvents();
+        if (!garde || m_termine)
+            return;
         Terminer();
         break;
     }
-    case 'Q':
-        DemandeQuitter();
-        break;
-    default:
+    case A::ChangeCours: Charge_Click(); break;
+    case A::Heure: AfficheHeure(); break;
+    case A::Instructeur: LanceInstructeur(*this); break;
+    case A::Concepteur: LanceDuzovodoridu(*this); break;
+    case A::Timing: {
+        Config* c = Charge(FenConfig);
+        c->setWindowModality(Qt::ApplicationModal);
+        c->show();
         break;
     }
+    case A::Stagiaires: BasculeStagiaires(); break;
+    case A::Apercu:
+        if (!FenApercu || !FenApercu->chargee())
+            Charge(FenApercu)->show();
+        break;
+    case A::FinDeplacement:
+    case A::BandeauGauche:
+    case A::BandeauDroite:
+    case A::BandeauHaut:
+    case A::BandeauBas:
+        break; // move mode: see KeyDown
+    }
+}
+
+// ---------------------------------------------------------------- moves
+
+void MonLatte::VueSuivante()
+{
+    if (m_termine)
+        return;
+    Plus->setFrameShape(QFrame::Box);
+    // A break that is due is announced instead of the move.
+    struct Moment {
+        float heure;
+        bool fait;
+        const char* code;
+    };
+    for (const Moment& p : {Moment{Depart, PauseDep, "PD"}, Moment{Soir, PauseA, "PA"},
+                            Moment{Dejeuner, PauseDej, "PB"}, Moment{Matin, PauseM, "PM"}}) {
+        if (!p.fait && HeurePassee(p.heure)) {
+            Raison = QString::fromLatin1(p.code);
+            AnnoncePause(*this);
+            return;
+        }
+    }
+    if (!Raison.isEmpty())
+        Decharge(FenPause);
+    if (Vues <= 0) {
+        EffaceCadres();
+        return;
+    }
+    Etap = Etap + 1;
+    if (Etap >= Vues) {
+        Etap = Vues - 1;
+        EffaceCadres();
+        return;
+    }
+    Page->setText(entree(Etap));
+    if (!Help->isHidden())
+        AfficheMenu(false);
+    if (!TextInst->isHidden())
+        RafraichitTexteInst();
+    const QPointer<MonLatte> garde(this);
+    Affichage();
+    if (garde && !m_termine)
+        EffaceCadres();
+}
+
+void MonLatte::VuePrecedente()
+{
+    if (m_termine)
+        return;
+    Moins->setFrameShape(QFrame::Box);
+    Etap = Etap - 1;
+    if (Etap < 0 || Vues <= 0) {
+        Etap = 0;
+        EffaceCadres();
+        return;
+    }
+    if (Etap >= Vues)
+        Etap = Vues - 1;
+    Page->setText(entree(Etap));
+    if (!Help->isHidden())
+        AfficheMenu(false);
+    if (!TextInst->isHidden())
+        RafraichitTexteInst();
+    const QPointer<MonLatte> garde(this);
+    Affichage();
+    if (garde && !m_termine)
+        EffaceCadres();
+}
+
+void MonLatte::PremiereVue()
+{
+    if (m_termine || Vues <= 0)
+        return;
+    Etap = 0;
+    Affichage();
+}
+
+int MonLatte::derniereCible() const
+{
+    if (Vues <= 0)
+        return -1;
+    const int derniere = std::min(Vues, MaxEntrees) - 1;
+    return entree(derniere).left(6) == u"OUVRIR" ? derniere - 1 : derniere;
+}
+
+void MonLatte::Dern_Click()
+{
+    if (m_termine)
+        return;
+    EnregistrePage();
+    const int cible = derniereCible();
+    if (cible < 0)
+        return;
+    Etap = cible;
+    Affichage();
+}
+
+void MonLatte::PPlus_Click()
+{
+    if (m_termine || Vues <= 0)
+        return;
+    Etap = Etap + 2;
+    if (Etap > Vues - 1) {
+        Etap = Vues - 1;
+        Text2->setFocus();
+    }
+    Page->setText(entree(Etap));
+    if (!TextInst->isHidden())
+        RafraichitTexteInst();
+    Affichage();
+}
+
+void MonLatte::MMoins_Click()
+{
+    if (m_termine || Vues <= 0)
+        return;
+    Etap = Etap - 2;
+    if (Etap <= 0) {
+        Etap = 0;
+        Text2->setFocus();
+    }
+    if (Etap > Vues - 1)
+        Etap = Vues - 1;
+    Page->setText(entree(Etap));
+    if (!TextInst->isHidden())
+        RafraichitTexteInst();
+    Affichage();
+}
+
+void MonLatte::BasculeCurseur()
+{
+    CuR = !CuR;
+    Vue->setCursor(CuR ? IconE : ICOFlec);
+    Text2->setFocus();
+}
+
+void MonLatte::BasculeStagiaires()
+{
+    StagiaireON = !StagiaireON;
+    const QPointer<MonLatte> garde(this);
+    const QPointer<Quitter> q = Charge(FenQuitter);
+    q->montrer();
+    if (!garde || m_termine || !q)
+        return;
+    q->Frame3->move(0, q->Frame3->y());
+    q->Frame3->raise();
+    q->Line1->setVisible(!StagiaireON);
+    q->Line2->setVisible(!StagiaireON);
+    {
+        // The box is set without running its own handler.
+        const QSignalBlocker silence(q->Check2);
+        q->Check2->setChecked(StagiaireON);
+    }
+    if (StagiaireON) {
+        QString vue = entree(Etap);
+        TelecStagiaire(*this, vue);
+    } else {
+        Istag->hide();
+        QString fin = QStringLiteral("End");
+        TelecStagiaire(*this, fin);
+        if (garde && !m_termine)
+            Affichage();
+    }
+    if (!garde || !q)
+        return;
+    q->Frame3->move(Twips::versPixels(10000), q->Frame3->y());
+    Decharge(q);
 }
 
 void MonLatte::DemandeQuitter()
@@ -856,13 +1144,31 @@ void MonLatte::DemandeQuitter()
     Charge(FenQuitter)->montrer();
 }
 
+void MonLatte::AfficheHeure()
+{
+    Charge(FenFormHeure);
+}
+
 void MonLatte::Timer1_Timer()
 {
     RetablitIcones(0);
     if (SuiviTiming)
         MajTiming(*this);
     if (CuR)
-        Vue->setCursor(Qt::BlankCursor);
+        Vue->setCursor(IconE);
     if (Variables::GardeFocus && !InhibFocus)
         Text2->setFocus();
 }
+
+// ---------------------------------------------------------------- pieces still to come
+
+// The instruction texts of the views: the panel TextInst opens and closes
+// with key I; its text comes with the text database of the player.
+void MonLatte::ChargeTexteInst() {}
+void MonLatte::RafraichitTexteInst() {}
+// The page keypad (key P).
+void MonLatte::ChercherPage() {}
+// The second view (key 2).
+void MonLatte::DeuxiemeVue() {}
+// The keyboard help (F1 and the Help button).
+void MonLatte::Help_Click() {}

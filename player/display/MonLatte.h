@@ -1,9 +1,12 @@
 #pragma once
 #include <QPointer>
+#include <QCursor>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include "ActionLecteur.h"
 #include "GenreEntree.h"
+#include "SourisLecteur.h"
 
 #include <QPixmap>
 #include <array>
@@ -19,7 +22,9 @@ class QTextEdit;
 class QTimer;
 
 class Apercu;
+class BandeauLecteur;
 class DecodeurVues;
+class GestesSouris;
 class Config;
 class FormHeure;
 class Pause;
@@ -109,13 +114,55 @@ public:
     void TestReseau();
     void EffaceTeleInst();
 
+    // ---- Moves through the course ----
+    // Moves never leave the course: forward moves stop at the last entry,
+    // backward ones at the first; with no entry at all nothing moves.
+    // Next entry, unless a break is due: the break is then announced and
+    // the entry stays.
+    void VueSuivante();
+    void VuePrecedente();
+    // Etap = 0, then the display.
+    void PremiereVue();
+    // Position saved, then the last entry (the one before it when the last
+    // entry is a next course, "OUVRIR").
+    void Dern_Click();
+    // Two entries forward, two entries back.
+    void PPlus_Click();
+    void MMoins_Click();
+    // Hides or shows the pointer over the view.
+    void BasculeCurseur();
+    // What a key of the key map or a gesture of the mouse map asks.
+    void Agit(ActionLecteur action);
+
     // ---- Keys and housekeeping ----
-    // A key by its virtual-key code, as the window sees it before any control.
+    // A key by its virtual-key code, as the window sees it before any
+    // control (see ClavierLecteur for the map and the strip's move mode).
     void KeyDown(int codeTouche, Qt::KeyboardModifiers modificateurs);
+    // A gesture of the mouse (see SourisLecteur and GestesSouris).
+    void Souris(CibleSouris cible, GesteSouris geste, Qt::MouseButton bouton);
+    // The pointer moved over a place that answers the mouse (`xy`, pixels
+    // inside it): hover pictures, tooltip and pointer.
+    void SourisBouge(CibleSouris cible, QPoint xy);
     void DemandeQuitter();
+    void AfficheHeure();
     void Timer1_Timer();
+
+    // ---- Control strip (see BandeauLecteur) ----
     // The control strip in its full (true) or reduced layout.
     void AfficheMenu(bool complet);
+    void RetablitIcones(int bouton);
+    void EffaceCadres();
+    void PlaceBulle(int x);
+    void EnregistrePositions();
+    BandeauLecteur& bandeau() { return *m_bandeau; }
+
+    // ---- Pieces still to come: the keys and buttons that open them call
+    // these, which do nothing yet ----
+    void ChargeTexteInst();
+    void RafraichitTexteInst();
+    void ChercherPage();
+    void DeuxiemeVue();
+    void Help_Click();
 
     // The player's other windows: loaded on demand, closed by Decharge.
     template <class Fenetre>
@@ -178,10 +225,16 @@ public:
     // the text database button Command1.
     std::array<QPixmap, 8> Ico;
     QPixmap ImageCommand1;
+    // The strip's picture buttons at rest and under the pointer, by their
+    // picture index (see ImagesBandeau).
+    std::array<QPixmap, 10> ImaCl;
+    std::array<QPixmap, 10> ImaSO;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QFrame* Line1 = nullptr;
     QFrame* FraTTT = nullptr;
+    QFrame* Shape1 = nullptr;
+    QLabel* LTTT = nullptr;
     QLabel* SENSE = nullptr;
     QFrame* PTiming = nullptr;
     QLabel* Rond = nullptr;
@@ -198,6 +251,10 @@ public:
     QWidget* Film = nullptr;
     QLineEdit* Text2 = nullptr;
     QTimer* Timer1 = nullptr;
+    // The pointer pictures over the view: hidden (a dot at the centre of an
+    // empty picture) and shown (the one the trainer chose).
+    QCursor IconE;
+    QCursor ICOFlec;
 
     QPointer<Apercu> FenApercu;
     QPointer<Config> FenConfig;
@@ -229,8 +286,12 @@ private:
     QString ChoisitCours(bool* defaut);
     // Opening steps: the chosen course is read and shown.
     void ChargeEtAffiche(const Cours& avant);
-    void RetablitIcones(int bouton);
     void AppliqueOptionsFilm();
+    // Key S: trainee screens on or off.
+    void BasculeStagiaires();
+    // End, or the Dern button: the last entry, or none (-1) for an empty
+    // course or one whose only entry is a next course.
+    int derniereCible() const;
 
     // Handlers of the kinds of entries (views and photos: AffichageImage).
     void OuvreDocument(const QString& chemin);
@@ -251,4 +312,6 @@ private:
     GenreEntree m_genreAffiche = GenreEntree::EntreeVue;
     QString m_cibleAffichee;
     std::unique_ptr<DecodeurVues> m_decodeur;
+    std::unique_ptr<BandeauLecteur> m_bandeau;
+    GestesSouris* m_gestes = nullptr;
 };

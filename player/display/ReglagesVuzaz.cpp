@@ -6,6 +6,9 @@
 #include "Secrets.h"
 #include "ServeurVuzaz.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 float heure(const QString& texte, float parDefaut)
 {
@@ -46,7 +49,10 @@ bool ReglagesVuzaz::option(const QString& texte)
 
 int ReglagesVuzaz::position(const QString& texte)
 {
-    return NombreFichier::entier16(NombreFichier::enTete(texte)).value_or(0);
+    // Rounded halves to even, as a stored position always was; a wide screen
+    // gives places past the 16-bit range, which are kept as they are.
+    const double v = std::clamp(NombreFichier::enTete(texte), -1.0e9, 1.0e9);
+    return static_cast<int>(std::nearbyint(v));
 }
 
 ReglagesVuzaz ReglagesVuzaz::lire(const QSize& ecran, const QSize& bandeau)

@@ -23,6 +23,7 @@ struct ReglagesVuzaz {
     // An option stored as a number: on when it is 1, off for any other
     // number, and on when the text is not a number at all.
     static bool option(const QString& texte);
-    // A strip position: the leading number, rounded; 0 when there is none.
+    // A strip position: the leading number, rounded (halves to even); 0
+    // when there is none.
     static int position(const QString& texte);
 };

@@ -82,6 +82,10 @@ inline const QDate aujourdhui(2026, 3, 10);
 // the player's tests never reach out past this machine for a missing view.
 inline const QString siteMuet = QStringLiteral("http://127.0.0.1:1/846/");
 
+// A course server that answers nothing (no server on that loopback port):
+// the trainee-screen commands never leave this machine.
+inline const QString serveurMuet = QStringLiteral("127.0.0.1:1");
+
 // A fresh tree, today fixed, a 1024 x 768 screen, no box expected yet.
 inline void preparer()
 {
@@ -92,6 +96,7 @@ inline void preparer()
     QDir().mkpath(natifC(QStringLiteral("Tavelinx")));
     reglage(QStringLiteral("Chemin"), QStringLiteral("TeleInst"), teleInst);
     reglage(QStringLiteral("Configuration"), QStringLiteral("Site"), siteMuet);
+    reglage(QStringLiteral("FichierEleve"), QStringLiteral("SvrAd"), serveurMuet);
 }
 
 // The player's ends, counted instead of ending the test program.

@@ -10,6 +10,10 @@ public:
     // No server when it could not start; the reason goes to the test log.
     static std::unique_ptr<ServeurBoucle> ftp(const QString& dossier, const QString& utilisateur,
                                               const QString& motDePasse);
+    // The same, appending each command it gets to the file `journal`, one a
+    // line ("PASS ***" for the password).
+    static std::unique_ptr<ServeurBoucle> ftp(const QString& dossier, const QString& utilisateur,
+                                              const QString& motDePasse, const QString& journal);
     static std::unique_ptr<ServeurBoucle> web(const QString& dossier);
     ~ServeurBoucle();
 

@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """Loopback servers for the tests.
 
-    serveurs.py ftp <folder> <user> <password>
+    serveurs.py ftp <folder> <user> <password> [<journal>]
     serveurs.py http <folder>
+
+With a journal file, the FTP server appends there each command it gets,
+one a line, the password replaced by "***".
 
 Listens on 127.0.0.1 on a free port, prints "PORT <n>" once ready, serves
 until killed, and ends by itself when the process that started it is gone.
@@ -22,15 +25,22 @@ def surveiller_parent():
             os._exit(0)
 
 
-def ftp(dossier, utilisateur, mot_de_passe):
+def ftp(dossier, utilisateur, mot_de_passe, journal=None):
     from pyftpdlib.authorizers import DummyAuthorizer
     from pyftpdlib.handlers import FTPHandler
     from pyftpdlib.servers import FTPServer
 
+    class Journalise(FTPHandler):
+        def pre_process_command(self, line, cmd, arg):
+            if journal:
+                with open(journal, "a", encoding="utf-8") as f:
+                    f.write(("PASS ***" if cmd == "PASS" else line) + "\n")
+            return super().pre_process_command(line, cmd, arg)
+
     logging.basicConfig(level=logging.WARNING)
     autorisations = DummyAuthorizer()
     autorisations.add_user(utilisateur, mot_de_passe, dossier, perm="elradfmwMT")
-    gestion = FTPHandler
+    gestion = Journalise
     gestion.authorizer = autorisations
     serveur = FTPServer(("127.0.0.1", 0), gestion)
     print("PORT", serveur.socket.getsockname()[1], flush=True)
@@ -54,7 +64,7 @@ def http(dossier):
 if __name__ == "__main__":
     threading.Thread(target=surveiller_parent, daemon=True).start()
     if sys.argv[1] == "ftp":
-        ftp(*sys.argv[2:5])
+        ftp(*sys.argv[2:6])
     elif sys.argv[1] == "http":
         http(sys.argv[2])
     else:
