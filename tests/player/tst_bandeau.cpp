@@ -1,0 +1,407 @@
+// The control strip: its full and reduced layouts at their own places, the
+// hover pictures and borders, the strip's own tooltip and where it stands,
+// the move mode with the keyboard, and the positions kept in the settings
+// across a restart.
+#include "BandeauLecteur.h"
+#include "CoursDEssai.h"
+#include "DispositionBandeau.h"
+#include "DossierProgramme.h"
+#include "GestesDEssai.h"
+#include "ImagesBandeau.h"
+#include "Quitter.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+
+using namespace CoursDEssai;
+using namespace GestesDEssai;
+
+namespace {
+// The test screen, 1024 x 768 pixels, in twips.
+constexpr int W = 15360, H = 11520;
+constexpr int defautGaucheComplet = W - 6270 - 150, defautGaucheReduit = W - 3780, defautHaut = H - 855;
+
+QImage image(const QPixmap& p)
+{
+    return p.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QColor fond(const QWidget* w)
+{
+    return w->palette().color(QPalette::Window);
+}
+
+// The picture buttons: each one's control and picture index.
+QList<const DispositionBandeau::Controle*> boutonsImage()
+{
+    QList<const DispositionBandeau::Controle*> liste;
+    for (const DispositionBandeau::Controle& c : DispositionBandeau::controles())
+        if (c.image >= 0)
+            liste << &c;
+    return liste;
+}
+}
+
+class TstBandeau : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<MonLatte> ouvrir(int etape = 0)
+    {
+        auto m = demarrer({coursW});
+        m->Timer1->stop(); // no housekeeping tick in the middle of a test
+        if (etape != 0)
+            m->AllerA(etape);
+        return m;
+    }
+
+    // Where F stands, in twips (the place of its pixels).
+    static QPoint placeF(const MonLatte& m) { return m.F->pos(); }
+    static QPoint pixels(int x, int y) { return Twips::versPixels(QPoint(x, y)); }
+
+    // The tooltip's expected geometry for a help shown at `x` in the strip.
+    static QRect bulleAttendue(MonLatte& m, int x)
+    {
+        const int largeur = Twips::depuisPixels(m.LTTT->width()) + 100;
+        const QPoint coin = DispositionBandeau::placeBulle(m.bandeau().position(), x, largeur,
+                                                           !m.Help->isHidden());
+        return Twips::versPixels(coin.x(), coin.y(), largeur, 300);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        preparer();
+        reglage("Configuration", "WEB", "0");
+        SonsEnregistres::installe().reinitialiser();
+        ecrireCours(QStringLiteral("Tavelinx/21 Moteur.SQD"), QStringLiteral("C:\\Tavelinx\\21"), 10);
+    }
+    void cleanup() { VERIFIER_DIALOGUES(); }
+
+    void placeDeLaBulle_data()
+    {
+        QTest::addColumn<QPoint>("f");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("largeur");
+        QTest::addColumn<bool>("complet");
+        QTest::addColumn<QPoint>("coin");
+        // Centred on x in the full layout, ending at x in the reduced one,
+        // always 15 twips above the strip.
+        QTest::newRow("complet") << QPoint(8940, 10665) << 4215 << 2000 << true << QPoint(12155, 10350);
+        QTest::newRow("réduit") << QPoint(11580, 10665) << 3135 << 2000 << false << QPoint(12715, 10350);
+        QTest::newRow("largeur impaire") << QPoint(0, 1000) << 100 << 301 << true << QPoint(-50, 685);
+    }
+    void placeDeLaBulle()
+    {
+        QFETCH(QPoint, f);
+        QFETCH(int, x);
+        QFETCH(int, largeur);
+        QFETCH(bool, complet);
+        QFETCH(QPoint, coin);
+        QCOMPARE(DispositionBandeau::placeBulle(f, x, largeur, complet), coin);
+    }
+
+    void imagesDesBoutons()
+    {
+        // Twenty pictures, each at its button's size, all different.
+        const auto m = ouvrir();
+        QList<QImage> toutes;
+        for (const DispositionBandeau::Controle* c : boutonsImage()) {
+            const QSize taille = m->bandeau().bouton(c->cible)->size();
+            QCOMPARE(m->ImaCl[size_t(c->image)].size(), taille);
+            QCOMPARE(m->ImaSO[size_t(c->image)].size(), taille);
+            toutes << image(m->ImaCl[size_t(c->image)]) << image(m->ImaSO[size_t(c->image)]);
+        }
+        QCOMPARE(toutes.size(), 20);
+        for (int i = 0; i < toutes.size(); ++i)
+            for (int j = i + 1; j < toutes.size(); ++j)
+                QVERIFY2(toutes[i] != toutes[j], qPrintable(QStringLiteral("%1 = %2").arg(i).arg(j)));
+        QVERIFY(ImagesBandeau::image(10, false, {10, 10}).isNull());
+    }
+
+    void dispositionsAuDemarrage()
+    {
+        // No position stored: the full strip 150 twips from the right edge,
+        // at the bottom; the reduced one 3780 twips from the right edge.
+        const auto m = ouvrir();
+        QCOMPARE(m->FLeftAgr, defautGaucheComplet);
+        QCOMPARE(m->FTopAgr, defautHaut);
+        QCOMPARE(m->FLeftRed, defautGaucheReduit);
+        QCOMPARE(m->FTopRed, defautHaut);
+        QVERIFY(m->Help->isVisible());
+        QVERIFY(!m->Montre->isVisible());
+        QCOMPARE(placeF(*m), pixels(defautGaucheComplet, defautHaut));
+        QCOMPARE(m->F->size(), Twips::versPixels(QSize(6270, 855)));
+        QVERIFY(!m->FraTTT->isVisible());
+        // The buttons have no picture until the first reset.
+        QVERIFY(m->bandeau().bouton(CibleSouris::Dern)->pixmap().isNull());
+        m->Timer1_Timer();
+        QCOMPARE(image(m->bandeau().bouton(CibleSouris::Dern)->pixmap()), image(m->ImaCl[3]));
+    }
+
+    void dispositionComplete_data()
+    {
+        QTest::addColumn<bool>("complet");
+        QTest::newRow("complet") << true;
+        QTest::newRow("réduit") << false;
+    }
+    void dispositionComplete()
+    {
+        QFETCH(bool, complet);
+        const auto m = ouvrir(4);
+        m->AfficheMenu(complet);
+        const QStringList complets{"Help", "Debut", "MMoins", "PPlus", "Dern", "Curseur", "Retour", "Charge", "Quite"};
+        for (const QString& nom : complets)
+            QCOMPARE(m->F->findChild<QLabel*>(nom)->isVisible(), complet);
+        QCOMPARE(m->Montre->isVisible(), !complet);
+        for (QWidget* w : {static_cast<QWidget*>(m->Plus), static_cast<QWidget*>(m->Moins),
+                           static_cast<QWidget*>(m->Page), static_cast<QWidget*>(m->Label1),
+                           static_cast<QWidget*>(m->Label2)})
+            QVERIFY(w->isVisible());
+        QCOMPARE(placeF(*m), complet ? pixels(defautGaucheComplet, defautHaut) : pixels(defautGaucheReduit, defautHaut));
+    }
+
+    void lesDispositionsSeSuivent()
+    {
+        const auto m = ouvrir(3);
+        m->AfficheMenu(true);
+        // A move forward folds the full strip to the reduced one, at its own place.
+        touche(*m, VK::SPACE);
+        QVERIFY(!m->Help->isVisible());
+        QCOMPARE(placeF(*m), pixels(defautGaucheReduit, defautHaut));
+        // M, and Montre, bring the full one back; M again folds it.
+        touche(*m, 'M');
+        QVERIFY(m->Help->isVisible());
+        QCOMPARE(placeF(*m), pixels(defautGaucheComplet, defautHaut));
+        touche(*m, 'M');
+        QVERIFY(!m->Help->isVisible());
+        clic(*m, m->Montre);
+        QVERIFY(m->Help->isVisible());
+        QCOMPARE(m->Etap, 4);
+        // A jump by two leaves the layout as it is.
+        touche(*m, VK::ADD);
+        QVERIFY(m->Help->isVisible());
+    }
+
+    void survolDUnBoutonImage()
+    {
+        const auto m = ouvrir(4);
+        m->AfficheMenu(true);
+        m->RetablitIcones(0);
+        QLabel* dern = m->bandeau().bouton(CibleSouris::Dern);
+        survol(*m, dern, {5, 5});
+        QCOMPARE(image(dern->pixmap()), image(m->ImaSO[3]));
+        for (const DispositionBandeau::Controle* c : boutonsImage())
+            if (c->cible != CibleSouris::Dern)
+                QCOMPARE(image(m->bandeau().bouton(c->cible)->pixmap()), image(m->ImaCl[size_t(c->image)]));
+        // The tooltip, centred on Dern's left edge, 15 twips above the strip.
+        QVERIFY(m->FraTTT->isVisible());
+        QCOMPARE(m->LTTT->text(), "Saute à la fin du cours (End)");
+        QCOMPARE(m->FraTTT->geometry(), bulleAttendue(*m, 4215));
+        QCOMPARE(m->FraTTT->y(), Twips::versPixels(defautHaut - 315));
+        QCOMPARE(m->XTTT, Twips::depuisPixels(5));
+
+        // The pointer's tooltip is centred 500 twips left of the button.
+        QLabel* curseur = m->bandeau().bouton(CibleSouris::Curseur);
+        survol(*m, curseur, {10, 5});
+        QCOMPARE(m->LTTT->text(), "Faire apparaître ou disparaître le pointeur à l'écran. (C)");
+        QCOMPARE(m->FraTTT->geometry(), bulleAttendue(*m, 4560 - 500));
+        QCOMPARE(image(curseur->pixmap()), image(m->ImaSO[4]));
+        QCOMPARE(image(dern->pixmap()), image(m->ImaCl[3]));
+
+        // The housekeeping tick puts every picture back and hides the tooltip.
+        m->Timer1_Timer();
+        QCOMPARE(image(curseur->pixmap()), image(m->ImaCl[4]));
+        QVERIFY(!m->FraTTT->isVisible());
+        QVERIFY(m->LTTT->text().isEmpty());
+    }
+
+    void survolSansChangement()
+    {
+        const auto m = ouvrir(4);
+        m->AfficheMenu(true);
+        QLabel* debut = m->bandeau().bouton(CibleSouris::Debut);
+        survol(*m, debut, {5, 5});
+        QCOMPARE(image(debut->pixmap()), image(m->ImaSO[0]));
+        // The pointer moves along the same button at the same x: nothing is
+        // done again (a picture taken away meanwhile stays away).
+        debut->clear();
+        survol(*m, debut, {5, 12});
+        QVERIFY(debut->pixmap().isNull());
+        // Another x on the same button: the tooltip already tells it.
+        survol(*m, debut, {9, 12});
+        QVERIFY(debut->pixmap().isNull());
+    }
+
+    void survolDePlusEtMoins()
+    {
+        const auto m = ouvrir(4);
+        m->AfficheMenu(false);
+        // In the reduced layout the tooltip of Plus ends at Plus's left edge.
+        survol(*m, m->Plus, {5, 5});
+        QCOMPARE(m->Plus->frameShape(), QFrame::Box);
+        QCOMPARE(m->Moins->frameShape(), QFrame::NoFrame);
+        QCOMPARE(m->LTTT->text(), "Vue suivante (-> ou Espace ou clic droit dans la vue)");
+        QCOMPARE(m->FraTTT->geometry(), bulleAttendue(*m, 3135));
+        QCOMPARE(m->FraTTT->geometry().right() + 1, m->F->x() + Twips::versPixels(3135));
+        survol(*m, m->Moins, {6, 5});
+        QCOMPARE(m->Plus->frameShape(), QFrame::NoFrame);
+        QCOMPARE(m->Moins->frameShape(), QFrame::Box);
+        QCOMPARE(m->LTTT->text(), "Vue précédente (<- ou clic gauche dans la vue)");
+
+        // The page label shows its help without touching the pictures.
+        survol(*m, m->Page, {4, 4});
+        QCOMPARE(m->LTTT->text(), "Cliquer pour voir tout le déroulé du cours.");
+        QCOMPARE(m->FraTTT->geometry(), bulleAttendue(*m, 2205));
+    }
+
+    void deDebutAPlusPuisAuFond()
+    {
+        const auto m = ouvrir(4);
+        m->AfficheMenu(true);
+        m->RetablitIcones(0);
+        QLabel* debut = m->bandeau().bouton(CibleSouris::Debut);
+        survol(*m, debut, {5, 5});
+        survol(*m, m->Plus, {6, 5});
+        // The hover picture stays on Debut; Plus has its border.
+        QCOMPARE(image(debut->pixmap()), image(m->ImaSO[0]));
+        QCOMPARE(m->Plus->frameShape(), QFrame::Box);
+        // The strip's background takes both away, and the tooltip.
+        const QPoint entreLesBoutons = Twips::versPixels(QPoint(2400, 450));
+        QCOMPARE(m->F->childAt(entreLesBoutons), nullptr);
+        survol(*m, m->F, entreLesBoutons);
+        QCOMPARE(image(debut->pixmap()), image(m->ImaCl[0]));
+        QCOMPARE(m->Plus->frameShape(), QFrame::NoFrame);
+        QVERIFY(!m->FraTTT->isVisible());
+        // The bottom band and the view reset the pictures too.
+        survol(*m, debut, {7, 5});
+        QCOMPARE(image(debut->pixmap()), image(m->ImaSO[0]));
+        survol(*m, m->SENSE, {10, 10});
+        QCOMPARE(image(debut->pixmap()), image(m->ImaCl[0]));
+        survol(*m, debut, {8, 5});
+        QCOMPARE(image(debut->pixmap()), image(m->ImaSO[0]));
+        survol(*m, m->Vue, {200, 200});
+        QCOMPARE(image(debut->pixmap()), image(m->ImaCl[0]));
+        QVERIFY(!m->FraTTT->isVisible());
+    }
+
+    void bulleSurFondNoir()
+    {
+        // A photo is shown on black: the tooltip takes black too.
+        ecrireCoursDe({"V0101", "V0102", "PA12", "V0104"});
+        const auto m = ouvrir(2);
+        QCOMPARE(fond(m.get()), QColor(Qt::black));
+        QCOMPARE(fond(m->F), QColor(Qt::black));
+        m->AfficheMenu(true);
+        survol(*m, m->bandeau().bouton(CibleSouris::Quite), {5, 5});
+        QCOMPARE(fond(m->FraTTT), QColor(Qt::black));
+        m->AllerA(1);
+        survol(*m, m->bandeau().bouton(CibleSouris::Help), {9, 9});
+        QCOMPARE(fond(m->FraTTT), QColor(Qt::white));
+    }
+
+    void modeDeplacement()
+    {
+        reglage("Configuration", "SON", "1");
+        ecrireOctets(DossierProgramme::natif() + "/xtras/Son4.WAV", "RIFF");
+        const auto m = ouvrir(4);
+        m->AfficheMenu(true);
+        SonsEnregistres::installe().reinitialiser();
+        touche(*m, 'D');
+        QVERIFY(m->Deplace);
+        QVERIFY(m->Ldeplace->isVisible());
+        QCOMPARE(m->Ldeplace->text(), "Déplacement");
+        QCOMPARE(SonsEnregistres::installe().numeros(), QList<int>{4});
+
+        // Right: 20 twips; Shift + Right: 150; Ctrl + Up: 150 up.
+        touche(*m, VK::RIGHT);
+        QCOMPARE(m->FLeftAgr, defautGaucheComplet + 20);
+        touche(*m, VK::RIGHT, Qt::ShiftModifier);
+        QCOMPARE(m->FLeftAgr, defautGaucheComplet + 170);
+        touche(*m, VK::UP, Qt::ControlModifier);
+        QCOMPARE(m->FTopAgr, defautHaut - 150);
+        touche(*m, VK::LEFT);
+        touche(*m, VK::DOWN, Qt::AltModifier);
+        QCOMPARE(m->bandeau().position(), QPoint(defautGaucheComplet + 150, defautHaut));
+        QCOMPARE(placeF(*m), pixels(defautGaucheComplet + 150, defautHaut));
+        // The other layout keeps its place.
+        QCOMPARE(m->FLeftRed, defautGaucheReduit);
+
+        // Nothing else acts in move mode, and nothing is stored yet.
+        for (int code : {32, 27, 81, 77, 35})
+            touche(*m, code);
+        QCOMPARE(m->Etap, 4);
+        QVERIFY(m->Help->isVisible());
+        QVERIFY(!m->FenQuitter);
+        QCOMPARE(fins(), 0);
+        QCOMPARE(litReglage("Positions", "FLeftA"), QString());
+
+        // D ends it and stores the four places.
+        touche(*m, 'D');
+        QVERIFY(!m->Deplace);
+        QVERIFY(!m->Ldeplace->isVisible());
+        QCOMPARE(SonsEnregistres::installe().numeros(), QList<int>{4});
+        QCOMPARE(litReglage("Positions", "FLeftA"), QString::number(defautGaucheComplet + 150));
+        QCOMPARE(litReglage("Positions", "FtopA"), QString::number(defautHaut));
+        QCOMPARE(litReglage("Positions", "FLeftR"), QString::number(defautGaucheReduit));
+        QCOMPARE(litReglage("Positions", "FtopR"), QString::number(defautHaut));
+        // The keys act again.
+        touche(*m, VK::SPACE);
+        QCOMPARE(m->Etap, 5);
+    }
+
+    void positionsApresRedemarrage()
+    {
+        {
+            const auto m = ouvrir(4);
+            // The reduced strip moved up, the full one moved left.
+            m->AfficheMenu(false);
+            touche(*m, 'D');
+            for (int i = 0; i < 3; ++i)
+                touche(*m, VK::UP, Qt::ShiftModifier);
+            touche(*m, 'D');
+            touche(*m, 'M');
+            QVERIFY(m->Help->isVisible());
+            touche(*m, 'D');
+            touche(*m, VK::LEFT);
+            touche(*m, 'D');
+            QCOMPARE(litReglage("Positions", "FtopR"), QString::number(defautHaut - 450));
+            QCOMPARE(litReglage("Positions", "FLeftA"), QString::number(defautGaucheComplet - 20));
+            // Esc leaves without storing anything more.
+            m->FLeftAgr = 100;
+            touche(*m, VK::ESCAPE);
+            QCOMPARE(fins(), 1);
+        }
+        QCOMPARE(litReglage("Positions", "FLeftA"), QString::number(defautGaucheComplet - 20));
+        const auto m = ouvrir();
+        QCOMPARE(m->FLeftAgr, defautGaucheComplet - 20);
+        QCOMPARE(m->FTopAgr, defautHaut);
+        QCOMPARE(m->FLeftRed, defautGaucheReduit);
+        QCOMPARE(m->FTopRed, defautHaut - 450);
+        QCOMPARE(placeF(*m), pixels(defautGaucheComplet - 20, defautHaut));
+        m->AfficheMenu(false);
+        QCOMPARE(placeF(*m), pixels(defautGaucheReduit, defautHaut - 450));
+    }
+
+    void positionsStockees_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("valeur");
+        QTest::newRow("entier") << "8000" << 8000;
+        QTest::newRow("décimal, arrondi au pair") << "8000.5" << 8000;
+        QTest::newRow("texte après le nombre") << "7000 twips" << 7000;
+        QTest::newRow("pas un nombre") << "gauche" << 0;
+        QTest::newRow("écran large") << "40000" << 40000;
+    }
+    void positionsStockees()
+    {
+        QFETCH(QString, texte);
+        QFETCH(int, valeur);
+        reglage("Positions", "FLeftA", texte);
+        const auto m = ouvrir();
+        QCOMPARE(m->FLeftAgr, valeur);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstBandeau)
+#include "tst_bandeau.moc"

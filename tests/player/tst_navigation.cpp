@@ -1,0 +1,604 @@
+// Moving through a course with the keyboard and the mouse: the key map by
+// virtual-key code (French keyboard, keypad apart), the presses and double
+// clicks on the view, the background and the bottom band, the strip's
+// buttons, the jumps to the first and last entries, the break check before a
+// forward move, the pointer over the view, and a course without entries.
+#include "Apercu.h"
+#include "BandeauLecteur.h"
+#include "ClavierLecteur.h"
+#include "Config.h"
+#include "CoursDEssai.h"
+#include "DossierProgramme.h"
+#include "FormHeure.h"
+#include "GestesDEssai.h"
+#include "LanceurEnregistreur.h"
+#include "Pause.h"
+#include "Quitter.h"
+#include "SourisLecteur.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace CoursDEssai;
+using namespace GestesDEssai;
+
+namespace {
+constexpr int nombre = 10;
+const QString fichierTelecommande = QStringLiteral("Tavelinx/Instructeur.txt");
+
+// The remote-control file when entry `etape` of the ten-entry course is shown.
+QByteArray telecommandeA(int etape)
+{
+    return telecommande("21", entreeNumero(etape), nombre, etape + 1 < nombre ? entreeNumero(etape + 1) : QString(),
+                        etape);
+}
+
+// A point of the window's background: between the view and the bottom band.
+QPoint fond(const MonLatte& m)
+{
+    return {10, m.Vue->geometry().bottom() + 1};
+}
+}
+
+class TstNavigation : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<MonLatte> ouvrir(int etape = 0)
+    {
+        auto m = demarrer({coursW});
+        m->Timer1->stop(); // no housekeeping tick in the middle of a test
+        if (etape != 0)
+            m->AllerA(etape);
+        return m;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        preparer();
+        reglage("Configuration", "WEB", "0");
+        SonsEnregistres::installe().reinitialiser();
+        LanceurEnregistreur::installe().reinitialiser();
+        ecrireCours(QStringLiteral("Tavelinx/21 Moteur.SQD"), QStringLiteral("C:\\Tavelinx\\21"), nombre);
+    }
+    void cleanup() { VERIFIER_DIALOGUES(); }
+
+    // ---- The key map, without the window ----
+
+    void tableDesTouches_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("deplacement");
+        QTest::addColumn<int>("action");
+        using A = ActionLecteur;
+        const QList<std::tuple<const char*, int, A>> normales{
+            {"Espace", 32, A::AvanceBouton}, {"Gauche", 37, A::ReculeBouton}, {"Droite", 39, A::AvanceBouton},
+            {"Origine", 36, A::PremiereEnregistre}, {"Fin", 35, A::DerniereEnregistre}, {"Q", 81, A::Quitter},
+            {"I", 73, A::TexteInstructeur}, {"Échap", 27, A::Echap}, {"M", 77, A::Menu},
+            {"F", 70, A::OptionsFilm}, {"N", 78, A::ChangeCours}, {"C", 67, A::Curseur}, {"H", 72, A::Heure},
+            {"B", 66, A::Instructeur}, {"P", 80, A::ChercherPage}, {"2 du clavier", 50, A::DeuxiemeVue},
+            {"2 du pavé", 98, A::DeuxiemeVue}, {"R", 82, A::RetourPage}, {"+ du pavé", 107, A::SauteDeux},
+            {"- du pavé", 109, A::ReculeDeux}, {"D", 68, A::DebutDeplacement}, {"F1", 112, A::Aide},
+            {"O", 79, A::Concepteur}, {"T", 84, A::Timing}, {"S", 83, A::Stagiaires},
+            {"Haut : rien", 38, A::Aucune}, {"Bas : rien", 40, A::Aucune}, {"+ du clavier : rien", 187, A::Aucune},
+            {"- du clavier : rien", 189, A::Aucune}, {"A : rien", 65, A::Aucune}, {"Entrée : rien", 13, A::Aucune},
+        };
+        for (const auto& [nom, code, action] : normales)
+            QTest::newRow(nom) << code << false << int(action);
+        const QList<std::tuple<const char*, int, A>> deplacement{
+            {"déplacement : D", 68, A::FinDeplacement}, {"déplacement : gauche", 37, A::BandeauGauche},
+            {"déplacement : droite", 39, A::BandeauDroite}, {"déplacement : haut", 38, A::BandeauHaut},
+            {"déplacement : bas", 40, A::BandeauBas}, {"déplacement : espace, rien", 32, A::Aucune},
+            {"déplacement : Échap, rien", 27, A::Aucune}, {"déplacement : Q, rien", 81, A::Aucune},
+            {"déplacement : M, rien", 77, A::Aucune},
+        };
+        for (const auto& [nom, code, action] : deplacement)
+            QTest::newRow(nom) << code << true << int(action);
+    }
+    void tableDesTouches()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, deplacement);
+        QFETCH(int, action);
+        QCOMPARE(int(ClavierLecteur::action(code, deplacement)), action);
+    }
+
+    void touchesDuClavierFrancais_data()
+    {
+        QTest::addColumn<int>("cle");
+        QTest::addColumn<int>("modificateurs");
+        QTest::addColumn<int>("code");
+        QTest::newRow("é (2 sans majuscule)") << int(Qt::Key_Eacute) << int(Qt::NoModifier) << 50;
+        QTest::newRow("2 avec majuscule") << int(Qt::Key_2) << int(Qt::ShiftModifier) << 50;
+        QTest::newRow("2 du pavé") << int(Qt::Key_2) << int(Qt::KeypadModifier) << 98;
+        QTest::newRow("+ du pavé") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << 107;
+        QTest::newRow("- du pavé") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << 109;
+        QTest::newRow("+ du clavier") << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << 187;
+        QTest::newRow("- du clavier (touche 6)") << int(Qt::Key_Minus) << int(Qt::NoModifier) << int('6');
+        QTest::newRow("flèche du pavé") << int(Qt::Key_Right) << int(Qt::KeypadModifier) << 39;
+        QTest::newRow("F1") << int(Qt::Key_F1) << int(Qt::NoModifier) << 112;
+        QTest::newRow("q minuscule") << int(Qt::Key_Q) << int(Qt::NoModifier) << 81;
+    }
+    void touchesDuClavierFrancais()
+    {
+        QFETCH(int, cle);
+        QFETCH(int, modificateurs);
+        QFETCH(int, code);
+        QCOMPARE(ToucheVirtuelle::depuisQt(cle, Qt::KeyboardModifiers(modificateurs)), code);
+    }
+
+    void pasDuDeplacement()
+    {
+        QCOMPARE(ClavierLecteur::pas(Qt::NoModifier), 20);
+        QCOMPARE(ClavierLecteur::pas(Qt::KeypadModifier), 20);
+        for (Qt::KeyboardModifier mod : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+            QCOMPARE(ClavierLecteur::pas(mod), 150);
+    }
+
+    // ---- The keys on the window ----
+
+    void touchesDeDeplacement_data()
+    {
+        QTest::addColumn<int>("depart");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("modificateurs");
+        QTest::addColumn<int>("arrivee");
+        QTest::addColumn<int>("dernBouton");
+        const int aucun = int(Qt::NoModifier);
+        QTest::newRow("Espace") << 3 << 32 << aucun << 4 << 2;
+        QTest::newRow("Droite") << 3 << 39 << aucun << 4 << 2;
+        QTest::newRow("Maj + Droite") << 3 << 39 << int(Qt::ShiftModifier) << 4 << 2;
+        QTest::newRow("Gauche") << 3 << 37 << aucun << 2 << 1;
+        QTest::newRow("Ctrl + Gauche") << 3 << 37 << int(Qt::ControlModifier) << 2 << 1;
+        QTest::newRow("Origine") << 5 << 36 << aucun << 0 << 0;
+        QTest::newRow("Fin") << 2 << 35 << aucun << 9 << 0;
+        QTest::newRow("+ du pavé") << 3 << 107 << aucun << 5 << 0;
+        QTest::newRow("- du pavé") << 3 << 109 << aucun << 1 << 0;
+        QTest::newRow("Espace à la dernière") << 9 << 32 << aucun << 9 << 2;
+        QTest::newRow("Gauche à la première") << 0 << 37 << aucun << 0 << 1;
+        QTest::newRow("+ du pavé depuis l'avant-dernière") << 8 << 107 << aucun << 9 << 0;
+        QTest::newRow("+ du pavé depuis la dernière") << 9 << 107 << aucun << 9 << 0;
+        QTest::newRow("- du pavé depuis la deuxième") << 1 << 109 << aucun << 0 << 0;
+        QTest::newRow("- du pavé depuis la première") << 0 << 109 << aucun << 0 << 0;
+        QTest::newRow("Haut : rien") << 3 << 38 << aucun << 3 << 0;
+        QTest::newRow("Bas : rien") << 3 << 40 << aucun << 3 << 0;
+        QTest::newRow("+ du clavier : rien") << 3 << 187 << aucun << 3 << 0;
+        QTest::newRow("- du clavier : rien") << 3 << int('6') << aucun << 3 << 0;
+    }
+    void touchesDeDeplacement()
+    {
+        QFETCH(int, depart);
+        QFETCH(int, code);
+        QFETCH(int, modificateurs);
+        QFETCH(int, arrivee);
+        QFETCH(int, dernBouton);
+        const auto m = ouvrir(depart);
+        QCOMPARE(octetsTelecommande(), telecommandeA(depart));
+        touche(*m, code, Qt::KeyboardModifiers(modificateurs));
+        QCOMPARE(m->Etap, arrivee);
+        QCOMPARE(m->DernBouton, dernBouton);
+        QCOMPARE(octetsTelecommande(), telecommandeA(arrivee));
+        QCOMPARE(m->Label1->text(), QString::number(arrivee + 1));
+        // The arrows leave no border behind; the focus is back off screen.
+        QCOMPARE(m->Plus->frameShape(), QFrame::NoFrame);
+        QCOMPARE(m->Moins->frameShape(), QFrame::NoFrame);
+        QCOMPARE(QApplication::focusWidget(), m->Text2);
+        QCOMPARE(fins(), 0);
+    }
+
+    void origineEtFinEnregistrentLaPage()
+    {
+        const auto m = ouvrir(6);
+        const QString reprise = natifC("Tavelinx/21/Last.txt");
+        touche(*m, VK::END);
+        QCOMPARE(lireOctets(reprise), QByteArray("10/03/2026\r\n 6 \r\n"));
+        QCOMPARE(m->Etap, 9);
+        touche(*m, VK::HOME);
+        QCOMPARE(lireOctets(reprise), QByteArray("10/03/2026\r\n 9 \r\n"));
+        QCOMPARE(m->Etap, 0);
+        // R goes back to the saved entry; P saves the entry before the keypad.
+        touche(*m, 'R');
+        QCOMPARE(m->Etap, 9);
+        m->AllerA(4);
+        touche(*m, 'P');
+        QCOMPARE(lireOctets(reprise), QByteArray("10/03/2026\r\n 4 \r\n"));
+        QCOMPARE(m->Etap, 4);
+    }
+
+    void finAvantUnCoursSuivant()
+    {
+        // The last entry opens the next course: End and Dern stop before it.
+        QStringList entrees;
+        for (int i = 0; i < 5; ++i)
+            entrees << entreeNumero(i);
+        ecrireCoursDe(entrees + QStringList{"OUVRIR 21 Suite.SQD"});
+        const auto m = ouvrir(1);
+        touche(*m, VK::END);
+        QCOMPARE(m->Etap, 4);
+        m->AllerA(1);
+        clic(*m, m->bandeau().bouton(CibleSouris::Dern));
+        QCOMPARE(m->Etap, 4);
+        QCOMPARE(lireOctets(natifC("Tavelinx/21/Last.txt")), QByteArray("10/03/2026\r\n 1 \r\n"));
+    }
+
+    void coursSansEntree()
+    {
+        // A course file with its views folder and no entry: nothing moves,
+        // nothing breaks, whatever is pressed.
+        ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\n");
+        const auto m = ouvrir();
+        QCOMPARE(m->Vues, 0);
+        for (int code : {32, 39, 37, 36, 35, 107, 109}) {
+            touche(*m, code);
+            QCOMPARE(m->Etap, 0);
+        }
+        clic(*m, m->Vue, Qt::RightButton);
+        doubleClic(*m, m->Vue, Qt::RightButton);
+        clic(*m, m->SENSE, Qt::LeftButton);
+        m->AfficheMenu(true);
+        for (CibleSouris c : {CibleSouris::Plus, CibleSouris::Moins, CibleSouris::PPlus, CibleSouris::MMoins,
+                              CibleSouris::Debut, CibleSouris::Dern})
+            clic(*m, m->bandeau().bouton(c));
+        QCOMPARE(m->Etap, 0);
+        m->VueSuivante();
+        m->VuePrecedente();
+        m->PPlus_Click();
+        m->MMoins_Click();
+        m->Dern_Click();
+        QCOMPARE(m->Etap, 0);
+        QCOMPARE(fins(), 0);
+    }
+
+    void touchesQuiOuvrent()
+    {
+        const auto m = ouvrir(2);
+        // H: the clock; T: the timing follow-up, modal; the timer stops.
+        m->Timer1->start();
+        touche(*m, 'H');
+        QVERIFY(m->FenFormHeure && m->FenFormHeure->chargee());
+        QVERIFY(!m->Timer1->isActive());
+        MonLatte::Decharge(m->FenFormHeure);
+        touche(*m, 'T');
+        QVERIFY(m->FenConfig && m->FenConfig->isVisible());
+        QCOMPARE(m->FenConfig->windowModality(), Qt::ApplicationModal);
+        QVERIFY(!m->Timer1->isActive());
+        MonLatte::Decharge(m->FenConfig);
+        QVERIFY(m->Timer1->isActive());
+
+        // F: the film options frame, shown then hidden.
+        touche(*m, 'F');
+        QVERIFY(m->Frame2->isVisible());
+        touche(*m, 'F');
+        QVERIFY(!m->Frame2->isVisible());
+
+        // I: the instruction text panel, "Chargement..." in red until a text comes.
+        touche(*m, 'I');
+        QVERIFY(m->TextInst->isVisible());
+        QCOMPARE(m->TextInst->toPlainText(), "Chargement...");
+        QTextCursor debut(m->TextInst->document());
+        debut.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(debut.charFormat().foreground().color(), QColor(255, 0, 0));
+        m->Command1->show();
+        touche(*m, 'I');
+        QVERIFY(!m->TextInst->isVisible());
+        QVERIFY(!m->Command1->isVisible());
+        QCOMPARE(m->Etap, 2);
+
+        // B: the console, none beside the player.
+        DialoguesScriptes::installes().attendreMessage("Programme Instructeur non trouvé");
+        touche(*m, 'B');
+        // O: the designer; none, and the search cancelled: the player goes on.
+        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+        touche(*m, 'O');
+        QCOMPARE(DialoguesScriptes::installes().vues.last().titre, "Trouvez moi Duzovodoridu.exe");
+        // N: another course; the dialog cancelled, the course stays.
+        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+        touche(*m, 'N');
+        QCOMPARE(DialoguesScriptes::installes().vues.last().titre, "Choisissez un ATA");
+        QCOMPARE(m->Etap, 2);
+        QCOMPARE(m->Programme, coursW);
+
+        // F1 and 2 open pieces still to come: nothing moves.
+        touche(*m, VK::F1);
+        touche(*m, '2');
+        touche(*m, VK::NUMPAD0 + 2);
+        QCOMPARE(m->Etap, 2);
+
+        // Q: the settings and exit dialog, the timer stopped.
+        touche(*m, 'Q');
+        QVERIFY(m->FenQuitter && m->FenQuitter->isVisible());
+        QVERIFY(!m->Timer1->isActive());
+        QCOMPARE(fins(), 0);
+    }
+
+    void touchesVontALaFenetreAvantLeControle()
+    {
+        // The focus in the film options: the keys of the map still act on
+        // the course and do not reach the control; the others do.
+        const auto m = ouvrir(2);
+        auto* champ = new QLineEdit(m->Frame2);
+        m->Frame2->show();
+        champ->show();
+        champ->setFocus();
+        QCOMPARE(QApplication::focusWidget(), champ);
+        QTest::keyClick(m->windowHandle(), Qt::Key_A);
+        QCOMPARE(m->Etap, 2);
+        QCOMPARE(champ->text(), "a");
+        touche(*m, VK::SPACE);
+        QCOMPARE(m->Etap, 3);
+        QCOMPARE(champ->text(), "a");
+    }
+
+    // ---- The mouse ----
+
+    void appuisSurLaVueEtLeFond_data()
+    {
+        QTest::addColumn<int>("cible"); // 0 view, 1 background, 2 bottom band
+        QTest::addColumn<int>("bouton");
+        QTest::addColumn<int>("arrivee");
+        QTest::addColumn<int>("dernBouton");
+        for (int cible : {0, 1, 2}) {
+            const QString nom = QStringList{"vue", "fond", "bande"}.at(cible);
+            QTest::newRow(qPrintable(nom + " : droit")) << cible << int(Qt::RightButton) << 5 << 2;
+            QTest::newRow(qPrintable(nom + " : gauche")) << cible << int(Qt::LeftButton) << 3 << 1;
+            QTest::newRow(qPrintable(nom + " : milieu, rien")) << cible << int(Qt::MiddleButton) << 4 << 0;
+        }
+    }
+    void appuisSurLaVueEtLeFond()
+    {
+        QFETCH(int, cible);
+        QFETCH(int, bouton);
+        QFETCH(int, arrivee);
+        QFETCH(int, dernBouton);
+        const auto m = ouvrir(4);
+        const QPoint ou = cible == 0 ? centre(*m, m->Vue) : cible == 1 ? fond(*m) : QPoint(10, centre(*m, m->SENSE).y());
+        QCOMPARE(m->childAt(ou), cible == 0 ? m->Vue : cible == 1 ? nullptr : m->SENSE);
+        clicEn(*m, ou, Qt::MouseButton(bouton));
+        QCOMPARE(m->Etap, arrivee);
+        QCOMPARE(m->DernBouton, dernBouton);
+        QCOMPARE(octetsTelecommande(), telecommandeA(arrivee));
+    }
+
+    void doublesClics_data()
+    {
+        QTest::addColumn<int>("cible"); // 0 view, 1 background, 2 bottom band
+        QTest::addColumn<int>("bouton");
+        QTest::addColumn<int>("arrivee");
+        // The first press moves; the second comes as a double click, which
+        // repeats the last direction on the view and the background, and is
+        // lost on the band.
+        QTest::newRow("vue : droit") << 0 << int(Qt::RightButton) << 6;
+        QTest::newRow("vue : gauche") << 0 << int(Qt::LeftButton) << 2;
+        QTest::newRow("fond : droit") << 1 << int(Qt::RightButton) << 6;
+        QTest::newRow("fond : gauche") << 1 << int(Qt::LeftButton) << 2;
+        QTest::newRow("bande : droit") << 2 << int(Qt::RightButton) << 5;
+        QTest::newRow("bande : gauche") << 2 << int(Qt::LeftButton) << 3;
+        QTest::newRow("vue : milieu") << 0 << int(Qt::MiddleButton) << 4;
+    }
+    void doublesClics()
+    {
+        QFETCH(int, cible);
+        QFETCH(int, bouton);
+        QFETCH(int, arrivee);
+        const auto m = ouvrir(4);
+        const QPoint ou = cible == 0 ? centre(*m, m->Vue) : cible == 1 ? fond(*m) : QPoint(10, centre(*m, m->SENSE).y());
+        doubleClic(*m, ou, Qt::MouseButton(bouton));
+        QCOMPARE(m->Etap, arrivee);
+        QCOMPARE(octetsTelecommande(), telecommandeA(arrivee));
+    }
+
+    void doubleClicRepeteLaDerniereDirection()
+    {
+        const auto m = ouvrir(4);
+        // Nothing moved yet by a button: a double click repeats nothing.
+        m->Agit(ActionLecteur::Repete);
+        QCOMPARE(m->Etap, 4);
+        // A right press, then a double click with the left button: the
+        // double click's own press goes back, and its second press repeats it.
+        clic(*m, m->Vue, Qt::RightButton);
+        QCOMPARE(m->Etap, 5);
+        doubleClic(*m, m->Vue, Qt::LeftButton);
+        QCOMPARE(m->Etap, 3);
+        // Space sets the direction too.
+        touche(*m, VK::SPACE);
+        m->Agit(ActionLecteur::Repete);
+        QCOMPARE(m->Etap, 5);
+    }
+
+    void boutonsDuBandeau_data()
+    {
+        QTest::addColumn<int>("cible");
+        QTest::addColumn<bool>("complet"); // the layout, reduced or full
+        QTest::addColumn<bool>("deux");    // a double click
+        QTest::addColumn<int>("arrivee");
+        using C = CibleSouris;
+        QTest::newRow("Plus") << int(C::Plus) << false << false << 5;
+        QTest::newRow("Plus, double clic : trois") << int(C::Plus) << false << true << 7;
+        QTest::newRow("Moins") << int(C::Moins) << false << false << 3;
+        QTest::newRow("Moins, double clic : trois") << int(C::Moins) << false << true << 1;
+        QTest::newRow("Plus du menu complet") << int(C::Plus) << true << false << 5;
+        QTest::newRow("PPlus") << int(C::PPlus) << true << false << 6;
+        QTest::newRow("PPlus, double clic : un saut") << int(C::PPlus) << true << true << 6;
+        QTest::newRow("MMoins") << int(C::MMoins) << true << false << 2;
+        QTest::newRow("MMoins, double clic : un saut") << int(C::MMoins) << true << true << 2;
+        QTest::newRow("Debut") << int(C::Debut) << true << false << 0;
+        QTest::newRow("Dern") << int(C::Dern) << true << false << 9;
+        QTest::newRow("Page : pas de déplacement") << int(C::Page) << true << false << 4;
+    }
+    void boutonsDuBandeau()
+    {
+        QFETCH(int, cible);
+        QFETCH(bool, complet);
+        QFETCH(bool, deux);
+        QFETCH(int, arrivee);
+        const auto m = ouvrir(4);
+        m->AfficheMenu(complet);
+        QWidget* b = m->bandeau().bouton(CibleSouris(cible));
+        QVERIFY(b->isVisible());
+        if (deux)
+            doubleClic(*m, b);
+        else
+            clic(*m, b);
+        QCOMPARE(m->Etap, arrivee);
+        QCOMPARE(octetsTelecommande(), telecommandeA(arrivee));
+        // The strip's buttons leave the last direction alone.
+        QCOMPARE(m->DernBouton, 0);
+        MonLatte::Decharge(m->FenApercu);
+    }
+
+    void debutNEnregistreRien()
+    {
+        const auto m = ouvrir(4);
+        m->AfficheMenu(true);
+        clic(*m, m->bandeau().bouton(CibleSouris::Debut));
+        QCOMPARE(m->Etap, 0);
+        QVERIFY(!QFile::exists(natifC("Tavelinx/21/Last.txt")));
+    }
+
+    void clicsQuiOuvrent()
+    {
+        const auto m = ouvrir(4);
+        m->AfficheMenu(true);
+        // The page label: the preview grid, once.
+        clic(*m, m->Page);
+        QVERIFY(m->FenApercu && m->FenApercu->isVisible());
+        const QPointer<Apercu> apercu = m->FenApercu;
+        clic(*m, m->Page);
+        QCOMPARE(m->FenApercu, apercu);
+        MonLatte::Decharge(m->FenApercu);
+        // The top left corner: the clock.
+        clic(*m, m->Label3);
+        QVERIFY(m->FenFormHeure && m->FenFormHeure->chargee());
+        MonLatte::Decharge(m->FenFormHeure);
+        // Quite: the settings and exit dialog.
+        clic(*m, m->bandeau().bouton(CibleSouris::Quite));
+        QVERIFY(m->FenQuitter && m->FenQuitter->isVisible());
+        QVERIFY(!m->Timer1->isActive());
+        MonLatte::Decharge(m->FenQuitter);
+        // Retour: back to the saved entry (none yet: nothing).
+        clic(*m, m->bandeau().bouton(CibleSouris::Retour));
+        QCOMPARE(m->Etap, 4);
+        // Charge: another course, the dialog cancelled.
+        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+        clic(*m, m->bandeau().bouton(CibleSouris::Charge));
+        // A right click on a button is no click.
+        clic(*m, m->bandeau().bouton(CibleSouris::Dern), Qt::RightButton);
+        QCOMPARE(m->Etap, 4);
+        QCOMPARE(fins(), 0);
+    }
+
+    void clicSurUnLibelleDuBandeauNEstPasLeFond()
+    {
+        const auto m = ouvrir(4);
+        clic(*m, m->Label1, Qt::RightButton);
+        clic(*m, m->Label2, Qt::LeftButton);
+        QCOMPARE(m->Etap, 4);
+    }
+
+    // ---- The pointer over the view ----
+
+    void pointeurSurLaVue()
+    {
+        const auto m = ouvrir(4);
+        // Hidden from the start: a dot at the centre of an empty picture.
+        QVERIFY(m->CuR);
+        QCOMPARE(m->Vue->cursor().shape(), Qt::BitmapCursor);
+        const QImage cache = m->Vue->cursor().pixmap().toImage();
+        QCOMPARE(cache.size(), QSize(32, 32));
+        QCOMPARE(qAlpha(cache.pixel(0, 0)), 0);
+        QVERIFY(qAlpha(cache.pixel(16, 16)) > 0);
+        // A move over the view shows it; the next tick hides it again.
+        survol(*m, m->Vue, {50, 50});
+        QCOMPARE(m->Vue->cursor().shape(), Qt::ArrowCursor);
+        m->Timer1_Timer();
+        QCOMPARE(m->Vue->cursor().shape(), Qt::BitmapCursor);
+        // C shows it for good; the ticks leave it; C again hides it.
+        touche(*m, 'C');
+        QVERIFY(!m->CuR);
+        QCOMPARE(m->Vue->cursor().shape(), Qt::ArrowCursor);
+        m->Timer1_Timer();
+        QCOMPARE(m->Vue->cursor().shape(), Qt::ArrowCursor);
+        m->AfficheMenu(true);
+        clic(*m, m->bandeau().bouton(CibleSouris::Curseur));
+        QVERIFY(m->CuR);
+        QCOMPARE(m->Vue->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(QApplication::focusWidget(), m->Text2);
+    }
+
+    // ---- The break check ----
+
+    void pauses_data()
+    {
+        QTest::addColumn<QTime>("heure");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("avant la pause du matin") << QTime(9, 30) << "";
+        QTest::newRow("pause du matin") << QTime(9, 30, 1) << "PM";
+        QTest::newRow("déjeuner") << QTime(11, 16) << "PB";
+        QTest::newRow("pause de l'après-midi") << QTime(14, 31) << "PA";
+        QTest::newRow("fin de journée") << QTime(16, 16) << "PD";
+    }
+    void pauses()
+    {
+        QFETCH(QTime, heure);
+        QFETCH(QString, raison);
+        reglage("Configuration", "SON", "1");
+        ecrireOctets(DossierProgramme::natif() + "/xtras/Son4.WAV", "RIFF");
+        const auto m = ouvrir(4); // started at 08:00: no break done
+        m->Timer1->start();
+        SonsEnregistres::installe().reinitialiser();
+        Horloge::fixer(QDateTime(aujourdhui, heure));
+        touche(*m, VK::SPACE);
+        QCOMPARE(m->Raison, raison);
+        if (raison.isEmpty()) {
+            QCOMPARE(m->Etap, 5);
+            QVERIFY(!m->FenPause);
+            return;
+        }
+        // Announced instead of the move.
+        QCOMPARE(m->Etap, 4);
+        QVERIFY(m->FenPause && m->FenPause->isVisible());
+        QCOMPARE(m->FenPause->LHeure->text(), heure.toString("HH:mm"));
+        QVERIFY(!m->Timer1->isActive());
+        QCOMPARE(SonsEnregistres::installe().numeros(), QList<int>{4});
+        QCOMPARE(octetsTelecommande(), telecommandeA(4));
+        QCOMPARE(m->Plus->frameShape(), QFrame::NoFrame);
+        // Still due: the next forward move announces it again.
+        clic(*m, m->Vue, Qt::RightButton);
+        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->Raison, raison);
+        // Backward moves are not held.
+        touche(*m, VK::LEFT);
+        QCOMPARE(m->Etap, 3);
+        // The break screen dismissed: every break past is done, Space moves.
+        QTest::mouseClick(m->FenPause.data(), Qt::LeftButton);
+        QVERIFY(m->Raison.isEmpty());
+        QVERIFY(m->Timer1->isActive());
+        touche(*m, VK::SPACE);
+        QCOMPARE(m->Etap, 4);
+    }
+
+    void pauseEncoreAffichee()
+    {
+        // The break screen still open when no break is due any more: the
+        // next forward move closes it and moves.
+        const auto m = ouvrir(4);
+        Horloge::fixer(QDateTime(aujourdhui, QTime(9, 45)));
+        touche(*m, VK::SPACE);
+        QCOMPARE(m->Raison, "PM");
+        m->PauseM = true;
+        touche(*m, VK::SPACE);
+        QCOMPARE(m->Etap, 5);
+        QVERIFY(!m->FenPause || !m->FenPause->chargee());
+        QVERIFY(m->Raison.isEmpty());
+    }
+};
+
+TAVELINX_TEST_MAIN(TstNavigation)
+#include "tst_navigation.moc"

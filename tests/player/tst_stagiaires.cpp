@@ -1,0 +1,296 @@
+// The trainee screens: the command file "vueelev.vus" and its upload as
+// "FicVue" into the classroom folder of a real loopback FTP server (active
+// mode, ASCII), key S that switches them on and off, the commands BLOC,
+// DEBLOC and End, and the failures: a wrong password, a missing classroom,
+// a command file that cannot be written, a server that never answers.
+#include "CoursDEssai.h"
+#include "DossierProgramme.h"
+#include "GestesDEssai.h"
+#include "PUTsurFTP.h"
+#include "Quitter.h"
+#include "Secrets.h"
+#include "ServeurBoucle.h"
+#include "ServeurMuet.h"
+#include "TelecStagiaire.h"
+#include "Variables.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace CoursDEssai;
+using namespace GestesDEssai;
+
+namespace {
+const QString utilisateur = QStringLiteral("salle");
+const QString motDePasse = QStringLiteral("Mdp-Stagiaires-7");
+}
+
+class TstStagiaires : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_site;
+    QString m_journal;
+    std::unique_ptr<ServeurBoucle> m_serveur;
+
+    // What the server holds, its line end aside (an ASCII upload is stored
+    // with the server's own line ends); "<absent>" when there is no file.
+    QByteArray ficVue(const QString& salle = QStringLiteral("DEF")) const
+    {
+        const QByteArray o = lireOctets(m_site.filePath(salle + "/FicVue"));
+        return o.endsWith("\r\n") ? o.chopped(2) : o.endsWith('\n') ? o.chopped(1) : o;
+    }
+    static QByteArray fichierLocal() { return lireOctets(DossierProgramme::natif() + "/vueelev.vus"); }
+    QStringList journal() const { return QString::fromUtf8(lireOctets(m_journal)).split(u'\n', Qt::SkipEmptyParts); }
+
+    std::unique_ptr<MonLatte> ouvrir(int etape = 0)
+    {
+        auto m = demarrer({coursW});
+        m->Timer1->stop();
+        if (etape != 0)
+            m->AllerA(etape);
+        return m;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_journal = m_site.filePath("journal.txt");
+        m_serveur = ServeurBoucle::ftp(m_site.path(), utilisateur, motDePasse, m_journal);
+        QVERIFY(m_serveur);
+    }
+
+    void init()
+    {
+        preparer();
+        reglage("Configuration", "WEB", "0");
+        reglage("FichierEleve", "SvrAd", m_serveur->hote());
+        reglage("FichierEleve", "SvrID", utilisateur);
+        reglage("FichierEleve", "Salle", "DEF");
+        QVERIFY(Secrets::ecrit("Tavelinx", "FichierEleve", "SvrPW", motDePasse));
+        QDir(m_site.filePath("DEF")).removeRecursively();
+        QVERIFY(QDir().mkpath(m_site.filePath("DEF")));
+        QFile::remove(m_journal);
+        PUTsurFTP::delais() = {5000, 5000};
+        QVERIFY(QDir().mkpath(DossierProgramme::natif()));
+        ecrireCours(QStringLiteral("Tavelinx/21 Moteur.SQD"), QStringLiteral("C:\\Tavelinx\\21"), 10);
+    }
+    void cleanup() { VERIFIER_DIALOGUES(); }
+
+    void toucheS()
+    {
+        const auto m = ouvrir(1);
+        QVERIFY(!m->StagiaireON);
+        QCOMPARE(ficVue(), QByteArray("<absent>"));
+
+        // On: the view shown goes to the stations.
+        touche(*m, 'S');
+        QVERIFY(m->StagiaireON);
+        QCOMPARE(fichierLocal(), QByteArray("21\\V0102$\r\n"));
+        QCOMPARE(ficVue(), QByteArray("21\\V0102$"));
+        QVERIFY(m->Istag->isVisible());
+        // The settings dialog came and went; the housekeeping timer runs.
+        QVERIFY(!m->FenQuitter || !m->FenQuitter->chargee());
+        QVERIFY(m->Timer1->isActive());
+        QCOMPARE(m->Etap, 1);
+
+        // Active mode, ASCII, into the classroom folder, one connection each.
+        const QStringList commandes = journal();
+        QVERIFY2(commandes.contains("TYPE A"), qPrintable(commandes.join(" | ")));
+        QVERIFY(commandes.contains("CWD DEF") || commandes.contains("CWD /DEF"));
+        QVERIFY(commandes.contains("STOR FicVue") || commandes.contains("STOR /DEF/FicVue"));
+        QVERIFY(std::any_of(commandes.begin(), commandes.end(),
+                            [](const QString& c) { return c.startsWith("PORT ") || c.startsWith("EPRT "); }));
+        QVERIFY(!commandes.contains("PASV") && !commandes.contains("EPSV"));
+        QCOMPARE(commandes.count("PASS ***"), 1);
+        QTRY_VERIFY(journal().contains("QUIT"));
+
+        // Each view shown follows.
+        touche(*m, VK::SPACE);
+        QCOMPARE(ficVue(), QByteArray("21\\V0103$"));
+        clic(*m, m->Vue, Qt::LeftButton);
+        QCOMPARE(ficVue(), QByteArray("21\\V0102$"));
+        QVERIFY(m->Istag->isVisible());
+
+        // Off: "End", the marker hidden, the entry shown again, nothing more sent.
+        touche(*m, 'S');
+        QVERIFY(!m->StagiaireON);
+        QCOMPARE(ficVue(), QByteArray("End$"));
+        QCOMPARE(fichierLocal(), QByteArray("End$\r\n"));
+        QVERIFY(!m->Istag->isVisible());
+        touche(*m, VK::SPACE);
+        QCOMPARE(ficVue(), QByteArray("End$"));
+        QCOMPARE(fins(), 0);
+    }
+
+    void toucheSRegleLeDialogue()
+    {
+        // Key S sets the dialog's switch and red cross while its panel is
+        // over the dialog, and sends the command then: seen from the events
+        // that run during the upload.
+        const auto m = ouvrir();
+        QString etat;
+        std::function<void()> guetter = [&] {
+            const Quitter* q = m->FenQuitter;
+            if (q && q->Frame3->x() == 0) {
+                etat = QStringLiteral("%1 %2 %3 %4")
+                           .arg(q->Check2->isChecked())
+                           .arg(q->Frame3->isVisible())
+                           .arg(q->Line1->isVisible())
+                           .arg(q->Line2->isVisible());
+                return;
+            }
+            QTimer::singleShot(0, m.get(), guetter);
+        };
+        QTimer::singleShot(0, m.get(), guetter);
+        touche(*m, 'S');
+        QCOMPARE(etat, "1 1 0 0");
+        QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
+        etat.clear();
+        QTimer::singleShot(0, m.get(), guetter);
+        touche(*m, 'S');
+        QCOMPARE(etat, "0 1 1 1");
+        QCOMPARE(ficVue(), QByteArray("End$"));
+        QVERIFY(!m->FenQuitter || !m->FenQuitter->chargee());
+    }
+
+    void commandes_data()
+    {
+        QTest::addColumn<QString>("chose");
+        QTest::addColumn<QString>("apres");
+        QTest::newRow("vue") << "V0104" << "21\\V0104";
+        QTest::newRow("BLOC") << "BLOC" << "BLOC";
+        QTest::newRow("DEBLOC") << "DEBLOC" << "DEBLOC";
+        QTest::newRow("End") << "End" << "End";
+        QTest::newRow("end en minuscules : une vue") << "end" << "21\\end";
+        QTest::newRow("photo") << "PA12" << "21\\PA12";
+    }
+    void commandes()
+    {
+        QFETCH(QString, chose);
+        QFETCH(QString, apres);
+        const auto m = ouvrir();
+        TelecStagiaire(*m, chose);
+        QCOMPARE(chose, apres);
+        QCOMPARE(fichierLocal(), apres.toLatin1() + "$\r\n");
+        QCOMPARE(ficVue(), apres.toLatin1() + "$");
+        QVERIFY(m->Istag->isVisible());
+    }
+
+    void echappeEnvoieEnd()
+    {
+        const auto m = ouvrir(3);
+        touche(*m, 'S');
+        QCOMPARE(ficVue(), QByteArray("21\\V0104$"));
+        touche(*m, VK::ESCAPE);
+        QCOMPARE(fins(), 1);
+        QCOMPARE(ficVue(), QByteArray("End$"));
+        QVERIFY(!QFile::exists(DossierProgramme::natif() + "/vueelev.vus"));
+    }
+
+    void echecs_data()
+    {
+        QTest::addColumn<QString>("reglage");
+        QTest::addColumn<QString>("valeur");
+        QTest::newRow("mauvais mot de passe") << "SvrPW" << "faux";
+        QTest::newRow("salle absente du serveur") << "Salle" << "S99";
+        QTest::newRow("serveur fermé") << "SvrAd" << "127.0.0.1:1";
+        QTest::newRow("serveur mal écrit") << "SvrAd" << "ftp://serveur/";
+    }
+    void echecs()
+    {
+        QFETCH(QString, reglage);
+        QFETCH(QString, valeur);
+        if (reglage == "SvrPW")
+            QVERIFY(Secrets::ecrit("Tavelinx", "FichierEleve", "SvrPW", valeur));
+        else
+            CoursDEssai::reglage("FichierEleve", reglage, valeur);
+        const auto m = ouvrir();
+        m->Istag->show();
+        QString vue = "V0105";
+        TelecStagiaire(*m, vue);
+        // The local file holds the command; nothing reached the stations.
+        QCOMPARE(fichierLocal(), QByteArray("21\\V0105$\r\n"));
+        QCOMPARE(ficVue(), QByteArray("<absent>"));
+        QCOMPARE(ficVue("S99"), QByteArray("<absent>"));
+        QVERIFY(!m->Istag->isVisible());
+        // The next command, once the settings are right, goes through.
+        Variables::sMotDePasse = motDePasse;
+        Variables::sSalle = "DEF";
+        Variables::sServeur = m_serveur->hote();
+        QString fin = "End";
+        TelecStagiaire(*m, fin);
+        QCOMPARE(ficVue(), QByteArray("End$"));
+        QVERIFY(m->Istag->isVisible());
+    }
+
+    void fichierLocalImpossibleAEcrire()
+    {
+        // The command file cannot be written: nothing is sent, so the
+        // stations never get the previous command again in its place.
+        const auto m = ouvrir();
+        QString vue = "V0101";
+        TelecStagiaire(*m, vue);
+        QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
+        QFile::remove(m_journal);
+        m->TeleCom = "C:\\Tavelinx\\21 Moteur.SQD\\vueelev.vus";
+        QString autre = "V0102";
+        TelecStagiaire(*m, autre);
+        QCOMPARE(autre, "21\\V0102");
+        QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
+        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!QFile::exists(m_journal));
+    }
+
+    void serveurMuetNeBloquePasLeLecteur()
+    {
+        // A server that takes the connection and never answers: the upload
+        // gives up after its time-out, and the player's timers ran meanwhile.
+        ServeurMuet muet;
+        QVERIFY(muet.port() != 0);
+        PUTsurFTP::delais() = {1000, 1000};
+        const auto m = ouvrir();
+        Variables::sServeur = QStringLiteral("127.0.0.1:%1").arg(muet.port());
+        m->Istag->show();
+        bool tic = false;
+        QTimer::singleShot(300, m.get(), [&] { tic = true; });
+        QString vue = "V0101";
+        TelecStagiaire(*m, vue);
+        QVERIFY(tic);
+        QVERIFY(muet.connexions() >= 1);
+        QVERIFY(!m->Istag->isVisible());
+        QCOMPARE(fichierLocal(), QByteArray("21\\V0101$\r\n"));
+    }
+
+    void commandePlusRecentePendantLAttente()
+    {
+        // A second command sent while the first yields: the stations end
+        // with the second, which the first does not overwrite.
+        const auto m = ouvrir();
+        QTimer::singleShot(0, m.get(), [&] {
+            QString seconde = "V0107";
+            TelecStagiaire(*m, seconde);
+        });
+        QString premiere = "V0106";
+        TelecStagiaire(*m, premiere);
+        QCOMPARE(ficVue(), QByteArray("21\\V0107$"));
+        QCOMPARE(fichierLocal(), QByteArray("21\\V0107$\r\n"));
+        QCOMPARE(journal().count("PASS ***"), 1);
+        QVERIFY(m->Istag->isVisible());
+    }
+
+    void dossierDeSalle()
+    {
+        QVERIFY(PUTsurFTP::CreateDir(m_serveur->hote(), utilisateur, motDePasse, "/", "S12"));
+        QVERIFY(QFileInfo(m_site.filePath("S12")).isDir());
+        // Already there: false.
+        QVERIFY(!PUTsurFTP::CreateDir(m_serveur->hote(), utilisateur, motDePasse, "/", "S12"));
+        QVERIFY(!PUTsurFTP::CreateDir(m_serveur->hote(), utilisateur, "faux", "/", "S13"));
+        QVERIFY(!QFileInfo(m_site.filePath("S13")).exists());
+        QDir(m_site.filePath("S12")).removeRecursively();
+    }
+};
+
+TAVELINX_TEST_MAIN(TstStagiaires)
+#include "tst_stagiaires.moc"
