@@ -2,6 +2,7 @@
 #include "MonLatte.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QTimer>
 
 FenetreLecteur::FenetreLecteur(MonLatte& principale, const QString& nom, bool arreteTimer1, bool relanceTimer1)
@@ -24,6 +25,8 @@ void FenetreLecteur::closeEvent(QCloseEvent* evenement)
     dechargement();
     if (m_relanceTimer1)
         m_principale.Timer1->start();
+    // The keys go to the main window again, through its off-screen box.
+    m_principale.Text2->setFocus();
 }
 
 void FenetreLecteur::reject()

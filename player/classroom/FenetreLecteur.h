@@ -6,8 +6,9 @@ class MonLatte;
 // A window of the player beside its main window. It is loaded by creating
 // it (MonLatte::Charge) and unloaded by closing it, which destroys it.
 // Windows that stop the main window's housekeeping timer Timer1 do so at
-// load; those that start it again do so at unload. Unloading twice changes
-// nothing the second time.
+// load; those that start it again do so at unload. Unloading gives the
+// keyboard focus back to the main window's off-screen box Text2. Unloading
+// twice changes nothing the second time.
 class FenetreLecteur : public QDialog {
     Q_OBJECT
 public:

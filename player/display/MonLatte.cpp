@@ -717,6 +717,7 @@ void MonLatte::AppliqueOptionsFilm() {}
 void MonLatte::AfficheMenu(bool complet)
 {
     m_bandeau->AfficheMenu(complet);
+    Text2->setFocus();
     // Over the second view, the full strip tells again what comes next
     // (never when the announcement itself asks for the full strip).
     if (complet && Vue2->isVisible())
@@ -808,6 +809,7 @@ void MonLatte::KeyDown(int codeTouche, Qt::KeyboardModifiers modificateurs)
     case ActionLecteur::FinDeplacement:
         Deplace = false;
         Ldeplace->setVisible(Ldeplace->isHidden());
+        Text2->setFocus();
         EnregistrePositions();
         break;
     case ActionLecteur::BandeauGauche: m_bandeau->deplacer(-pas, 0); break;
@@ -900,7 +902,10 @@ void MonLatte::Agit(ActionLecteur action)
         break;
     case A::Menu: AfficheMenu(Help->isHidden()); break;
     case A::MenuComplet: AfficheMenu(true); break;
-    case A::OptionsFilm: Frame2->setVisible(Frame2->isHidden()); break;
+    case A::OptionsFilm:
+        Frame2->setVisible(Frame2->isHidden());
+        Text2->setFocus();
+        break;
     case A::TexteInstructeur:
         Bip(1);
         if (!TextInst->isHidden()) {
@@ -914,6 +919,7 @@ void MonLatte::Agit(ActionLecteur action)
             ChargeTexteInst();
             TextInst->show();
         }
+        Text2->setFocus();
         break;
     case A::Curseur: BasculeCurseur(); break;
     case A::DeuxiemeVue: DeuxiemeVue(); break;
@@ -922,6 +928,7 @@ void MonLatte::Agit(ActionLecteur action)
         Deplace = true;
         Ldeplace->setVisible(Ldeplace->isHidden());
         Ldeplace->raise();
+        Text2->setFocus();
         Bip(4);
         break;
     case A::Quitter: DemandeQuitter(); break;
@@ -1136,6 +1143,7 @@ void MonLatte::BasculeStagiaires()
         return;
     q->Frame3->move(Twips::versPixels(10000), q->Frame3->y());
     Decharge(q);
+    Text2->setFocus();
 }
 
 void MonLatte::DemandeQuitter()

@@ -259,34 +259,52 @@ private Q_SLOTS:
     void touchesQuiOuvrent()
     {
         const auto m = ouvrir(2);
+        // A box of the window holding the focus before each panel change:
+        // the change gives it back to Text2.
+        auto* ailleurs = new QLineEdit(m.get());
+        ailleurs->show();
+        const auto focusAilleurs = [&] {
+            ailleurs->setFocus();
+            QCOMPARE(m->focusWidget(), ailleurs);
+        };
         // H: the clock; T: the timing follow-up, modal; the timer stops.
         m->Timer1->start();
+        focusAilleurs();
         touche(*m, 'H');
         QVERIFY(m->FenFormHeure && m->FenFormHeure->chargee());
         QVERIFY(!m->Timer1->isActive());
         MonLatte::Decharge(m->FenFormHeure);
+        QCOMPARE(m->focusWidget(), m->Text2);
         touche(*m, 'T');
         QVERIFY(m->FenConfig && m->FenConfig->isVisible());
         QCOMPARE(m->FenConfig->windowModality(), Qt::ApplicationModal);
         QVERIFY(!m->Timer1->isActive());
+        focusAilleurs();
         MonLatte::Decharge(m->FenConfig);
         QVERIFY(m->Timer1->isActive());
+        QCOMPARE(m->focusWidget(), m->Text2);
 
         // F: the film options frame, shown then hidden.
+        focusAilleurs();
         touche(*m, 'F');
         QVERIFY(m->Frame2->isVisible());
+        QCOMPARE(m->focusWidget(), m->Text2);
         touche(*m, 'F');
         QVERIFY(!m->Frame2->isVisible());
 
         // I: the instruction text panel, "Chargement..." in red until a text comes.
+        focusAilleurs();
         touche(*m, 'I');
         QVERIFY(m->TextInst->isVisible());
+        QCOMPARE(m->focusWidget(), m->Text2);
         QCOMPARE(m->TextInst->toPlainText(), "Chargement...");
         QTextCursor debut(m->TextInst->document());
         debut.movePosition(QTextCursor::NextCharacter);
         QCOMPARE(debut.charFormat().foreground().color(), QColor(255, 0, 0));
         m->Command1->show();
+        focusAilleurs();
         touche(*m, 'I');
+        QCOMPARE(m->focusWidget(), m->Text2);
         QVERIFY(!m->TextInst->isVisible());
         QVERIFY(!m->Command1->isVisible());
         QCOMPARE(m->Etap, 2);
@@ -311,6 +329,10 @@ private Q_SLOTS:
         touche(*m, VK::NUMPAD0 + 2);
         QCOMPARE(m->Etap, 2);
 
+        // M: the other layout of the strip.
+        focusAilleurs();
+        touche(*m, 'M');
+        QCOMPARE(m->focusWidget(), m->Text2);
         // Q: the settings and exit dialog, the timer stopped.
         touche(*m, 'Q');
         QVERIFY(m->FenQuitter && m->FenQuitter->isVisible());
@@ -481,7 +503,9 @@ private Q_SLOTS:
         clic(*m, m->bandeau().bouton(CibleSouris::Quite));
         QVERIFY(m->FenQuitter && m->FenQuitter->isVisible());
         QVERIFY(!m->Timer1->isActive());
+        m->Text2->clearFocus();
         MonLatte::Decharge(m->FenQuitter);
+        QCOMPARE(m->focusWidget(), m->Text2);
         // Retour: back to the saved entry (none yet: nothing).
         clic(*m, m->bandeau().bouton(CibleSouris::Retour));
         QCOMPARE(m->Etap, 4);
