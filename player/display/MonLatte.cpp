@@ -1010,15 +1010,7 @@ void MonLatte::VueSuivante()
         EffaceCadres();
         return;
     }
-    Page->setText(entree(Etap));
-    if (!Help->isHidden())
-        AfficheMenu(false);
-    if (!TextInst->isHidden())
-        RafraichitTexteInst();
-    const QPointer<MonLatte> garde(this);
-    Affichage();
-    if (garde && !m_termine)
-        EffaceCadres();
+    AfficheVoisine();
 }
 
 void MonLatte::VuePrecedente()
@@ -1034,15 +1026,25 @@ void MonLatte::VuePrecedente()
     }
     if (Etap >= Vues)
         Etap = Vues - 1;
+    AfficheVoisine();
+}
+
+void MonLatte::AfficheVoisine()
+{
+    const QPointer<MonLatte> garde(this);
+    AfficheDeplacement(true);
+    if (garde && !m_termine)
+        EffaceCadres();
+}
+
+void MonLatte::AfficheDeplacement(bool replieMenu)
+{
     Page->setText(entree(Etap));
-    if (!Help->isHidden())
+    if (replieMenu && !Help->isHidden())
         AfficheMenu(false);
     if (!TextInst->isHidden())
         RafraichitTexteInst();
-    const QPointer<MonLatte> garde(this);
     Affichage();
-    if (garde && !m_termine)
-        EffaceCadres();
 }
 
 void MonLatte::PremiereVue()
@@ -1082,10 +1084,7 @@ void MonLatte::PPlus_Click()
         Etap = Vues - 1;
         Text2->setFocus();
     }
-    Page->setText(entree(Etap));
-    if (!TextInst->isHidden())
-        RafraichitTexteInst();
-    Affichage();
+    AfficheDeplacement(false);
 }
 
 void MonLatte::MMoins_Click()
@@ -1099,10 +1098,7 @@ void MonLatte::MMoins_Click()
     }
     if (Etap > Vues - 1)
         Etap = Vues - 1;
-    Page->setText(entree(Etap));
-    if (!TextInst->isHidden())
-        RafraichitTexteInst();
-    Affichage();
+    AfficheDeplacement(false);
 }
 
 void MonLatte::BasculeCurseur()

@@ -287,6 +287,12 @@ private:
     // Opening steps: the chosen course is read and shown.
     void ChargeEtAffiche(const Cours& avant);
     void AppliqueOptionsFilm();
+    // The entry Etap after a move: its name on the page label, the strip
+    // folded (when asked and the full one is shown), the instruction text
+    // refreshed, the display; the next and previous moves then take the
+    // borders off Plus and Moins.
+    void AfficheDeplacement(bool replieMenu);
+    void AfficheVoisine();
     // Key S: trainee screens on or off.
     void BasculeStagiaires();
     // End, or the Dern button: the last entry, or none (-1) for an empty

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -112,6 +113,17 @@ inline std::unique_ptr<MonLatte> demarrer(const QStringList& arguments = {})
     MonLatte::definirFinProgramme([] { ++fins(); });
     auto m = std::make_unique<MonLatte>(arguments);
     m->Form_Load();
+    return m;
+}
+
+// The player on "21 Moteur.SQD", at entry `etape`, its housekeeping timer
+// stopped so that no tick comes in the middle of a test.
+inline std::unique_ptr<MonLatte> demarrerA(int etape)
+{
+    auto m = demarrer({coursW});
+    m->Timer1->stop();
+    if (etape != 0)
+        m->AllerA(etape);
     return m;
 }
 

@@ -46,16 +46,7 @@ QList<const DispositionBandeau::Controle*> boutonsImage()
 class TstBandeau : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<MonLatte> ouvrir(int etape = 0)
-    {
-        auto m = demarrer({coursW});
-        m->Timer1->stop(); // no housekeeping tick in the middle of a test
-        if (etape != 0)
-            m->AllerA(etape);
-        return m;
-    }
-
-    // Where F stands, in twips (the place of its pixels).
+    // Where F stands, in pixels.
     static QPoint placeF(const MonLatte& m) { return m.F->pos(); }
     static QPoint pixels(int x, int y) { return Twips::versPixels(QPoint(x, y)); }
 
@@ -104,7 +95,7 @@ private Q_SLOTS:
     void imagesDesBoutons()
     {
         // Twenty pictures, each at its button's size, all different.
-        const auto m = ouvrir();
+        const auto m = demarrerA(0);
         QList<QImage> toutes;
         for (const DispositionBandeau::Controle* c : boutonsImage()) {
             const QSize taille = m->bandeau().bouton(c->cible)->size();
@@ -123,7 +114,7 @@ private Q_SLOTS:
     {
         // No position stored: the full strip 150 twips from the right edge,
         // at the bottom; the reduced one 3780 twips from the right edge.
-        const auto m = ouvrir();
+        const auto m = demarrerA(0);
         QCOMPARE(m->FLeftAgr, defautGaucheComplet);
         QCOMPARE(m->FTopAgr, defautHaut);
         QCOMPARE(m->FLeftRed, defautGaucheReduit);
@@ -148,7 +139,7 @@ private Q_SLOTS:
     void dispositionComplete()
     {
         QFETCH(bool, complet);
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         m->AfficheMenu(complet);
         const QStringList complets{"Help", "Debut", "MMoins", "PPlus", "Dern", "Curseur", "Retour", "Charge", "Quite"};
         for (const QString& nom : complets)
@@ -163,7 +154,7 @@ private Q_SLOTS:
 
     void lesDispositionsSeSuivent()
     {
-        const auto m = ouvrir(3);
+        const auto m = demarrerA(3);
         m->AfficheMenu(true);
         // A move forward folds the full strip to the reduced one, at its own place.
         touche(*m, VK::SPACE);
@@ -185,7 +176,7 @@ private Q_SLOTS:
 
     void survolDUnBoutonImage()
     {
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         m->AfficheMenu(true);
         m->RetablitIcones(0);
         QLabel* dern = m->bandeau().bouton(CibleSouris::Dern);
@@ -218,7 +209,7 @@ private Q_SLOTS:
 
     void survolSansChangement()
     {
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         m->AfficheMenu(true);
         QLabel* debut = m->bandeau().bouton(CibleSouris::Debut);
         survol(*m, debut, {5, 5});
@@ -235,7 +226,7 @@ private Q_SLOTS:
 
     void survolDePlusEtMoins()
     {
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         m->AfficheMenu(false);
         // In the reduced layout the tooltip of Plus ends at Plus's left edge.
         survol(*m, m->Plus, {5, 5});
@@ -257,7 +248,7 @@ private Q_SLOTS:
 
     void deDebutAPlusPuisAuFond()
     {
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         m->AfficheMenu(true);
         m->RetablitIcones(0);
         QLabel* debut = m->bandeau().bouton(CibleSouris::Debut);
@@ -289,7 +280,7 @@ private Q_SLOTS:
     {
         // A photo is shown on black: the tooltip takes black too.
         ecrireCoursDe({"V0101", "V0102", "PA12", "V0104"});
-        const auto m = ouvrir(2);
+        const auto m = demarrerA(2);
         QCOMPARE(fond(m.get()), QColor(Qt::black));
         QCOMPARE(fond(m->F), QColor(Qt::black));
         m->AfficheMenu(true);
@@ -304,7 +295,7 @@ private Q_SLOTS:
     {
         reglage("Configuration", "SON", "1");
         ecrireOctets(DossierProgramme::natif() + "/xtras/Son4.WAV", "RIFF");
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         m->AfficheMenu(true);
         SonsEnregistres::installe().reinitialiser();
         touche(*m, 'D');
@@ -353,7 +344,7 @@ private Q_SLOTS:
     void positionsApresRedemarrage()
     {
         {
-            const auto m = ouvrir(4);
+            const auto m = demarrerA(4);
             // The reduced strip moved up, the full one moved left.
             m->AfficheMenu(false);
             touche(*m, 'D');
@@ -373,7 +364,7 @@ private Q_SLOTS:
             QCOMPARE(fins(), 1);
         }
         QCOMPARE(litReglage("Positions", "FLeftA"), QString::number(defautGaucheComplet - 20));
-        const auto m = ouvrir();
+        const auto m = demarrerA(0);
         QCOMPARE(m->FLeftAgr, defautGaucheComplet - 20);
         QCOMPARE(m->FTopAgr, defautHaut);
         QCOMPARE(m->FLeftRed, defautGaucheReduit);
@@ -398,7 +389,7 @@ private Q_SLOTS:
         QFETCH(QString, texte);
         QFETCH(int, valeur);
         reglage("Positions", "FLeftA", texte);
-        const auto m = ouvrir();
+        const auto m = demarrerA(0);
         QCOMPARE(m->FLeftAgr, valeur);
     }
 };

@@ -49,16 +49,6 @@ QPoint fond(const MonLatte& m)
 
 class TstNavigation : public QObject {
     Q_OBJECT
-private:
-    std::unique_ptr<MonLatte> ouvrir(int etape = 0)
-    {
-        auto m = demarrer({coursW});
-        m->Timer1->stop(); // no housekeeping tick in the middle of a test
-        if (etape != 0)
-            m->AllerA(etape);
-        return m;
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -179,7 +169,7 @@ private Q_SLOTS:
         QFETCH(int, modificateurs);
         QFETCH(int, arrivee);
         QFETCH(int, dernBouton);
-        const auto m = ouvrir(depart);
+        const auto m = demarrerA(depart);
         QCOMPARE(octetsTelecommande(), telecommandeA(depart));
         touche(*m, code, Qt::KeyboardModifiers(modificateurs));
         QCOMPARE(m->Etap, arrivee);
@@ -195,7 +185,7 @@ private Q_SLOTS:
 
     void origineEtFinEnregistrentLaPage()
     {
-        const auto m = ouvrir(6);
+        const auto m = demarrerA(6);
         const QString reprise = natifC("Tavelinx/21/Last.txt");
         touche(*m, VK::END);
         QCOMPARE(lireOctets(reprise), QByteArray("10/03/2026\r\n 6 \r\n"));
@@ -219,7 +209,7 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             entrees << entreeNumero(i);
         ecrireCoursDe(entrees + QStringList{"OUVRIR 21 Suite.SQD"});
-        const auto m = ouvrir(1);
+        const auto m = demarrerA(1);
         touche(*m, VK::END);
         QCOMPARE(m->Etap, 4);
         m->AllerA(1);
@@ -233,7 +223,7 @@ private Q_SLOTS:
         // A course file with its views folder and no entry: nothing moves,
         // nothing breaks, whatever is pressed.
         ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\n");
-        const auto m = ouvrir();
+        const auto m = demarrerA(0);
         QCOMPARE(m->Vues, 0);
         for (int code : {32, 39, 37, 36, 35, 107, 109}) {
             touche(*m, code);
@@ -258,7 +248,7 @@ private Q_SLOTS:
 
     void touchesQuiOuvrent()
     {
-        const auto m = ouvrir(2);
+        const auto m = demarrerA(2);
         // A box of the window holding the focus before each panel change:
         // the change gives it back to Text2.
         auto* ailleurs = new QLineEdit(m.get());
@@ -344,7 +334,7 @@ private Q_SLOTS:
     {
         // The focus in the film options: the keys of the map still act on
         // the course and do not reach the control; the others do.
-        const auto m = ouvrir(2);
+        const auto m = demarrerA(2);
         auto* champ = new QLineEdit(m->Frame2);
         m->Frame2->show();
         champ->show();
@@ -379,7 +369,7 @@ private Q_SLOTS:
         QFETCH(int, bouton);
         QFETCH(int, arrivee);
         QFETCH(int, dernBouton);
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         const QPoint ou = cible == 0 ? centre(*m, m->Vue) : cible == 1 ? fond(*m) : QPoint(10, centre(*m, m->SENSE).y());
         QCOMPARE(m->childAt(ou), cible == 0 ? m->Vue : cible == 1 ? nullptr : m->SENSE);
         clicEn(*m, ou, Qt::MouseButton(bouton));
@@ -409,7 +399,7 @@ private Q_SLOTS:
         QFETCH(int, cible);
         QFETCH(int, bouton);
         QFETCH(int, arrivee);
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         const QPoint ou = cible == 0 ? centre(*m, m->Vue) : cible == 1 ? fond(*m) : QPoint(10, centre(*m, m->SENSE).y());
         doubleClic(*m, ou, Qt::MouseButton(bouton));
         QCOMPARE(m->Etap, arrivee);
@@ -418,7 +408,7 @@ private Q_SLOTS:
 
     void doubleClicRepeteLaDerniereDirection()
     {
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         // Nothing moved yet by a button: a double click repeats nothing.
         m->Agit(ActionLecteur::Repete);
         QCOMPARE(m->Etap, 4);
@@ -460,7 +450,7 @@ private Q_SLOTS:
         QFETCH(bool, complet);
         QFETCH(bool, deux);
         QFETCH(int, arrivee);
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         m->AfficheMenu(complet);
         QWidget* b = m->bandeau().bouton(CibleSouris(cible));
         QVERIFY(b->isVisible());
@@ -477,7 +467,7 @@ private Q_SLOTS:
 
     void debutNEnregistreRien()
     {
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         m->AfficheMenu(true);
         clic(*m, m->bandeau().bouton(CibleSouris::Debut));
         QCOMPARE(m->Etap, 0);
@@ -486,7 +476,7 @@ private Q_SLOTS:
 
     void clicsQuiOuvrent()
     {
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         m->AfficheMenu(true);
         // The page label: the preview grid, once.
         clic(*m, m->Page);
@@ -520,7 +510,7 @@ private Q_SLOTS:
 
     void clicSurUnLibelleDuBandeauNEstPasLeFond()
     {
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         clic(*m, m->Label1, Qt::RightButton);
         clic(*m, m->Label2, Qt::LeftButton);
         QCOMPARE(m->Etap, 4);
@@ -530,7 +520,7 @@ private Q_SLOTS:
 
     void pointeurSurLaVue()
     {
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         // Hidden from the start: a dot at the centre of an empty picture.
         QVERIFY(m->CuR);
         QCOMPARE(m->Vue->cursor().shape(), Qt::BitmapCursor);
@@ -574,7 +564,7 @@ private Q_SLOTS:
         QFETCH(QString, raison);
         reglage("Configuration", "SON", "1");
         ecrireOctets(DossierProgramme::natif() + "/xtras/Son4.WAV", "RIFF");
-        const auto m = ouvrir(4); // started at 08:00: no break done
+        const auto m = demarrerA(4); // started at 08:00: no break done
         m->Timer1->start();
         SonsEnregistres::installe().reinitialiser();
         Horloge::fixer(QDateTime(aujourdhui, heure));
@@ -612,7 +602,7 @@ private Q_SLOTS:
     {
         // The break screen still open when no break is due any more: the
         // next forward move closes it and moves.
-        const auto m = ouvrir(4);
+        const auto m = demarrerA(4);
         Horloge::fixer(QDateTime(aujourdhui, QTime(9, 45)));
         touche(*m, VK::SPACE);
         QCOMPARE(m->Raison, "PM");

@@ -44,15 +44,6 @@ private:
     static QByteArray fichierLocal() { return lireOctets(DossierProgramme::natif() + "/vueelev.vus"); }
     QStringList journal() const { return QString::fromUtf8(lireOctets(m_journal)).split(u'\n', Qt::SkipEmptyParts); }
 
-    std::unique_ptr<MonLatte> ouvrir(int etape = 0)
-    {
-        auto m = demarrer({coursW});
-        m->Timer1->stop();
-        if (etape != 0)
-            m->AllerA(etape);
-        return m;
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -80,7 +71,7 @@ private Q_SLOTS:
 
     void toucheS()
     {
-        const auto m = ouvrir(1);
+        const auto m = demarrerA(1);
         QVERIFY(!m->StagiaireON);
         QCOMPARE(ficVue(), QByteArray("<absent>"));
 
@@ -129,7 +120,7 @@ private Q_SLOTS:
         // Key S sets the dialog's switch and red cross while its panel is
         // over the dialog, and sends the command then: seen from the events
         // that run during the upload.
-        const auto m = ouvrir();
+        const auto m = demarrerA(0);
         QString etat;
         std::function<void()> guetter = [&] {
             const Quitter* q = m->FenQuitter;
@@ -170,7 +161,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, chose);
         QFETCH(QString, apres);
-        const auto m = ouvrir();
+        const auto m = demarrerA(0);
         TelecStagiaire(*m, chose);
         QCOMPARE(chose, apres);
         QCOMPARE(fichierLocal(), apres.toLatin1() + "$\r\n");
@@ -180,7 +171,7 @@ private Q_SLOTS:
 
     void echappeEnvoieEnd()
     {
-        const auto m = ouvrir(3);
+        const auto m = demarrerA(3);
         touche(*m, 'S');
         QCOMPARE(ficVue(), QByteArray("21\\V0104$"));
         touche(*m, VK::ESCAPE);
@@ -206,7 +197,7 @@ private Q_SLOTS:
             QVERIFY(Secrets::ecrit("Tavelinx", "FichierEleve", "SvrPW", valeur));
         else
             CoursDEssai::reglage("FichierEleve", reglage, valeur);
-        const auto m = ouvrir();
+        const auto m = demarrerA(0);
         m->Istag->show();
         QString vue = "V0105";
         TelecStagiaire(*m, vue);
@@ -229,7 +220,7 @@ private Q_SLOTS:
     {
         // The command file cannot be written: nothing is sent, so the
         // stations never get the previous command again in its place.
-        const auto m = ouvrir();
+        const auto m = demarrerA(0);
         QString vue = "V0101";
         TelecStagiaire(*m, vue);
         QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
@@ -250,7 +241,7 @@ private Q_SLOTS:
         ServeurMuet muet;
         QVERIFY(muet.port() != 0);
         PUTsurFTP::delais() = {1000, 1000};
-        const auto m = ouvrir();
+        const auto m = demarrerA(0);
         Variables::sServeur = QStringLiteral("127.0.0.1:%1").arg(muet.port());
         m->Istag->show();
         bool tic = false;
@@ -267,7 +258,7 @@ private Q_SLOTS:
     {
         // A second command sent while the first yields: the stations end
         // with the second, which the first does not overwrite.
-        const auto m = ouvrir();
+        const auto m = demarrerA(0);
         QTimer::singleShot(0, m.get(), [&] {
             QString seconde = "V0107";
             TelecStagiaire(*m, seconde);
