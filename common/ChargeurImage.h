@@ -1,12 +1,15 @@
 #pragma once
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <functional>
 
 // Loads the pictures that course entries name. Views carry no extension, so
 // the format is told by the content alone: BMP, JPEG, PNG and GIF through
 // Qt's readers, Windows metafiles (WMF, with or without the placeable
 // header) through RenduWmf. Every window that shows a view goes through here.
+// Safe to call from any thread.
 class ChargeurImage {
 public:
     // The picture of a file (Windows or native path); a null image when the
@@ -16,4 +19,24 @@ public:
     // "wmf", or the name Qt gives the format ("bmp", "jpeg", "png", "gif"...),
     // or empty when the content is no picture that can be read.
     static QByteArray format(const QByteArray& octets);
+
+    // A picture decoded straight at the size it is shown: `taille` gives
+    // that size from the picture's own size (in pixels, upright as the file
+    // says to show it). JPEG pictures are reduced while they are decoded, so
+    // a huge picture never takes its whole size in memory; a picture whose
+    // decoding would still need more than octetsMax() bytes is refused
+    // unread. `taille` may answer an empty size to refuse the picture.
+    struct Chargement {
+        QImage image; // null when the file is missing, no picture, or refused
+        QSize naturelle;
+    };
+    using Taille = std::function<QSize(const QSize& naturelle)>;
+    static Chargement chargerALaTaille(const QString& chemin, const Taille& taille, QString* erreur = nullptr);
+    // The picture's own size read from its header (upright); empty when the
+    // file is missing or no picture.
+    static QSize tailleNaturelle(const QString& chemin);
+
+    // What one decoding may take: the limit of Qt's picture readers (128 MB
+    // unless the program sets another).
+    static qint64 octetsMax();
 };

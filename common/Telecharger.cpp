@@ -13,7 +13,12 @@ size_t versFichier(char* donnees, size_t taille, size_t nombre, void* fichier)
     return static_cast<QSaveFile*>(fichier)->write(donnees, n) == n ? size_t(n) : 0;
 }
 
-bool telechargerVers(const QByteArray& adresse, const QString& natif)
+int progression(void* abandon, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool>*>(abandon)->load() ? 1 : 0;
+}
+
+bool telechargerVers(const QByteArray& adresse, const QString& natif, const Telechargement::Options& options)
 {
     QSaveFile fichier(natif);
     if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -28,9 +33,15 @@ bool telechargerVers(const QByteArray& adresse, const QString& natif)
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, Telechargement::attenteConnexion);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options.connexion);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, Telechargement::attenteBlocage);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, options.blocage);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, options.totale);
+    if (options.abandon) {
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progression);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options.abandon));
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, versFichier);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &fichier);
     const CURLcode r = curl_easy_perform(c);
@@ -45,6 +56,11 @@ bool telechargerVers(const QByteArray& adresse, const QString& natif)
 
 bool Telecharger(const QString& adresse, const QString& cheminLocal)
 {
+    return Telecharger(adresse, cheminLocal, Telechargement::Options());
+}
+
+bool Telecharger(const QString& adresse, const QString& cheminLocal, const Telechargement::Options& options)
+{
     const QString natif = versNatif(cheminLocal);
     if (natif.isEmpty())
         return false;
@@ -52,6 +68,6 @@ bool Telecharger(const QString& adresse, const QString& cheminLocal)
         QFile::remove(natif);
     const QByteArray url = adresse.trimmed().toUtf8();
     if (!url.isEmpty())
-        telechargerVers(url, natif);
+        telechargerVers(url, natif, options);
     return QFileInfo(natif).isFile();
 }

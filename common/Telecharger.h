@@ -1,5 +1,23 @@
 #pragma once
 #include <QString>
+#include <atomic>
+
+namespace Telechargement {
+inline constexpr long attenteConnexion = 15;
+inline constexpr long attenteBlocage = 30;
+
+// The limits of one download: connecting waits at most `connexion` seconds,
+// a transfer that stalls (less than a byte a second) for `blocage` seconds
+// is abandoned, and one that lasts more than `totale` seconds too (0: no
+// limit). When `abandon` is given, setting it (from any thread) ends the
+// download within about a second, as a failure.
+struct Options {
+    long connexion = attenteConnexion;
+    long blocage = attenteBlocage;
+    long totale = 0;
+    const std::atomic<bool>* abandon = nullptr;
+};
+}
 
 // Downloads a web address (http, https or ftp) to a local file (Windows or
 // native path) and answers whether the file exists afterwards. The previous
@@ -10,8 +28,5 @@
 // `Telechargement::attenteConnexion` seconds, and a transfer that stalls for
 // `Telechargement::attenteBlocage` seconds is abandoned.
 bool Telecharger(const QString& adresse, const QString& cheminLocal);
-
-namespace Telechargement {
-inline constexpr long attenteConnexion = 15;
-inline constexpr long attenteBlocage = 30;
-}
+// The same within other limits.
+bool Telecharger(const QString& adresse, const QString& cheminLocal, const Telechargement::Options& options);

@@ -5,14 +5,24 @@
 
 namespace Twips {
 
+int versPixels(int twips, double dpi)
+{
+    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+
+int depuisPixels(int pixels, double dpi)
+{
+    return static_cast<int>(std::lround(pixels * 1440.0 / dpi));
+}
+
 int versPixels(int twips)
 {
-    return static_cast<int>(std::lround(twips * Ecran::dpi() / 1440.0));
+    return versPixels(twips, Ecran::dpi());
 }
 
 int depuisPixels(int pixels)
 {
-    return static_cast<int>(std::lround(pixels * 1440.0 / Ecran::dpi()));
+    return depuisPixels(pixels, Ecran::dpi());
 }
 
 QRect versPixels(int gauche, int haut, int largeur, int hauteur)

@@ -9,6 +9,10 @@
 namespace Twips {
 int versPixels(int twips);
 int depuisPixels(int pixels);
+// The same at a given resolution, for work done away from the screen
+// (another thread): the screen's resolution is read on the interface thread.
+int versPixels(int twips, double dpi);
+int depuisPixels(int pixels, double dpi);
 QRect versPixels(int gauche, int haut, int largeur, int hauteur);
 QSize versPixels(const QSize& twips);
 QPoint versPixels(const QPoint& twips);

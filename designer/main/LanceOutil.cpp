@@ -1,4 +1,5 @@
 #include "LanceOutil.h"
+#include "LanceExplorateur.h"
 #include "LanceSurv.h"
 #include "Organisate.h"
 
@@ -10,4 +11,6 @@ void LanceOutil(const QString& bouton, QWidget* fenetre)
     const QAbstractButton* b = fenetre ? fenetre->findChild<QAbstractButton*>(bouton) : nullptr;
     if (principale && bouton == QStringLiteral("Maj"))
         LanceSurv(principale, b ? b->icon() : QIcon());
+    else if (principale && bouton == QStringLiteral("Command4"))
+        LanceExplorateur(principale);
 }

@@ -317,13 +317,19 @@ void Organisate::construire()
     maj->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
     connect(maj, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Maj"), this); });
     colBoutons->addWidget(maj);
+    // The FTP site explorer.
+    auto* command4 = bouton(QStringLiteral("Command4"), QStringLiteral("FTP:"),
+                            QStringLiteral("Explorateur du site Ftp:"));
+    command4->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    connect(command4, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Command4"), this); });
+    colBoutons->addWidget(command4);
     // The player's folder and the course server.
     m_command5 = bouton(QStringLiteral("Command5"), QString(), QStringLiteral("Explorateur de Diapolaris"));
     m_command5->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     m_command21 = bouton(QStringLiteral("Command21"), QString(), QStringLiteral("Envoyer la base de donnée sur le serveur"));
     m_command21->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     m_command24 = bouton(QStringLiteral("Command24"), QString(), QStringLiteral("Teste et affiche l'image du serveur."));
-    m_command24->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    m_command24->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     colBoutons->addLayout(enLigne({m_command5, m_command21, m_command24}));
     for (QLabel* image : {m_image4, m_image3, m_image2}) {
         image->hide();

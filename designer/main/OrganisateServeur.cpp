@@ -3,15 +3,16 @@
 #include "CheminWindows.h"
 #include "ChargeurImage.h"
 #include "Dialogues.h"
-#include "DossierTemporaire.h"
 #include "LitAppNom.h"
 #include "Organisate.h"
 #include "ParametresServeur.h"
 #include "ServeurVuzaz.h"
 #include "Telecharger.h"
+#include "TemporairePrive.h"
 #include "TransfertBase.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -151,16 +152,18 @@ void Organisate::AfficheImageServeur()
     const QString adresse = ServeurVuzaz::adresseVue(site, encode(sAppNom()),
                                                      encode(CheminWindows::nom(CheminWindows::dossier(image))),
                                                      encode(CheminWindows::nom(image)));
-    const auto dossier = DossierTemporaire(QStringLiteral("TMPOrg"));
-    const QString copie = dossier ? dossier->filePath(QStringLiteral("TMPOrg")) : QString();
-    if (!copie.isEmpty() && Telecharger(adresse, copie)) {
+    const QString copie = TemporairePrive::nouveauFichier(Application, QStringLiteral("TMPOrg-"));
+    const bool recue = !copie.isEmpty() && Telecharger(adresse, copie);
+    if (recue)
         montreImage(copie);
-        if (!m_image.isNull()) {
-            m_iweb->show();
-            m_iweb->raise();
-            return;
-        }
+    if (!copie.isEmpty())
+        QFile::remove(copie);
+    if (recue && !m_image.isNull()) {
+        m_iweb->show();
+        m_iweb->raise();
+        return;
     }
+    // Nothing came, or nothing that is a picture: the local one again.
     m_iweb->hide();
     montreImage(image);
 }

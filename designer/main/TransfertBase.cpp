@@ -1,10 +1,10 @@
 #include "TransfertBase.h"
 #include "BaseTexte.h"
 #include "ControleDonnees.h"
-#include "DossierTemporaire.h"
 #include "EtatFTP.h"
 #include "ServeurVuzaz.h"
 #include "TamponMAJ.h"
+#include "TemporairePrive.h"
 #include "clsFTP.h"
 
 #include <QFileInfo>
@@ -20,8 +20,15 @@ std::optional<QDateTime> moment(const std::optional<QString>& tampon)
 TransfertBase::TransfertBase(const QString& appNom, const QString& db)
     : m_db(db)
     , m_nomServeur(ServeurVuzaz::cheminBase(appNom, db))
-    , m_dossier(DossierTemporaire(QStringLiteral("BaseTMP")))
 {
+    // A folder of its own: the copy, its lock file and a partial transfer
+    // all go with it.
+    const QString prive = TemporairePrive::dossier(QStringLiteral("Duzovodoridu"));
+    if (prive.isEmpty())
+        return;
+    m_dossier = std::make_unique<QTemporaryDir>(prive + QStringLiteral("/BaseTMP-XXXXXX"));
+    if (!m_dossier->isValid())
+        m_dossier.reset();
 }
 
 TransfertBase::~TransfertBase() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sound n of the player's sounds (its folder's "xtras\Son<n>.WAV") when the
-// sounds option is on. Sounds are not played yet: this does nothing until the
-// sound player is in place.
+// Plays sound `son` of the player, the file "xtras\Son<son>.WAV" of the
+// program folder, when the sounds option (JouerSons) is on and the file
+// exists; otherwise nothing. The sound is not waited for.
 void Bip(int son);

@@ -1,4 +1,6 @@
 #include "MonLatte.h"
+#include "AffichageImage.h"
+#include "AnnonceEntrees.h"
 #include "Apercu.h"
 #include "BarreDesTaches.h"
 #include "Bip.h"
@@ -6,6 +8,7 @@
 #include "CheminWindows.h"
 #include "CommandeVuzaz.h"
 #include "Config.h"
+#include "DecodeurVues.h"
 #include "Deroule.h"
 #include "DernierCours.h"
 #include "Dialogues.h"
@@ -18,6 +21,7 @@
 #include "FichierTexte.h"
 #include "FormHeure.h"
 #include "Horloge.h"
+#include "IconesLecteur.h"
 #include "InitPauses.h"
 #include "LocaleSysteme.h"
 #include "MajTiming.h"
@@ -27,6 +31,7 @@
 #include "RemplaceTexte.h"
 #include "ReglagesVuzaz.h"
 #include "ReglesReprise.h"
+#include "TelechargementVue.h"
 #include "TelecStagiaire.h"
 #include "Timing.h"
 #include "ToucheVirtuelle.h"
@@ -93,6 +98,7 @@ const ControleBandeau controlesBandeau[] = {
 MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_arguments(arguments)
+    , m_decodeur(std::make_unique<DecodeurVues>())
 {
     setObjectName(QStringLiteral("MonLatte"));
     setWindowTitle(DossierProgramme::nomApplication());
@@ -160,8 +166,19 @@ void MonLatte::construireControles()
         b->setProperty("Tag", QString::fromUtf8(c.aide));
         b->setProperty("menuComplet", c.complet);
     }
+    Plus = F->findChild<QLabel*>(QStringLiteral("Plus"));
+    Moins = F->findChild<QLabel*>(QStringLiteral("Moins"));
+    Help = F->findChild<QLabel*>(QStringLiteral("Help"));
+    Montre = F->findChild<QLabel*>(QStringLiteral("Montre"));
+    for (QLabel* b : {Plus, Moins})
+        b->setAlignment(Qt::AlignCenter);
+    const int coteIco = Twips::versPixels(480);
+    for (int i = 0; i < IconesLecteur::nombreIco; ++i)
+        Ico[size_t(i)] = IconesLecteur::ico(i, coteIco);
+    ImageCommand1 = IconesLecteur::baseDeDonnees(coteIco);
     Page = etiquette(F, "Page");
     placer(Page, 2205, 0, 855, 420);
+    Page->setTextFormat(Qt::PlainText); // an entry is shown as written, never as markup
     Page->setText(QStringLiteral("00"));
     Page->setAlignment(Qt::AlignCenter);
     Page->setFrameShape(QFrame::Box);
@@ -188,6 +205,7 @@ void MonLatte::construireControles()
     Line1 = new QFrame(F);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Plain);
     placer(Line1, 5820, 450, 345, 15);
 
     FraTTT = new QFrame(this);
@@ -212,9 +230,12 @@ void MonLatte::construireControles()
 
     Istag = etiquette(this, "Istag");
     placer(Istag, 270, 75, 240, 225);
+    Istag->setPixmap(IconesLecteur::stagiaires(Twips::versPixels(225)));
     Istag->hide();
 
     Iweb = etiquette(this, "Iweb");
+    Iweb->setPixmap(IconesLecteur::web(Twips::versPixels(TailleIweb)));
+    Iweb->setScaledContents(true);
     Iweb->hide();
 
     Deuze = etiquette(this, "Deuze");
@@ -239,6 +260,8 @@ void MonLatte::construireControles()
     TextInst->hide();
     Command1 = new QPushButton(QStringLiteral("Base de donnée"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setIcon(QIcon(ImageCommand1));
+    Command1->setIconSize(ImageCommand1.size());
     Command1->hide();
 
     Text1 = new QTextEdit(this);
@@ -376,7 +399,7 @@ void MonLatte::Terminer()
         return;
     m_enTerminer = true;
     if (Variables::ImageWeb) {
-        const QString tmp = versNatif(DossierProgramme::fichier(QStringLiteral("TMP")));
+        const QString tmp = TelechargementVue::fichierTMP();
         if (!tmp.isEmpty())
             QFile::remove(tmp);
     }
@@ -620,6 +643,7 @@ void MonLatte::Affichage()
 {
     if (m_termine || Etap < 0 || Etap >= MaxEntrees)
         return;
+    const int numero = ++m_numeroAffichage;
     pointeurOccupe(true);
     InhibFocus = false;
     Frame2->hide();
@@ -640,40 +664,82 @@ void MonLatte::Affichage()
     pointeurOccupe(true);
 
     const QString e = entree(Etap);
-    switch (EntreeDeroule::genre(e, Chemin, &ExisteFichier)) {
-    case GenreEntree::EntreeVue: AfficheVue(e, false); break;
-    case GenreEntree::EntreePhoto: AfficheVue(e, true); break;
-    case GenreEntree::EntreeDocument:
-        OuvreDocument(EntreeDeroule::cheminDocument(e, Chemin, &ExisteFichier));
-        break;
+    m_genreAffiche = EntreeDeroule::genre(e, Chemin, &ExisteFichier);
+    m_cibleAffichee = m_genreAffiche == GenreEntree::EntreeDocument
+        ? EntreeDeroule::cheminDocument(e, Chemin, &ExisteFichier)
+        : e;
+    switch (m_genreAffiche) {
+    case GenreEntree::EntreeVue:
+    case GenreEntree::EntreePhoto: AffichageImage::afficher(*this, e); break;
+    case GenreEntree::EntreeDocument: OuvreDocument(m_cibleAffichee); break;
     case GenreEntree::EntreeProgramme: LanceProgramme(e); break;
     case GenreEntree::EntreeRenvoi: OuvreCoursSuivant(e); break;
     case GenreEntree::EntreeExercice: AfficheExercice(e); break;
     case GenreEntree::EntreeMessage: AfficheMessage(e); break;
     case GenreEntree::EntreeFilm: AfficheFilm(e); break;
     }
+    if (m_termine || numero != m_numeroAffichage)
+        return; // a later display has the screen
     pointeurOccupe(false);
+    anticiperVoisines();
+}
+
+void MonLatte::anticiperVoisines()
+{
+    if (Chemin.isEmpty())
+        return;
+    const QSize ecran = Ecran::tailleTwips();
+    QList<DecodeurVues::Demande> demandes;
+    for (int i : {Etap + 1, Etap - 1}) {
+        if (i < 0 || i >= Vues)
+            continue;
+        const QString e = entree(i);
+        const GenreEntree g = EntreeDeroule::genre(e, Chemin, &ExisteFichier);
+        if (g == GenreEntree::EntreeVue || (g == GenreEntree::EntreePhoto && AfPhoto))
+            demandes.append({Chemin + u'\\' + e,
+                             g == GenreEntree::EntreePhoto ? DecodeurVues::Mise::Photo : DecodeurVues::Mise::Etiree,
+                             ecran, Ecran::dpi()});
+    }
+    m_decodeur->anticiper(demandes);
 }
 
 void MonLatte::FondNoir()
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
-    QPalette pf = F->palette();
-    pf.setColor(QPalette::Window, Qt::black);
-    F->setPalette(pf);
+    Fond(Qt::black);
     if (PTiming->isVisible()) {
         PTiming->setAutoFillBackground(true);
-        PTiming->setPalette(p);
+        PTiming->setPalette(palette());
         MajTiming(*this);
     }
 }
 
-// The handlers of each kind of entry come with the view, photo, document,
-// program, film, message and exercise displays; until then the entry is
-// classified and counted but nothing more is shown.
-void MonLatte::AfficheVue(const QString&, bool) {}
+void MonLatte::Fond(const QColor& couleur)
+{
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(F)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, couleur);
+        w->setPalette(p);
+    }
+}
+
+void MonLatte::CouleurCompteurs(const QColor& couleur)
+{
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Line1)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, couleur);
+        w->setPalette(p);
+    }
+}
+
+void MonLatte::ArreteFilm()
+{
+    Film->hide();
+    Film->move(Twips::versPixels(-100000), Film->y());
+}
+
+// The handlers of the other kinds of entry come with the document, program,
+// film, message and exercise displays; until then the entry is classified
+// and counted but nothing more is shown.
 void MonLatte::OuvreDocument(const QString&) {}
 void MonLatte::LanceProgramme(const QString&) {}
 void MonLatte::OuvreCoursSuivant(const QString&) {}
@@ -681,8 +747,14 @@ void MonLatte::AfficheExercice(const QString&) {}
 void MonLatte::AfficheMessage(const QString&) {}
 void MonLatte::AfficheFilm(const QString&) {}
 
-// Announcement of the next entry on the strip: comes with the strip's pictures.
-void MonLatte::AnnonceSuivante() {}
+void MonLatte::AnnonceSuivante()
+{
+    if (m_dansAnnonce)
+        return;
+    m_dansAnnonce = true;
+    AnnonceEntrees::annoncer(*this);
+    m_dansAnnonce = false;
+}
 // Strip pictures at rest: comes with the strip's pictures.
 void MonLatte::RetablitIcones(int) {}
 // Film options: come with the film player.
@@ -690,11 +762,21 @@ void MonLatte::AppliqueOptionsFilm() {}
 
 void MonLatte::AfficheMenu(bool complet)
 {
-    // The strip's two layouts come with the strip; here it only goes to
-    // the layout's saved place.
+    FraTTT->hide();
+    // Every button in the full layout; in the reduced one only the previous
+    // and next buttons, the page, the counter and Montre, which brings the
+    // full layout back. Which one is shown is told by Help.
+    for (QLabel* b : F->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (b->property("menuComplet").toBool())
+            b->setVisible(complet);
+    Montre->setVisible(!complet);
     F->move(Twips::versPixels(complet ? QPoint(FLeftAgr, FTopAgr) : QPoint(FLeftRed, FTopRed)));
     F->show();
     F->raise();
+    // Over the second view, the full strip tells again what comes next
+    // (never when the announcement itself asks for the full strip).
+    if (complet && Vue2->isVisible())
+        AnnonceSuivante();
 }
 
 // ---------------------------------------------------------------- link to the console

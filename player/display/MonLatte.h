@@ -3,8 +3,12 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include "GenreEntree.h"
+
+#include <QPixmap>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QGroupBox;
@@ -15,6 +19,7 @@ class QTextEdit;
 class QTimer;
 
 class Apercu;
+class DecodeurVues;
 class Config;
 class FormHeure;
 class Pause;
@@ -76,6 +81,28 @@ public:
     QString entree(int i) const;
     // Dark screen shared by documents, programs, exercises, messages and films.
     void FondNoir();
+    // The background of the window and of the strip.
+    void Fond(const QColor& couleur);
+    // The colour of the entry counter (both numbers and the bar between them).
+    void CouleurCompteurs(const QColor& couleur);
+    // Tells the next and previous entries on the strip: the tooltip of
+    // SENSE, the pictures of Plus and Moins, the sounds, the full strip at
+    // the first and last entries and before a next course.
+    void AnnonceSuivante();
+    // Halts a film that may still be playing and puts its player away.
+    void ArreteFilm();
+    // The busy pointer, or back to the normal one.
+    void pointeurOccupe(bool occupe);
+    // Counts the displays: a display that yields sees from it whether a
+    // later one has started meanwhile (that one then has the screen).
+    int numeroAffichage() const { return m_numeroAffichage; }
+    // The decoder that prepares the views and photos ahead of time.
+    DecodeurVues& decodeurVues() { return *m_decodeur; }
+    // The kind of the entry last handed to its handler, and what it was
+    // handed: the document's path (Windows form) for a document, the entry
+    // for the other kinds.
+    GenreEntree genreAffiche() const { return m_genreAffiche; }
+    QString cibleAffichee() const { return m_cibleAffichee; }
 
     // ---- Link to the instructor's console ----
     void EcritTeleInst();
@@ -143,6 +170,14 @@ public:
     QLabel* Vue2 = nullptr;
     QFrame* F = nullptr;
     QLabel* Page = nullptr;
+    QLabel* Plus = nullptr;
+    QLabel* Moins = nullptr;
+    QLabel* Help = nullptr;
+    QLabel* Montre = nullptr;
+    // The announcement pictures (see IconesLecteur::ico) and the picture of
+    // the text database button Command1.
+    std::array<QPixmap, 8> Ico;
+    QPixmap ImageCommand1;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QFrame* Line1 = nullptr;
@@ -187,18 +222,17 @@ private:
     void construireControles();
     void placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur);
     void Form_Unload();
-    void pointeurOccupe(bool occupe);
+    // Starts decoding the next and previous views and photos.
+    void anticiperVoisines();
     // The course chosen in the open dialog (Windows form), empty when none.
     // `defaut` tells a dialog that could not give a course from a cancel.
     QString ChoisitCours(bool* defaut);
     // Opening steps: the chosen course is read and shown.
     void ChargeEtAffiche(const Cours& avant);
-    void AnnonceSuivante();
     void RetablitIcones(int bouton);
     void AppliqueOptionsFilm();
 
-    // Handlers of the kinds of entries.
-    void AfficheVue(const QString& entree, bool photo);
+    // Handlers of the kinds of entries (views and photos: AffichageImage).
     void OuvreDocument(const QString& chemin);
     void LanceProgramme(const QString& entree);
     void OuvreCoursSuivant(const QString& entree);
@@ -212,4 +246,9 @@ private:
     bool m_enTerminer = false;
     bool m_fermeParLExterieur = false;
     bool m_termine = false;
+    bool m_dansAnnonce = false;
+    int m_numeroAffichage = 0;
+    GenreEntree m_genreAffiche = GenreEntree::EntreeVue;
+    QString m_cibleAffichee;
+    std::unique_ptr<DecodeurVues> m_decodeur;
 };

@@ -7,6 +7,7 @@
 #include "ExisteFichier.h"
 #include "RemplaceTexte.h"
 #include "ServeurBoucle.h"
+#include "ServeurMuet.h"
 #include "Telecharger.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <stdexcept>
+#include <thread>
 
 using namespace FichiersTest;
 
@@ -120,6 +122,32 @@ private Q_SLOTS:
         ecrireOctets(natifC("secret"), "s");
         QVERIFY(!Telecharger("file://" + natifC("secret"), local));
         QVERIFY(!Telecharger(serveur->url() + "x", "Q:\\V0102"));
+    }
+
+    void telechargerSansReponse()
+    {
+        ServeurMuet muet;
+        QVERIFY(muet.port() > 0);
+        QDir().mkpath(natifC("Temp"));
+        ecrireOctets(natifC("Temp/V0102"), "ancien");
+        // A server that never answers: given up after the stall time-out.
+        Telechargement::Options o;
+        o.connexion = 2;
+        o.blocage = 1;
+        QVERIFY(!Telecharger(muet.url() + "Tavelinx/21/V0102", "C:\\Temp\\V0102", o));
+        QCOMPARE(muet.connexions(), 1);
+        // Abandoned from another thread, well before its time-outs.
+        std::atomic<bool> abandon{false};
+        o.blocage = 600;
+        o.abandon = &abandon;
+        std::thread t([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            abandon = true;
+        });
+        QVERIFY(!Telecharger(muet.url() + "Tavelinx/21/V0102", "C:\\Temp\\V0102", o));
+        t.join();
+        QCOMPARE(muet.connexions(), 2);
+        QCOMPARE(QDir(natifC("Temp")).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 
     void envoieCorbeille()

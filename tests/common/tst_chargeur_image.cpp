@@ -2,12 +2,14 @@
 // Windows metafiles drawn by our own renderer.
 #include "ChargeurImage.h"
 #include "EnvironnementTest.h"
+#include "ImagesDEssai.h"
 #include "RenduWmf.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QtEndian>
 
 namespace {
@@ -114,6 +116,12 @@ QByteArray wmfDeTest(bool placable)
 
 class TstChargeurImage : public QObject {
     Q_OBJECT
+private:
+    static void ecrireOctets(const QString& relatif, const QByteArray& octets)
+    {
+        FichiersTest::ecrireOctets(EnvironnementTest::racineC() + u'/' + relatif, octets);
+    }
+
 private Q_SLOTS:
     void init() { EnvironnementTest::nouveau(); }
 
@@ -263,6 +271,88 @@ private Q_SLOTS:
             faux[i] = char(0xFF);
         ChargeurImage::depuisOctets(faux);
         QVERIFY(true);
+    }
+
+    void aLaTaille_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QSize>("naturelle");
+        QTest::newRow("jpeg") << ImagesDEssai::octets(QSize(400, 200), Qt::red, Qt::blue, "JPG") << QSize(400, 200);
+        QTest::newRow("png") << ImagesDEssai::octets(QSize(400, 200), Qt::red, Qt::blue, "PNG") << QSize(400, 200);
+        QTest::newRow("bmp") << ImagesDEssai::octets(QSize(40, 20), Qt::red, Qt::blue, "BMP") << QSize(40, 20);
+        QTest::newRow("wmf") << wmfDeTest(true) << QSize(96, 48);
+    }
+    void aLaTaille()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QSize, naturelle);
+        ecrireOctets("Tavelinx/21/V0101", octets);
+        QCOMPARE(ChargeurImage::tailleNaturelle("C:\\Tavelinx\\21\\V0101"), naturelle);
+        // Stretched to a box whatever its own proportions, or at a height in them.
+        QSize vue;
+        QString erreur;
+        const ChargeurImage::Chargement etiree = ChargeurImage::chargerALaTaille(
+            "C:\\Tavelinx\\21\\V0101", [&](const QSize& n) { vue = n; return QSize(300, 40); }, &erreur);
+        QVERIFY2(!etiree.image.isNull(), qPrintable(erreur));
+        QCOMPARE(vue, naturelle);
+        QCOMPARE(etiree.naturelle, naturelle);
+        QCOMPARE(etiree.image.size(), QSize(300, 40));
+        QVERIFY(ImagesDEssai::proche(etiree.image.pixelColor(10, 10), Qt::red));
+        if (!QTest::currentDataTag() || QByteArray(QTest::currentDataTag()) != "wmf")
+            QVERIFY(ImagesDEssai::proche(etiree.image.pixelColor(290, 30), Qt::blue));
+        const ChargeurImage::Chargement haute = ChargeurImage::chargerALaTaille(
+            "C:\\Tavelinx\\21\\V0101", [](const QSize& n) { return QSize(n.width() * 500 / n.height(), 500); });
+        QCOMPARE(haute.image.size(), QSize(naturelle.width() * 500 / naturelle.height(), 500));
+    }
+
+    void aLaTailleRedressee()
+    {
+        // A JPEG stored on its side, with the orientation that puts it upright.
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        QImageWriter ecrivain(&b, "jpeg");
+        ecrivain.setTransformation(QImageIOHandler::TransformationRotate90);
+        QVERIFY(ecrivain.write(QImage::fromData(ImagesDEssai::octets(QSize(60, 20), Qt::red, Qt::blue, "PNG"))));
+        ecrireOctets("Tavelinx/21/V0101", b.data());
+        if (ChargeurImage::tailleNaturelle("C:\\Tavelinx\\21\\V0101") != QSize(20, 60))
+            QSKIP("Qt's JPEG writer here records no orientation");
+        const ChargeurImage::Chargement c = ChargeurImage::chargerALaTaille(
+            "C:\\Tavelinx\\21\\V0101", [](const QSize& n) { return n * 2; });
+        QCOMPARE(c.naturelle, QSize(20, 60));
+        QCOMPARE(c.image.size(), QSize(40, 120));
+        // Upright: red on top, blue below.
+        QVERIFY(ImagesDEssai::proche(c.image.pixelColor(20, 10), Qt::red));
+        QVERIFY(ImagesDEssai::proche(c.image.pixelColor(20, 110), Qt::blue));
+    }
+
+    void aLaTailleRefusee_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QSize>("cible");
+        QTest::addColumn<bool>("chargee");
+        QTest::newRow("JPEG de 20000 x 20000 réduit au décodage") << ImagesDEssai::jpegDemesure(20000, 20000) << QSize(200, 200) << true;
+        QTest::newRow("JPEG de 65000 x 65000") << ImagesDEssai::jpegDemesure(65000, 65000) << QSize(200, 200) << false;
+        QTest::newRow("PNG de 20000 x 20000") << ImagesDEssai::pngDemesure(20000, 20000) << QSize(200, 200) << false;
+        QTest::newRow("cible démesurée") << ImagesDEssai::octets(QSize(40, 30), Qt::red, Qt::blue) << QSize(20000, 20000) << false;
+        QTest::newRow("cible vide") << ImagesDEssai::octets(QSize(40, 30), Qt::red, Qt::blue) << QSize(0, 30) << false;
+        QTest::newRow("texte") << QByteArray("pas une image") << QSize(200, 200) << false;
+        QTest::newRow("fichier vide") << QByteArray() << QSize(200, 200) << false;
+    }
+    void aLaTailleRefusee()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QSize, cible);
+        QFETCH(bool, chargee);
+        ecrireOctets("Tavelinx/21/V0101", octets);
+        QString erreur;
+        const ChargeurImage::Chargement c =
+            ChargeurImage::chargerALaTaille("C:\\Tavelinx\\21\\V0101", [&](const QSize&) { return cible; }, &erreur);
+        QCOMPARE(!c.image.isNull(), chargee);
+        if (chargee)
+            QCOMPARE(c.image.size(), cible);
+        else
+            QVERIFY(!erreur.isEmpty());
+        QVERIFY(ChargeurImage::chargerALaTaille("C:\\Tavelinx\\21\\ABSENT", [](const QSize& n) { return n; }).image.isNull());
     }
 
     void fichierAbsent()

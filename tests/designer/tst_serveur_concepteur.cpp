@@ -21,6 +21,7 @@
 #include "ReglagesRegistre.h"
 #include "Secrets.h"
 #include "ServeurBoucle.h"
+#include "ServeurMuet.h"
 #include "TypeLecteur.h"
 
 #include <QApplication>
@@ -32,7 +33,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -353,7 +353,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, cas);
         copieSurLeServeur("01/01/2026 à 10:00:00");
-        QTcpServer muet;
+        ServeurMuet muet;
         QString hote;
         if (cas == "mot de passe") {
             demarrerFtp();
@@ -363,8 +363,8 @@ private Q_SLOTS:
             hote = "ftp://serveur des cours\r\nUSER x";
             regleServeur(hote);
         } else {
-            QVERIFY(muet.listen(QHostAddress::LocalHost));
-            hote = QStringLiteral("127.0.0.1:%1").arg(muet.serverPort());
+            QVERIFY(muet.port());
+            hote = QStringLiteral("127.0.0.1:%1").arg(muet.port());
             regleServeur(hote);
         }
         const ConnexionFTP::Delais avant = ConnexionFTP::delaisParDefaut();
@@ -384,8 +384,10 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QCOMPARE(labMAJ(), "Impossible de se connecter");
         QVERIFY2(duree.elapsed() < 8000, qPrintable(QString::number(duree.elapsed())));
-        if (cas == "muet")
+        if (cas == "muet") {
             QVERIFY(battements >= 5);
+            QVERIFY(muet.connexions() >= 1);
+        }
         QCOMPARE(lireOctets(baseLocale()), locale);
         QCOMPARE(lireOctets(surLeSite(copieServeur)), distante);
         QCOMPARE(reglages().LitReglage(lecteur, eleve, "SvrAd"), hote);

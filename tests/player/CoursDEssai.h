@@ -11,6 +11,7 @@
 #include "LocaleSysteme.h"
 #include "MonLatte.h"
 #include "ReglagesRegistre.h"
+#include "SonsEnregistres.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,17 @@ inline void ecrireCours(const QString& fichierC, const QString& dossierVues, int
     ecrireOctets(natifC(fichierC), contenu);
     if (dossierVues.startsWith(QStringLiteral("C:\\")))
         QDir().mkpath(natifC(dossierVues.mid(3).replace(u'\\', u'/')));
+}
+
+// The course "21 Moteur.SQD" (or `fichierC`) holding these entries, on the
+// views folder `dossierVues`; the text is Windows-1252.
+inline void ecrireCoursDe(const QStringList& entrees, const QString& dossierVues = QStringLiteral("C:\\Tavelinx\\21"),
+                          const QString& fichierC = QStringLiteral("Tavelinx/21 Moteur.SQD"))
+{
+    QByteArray contenu = dossierVues.toLatin1() + "\r\n";
+    for (const QString& e : entrees)
+        contenu += e.toLatin1() + "\r\n";
+    ecrireOctets(natifC(fichierC), contenu);
 }
 
 inline QString entreeNumero(int i)
@@ -66,6 +78,10 @@ inline QByteArray telecommande(const QString& ata, const QString& entree, int vu
 
 inline const QDate aujourdhui(2026, 3, 10);
 
+// A course web site that answers nothing (no server on that loopback port):
+// the player's tests never reach out past this machine for a missing view.
+inline const QString siteMuet = QStringLiteral("http://127.0.0.1:1/846/");
+
 // A fresh tree, today fixed, a 1024 x 768 screen, no box expected yet.
 inline void preparer()
 {
@@ -75,6 +91,7 @@ inline void preparer()
     DialoguesScriptes::installes().reinitialiser();
     QDir().mkpath(natifC(QStringLiteral("Tavelinx")));
     reglage(QStringLiteral("Chemin"), QStringLiteral("TeleInst"), teleInst);
+    reglage(QStringLiteral("Configuration"), QStringLiteral("Site"), siteMuet);
 }
 
 // The player's ends, counted instead of ending the test program.

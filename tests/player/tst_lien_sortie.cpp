@@ -13,6 +13,7 @@
 #include "Pause.h"
 #include "Quitter.h"
 #include "TelecStagiaire.h"
+#include "TelechargementVue.h"
 #include "Timing.h"
 #include "Variables.h"
 #include "frmSplash.h"
@@ -141,13 +142,13 @@ private Q_SLOTS:
         m->AllerA(9);
         m->StagiaireON = true;
         QDir().mkpath(DossierProgramme::natif());
-        ecrireOctets(DossierProgramme::natif() + "/TMP", "vue");
+        ecrireOctets(TelechargementVue::fichierTMP(), "vue");
         QTest::keyClick(m.get(), Qt::Key_Escape);
         QCOMPARE(fins(), 1);
         QVERIFY(m->termine());
         QVERIFY(!QFile::exists(natifC(fichierTelecommande)));
         QVERIFY(!QFile::exists(DossierProgramme::natif() + "/vueelev.vus"));
-        QVERIFY(!QFile::exists(DossierProgramme::natif() + "/TMP"));
+        QVERIFY(!QFile::exists(TelechargementVue::fichierTMP()));
         QVERIFY(!QFile::exists(natifC("Tavelinx/21/Last.txt")));
         QCOMPARE(litReglage("DernOuv", "DernChem"), QString());
         QVERIFY(!BarreDesTaches::cachee());

@@ -56,6 +56,9 @@ private Q_SLOTS:
         f.close();
         QVERIFY(ReglagesRegistre::courant().EcritReglage("Tavelinx", "Chemin", "TeleInst",
                                                           "C:\\Tavelinx\\Instructeur.txt"));
+        // The views are missing: the web site asked for them answers nothing.
+        QVERIFY(ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "Site",
+                                                          "http://127.0.0.1:1/846/"));
         // The designer's hand-off: the last course recorded today, the views
         // folder written in capitals as the designer writes it, line 3 selected.
         QVERIFY(DernierCours::retenir("C:\\Tavelinx\\21 Moteur.SQD", QDate::currentDate()));

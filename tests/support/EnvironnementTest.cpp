@@ -4,6 +4,7 @@
 #include "DialoguesScriptes.h"
 #include "Lanceur.h"
 #include "LanceurEnregistreur.h"
+#include "SonsEnregistres.h"
 #include "ReglagesRegistre.h"
 #include "TrousseauMemoire.h"
 
@@ -57,9 +58,11 @@ void preparer()
     static DialoguesScriptes dialogues;
     static LanceurEnregistreur lanceur;
     static TrousseauMemoire trousseau;
+    static SonsEnregistres sons;
     Dialogues::installer(&dialogues);
     Lanceur::installer(&lanceur);
     Trousseau::installer(&trousseau);
+    JoueurSons::installer(&sons);
 }
 
 void nouveau()

@@ -4,9 +4,10 @@
 
 // Every test process runs in a private tree: settings, data, cache and
 // runtime folders, and drives C: and D:, all under one temporary folder.
-// The scripted dialogs, the recording launcher and a keyring in memory are
-// installed, so that no test can show a real box, start a real program or
-// reach the desktop's keyring by accident.
+// The scripted dialogs, the recording launcher, a keyring in memory and the
+// recording sound player are installed, so that no test can show a real box,
+// start a real program, reach the desktop's keyring or play a sound by
+// accident.
 namespace EnvironnementTest {
 // Called before the application object exists.
 void preparer();

@@ -1,0 +1,840 @@
+#include "ftp1.h"
+#include "CadreProgression.h"
+#include "CarteLecteurs.h"
+#include "CouleurBGR.h"
+#include "DispositionExplorateur.h"
+#include "DossierProgramme.h"
+#include "DossierTemp.h"
+#include "Ecran.h"
+#include "EtatFTP.h"
+#include "JournalActions.h"
+#include "LignesJournal.h"
+#include "ListeDossiers.h"
+#include "ListeFichiers.h"
+#include "ListeLecteurs.h"
+#include "LitAppNom.h"
+#include "Organisate.h"
+#include "ParametresServeur.h"
+#include "ReglagesRegistre.h"
+#include "Sablier.h"
+#include "TailleFichierSite.h"
+#include "Twips.h"
+#include "clsFTP.h"
+#include "ftp2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+
+const QString ftp1::sectionPath = QStringLiteral("path");
+const QString ftp1::sectionData = QStringLiteral("data");
+const QString ftp1::cleConAuto = QStringLiteral("ConAuto");
+const QString ftp1::cleDrvloc = QStringLiteral("drvloc");
+const QString ftp1::cleDirloc = QStringLiteral("dirloc");
+const QString ftp1::cleFilloc = QStringLiteral("filloc");
+const QString ftp1::clePathSite = QStringLiteral("PathSite");
+
+namespace {
+const QString deconnecte = QStringLiteral("Statut : Déconnecté");
+const QString connecteA = QStringLiteral("Statut : Connecté à ");
+const QString fichiers = QStringLiteral(" fichiers.");
+
+// The folder the local lists show before any is chosen: the programs' own
+// folder, or the root of C: when it is missing.
+QString dossierDeDepart()
+{
+    const QString programme = DossierProgramme::windows();
+    const QString natif = versNatif(programme);
+    return !natif.isEmpty() && QFileInfo(natif).isDir() ? programme : QStringLiteral("C:\\");
+}
+
+// "True", "False" or a number, as the option was stored; anything else
+// leaves the option as designed (on).
+bool lireOption(const QString& texte)
+{
+    const QString t = texte.trimmed();
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool nombre = false;
+    const double v = t.toDouble(&nombre);
+    return nombre ? v != 0 : true;
+}
+
+ReglagesRegistre& reglages()
+{
+    return ReglagesRegistre::courant();
+}
+
+EtatFTP& etat()
+{
+    return EtatFTP::programme();
+}
+}
+
+// ---- Occupation ----------------------------------------------------------------
+
+ftp1::Occupation::Occupation(ftp1* fenetre)
+    : m_fenetre(fenetre)
+{
+    ++fenetre->m_occupe;
+}
+
+ftp1::Occupation::~Occupation()
+{
+    if (!m_fenetre)
+        return;
+    if (--m_fenetre->m_occupe == 0 && m_fenetre->m_fermetureDemandee)
+        QMetaObject::invokeMethod(m_fenetre.data(), &QWidget::close, Qt::QueuedConnection);
+}
+
+// ---- Construction -----------------------------------------------------------------
+
+ftp1::ftp1(QWidget* principale, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_principale(principale)
+{
+    setObjectName(QStringLiteral("ftp1"));
+    setWindowTitle(QStringLiteral("Serveur FTP"));
+    setWindowIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);
+    afficheConnexion = [this] { ftp2::afficher(*this); };
+    construire();
+    setMinimumSize(Twips::versPixels(DispositionExplorateur::minimum));
+    resize(Twips::versPixels(QSize(12390, 9015)));
+}
+
+ftp1::~ftp1()
+{
+    for (QWidget* w : {m_trvSiteDir->viewport(), m_trvSiteFil->viewport(), static_cast<QWidget*>(m_fraLocal),
+                       static_cast<QWidget*>(m_fraSite)})
+        w->removeEventFilter(this);
+}
+
+QToolButton* ftp1::image(QWidget* cadre, const QString& nom, const QIcon& icone, int gauche)
+{
+    auto* b = new QToolButton(cadre);
+    b->setObjectName(nom);
+    b->setAutoRaise(true);
+    b->setIcon(icone);
+    b->setGeometry(Twips::versPixels(gauche, 240, 330, 330));
+    return b;
+}
+
+QLabel* ftp1::porteImage(QWidget* cadre, const QString& nom, const QIcon& icone)
+{
+    auto* l = new QLabel(cadre);
+    l->setObjectName(nom);
+    l->setPixmap(icone.pixmap(Twips::versPixels(QSize(480, 480))));
+    l->setGeometry(Twips::versPixels(0, 0, 480, 480));
+    l->hide();
+    return l;
+}
+
+QGroupBox* ftp1::volet(const QString& titre, const QString& nom)
+{
+    auto* cadre = new QGroupBox(titre, this);
+    cadre->setObjectName(nom);
+    cadre->setMouseTracking(true);
+    cadre->installEventFilter(this);
+    return cadre;
+}
+
+void ftp1::barreOutils(QWidget* cadre, const QString& nom, QWidget** boutons, QStyle::StandardPixmap ouvrir,
+                       QStyle::StandardPixmap transfert, const std::function<void(int)>& clic)
+{
+    QStyle* s = style();
+    const QStyle::StandardPixmap images[] = {QStyle::SP_CustomBase,           QStyle::SP_FileDialogToParent,
+                                             QStyle::SP_FileDialogNewFolder,  QStyle::SP_FileDialogContentsView,
+                                             QStyle::SP_TrashIcon,            QStyle::SP_DialogDiscardButton,
+                                             ouvrir};
+    for (int i = 1; i <= 10; ++i) {
+        if (i > 6 && i < 10)
+            continue;
+        QToolButton* b = image(cadre, QStringLiteral("%1(%2)").arg(nom).arg(i),
+                               s->standardIcon(i == 10 ? transfert : images[i]), i == 10 ? 2280 : 120 + (i - 1) * 360);
+        connect(b, &QToolButton::clicked, this, [clic, i] { clic(i); });
+        // The transfer of the selected files shows with the comparison view only.
+        b->setVisible(i != 10);
+        boutons[i] = b;
+    }
+}
+
+void ftp1::construire()
+{
+    construireLocal();
+    construireSite();
+    construireAction();
+
+    m_Frame1 = new CadreProgression(this);
+    m_Frame1->move(Twips::versPixels(QPoint(3840, 3900)));
+    connect(m_Frame1, &CadreProgression::annulation, this, [this] { CnDl = true; });
+
+    m_ttt = new QFrame(this);
+    m_ttt->setObjectName(QStringLiteral("ttt"));
+    m_ttt->setFrameShape(QFrame::NoFrame);
+    m_ttt->setAutoFillBackground(true);
+    QPalette fond = m_ttt->palette();
+    fond.setColor(QPalette::Window, CouleurBGR::versQColor(0xC0FFFF));
+    m_ttt->setPalette(fond);
+    m_ttt->resize(Twips::versPixels(QSize(3690, 300)));
+    m_LTTT = new QLabel(m_ttt);
+    m_LTTT->setObjectName(QStringLiteral("LTTT"));
+    m_LTTT->setFrameShape(QFrame::Box);
+    m_LTTT->setAlignment(Qt::AlignCenter);
+    m_LTTT->setGeometry(m_ttt->rect());
+    m_ttt->hide();
+
+    m_stbEtat = new QStatusBar(this);
+    m_stbEtat->setObjectName(QStringLiteral("stbEtat"));
+    m_stbEtat->setSizeGripEnabled(false);
+    m_panneauEtat = new QLabel(deconnecte);
+    m_panneauEtat->setObjectName(QStringLiteral("Panels(1)"));
+    m_stbEtat->addWidget(m_panneauEtat, 1);
+
+    // The menu "Fichier" is never shown: it holds the automatic-connection
+    // option and the connection procedure.
+    m_mnuFichier = new QMenu(QStringLiteral("Fichier"), this);
+    m_mnuFichier->setObjectName(QStringLiteral("mnuFichier"));
+    m_MconAuto = m_mnuFichier->addAction(QStringLiteral("Connexion Auto"));
+    m_MconAuto->setObjectName(QStringLiteral("MconAuto"));
+    m_MconAuto->setCheckable(true);
+    m_MconAuto->setChecked(true);
+    m_mnuConnexion = m_mnuFichier->addAction(QStringLiteral("Nouvelle connexion"));
+    m_mnuConnexion->setObjectName(QStringLiteral("mnuConnexion"));
+    m_mnuFichier->addSeparator()->setObjectName(QStringLiteral("mnusep"));
+    m_mnuFichier->addAction(QStringLiteral("Quitter"))->setObjectName(QStringLiteral("mnuQuitter"));
+    connect(m_mnuConnexion, &QAction::triggered, this, &ftp1::procedureConnexion);
+
+    // The toolbars' tooltips are their images' tags.
+    const QStringList tags{QString(),
+                           QStringLiteral("Remonter d'un niveau"),
+                           QStringLiteral("Creer un dossier"),
+                           QStringLiteral("Renommer le fichier"),
+                           QStringLiteral("Supprimer le fichier"),
+                           QStringLiteral("Supprimer le dossier")};
+    for (int i = 1; i <= 5; ++i) {
+        m_BTL[i]->setProperty("Tag", tags[i]);
+        m_BTs[i]->setProperty("Tag", tags[i]);
+    }
+    m_BTL[6]->setProperty("Tag", QStringLiteral("Ouvrir le fichier"));
+    m_BTs[6]->setProperty("Tag", QStringLiteral("Télécharger pour voir le fichier"));
+    m_BTL[10]->setProperty("Tag", QStringLiteral("Copier les fichiers sélectionnés sur le serveur"));
+    m_BTs[10]->setProperty("Tag", QStringLiteral("Télécharger les fichiers sélectionnés"));
+
+    m_Frame1->raise();
+    m_ttt->raise();
+}
+
+void ftp1::construireLocal()
+{
+    QStyle* s = style();
+    m_fraLocal = volet(QStringLiteral("Local"), QStringLiteral("fraLocal"));
+    barreOutils(m_fraLocal, QStringLiteral("BTL"), m_BTL, QStyle::SP_DialogOpenButton, QStyle::SP_ArrowUp,
+                [this](int i) { BTL_Click(i); });
+    m_BTL[0] = porteImage(m_fraLocal, QStringLiteral("BTL(0)"), s->standardIcon(QStyle::SP_FileIcon));
+    m_BTL[7] = porteImage(m_fraLocal, QStringLiteral("BTL(7)"), s->standardIcon(QStyle::SP_DialogApplyButton));
+
+    m_RecDelta[0] = image(m_fraLocal, QStringLiteral("RecDelta(0)"), s->standardIcon(QStyle::SP_FileDialogInfoView), 2640);
+    m_RecDelta[0]->setToolTip(QStringLiteral("Liste des fichiers absents sur le site"));
+    connect(m_RecDelta[0], &QToolButton::clicked, this, [this] { RecDelta_Click(0); });
+    m_Vert[0] = image(m_fraLocal, QStringLiteral("Vert(0)"), s->standardIcon(QStyle::SP_FileDialogDetailedView), 3000);
+    m_Vert[0]->setToolTip(QStringLiteral("Trier par date."));
+    connect(m_Vert[0], &QToolButton::clicked, this, [this] { Vert_Click(0); });
+    m_Vert[1] = image(m_fraLocal, QStringLiteral("Vert(1)"), s->standardIcon(QStyle::SP_FileDialogListView), 3360);
+    m_Vert[1]->setToolTip(QStringLiteral("Trier par taille de fichier"));
+    connect(m_Vert[1], &QToolButton::clicked, this, [this] { Vert_Click(1); });
+    m_LabNB[0] = new QLabel(m_fraLocal);
+    m_LabNB[0]->setObjectName(QStringLiteral("LabNB(0)"));
+    m_LabNB[0]->setGeometry(Twips::versPixels(3780, 270, 1800, 285));
+
+    m_drvLocal = new ListeLecteurs(m_fraLocal);
+    m_drvLocal->setObjectName(QStringLiteral("drvLocal"));
+    m_dirLocal = new ListeDossiers(m_fraLocal);
+    m_dirLocal->setObjectName(QStringLiteral("dirLocal"));
+    m_filLocal = new ListeFichiers(m_fraLocal);
+    m_filLocal->setObjectName(QStringLiteral("filLocal"));
+
+    auto liste = [this](const QString& nom, qint64 bgr) {
+        auto* l = new QListWidget(m_fraLocal);
+        l->setObjectName(nom);
+        l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Base, CouleurBGR::versQColor(bgr));
+        l->setPalette(p);
+        l->hide();
+        return l;
+    };
+    m_List1 = liste(QStringLiteral("List1"), 0xC0FFFF);
+    m_List3 = liste(QStringLiteral("List3"), 0xC0FFC0);
+
+    // The lists start on the programs' folder.
+    const QString depart = dossierDeDepart();
+    m_drvLocal->setLecteur(depart.at(0));
+    m_dirLocal->setChemin(depart);
+    m_filLocal->setChemin(depart);
+
+    connect(m_drvLocal, &ListeLecteurs::lecteurChange, this, &ftp1::changeLecteur);
+    connect(m_dirLocal, &ListeDossiers::cheminChange, this, [this] { changeDossier(); });
+}
+
+void ftp1::construireSite()
+{
+    QStyle* s = style();
+    m_fraSite = volet(QStringLiteral("Site"), QStringLiteral("fraSite"));
+    barreOutils(m_fraSite, QStringLiteral("BTs"), m_BTs, QStyle::SP_ArrowDown, QStyle::SP_ArrowDown,
+                [this](int i) { BTs_Click(i); });
+    m_BTL[8] = porteImage(m_fraSite, QStringLiteral("BTL(8)"), s->standardIcon(QStyle::SP_DirIcon));
+    m_BTL[9] = porteImage(m_fraSite, QStringLiteral("BTL(9)"), s->standardIcon(QStyle::SP_DirOpenIcon));
+
+    m_RecDelta[1] = image(m_fraSite, QStringLiteral("RecDelta(1)"), s->standardIcon(QStyle::SP_FileDialogInfoView), 2640);
+    m_RecDelta[1]->setToolTip(QStringLiteral("Liste des fichiers absents en local"));
+    connect(m_RecDelta[1], &QToolButton::clicked, this, [this] { RecDelta_Click(1); });
+    m_LabNB[1] = new QLabel(m_fraSite);
+    m_LabNB[1]->setObjectName(QStringLiteral("LabNB(1)"));
+    m_LabNB[1]->setGeometry(Twips::versPixels(3060, 270, 2400, 285));
+
+    auto arbre = [this](const QString& nom) {
+        auto* t = new QTreeWidget(m_fraSite);
+        t->setObjectName(nom);
+        t->setHeaderHidden(true);
+        t->setColumnCount(1);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->setExpandsOnDoubleClick(false);
+        t->viewport()->setMouseTracking(true);
+        t->viewport()->installEventFilter(this);
+        return t;
+    };
+    m_trvSiteDir = arbre(QStringLiteral("trvSiteDir"));
+    m_trvSiteFil = arbre(QStringLiteral("trvSiteFil"));
+    m_trvSiteFil->setRootIsDecorated(false);
+
+    // The image list of the site trees.
+    QHash<int, QIcon> ilsIcone;
+    ilsIcone.insert(ArbresSite::SousDossier, s->standardIcon(QStyle::SP_DirClosedIcon));
+    ilsIcone.insert(ArbresSite::DossierDuChemin, s->standardIcon(QStyle::SP_DirOpenIcon));
+    ilsIcone.insert(ArbresSite::Racine, s->standardIcon(QStyle::SP_DriveNetIcon));
+    m_arbres = std::make_unique<ArbresSite>(m_trvSiteDir, m_trvSiteFil, ilsIcone);
+
+    m_List2 = new QListWidget(m_fraSite);
+    m_List2->setObjectName(QStringLiteral("List2"));
+    m_List2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_List2->setSortingEnabled(true);
+    QPalette p = m_List2->palette();
+    p.setColor(QPalette::Base, CouleurBGR::versQColor(0xC0FFFF));
+    m_List2->setPalette(p);
+    m_List2->hide();
+}
+
+void ftp1::construireAction()
+{
+    m_fraAction = new QGroupBox(QStringLiteral("Informations"), this);
+    m_fraAction->setObjectName(QStringLiteral("fraAction"));
+    m_TxtAction = new JournalActions(m_fraAction);
+    m_TxtAction->setObjectName(QStringLiteral("TxtAction"));
+
+    m_Command1 = new QPushButton(QStringLiteral("Charger Site"), m_fraAction);
+    m_Command1->setObjectName(QStringLiteral("Command1"));
+    m_Command1->setToolTip(QStringLiteral("Paramètres de connexion"));
+    m_Command6 = new QPushButton(m_fraAction);
+    m_Command6->setObjectName(QStringLiteral("Command6"));
+    m_Command6->setToolTip(QStringLiteral("Reconnecter"));
+    m_Command6->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_Command6->setIconSize(Twips::versPixels(QSize(360, 360)));
+    m_Command2 = new QPushButton(QStringLiteral("Retour"), m_fraAction);
+    m_Command2->setObjectName(QStringLiteral("Command2"));
+
+    connect(m_Command1, &QPushButton::clicked, this, &ftp1::procedureConnexion);
+    connect(m_Command6, &QPushButton::clicked, this, &ftp1::Reconnecte);
+    connect(m_Command2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// ---- Layout -------------------------------------------------------------------------
+
+void ftp1::disposer()
+{
+    const int hauteurEtat = m_stbEtat->sizeHint().height();
+    m_stbEtat->setGeometry(0, height() - hauteurEtat, width(), hauteurEtat);
+    // "Changer Site" must fit in its button.
+    const QFontMetrics mesure(m_Command1->font());
+    const int legende = std::max(mesure.horizontalAdvance(QStringLiteral("Charger Site")),
+                                 mesure.horizontalAdvance(QStringLiteral("Changer Site"))) + 16;
+    const DispositionExplorateur d = DispositionExplorateur::calculer(
+        QSize(Twips::depuisPixels(width()), Twips::depuisPixels(height())), Twips::depuisPixels(hauteurEtat),
+        Twips::depuisPixels(legende));
+    auto placer = [](QWidget* w, const QRect& r) {
+        w->setGeometry(Twips::versPixels(r.x(), r.y(), r.width(), r.height()));
+    };
+    placer(m_fraAction, d.fraAction);
+    placer(m_TxtAction, d.TxtAction);
+    placer(m_fraLocal, d.fraLocal);
+    placer(m_fraSite, d.fraSite);
+    placer(m_drvLocal, d.drvLocal);
+    placer(m_dirLocal, d.dirLocal);
+    placer(m_filLocal, d.filLocal);
+    placer(m_trvSiteDir, d.trvSiteDir);
+    placer(m_trvSiteFil, d.trvSiteFil);
+    placer(m_Command1, d.Command1);
+    placer(m_Command2, d.Command2);
+    placer(m_Command6, d.Command6);
+    placer(m_List1, d.List1);
+    placer(m_List3, d.List3);
+    placer(m_List2, d.List2);
+}
+
+void ftp1::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    disposer();
+}
+
+void ftp1::montrer()
+{
+    if (!m_montree) {
+        m_montree = true;
+        const QSize ecran = Ecran::taillePixels();
+        move((ecran.width() - width()) / 2, (ecran.height() - height()) / 2);
+    }
+    show();
+}
+
+// ---- Opening --------------------------------------------------------------------------
+
+void ftp1::charger()
+{
+    const Occupation occupation(this);
+    const QPointer<ftp1> moi(this);
+    // The explorer's own client; the one held before is released.
+    etat().nouveauFTP();
+    m_panneauEtat->setText(deconnecte);
+    setConnexionAuto(lireOption(
+        reglages().LitReglage(Organisate::Application, sectionData, cleConAuto, QStringLiteral("1"))));
+    lireDossiersLocaux();
+
+    if (connexionAuto()) {
+        // Drawn before any question.
+        montrer();
+        QCoreApplication::processEvents();
+        if (!moi || m_fermetureDemandee)
+            return;
+        QuestionAppNom question;
+        question.titre = QStringLiteral("Merci");
+        question.proposerNomConnu = true;
+        LitAppNom(question, this);
+        if (!moi)
+            return;
+        LitParametresFTP(sAppNom(), this);
+        if (!moi)
+            return;
+        if (!etat().sServeur.isEmpty()) {
+            const QString dossier =
+                reglages().LitReglage(Organisate::Application, sectionPath, clePathSite, QStringLiteral("/"));
+            if (connecter())
+                connexionReussie(LignesJournal::connecte(etat().sServeur, etat().sUtilisateur), dossier);
+            else
+                connexionEchouee(false);
+            if (!moi)
+                return;
+        }
+    }
+    if (m_fermetureDemandee)
+        return;
+    if (etat().sServeur.isEmpty() || etat().sUtilisateur.isEmpty() || etat().sMotDePasse.isEmpty()) {
+        connecterParDialogue();
+        if (!moi || m_fermetureDemandee)
+            return;
+    }
+    montrer();
+}
+
+void ftp1::lireDossiersLocaux()
+{
+    const QString depart = dossierDeDepart();
+    const QString drive = reglages().LitReglage(Organisate::Application, sectionPath, cleDrvloc, depart);
+    if (!drive.isEmpty() && m_drvLocal->setLecteur(drive.at(0)))
+        changeLecteur(m_drvLocal->lecteur());
+    if (m_dirLocal->setChemin(reglages().LitReglage(Organisate::Application, sectionPath, cleDirloc, depart)))
+        changeDossier();
+    m_filLocal->setChemin(reglages().LitReglage(Organisate::Application, sectionPath, cleFilloc, depart));
+    montreNombreLocal();
+}
+
+// ---- Connections ------------------------------------------------------------------------
+
+bool ftp1::connecter()
+{
+    if (!etat().oFTP)
+        etat().nouveauFTP();
+    const Sablier sablier;
+    return etat().oFTP->Connexion();
+}
+
+void ftp1::connexionReussie(const QString& ligne, const QString& dossier)
+{
+    const QPointer<ftp1> moi(this);
+    EcritJournal(ligne, QStringLiteral("BF"));
+    if (!moi)
+        return;
+    m_panneauEtat->setText(connecteA + etat().sServeur);
+    ChargeSite(dossier);
+    if (!moi)
+        return;
+    m_Command1->setText(QStringLiteral("Changer Site"));
+}
+
+void ftp1::connexionEchouee(bool pasDeSite)
+{
+    const QPointer<ftp1> moi(this);
+    m_panneauEtat->setText(deconnecte);
+    EcritJournal(LignesJournal::connexionEchouee(etat().sServeur), QStringLiteral("Ro"));
+    if (moi && pasDeSite)
+        m_fraSite->setTitle(QStringLiteral("Pas de site"));
+}
+
+void ftp1::procedureConnexion()
+{
+    if (m_occupe)
+        return;
+    const Occupation occupation(this);
+    connecterParDialogue();
+}
+
+void ftp1::connecterParDialogue()
+{
+    const QPointer<ftp1> moi(this);
+    if (afficheConnexion)
+        afficheConnexion();
+    if (!moi)
+        return;
+    if (!etat().sServeur.isEmpty()) {
+        if (connecter())
+            connexionReussie(LignesJournal::connecte(etat().sServeur, etat().sUtilisateur), QStringLiteral("/"));
+        else
+            connexionEchouee(true);
+        if (!moi)
+            return;
+    }
+    m_sablierConnexion.reset();
+}
+
+void ftp1::sablierConnexion()
+{
+    if (!m_sablierConnexion)
+        m_sablierConnexion = std::make_unique<Sablier>();
+}
+
+void ftp1::Reconnecte()
+{
+    if (m_occupe)
+        return;
+    const Occupation occupation(this);
+    const QPointer<ftp1> moi(this);
+    const Sablier sablier;
+    QString dossier = dossierSite();
+    if (dossier.isEmpty())
+        dossier = QStringLiteral("/");
+    if (etat().sServeur.isEmpty())
+        return;
+    if (connecter())
+        connexionReussie(LignesJournal::reconnecte(etat().sServeur, etat().sUtilisateur), dossier);
+    else
+        connexionEchouee(true);
+}
+
+bool ftp1::connexionAuto() const
+{
+    return m_MconAuto->isChecked();
+}
+
+void ftp1::setConnexionAuto(bool oui)
+{
+    m_MconAuto->setChecked(oui);
+}
+
+// ---- Log and progress ---------------------------------------------------------------------
+
+void ftp1::EcritJournal(const QString& texte, const QString& code)
+{
+    m_TxtAction->EcritJournal(texte, code);
+}
+
+void ftp1::EffaceProgression()
+{
+    m_Frame1->EffaceProgression();
+}
+
+void ftp1::AfficheProgression(double fait, int total, double octets, double ecoule)
+{
+    m_Frame1->AfficheProgression(fait, total, octets, ecoule);
+}
+
+// ---- Site pane ------------------------------------------------------------------------------
+
+void ftp1::ChargeSite(const QString& chemin)
+{
+    // The trees are rebuilt by one listing at a time: a listing asked for
+    // from a yield of another one is refused.
+    if (m_listage)
+        return;
+    m_listage = true;
+    const Occupation occupation(this);
+    const QPointer<ftp1> moi(this);
+    auto fin = qScopeGuard([this, moi] {
+        if (moi)
+            m_listage = false;
+    });
+
+    DictionnaireOrdonne liste;
+    m_trvSiteFil->hide();
+    Sablier sablier;
+    if (clsFTP* ftp = etat().oFTP.get())
+        ftp->EnumereFichier(liste, chemin);
+    if (!moi)
+        return;
+    m_arbres->vider();
+    m_arbres->construireChemin(chemin, etat().sServeur);
+    for (const auto& [cle, element] : liste.paires()) {
+        m_arbres->ajouter(cle, element);
+        QCoreApplication::processEvents();
+        if (!moi)
+            return;
+        // Leaving: the rest of the listing would not be seen.
+        if (m_fermetureDemandee)
+            break;
+    }
+    m_LabNB[1]->setText(QString::number(m_arbres->nombreFichiers()) + fichiers);
+    m_arbres->selectionner(chemin);
+    m_trvSiteFil->show();
+    sablier.liberer();
+    m_fraSite->setTitle(QStringLiteral("Site: ") + etat().sServeur + QStringLiteral(" (") + etat().sUtilisateur +
+                        u')');
+}
+
+QString ftp1::dossierSite() const
+{
+    return m_arbres->cleSelectionnee();
+}
+
+QTreeWidgetItem* ftp1::fichierSurligne() const
+{
+    QTreeWidgetItem* n = m_trvSiteFil->currentItem();
+    return n && n->isSelected() ? n : nullptr;
+}
+
+void ftp1::listerDossierChoisi()
+{
+    if (m_occupe)
+        return;
+    const Occupation occupation(this);
+    const QPointer<ftp1> moi(this);
+    const QString dossier = dossierSite();
+    if (!dossier.isEmpty())
+        ChargeSite(dossier);
+    if (!moi)
+        return;
+    CaDrague = false;
+    m_trvSiteDir->viewport()->unsetCursor();
+}
+
+void ftp1::appuiFichier(const QPoint& position)
+{
+    if (m_trvSiteFil->topLevelItemCount() < 1)
+        return;
+    QTreeWidgetItem* n = m_trvSiteFil->itemAt(position);
+    m_trvSiteFil->setFocus();
+    if (n) {
+        m_trvSiteFil->setCurrentItem(n);
+    } else {
+        m_trvSiteFil->clearSelection();
+        m_trvSiteFil->setCurrentItem(nullptr);
+    }
+    debutGlisser(m_trvSiteFil);
+    if (!n)
+        return;
+    const Occupation occupation(this);
+    const QString nom = n->text(0);
+    double ko;
+    {
+        const Sablier sablier;
+        ko = TailleFichierSite(etat().hConnexion, ArbresSite::cle(n));
+    }
+    const QString texte = TexteTailleSite(ko);
+    m_LTTT->setText(texte);
+    if (ko > 0)
+        EcritJournal(nom + QStringLiteral(" (sur site): ") + texte, QStringLiteral("Pi"));
+    else
+        EcritJournal(texte, QStringLiteral("Ro"));
+}
+
+void ftp1::MasqueListes()
+{
+    m_List1->hide();
+    m_List2->hide();
+    m_List3->hide();
+    m_List3->setProperty("Tag", QString());
+    m_BTL[10]->hide();
+    m_BTs[10]->hide();
+    for (int i = 1; i <= 6; ++i)
+        m_BTL[i]->show();
+    montreFichiersSite();
+    m_filLocal->show();
+}
+
+void ftp1::montreFichiersSite()
+{
+    // A listing running keeps the file tree hidden until it is filled.
+    if (!m_listage)
+        m_trvSiteFil->show();
+}
+
+// ---- Local pane -------------------------------------------------------------------------------
+
+void ftp1::changeLecteur(QChar lettre)
+{
+    m_List1->hide();
+    m_List2->hide();
+    m_BTL[10]->hide();
+    m_BTs[10]->hide();
+    montreFichiersSite();
+    m_filLocal->show();
+    // A drive that cannot be read leaves the lists where they were.
+    if (m_dirLocal->setChemin(QString(lettre) + QStringLiteral(":\\")))
+        changeDossier();
+}
+
+void ftp1::changeDossier()
+{
+    m_filLocal->setChemin(m_dirLocal->chemin());
+    montreNombreLocal();
+    MasqueListes();
+}
+
+void ftp1::montreNombreLocal()
+{
+    m_LabNB[0]->setText(QString::number(m_filLocal->count()) + fichiers);
+}
+
+// ---- Commands of the toolbars, comparisons and drags ----------------------------------------------
+
+void ftp1::BTL_Click(int)
+{
+    // The local toolbar's commands.
+}
+
+void ftp1::BTs_Click(int)
+{
+    // The site toolbar's commands.
+}
+
+void ftp1::RecDelta_Click(int)
+{
+    // The comparison of the local and site files.
+}
+
+void ftp1::Vert_Click(int)
+{
+    // The local files sorted by date or size.
+}
+
+void ftp1::debutGlisser(QWidget*)
+{
+    // Drags between the panes.
+}
+
+// ---- Events -------------------------------------------------------------------------------------
+
+void ftp1::mouseMoveEvent(QMouseEvent* evenement)
+{
+    m_ttt->hide();
+    QWidget::mouseMoveEvent(evenement);
+}
+
+bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
+{
+    const QEvent::Type type = evenement->type();
+    if (objet == m_fraLocal || objet == m_fraSite) {
+        if (type == QEvent::MouseMove)
+            m_ttt->hide();
+        return false;
+    }
+    if (objet == m_trvSiteDir->viewport()) {
+        switch (type) {
+        case QEvent::MouseMove:
+            m_ttt->hide();
+            break;
+        case QEvent::MouseButtonPress:
+            MasqueListes();
+            m_trvSiteDir->viewport()->setCursor(QCursor(static_cast<QLabel*>(m_BTL[8])->pixmap()));
+            CaDrague = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            m_trvSiteDir->viewport()->unsetCursor();
+            CaDrague = false;
+            break;
+        case QEvent::MouseButtonDblClick:
+            listerDossierChoisi();
+            return true;
+        default:
+            break;
+        }
+        return false;
+    }
+    if (objet == m_trvSiteFil->viewport()) {
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            // A size asked for while a command runs waits for nothing: refused.
+            if (!m_occupe)
+                appuiFichier(static_cast<QMouseEvent*>(evenement)->position().toPoint());
+            return true;
+        }
+        return false;
+    }
+    return QWidget::eventFilter(objet, evenement);
+}
+
+// ---- Closing ---------------------------------------------------------------------------------------
+
+void ftp1::closeEvent(QCloseEvent* evenement)
+{
+    // A close during a command waits for its end (the server call running
+    // is stopped), then the window closes.
+    if (m_occupe > 0) {
+        m_fermetureDemandee = true;
+        if (ConnexionFTP* session = etat().hSession)
+            session->annuler();
+        evenement->ignore();
+        return;
+    }
+    partir();
+    evenement->accept();
+}
+
+void ftp1::partir()
+{
+    if (m_parti)
+        return;
+    m_parti = true;
+    if (m_principale)
+        m_principale->show();
+    DossierTemp::supprimer();
+    ReglagesRegistre& r = reglages();
+    if (const QString dossier = dossierSite(); !dossier.isEmpty())
+        r.EcritReglage(Organisate::Application, sectionPath, clePathSite, dossier);
+    etat().libererFTP();
+    if (const QChar lecteur = m_drvLocal->lecteur(); !lecteur.isNull())
+        r.EcritReglage(Organisate::Application, sectionPath, cleDrvloc, QString(lecteur.toLower()) + u':');
+    r.EcritReglage(Organisate::Application, sectionPath, cleDirloc, m_dirLocal->chemin());
+    r.EcritReglage(Organisate::Application, sectionPath, cleFilloc, m_filLocal->chemin());
+}

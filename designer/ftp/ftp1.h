@@ -1,0 +1,197 @@
+#pragma once
+#include "ArbresSite.h"
+
+#include <QPointer>
+#include <QStyle>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class CadreProgression;
+class JournalActions;
+class ListeDossiers;
+class ListeFichiers;
+class ListeLecteurs;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class Sablier;
+
+// The FTP site explorer ("Serveur FTP"): the author's machine in the local
+// pane (drive, folder and file lists), the course server in the site pane
+// (the listed folder's path and subfolders, and its files), the action log
+// and the connection buttons below, the connection state in the status bar.
+//
+// Opened from the designer's main window, which stays hidden until the
+// explorer closes. At opening it takes the program's FTP client (EtatFTP),
+// puts back the local folders of its last use and, with "Connexion Auto"
+// on, connects with the course server's stored settings (asking for the
+// missing ones) and lists the server folder of its last use. At closing it
+// saves its folders, removes its viewing folder and releases the client.
+//
+// The server calls block while they wait (the window keeps repainting);
+// each log line lets waiting events run. A command of the author that
+// reaches the server is refused while another one runs, and closing the
+// window during one closes it as soon as that one ends. The window deletes
+// itself when it closes.
+class ftp1 : public QWidget {
+    Q_OBJECT
+public:
+    // Settings of the designer's application.
+    static const QString sectionPath;
+    static const QString sectionData;
+    static const QString cleConAuto;
+    static const QString cleDrvloc;
+    static const QString cleDirloc;
+    static const QString cleFilloc;
+    static const QString clePathSite;
+
+    // `principale` is hidden by the caller and shown again when the explorer closes.
+    explicit ftp1(QWidget* principale, QWidget* parent = nullptr);
+    ~ftp1() override;
+
+    // The opening: the FTP client, the local folders, the automatic
+    // connection, then the connection dialog when a credential is missing.
+    // The window shows at once with the automatic connection, else at the end.
+    void charger();
+
+    // ---- Operations the explorer's commands share -----------------------------
+    // One line of the log in a colour code ("BF", "Ve", "Ro", "Am", "Pi").
+    // Waiting events run afterwards: check that the window still exists.
+    void EcritJournal(const QString& texte, const QString& code);
+    // Lists a server folder ("/", "/a/b/") into the two site trees. A second
+    // listing asked for while one runs is refused.
+    void ChargeSite(const QString& chemin);
+    void EffaceProgression();
+    void AfficheProgression(double fait, int total, double octets, double ecoule);
+    // Back to the normal view of the files: comparison and sorted lists
+    // hidden, the normal buttons shown.
+    void MasqueListes();
+    // "Nouvelle connexion": the connection dialog, then a connection to
+    // what it left and the server's root.
+    void procedureConnexion();
+    // "Reconnecter": connects again with the current credentials and lists
+    // the selected server folder.
+    void Reconnecte();
+
+    // The folder selected in the site tree (its server path), empty when none.
+    QString dossierSite() const;
+    // The highlighted server file, none when no file is highlighted.
+    QTreeWidgetItem* fichierSurligne() const;
+    ArbresSite& arbres() { return *m_arbres; }
+    bool occupe() const { return m_occupe > 0; }
+
+    // The automatic-connection option ("Connexion Auto").
+    bool connexionAuto() const;
+    void setConnexionAuto(bool oui);
+    // The hourglass from the dialog's "OK" until the connection procedure ends.
+    void sablierConnexion();
+
+    // ---- State shared with the commands ------------------------------------------
+    // A folder of the site tree is being dragged.
+    bool CaDrague = false;
+    // A folder transfer was asked to stop ("Annuler").
+    bool CnDl = false;
+    // The comparison view chosen last (0: local files missing on the site,
+    // 1: site files missing locally).
+    int ListeCliquee = 0;
+
+    // Shows the connection dialog (ftp2 by default).
+    std::function<void()> afficheConnexion;
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    // Counts the commands running; the last one to end closes the window
+    // when a close came meanwhile.
+    class Occupation {
+    public:
+        explicit Occupation(ftp1* fenetre);
+        ~Occupation();
+        Occupation(const Occupation&) = delete;
+        Occupation& operator=(const Occupation&) = delete;
+
+    private:
+        QPointer<ftp1> m_fenetre;
+    };
+
+    void construire();
+    void construireLocal();
+    void construireSite();
+    void construireAction();
+    QGroupBox* volet(const QString& titre, const QString& nom);
+    // The images 1 to 6 and 10 of a toolbar, named nom(index).
+    void barreOutils(QWidget* cadre, const QString& nom, QWidget** boutons, QStyle::StandardPixmap ouvrir,
+                     QStyle::StandardPixmap transfert, const std::function<void(int)>& clic);
+    QToolButton* image(QWidget* cadre, const QString& nom, const QIcon& icone, int gauche);
+    QLabel* porteImage(QWidget* cadre, const QString& nom, const QIcon& icone);
+    void disposer();
+    void montrer();
+
+    // The steps of the opening and of the connections.
+    void lireDossiersLocaux();
+    bool connecter();
+    void connexionReussie(const QString& ligne, const QString& dossier);
+    void connexionEchouee(bool pasDeSite);
+    void connecterParDialogue();
+    void listerDossierChoisi();
+    void appuiFichier(const QPoint& position);
+    void montreFichiersSite();
+
+    // Local pane.
+    void changeLecteur(QChar lettre);
+    void changeDossier();
+    void montreNombreLocal();
+
+    // Commands of the other panes' tools, built on this window.
+    void BTL_Click(int index);
+    void BTs_Click(int index);
+    void RecDelta_Click(int index);
+    void Vert_Click(int index);
+    void debutGlisser(QWidget* source);
+
+    void partir();
+
+    QPointer<QWidget> m_principale;
+    std::unique_ptr<ArbresSite> m_arbres;
+    std::unique_ptr<Sablier> m_sablierConnexion;
+    int m_occupe = 0;
+    bool m_listage = false;
+    bool m_fermetureDemandee = false;
+    bool m_parti = false;
+    bool m_montree = false;
+
+    QGroupBox *m_fraLocal = nullptr, *m_fraSite = nullptr, *m_fraAction = nullptr;
+    ListeLecteurs* m_drvLocal = nullptr;
+    ListeDossiers* m_dirLocal = nullptr;
+    ListeFichiers* m_filLocal = nullptr;
+    QWidget* m_BTL[11] = {};
+    QWidget* m_BTs[11] = {};
+    QToolButton* m_RecDelta[2] = {};
+    QToolButton* m_Vert[2] = {};
+    QLabel* m_LabNB[2] = {};
+    QListWidget *m_List1 = nullptr, *m_List2 = nullptr, *m_List3 = nullptr;
+    QTreeWidget *m_trvSiteDir = nullptr, *m_trvSiteFil = nullptr;
+    JournalActions* m_TxtAction = nullptr;
+    QPushButton *m_Command1 = nullptr, *m_Command2 = nullptr, *m_Command6 = nullptr;
+    CadreProgression* m_Frame1 = nullptr;
+    QFrame* m_ttt = nullptr;
+    QLabel* m_LTTT = nullptr;
+    QStatusBar* m_stbEtat = nullptr;
+    QLabel* m_panneauEtat = nullptr;
+    QMenu* m_mnuFichier = nullptr;
+    QAction *m_MconAuto = nullptr, *m_mnuConnexion = nullptr;
+};

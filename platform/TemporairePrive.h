@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// Where the programs keep their temporary files, in place of the fixed
+// places the system once used (the root of C:, the program folder): one
+// folder a program, $XDG_CACHE_HOME/tavelinx/<programme>, that only its
+// owner can open.
+namespace TemporairePrive {
+// The program's native folder, made (owner only) when it is missing; empty
+// when it cannot be made.
+QString dossier(const QString& programme);
+// A new empty file of that folder whose name starts with `prefixe` and is
+// unique; empty when it cannot be made. The caller deletes it.
+QString nouveauFichier(const QString& programme, const QString& prefixe);
+}

@@ -1,0 +1,144 @@
+#include "AffichageImage.h"
+#include "DecodeurVues.h"
+#include "Ecran.h"
+#include "EntreeDeroule.h"
+#include "ExisteFichier.h"
+#include "MajTiming.h"
+#include "MiseEnPageVue.h"
+#include "MonLatte.h"
+#include "PremierPlan.h"
+#include "TelecStagiaire.h"
+#include "TelechargementVue.h"
+#include "Twips.h"
+#include "Variables.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace {
+// The picture of a file at its display size, and the layout it asks for.
+void poser(MonLatte& m, const DecodeurVues::Image& image, bool photo, const QSize& ecranTwips)
+{
+    if (image.image.isNull())
+        return;
+    m.Vue->setPixmap(QPixmap::fromImage(image.image));
+    if (!photo)
+        return;
+    const double dpi = Ecran::dpi();
+    const QSize enTwips(Twips::depuisPixels(image.naturelle.width(), dpi),
+                        Twips::depuisPixels(image.naturelle.height(), dpi));
+    if (const std::optional<QRect> place = MiseEnPageVue::photo(enTwips, ecranTwips))
+        m.Vue->setGeometry(Twips::versPixels(place->x(), place->y(), place->width(), place->height()));
+}
+}
+
+namespace AffichageImage {
+
+QString etiquettePage(const QString& e)
+{
+    if (e.size() > 4 && e[e.size() - 4] == u'.')
+        return e.left(e.size() - 4);
+    return e;
+}
+
+void afficher(MonLatte& m, const QString& e)
+{
+    const int numero = m.numeroAffichage();
+    QPointer<MonLatte> garde(&m);
+    const auto depasse = [&] { return !garde || garde->termine() || garde->numeroAffichage() != numero; };
+
+    // 1. A film still playing is halted and put away.
+    m.ArreteFilm();
+
+    // 2. Photos switched off: nothing more; the screen stays as it was.
+    const bool photo = EntreeDeroule::estPhoto(e);
+    if (photo && !m.AfPhoto) {
+        m.pointeurOccupe(false);
+        return;
+    }
+
+    // 3. The picture: the views folder, else the web site.
+    const QSize ecran = Ecran::tailleTwips();
+    const QString local = m.Chemin + u'\\' + e;
+    const DecodeurVues::Demande demande{local, photo ? DecodeurVues::Mise::Photo : DecodeurVues::Mise::Etiree, ecran,
+                                        Ecran::dpi()};
+    if (Variables::ImageWeb) {
+        Variables::AdresseImage = TelechargementVue::adresse(Variables::sSite, m.Chemin, e);
+        if (ExisteFichier(local)) {
+            m.Iweb->hide();
+            poser(m, m.decodeurVues().image(demande), photo, ecran);
+        } else {
+            // No copy is kept but the last one fetched: the previous one goes first.
+            const QString tmp = TelechargementVue::fichierTMP();
+            if (!tmp.isEmpty())
+                QFile::remove(tmp);
+            const QString recu = TelechargementVue::telecharger(
+                TelechargementVue::requete(Variables::sSite, m.Chemin, e), depasse);
+            if (depasse()) {
+                if (!recu.isEmpty())
+                    QFile::remove(recu);
+                return;
+            }
+            if (!recu.isEmpty()) {
+                const QString fichier = !tmp.isEmpty() && QFile::rename(recu, tmp) ? tmp : recu;
+                poser(m, DecodeurVues::decoder(fichier, demande.mise, ecran, demande.dpi), photo, ecran);
+                if (fichier != tmp)
+                    QFile::remove(fichier);
+                m.Iweb->show();
+            } else {
+                m.Iweb->hide();
+                poser(m, m.decodeurVues().image(demande), photo, ecran);
+            }
+        }
+    } else {
+        m.Iweb->hide();
+        poser(m, m.decodeurVues().image(demande), photo, ecran);
+    }
+
+    // 4. The page label.
+    m.Page->setText(etiquettePage(e));
+    // 5.
+    m.pointeurOccupe(false);
+
+    // 6. The layout: a photo on black (placed with its picture), a view on
+    // white, stretched over the view area.
+    m.Fond(photo ? Qt::black : Qt::white);
+    m.Vue->setScaledContents(true);
+    m.Vue->show();
+
+    // 7. To the front, the strip redrawn, one yield, the focus off screen.
+    PremierPlan::amener(&m);
+    m.F->update();
+    QCoreApplication::processEvents();
+    if (depasse())
+        return;
+    m.Text2->setFocus();
+
+    // 8. The timing indicator on the new background.
+    if (m.PTiming->isVisible()) {
+        m.PTiming->setAutoFillBackground(true);
+        m.PTiming->setPalette(m.palette());
+        MajTiming(m);
+    }
+
+    // 9. The trainee screens.
+    m.Istag->hide();
+    if (m.StagiaireON) {
+        QString chose = e;
+        TelecStagiaire(m, chose);
+        if (depasse())
+            return;
+    }
+
+    // 10.
+    m.pointeurOccupe(false);
+    m.Text2->setFocus();
+
+    // 11. The counters in white on black, else in black.
+    m.CouleurCompteurs(m.palette().color(QPalette::Window) == QColor(Qt::black) ? Qt::white : Qt::black);
+}
+
+}

@@ -1,0 +1,367 @@
+// The display of an entry: which handler each kind of line reaches (the
+// test order and its edge cases), views stretched over the view area on
+// white and photos in their own proportions on black, the page label, the
+// remote-control file after each display, pictures decoded ahead of time,
+// and files that are no pictures or too big ones.
+#include "AffichageImage.h"
+#include "CoursDEssai.h"
+#include "DecodeurVues.h"
+#include "Ecran.h"
+#include "ImagesDEssai.h"
+#include "Twips.h"
+#include "Variables.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QLabel>
+
+using namespace CoursDEssai;
+using namespace ImagesDEssai;
+
+namespace {
+// One line of each kind and the edge cases of the test order, in the
+// course "21 Moteur.SQD" on C:\Tavelinx\21.
+const QStringList lignes{
+    "V0101",
+    "PA12",
+    "pa12",
+    "photo.jpg",
+    "V1.BMP",
+    "notes.txt",
+    "C:\\OUTILS\\CALC.EXE",
+    "C:\\OUTILS\\CALC.EXE /X",
+    "absent.txt",
+    "ouvrir suite.SQD",
+    "SPCBT1. Lire la page 12",
+    "MESSAGE Pause café",
+    "FILM D:\\VIDEO\\MOTEUR.BMP",
+    "MESSAGE VOIR X.JPG",
+    "",
+    "A12",
+    "P:\\OUTILS\\CALC.EXE /X",
+    "notes",
+};
+
+QString vue(const QString& nom)
+{
+    return natifC("Tavelinx/21/" + nom);
+}
+
+// The view area of a 1024 x 768 screen: 15360 x (11520 - 885) twips.
+const QRect zoneVue(0, 0, 1024, 709);
+
+QColor fond(const QWidget* w)
+{
+    return w->palette().color(QPalette::Window);
+}
+QColor texte(const QWidget* w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
+}
+
+class TstAffichage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        preparer();
+        SonsEnregistres::installe().reinitialiser();
+        reglage("Configuration", "WEB", "0");
+        ecrire(vue("V0101"), QSize(400, 300), Qt::red, Qt::blue);
+        ecrire(vue("PA12"), QSize(400, 300), Qt::green, Qt::yellow);
+        ecrire(vue("photo.jpg"), QSize(300, 200), Qt::cyan, Qt::magenta);
+        ecrire(vue("V1.BMP"), QSize(64, 48), Qt::blue, Qt::red, "BMP");
+        ecrire(vue("A12"), QSize(320, 240), Qt::yellow, Qt::green, "PNG");
+        ecrireOctets(vue("notes.txt"), "Notes du cours\r\n");
+        ecrireOctets(natifC("OUTILS/CALC.EXE"), "MZ");
+        ecrireCoursDe(lignes);
+    }
+    void cleanup() { VERIFIER_DIALOGUES(); }
+
+    void genreDeChaqueLigne_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<QString>("cible");
+        QTest::addColumn<QString>("page"); // the page label after it; "-": the previous one stays
+        using G = GenreEntree;
+        QTest::newRow("vue") << "V0101" << int(G::EntreeVue) << "V0101" << "V0101";
+        QTest::newRow("photo") << "PA12" << int(G::EntreePhoto) << "PA12" << "PA12";
+        QTest::newRow("photo en minuscules") << "pa12" << int(G::EntreePhoto) << "pa12" << "pa12";
+        QTest::newRow("image nommée avec son extension, présente") << "photo.jpg" << int(G::EntreePhoto) << "photo.jpg" << "photo";
+        QTest::newRow("vue BMP") << "V1.BMP" << int(G::EntreeVue) << "V1.BMP" << "V1";
+        QTest::newRow("document du dossier des vues") << "notes.txt" << int(G::EntreeDocument)
+                                                      << "C:\\Tavelinx\\21\\notes.txt" << "-";
+        QTest::newRow("programme présent : document tel qu'écrit") << "C:\\OUTILS\\CALC.EXE" << int(G::EntreeDocument)
+                                                                    << "C:\\OUTILS\\CALC.EXE" << "-";
+        QTest::newRow("programme avec argument") << "C:\\OUTILS\\CALC.EXE /X" << int(G::EntreeProgramme)
+                                                 << "C:\\OUTILS\\CALC.EXE /X" << "-";
+        QTest::newRow("point sans fichier : vue") << "absent.txt" << int(G::EntreeVue) << "absent.txt" << "absent";
+        QTest::newRow("cours suivant en minuscules") << "ouvrir suite.SQD" << int(G::EntreeRenvoi) << "ouvrir suite.SQD" << "-";
+        QTest::newRow("exercice") << "SPCBT1. Lire la page 12" << int(G::EntreeExercice) << "SPCBT1. Lire la page 12" << "-";
+        QTest::newRow("message") << "MESSAGE Pause café" << int(G::EntreeMessage) << "MESSAGE Pause café" << "-";
+        QTest::newRow("film finissant en BMP") << "FILM D:\\VIDEO\\MOTEUR.BMP" << int(G::EntreeFilm)
+                                               << "FILM D:\\VIDEO\\MOTEUR.BMP" << "-";
+        QTest::newRow("message finissant en JPG : vue") << "MESSAGE VOIR X.JPG" << int(G::EntreeVue)
+                                                        << "MESSAGE VOIR X.JPG" << "MESSAGE VOIR X";
+        QTest::newRow("ligne vide : vue sans nom") << "" << int(G::EntreeVue) << "" << "";
+        QTest::newRow("vue PNG") << "A12" << int(G::EntreeVue) << "A12" << "A12";
+        QTest::newRow("lecteur P: : programme, pas photo") << "P:\\OUTILS\\CALC.EXE /X" << int(G::EntreeProgramme)
+                                                           << "P:\\OUTILS\\CALC.EXE /X" << "-";
+        QTest::newRow("document sans point : vue") << "notes" << int(G::EntreeVue) << "notes" << "notes";
+    }
+    void genreDeChaqueLigne()
+    {
+        QFETCH(QString, entree);
+        QFETCH(int, genre);
+        QFETCH(QString, cible);
+        QFETCH(QString, page);
+        const int index = int(lignes.indexOf(entree));
+        QVERIFY(index >= 0);
+        const auto m = demarrer({coursW});
+        m->Page->setText("avant");
+        m->AllerA(index);
+        QCOMPARE(m->Etap, index);
+        QCOMPARE(int(m->genreAffiche()), genre);
+        QCOMPARE(m->cibleAffichee(), cible);
+        QCOMPARE(m->Page->text(), page == "-" ? QString("avant") : page);
+        // The remote-control file names the entry, whatever its kind.
+        const QString suivante = index + 1 < lignes.size() ? lignes[index + 1] : QString();
+        QCOMPARE(octetsTelecommande(), telecommande("21", entree, int(lignes.size()), suivante, index));
+        QCOMPARE(m->findChild<QLabel*>("Label1")->text(), QString::number(index + 1));
+        QCOMPARE(m->findChild<QLabel*>("Label2")->text(), QString::number(lignes.size()));
+        QVERIFY(m->Vue->isVisible());
+        QVERIFY(!m->Vue2->isVisible());
+    }
+
+    void vueEtireeSurBlanc()
+    {
+        const auto m = demarrer({coursW});
+        m->FondNoir(); // as a document would have left it
+        m->AllerA(0);
+        QCOMPARE(m->Vue->geometry(), zoneVue);
+        QCOMPARE(m->Vue->pixmap().size(), zoneVue.size());
+        QVERIFY(m->Vue->hasScaledContents());
+        QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::red));
+        QVERIFY(proche(couleur(m->Vue, {1000, 350}), Qt::blue));
+        QCOMPARE(fond(m.get()), QColor(Qt::white));
+        QCOMPARE(fond(m->F), QColor(Qt::white));
+        QCOMPARE(texte(m->Label1), QColor(Qt::black));
+        QCOMPARE(texte(m->Label2), QColor(Qt::black));
+        QCOMPARE(texte(m->Line1), QColor(Qt::black));
+        QVERIFY(!m->Iweb->isVisible());
+        QVERIFY(m->Film->isHidden());
+        QCOMPARE(m->Film->x(), Twips::versPixels(-100000));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m->Text2));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void photoALaHauteurDeLEcran_data()
+    {
+        QTest::addColumn<QSize>("naturelle");
+        QTest::addColumn<QRect>("place");
+        // Screen 15360 x 11520 twips; the photo 10520 twips high (701 pixels).
+        QTest::newRow("4:3") << QSize(400, 300) << QRect(44, 0, 935, 701);
+        QTest::newRow("portrait") << QSize(300, 600) << QRect(337, 0, 351, 701);
+        QTest::newRow("panoramique : déborde des deux côtés") << QSize(1600, 200) << QRect(-2293, 0, 5611, 701);
+        QTest::newRow("plus grande que l'écran") << QSize(4000, 3000) << QRect(44, 0, 935, 701);
+    }
+    void photoALaHauteurDeLEcran()
+    {
+        QFETCH(QSize, naturelle);
+        QFETCH(QRect, place);
+        ecrire(vue("P0001"), naturelle, Qt::green, Qt::yellow);
+        ecrireCoursDe({"V0101", "P0001", "V0101"});
+        const auto m = demarrer({coursW});
+        m->AllerA(1);
+        QCOMPARE(m->Vue->geometry(), place);
+        QCOMPARE(m->Vue->pixmap().size(), place.size());
+        QVERIFY(proche(couleur(m->Vue, {2, place.height() / 2}), Qt::green));
+        QVERIFY(proche(couleur(m->Vue, {place.width() - 3, place.height() / 2}), Qt::yellow));
+        QCOMPARE(fond(m.get()), QColor(Qt::black));
+        QCOMPARE(fond(m->F), QColor(Qt::black));
+        QCOMPARE(texte(m->Label1), QColor(Qt::white));
+        QCOMPARE(texte(m->Line1), QColor(Qt::white));
+        QCOMPARE(m->Page->text(), "P0001");
+        // The next view takes the view area on white again.
+        m->AllerA(2);
+        QCOMPARE(m->Vue->geometry(), zoneVue);
+        QCOMPARE(fond(m.get()), QColor(Qt::white));
+        QCOMPARE(texte(m->Label2), QColor(Qt::black));
+    }
+
+    void photosCoupees()
+    {
+        const auto m = demarrer({coursW});
+        QCOMPARE(m->Page->text(), "V0101");
+        m->AfPhoto = false;
+        m->AllerA(1);
+        // Nothing shown; the page, the colours and the counters stay.
+        QVERIFY(m->Vue->pixmap().isNull());
+        QCOMPARE(m->Page->text(), "V0101");
+        QCOMPARE(fond(m.get()), QColor(Qt::white));
+        QCOMPARE(texte(m->Label1), QColor(Qt::black));
+        QCOMPARE(m->findChild<QLabel*>("Label1")->text(), "2");
+        QCOMPARE(octetsTelecommande(), telecommande("21", "PA12", int(lignes.size()), "pa12", 1));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        // A photo left on screen keeps its black when the next photo is off.
+        m->AfPhoto = true;
+        m->AllerA(1);
+        m->AfPhoto = false;
+        m->AllerA(2);
+        QCOMPARE(fond(m.get()), QColor(Qt::black));
+        QCOMPARE(m->Page->text(), "PA12");
+    }
+
+    void etiquetteDePage_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("extension de trois lettres") << "PHOTO1.JPG" << "PHOTO1";
+        QTest::newRow("trois caractères") << "A.B" << "A.B";
+        QTest::newRow("extension d'une lettre") << "ABCD.E" << "ABCD.E";
+        QTest::newRow("extension de quatre lettres") << "ABC.JPEG" << "ABC.JPEG";
+        QTest::newRow("quatre caractères") << ".JPG" << ".JPG";
+        QTest::newRow("cinq caractères") << "X.WMF" << "X";
+        QTest::newRow("sans extension") << "V0101" << "V0101";
+    }
+    void etiquetteDePage()
+    {
+        QFETCH(QString, entree);
+        QFETCH(QString, page);
+        QCOMPARE(AffichageImage::etiquettePage(entree), page);
+    }
+
+    void dossierDesVuesVide()
+    {
+        ecrireOctets(natifC("Tavelinx/Sans dossier.SQD"), "\r\nV0101\r\nV0102\r\n");
+        const auto m = demarrer({"C:\\Tavelinx\\Sans dossier.SQD"});
+        QCOMPARE(m->findChild<QLabel*>("Label1")->text(), "1");
+        QCOMPARE(m->findChild<QLabel*>("Label2")->text(), "2");
+        QVERIFY(m->Vue->pixmap().isNull());
+        QCOMPARE(m->Page->text(), "00");
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(octetsTelecommande(), telecommande("Sa", "V0101", 2, "V0102", 0));
+    }
+
+    // Files that are no pictures, or pictures too big to decode whole: the
+    // view stays empty or shows the picture reduced, and the rest of the
+    // display takes place.
+    void mauvaisesImages_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<bool>("montree");
+        QTest::newRow("pas une image") << "V0102" << QByteArray("Ceci n'est pas une image.\r\n") << false;
+        QTest::newRow("fichier vide") << "V0102" << QByteArray() << false;
+        QTest::newRow("BMP tronqué") << "V0102" << octets(QSize(64, 64), Qt::red, Qt::blue, "BMP").left(20) << false;
+        QTest::newRow("PNG de 20000 x 20000") << "V0102" << pngDemesure(20000, 20000) << false;
+        QTest::newRow("photo PNG de 20000 x 20000") << "P0102" << pngDemesure(20000, 20000) << false;
+        QTest::newRow("JPEG de 20000 x 20000") << "V0102" << jpegDemesure(20000, 20000) << true;
+        QTest::newRow("photo JPEG de 20000 x 20000") << "P0102" << jpegDemesure(20000, 20000) << true;
+        QTest::newRow("JPEG de 65000 x 65000 : refusé sans être lu") << "V0102" << jpegDemesure(65000, 65000) << false;
+        QTest::newRow("photo de 20000 x 1 : trop large une fois à la hauteur de l'écran")
+            << "P0102" << octets(QSize(20000, 1), Qt::red, Qt::blue, "PNG") << false;
+    }
+    void mauvaisesImages()
+    {
+        QFETCH(QString, entree);
+        QFETCH(QByteArray, contenu);
+        QFETCH(bool, montree);
+        ecrireOctets(vue(entree), contenu);
+        ecrireCoursDe({"V0101", entree, "V0101"});
+        // Starting on the entry before it decodes it ahead, in the background.
+        const auto m = demarrer({coursW});
+        m->AllerA(1);
+        QCOMPARE(m->Vue->pixmap().isNull(), !montree);
+        if (montree)
+            QCOMPARE(m->Vue->pixmap().size(), m->Vue->size());
+        QCOMPARE(m->Page->text(), entree);
+        QCOMPARE(fond(m.get()), entree.startsWith('P') ? QColor(Qt::black) : QColor(Qt::white));
+        QCOMPARE(octetsTelecommande(), telecommande("21", entree, 3, "V0101", 1));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        // The player goes on.
+        m->AllerA(2);
+        QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::red));
+    }
+
+    void vuesDecodeesDAvance()
+    {
+        const QList<QColor> couleurs{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        QStringList noms;
+        for (int i = 0; i < couleurs.size(); ++i) {
+            noms << QStringLiteral("V%1").arg(i + 1);
+            ecrire(vue(noms.last()), QSize(800, 600), couleurs[i], couleurs[i]);
+        }
+        ecrireCoursDe(noms);
+        const auto m = demarrer({coursW});
+        DecodeurVues& d = m->decodeurVues();
+        const auto demande = [](const QString& nom) {
+            return DecodeurVues::Demande{"C:\\Tavelinx\\21\\" + nom, DecodeurVues::Mise::Etiree, Ecran::tailleTwips(),
+                                         Ecran::dpi()};
+        };
+        // The next view is decoded in the background while the first is shown.
+        QTRY_VERIFY(d.pret(demande("V2")));
+        QVERIFY(!d.pret(demande("V3")));
+        const int servies = d.servisAvance();
+        m->AllerA(1);
+        QCOMPARE(d.servisAvance(), servies + 1);
+        QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::green));
+        QTRY_VERIFY(d.pret(demande("V3")));
+        QVERIFY(d.pret(demande("V1")));
+        // Back: the previous one was kept.
+        m->AllerA(0);
+        QCOMPARE(d.servisAvance(), servies + 2);
+        QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::red));
+
+        // A view changed on disk since it was decoded is decoded again.
+        QTRY_VERIFY(d.pret(demande("V2")));
+        ecrire(vue("V2"), QSize(640, 480), Qt::white, Qt::black);
+        QFile f(vue("V2"));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        f.close();
+        m->AllerA(1);
+        QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::white));
+        QVERIFY(proche(couleur(m->Vue, {1000, 350}), Qt::black));
+
+        // Photos are decoded ahead at their own place, and only while they are shown.
+        ecrire(vue("P9"), QSize(400, 300), Qt::green, Qt::yellow);
+        ecrireCoursDe({"V1", "P9"});
+        const auto photo = DecodeurVues::Demande{"C:\\Tavelinx\\21\\P9", DecodeurVues::Mise::Photo,
+                                                 Ecran::tailleTwips(), Ecran::dpi()};
+        const auto m2 = demarrer({coursW});
+        QTRY_VERIFY(m2->decodeurVues().pret(photo));
+        m2->AllerA(1);
+        QCOMPARE(m2->Vue->geometry(), QRect(44, 0, 935, 701));
+        m2->AfPhoto = false;
+        m2->AllerA(0);
+        m2->decodeurVues().vider();
+        m2->AllerA(0);
+        QTest::qWait(300); // time enough for a decoding that should not have started
+        QVERIFY(!m2->decodeurVues().pret(photo));
+    }
+
+    void memoireDesVuesBornee()
+    {
+        // A screen of 4000 x 3000 pixels: each view kept takes about 46 MB.
+        const QSize ecran(60000, 45000);
+        DecodeurVues d;
+        for (int i = 0; i < 6; ++i) {
+            ecrire(vue(QStringLiteral("G%1").arg(i)), QSize(40, 30), Qt::red, Qt::blue);
+            const DecodeurVues::Image image =
+                d.image({"C:\\Tavelinx\\21\\" + QStringLiteral("G%1").arg(i), DecodeurVues::Mise::Etiree, ecran, 96.0});
+            QCOMPARE(image.image.size(), QSize(4000, 2941));
+            QCOMPARE(image.naturelle, QSize(40, 30));
+        }
+        QVERIFY(d.nombreGardees() >= 1);
+        QVERIFY(qint64(d.nombreGardees()) * 4000 * 2941 * 4 <= DecodeurVues::octetsGardes);
+        // A missing file gives no picture.
+        QVERIFY(d.image({"C:\\Tavelinx\\21\\ABSENT", DecodeurVues::Mise::Etiree, ecran, 96.0}).image.isNull());
+    }
+};
+
+TAVELINX_TEST_MAIN(TstAffichage)
+#include "tst_affichage.moc"

@@ -1,0 +1,55 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+// A TCP server on 127.0.0.1 and a free port that takes every connection and
+// never answers a byte: what a server that hangs looks like to a client.
+// Connections are completed by the system even while the test is busy.
+class ServeurMuet {
+public:
+    ServeurMuet()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = 0;
+        socklen_t longueur = sizeof a;
+        if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0
+            || ::listen(m_socket, 64) != 0 || ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&a), &longueur) != 0)
+            return;
+        ::fcntl(m_socket, F_SETFL, ::fcntl(m_socket, F_GETFL) | O_NONBLOCK);
+        m_port = ntohs(a.sin_port);
+    }
+    ~ServeurMuet()
+    {
+        for (int c : m_connexions)
+            ::close(c);
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    ServeurMuet(const ServeurMuet&) = delete;
+    ServeurMuet& operator=(const ServeurMuet&) = delete;
+
+    // 0 when the server could not start.
+    int port() const { return m_port; }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
+    // How many connections came so far (they stay open, unanswered).
+    int connexions()
+    {
+        for (int c; (c = ::accept(m_socket, nullptr, nullptr)) >= 0;)
+            m_connexions.append(c);
+        return int(m_connexions.size());
+    }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+    QList<int> m_connexions;
+};
