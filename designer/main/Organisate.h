@@ -26,9 +26,11 @@ class QTextEdit;
 // The course designer's main window: start-up, its settings and exit, the
 // course sequence editor (course-file lists, course list, available views,
 // picture, save and views-folder frames), the active text database with the
-// instructor text of the selected view, and the new course. The rules live
-// in EditeurDeroule, RenommageVue, BaseActive and NouveauCours; this window
-// shows them and asks the author's questions.
+// instructor text of the selected view, the new course, the hand-off of the
+// course to the player, and the course server (text base upload, server
+// picture). The rules live in EditeurDeroule, RenommageVue, BaseActive,
+// NouveauCours, RemiseCours and TransfertBase; this window shows them and
+// asks the author's questions.
 class Organisate : public QMainWindow {
     Q_OBJECT
 public:
