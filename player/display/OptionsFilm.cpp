@@ -7,6 +7,7 @@
 #include "ReglagesRegistre.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,11 +64,22 @@ namespace OptionsFilm {
 
 void construire(MonLatte& m)
 {
+    // A frame of its own colours, legible over a white or a black screen.
+    m.Frame2->setAutoFillBackground(true);
+    QPalette p;
+    p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    p.setColor(QPalette::WindowText, Qt::black);
+    m.Frame2->setPalette(p);
+    QFont police = m.Frame2->font();
+    police.setPointSize(8); // the captions fit the frame's design sizes
+    m.Frame2->setFont(police);
     for (int i = 0; i < 6; ++i) {
         const CaseFilm& c = casesFilm[i];
         auto* b = new QCheckBox(QString::fromUtf8(c.texte), m.Frame2);
         b->setObjectName(QStringLiteral("ChFilm(%1)").arg(i));
         b->setGeometry(place(c.gauche, c.haut, 2715, 240));
+        // Wider when the caption asks for it, up to the size options.
+        b->resize(qBound(b->width(), b->sizeHint().width(), Twips::versPixels(3375 - 60 - c.gauche)), b->height());
         b->setChecked(c.cochee);
         b->setFocusPolicy(Qt::NoFocus); // the keys stay the player's
         QObject::connect(b, &QCheckBox::toggled, &m, [&m, i] { m.ChFilm_Click(i); });

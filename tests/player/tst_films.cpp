@@ -200,6 +200,11 @@ private Q_SLOTS:
         for (int i = 0; i < 6; ++i)
             QCOMPARE(caseFilm(*m, i)->text(), libelles[i]);
         QCOMPARE(m->Command8->text(), "&Enregistrer");
+        // Legible over the dark screen of a film.
+        m->FondNoir();
+        QVERIFY(m->Frame2->autoFillBackground());
+        QCOMPARE(m->Frame2->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(m->Frame2->palette().color(QPalette::Window).lightness() > 128);
         // At start: the design state applied.
         QCOMPARE(f.options.last(), LecteurFilm::Options{});
         montrerOptions(*m);
