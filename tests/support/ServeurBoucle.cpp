@@ -38,7 +38,13 @@ std::unique_ptr<ServeurBoucle> ServeurBoucle::ftp(const QString& dossier, const 
 std::unique_ptr<ServeurBoucle> ServeurBoucle::ftp(const QString& dossier, const QString& utilisateur,
                                                   const QString& motDePasse, const QString& journal)
 {
-    return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse, journal});
+    return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse, QStringLiteral("0"), journal});
+}
+
+std::unique_ptr<ServeurBoucle> ServeurBoucle::ftpLent(const QString& dossier, const QString& utilisateur,
+                                                      const QString& motDePasse, int octetsParSeconde)
+{
+    return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse, QString::number(octetsParSeconde)});
 }
 
 std::unique_ptr<ServeurBoucle> ServeurBoucle::web(const QString& dossier)

@@ -14,6 +14,10 @@ public:
     // line ("PASS ***" for the password).
     static std::unique_ptr<ServeurBoucle> ftp(const QString& dossier, const QString& utilisateur,
                                               const QString& motDePasse, const QString& journal);
+    // The same, moving the data of every transfer at `octetsParSeconde`, so
+    // that a test can act while one runs.
+    static std::unique_ptr<ServeurBoucle> ftpLent(const QString& dossier, const QString& utilisateur,
+                                                  const QString& motDePasse, int octetsParSeconde);
     static std::unique_ptr<ServeurBoucle> web(const QString& dossier);
     ~ServeurBoucle();
 

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Loopback servers for the tests.
 
-    serveurs.py ftp <folder> <user> <password> [<journal>]
+    serveurs.py ftp <folder> <user> <password> [<bytes per second> [<journal>]]
     serveurs.py http <folder>
 
-With a journal file, the FTP server appends there each command it gets,
-one a line, the password replaced by "***".
+A pace above 0 moves the data of every transfer at that many bytes a
+second. With a journal file, the FTP server appends there each command it
+gets, one a line, the password replaced by "***".
 
 Listens on 127.0.0.1 on a free port, prints "PORT <n>" once ready, serves
 until killed, and ends by itself when the process that started it is gone.
@@ -25,9 +26,9 @@ def surveiller_parent():
             os._exit(0)
 
 
-def ftp(dossier, utilisateur, mot_de_passe, journal=None):
+def ftp(dossier, utilisateur, mot_de_passe, debit=None, journal=None):
     from pyftpdlib.authorizers import DummyAuthorizer
-    from pyftpdlib.handlers import FTPHandler
+    from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
     from pyftpdlib.servers import FTPServer
 
     class Journalise(FTPHandler):
@@ -42,6 +43,12 @@ def ftp(dossier, utilisateur, mot_de_passe, journal=None):
     autorisations.add_user(utilisateur, mot_de_passe, dossier, perm="elradfmwMT")
     gestion = Journalise
     gestion.authorizer = autorisations
+    if debit and int(debit) > 0:
+        # Transfers at that pace both ways, so a test can act in the middle of one.
+        class Lent(ThrottledDTPHandler):
+            read_limit = int(debit)
+            write_limit = int(debit)
+        gestion.dtp_handler = Lent
     serveur = FTPServer(("127.0.0.1", 0), gestion)
     print("PORT", serveur.socket.getsockname()[1], flush=True)
     serveur.serve_forever()
@@ -64,7 +71,7 @@ def http(dossier):
 if __name__ == "__main__":
     threading.Thread(target=surveiller_parent, daemon=True).start()
     if sys.argv[1] == "ftp":
-        ftp(*sys.argv[2:6])
+        ftp(*sys.argv[2:7])
     elif sys.argv[1] == "http":
         http(sys.argv[2])
     else:

@@ -1,0 +1,21 @@
+#include "RenvoiCours.h"
+#include "EntreeDeroule.h"
+#include "MonLatte.h"
+
+#include <QLabel>
+
+namespace RenvoiCours {
+
+void ouvrir(MonLatte& m, const QString& entree)
+{
+    m.InhibFocus = true;
+    m.pointeurOccupe(false);
+    m.Page->setText(QStringLiteral("Fin"));
+    m.EffaceCadres();
+    m.NF = EntreeDeroule::coursSuivant(entree, LongueurNF);
+    m.AfficheMenu(true);
+    m.CC = true;
+    m.OuvreVuzaz();
+}
+
+}
