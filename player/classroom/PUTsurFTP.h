@@ -11,8 +11,10 @@
 // (host, login, folder, transfer) and show nothing; the password goes
 // nowhere but to the server.
 //
-// The calls block their caller for at most the time-outs below (the
-// program repaints and runs its timers meanwhile, but takes no key or click).
+// The calls block their caller for at most the time-outs below. The program
+// repaints and runs its timers meanwhile, but takes no key or click; while
+// it waits for the server's last word on a transfer it does neither. A
+// server that goes away meanwhile ends the call at once.
 namespace PUTsurFTP {
 // Short, so that a display waits little for a server out of reach.
 ConnexionFTP::Delais& delais();

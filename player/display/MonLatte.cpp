@@ -873,6 +873,10 @@ void MonLatte::Agit(ActionLecteur action)
 {
     if (m_termine)
         return;
+    // The displays yield to the event loop: what follows one runs only
+    // while the window is still there and the player has not ended.
+    const QPointer<MonLatte> garde(this);
+    const auto encore = [&] { return garde && !m_termine; };
     using A = ActionLecteur;
     switch (action) {
     case A::Aucune:
@@ -898,7 +902,7 @@ void MonLatte::Agit(ActionLecteur action)
     case A::PremiereEnregistre:
         EnregistrePage();
         PremiereVue();
-        if (!TextInst->isHidden())
+        if (encore() && !TextInst->isHidden())
             ChargeTexteInst();
         break;
     case A::DerniereEnregistre: {
@@ -908,7 +912,7 @@ void MonLatte::Agit(ActionLecteur action)
             break;
         Etap = cible;
         Affichage();
-        if (!TextInst->isHidden())
+        if (encore() && !TextInst->isHidden())
             ChargeTexteInst();
         break;
     }
@@ -935,6 +939,8 @@ void MonLatte::Agit(ActionLecteur action)
             TextInst->setTextColor(QColor(255, 0, 0));
             TextInst->insertPlainText(QStringLiteral("Chargement..."));
             Affichage();
+            if (!encore())
+                break;
             ChargeTexteInst();
             TextInst->show();
         }
@@ -951,27 +957,24 @@ void MonLatte::Agit(ActionLecteur action)
         Bip(4);
         break;
     case A::Quitter: DemandeQuitter(); break;
-    case A::Echap: {
+    case A::Echap:
         // Leaves at once; nothing is saved. The text files are written
         // whole and closed by their writers: no file is left open here.
-        const QPointer<MonLatte> garde(this);
         QCoreApplication::processEvents();
-        if (!garde || m_termine)
+        if (!encore())
             return;
         EffaceTeleInst();
         if (StagiaireON) {
             QString fin = QStringLiteral("End");
             TelecStagiaire(*this, fin);
             QCoreApplication::processEvents();
-            if (!garde || m_termine)
+            if (!encore())
                 return;
         }
         QCoreApplication::processEvents();
-        if (!garde || m_termine)
-            return;
-        Terminer();
+        if (encore())
+            Terminer();
         break;
-    }
     case A::ChangeCours: Charge_Click(); break;
     case A::Heure: AfficheHeure(); break;
     case A::Instructeur: LanceInstructeur(*this); break;

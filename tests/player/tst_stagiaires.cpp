@@ -2,7 +2,8 @@
 // "FicVue" into the classroom folder of a real loopback FTP server (active
 // mode, ASCII), key S that switches them on and off, the commands BLOC,
 // DEBLOC and End, and the failures: a wrong password, a missing classroom,
-// a command file that cannot be written, a server that never answers.
+// a command file that cannot be written, a server that never answers and
+// one that stops in the middle of the upload.
 #include "CoursDEssai.h"
 #include "DossierProgramme.h"
 #include "GestesDEssai.h"
@@ -15,9 +16,14 @@
 #include "Variables.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 using namespace CoursDEssai;
 using namespace GestesDEssai;
@@ -252,6 +258,50 @@ private Q_SLOTS:
         QVERIFY(muet.connexions() >= 1);
         QVERIFY(!m->Istag->isVisible());
         QCOMPARE(fichierLocal(), QByteArray("21\\V0101$\r\n"));
+    }
+
+    void serveurArreteEnPleinEnvoi()
+    {
+        // The server goes away while "FicVue" comes in: the upload fails at
+        // once (no wait for the time-out), the marker goes, and the next
+        // command, on a server that answers, goes through. The player's
+        // thread is held while it waits for the server's word on the
+        // transfer, so the server is stopped from a thread of the test.
+        QTemporaryDir site;
+        QVERIFY(QDir().mkpath(site.filePath("DEF")));
+        const QString journalLent = site.filePath("journal.txt");
+        auto lent = ServeurBoucle::ftpLent(site.path(), utilisateur, motDePasse, 1, journalLent);
+        QVERIFY(lent);
+        PUTsurFTP::delais() = {8000, 8000};
+        const auto m = demarrerA(0);
+        Variables::sServeur = lent->hote();
+        m->Istag->show();
+        std::atomic<bool> arrete = false;
+        std::thread arret([&, pid = pid_t(lent->processus())] {
+            for (int i = 0; i < 500 && !lireOctets(journalLent).contains("STOR"); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            arrete = ::kill(pid, SIGKILL) == 0;
+        });
+        QElapsedTimer chrono;
+        chrono.start();
+        QString vue = "V0101";
+        TelecStagiaire(*m, vue);
+        const qint64 duree = chrono.elapsed();
+        arret.join();
+        QVERIFY(arrete);
+        QVERIFY(lireOctets(journalLent).contains("STOR FicVue"));
+        QVERIFY2(duree < 4000, qPrintable(QString::number(duree)));
+        QVERIFY(!m->Istag->isVisible());
+        QCOMPARE(fichierLocal(), QByteArray("21\\V0101$\r\n"));
+        QCOMPARE(fins(), 0);
+        lent.reset();
+
+        Variables::sServeur = m_serveur->hote();
+        QString fin = "End";
+        TelecStagiaire(*m, fin);
+        QCOMPARE(ficVue(), QByteArray("End$"));
+        QVERIFY(m->Istag->isVisible());
     }
 
     void commandePlusRecentePendantLAttente()

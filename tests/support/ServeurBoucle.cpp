@@ -47,6 +47,14 @@ std::unique_ptr<ServeurBoucle> ServeurBoucle::ftpLent(const QString& dossier, co
     return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse, QString::number(octetsParSeconde)});
 }
 
+std::unique_ptr<ServeurBoucle> ServeurBoucle::ftpLent(const QString& dossier, const QString& utilisateur,
+                                                      const QString& motDePasse, int octetsParSeconde,
+                                                      const QString& journal)
+{
+    return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse, QString::number(octetsParSeconde),
+                     journal});
+}
+
 std::unique_ptr<ServeurBoucle> ServeurBoucle::web(const QString& dossier)
 {
     return demarrer({QStringLiteral("http"), dossier});

@@ -18,6 +18,10 @@ public:
     // that a test can act while one runs.
     static std::unique_ptr<ServeurBoucle> ftpLent(const QString& dossier, const QString& utilisateur,
                                                   const QString& motDePasse, int octetsParSeconde);
+    // The same, keeping a journal of the commands as ftp() does.
+    static std::unique_ptr<ServeurBoucle> ftpLent(const QString& dossier, const QString& utilisateur,
+                                                  const QString& motDePasse, int octetsParSeconde,
+                                                  const QString& journal);
     static std::unique_ptr<ServeurBoucle> web(const QString& dossier);
     ~ServeurBoucle();
 
@@ -26,6 +30,9 @@ public:
     QString hote() const;
     // "http://127.0.0.1:<port>/" for a web server.
     QString url() const;
+    // The server's process, for a test that stops it from another thread
+    // while its own thread is held in a blocking call.
+    qint64 processus() const { return m_processus.processId(); }
 
 private:
     static std::unique_ptr<ServeurBoucle> demarrer(const QStringList& arguments);
