@@ -49,6 +49,18 @@ private:
     }
     static QByteArray fichierLocal() { return lireOctets(DossierProgramme::natif() + "/vueelev.vus"); }
     QStringList journal() const { return QString::fromUtf8(lireOctets(m_journal)).split(u'\n', Qt::SkipEmptyParts); }
+    // Back to the test's server and settings, "End" reaches the stations
+    // and the marker shows.
+    void finAvecLeBonServeur(MonLatte& m) const
+    {
+        Variables::sMotDePasse = motDePasse;
+        Variables::sSalle = "DEF";
+        Variables::sServeur = m_serveur->hote();
+        QString fin = "End";
+        TelecStagiaire(m, fin);
+        QCOMPARE(ficVue(), QByteArray("End$"));
+        QVERIFY(m.Istag->isVisible());
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -213,13 +225,7 @@ private Q_SLOTS:
         QCOMPARE(ficVue("S99"), QByteArray("<absent>"));
         QVERIFY(!m->Istag->isVisible());
         // The next command, once the settings are right, goes through.
-        Variables::sMotDePasse = motDePasse;
-        Variables::sSalle = "DEF";
-        Variables::sServeur = m_serveur->hote();
-        QString fin = "End";
-        TelecStagiaire(*m, fin);
-        QCOMPARE(ficVue(), QByteArray("End$"));
-        QVERIFY(m->Istag->isVisible());
+        finAvecLeBonServeur(*m);
     }
 
     void fichierLocalImpossibleAEcrire()
@@ -296,12 +302,7 @@ private Q_SLOTS:
         QCOMPARE(fichierLocal(), QByteArray("21\\V0101$\r\n"));
         QCOMPARE(fins(), 0);
         lent.reset();
-
-        Variables::sServeur = m_serveur->hote();
-        QString fin = "End";
-        TelecStagiaire(*m, fin);
-        QCOMPARE(ficVue(), QByteArray("End$"));
-        QVERIFY(m->Istag->isVisible());
+        finAvecLeBonServeur(*m);
     }
 
     void commandePlusRecentePendantLAttente()
