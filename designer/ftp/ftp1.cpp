@@ -1,12 +1,16 @@
 #include "ftp1.h"
 #include "CadreProgression.h"
 #include "CarteLecteurs.h"
+#include "CheminWindows.h"
+#include "CommandesSite.h"
+#include "ConnexionFTP.h"
 #include "CouleurBGR.h"
 #include "DispositionExplorateur.h"
 #include "DossierProgramme.h"
 #include "DossierTemp.h"
 #include "Ecran.h"
 #include "EtatFTP.h"
+#include "GlisserDeposer.h"
 #include "JournalActions.h"
 #include "LignesJournal.h"
 #include "ListeDossiers.h"
@@ -18,6 +22,7 @@
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
 #include "TailleFichierSite.h"
+#include "TransfertsGlisses.h"
 #include "Twips.h"
 #include "clsFTP.h"
 #include "ftp2.h"
@@ -113,14 +118,24 @@ ftp1::ftp1(QWidget* principale, QWidget* parent)
     setMouseTracking(true);
     afficheConnexion = [this] { ftp2::afficher(*this); };
     construire();
+    m_commandesSite = std::make_unique<CommandesSite>(*this);
+    m_glisses = std::make_unique<TransfertsGlisses>(*this);
+    m_glisser = new GlisserDeposer(this);
+    m_glisser->controleDe = [this](QWidget* w) { return controleDe(w); };
+    m_glisser->imageSurvol = [this](QWidget* source, QWidget* cible) {
+        return imageGlisser(ReglesGlisser::imageSurvol(controle(cible), controle(source)));
+    };
+    m_glisser->depot = [this](QWidget* source, QWidget* cible) { deposer(source, cible); };
     setMinimumSize(Twips::versPixels(DispositionExplorateur::minimum));
     resize(Twips::versPixels(QSize(12390, 9015)));
 }
 
 ftp1::~ftp1()
 {
-    for (QWidget* w : {m_trvSiteDir->viewport(), m_trvSiteFil->viewport(), static_cast<QWidget*>(m_fraLocal),
-                       static_cast<QWidget*>(m_fraSite)})
+    m_glisser->abandonner();
+    for (QWidget* w : {m_trvSiteDir->viewport(), m_trvSiteFil->viewport(), m_dirLocal->viewport(),
+                       m_filLocal->viewport(), m_List1->viewport(), m_List2->viewport(), m_List3->viewport(),
+                       static_cast<QWidget*>(m_fraLocal), static_cast<QWidget*>(m_fraSite)})
         w->removeEventFilter(this);
 }
 
@@ -181,7 +196,13 @@ void ftp1::construire()
 
     m_Frame1 = new CadreProgression(this);
     m_Frame1->move(Twips::versPixels(QPoint(3840, 3900)));
-    connect(m_Frame1, &CadreProgression::annulation, this, [this] { CnDl = true; });
+    connect(m_Frame1, &CadreProgression::annulation, this, [this] {
+        CnDl = true;
+        // During a folder transfer the file on its way stops too.
+        if (m_transfertDossier)
+            if (ConnexionFTP* session = etat().hSession)
+                session->annuler();
+    });
 
     m_ttt = new QFrame(this);
     m_ttt->setObjectName(QStringLiteral("ttt"));
@@ -287,6 +308,17 @@ void ftp1::construireLocal()
     m_dirLocal->setChemin(depart);
     m_filLocal->setChemin(depart);
 
+    // Drag sources and targets.
+    for (QAbstractItemView* v : std::initializer_list<QAbstractItemView*>{m_dirLocal, m_filLocal, m_List1, m_List3}) {
+        v->viewport()->setMouseTracking(true);
+        v->viewport()->installEventFilter(this);
+    }
+
+    connect(m_filLocal, &QAbstractItemView::pressed, this, [this] {
+        if (m_appuiGauche)
+            m_glisses->appuiFichierLocal();
+    });
+
     connect(m_drvLocal, &ListeLecteurs::lecteurChange, this, &ftp1::changeLecteur);
     connect(m_dirLocal, &ListeDossiers::cheminChange, this, [this] { changeDossier(); });
 }
@@ -336,6 +368,7 @@ void ftp1::construireSite()
     QPalette p = m_List2->palette();
     p.setColor(QPalette::Base, CouleurBGR::versQColor(0xC0FFFF));
     m_List2->setPalette(p);
+    m_List2->viewport()->installEventFilter(this);
     m_List2->hide();
 }
 
@@ -664,10 +697,12 @@ void ftp1::appuiFichier(const QPoint& position)
     debutGlisser(m_trvSiteFil);
     if (!n)
         return;
-    const Occupation occupation(this);
     const QString nom = n->text(0);
     double ko;
     {
+        // Only the server call is a command: the release of the drag may
+        // come while the line below lets events run.
+        const Occupation occupation(this);
         const Sablier sablier;
         ko = TailleFichierSite(etat().hConnexion, ArbresSite::cle(n));
     }
@@ -734,9 +769,9 @@ void ftp1::BTL_Click(int)
     // The local toolbar's commands.
 }
 
-void ftp1::BTs_Click(int)
+void ftp1::BTs_Click(int index)
 {
-    // The site toolbar's commands.
+    m_commandesSite->BTs_Click(index);
 }
 
 void ftp1::RecDelta_Click(int)
@@ -749,9 +784,164 @@ void ftp1::Vert_Click(int)
     // The local files sorted by date or size.
 }
 
-void ftp1::debutGlisser(QWidget*)
+void ftp1::debutGlisser(QWidget* source)
 {
-    // Drags between the panes.
+    const ReglesGlisser::Controle c = controle(source);
+    // A press anywhere but the server's folder tree ends a folder drag.
+    if (c != ReglesGlisser::Controle::trvSiteDir)
+        CaDrague = false;
+    m_glisser->commencer(source, imageGlisser(ReglesGlisser::imageDepart(c)), m_appui);
+}
+
+ReglesGlisser::Controle ftp1::controle(const QWidget* w) const
+{
+    using C = ReglesGlisser::Controle;
+    if (!w)
+        return C::Aucun;
+    if (w == m_dirLocal)
+        return C::dirLocal;
+    if (w == m_filLocal)
+        return C::filLocal;
+    if (w == m_List1)
+        return C::List1;
+    if (w == m_List2)
+        return C::List2;
+    if (w == m_List3)
+        return C::List3;
+    if (w == m_trvSiteDir)
+        return C::trvSiteDir;
+    if (w == m_trvSiteFil)
+        return C::trvSiteFil;
+    return C::Aucun;
+}
+
+QWidget* ftp1::controleDe(QWidget* w) const
+{
+    for (; w && w != this; w = w->parentWidget())
+        if (controle(w) != ReglesGlisser::Controle::Aucun)
+            return w;
+    return nullptr;
+}
+
+QPixmap ftp1::imageGlisser(int index) const
+{
+    if (index < 0 || index > 10)
+        return QPixmap();
+    auto* porte = qobject_cast<QLabel*>(m_BTL[index]);
+    return porte ? porte->pixmap() : QPixmap();
+}
+
+void ftp1::deposer(QWidget* source, QWidget* cible)
+{
+    const bool dossierGlisse = CaDrague;
+    // The drag is over: the folder drag too, and its pointers.
+    CaDrague = false;
+    m_trvSiteDir->viewport()->unsetCursor();
+    m_dirLocal->viewport()->unsetCursor();
+    m_glisses->deposer(source, cible, dossierGlisse);
+}
+
+void ftp1::appuiDossierLocal()
+{
+    // Leaves the comparison view.
+    m_List1->hide();
+    m_List2->hide();
+    m_BTL[10]->hide();
+    m_BTs[10]->hide();
+    montreFichiersSite();
+    m_filLocal->show();
+    debutGlisser(m_dirLocal);
+}
+
+void ftp1::survolDossierLocal()
+{
+    m_ttt->hide();
+    if (CaDrague) {
+        m_dirLocal->viewport()->setCursor(QCursor(imageGlisser(ReglesGlisser::DossierAccepte)));
+    } else {
+        m_dirLocal->viewport()->unsetCursor();
+        m_trvSiteDir->viewport()->unsetCursor();
+    }
+}
+
+// ---- Shared by the commands ------------------------------------------------------------------------
+
+bool ftp1::journal(const QString& evenement, const QString& code)
+{
+    const QPointer<ftp1> moi(this);
+    EcritJournal(LignesJournal::horodate() + evenement, code);
+    return !moi.isNull();
+}
+
+bool ftp1::attendre()
+{
+    const QPointer<ftp1> moi(this);
+    QCoreApplication::processEvents();
+    return !moi.isNull();
+}
+
+void ftp1::rafraichirLocal()
+{
+    m_filLocal->rafraichir();
+    montreNombreLocal();
+}
+
+QTreeWidgetItem* ftp1::dossierChoisi() const
+{
+    const QList<QTreeWidgetItem*> choisis = m_trvSiteDir->selectedItems();
+    return choisis.isEmpty() ? nullptr : choisis.first();
+}
+
+QString ftp1::dossierLocalSurligne() const
+{
+    const QString surligne = m_dirLocal->cheminDeLigne(m_dirLocal->currentRow());
+    return surligne.isEmpty() ? m_dirLocal->chemin() : surligne;
+}
+
+void ftp1::placeProgression()
+{
+    m_Frame1->EffaceProgression();
+    m_Frame1->move((width() - m_Frame1->width()) / 2, Twips::versPixels(3900));
+}
+
+void ftp1::montreProgression()
+{
+    m_Frame1->show();
+    m_Frame1->raise();
+}
+
+void ftp1::cacheProgression()
+{
+    m_Frame1->hide();
+}
+
+TransfertDossier::Issue ftp1::boucleTransfert(int total,
+                                             const std::function<std::optional<qint64>(int)>& transferer)
+{
+    const QPointer<ftp1> moi(this);
+    // While the files go, the window takes clicks ("Annuler" above all);
+    // the other commands refuse to run meanwhile.
+    ConnexionFTP* session = etat().hSession;
+    std::function<void()> attenteAvant;
+    if (session) {
+        attenteAvant = session->pendantAttente;
+        session->pendantAttente = [] { QCoreApplication::processEvents(); };
+    }
+    m_transfertDossier = true;
+    TransfertDossier boucle;
+    boucle.attendre = [moi] { return moi && moi->attendre(); };
+    boucle.arret = [moi] { return !moi || moi->CnDl || moi->m_fermetureDemandee; };
+    boucle.transferer = transferer;
+    boucle.progression = [moi](int fait, int total, double octets, double ecoule) {
+        if (moi)
+            moi->AfficheProgression(fait, total, octets, ecoule);
+    };
+    const TransfertDossier::Issue issue = boucle.executer(total);
+    if (session && session == etat().hSession)
+        session->pendantAttente = attenteAvant;
+    if (moi)
+        m_transfertDossier = false;
+    return issue;
 }
 
 // ---- Events -------------------------------------------------------------------------------------
@@ -770,6 +960,40 @@ bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
             m_ttt->hide();
         return false;
     }
+    // The drags start at a press of the left button.
+    bool appui = false;
+    if (type == QEvent::MouseButtonPress) {
+        const auto* souris = static_cast<QMouseEvent*>(evenement);
+        appui = souris->button() == Qt::LeftButton;
+        m_appuiGauche = appui;
+        if (appui)
+            m_appui = souris->globalPosition().toPoint();
+    }
+    if (objet == m_dirLocal->viewport()) {
+        if (appui)
+            appuiDossierLocal();
+        else if (type == QEvent::MouseMove)
+            survolDossierLocal();
+        return false;
+    }
+    if (objet == m_filLocal->viewport()) {
+        // The list chooses the entry under the pointer, then tells (see
+        // the connection to pressed); a press beside the entries keeps the
+        // entry chosen before.
+        if (appui && !m_filLocal->itemAt(static_cast<QMouseEvent*>(evenement)->position().toPoint()))
+            m_glisses->appuiFichierLocal();
+        else if (type == QEvent::MouseMove)
+            m_ttt->hide();
+        return false;
+    }
+    if (objet == m_List1->viewport() || objet == m_List2->viewport() || objet == m_List3->viewport()) {
+        auto* liste = static_cast<QWidget*>(objet)->parentWidget();
+        if (appui)
+            debutGlisser(liste);
+        else if (type == QEvent::MouseMove && liste != m_List2)
+            m_ttt->hide();
+        return false;
+    }
     if (objet == m_trvSiteDir->viewport()) {
         switch (type) {
         case QEvent::MouseMove:
@@ -777,8 +1001,10 @@ bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
             break;
         case QEvent::MouseButtonPress:
             MasqueListes();
-            m_trvSiteDir->viewport()->setCursor(QCursor(static_cast<QLabel*>(m_BTL[8])->pixmap()));
+            m_trvSiteDir->viewport()->setCursor(QCursor(imageGlisser(ReglesGlisser::DossierGlisse)));
             CaDrague = true;
+            if (appui)
+                debutGlisser(m_trvSiteDir);
             break;
         case QEvent::MouseButtonRelease:
             m_trvSiteDir->viewport()->unsetCursor();
