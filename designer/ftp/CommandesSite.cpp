@@ -51,6 +51,15 @@ void CommandesSite::erreur()
     f.journal(QStringLiteral("Une erreur s'est produite"), QStringLiteral("Ro"));
 }
 
+bool CommandesSite::serveur(const std::function<bool(clsFTP&)>& operation)
+{
+    clsFTP* ftp = client();
+    if (ftp && operation(*ftp))
+        return true;
+    erreur();
+    return false;
+}
+
 void CommandesSite::BTs_Click(int index)
 {
     if (f.occupe())
@@ -109,11 +118,8 @@ void CommandesSite::creerDossier()
         Dialogues::courant().saisie(&f, QStringLiteral("Nom du nouveau répertoire:"), QStringLiteral("Création"));
     if (!moi || !nom || nom->isEmpty())
         return;
-    clsFTP* ftp = client();
-    if (!ftp || !ftp->CreeRepertoire(dossier + *nom)) {
-        erreur();
+    if (!serveur([&](clsFTP& ftp) { return ftp.CreeRepertoire(dossier + *nom); }))
         return;
-    }
     if (f.journal(QStringLiteral("Création du répertoire ") + *nom, QStringLiteral("Am")))
         f.ChargeSite(dossier);
 }
@@ -131,11 +137,8 @@ void CommandesSite::renommer()
         &f, QStringLiteral("Nouveau nom du fichier:"), QStringLiteral("Renommer"), ancien);
     if (!moi || !nouveau || nouveau->isEmpty())
         return;
-    clsFTP* ftp = client();
-    if (!ftp || !ftp->RenommeFichier(cle, dossier + *nouveau)) {
-        erreur();
+    if (!serveur([&](clsFTP& ftp) { return ftp.RenommeFichier(cle, dossier + *nouveau); }))
         return;
-    }
     if (f.journal(ancien + QStringLiteral(" renommé en ") + *nouveau, QStringLiteral("Am")))
         f.ChargeSite(dossier);
 }
@@ -148,39 +151,36 @@ bool CommandesSite::confirmerSuppression(const QString& nom)
                                         Dialogues::Boutons::OuiNon) == Dialogues::Reponse::Oui;
 }
 
+std::optional<CommandesSite::Fichier> CommandesSite::fichierVise(bool comparaison) const
+{
+    if (comparaison) {
+        const QListWidgetItem* element = f.m_List2->currentItem();
+        QString dossier = f.dossierSite();
+        if (!element || dossier.isEmpty())
+            return std::nullopt;
+        if (!dossier.endsWith(u'/'))
+            dossier += u'/';
+        return Fichier{element->text(), dossier + element->text()};
+    }
+    const QTreeWidgetItem* n = f.fichierSurligne();
+    if (!n)
+        return std::nullopt;
+    return Fichier{n->text(0), ArbresSite::cle(n)};
+}
+
 void CommandesSite::supprimerFichier(bool comparaison)
 {
     const QPointer<ftp1> moi(&f);
-    QString nom, chemin, dossier;
-    if (comparaison) {
-        const QListWidgetItem* element = f.m_List2->currentItem();
-        dossier = f.dossierSite();
-        if (!element || dossier.isEmpty())
-            return;
-        nom = element->text();
-        chemin = dossier + nom;
-    } else {
-        const QTreeWidgetItem* n = f.fichierSurligne();
-        if (!n)
-            return;
-        nom = n->text(0);
-        chemin = ArbresSite::cle(n);
-        dossier = dossierDe(chemin);
-    }
-    if (!confirmerSuppression(nom) || !moi)
+    const std::optional<Fichier> fichier = fichierVise(comparaison);
+    if (!fichier || !confirmerSuppression(fichier->nom) || !moi)
         return;
-    clsFTP* ftp = client();
-    if (!ftp || !ftp->EffaceFichier(chemin)) {
-        erreur();
+    if (!serveur([&](clsFTP& ftp) { return ftp.EffaceFichier(fichier->chemin); }))
         return;
-    }
-    if (!f.journal(QStringLiteral("Suppresion du fichier ") + nom, QStringLiteral("Am")))
+    if (!f.journal(QStringLiteral("Suppresion du fichier ") + fichier->nom, QStringLiteral("Am")))
         return;
-    f.ChargeSite(dossier);
+    f.ChargeSite(dossierDe(fichier->chemin));
     if (comparaison && moi) {
-        // The comparison view last chosen, built again.
-        f.m_List1->hide();
-        f.RecDelta_Click(f.ListeCliquee);
+        f.refaitComparaison();
     }
 }
 
@@ -196,11 +196,8 @@ void CommandesSite::supprimerDossier()
     const QPointer<ftp1> moi(&f);
     if (!confirmerSuppression(nom) || !moi)
         return;
-    clsFTP* ftp = client();
-    if (!ftp || !ftp->EffaceRepertoire(dossier)) {
-        erreur();
+    if (!serveur([&](clsFTP& ftp) { return ftp.EffaceRepertoire(dossier); }))
         return;
-    }
     if (f.journal(QStringLiteral("Suppresion du répertoire ") + nom, QStringLiteral("Am")))
         f.ChargeSite(parentDe(dossier));
 }
@@ -220,23 +217,11 @@ void CommandesSite::voir(bool comparaison)
     CreeRepTemp();
     if (!moi)
         return;
-    QString nom, chemin;
-    if (comparaison) {
-        const QListWidgetItem* element = f.m_List2->currentItem();
-        if (!element)
-            return;
-        nom = element->text();
-        chemin = f.dossierSite();
-        if (!chemin.endsWith(u'/'))
-            chemin += u'/';
-        chemin += nom;
-    } else {
-        const QTreeWidgetItem* n = f.fichierSurligne();
-        if (!n)
-            return;
-        nom = n->text(0);
-        chemin = ArbresSite::cle(n);
-    }
+    const std::optional<Fichier> fichier = fichierVise(comparaison);
+    if (!fichier)
+        return;
+    const QString& nom = fichier->nom;
+    const QString& chemin = fichier->chemin;
     if (!f.journal(QStringLiteral("Chargement en répertoire temporaire de ") + nom, QStringLiteral("Ve")))
         return;
     // A name that would lead out of the viewing folder is never written.
@@ -269,47 +254,37 @@ void CommandesSite::telechargerSelection()
 {
     const QPointer<ftp1> moi(&f);
     const QString dossier = f.dossierSite();
-    const QString local = f.m_filLocal->chemin();
-    {
-        Sablier sablier;
-        for (int i = 0; moi && i < f.m_List2->count(); ++i) {
-            QListWidgetItem* element = f.m_List2->item(i);
-            if (!element->isSelected())
-                continue;
-            const QString nom = element->text();
-            if (!f.attendre())
-                return;
-            const bool recu = !dossier.isEmpty() && TransfertFichier::telecharger(dossier + nom, local, nom);
-            if (!moi)
-                return;
-            if (recu) {
-                if (!f.journal(QStringLiteral("Téléchargement réussi de ") + nom, QStringLiteral("Ve")))
-                    return;
-                f.rafraichirLocal();
-                // The list may have changed during the line's events.
-                if (i < f.m_List2->count() && f.m_List2->item(i) == element)
-                    element->setSelected(false);
-            } else if (!f.journal(QStringLiteral("Téléchargement échoué de ") + nom, QStringLiteral("Ro"))) {
-                return;
-            }
-            if (!f.attendre())
-                return;
-        }
-        if (!moi)
-            return;
-        f.ChargeSite(dossier);
-        if (!moi)
-            return;
-        f.m_List1->hide();
-        f.RecDelta_Click(f.ListeCliquee);
+    if (dossier.isEmpty()) {
+        erreur();
+        return;
     }
+    const Sablier sablier;
+    for (int i = 0; i < f.m_List2->count(); ++i) {
+        QListWidgetItem* element = f.m_List2->item(i);
+        if (!element->isSelected())
+            continue;
+        const QString nom = element->text();
+        if (!f.attendre())
+            return;
+        const bool recu = f.telechargeVersLocal(dossier + nom, nom);
+        if (!moi)
+            return;
+        // Deselected when it came (the list may have changed meanwhile).
+        if (recu && i < f.m_List2->count() && f.m_List2->item(i) == element)
+            element->setSelected(false);
+        if (!f.attendre())
+            return;
+    }
+    f.ChargeSite(dossier);
+    if (!moi)
+        return;
+    f.refaitComparaison();
 }
 
 void CommandesSite::TelechargeDossier()
 {
     const QPointer<ftp1> moi(&f);
-    f.CnDl = false;
-    f.placeProgression();
+    f.preparerTransfertDossier();
     const QTreeWidgetItem* n = f.dossierChoisi();
     if (!n)
         return;
@@ -321,12 +296,7 @@ void CommandesSite::TelechargeDossier()
         f.journal(QStringLiteral("Nom de répertoire refusé : ") + nomSite, QStringLiteral("Ro"));
         return;
     }
-    const QString texte = QStringLiteral("Voulez vous copier le répertoire ''") + nomSite +
-                          QStringLiteral("'' dans le répertoire ''") + CheminWindows::nom(base) +
-                          QStringLiteral("'' ?");
-    if (Dialogues::courant().message(&f, texte, QStringLiteral("Attention !!!"), Dialogues::Icone::Question,
-                                     Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non) != Dialogues::Reponse::Oui ||
-        !moi)
+    if (!f.confirmeCopie(nomSite, CheminWindows::nom(base)) || !moi)
         return;
 
     f.montreProgression();

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
+#include <functional>
+#include <optional>
 
+class clsFTP;
 class ftp1;
 
 // The site toolbar of the FTP explorer (the images BTs(1) to BTs(6) and
@@ -42,7 +45,19 @@ private:
     void voir(bool comparaison);
     void telechargerSelection();
     bool confirmerSuppression(const QString& nom);
+    // The file a command acts on: the focused name of the site comparison
+    // list in the comparison view (in the selected server folder), else the
+    // highlighted server file; none when there is none.
+    struct Fichier {
+        QString nom;
+        QString chemin;
+    };
+    std::optional<Fichier> fichierVise(bool comparaison) const;
+    // " > Une erreur s'est produite" in red.
     void erreur();
+    // Runs an operation on the server; on a failure (or without a client)
+    // writes the general error line and answers false.
+    bool serveur(const std::function<bool(clsFTP&)>& operation);
 
     ftp1& f;
 };

@@ -19,10 +19,6 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
-namespace {
-const QString echecEnvoi = QStringLiteral("''Upload'' échoué de ");
-}
-
 TransfertsGlisses::TransfertsGlisses(ftp1& fenetre)
     : f(fenetre)
 {
@@ -50,12 +46,9 @@ void TransfertsGlisses::deposer(QWidget* source, QWidget* cible, bool dossierGli
             EnvoieDossier();
         break;
     case D::TelechargeComparaison:
-        if (dossierChoisi)
-            telechargeComparaison();
-        break;
     case D::EnvoieComparaison:
         if (dossierChoisi)
-            envoieComparaison();
+            comparaison(depot == D::EnvoieComparaison);
         break;
     case D::TelechargeDossier:
         if (dossierGlisse)
@@ -71,15 +64,8 @@ void TransfertsGlisses::telechargeFichier()
     const QTreeWidgetItem* n = f.fichierSurligne();
     const QString nom = n->text(0);
     const QString cle = ArbresSite::cle(n);
-    const QString dossier = f.m_filLocal->chemin();
-    if (!f.journal(QStringLiteral("Début du téléchargement de ") + nom, QStringLiteral("Ve")))
-        return;
-    if (!TransfertFichier::telecharger(cle, dossier, nom)) {
-        f.journal(QStringLiteral("Téléchargement échoué de ") + nom, QStringLiteral("Ro"));
-        return;
-    }
-    if (f.journal(QStringLiteral("Téléchargement réussi de ") + nom, QStringLiteral("Ve")))
-        f.rafraichirLocal();
+    if (f.journal(QStringLiteral("Début du téléchargement de ") + nom, QStringLiteral("Ve")))
+        f.telechargeVersLocal(cle, nom);
 }
 
 void TransfertsGlisses::envoieFichier(QWidget* source)
@@ -91,69 +77,42 @@ void TransfertsGlisses::envoieFichier(QWidget* source)
         nom = element->text();
     if (nom.isEmpty())
         return;
-    const QString local = f.m_filLocal->chemin();
     const QString dossier = f.dossierSite();
-    if (!f.journal(QStringLiteral("Téléchargement vers site de ") + nom, QStringLiteral("Ve")))
-        return;
-    if (!TransfertFichier::envoyer(local, nom, dossier + nom)) {
-        f.journal(echecEnvoi + nom, QStringLiteral("Ro"));
-        return;
-    }
-    if (f.journal(QStringLiteral("''Upload'' réussi de ") + nom, QStringLiteral("Ve")))
+    const QPointer<ftp1> moi(&f);
+    if (f.journal(QStringLiteral("Téléchargement vers site de ") + nom, QStringLiteral("Ve")) &&
+        f.envoieVersSite(nom, dossier) && moi)
         f.ChargeSite(dossier);
 }
 
-void TransfertsGlisses::telechargeComparaison()
+void TransfertsGlisses::comparaison(bool envoi)
 {
-    const QListWidgetItem* element = f.m_List2->currentItem();
+    const QListWidgetItem* element = (envoi ? f.m_List1 : f.m_List2)->currentItem();
     if (!element)
         return;
     const QString nom = element->text();
     const QString dossier = f.dossierSite();
-    const QString local = f.m_filLocal->chemin();
     const QPointer<ftp1> moi(&f);
-    if (!f.journal(QStringLiteral("Début du téléchargement de ") + nom, QStringLiteral("Ve")))
+    const QString debut =
+        envoi ? QStringLiteral("Téléchargement vers site de ") : QStringLiteral("Début du téléchargement de ");
+    if (!f.journal(debut + nom, QStringLiteral("Ve")))
         return;
-    if (TransfertFichier::telecharger(dossier + nom, local, nom)) {
-        if (!f.journal(QStringLiteral("Téléchargement réussi de ") + nom, QStringLiteral("Ve")))
+    if (envoi) {
+        // A failed upload leaves the comparison view as it was.
+        if (!f.envoieVersSite(nom, dossier) || !moi)
             return;
-        f.rafraichirLocal();
-    } else if (!f.journal(QStringLiteral("Téléchargement échoué de ") + nom, QStringLiteral("Ro"))) {
-        return;
+        f.ChargeSite(dossier);
+    } else {
+        f.telechargeVersLocal(dossier + nom, nom);
     }
-    f.m_List1->hide();
-    f.RecDelta_Click(f.ListeCliquee);
-}
-
-void TransfertsGlisses::envoieComparaison()
-{
-    const QListWidgetItem* element = f.m_List1->currentItem();
-    if (!element)
-        return;
-    const QString nom = element->text();
-    const QString dossier = f.dossierSite();
-    const QString local = f.m_filLocal->chemin();
-    const QPointer<ftp1> moi(&f);
-    if (!f.journal(QStringLiteral("Téléchargement vers site de ") + nom, QStringLiteral("Ve")))
-        return;
-    if (!TransfertFichier::envoyer(local, nom, dossier + nom)) {
-        f.journal(echecEnvoi + nom, QStringLiteral("Ro"));
-        return;
-    }
-    if (!f.journal(QStringLiteral("''Upload'' réussi de ") + nom, QStringLiteral("Ve")))
-        return;
-    f.ChargeSite(dossier);
     if (!moi)
         return;
-    f.m_List1->hide();
-    f.RecDelta_Click(f.ListeCliquee);
+    f.refaitComparaison();
 }
 
 void TransfertsGlisses::EnvoieDossier()
 {
     const QPointer<ftp1> moi(&f);
-    f.CnDl = false;
-    f.placeProgression();
+    f.preparerTransfertDossier();
     // The dragged folder is opened first: the local panes show it whatever
     // the answer.
     const QString chemin = f.dossierLocalSurligne();
@@ -168,12 +127,8 @@ void TransfertsGlisses::EnvoieDossier()
         f.journal(QStringLiteral("Un lecteur entier ne peut pas être copié sur le site"), QStringLiteral("Ro"));
         return;
     }
-    const QString texte = QStringLiteral("Voulez vous copier le répertoire ''") + nom +
-                          QStringLiteral("'' dans le répertoire ''") + choisi->text(0) + QStringLiteral("'' ?");
     const QString parent = ArbresSite::cle(choisi);
-    if (Dialogues::courant().message(&f, texte, QStringLiteral("Attention !!!"), Dialogues::Icone::Question,
-                                     Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non) != Dialogues::Reponse::Oui ||
-        !moi)
+    if (!f.confirmeCopie(nom, choisi->text(0)) || !moi)
         return;
 
     f.montreProgression();
@@ -206,7 +161,7 @@ void TransfertsGlisses::EnvoieDossier()
             return QFileInfo(TransfertFichier::cheminLocal(local, fichier)).size();
         // A file stopped by "Annuler" is not a failure.
         if (moi && !f.CnDl && !f.m_fermetureDemandee)
-            f.journal(echecEnvoi + fichier, QStringLiteral("Ro"));
+            f.journal(QStringLiteral("''Upload'' échoué de ") + fichier, QStringLiteral("Ro"));
         return std::nullopt;
     });
     if (!moi)

@@ -38,8 +38,9 @@ public:
 private:
     void telechargeFichier();
     void envoieFichier(QWidget* source);
-    void telechargeComparaison();
-    void envoieComparaison();
+    // A name dragged from one comparison list onto the other: sent to the
+    // server (`envoi`) or fetched from it.
+    void comparaison(bool envoi);
 
     ftp1& f;
 };

@@ -5,6 +5,7 @@
 #include "CommandesSite.h"
 #include "ConnexionFTP.h"
 #include "CouleurBGR.h"
+#include "Dialogues.h"
 #include "DispositionExplorateur.h"
 #include "DossierProgramme.h"
 #include "DossierTemp.h"
@@ -22,6 +23,7 @@
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
 #include "TailleFichierSite.h"
+#include "TransfertFichier.h"
 #include "TransfertsGlisses.h"
 #include "Twips.h"
 #include "clsFTP.h"
@@ -737,7 +739,7 @@ void ftp1::montreFichiersSite()
 
 // ---- Local pane -------------------------------------------------------------------------------
 
-void ftp1::changeLecteur(QChar lettre)
+void ftp1::quitteComparaison()
 {
     m_List1->hide();
     m_List2->hide();
@@ -745,6 +747,11 @@ void ftp1::changeLecteur(QChar lettre)
     m_BTs[10]->hide();
     montreFichiersSite();
     m_filLocal->show();
+}
+
+void ftp1::changeLecteur(QChar lettre)
+{
+    quitteComparaison();
     // A drive that cannot be read leaves the lists where they were.
     if (m_dirLocal->setChemin(QString(lettre) + QStringLiteral(":\\")))
         changeDossier();
@@ -796,22 +803,12 @@ void ftp1::debutGlisser(QWidget* source)
 ReglesGlisser::Controle ftp1::controle(const QWidget* w) const
 {
     using C = ReglesGlisser::Controle;
-    if (!w)
-        return C::Aucun;
-    if (w == m_dirLocal)
-        return C::dirLocal;
-    if (w == m_filLocal)
-        return C::filLocal;
-    if (w == m_List1)
-        return C::List1;
-    if (w == m_List2)
-        return C::List2;
-    if (w == m_List3)
-        return C::List3;
-    if (w == m_trvSiteDir)
-        return C::trvSiteDir;
-    if (w == m_trvSiteFil)
-        return C::trvSiteFil;
+    const std::pair<const QWidget*, C> controles[] = {
+        {m_dirLocal, C::dirLocal}, {m_filLocal, C::filLocal},     {m_List1, C::List1},          {m_List2, C::List2},
+        {m_List3, C::List3},       {m_trvSiteDir, C::trvSiteDir}, {m_trvSiteFil, C::trvSiteFil}};
+    for (const auto& [controle, nom] : controles)
+        if (w && w == controle)
+            return nom;
     return C::Aucun;
 }
 
@@ -843,13 +840,7 @@ void ftp1::deposer(QWidget* source, QWidget* cible)
 
 void ftp1::appuiDossierLocal()
 {
-    // Leaves the comparison view.
-    m_List1->hide();
-    m_List2->hide();
-    m_BTL[10]->hide();
-    m_BTs[10]->hide();
-    montreFichiersSite();
-    m_filLocal->show();
+    quitteComparaison();
     debutGlisser(m_dirLocal);
 }
 
@@ -886,6 +877,27 @@ void ftp1::rafraichirLocal()
     montreNombreLocal();
 }
 
+bool ftp1::telechargeVersLocal(const QString& chemin, const QString& nom)
+{
+    if (!TransfertFichier::telecharger(chemin, m_filLocal->chemin(), nom)) {
+        journal(QStringLiteral("Téléchargement échoué de ") + nom, QStringLiteral("Ro"));
+        return false;
+    }
+    if (journal(QStringLiteral("Téléchargement réussi de ") + nom, QStringLiteral("Ve")))
+        rafraichirLocal();
+    return true;
+}
+
+bool ftp1::envoieVersSite(const QString& nom, const QString& dossier)
+{
+    if (!TransfertFichier::envoyer(m_filLocal->chemin(), nom, dossier + nom)) {
+        journal(QStringLiteral("''Upload'' échoué de ") + nom, QStringLiteral("Ro"));
+        return false;
+    }
+    journal(QStringLiteral("''Upload'' réussi de ") + nom, QStringLiteral("Ve"));
+    return true;
+}
+
 QTreeWidgetItem* ftp1::dossierChoisi() const
 {
     const QList<QTreeWidgetItem*> choisis = m_trvSiteDir->selectedItems();
@@ -898,8 +910,24 @@ QString ftp1::dossierLocalSurligne() const
     return surligne.isEmpty() ? m_dirLocal->chemin() : surligne;
 }
 
-void ftp1::placeProgression()
+void ftp1::refaitComparaison()
 {
+    m_List1->hide();
+    RecDelta_Click(ListeCliquee);
+}
+
+bool ftp1::confirmeCopie(const QString& nom, const QString& dans)
+{
+    const QString texte = QStringLiteral("Voulez vous copier le répertoire ''") + nom +
+                          QStringLiteral("'' dans le répertoire ''") + dans + QStringLiteral("'' ?");
+    return Dialogues::courant().message(this, texte, QStringLiteral("Attention !!!"), Dialogues::Icone::Question,
+                                        Dialogues::Boutons::OuiNon,
+                                        Dialogues::Reponse::Non) == Dialogues::Reponse::Oui;
+}
+
+void ftp1::preparerTransfertDossier()
+{
+    CnDl = false;
     m_Frame1->EffaceProgression();
     m_Frame1->move((width() - m_Frame1->width()) / 2, Twips::versPixels(3900));
 }

@@ -171,6 +171,9 @@ private:
     void montreFichiersSite();
 
     // Local pane.
+    // Back to the normal files from the comparison view (its lists and
+    // transfer buttons hidden).
+    void quitteComparaison();
     void changeLecteur(QChar lettre);
     void changeDossier();
     void montreNombreLocal();
@@ -197,13 +200,26 @@ private:
     bool attendre();
     // The local file list read again, and its count.
     void rafraichirLocal();
+    // A server file fetched into the local folder under `nom`, then
+    // "Téléchargement réussi de" and the local list read again, or
+    // "Téléchargement échoué de". True when it came.
+    bool telechargeVersLocal(const QString& chemin, const QString& nom);
+    // The local folder's file `nom` sent into a server folder, then
+    // "''Upload'' réussi de" or "''Upload'' échoué de". True when it went.
+    bool envoieVersSite(const QString& nom, const QString& dossier);
     // The folder node selected in the site tree, none when none is.
     QTreeWidgetItem* dossierChoisi() const;
     // The highlighted entry of the local folder list, its folder when none.
     QString dossierLocalSurligne() const;
-    // The progress frame cleared, centred across the window at its designed
-    // top and shown; hidden again.
-    void placeProgression();
+    // The comparison view last chosen, built again after a change of files.
+    void refaitComparaison();
+    // "Voulez vous copier le répertoire ''nom'' dans le répertoire ''dans'' ?"
+    // (Yes or No, No by default): true for Yes.
+    bool confirmeCopie(const QString& nom, const QString& dans);
+    // The start of a folder transfer: no cancel asked, the progress frame
+    // cleared and centred across the window at its designed top; then
+    // shown, and hidden again.
+    void preparerTransfertDossier();
     void montreProgression();
     void cacheProgression();
     // The loop of a folder transfer with "Annuler" alive; `transferer`

@@ -11,6 +11,7 @@
 #include "DialoguesScriptes.h"
 #include "DossierTemp.h"
 #include "EnvironnementTest.h"
+#include "EssaiExplorateur.h"
 #include "EtatFTP.h"
 #include "FichiersTest.h"
 #include "Horloge.h"
@@ -37,18 +38,11 @@
 
 using namespace FichiersTest;
 
+using namespace EssaiExplorateur;
+
 namespace {
-const QString app = QStringLiteral("Duzovodoridu");
-const QString joueur = QStringLiteral("Tavelinx");
-const QString utilisateur = QStringLiteral("formateur");
-const QString motDePasse = QStringLiteral("Mdp-Secret-42");
 // The time of day that begins most log lines, the clock being fixed.
 const QString h = QStringLiteral("08:15:00 > ");
-
-EtatFTP& etat()
-{
-    return EtatFTP::programme();
-}
 
 // Bytes that a text transfer or a careless copy would change.
 QByteArray binaire(int taille, char graine)
@@ -122,11 +116,8 @@ class TstTransfertsSite : public QObject {
     // local pane on `dossierLocal` (Windows form).
     void ouvrir(const QString& dossierSite, const QString& dossierLocal)
     {
+        reglerServeur(m_serveur->hote());
         auto& r = ReglagesRegistre::courant();
-        r.EcritReglage(app, "Chemin", "AppNom", joueur);
-        r.EcritReglage(joueur, "FichierEleve", "SvrAd", m_serveur->hote());
-        r.EcritReglage(joueur, "FichierEleve", "SvrId", utilisateur);
-        QVERIFY(Secrets::ecrit(joueur, "FichierEleve", "SvrPW", motDePasse));
         r.EcritReglage(app, "path", "PathSite", dossierSite);
         r.EcritReglage(app, "path", "drvloc", dossierLocal.left(2).toLower());
         r.EcritReglage(app, "path", "dirloc", dossierLocal);
@@ -164,18 +155,8 @@ class TstTransfertsSite : public QObject {
         return l;
     }
 
-    QTreeWidgetItem* noeud(const QString& cle)
-    {
-        for (QTreeWidgetItemIterator i(dossiers()); *i; ++i)
-            if (ArbresSite::cle(*i) == cle)
-                return *i;
-        return nullptr;
-    }
-    QTreeWidgetItem* fichier(const QString& nom)
-    {
-        const auto trouves = fichiers()->findItems(nom, Qt::MatchExactly);
-        return trouves.isEmpty() ? nullptr : trouves.first();
-    }
+    QTreeWidgetItem* noeud(const QString& cle) { return noeudDe(dossiers(), cle); }
+    QTreeWidgetItem* fichier(const QString& nom) { return fichierDe(fichiers(), nom); }
     // The names of the site's file tree, sorted (the server lists them in
     // its own order).
     QStringList nomsSurSite()
