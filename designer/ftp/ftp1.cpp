@@ -139,6 +139,8 @@ ftp1::~ftp1()
                        m_filLocal->viewport(), m_List1->viewport(), m_List2->viewport(), m_List3->viewport(),
                        static_cast<QWidget*>(m_fraLocal), static_cast<QWidget*>(m_fraSite)})
         w->removeEventFilter(this);
+    for (int i : {1, 2, 3, 4, 5, 6, 10})
+        m_BTs[i]->removeEventFilter(this);
 }
 
 QToolButton* ftp1::image(QWidget* cadre, const QString& nom, const QIcon& icone, int gauche)
@@ -257,6 +259,12 @@ void ftp1::construire()
     m_BTs[6]->setProperty("Tag", QStringLiteral("Télécharger pour voir le fichier"));
     m_BTL[10]->setProperty("Tag", QStringLiteral("Copier les fichiers sélectionnés sur le serveur"));
     m_BTs[10]->setProperty("Tag", QStringLiteral("Télécharger les fichiers sélectionnés"));
+
+    // The site row's tooltips (the tag in the tooltip box).
+    for (int i : {1, 2, 3, 4, 5, 6, 10}) {
+        m_BTs[i]->setMouseTracking(true);
+        m_BTs[i]->installEventFilter(this);
+    }
 
     m_Frame1->raise();
     m_ttt->raise();
@@ -976,15 +984,39 @@ TransfertDossier::Issue ftp1::boucleTransfert(int total,
 
 void ftp1::mouseMoveEvent(QMouseEvent* evenement)
 {
-    m_ttt->hide();
+    // Over the window's background, not a move a control let through.
+    if (!childAt(evenement->position().toPoint()))
+        m_ttt->hide();
     QWidget::mouseMoveEvent(evenement);
+}
+
+void ftp1::bulleOutil(QWidget* bouton, bool bornee)
+{
+    m_LTTT->setText(bouton->property("Tag").toString());
+    const QWidget* cadre = bouton->parentWidget();
+    QPoint coin(cadre->x() + bouton->x(), cadre->y() + bouton->y() + Twips::versPixels(500));
+    // Kept inside the window.
+    if (bornee && coin.x() + m_LTTT->width() > width())
+        coin.setX(width() - m_LTTT->width());
+    m_ttt->move(coin);
+    m_ttt->show();
+    m_ttt->raise();
 }
 
 bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
 {
     const QEvent::Type type = evenement->type();
+    if (type == QEvent::MouseMove) {
+        for (int i : {1, 2, 3, 4, 5, 6, 10})
+            if (objet == m_BTs[i]) {
+                bulleOutil(m_BTs[i], true);
+                return false;
+            }
+    }
     if (objet == m_fraLocal || objet == m_fraSite) {
-        if (type == QEvent::MouseMove)
+        // Over the frame itself, not a move one of its images let through.
+        if (type == QEvent::MouseMove &&
+            !static_cast<QWidget*>(objet)->childAt(static_cast<QMouseEvent*>(evenement)->position().toPoint()))
             m_ttt->hide();
         return false;
     }

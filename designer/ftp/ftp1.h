@@ -183,6 +183,10 @@ private:
     void BTs_Click(int index);
     void RecDelta_Click(int index);
     void Vert_Click(int index);
+    // The tooltip box under a toolbar image, showing its tag; `bornee`
+    // keeps it inside the window.
+    void bulleOutil(QWidget* bouton, bool bornee);
+
     // Drags between the panes.
     void debutGlisser(QWidget* source);
     ReglesGlisser::Controle controle(const QWidget* w) const;

@@ -23,6 +23,7 @@
 #include "LitAppNom.h"
 #include "ReglagesRegistre.h"
 #include "Secrets.h"
+#include "Twips.h"
 #include "ServeurBoucle.h"
 #include "ftp1.h"
 
@@ -608,6 +609,12 @@ private Q_SLOTS:
         QCOMPARE(entrees(site("depot")), QStringList());
         QCOMPARE(nouvellesLignes(), QStringList());
 
+        // Onto the server's files instead of its folders: nothing.
+        glisser(dirLocal()->viewport(), centreDossier("D:\\Export\\Lot"), fichiers()->viewport(),
+                fichiers()->viewport()->rect().center());
+        QCOMPARE(entrees(site("depot")), QStringList());
+        QCOMPARE(nouvellesLignes(), QStringList());
+
         // A whole drive has no name to make on the server: no question.
         glisserDossierLocalVersSite("D:\\");
         QCOMPARE(entrees(site("depot")), QStringList());
@@ -775,6 +782,38 @@ private Q_SLOTS:
         dossiers()->clearSelection();
         clic("BTs(1)");
         QCOMPARE(nouvellesLignes(), QStringList({h + "Une erreur s'est produite [Ro]"}));
+    }
+
+    // The images' tags show under them, inside the window.
+    void bullesDeLaBarreDuSite()
+    {
+        ouvrir("/", "D:\\Export");
+        auto* bulle = c("ttt");
+        QVERIFY(bulle->isHidden());
+        auto survoler = [](QWidget* w, std::optional<QPoint> p = std::nullopt) {
+            const QPoint ici = p.value_or(w->rect().center());
+            QMouseEvent mouvement(QEvent::MouseMove, QPointF(ici), QPointF(w->mapToGlobal(ici)), Qt::NoButton,
+                                  Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &mouvement);
+        };
+        auto* voir = c("BTs(6)");
+        survoler(voir);
+        QVERIFY(bulle->isVisible());
+        QCOMPARE(texte("LTTT"), "Télécharger pour voir le fichier");
+        const QPoint sousLImage = voir->mapTo(f, QPoint(0, 0)) + QPoint(0, Twips::versPixels(500));
+        QCOMPARE(bulle->pos(), sousLImage);
+        // Over the frame's own surface: hidden.
+        auto* cadre = c("fraSite");
+        const QPoint fond(cadre->width() - 3, cadre->height() - 2);
+        QVERIFY(!cadre->childAt(fond));
+        survoler(cadre, fond);
+        QVERIFY(bulle->isHidden());
+        // A narrow window: the box ends at its right edge.
+        f->resize(Twips::versPixels(QSize(3700, 6165)));
+        survoler(c("BTs(5)"));
+        QCOMPARE(texte("LTTT"), "Supprimer le dossier");
+        QCOMPARE(bulle->x() + bulle->width(), f->width());
+        QCOMPARE(bulle->y(), c("BTs(5)")->mapTo(f, QPoint(0, 0)).y() + Twips::versPixels(500));
     }
 
     // Viewing: a private copy in the viewing folder, opened by the desktop,

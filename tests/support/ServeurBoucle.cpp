@@ -35,6 +35,12 @@ std::unique_ptr<ServeurBoucle> ServeurBoucle::ftp(const QString& dossier, const 
     return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse});
 }
 
+std::unique_ptr<ServeurBoucle> ServeurBoucle::ftpDroits(const QString& dossier, const QString& utilisateur,
+                                                        const QString& motDePasse, const QString& droits)
+{
+    return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse, droits});
+}
+
 std::unique_ptr<ServeurBoucle> ServeurBoucle::web(const QString& dossier)
 {
     return demarrer({QStringLiteral("http"), dossier});

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Loopback servers for the tests.
 
-    serveurs.py ftp <folder> <user> <password>
+    serveurs.py ftp <folder> <user> <password> [<rights>]
     serveurs.py http <folder>
 
 Listens on 127.0.0.1 on a free port, prints "PORT <n>" once ready, serves
@@ -22,14 +22,14 @@ def surveiller_parent():
             os._exit(0)
 
 
-def ftp(dossier, utilisateur, mot_de_passe):
+def ftp(dossier, utilisateur, mot_de_passe, droits="elradfmwMT"):
     from pyftpdlib.authorizers import DummyAuthorizer
     from pyftpdlib.handlers import FTPHandler
     from pyftpdlib.servers import FTPServer
 
     logging.basicConfig(level=logging.WARNING)
     autorisations = DummyAuthorizer()
-    autorisations.add_user(utilisateur, mot_de_passe, dossier, perm="elradfmwMT")
+    autorisations.add_user(utilisateur, mot_de_passe, dossier, perm=droits)
     gestion = FTPHandler
     gestion.authorizer = autorisations
     serveur = FTPServer(("127.0.0.1", 0), gestion)
@@ -54,7 +54,7 @@ def http(dossier):
 if __name__ == "__main__":
     threading.Thread(target=surveiller_parent, daemon=True).start()
     if sys.argv[1] == "ftp":
-        ftp(*sys.argv[2:5])
+        ftp(*sys.argv[2:6])
     elif sys.argv[1] == "http":
         http(sys.argv[2])
     else:
