@@ -251,6 +251,27 @@ class TstTransfertsSite : public QObject {
     }
     QImage image(int index) { return c<QLabel>(QStringLiteral("BTL(%1)").arg(index))->pixmap().toImage(); }
 
+    // The comparison view (local names missing on the site, site names
+    // missing locally) as its images would show it, or the sorted view.
+    void montrerComparaison()
+    {
+        auto* list1 = c<QListWidget>("List1");
+        auto* list2 = c<QListWidget>("List2");
+        list1->clear();
+        list1->addItems({"local.bin"});
+        list2->clear();
+        list2->addItems({"V0102.jpg", "notes.txt"});
+        list1->show();
+        list2->show();
+    }
+    void montrerTri()
+    {
+        auto* list3 = c<QListWidget>("List3");
+        list3->clear();
+        list3->addItems({"local.bin", "V0101.bmp"});
+        list3->show();
+    }
+
     QString questionCopie(const QString& nom, const QString& dans)
     {
         return "Voulez vous copier le répertoire ''" + nom + "'' dans le répertoire ''" + dans + "'' ?";
@@ -329,6 +350,14 @@ private Q_SLOTS:
         QTest::newRow("dossier local sur les fichiers du site") << "dirLocal" << "trvSiteFil" << 0;
         QTest::newRow("dossier du site sur les dossiers locaux") << "trvSiteDir" << "dirLocal" << 9;
         QTest::newRow("dossier du site sur les fichiers locaux") << "trvSiteDir" << "filLocal" << 8;
+        QTest::newRow("absent en local sur absents du site") << "List2" << "List1" << 7;
+        QTest::newRow("absent du site sur absents en local") << "List1" << "List2" << 7;
+        QTest::newRow("absent en local sur sa liste") << "List2" << "List2" << 0;
+        QTest::newRow("absent du site sur sa liste") << "List1" << "List1" << 0;
+        QTest::newRow("dossier local sur absents du site") << "dirLocal" << "List1" << 0;
+        QTest::newRow("fichier trié sur les fichiers du site") << "List3" << "trvSiteFil" << 7;
+        QTest::newRow("fichier trié sur les dossiers du site") << "List3" << "trvSiteDir" << 8;
+        QTest::newRow("fichier trié sur les dossiers locaux") << "List3" << "dirLocal" << 8;
     }
     // The pointer shows the drag picture of the target under it; a control
     // that takes no part leaves it; a release there does nothing.
@@ -343,9 +372,15 @@ private Q_SLOTS:
             for (int j = i + 1; j < images.size(); ++j)
                 QVERIFY2(images[i] != images[j], "deux images de glisser identiques");
 
+        if (source == "List3")
+            montrerTri();
+        else if (source.startsWith("List") || cible.startsWith("List"))
+            montrerComparaison();
         auto* s = c<QAbstractItemView>(source);
         QPoint depart;
-        if (source == "trvSiteFil")
+        if (auto* liste = qobject_cast<QListWidget*>(s))
+            depart = centre(liste, liste->item(0)->text());
+        else if (source == "trvSiteFil")
             depart = centre(fichiers(), fichier("V0101.bmp"));
         else if (source == "trvSiteDir")
             depart = centre(dossiers(), noeud("/vues/sous/"));
@@ -874,14 +909,7 @@ private Q_SLOTS:
         ouvrir("/vues/", "D:\\Export");
         auto* list1 = c<QListWidget>("List1");
         auto* list2 = c<QListWidget>("List2");
-        auto montrer = [&] {
-            list1->clear();
-            list1->addItems({"local.bin"});
-            list2->clear();
-            list2->addItems({"V0102.jpg", "notes.txt"});
-            list1->show();
-            list2->show();
-        };
+        auto montrer = [this] { montrerComparaison(); };
         montrer();
         // Only 4, 6 and 10 act in this view.
         clic("BTs(1)");
@@ -905,6 +933,56 @@ private Q_SLOTS:
         QCOMPARE(nouvellesLignes(), QStringList({h + "Téléchargement réussi de V0102.jpg [Ve]"}));
         QVERIFY(list1->isHidden());
         QCOMPARE(texte("LabNB(0)"), "4 fichiers.");
+
+        // Viewing and deleting act on the focused name of the site's list,
+        // not on the server file highlighted beneath it.
+        QTest::mouseClick(fichiers()->viewport(), Qt::LeftButton, {}, centre(fichiers(), fichier("V0101.bmp")));
+        montrer();
+        list2->setCurrentRow(1);
+        nouvellesLignes();
+        clic("BTs(6)");
+        const QString copie = DossierTemp::natif() + "/notes.txt";
+        QCOMPARE(lanceur().documents, QStringList({copie}));
+        QCOMPARE(lireOctets(copie), lireOctets(site("vues/notes.txt")));
+        QCOMPARE(nouvellesLignes().mid(1), QStringList({h + "Chargement en répertoire temporaire de notes.txt [Ve]",
+                                                        h + "Ouverture du fichier... [Ve]"}));
+        dialogues().attendreMessage("Etes-vous sûr de vouloir supprimer notes.txt ?", Dialogues::Reponse::Non);
+        clic("BTs(4)");
+        QVERIFY(QFileInfo::exists(site("vues/notes.txt")));
+        QVERIFY(!list1->isHidden());
+        QCOMPARE(nouvellesLignes(), QStringList());
+        dialogues().attendreMessage("Etes-vous sûr de vouloir supprimer notes.txt ?", Dialogues::Reponse::Oui);
+        clic("BTs(4)");
+        QVERIFY(!QFileInfo::exists(site("vues/notes.txt")));
+        QVERIFY(QFileInfo::exists(site("vues/V0101.bmp")));
+        QCOMPARE(nouvellesLignes(), QStringList({h + "Suppresion du fichier notes.txt [Am]"}));
+        QVERIFY(list1->isHidden());
+        QVERIFY(!fichier("notes.txt"));
+        // No focused name: nothing asked.
+        montrer();
+        list2->setCurrentItem(nullptr);
+        clic("BTs(4)");
+        VERIFIER_DIALOGUES();
+    }
+
+    // A name of the sorted view dropped on the server's files: sent whole
+    // from the local folder; without a selected server folder, nothing.
+    void fichierTrieVersLeSite()
+    {
+        ouvrir("/depot/", "D:\\Export");
+        montrerTri();
+        auto* list3 = c<QListWidget>("List3");
+        glisser(list3->viewport(), centre(list3, "local.bin"), fichiers()->viewport(),
+                fichiers()->viewport()->rect().center());
+        QCOMPARE(lireOctets(site("depot/local.bin")), lireOctets(natifD("Export/local.bin")));
+        QCOMPARE(nomsSurSite(), QStringList({"local.bin"}));
+        QCOMPARE(nouvellesLignes(), QStringList({h + "Téléchargement vers site de local.bin [Ve]",
+                                                 h + "''Upload'' réussi de local.bin [Ve]"}));
+        dossiers()->clearSelection();
+        glisser(list3->viewport(), centre(list3, "V0101.bmp"), fichiers()->viewport(),
+                fichiers()->viewport()->rect().center());
+        QCOMPARE(entrees(site("depot")), QStringList({"local.bin"}));
+        QCOMPARE(nouvellesLignes(), QStringList());
         VERIFIER_DIALOGUES();
     }
 
