@@ -96,6 +96,9 @@ public:
     bool occupee() const { return m_occupee; }
     // Why the last call failed, in words fit for a log; never the password.
     QString erreur() const { return m_erreur; }
+    // Puts back the reason of an earlier failure (after a clean-up call
+    // whose own outcome does not matter).
+    void setErreur(const QString& texte) { m_erreur = texte; }
     // The absolute server path a call would use for `chemin`.
     QString cheminAbsolu(const QString& chemin) const;
 

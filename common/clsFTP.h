@@ -31,7 +31,11 @@ public:
     QString DonneRepertoireCourant();
     bool CreeRepertoire(const QString& sRepertoire);
     bool AttribueRepertoireCourant(const QString& sRepertoire);
-    // Binary transfer; a server file of that name is replaced.
+    // Binary transfer; a server file of that name is replaced, and only once
+    // the whole file went up: it is sent as "." + name + ".envoi" beside its
+    // place, then renamed (straight to its place on a server that will not
+    // rename onto an existing file). A failed transfer leaves the server's
+    // file as it was and removes the partial copy when the server still answers.
     bool UploadFichier(const QString& sCheminLocal, const QString& sNomSurSite);
     bool RenommeFichier(const QString& sAncienNom, const QString& sNouveauNom);
     // Makes sRepertoire (ending in "/") the current folder and adds its

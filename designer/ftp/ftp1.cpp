@@ -1,12 +1,17 @@
 #include "ftp1.h"
 #include "CadreProgression.h"
 #include "CarteLecteurs.h"
+#include "CheminWindows.h"
+#include "CommandesSite.h"
+#include "ConnexionFTP.h"
 #include "CouleurBGR.h"
+#include "Dialogues.h"
 #include "DispositionExplorateur.h"
 #include "DossierProgramme.h"
 #include "DossierTemp.h"
 #include "Ecran.h"
 #include "EtatFTP.h"
+#include "GlisserDeposer.h"
 #include "JournalActions.h"
 #include "LignesJournal.h"
 #include "ListeDossiers.h"
@@ -18,6 +23,8 @@
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
 #include "TailleFichierSite.h"
+#include "TransfertFichier.h"
+#include "TransfertsGlisses.h"
 #include "Twips.h"
 #include "clsFTP.h"
 #include "ftp2.h"
@@ -113,15 +120,27 @@ ftp1::ftp1(QWidget* principale, QWidget* parent)
     setMouseTracking(true);
     afficheConnexion = [this] { ftp2::afficher(*this); };
     construire();
+    m_commandesSite = std::make_unique<CommandesSite>(*this);
+    m_glisses = std::make_unique<TransfertsGlisses>(*this);
+    m_glisser = new GlisserDeposer(this);
+    m_glisser->controleDe = [this](QWidget* w) { return controleDe(w); };
+    m_glisser->imageSurvol = [this](QWidget* source, QWidget* cible) {
+        return imageGlisser(ReglesGlisser::imageSurvol(controle(cible), controle(source)));
+    };
+    m_glisser->depot = [this](QWidget* source, QWidget* cible) { deposer(source, cible); };
     setMinimumSize(Twips::versPixels(DispositionExplorateur::minimum));
     resize(Twips::versPixels(QSize(12390, 9015)));
 }
 
 ftp1::~ftp1()
 {
-    for (QWidget* w : {m_trvSiteDir->viewport(), m_trvSiteFil->viewport(), static_cast<QWidget*>(m_fraLocal),
-                       static_cast<QWidget*>(m_fraSite)})
+    m_glisser->abandonner();
+    for (QWidget* w : {m_trvSiteDir->viewport(), m_trvSiteFil->viewport(), m_dirLocal->viewport(),
+                       m_filLocal->viewport(), m_List1->viewport(), m_List2->viewport(), m_List3->viewport(),
+                       static_cast<QWidget*>(m_fraLocal), static_cast<QWidget*>(m_fraSite)})
         w->removeEventFilter(this);
+    for (int i : {1, 2, 3, 4, 5, 6, 10})
+        m_BTs[i]->removeEventFilter(this);
 }
 
 QToolButton* ftp1::image(QWidget* cadre, const QString& nom, const QIcon& icone, int gauche)
@@ -181,7 +200,13 @@ void ftp1::construire()
 
     m_Frame1 = new CadreProgression(this);
     m_Frame1->move(Twips::versPixels(QPoint(3840, 3900)));
-    connect(m_Frame1, &CadreProgression::annulation, this, [this] { CnDl = true; });
+    connect(m_Frame1, &CadreProgression::annulation, this, [this] {
+        CnDl = true;
+        // During a folder transfer the file on its way stops too.
+        if (m_transfertDossier)
+            if (ConnexionFTP* session = etat().hSession)
+                session->annuler();
+    });
 
     m_ttt = new QFrame(this);
     m_ttt->setObjectName(QStringLiteral("ttt"));
@@ -235,6 +260,12 @@ void ftp1::construire()
     m_BTL[10]->setProperty("Tag", QStringLiteral("Copier les fichiers sélectionnés sur le serveur"));
     m_BTs[10]->setProperty("Tag", QStringLiteral("Télécharger les fichiers sélectionnés"));
 
+    // The site row's tooltips (the tag in the tooltip box).
+    for (int i : {1, 2, 3, 4, 5, 6, 10}) {
+        m_BTs[i]->setMouseTracking(true);
+        m_BTs[i]->installEventFilter(this);
+    }
+
     m_Frame1->raise();
     m_ttt->raise();
 }
@@ -287,6 +318,17 @@ void ftp1::construireLocal()
     m_dirLocal->setChemin(depart);
     m_filLocal->setChemin(depart);
 
+    // Drag sources and targets.
+    for (QAbstractItemView* v : std::initializer_list<QAbstractItemView*>{m_dirLocal, m_filLocal, m_List1, m_List3}) {
+        v->viewport()->setMouseTracking(true);
+        v->viewport()->installEventFilter(this);
+    }
+
+    connect(m_filLocal, &QAbstractItemView::pressed, this, [this] {
+        if (m_appuiGauche)
+            m_glisses->appuiFichierLocal();
+    });
+
     connect(m_drvLocal, &ListeLecteurs::lecteurChange, this, &ftp1::changeLecteur);
     connect(m_dirLocal, &ListeDossiers::cheminChange, this, [this] { changeDossier(); });
 }
@@ -336,6 +378,7 @@ void ftp1::construireSite()
     QPalette p = m_List2->palette();
     p.setColor(QPalette::Base, CouleurBGR::versQColor(0xC0FFFF));
     m_List2->setPalette(p);
+    m_List2->viewport()->installEventFilter(this);
     m_List2->hide();
 }
 
@@ -664,10 +707,12 @@ void ftp1::appuiFichier(const QPoint& position)
     debutGlisser(m_trvSiteFil);
     if (!n)
         return;
-    const Occupation occupation(this);
     const QString nom = n->text(0);
     double ko;
     {
+        // Only the server call is a command: the release of the drag may
+        // come while the line below lets events run.
+        const Occupation occupation(this);
         const Sablier sablier;
         ko = TailleFichierSite(etat().hConnexion, ArbresSite::cle(n));
     }
@@ -702,7 +747,7 @@ void ftp1::montreFichiersSite()
 
 // ---- Local pane -------------------------------------------------------------------------------
 
-void ftp1::changeLecteur(QChar lettre)
+void ftp1::quitteComparaison()
 {
     m_List1->hide();
     m_List2->hide();
@@ -710,6 +755,11 @@ void ftp1::changeLecteur(QChar lettre)
     m_BTs[10]->hide();
     montreFichiersSite();
     m_filLocal->show();
+}
+
+void ftp1::changeLecteur(QChar lettre)
+{
+    quitteComparaison();
     // A drive that cannot be read leaves the lists where they were.
     if (m_dirLocal->setChemin(QString(lettre) + QStringLiteral(":\\")))
         changeDossier();
@@ -734,9 +784,9 @@ void ftp1::BTL_Click(int)
     // The local toolbar's commands.
 }
 
-void ftp1::BTs_Click(int)
+void ftp1::BTs_Click(int index)
 {
-    // The site toolbar's commands.
+    m_commandesSite->BTs_Click(index);
 }
 
 void ftp1::RecDelta_Click(int)
@@ -749,24 +799,258 @@ void ftp1::Vert_Click(int)
     // The local files sorted by date or size.
 }
 
-void ftp1::debutGlisser(QWidget*)
+void ftp1::debutGlisser(QWidget* source)
 {
-    // Drags between the panes.
+    const ReglesGlisser::Controle c = controle(source);
+    // A press anywhere but the server's folder tree ends a folder drag.
+    if (c != ReglesGlisser::Controle::trvSiteDir)
+        CaDrague = false;
+    m_glisser->commencer(source, imageGlisser(ReglesGlisser::imageDepart(c)), m_appui);
+}
+
+ReglesGlisser::Controle ftp1::controle(const QWidget* w) const
+{
+    using C = ReglesGlisser::Controle;
+    const std::pair<const QWidget*, C> controles[] = {
+        {m_dirLocal, C::dirLocal}, {m_filLocal, C::filLocal},     {m_List1, C::List1},          {m_List2, C::List2},
+        {m_List3, C::List3},       {m_trvSiteDir, C::trvSiteDir}, {m_trvSiteFil, C::trvSiteFil}};
+    for (const auto& [controle, nom] : controles)
+        if (w && w == controle)
+            return nom;
+    return C::Aucun;
+}
+
+QWidget* ftp1::controleDe(QWidget* w) const
+{
+    for (; w && w != this; w = w->parentWidget())
+        if (controle(w) != ReglesGlisser::Controle::Aucun)
+            return w;
+    return nullptr;
+}
+
+QPixmap ftp1::imageGlisser(int index) const
+{
+    if (index < 0 || index > 10)
+        return QPixmap();
+    auto* porte = qobject_cast<QLabel*>(m_BTL[index]);
+    return porte ? porte->pixmap() : QPixmap();
+}
+
+void ftp1::deposer(QWidget* source, QWidget* cible)
+{
+    const bool dossierGlisse = CaDrague;
+    // The drag is over: the folder drag too, and its pointers.
+    CaDrague = false;
+    m_trvSiteDir->viewport()->unsetCursor();
+    m_dirLocal->viewport()->unsetCursor();
+    m_glisses->deposer(source, cible, dossierGlisse);
+}
+
+void ftp1::appuiDossierLocal()
+{
+    quitteComparaison();
+    debutGlisser(m_dirLocal);
+}
+
+void ftp1::survolDossierLocal()
+{
+    m_ttt->hide();
+    if (CaDrague) {
+        m_dirLocal->viewport()->setCursor(QCursor(imageGlisser(ReglesGlisser::DossierAccepte)));
+    } else {
+        m_dirLocal->viewport()->unsetCursor();
+        m_trvSiteDir->viewport()->unsetCursor();
+    }
+}
+
+// ---- Shared by the commands ------------------------------------------------------------------------
+
+bool ftp1::journal(const QString& evenement, const QString& code)
+{
+    const QPointer<ftp1> moi(this);
+    EcritJournal(LignesJournal::horodate() + evenement, code);
+    return !moi.isNull();
+}
+
+bool ftp1::attendre()
+{
+    const QPointer<ftp1> moi(this);
+    QCoreApplication::processEvents();
+    return !moi.isNull();
+}
+
+void ftp1::rafraichirLocal()
+{
+    m_filLocal->rafraichir();
+    montreNombreLocal();
+}
+
+bool ftp1::telechargeVersLocal(const QString& chemin, const QString& nom)
+{
+    if (!TransfertFichier::telecharger(chemin, m_filLocal->chemin(), nom)) {
+        journal(QStringLiteral("Téléchargement échoué de ") + nom, QStringLiteral("Ro"));
+        return false;
+    }
+    if (journal(QStringLiteral("Téléchargement réussi de ") + nom, QStringLiteral("Ve")))
+        rafraichirLocal();
+    return true;
+}
+
+bool ftp1::envoieVersSite(const QString& nom, const QString& dossier)
+{
+    if (!TransfertFichier::envoyer(m_filLocal->chemin(), nom, dossier + nom)) {
+        journal(QStringLiteral("''Upload'' échoué de ") + nom, QStringLiteral("Ro"));
+        return false;
+    }
+    journal(QStringLiteral("''Upload'' réussi de ") + nom, QStringLiteral("Ve"));
+    return true;
+}
+
+QTreeWidgetItem* ftp1::dossierChoisi() const
+{
+    const QList<QTreeWidgetItem*> choisis = m_trvSiteDir->selectedItems();
+    return choisis.isEmpty() ? nullptr : choisis.first();
+}
+
+QString ftp1::dossierLocalSurligne() const
+{
+    const QString surligne = m_dirLocal->cheminDeLigne(m_dirLocal->currentRow());
+    return surligne.isEmpty() ? m_dirLocal->chemin() : surligne;
+}
+
+void ftp1::refaitComparaison()
+{
+    m_List1->hide();
+    RecDelta_Click(ListeCliquee);
+}
+
+bool ftp1::confirmeCopie(const QString& nom, const QString& dans)
+{
+    const QString texte = QStringLiteral("Voulez vous copier le répertoire ''") + nom +
+                          QStringLiteral("'' dans le répertoire ''") + dans + QStringLiteral("'' ?");
+    return Dialogues::courant().message(this, texte, QStringLiteral("Attention !!!"), Dialogues::Icone::Question,
+                                        Dialogues::Boutons::OuiNon,
+                                        Dialogues::Reponse::Non) == Dialogues::Reponse::Oui;
+}
+
+void ftp1::preparerTransfertDossier()
+{
+    CnDl = false;
+    m_Frame1->EffaceProgression();
+    m_Frame1->move((width() - m_Frame1->width()) / 2, Twips::versPixels(3900));
+}
+
+void ftp1::montreProgression()
+{
+    m_Frame1->show();
+    m_Frame1->raise();
+}
+
+void ftp1::cacheProgression()
+{
+    m_Frame1->hide();
+}
+
+TransfertDossier::Issue ftp1::boucleTransfert(int total,
+                                             const std::function<std::optional<qint64>(int)>& transferer)
+{
+    const QPointer<ftp1> moi(this);
+    // While the files go, the window takes clicks ("Annuler" above all);
+    // the other commands refuse to run meanwhile.
+    ConnexionFTP* session = etat().hSession;
+    std::function<void()> attenteAvant;
+    if (session) {
+        attenteAvant = session->pendantAttente;
+        session->pendantAttente = [] { QCoreApplication::processEvents(); };
+    }
+    m_transfertDossier = true;
+    TransfertDossier boucle;
+    boucle.attendre = [moi] { return moi && moi->attendre(); };
+    boucle.arret = [moi] { return !moi || moi->CnDl || moi->m_fermetureDemandee; };
+    boucle.transferer = transferer;
+    boucle.progression = [moi](int fait, int total, double octets, double ecoule) {
+        if (moi)
+            moi->AfficheProgression(fait, total, octets, ecoule);
+    };
+    const TransfertDossier::Issue issue = boucle.executer(total);
+    if (session && session == etat().hSession)
+        session->pendantAttente = attenteAvant;
+    if (moi)
+        m_transfertDossier = false;
+    return issue;
 }
 
 // ---- Events -------------------------------------------------------------------------------------
 
 void ftp1::mouseMoveEvent(QMouseEvent* evenement)
 {
-    m_ttt->hide();
+    // Over the window's background, not a move a control let through.
+    if (!childAt(evenement->position().toPoint()))
+        m_ttt->hide();
     QWidget::mouseMoveEvent(evenement);
+}
+
+void ftp1::bulleOutil(QWidget* bouton, bool bornee)
+{
+    m_LTTT->setText(bouton->property("Tag").toString());
+    const QWidget* cadre = bouton->parentWidget();
+    QPoint coin(cadre->x() + bouton->x(), cadre->y() + bouton->y() + Twips::versPixels(500));
+    // Kept inside the window.
+    if (bornee && coin.x() + m_LTTT->width() > width())
+        coin.setX(width() - m_LTTT->width());
+    m_ttt->move(coin);
+    m_ttt->show();
+    m_ttt->raise();
 }
 
 bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
 {
     const QEvent::Type type = evenement->type();
+    if (type == QEvent::MouseMove) {
+        for (int i : {1, 2, 3, 4, 5, 6, 10})
+            if (objet == m_BTs[i]) {
+                bulleOutil(m_BTs[i], true);
+                return false;
+            }
+    }
     if (objet == m_fraLocal || objet == m_fraSite) {
-        if (type == QEvent::MouseMove)
+        // Over the frame itself, not a move one of its images let through.
+        if (type == QEvent::MouseMove &&
+            !static_cast<QWidget*>(objet)->childAt(static_cast<QMouseEvent*>(evenement)->position().toPoint()))
+            m_ttt->hide();
+        return false;
+    }
+    // The drags start at a press of the left button.
+    bool appui = false;
+    if (type == QEvent::MouseButtonPress) {
+        const auto* souris = static_cast<QMouseEvent*>(evenement);
+        appui = souris->button() == Qt::LeftButton;
+        m_appuiGauche = appui;
+        if (appui)
+            m_appui = souris->globalPosition().toPoint();
+    }
+    if (objet == m_dirLocal->viewport()) {
+        if (appui)
+            appuiDossierLocal();
+        else if (type == QEvent::MouseMove)
+            survolDossierLocal();
+        return false;
+    }
+    if (objet == m_filLocal->viewport()) {
+        // The list chooses the entry under the pointer, then tells (see
+        // the connection to pressed); a press beside the entries keeps the
+        // entry chosen before.
+        if (appui && !m_filLocal->itemAt(static_cast<QMouseEvent*>(evenement)->position().toPoint()))
+            m_glisses->appuiFichierLocal();
+        else if (type == QEvent::MouseMove)
+            m_ttt->hide();
+        return false;
+    }
+    if (objet == m_List1->viewport() || objet == m_List2->viewport() || objet == m_List3->viewport()) {
+        auto* liste = static_cast<QWidget*>(objet)->parentWidget();
+        if (appui)
+            debutGlisser(liste);
+        else if (type == QEvent::MouseMove && liste != m_List2)
             m_ttt->hide();
         return false;
     }
@@ -777,8 +1061,10 @@ bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
             break;
         case QEvent::MouseButtonPress:
             MasqueListes();
-            m_trvSiteDir->viewport()->setCursor(QCursor(static_cast<QLabel*>(m_BTL[8])->pixmap()));
+            m_trvSiteDir->viewport()->setCursor(QCursor(imageGlisser(ReglesGlisser::DossierGlisse)));
             CaDrague = true;
+            if (appui)
+                debutGlisser(m_trvSiteDir);
             break;
         case QEvent::MouseButtonRelease:
             m_trvSiteDir->viewport()->unsetCursor();

@@ -1,6 +1,10 @@
 #pragma once
 #include "ArbresSite.h"
+#include "ReglesGlisser.h"
+#include "TransfertDossier.h"
 
+#include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QStyle>
 #include <QString>
@@ -9,6 +13,9 @@
 #include <memory>
 
 class CadreProgression;
+class CommandesSite;
+class GlisserDeposer;
+class TransfertsGlisses;
 class JournalActions;
 class ListeDossiers;
 class ListeFichiers;
@@ -38,8 +45,17 @@ class Sablier;
 // missing ones) and lists the server folder of its last use. At closing it
 // saves its folders, removes its viewing folder and releases the client.
 //
+// Files and folders move between the panes by drag and drop inside the
+// window (see GlisserDeposer and ReglesGlisser): a press on a list or tree
+// arms a drag, the pointer shows the drag pictures held by the hidden images
+// BTL(0), BTL(7), BTL(8) and BTL(9), and the release over the other pane
+// transfers. The site toolbar is CommandesSite, the drops and the folder
+// upload TransfertsGlisses.
+//
 // The server calls block while they wait (the window keeps repainting);
-// each log line lets waiting events run. A command of the author that
+// each log line lets waiting events run, and so does a folder transfer,
+// whose "Annuler" stops the file on its way (the copy it would have replaced
+// stays whole) and the files after it. A command of the author that
 // reaches the server is refused while another one runs, and closing the
 // window during one closes it as soon as that one ends. The window deletes
 // itself when it closes.
@@ -115,6 +131,9 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    friend class CommandesSite;
+    friend class TransfertsGlisses;
+
     // Counts the commands running; the last one to end closes the window
     // when a close came meanwhile.
     class Occupation {
@@ -152,6 +171,9 @@ private:
     void montreFichiersSite();
 
     // Local pane.
+    // Back to the normal files from the comparison view (its lists and
+    // transfer buttons hidden).
+    void quitteComparaison();
     void changeLecteur(QChar lettre);
     void changeDossier();
     void montreNombreLocal();
@@ -161,12 +183,65 @@ private:
     void BTs_Click(int index);
     void RecDelta_Click(int index);
     void Vert_Click(int index);
+    // The tooltip box under a toolbar image, showing its tag; `bornee`
+    // keeps it inside the window.
+    void bulleOutil(QWidget* bouton, bool bornee);
+
+    // Drags between the panes.
     void debutGlisser(QWidget* source);
+    ReglesGlisser::Controle controle(const QWidget* w) const;
+    QWidget* controleDe(QWidget* w) const;
+    QPixmap imageGlisser(int index) const;
+    void deposer(QWidget* source, QWidget* cible);
+    void appuiDossierLocal();
+    void survolDossierLocal();
+
+    // Shared by the commands.
+    // A log line: the time of day, " > " and the event; false when the
+    // window is gone afterwards.
+    bool journal(const QString& evenement, const QString& code);
+    // Lets waiting events run; false when the window is gone afterwards.
+    bool attendre();
+    // The local file list read again, and its count.
+    void rafraichirLocal();
+    // A server file fetched into the local folder under `nom`, then
+    // "Téléchargement réussi de" and the local list read again, or
+    // "Téléchargement échoué de". True when it came.
+    bool telechargeVersLocal(const QString& chemin, const QString& nom);
+    // The local folder's file `nom` sent into a server folder, then
+    // "''Upload'' réussi de" or "''Upload'' échoué de". True when it went.
+    bool envoieVersSite(const QString& nom, const QString& dossier);
+    // The folder node selected in the site tree, none when none is.
+    QTreeWidgetItem* dossierChoisi() const;
+    // The highlighted entry of the local folder list, its folder when none.
+    QString dossierLocalSurligne() const;
+    // The comparison view last chosen, built again after a change of files.
+    void refaitComparaison();
+    // "Voulez vous copier le répertoire ''nom'' dans le répertoire ''dans'' ?"
+    // (Yes or No, No by default): true for Yes.
+    bool confirmeCopie(const QString& nom, const QString& dans);
+    // The start of a folder transfer: no cancel asked, the progress frame
+    // cleared and centred across the window at its designed top; then
+    // shown, and hidden again.
+    void preparerTransfertDossier();
+    void montreProgression();
+    void cacheProgression();
+    // The loop of a folder transfer with "Annuler" alive; `transferer`
+    // moves file i and answers its size, none when it failed.
+    TransfertDossier::Issue boucleTransfert(int total, const std::function<std::optional<qint64>(int)>& transferer);
 
     void partir();
 
     QPointer<QWidget> m_principale;
     std::unique_ptr<ArbresSite> m_arbres;
+    std::unique_ptr<CommandesSite> m_commandesSite;
+    std::unique_ptr<TransfertsGlisses> m_glisses;
+    GlisserDeposer* m_glisser = nullptr;
+    // Where the last press came (screen position).
+    QPoint m_appui;
+    // The last press was one of the left button.
+    bool m_appuiGauche = false;
+    bool m_transfertDossier = false;
     std::unique_ptr<Sablier> m_sablierConnexion;
     int m_occupe = 0;
     bool m_listage = false;

@@ -27,6 +27,7 @@ const QString motDePasse = QStringLiteral("Mdp-Secret-42");
 
 using FichiersTest::ecrireOctets;
 using FichiersTest::lireOctets;
+using FichiersTest::entrees;
 
 
 EtatFTP& etat()
@@ -344,6 +345,37 @@ private Q_SLOTS:
         QVERIFY(!ftp.EffaceFichier("/renomme.txt"));
         QVERIFY(ftp.EffaceFichier("/TextSQD.mdb"));
         QCOMPARE(QDir(m_local.path()).entryList({"*.txt.*", "*.bin.*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // An upload cut short leaves the server's file as it was and no part of
+    // itself; a server that lets no file be renamed still takes the file.
+    void envoiJamaisAMoitie()
+    {
+        ecrireOctets(site("envoi/place.bin"), "la bonne copie du serveur");
+        ecrireOctets(local("gros.bin"), QByteArray(6 * 1024 * 1024, 'n'));
+        clsFTP& ftp = connecte();
+        ftp.session().progression = [](qint64 fait, qint64) { return fait < 1024 * 1024; };
+        QVERIFY(!ftp.UploadFichier(local("gros.bin"), "/envoi/place.bin"));
+        QVERIFY(clsFTP::erreur().contains("annulée"));
+        ftp.session().progression = nullptr;
+        QCOMPARE(lireOctets(site("envoi/place.bin")), QByteArray("la bonne copie du serveur"));
+        QCOMPARE(entrees(site("envoi")), QStringList{"place.bin"});
+        // Relative to the current folder, whole this time.
+        QVERIFY(ftp.AttribueRepertoireCourant("/envoi"));
+        QVERIFY(ftp.UploadFichier(local("gros.bin"), "place.bin"));
+        QCOMPARE(lireOctets(site("envoi/place.bin")), QByteArray(6 * 1024 * 1024, 'n'));
+        QCOMPARE(entrees(site("envoi")), QStringList{"place.bin"});
+
+        // No right to rename ("f"): straight to its place, nothing left beside it.
+        auto sansRenommer = ServeurBoucle::ftpDroits(m_racine.path(), utilisateur, motDePasse, "elradmwMT");
+        QVERIFY(sansRenommer);
+        etat().sServeur = sansRenommer->hote();
+        QVERIFY(etat().nouveauFTP().Connexion());
+        ecrireOctets(local("petit.txt"), "petit envoi");
+        QVERIFY2(etat().oFTP->UploadFichier(local("petit.txt"), "/envoi/place.bin"), qPrintable(clsFTP::erreur()));
+        QCOMPARE(lireOctets(site("envoi/place.bin")), QByteArray("petit envoi"));
+        QCOMPARE(entrees(site("envoi")), QStringList{"place.bin"});
+        etat().libererFTP();
     }
 
     // Names with line breaks or NUL never reach the command channel.

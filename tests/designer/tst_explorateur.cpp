@@ -14,6 +14,7 @@
 #include "DossierTemp.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "EssaiExplorateur.h"
 #include "EtatFTP.h"
 #include "FichiersTest.h"
 #include "Horloge.h"
@@ -49,18 +50,11 @@
 
 using namespace FichiersTest;
 
+using namespace EssaiExplorateur;
+
 namespace {
-const QString app = QStringLiteral("Duzovodoridu");
-const QString joueur = QStringLiteral("Tavelinx");
-const QString utilisateur = QStringLiteral("formateur");
-const QString motDePasse = QStringLiteral("Mdp-Secret-42");
 const QString mauvaisMotDePasse = QStringLiteral("Faux-Secret-99");
 const QString heure = QStringLiteral("08:15:00");
-
-EtatFTP& etat()
-{
-    return EtatFTP::programme();
-}
 
 QColor bgr(qint64 valeur)
 {
@@ -176,16 +170,6 @@ class TstExplorateur : public QObject {
     QString bouton(const QString& nom) { return c<QAbstractButton>(nom)->text(); }
     void clic(const QString& nom) { QTest::mouseClick(c<QAbstractButton>(nom), Qt::LeftButton); }
 
-    // The course server as the player's settings name it.
-    void reglerServeur(const QString& hote, const QString& mdp = motDePasse)
-    {
-        auto& r = ReglagesRegistre::courant();
-        r.EcritReglage(app, "Chemin", "AppNom", joueur);
-        r.EcritReglage(joueur, "FichierEleve", "SvrAd", hote);
-        r.EcritReglage(joueur, "FichierEleve", "SvrId", utilisateur);
-        QVERIFY(Secrets::ecrit(joueur, "FichierEleve", "SvrPW", mdp));
-    }
-
     // The explorer opened over a hidden main window.
     void ouvrir()
     {
@@ -227,18 +211,8 @@ class TstExplorateur : public QObject {
         ouvrir();
     }
 
-    QTreeWidgetItem* noeud(const QString& cle)
-    {
-        for (QTreeWidgetItemIterator i(dossiers()); *i; ++i)
-            if (ArbresSite::cle(*i) == cle)
-                return *i;
-        return nullptr;
-    }
-    QTreeWidgetItem* fichier(const QString& nom)
-    {
-        const auto trouves = fichiers()->findItems(nom, Qt::MatchExactly);
-        return trouves.isEmpty() ? nullptr : trouves.first();
-    }
+    QTreeWidgetItem* noeud(const QString& cle) { return noeudDe(dossiers(), cle); }
+    QTreeWidgetItem* fichier(const QString& nom) { return fichierDe(fichiers(), nom); }
     void cliquer(QTreeWidget* arbre, QTreeWidgetItem* n, bool double_ = false)
     {
         QVERIFY(n);

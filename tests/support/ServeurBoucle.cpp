@@ -55,6 +55,12 @@ std::unique_ptr<ServeurBoucle> ServeurBoucle::ftpLent(const QString& dossier, co
                      journal});
 }
 
+std::unique_ptr<ServeurBoucle> ServeurBoucle::ftpDroits(const QString& dossier, const QString& utilisateur,
+                                                        const QString& motDePasse, const QString& droits)
+{
+    return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse, QStringLiteral("0"), QString(), droits});
+}
+
 std::unique_ptr<ServeurBoucle> ServeurBoucle::web(const QString& dossier)
 {
     return demarrer({QStringLiteral("http"), dossier});

@@ -22,6 +22,10 @@ public:
     static std::unique_ptr<ServeurBoucle> ftpLent(const QString& dossier, const QString& utilisateur,
                                                   const QString& motDePasse, int octetsParSeconde,
                                                   const QString& journal);
+    // The same with the user's rights as pyftpdlib writes them ("elradfmwMT"
+    // for all: "f" renames, "d" deletes, "w" writes...).
+    static std::unique_ptr<ServeurBoucle> ftpDroits(const QString& dossier, const QString& utilisateur,
+                                                    const QString& motDePasse, const QString& droits);
     static std::unique_ptr<ServeurBoucle> web(const QString& dossier);
     ~ServeurBoucle();
 

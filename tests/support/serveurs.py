@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Loopback servers for the tests.
 
-    serveurs.py ftp <folder> <user> <password> [<bytes per second> [<journal>]]
+    serveurs.py ftp <folder> <user> <password> [<bytes per second> [<journal> [<rights>]]]
     serveurs.py http <folder>
 
 A pace above 0 moves the data of every transfer at that many bytes a
@@ -26,7 +26,7 @@ def surveiller_parent():
             os._exit(0)
 
 
-def ftp(dossier, utilisateur, mot_de_passe, debit=None, journal=None):
+def ftp(dossier, utilisateur, mot_de_passe, debit=None, journal=None, droits=None):
     from pyftpdlib.authorizers import DummyAuthorizer
     from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
     from pyftpdlib.servers import FTPServer
@@ -40,7 +40,7 @@ def ftp(dossier, utilisateur, mot_de_passe, debit=None, journal=None):
 
     logging.basicConfig(level=logging.WARNING)
     autorisations = DummyAuthorizer()
-    autorisations.add_user(utilisateur, mot_de_passe, dossier, perm="elradfmwMT")
+    autorisations.add_user(utilisateur, mot_de_passe, dossier, perm=droits or "elradfmwMT")
     gestion = Journalise
     gestion.authorizer = autorisations
     if debit and int(debit) > 0:
@@ -71,7 +71,7 @@ def http(dossier):
 if __name__ == "__main__":
     threading.Thread(target=surveiller_parent, daemon=True).start()
     if sys.argv[1] == "ftp":
-        ftp(*sys.argv[2:7])
+        ftp(*sys.argv[2:8])
     elif sys.argv[1] == "http":
         http(sys.argv[2])
     else:

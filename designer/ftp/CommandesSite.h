@@ -1,0 +1,63 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+class clsFTP;
+class ftp1;
+
+// The site toolbar of the FTP explorer (the images BTs(1) to BTs(6) and
+// BTs(10) over the site pane), the viewing folder and the download of a
+// whole server folder, on the window's selected server folder and
+// highlighted server file:
+//  1 up to the parent folder; 2 a new folder (its name asked); 3 the
+//  highlighted file renamed (its new name asked); 4 the highlighted file
+//  deleted, 5 the selected folder deleted (never the root "/"), each after
+//  "Suppression" answered Yes; 6 the highlighted file fetched into the
+//  private viewing folder and opened with the desktop's application (never
+//  a file that would run a program); 10 the names selected in the site
+//  comparison list fetched into the local folder.
+// In the comparison view only 4, 6 and 10 act, on the site comparison list.
+// Each command writes its line in the log; a failure on the server writes
+// " > Une erreur s'est produite" and changes nothing else. A command is
+// refused while another one of the window runs.
+class CommandesSite {
+public:
+    explicit CommandesSite(ftp1& fenetre);
+
+    void BTs_Click(int index);
+    // Makes sure the viewing folder exists, saying so in the log when it
+    // was made now, or why it could not be.
+    void CreeRepTemp();
+    // Fetches every file of the selected server folder into a new folder,
+    // named as the server folder, of the highlighted local folder, after
+    // the author's Yes, with the progress frame and its "Annuler". Called
+    // by the drop of a server folder on the local folder list (the caller
+    // holds the window's command).
+    void TelechargeDossier();
+
+private:
+    void remonter();
+    void creerDossier();
+    void renommer();
+    void supprimerFichier(bool comparaison);
+    void supprimerDossier();
+    void voir(bool comparaison);
+    void telechargerSelection();
+    bool confirmerSuppression(const QString& nom);
+    // The file a command acts on: the focused name of the site comparison
+    // list in the comparison view (in the selected server folder), else the
+    // highlighted server file; none when there is none.
+    struct Fichier {
+        QString nom;
+        QString chemin;
+    };
+    std::optional<Fichier> fichierVise(bool comparaison) const;
+    // " > Une erreur s'est produite" in red.
+    void erreur();
+    // Runs an operation on the server; on a failure (or without a client)
+    // writes the general error line and answers false.
+    bool serveur(const std::function<bool(clsFTP&)>& operation);
+
+    ftp1& f;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+class QWidget;
+class ftp1;
+
+// What the drops of the FTP explorer do (see ReglesGlisser for which drop
+// does what), the upload of a whole local folder and the information a
+// press in the local file list gives:
+//  - a server file dropped on the local file list is fetched into the local
+//    folder, replacing a file of that name;
+//  - a local file (file list or sorted list) dropped on the server's files
+//    goes to the selected server folder, replacing a file of that name;
+//  - a missing name dropped from one comparison list on the other goes
+//    across, and the comparison view is built again;
+//  - a local folder dropped on the server's folder tree goes, after the
+//    author's Yes, into a server folder of its name below the selected one,
+//    its files one by one (not its subfolders) with the progress frame;
+//  - a server folder pressed in its tree and released on the local folder
+//    list comes down whole (CommandesSite::TelechargeDossier).
+// Each transfer writes its lines in the log; a failed one changes nothing
+// on the other side. A drop is refused while another command of the
+// window runs, and does nothing when what it needs is missing (no server
+// folder selected, no highlighted server file).
+class TransfertsGlisses {
+public:
+    explicit TransfertsGlisses(ftp1& fenetre);
+
+    // The drop of `source` on `cible` (either may be none). `dossierGlisse`:
+    // the drag came from a press on the server's folder tree.
+    void deposer(QWidget* source, QWidget* cible, bool dossierGlisse);
+    // Uploads the dragged local folder (the highlighted entry of the local
+    // folder list) into a server folder of its name below the selected one.
+    void EnvoieDossier();
+    // A press in the local file list: the chosen file's size in the tooltip
+    // label and in the log, and the start of its drag.
+    void appuiFichierLocal();
+
+private:
+    void telechargeFichier();
+    void envoieFichier(QWidget* source);
+    // A name dragged from one comparison list onto the other: sent to the
+    // server (`envoi`) or fetched from it.
+    void comparaison(bool envoi);
+
+    ftp1& f;
+};

@@ -1,0 +1,47 @@
+#pragma once
+#include "ArbresSite.h"
+#include "EtatFTP.h"
+#include "ReglagesRegistre.h"
+#include "Secrets.h"
+
+#include <QTreeWidget>
+#include <QtTest>
+
+// What the FTP explorer's tests share: the designer and player names, the
+// course server's login, the program's FTP state, and the site trees' nodes.
+namespace EssaiExplorateur {
+const QString app = QStringLiteral("Duzovodoridu");
+const QString joueur = QStringLiteral("Tavelinx");
+const QString utilisateur = QStringLiteral("formateur");
+const QString motDePasse = QStringLiteral("Mdp-Secret-42");
+
+inline EtatFTP& etat()
+{
+    return EtatFTP::programme();
+}
+
+// The course server as the player's settings name it.
+inline void reglerServeur(const QString& hote, const QString& mdp = motDePasse)
+{
+    auto& r = ReglagesRegistre::courant();
+    r.EcritReglage(app, "Chemin", "AppNom", joueur);
+    r.EcritReglage(joueur, "FichierEleve", "SvrAd", hote);
+    r.EcritReglage(joueur, "FichierEleve", "SvrId", utilisateur);
+    QVERIFY(Secrets::ecrit(joueur, "FichierEleve", "SvrPW", mdp));
+}
+
+// The folder node of that key, none when the tree has none.
+inline QTreeWidgetItem* noeudDe(QTreeWidget* dossiers, const QString& cle)
+{
+    for (QTreeWidgetItemIterator i(dossiers); *i; ++i)
+        if (ArbresSite::cle(*i) == cle)
+            return *i;
+    return nullptr;
+}
+// The file node that shows this name, none when the tree has none.
+inline QTreeWidgetItem* fichierDe(QTreeWidget* fichiers, const QString& nom)
+{
+    const auto trouves = fichiers->findItems(nom, Qt::MatchExactly);
+    return trouves.isEmpty() ? nullptr : trouves.first();
+}
+}
