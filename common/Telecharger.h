@@ -16,6 +16,9 @@ struct Options {
     long blocage = attenteBlocage;
     long totale = 0;
     const std::atomic<bool>* abandon = nullptr;
+    // The schemes the address and its redirections may use, as libcurl
+    // names them ("http,https" for a web page only).
+    const char* protocoles = "http,https,ftp";
 };
 }
 

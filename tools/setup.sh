@@ -13,7 +13,7 @@ PAQUETS=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev qtkeychain-qt6-dev
     libcurl4-openssl-dev libjpeg62-turbo-dev
     python3 python3-pyftpdlib python3-dbus dbus-daemon
-    fonts-dejavu-core x11-xserver-utils
+    fonts-dejavu-core x11-xserver-utils xvfb xdotool
 )
 CONSTRUCTION=${TAVELINX_BUILD_DIR:-build}
 
