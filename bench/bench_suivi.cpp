@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
     const double avant = tempsProcesseur(console.pid());
     QElapsedTimer t;
     t.start();
-    QThread::sleep(std::chrono::seconds(repos));
+    QThread::sleep(static_cast<unsigned long>(repos));
     const double apres = tempsProcesseur(console.pid());
     const double secondes = double(t.elapsed()) / 1000.0;
     std::printf("Console au repos sur une vue pendant %.0f s : %.2f s de processeur, soit %.2f %% d'un cœur\n",
@@ -124,7 +124,7 @@ int main(int argc, char* argv[])
     QThread::msleep(1000);
     const double avant2 = tempsProcesseur(console.pid());
     t.restart();
-    QThread::sleep(std::chrono::seconds(repos));
+    QThread::sleep(static_cast<unsigned long>(repos));
     const double apres2 = tempsProcesseur(console.pid());
     std::printf("Console sans lecteur pendant %.0f s : %.2f s de processeur, soit %.2f %% d'un cœur\n",
                 double(t.elapsed()) / 1000.0, apres2 - avant2,

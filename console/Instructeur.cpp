@@ -958,17 +958,21 @@ void Instructeur::Mfich_Click()
 
 // ---------------------------------------------------------------- text
 
-void Instructeur::ChargerTexte()
+void Instructeur::viderTexte()
 {
     Text1->clear();
     Text1->moveCursor(QTextCursor::Start);
+    QTextCharFormat f;
+    f.setFontFamilies({PoliceTexte});
     const double taille = TailleFont + 6;
-    if (taille >= TailleMin && taille <= TailleMax) {
-        QTextCharFormat f;
-        f.setFontFamilies({PoliceTexte});
+    if (taille >= TailleMin && taille <= TailleMax)
         f.setFontPointSize(taille);
-        Text1->setCurrentCharFormat(f);
-    }
+    Text1->setCurrentCharFormat(f);
+}
+
+void Instructeur::ChargerTexte()
+{
+    viderTexte();
     const std::optional<QVariant> texte = Data1->champ(QStringLiteral("Texte"));
     if (!texte)
         return;
@@ -1199,7 +1203,8 @@ void Instructeur::erreurTick(int numero, const QString& description)
         couleurTexte(Lman, CouleurBGR::versQColor(OrangeManuel));
         break;
     case SuiviCours::TableAbsente:
-        Text1->setPlainText(PasDeTable);
+        viderTexte();
+        Text1->insertPlainText(PasDeTable);
         Text1->show();
         Text1->setProperty("Tag", QStringLiteral("NOBDD"));
         VueDavant = Vue;
@@ -1207,8 +1212,10 @@ void Instructeur::erreurTick(int numero, const QString& description)
         break;
     case SuiviCours::FichierIntrouvable:
     case SuiviCours::NomIncorrect:
-        if (Text1->toPlainText() != LancezVuzaz)
-            Text1->setPlainText(LancezVuzaz);
+        if (Text1->toPlainText() != LancezVuzaz) {
+            viderTexte();
+            Text1->insertPlainText(LancezVuzaz);
+        }
         Text1->show();
         afficherImage3(QImage());
         Picture1->effacer();

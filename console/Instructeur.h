@@ -336,6 +336,9 @@ private:
     // false when the query failed (the code is in Data1).
     bool chercherTexte();
     void chargerTexteVue(bool diagnostics);
+    // The text panel emptied, in its own font at the user's size: where
+    // the texts and the notices are written.
+    void viderTexte();
     void afficherImage3(const QImage& image);
     void vueTelechargee(const QString& requete, const QString& fichier);
     bool demanderSite();

@@ -22,6 +22,12 @@ class TstClasse : public QObject {
     {
         return Constat{texte, image, fini, barre}.decrire();
     }
+    // Types a key into the player's window, once it is on screen.
+    void taper(const Programme& lecteur, const QString& touche)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(lecteur.pid()).isEmpty(), 20000);
+        QVERIFY(m_x->touche(lecteur.pid(), touche));
+    }
     // The designer's hand-off of today: the player starts on the course at
     // entry `index`.
     static void reprendreA(int index)
@@ -61,7 +67,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(1, 2, false, true), 30000);
 
         // The trainer leaves the player (Esc): the console waits for it.
-        QTRY_VERIFY_WITH_TIMEOUT(m_x->touche(lecteur->pid(), "Escape"), 10000);
+        taper(*lecteur, "Escape");
         QVERIFY(lecteur->finit(10000));
         QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(0, 0, false, false), 20000);
 
@@ -69,7 +75,7 @@ private Q_SLOTS:
         lecteur = std::make_unique<Programme>(*m_x, 0, "Vuzaz");
         QVERIFY(lecteur->demarre());
         QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(3, 4, false, true), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_x->touche(lecteur->pid(), "Escape"), 10000);
+        taper(*lecteur, "Escape");
         QVERIFY(lecteur->finit(10000));
 
         // At the last view: "C'est FINI !" in place of a next view.
