@@ -31,4 +31,12 @@ bool retenir(const QString& fichierSQD, const QDate& jour, const QString& applic
     return retenirChemin(fichierSQD, application) && d;
 }
 
+bool remettre(const QString& fichierSQD, const QDate& jour, const QString& application)
+{
+    const bool c = retenirChemin(fichierSQD, application);
+    return ReglagesRegistre::courant().EcritReglage(application, section, QStringLiteral("Derndate"),
+                                                    LocaleSysteme::dateCourte(jour))
+        && c;
+}
+
 }

@@ -20,4 +20,8 @@ bool retenirChemin(const QString& fichierSQD, const QString& application = Dossi
 // Writes "DernDate" (the given day) and "DernChem".
 bool retenir(const QString& fichierSQD, const QDate& jour,
              const QString& application = DossierProgramme::nomApplication());
+// The designer's hand-off: writes "DernChem", then the day, under the key
+// as the designer spells it ("Derndate": the store compares names without
+// regard to case, and keeps the spelling a key was first written with).
+bool remettre(const QString& fichierSQD, const QDate& jour, const QString& application);
 }

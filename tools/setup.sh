@@ -11,6 +11,8 @@ cd "$(dirname "$0")/.."
 PAQUETS=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev qtkeychain-qt6-dev
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
+    gstreamer1.0-gl gstreamer1.0-pulseaudio gstreamer1.0-alsa gstreamer1.0-tools
     libcurl4-openssl-dev libjpeg62-turbo-dev
     python3 python3-pyftpdlib python3-dbus dbus-daemon
     fonts-dejavu-core x11-xserver-utils xvfb xdotool

@@ -1,6 +1,7 @@
 #include "Organisate.h"
 #include "BD.h"
 #include "BullesAide.h"
+#include "CadreProgramme.h"
 #include "ChangeAffichage.h"
 #include "ChargeurImage.h"
 #include "CarteLecteurs.h"
@@ -19,7 +20,6 @@
 #include "InitPendule.h"
 #include "InstanceUnique.h"
 #include "LanceOutil.h"
-#include "LanceVuzaz.h"
 #include "LecteurRtf.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
@@ -323,6 +323,14 @@ void Organisate::construire()
     command4->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     connect(command4, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Command4"), this); });
     colBoutons->addWidget(command4);
+    // The player's folder and the course server.
+    m_command5 = bouton(QStringLiteral("Command5"), QString(), QStringLiteral("Explorateur de Diapolaris"));
+    m_command5->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    m_command21 = bouton(QStringLiteral("Command21"), QString(), QStringLiteral("Envoyer la base de donnée sur le serveur"));
+    m_command21->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    m_command24 = bouton(QStringLiteral("Command24"), QString(), QStringLiteral("Teste et affiche l'image du serveur."));
+    m_command24->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    colBoutons->addLayout(enLigne({m_command5, m_command21, m_command24}));
     for (QLabel* image : {m_image4, m_image3, m_image2}) {
         image->hide();
         colBoutons->addWidget(image);
@@ -358,6 +366,8 @@ void Organisate::construire()
     m_iweb->hide();
     cadreVue->addWidget(m_vue, 0, 0);
     cadreVue->addWidget(m_iweb, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    m_programme = new CadreProgramme;
+    cadreVue->addWidget(m_programme, 0, 0);
     colImage->addWidget(fvue, 1);
     bas->addLayout(colImage, 3);
 
@@ -442,7 +452,11 @@ void Organisate::construire()
     connect(m_q, &QPushButton::clicked, this, &Organisate::quitte);
     connect(m_cTexte, &QPushButton::clicked, this, &Organisate::basculeTexte);
     connect(m_cre, &QPushButton::clicked, this, &Organisate::nouveauCours);
-    connect(m_prog, &QPushButton::clicked, this, [this] { LanceVuzaz(this); });
+    connect(m_prog, &QPushButton::clicked, this, &Organisate::LanceVuzaz);
+    connect(m_programme, &CadreProgramme::programmeChoisi, this, &Organisate::choisitProgramme);
+    connect(m_command5, &QPushButton::clicked, this, &Organisate::ouvreDossierProgramme);
+    connect(m_command21, &QPushButton::clicked, this, &Organisate::EnvoieBase);
+    connect(m_command24, &QPushButton::clicked, this, &Organisate::AfficheImageServeur);
     connect(m_btTest, &QPushButton::clicked, this, [this] { TesteDeroule(this); });
     connect(m_command17, &QPushButton::clicked, this, &Organisate::ChoisitBase);
     connect(m_command18, &QPushButton::clicked, this, &Organisate::MetAJourTexte);

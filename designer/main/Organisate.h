@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <memory>
 
+class CadreProgramme;
 class ControleDonnees;
 class EditeurDeroule;
 class InstanceUnique;
@@ -25,9 +26,11 @@ class QTextEdit;
 // The course designer's main window: start-up, its settings and exit, the
 // course sequence editor (course-file lists, course list, available views,
 // picture, save and views-folder frames), the active text database with the
-// instructor text of the selected view, and the new course. The rules live
-// in EditeurDeroule, RenommageVue, BaseActive and NouveauCours; this window
-// shows them and asks the author's questions.
+// instructor text of the selected view, the new course, the hand-off of the
+// course to the player, and the course server (text base upload, server
+// picture). The rules live in EditeurDeroule, RenommageVue, BaseActive,
+// NouveauCours, RemiseCours and TransfertBase; this window shows them and
+// asks the author's questions.
 class Organisate : public QMainWindow {
     Q_OBJECT
 public:
@@ -85,6 +88,17 @@ public:
     void AjouteTexte();
     // Shows the stamp of the active base in `LabMAJ`.
     void AfficheMAJ();
+
+    // "Vuzaz" (`Prog`): hands the open course to the player at the selected
+    // line, or shows the frame where the author finds the player.
+    void LanceVuzaz();
+    // `Command21`: puts the active base on the course server when the
+    // server's copy is older, after the author's questions; `LabMAJ` tells
+    // how it went. Refused while it runs already.
+    void EnvoieBase();
+    // `Command24`: shows the course server's copy of the picture on show,
+    // marked by `Iweb`, or the local picture again when there is none.
+    void AfficheImageServeur();
 
 Q_SIGNALS:
     // The program is to end (the window is closed already).
@@ -145,6 +159,10 @@ private:
     void echecEnregistrement(const ErreurBase& erreur);
     void nouveauCours();
     void ouvreBD();
+    // The player and the course server (OrganisateVuzaz.cpp, OrganisateServeur.cpp).
+    void choisitProgramme(const QString& chemin);
+    void ouvreDossierProgramme();
+    void finEnvoi();
     // Tooltips and exit.
     void basculeBulles();
     void quitte();
@@ -161,6 +179,7 @@ private:
     QImage m_image;
     bool m_termine = false;
     bool m_remplissage = false;
+    bool m_envoiEnCours = false;
 
     ListeLecteurs* m_drive1 = nullptr;
     ListeDossiers* m_dir1 = nullptr;
@@ -179,7 +198,9 @@ private:
                 *m_q = nullptr, *m_prog = nullptr, *m_btTest = nullptr, *m_cre = nullptr, *m_command17 = nullptr,
                 *m_cTexte = nullptr, *m_command8 = nullptr, *m_command9 = nullptr, *m_command16 = nullptr,
                 *m_command13 = nullptr, *m_cLivreDuMaitre = nullptr, *m_bCapture = nullptr, *m_command18 = nullptr,
-                *m_command19 = nullptr, *m_command20 = nullptr;
+                *m_command19 = nullptr, *m_command20 = nullptr, *m_command5 = nullptr, *m_command21 = nullptr,
+                *m_command24 = nullptr;
+    CadreProgramme* m_programme = nullptr;
     QLabel *m_labMAJ = nullptr, *m_image4 = nullptr, *m_image3 = nullptr, *m_image2 = nullptr;
     QCheckBox* m_check1 = nullptr;
     QGroupBox *m_frame2 = nullptr, *m_frame4 = nullptr;

@@ -1,5 +1,8 @@
 #include "MonLatte.h"
+#include "AffichageExercice.h"
+#include "AffichageFilm.h"
 #include "AffichageImage.h"
+#include "AffichageMessage.h"
 #include "AnnonceEntrees.h"
 #include "Apercu.h"
 #include "BarreDesTaches.h"
@@ -23,14 +26,19 @@
 #include "Horloge.h"
 #include "IconesLecteur.h"
 #include "InitPauses.h"
+#include "LancementProgramme.h"
+#include "LecteurFilm.h"
 #include "LocaleSysteme.h"
 #include "MajTiming.h"
+#include "OptionsFilm.h"
+#include "OuvertureDocument.h"
 #include "Pause.h"
 #include "Quitter.h"
 #include "ReglagesRegistre.h"
 #include "RemplaceTexte.h"
 #include "ReglagesVuzaz.h"
 #include "ReglesReprise.h"
+#include "RenvoiCours.h"
 #include "TelechargementVue.h"
 #include "TelecStagiaire.h"
 #include "Timing.h"
@@ -276,14 +284,17 @@ void MonLatte::construireControles()
         b->hide();
     }
 
-    Frame2 = new QGroupBox(QStringLiteral("Films"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->hide();
-
-    Film = new QWidget(this);
+    Film = LecteurFilm::creer(this);
     Film->setObjectName(QStringLiteral("Film"));
     placer(Film, 245745, 195, 6630, 5595);
     Film->hide();
+    connect(Film, &LecteurFilm::tailleAjustee, this, [this] { OptionsFilm::tailleAjustee(*this); });
+
+    // Over the film, so that the film options can be seen while it plays.
+    Frame2 = new QGroupBox(QStringLiteral("Films"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->hide();
+    OptionsFilm::construire(*this);
 
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -364,6 +375,7 @@ void MonLatte::Form_Load()
     Text1->move(Twips::versPixels(30), Text1->y());
     placer(Frame2, 0, H - HauteurFrame2 - 200, LargeurFrame2, HauteurFrame2);
 
+    OptionsFilm::restaurer(*this);
     AppliqueOptionsFilm();
 
     // Full screen before the course opens, so that the open dialog comes
@@ -733,19 +745,28 @@ void MonLatte::CouleurCompteurs(const QColor& couleur)
 
 void MonLatte::ArreteFilm()
 {
+    Film->arreter();
     Film->hide();
     Film->move(Twips::versPixels(-100000), Film->y());
 }
 
-// The handlers of the other kinds of entry come with the document, program,
-// film, message and exercise displays; until then the entry is classified
-// and counted but nothing more is shown.
-void MonLatte::OuvreDocument(const QString&) {}
-void MonLatte::LanceProgramme(const QString&) {}
-void MonLatte::OuvreCoursSuivant(const QString&) {}
-void MonLatte::AfficheExercice(const QString&) {}
-void MonLatte::AfficheMessage(const QString&) {}
-void MonLatte::AfficheFilm(const QString&) {}
+// The handlers of the kinds of entry that show no picture.
+void MonLatte::OuvreDocument(const QString& chemin)
+{
+    OuvertureDocument::ouvrir(*this, chemin, chemin != entree(Etap));
+}
+void MonLatte::LanceProgramme(const QString& e) { LancementProgramme::lancer(*this, e); }
+void MonLatte::OuvreCoursSuivant(const QString& e) { RenvoiCours::ouvrir(*this, e); }
+void MonLatte::AfficheExercice(const QString& e) { AffichageExercice::afficher(*this, e); }
+void MonLatte::AfficheMessage(const QString& e) { AffichageMessage::afficher(*this, e); }
+void MonLatte::AfficheFilm(const QString& e) { AffichageFilm::afficher(*this, e); }
+
+// ---------------------------------------------------------------- film options
+
+void MonLatte::ChFilm_Click(int) { AppliqueOptionsFilm(); }
+void MonLatte::Optaille_Click(int index) { OptionsFilm::choisirTaille(*this, index); }
+void MonLatte::Command8_Click() { OptionsFilm::enregistrer(*this); }
+void MonLatte::AppliqueOptionsFilm() { Film->appliquer(OptionsFilm::options(*this)); }
 
 void MonLatte::AnnonceSuivante()
 {
@@ -757,8 +778,6 @@ void MonLatte::AnnonceSuivante()
 }
 // Strip pictures at rest: comes with the strip's pictures.
 void MonLatte::RetablitIcones(int) {}
-// Film options: come with the film player.
-void MonLatte::AppliqueOptionsFilm() {}
 
 void MonLatte::AfficheMenu(bool complet)
 {

@@ -10,16 +10,19 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTextEdit;
 class QTimer;
 
 class Apercu;
 class DecodeurVues;
+class LecteurFilm;
 class Config;
 class FormHeure;
 class Pause;
@@ -91,6 +94,16 @@ public:
     void AnnonceSuivante();
     // Halts a film that may still be playing and puts its player away.
     void ArreteFilm();
+
+    // ---- Film options (the frame Frame2) ----
+    // A check box ChFilm clicked: the options go to the film player.
+    void ChFilm_Click(int index);
+    // A size option chosen: the film player takes it, and it is saved.
+    void Optaille_Click(int index);
+    // "&Enregistrer": the check boxes saved, the frame hidden.
+    void Command8_Click();
+    // The six check boxes applied to the film player.
+    void AppliqueOptionsFilm();
     // The busy pointer, or back to the normal one.
     void pointeurOccupe(bool occupe);
     // Counts the displays: a display that yields sees from it whether a
@@ -195,7 +208,10 @@ public:
     QPushButton* Command1 = nullptr;
     QTextEdit* Text1 = nullptr;
     QGroupBox* Frame2 = nullptr;
-    QWidget* Film = nullptr;
+    std::array<QCheckBox*, 6> ChFilm{};
+    std::array<QRadioButton*, 4> Optaille{};
+    QPushButton* Command8 = nullptr;
+    LecteurFilm* Film = nullptr;
     QLineEdit* Text2 = nullptr;
     QTimer* Timer1 = nullptr;
 
@@ -230,7 +246,6 @@ private:
     // Opening steps: the chosen course is read and shown.
     void ChargeEtAffiche(const Cours& avant);
     void RetablitIcones(int bouton);
-    void AppliqueOptionsFilm();
 
     // Handlers of the kinds of entries (views and photos: AffichageImage).
     void OuvreDocument(const QString& chemin);

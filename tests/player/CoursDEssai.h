@@ -5,6 +5,7 @@
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "FilmEnregistre.h"
 #include "FichiersTest.h"
 #include "FichierReprise.h"
 #include "Horloge.h"
@@ -82,10 +83,12 @@ inline const QDate aujourdhui(2026, 3, 10);
 // the player's tests never reach out past this machine for a missing view.
 inline const QString siteMuet = QStringLiteral("http://127.0.0.1:1/846/");
 
-// A fresh tree, today fixed, a 1024 x 768 screen, no box expected yet.
+// A fresh tree, today fixed, a 1024 x 768 screen, no box expected yet, and
+// films played by the recording player.
 inline void preparer()
 {
     EnvironnementTest::nouveau();
+    FilmEnregistre::installer();
     Horloge::fixer(QDateTime(aujourdhui, QTime(8, 0)));
     Ecran::fixer(QSize(1024, 768));
     DialoguesScriptes::installes().reinitialiser();

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("entree");
         QTest::addColumn<int>("genre");
         QTest::addColumn<QString>("cible");
-        QTest::addColumn<QString>("page"); // the page label after it; "-": the previous one stays
+        QTest::addColumn<QString>("page"); // the page label after it
         using G = GenreEntree;
         QTest::newRow("vue") << "V0101" << int(G::EntreeVue) << "V0101" << "V0101";
         QTest::newRow("photo") << "PA12" << int(G::EntreePhoto) << "PA12" << "PA12";
@@ -93,23 +93,23 @@ private Q_SLOTS:
         QTest::newRow("image nommée avec son extension, présente") << "photo.jpg" << int(G::EntreePhoto) << "photo.jpg" << "photo";
         QTest::newRow("vue BMP") << "V1.BMP" << int(G::EntreeVue) << "V1.BMP" << "V1";
         QTest::newRow("document du dossier des vues") << "notes.txt" << int(G::EntreeDocument)
-                                                      << "C:\\Tavelinx\\21\\notes.txt" << "-";
+                                                      << "C:\\Tavelinx\\21\\notes.txt" << "Prg";
         QTest::newRow("programme présent : document tel qu'écrit") << "C:\\OUTILS\\CALC.EXE" << int(G::EntreeDocument)
-                                                                    << "C:\\OUTILS\\CALC.EXE" << "-";
+                                                                    << "C:\\OUTILS\\CALC.EXE" << "Prg";
         QTest::newRow("programme avec argument") << "C:\\OUTILS\\CALC.EXE /X" << int(G::EntreeProgramme)
-                                                 << "C:\\OUTILS\\CALC.EXE /X" << "-";
+                                                 << "C:\\OUTILS\\CALC.EXE /X" << "Prg";
         QTest::newRow("point sans fichier : vue") << "absent.txt" << int(G::EntreeVue) << "absent.txt" << "absent";
-        QTest::newRow("cours suivant en minuscules") << "ouvrir suite.SQD" << int(G::EntreeRenvoi) << "ouvrir suite.SQD" << "-";
-        QTest::newRow("exercice") << "SPCBT1. Lire la page 12" << int(G::EntreeExercice) << "SPCBT1. Lire la page 12" << "-";
-        QTest::newRow("message") << "MESSAGE Pause café" << int(G::EntreeMessage) << "MESSAGE Pause café" << "-";
+        QTest::newRow("cours suivant en minuscules") << "ouvrir suite.SQD" << int(G::EntreeRenvoi) << "ouvrir suite.SQD" << "Fin";
+        QTest::newRow("exercice") << "SPCBT1. Lire la page 12" << int(G::EntreeExercice) << "SPCBT1. Lire la page 12" << "Ex.";
+        QTest::newRow("message") << "MESSAGE Pause café" << int(G::EntreeMessage) << "MESSAGE Pause café" << "Msg";
         QTest::newRow("film finissant en BMP") << "FILM D:\\VIDEO\\MOTEUR.BMP" << int(G::EntreeFilm)
-                                               << "FILM D:\\VIDEO\\MOTEUR.BMP" << "-";
+                                               << "FILM D:\\VIDEO\\MOTEUR.BMP" << "Film";
         QTest::newRow("message finissant en JPG : vue") << "MESSAGE VOIR X.JPG" << int(G::EntreeVue)
                                                         << "MESSAGE VOIR X.JPG" << "MESSAGE VOIR X";
         QTest::newRow("ligne vide : vue sans nom") << "" << int(G::EntreeVue) << "" << "";
         QTest::newRow("vue PNG") << "A12" << int(G::EntreeVue) << "A12" << "A12";
         QTest::newRow("lecteur P: : programme, pas photo") << "P:\\OUTILS\\CALC.EXE /X" << int(G::EntreeProgramme)
-                                                           << "P:\\OUTILS\\CALC.EXE /X" << "-";
+                                                           << "P:\\OUTILS\\CALC.EXE /X" << "Prg";
         QTest::newRow("document sans point : vue") << "notes" << int(G::EntreeVue) << "notes" << "notes";
     }
     void genreDeChaqueLigne()
@@ -122,11 +122,17 @@ private Q_SLOTS:
         QVERIFY(index >= 0);
         const auto m = demarrer({coursW});
         m->Page->setText("avant");
+        // Exercises and messages show their box; a next course its open
+        // dialog, cancelled here: the course stays at that entry.
+        if (genre == int(GenreEntree::EntreeExercice) || genre == int(GenreEntree::EntreeMessage))
+            DialoguesScriptes::installes().attendreMessage(entree.mid(genre == int(GenreEntree::EntreeExercice) ? 5 : 7));
+        if (genre == int(GenreEntree::EntreeRenvoi))
+            DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         m->AllerA(index);
         QCOMPARE(m->Etap, index);
         QCOMPARE(int(m->genreAffiche()), genre);
         QCOMPARE(m->cibleAffichee(), cible);
-        QCOMPARE(m->Page->text(), page == "-" ? QString("avant") : page);
+        QCOMPARE(m->Page->text(), page);
         // The remote-control file names the entry, whatever its kind.
         const QString suivante = index + 1 < lignes.size() ? lignes[index + 1] : QString();
         QCOMPARE(octetsTelecommande(), telecommande("21", entree, int(lignes.size()), suivante, index));

@@ -119,6 +119,16 @@ private Q_SLOTS:
         QFETCH(QList<int>, sons);
         QFETCH(bool, complet);
         ecrireCoursDe(entrees);
+        // The boxes of the entries shown on the way: an exercise or a message
+        // box, or the open dialog of a next course, cancelled.
+        for (int i : {0, 1, etap}) {
+            const QString e = entrees.value(qMin(i, int(entrees.size()) - 1));
+            const QString motCle = e.toUpper();
+            if (motCle.startsWith("SPCBT") || motCle.startsWith("MESSAGE"))
+                DialoguesScriptes::installes().attendreMessage(e.mid(motCle.startsWith("SPCBT") ? 5 : 7));
+            else if (motCle.startsWith("OUVRIR"))
+                DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+        }
         const auto m = demarrer({coursW});
         m->AllerA(1); // away from the first entry, then the reduced strip
         m->AfficheMenu(false);

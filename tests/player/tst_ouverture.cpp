@@ -323,6 +323,8 @@ private Q_SLOTS:
         ecrireOctets(natifC("Tavelinx/21 Accents.SQD"),
                      QByteArray("C:\\Tavelinx\\vuzaz\\21\r\nMESSAGEPAUSE CAF\xC9\r\n\x81\x8D\x9D\r\nV0103\r\n"));
         QDir().mkpath(natifC("Tavelinx/Vuzaz/21"));
+        // The first entry's message comes in its own characters.
+        DialoguesScriptes::installes().attendreMessage("PAUSE CAFÉ");
         const auto m = demarrer({"C:\\Tavelinx\\21 Accents.SQD"});
         // Every lower-case "vuzaz" of the views folder becomes "Vuzaz".
         QCOMPARE(m->Chemin, "C:\\Tavelinx\\Vuzaz\\21");

@@ -59,6 +59,14 @@ private Q_SLOTS:
             QVERIFY2(info.isFile() && info.isExecutable(), lanceur);
         }
         QVERIFY(tourne(programmes + "Tavelinx.exe"));
+        // The player's sounds: PCM WAV files, one per number in use.
+        for (int n = 1; n <= 4; ++n) {
+            QFile son(programmes + QStringLiteral("xtras/Son%1.WAV").arg(n));
+            QVERIFY2(son.open(QIODevice::ReadOnly), qPrintable(son.fileName()));
+            const QByteArray octets = son.readAll();
+            QVERIFY(octets.startsWith("RIFF") && octets.mid(8, 8) == "WAVEfmt " && octets.mid(36, 4) == "data");
+            QVERIFY(octets.size() > 1000);
+        }
 
         const Deroule::Lecture cours = Deroule::lire("C:\\Tavelinx\\21 Moteur.SQD");
         QVERIFY(!cours.defaut);

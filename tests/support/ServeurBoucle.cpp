@@ -35,6 +35,12 @@ std::unique_ptr<ServeurBoucle> ServeurBoucle::ftp(const QString& dossier, const 
     return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse});
 }
 
+std::unique_ptr<ServeurBoucle> ServeurBoucle::ftpLent(const QString& dossier, const QString& utilisateur,
+                                                      const QString& motDePasse, int octetsParSeconde)
+{
+    return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse, QString::number(octetsParSeconde)});
+}
+
 std::unique_ptr<ServeurBoucle> ServeurBoucle::web(const QString& dossier)
 {
     return demarrer({QStringLiteral("http"), dossier});

@@ -10,6 +10,10 @@ public:
     // No server when it could not start; the reason goes to the test log.
     static std::unique_ptr<ServeurBoucle> ftp(const QString& dossier, const QString& utilisateur,
                                               const QString& motDePasse);
+    // The same, moving the data of every transfer at `octetsParSeconde`, so
+    // that a test can act while one runs.
+    static std::unique_ptr<ServeurBoucle> ftpLent(const QString& dossier, const QString& utilisateur,
+                                                  const QString& motDePasse, int octetsParSeconde);
     static std::unique_ptr<ServeurBoucle> web(const QString& dossier);
     ~ServeurBoucle();
 

@@ -2,8 +2,9 @@
 //
 // Fills the program folder C:\<AppNom>\Vuzaz\Programmes with launchers named
 // as the programs know each other (Duzovodoridu.exe, <AppNom>.exe for the
-// player, Instructeur.exe), and, when they are missing, writes a sample
-// chapter C:\<AppNom>\21 of views and photos with a course file naming them.
+// player, Instructeur.exe) and with the player's sounds xtras\Son1.WAV to
+// Son4.WAV, and, when they are missing, writes a sample chapter
+// C:\<AppNom>\21 of views and photos with a course file naming them.
 // Prints the native folders it used.
 
 #include "CarteLecteurs.h"
@@ -19,6 +20,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
+#include <QtEndian>
+
+#include <cmath>
 
 namespace {
 
@@ -45,6 +49,45 @@ bool ecrireLanceur(const QString& dossierNatif, const QString& nom, const QStrin
     return f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                             | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                             | QFileDevice::ExeOther);
+}
+
+// A short chime: the notes (Hz) one after the other, each `duree` seconds,
+// as 16-bit mono PCM at 22050 Hz, faded in and out so that it does not click.
+bool ecrireSon(const QString& chemin, const QList<double>& notes, double duree)
+{
+    if (QFileInfo::exists(chemin))
+        return true;
+    constexpr int frequence = 22050;
+    const int parNote = static_cast<int>(frequence * duree);
+    QByteArray donnees;
+    for (double note : notes) {
+        for (int i = 0; i < parNote; ++i) {
+            const double t = double(i) / frequence;
+            const double enveloppe = std::min({1.0, i / 200.0, (parNote - i) / 800.0});
+            const auto echantillon = static_cast<qint16>(9000 * enveloppe * std::sin(2 * M_PI * note * t));
+            char octets[2];
+            qToLittleEndian(echantillon, octets);
+            donnees.append(octets, 2);
+        }
+    }
+    QByteArray wav;
+    const auto entier32 = [&wav](quint32 v) { char o[4]; qToLittleEndian(v, o); wav.append(o, 4); };
+    const auto entier16 = [&wav](quint16 v) { char o[2]; qToLittleEndian(v, o); wav.append(o, 2); };
+    wav.append("RIFF");
+    entier32(quint32(36 + donnees.size()));
+    wav.append("WAVEfmt ");
+    entier32(16);
+    entier16(1); // PCM
+    entier16(1); // mono
+    entier32(frequence);
+    entier32(frequence * 2);
+    entier16(2);
+    entier16(16);
+    wav.append("data");
+    entier32(quint32(donnees.size()));
+    wav.append(donnees);
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(wav) == wav.size();
 }
 
 void dessinerVue(const QString& chemin, const QString& titre, const QColor& fond, const QSize& taille)
@@ -95,6 +138,16 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "Lanceurs impossibles à écrire dans " << programmes << "\n";
         return 1;
     }
+    // The player's sounds: 1 an action, 2 a program next or the last entry,
+    // 3 the settings dialog, 4 the end of the course, a break, the strip's move.
+    const QString sons = programmes + QStringLiteral("/xtras");
+    QDir().mkpath(sons);
+    const bool sonsEcrits = ecrireSon(sons + QStringLiteral("/Son1.WAV"), {880}, 0.08)
+        && ecrireSon(sons + QStringLiteral("/Son2.WAV"), {660, 990}, 0.09)
+        && ecrireSon(sons + QStringLiteral("/Son3.WAV"), {523, 659, 784}, 0.07)
+        && ecrireSon(sons + QStringLiteral("/Son4.WAV"), {784, 659, 523}, 0.14);
+    if (!sonsEcrits)
+        QTextStream(stderr) << "Sons impossibles à écrire dans " << sons << "\n";
 
     const QString racine = QStringLiteral("C:\\") + appNom;
     const QString chapitre = CheminWindows::joindre(racine, QStringLiteral("21"));

@@ -1,3 +1,0 @@
-#include "LanceVuzaz.h"
-
-void LanceVuzaz(QWidget*) {}

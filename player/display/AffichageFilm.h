@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+class MonLatte;
+
+// The display of a "FILM" entry: on a dark screen whose page label reads
+// "Film", the film player shown with the media file the entry names (what
+// follows "FILM", blanks trimmed; a Windows path), at the size and place of
+// the film size option chosen (none chosen: as the last film). The display
+// ends with the film playing, as the film options say; it plays on until a
+// picture is shown. A file that is not a film plays nothing and says nothing.
+namespace AffichageFilm {
+void afficher(MonLatte& m, const QString& entree);
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+// The film player of the player's window (`Film`): plays one media file in
+// the area it covers, with the bars and controls its options ask for. The
+// program plays through Qt Multimedia (LecteurFilmQt); tests install a
+// recording player. Giving a file never waits for it to load: a file that
+// is not a film, or cannot be read, plays nothing and says nothing.
+//
+// Automatic size: while it is on, the control takes the film's own size
+// (its picture with the bars shown) as soon as that size is known, and
+// tells it by tailleAjustee(); switched off, it keeps the size it has.
+class LecteurFilm : public QWidget {
+    Q_OBJECT
+public:
+    // How films play, as the film options set them.
+    struct Options {
+        bool lectureAutomatique = true; // starts as soon as a file is given
+        bool barreDefilement = true;    // the position bar
+        bool informations = false;      // the information display
+        bool reglageVolume = false;     // the volume control
+        bool controles = true;          // the control buttons
+        bool enBoucle = false;          // played without end, else once
+        bool operator==(const Options&) const = default;
+    };
+
+    explicit LecteurFilm(QWidget* parent = nullptr);
+
+    // The media file to play, a native path.
+    virtual void ouvrir(const QString& cheminNatif) = 0;
+    // Halts the film.
+    virtual void arreter() = 0;
+    virtual void appliquer(const Options& options) = 0;
+
+    void definirTailleAuto(bool active);
+    bool tailleAuto() const { return m_tailleAuto; }
+
+    // The player the program's windows get: the one of the installed maker,
+    // else the Qt Multimedia one.
+    using Fabrique = std::function<LecteurFilm*(QWidget* parent)>;
+    static LecteurFilm* creer(QWidget* parent);
+    // An empty maker goes back to the Qt Multimedia player.
+    static void installerFabrique(Fabrique fabrique);
+
+Q_SIGNALS:
+    // The automatic size has just given the control the film's own size.
+    void tailleAjustee();
+
+protected:
+    // The control's size for the film's own size, bars included; empty
+    // while the film's size is not known.
+    virtual QSize tailleNaturelle() const = 0;
+    // The player calls it when the film's own size becomes known or changes.
+    void tailleNaturelleChangee();
+
+private:
+    bool ajuster();
+    bool m_tailleAuto = false;
+};

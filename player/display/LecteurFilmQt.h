@@ -1,0 +1,53 @@
+#pragma once
+#include "LecteurFilm.h"
+
+class QAudioOutput;
+class QLabel;
+class QMediaPlayer;
+class QSlider;
+class QToolButton;
+class QVideoWidget;
+
+// The film player over Qt Multimedia: the picture, under it the position
+// bar, then a row with the play and stop buttons, the information display
+// (file name, position and length) and the volume control, each shown as
+// the options say. The media player is made at the first film, so a window
+// that never plays one never loads a media back end. The buttons never take
+// the keyboard: the keys stay the player window's.
+class LecteurFilmQt : public LecteurFilm {
+    Q_OBJECT
+public:
+    explicit LecteurFilmQt(QWidget* parent = nullptr);
+    ~LecteurFilmQt() override;
+
+    void ouvrir(const QString& cheminNatif) override;
+    void arreter() override;
+    void appliquer(const Options& options) override;
+
+    // The media player once a film was given (nullptr before), and the
+    // film's own picture size once known.
+    QMediaPlayer* lecteurMedia() const { return m_lecteur; }
+    QSize tailleVideo() const { return m_tailleVideo; }
+
+protected:
+    QSize tailleNaturelle() const override;
+
+private:
+    void creerLecteur();
+    void majInformations();
+    void majBoutonLecture();
+
+    Options m_options;
+    QString m_fichier;
+    QSize m_tailleVideo;
+    QWidget* m_zone = nullptr;
+    QVideoWidget* m_video = nullptr;
+    QMediaPlayer* m_lecteur = nullptr;
+    QAudioOutput* m_son = nullptr;
+    QSlider* m_position = nullptr;
+    QWidget* m_rangee = nullptr;
+    QToolButton* m_lecture = nullptr;
+    QToolButton* m_arret = nullptr;
+    QLabel* m_informations = nullptr;
+    QSlider* m_volume = nullptr;
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+class MonLatte;
+
+// The display of a document entry: the file, as written or in the views
+// folder (`cheminWindows`, Windows form), opened with the desktop's default
+// application on a dark screen whose page label reads "Prg". The player
+// leaves the keyboard to the application (InhibFocus) and does not wait for
+// it. With photos off (AfPhoto) nothing opens and the screen stays as it
+// was. A document no application takes opens nothing and says nothing.
+namespace OuvertureDocument {
+void ouvrir(MonLatte& m, const QString& cheminWindows, bool dansDossierVues);
+}

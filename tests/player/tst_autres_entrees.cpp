@@ -1,0 +1,320 @@
+// The entries that show no picture: documents opened with the desktop's
+// application (as written or in the views folder), programs started from
+// the entry's command line without a shell, the exercise and message boxes
+// with their titles and lengths, and the link to the next course; each on
+// its dark screen with its page label, with photos off, and when what they
+// name is missing or cannot start.
+#include "CoursDEssai.h"
+#include "LanceurEnregistreur.h"
+#include "Twips.h"
+#include "Variables.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace CoursDEssai;
+
+namespace {
+// One entry of each kind, in the course "21 Moteur.SQD" on C:\Tavelinx\21.
+const QStringList lignes{
+    "V0101",
+    "NOTICE MOTEUR.PDF",
+    "C:\\Docs\\Plan de vol.PDF",
+    "C:\\Mes outils\\Calc.exe \"C:\\Mes docs\\a b.txt\" /X \"deux mots\"",
+    "C:\\OUTILS\\CALC.EXE /X; rm -rf ~ && echo $HOME | tee x `id` $(id) > y",
+    "C:\\OUTILS\\ABSENT.EXE /Q",
+    "SPCBT1. Lire la page 12",
+    "MESSAGE Pause café",
+    "OUVRIR 21 Suite.SQD",
+    "V0102",
+};
+enum Ligne { Vue, Notice, Plan, Calc, Metas, Absent, Exercice, Message, Ouvrir, Vue2 };
+
+QString canonique(const QString& natif)
+{
+    return QFileInfo(natif).canonicalFilePath();
+}
+QColor fond(const QWidget* w)
+{
+    return w->palette().color(QPalette::Window);
+}
+void encadrer(MonLatte& m)
+{
+    for (QLabel* b : {m.Plus, m.Moins})
+        b->setFrameShape(QFrame::Box);
+}
+bool sansCadres(const MonLatte& m)
+{
+    return m.Plus->frameShape() == QFrame::NoFrame && m.Moins->frameShape() == QFrame::NoFrame;
+}
+}
+
+class TstAutresEntrees : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        preparer();
+        reglage("Configuration", "WEB", "0");
+        LanceurEnregistreur::installe().reinitialiser();
+        ecrireOctets(natifC("Tavelinx/21/NOTICE MOTEUR.PDF"), "%PDF-1.4\n");
+        ecrireOctets(natifC("Docs/Plan de vol.PDF"), "%PDF-1.4\n");
+        ecrireOctets(natifC("Mes outils/Calc.exe"), "MZ");
+        ecrireOctets(natifC("OUTILS/CALC.EXE"), "MZ");
+        ecrireCoursDe(lignes);
+    }
+    void cleanup()
+    {
+        Variables::GardeFocus = false;
+        VERIFIER_DIALOGUES();
+    }
+
+    // What each document and program entry hands to the desktop: the native
+    // file, or the program and its arguments as Windows splits them, never
+    // through a shell; the screen dark with "Prg".
+    void documentsEtProgrammes_data()
+    {
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("programme");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("document du dossier des vues, nom à blanc") << int(Notice) << "Tavelinx/21/NOTICE MOTEUR.PDF"
+                                                                   << "" << QStringList{};
+        QTest::newRow("document tel qu'écrit") << int(Plan) << "Docs/Plan de vol.PDF" << "" << QStringList{};
+        // "C:/..." stands for the native path of that file on drive C:.
+        QTest::newRow("programme à blancs, arguments entre guillemets")
+            << int(Calc) << "" << "Mes outils/Calc.exe" << QStringList{"C:/Mes docs/a b.txt", "/X", "deux mots"};
+        QTest::newRow("caractères du shell : des mots comme les autres")
+            << int(Metas) << "" << "OUTILS/CALC.EXE"
+            << QStringList{"/X;", "rm", "-rf", "~", "&&", "echo", "$HOME", "|", "tee", "x", "`id`", "$(id)", ">", "y"};
+        QTest::newRow("programme absent : demandé tel quel") << int(Absent) << "" << "OUTILS/ABSENT.EXE"
+                                                             << QStringList{"/Q"};
+    }
+    void documentsEtProgrammes()
+    {
+        QFETCH(int, ligne);
+        QFETCH(QString, document);
+        QFETCH(QString, programme);
+        QFETCH(QStringList, arguments);
+        for (QString& a : arguments)
+            if (a.startsWith("C:/"))
+                a = natifC(a.mid(3));
+        Variables::GardeFocus = true;
+        const auto m = demarrer({coursW});
+        encadrer(*m);
+        LanceurEnregistreur& l = LanceurEnregistreur::installe();
+        m->AllerA(ligne);
+
+        if (document.isEmpty()) {
+            QCOMPARE(l.documents, QStringList{});
+            QCOMPARE(l.demarrages.size(), 1);
+            QCOMPARE(l.demarrages[0].programme, natifC(programme));
+            QCOMPARE(l.demarrages[0].arguments, arguments);
+        } else {
+            QCOMPARE(l.demarrages.size(), 0);
+            QCOMPARE(l.documents.size(), 1);
+            QCOMPARE(canonique(l.documents[0]), canonique(natifC(document)));
+        }
+        QCOMPARE(m->Page->text(), "Prg");
+        QCOMPARE(fond(m.get()), QColor(Qt::black));
+        QCOMPARE(fond(m->F), QColor(Qt::black));
+        QVERIFY(m->Vue->pixmap().isNull());
+        QVERIFY(!sansCadres(*m)); // the strip's borders are not theirs to clear
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(m->Film->isHidden());
+
+        // The keyboard is left to what was opened until the next display.
+        QVERIFY(m->InhibFocus);
+        m->Command1->show();
+        m->Command1->setFocus();
+        m->Timer1_Timer();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m->Command1));
+        m->AllerA(Vue);
+        QVERIFY(!m->InhibFocus);
+        m->Timer1_Timer();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m->Text2));
+    }
+
+    // With photos off, documents and programs start nothing and leave the
+    // screen as it was.
+    void photosCoupees_data()
+    {
+        QTest::addColumn<int>("ligne");
+        QTest::newRow("document") << int(Notice);
+        QTest::newRow("programme") << int(Calc);
+    }
+    void photosCoupees()
+    {
+        QFETCH(int, ligne);
+        const auto m = demarrer({coursW});
+        m->AfPhoto = false;
+        m->AllerA(ligne);
+        QCOMPARE(LanceurEnregistreur::installe().documents, QStringList{});
+        QCOMPARE(LanceurEnregistreur::installe().demarrages.size(), 0);
+        QCOMPARE(m->Page->text(), "V0101");
+        QCOMPARE(fond(m.get()), QColor(Qt::white));
+        QVERIFY(m->Vue->pixmap().isNull());
+        QVERIFY(!m->InhibFocus);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(m->findChild<QLabel*>("Label1")->text(), QString::number(ligne + 1));
+    }
+
+    // A document no application takes, a program that cannot start: the
+    // dark screen with "Prg", no message, and the course goes on.
+    void echecsSansMessage()
+    {
+        const auto m = demarrer({coursW});
+        LanceurEnregistreur& l = LanceurEnregistreur::installe();
+        l.reussite = false;
+        for (int ligne : {int(Notice), int(Plan), int(Calc), int(Absent)}) {
+            m->AllerA(Vue);
+            m->AllerA(ligne);
+            QCOMPARE(m->Page->text(), "Prg");
+            QCOMPARE(fond(m.get()), QColor(Qt::black));
+            QVERIFY(!QGuiApplication::overrideCursor());
+        }
+        QCOMPARE(l.documents.size(), 2);
+        QCOMPARE(l.demarrages.size(), 2);
+
+        // The system's own launcher, with a program that is nowhere.
+        Lanceur::installer(nullptr);
+        m->AllerA(Vue);
+        m->AllerA(Absent);
+        Lanceur::installer(&l);
+        QCOMPARE(m->Page->text(), "Prg");
+        QVERIFY(DialoguesScriptes::installes().vues.isEmpty());
+        m->AllerA(Vue2);
+        QCOMPARE(m->Page->text(), "V0102");
+        QCOMPARE(fond(m.get()), QColor(Qt::white));
+    }
+
+    // The boxes of exercises and messages: exact titles, texts of their
+    // lengths, no icon, OK only, on a dark screen without strip borders.
+    void exercicesEtMessages_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("inhibe");
+        const QString exercice = QStringLiteral("Veuillez effectuer l'exercice suivant:");
+        const QString message = QStringLiteral("Messieurs - Dames...");
+        const QString soixante = QString("0123456789").repeated(6);
+        const QString deuxCentCinquante = QString("Attention ! ").repeated(21).left(250);
+        QTest::newRow("exercice") << "SPCBT1. Lire la page 12" << exercice << "1. Lire la page 12" << "Ex." << true;
+        QTest::newRow("exercice de 60 caractères : 50") << "SPCBT" + soixante << exercice << soixante.left(50) << "Ex."
+                                                       << true;
+        QTest::newRow("exercice en minuscules") << "spcbt Relever le jeu" << exercice << " Relever le jeu" << "Ex."
+                                               << true;
+        QTest::newRow("exercice sans texte") << "SPCBT" << exercice << "" << "Ex." << true;
+        QTest::newRow("message : le blanc qui suit le mot-clé compte") << "MESSAGE Pause café" << message
+                                                                       << " Pause café" << "Msg" << false;
+        QTest::newRow("message collé") << "MESSAGEPause" << message << "Pause" << "Msg" << false;
+        QTest::newRow("message de 250 caractères : 200") << "MESSAGE" + deuxCentCinquante << message
+                                                         << deuxCentCinquante.left(200) << "Msg" << false;
+    }
+    void exercicesEtMessages()
+    {
+        QFETCH(QString, entree);
+        QFETCH(QString, titre);
+        QFETCH(QString, texte);
+        QFETCH(QString, page);
+        QFETCH(bool, inhibe);
+        ecrireCoursDe({"V0101", entree, "V0102"});
+        const auto m = demarrer({coursW});
+        encadrer(*m);
+        DialoguesScriptes& d = DialoguesScriptes::installes();
+        d.attendreMessage(titre);
+        m->AllerA(1);
+        QCOMPARE(d.vues.size(), 1);
+        const DialoguesScriptes::Boite& b = d.vues[0];
+        QCOMPARE(b.genre, DialoguesScriptes::Genre::Message);
+        QCOMPARE(b.titre, titre);
+        QCOMPARE(b.texte, texte);
+        QCOMPARE(b.icone, Dialogues::Icone::Aucune);
+        QCOMPARE(b.boutons, Dialogues::Boutons::Ok);
+        // Once the box is closed the screen stays dark.
+        QCOMPARE(m->Page->text(), page);
+        QCOMPARE(fond(m.get()), QColor(Qt::black));
+        QCOMPARE(fond(m->F), QColor(Qt::black));
+        QVERIFY(sansCadres(*m));
+        QCOMPARE(m->InhibFocus, inhibe);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(LanceurEnregistreur::installe().demarrages.isEmpty());
+    }
+
+    // "OUVRIR": the open dialog proposes the course it names, and the course
+    // chosen there starts at its first entry (never at its resume point).
+    void coursSuivant()
+    {
+        ecrireCoursDe({"S1", "S2", "S3"}, "C:\\Tavelinx\\21", "Tavelinx/21 Suite.SQD");
+        FichierReprise::ecrire("C:\\Tavelinx\\21", 2, aujourdhui);
+        reglage("Chemin", "Chemin", "C:\\Tavelinx\\");
+        const auto m = demarrer({coursW});
+        m->Page->setText("avant");
+        encadrer(*m);
+        m->AfficheMenu(false);
+        DialoguesScriptes& d = DialoguesScriptes::installes();
+        d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/21 Suite.SQD"));
+        m->AllerA(Ouvrir);
+
+        QCOMPARE(d.vues.size(), 1);
+        QCOMPARE(d.vues[0].titre, "Choisissez un ATA");
+        QCOMPARE(QFileInfo(d.vues[0].defaut).fileName(), "21 Suite.SQD");
+        QCOMPARE(canonique(QFileInfo(d.vues[0].defaut).path()), canonique(natifC("Tavelinx")));
+        QCOMPARE(m->NF, "21 Suite.SQD");
+        QCOMPARE(m->Programme, "C:\\Tavelinx\\21 Suite.SQD");
+        QCOMPARE(m->Vues, 3);
+        QCOMPARE(m->Etap, 0);
+        QCOMPARE(m->Page->text(), "S1");
+        QVERIFY(!m->CC);
+        QVERIFY(!m->Help->isHidden()); // the full strip
+        QCOMPARE(octetsTelecommande(), telecommande("21", "S1", 3, "S2", 0));
+        QCOMPARE(fins(), 0);
+    }
+
+    // The name proposed is the 70 characters after "OUVRIR" and its separator.
+    void coursSuivantDeSoixanteDixCaracteres()
+    {
+        const QString nom = QString("Cours ").repeated(12) + ".SQD"; // 76 characters
+        ecrireCoursDe({"V0101", "OUVRIR " + nom});
+        const auto m = demarrer({coursW});
+        DialoguesScriptes& d = DialoguesScriptes::installes();
+        d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+        m->AllerA(1);
+        QCOMPARE(m->NF, nom.left(70));
+        QCOMPARE(QFileInfo(d.vues[0].defaut).fileName(), nom.left(70));
+    }
+
+    // A next course that is missing: the dialog still proposes it; a cancel
+    // leaves the open course at the "OUVRIR" entry, a missing file chosen
+    // brings the dialog back; the player never ends and goes on.
+    void coursSuivantAbsent()
+    {
+        const auto m = demarrer({coursW});
+        m->Page->setText("avant");
+        DialoguesScriptes& d = DialoguesScriptes::installes();
+        d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/21 Suite.SQD"));
+        d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+        m->AllerA(Ouvrir);
+        QCOMPARE(d.vues.size(), 2);
+        QCOMPARE(QFileInfo(d.vues[1].defaut).fileName(), "21 Suite.SQD");
+        QCOMPARE(m->Programme, coursW);
+        QCOMPARE(m->Vues, int(lignes.size()));
+        QCOMPARE(m->Etap, int(Ouvrir));
+        QCOMPARE(m->Page->text(), "Fin");
+        QVERIFY(m->Vue->pixmap().isNull());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(fins(), 0);
+        QVERIFY(!m->termine());
+        m->AllerA(Vue2);
+        QCOMPARE(m->Page->text(), "V0102");
+        QCOMPARE(m->entree(0), "V0101");
+    }
+};
+
+TAVELINX_TEST_MAIN(TstAutresEntrees)
+#include "tst_autres_entrees.moc"
