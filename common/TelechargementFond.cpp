@@ -75,7 +75,7 @@ void TelechargementFond::demarrer(const QString& adresse, const Telechargement::
         Q_EMIT termine(adresse, reussi ? transfert->fichier : QString());
     });
     veille->setFuture(QtConcurrent::run([transfert, adresse, o] {
-        const bool reussi = Telecharger(adresse, transfert->fichier, o);
+        const bool reussi = TelechargerNatif(adresse, transfert->fichier, o);
         int attendu = 0;
         if (!transfert->fin.compare_exchange_strong(attendu, 1)) {
             QFile::remove(transfert->fichier); // the owner has gone

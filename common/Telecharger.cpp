@@ -62,6 +62,11 @@ bool Telecharger(const QString& adresse, const QString& cheminLocal)
 bool Telecharger(const QString& adresse, const QString& cheminLocal, const Telechargement::Options& options)
 {
     const QString natif = versNatif(cheminLocal);
+    return !natif.isEmpty() && TelechargerNatif(adresse, natif, options);
+}
+
+bool TelechargerNatif(const QString& adresse, const QString& natif, const Telechargement::Options& options)
+{
     if (natif.isEmpty())
         return false;
     if (QFileInfo(natif).isFile())

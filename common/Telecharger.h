@@ -33,3 +33,6 @@ struct Options {
 bool Telecharger(const QString& adresse, const QString& cheminLocal);
 // The same within other limits.
 bool Telecharger(const QString& adresse, const QString& cheminLocal, const Telechargement::Options& options);
+// The same to a native path, which is taken as it is: it reads no settings
+// and maps no drive, so that a worker thread may run it.
+bool TelechargerNatif(const QString& adresse, const QString& natif, const Telechargement::Options& options);

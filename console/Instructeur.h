@@ -135,7 +135,7 @@ public:
     // remote-control file; success ends the forced manual mode, failure
     // enters it.
     void TesterTelecommande();
-    // The next view's picture: from the views folder (Cheminvue & ATA & ""
+    // The next view's picture: from the views folder (Cheminvue & ATA & "\"
     // & Prochaine), else fetched from the web site without holding up the
     // console (Iweb shows while a fetched picture is shown); "C'est FINI !"
     // after the last entry; nothing for an entry of more than 4 characters.
@@ -332,9 +332,11 @@ private:
     // Only the diagnostics labels of a failure (the tick goes on).
     void signalerDiagnostic(int numero, const QString& description);
     void forcerManuel();
-    // Text query, loading, fitting and placing of the current view's text;
-    // false when the query failed (the code is in Data1).
+    // The text query of the current view (ATA, Vue) on Data1; false when
+    // it failed (the reason is in Data1).
     bool chercherTexte();
+    // Loads, fits and places the current row's text; with `diagnostics`, a
+    // missing row or a refused size is told on the diagnostics panel.
     void chargerTexteVue(bool diagnostics);
     // The text panel emptied, in its own font at the user's size: where
     // the texts and the notices are written.

@@ -2,7 +2,9 @@
 // once, a failure leaves no file, and an abandoned fetch (or a newer one)
 // is never told and leaves nothing behind, even from a server that hangs.
 #include "EnvironnementTest.h"
+#include "CarteLecteurs.h"
 #include "FichiersTest.h"
+#include "ReglagesRegistre.h"
 #include "ServeurBoucle.h"
 #include "ServeurMuet.h"
 #include "TelechargementFond.h"
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace FichiersTest;
@@ -18,15 +21,21 @@ class TstTelechargementFond : public QObject {
     Q_OBJECT
 
     static QStringList restes() { return entrees(TemporairePrive::dossier(QStringLiteral("Essai"))); }
+    // A web site holding one file "vue".
+    static std::unique_ptr<ServeurBoucle> site(const QByteArray& vue)
+    {
+        static int n = 0;
+        const QString dossier = EnvironnementTest::racine() + QStringLiteral("/site-fond-%1").arg(++n);
+        ecrireOctets(dossier + "/vue", vue);
+        return ServeurBoucle::web(dossier);
+    }
 
 private Q_SLOTS:
     void init() { EnvironnementTest::nouveau(); }
 
     void reussiteEtEchec()
     {
-        const QString site = EnvironnementTest::racine() + "/site-fond";
-        ecrireOctets(site + "/vue", "contenu de la vue");
-        const auto serveur = ServeurBoucle::web(site);
+        const auto serveur = site("contenu de la vue");
         QVERIFY(serveur);
         TelechargementFond t(QStringLiteral("Essai"));
         QSignalSpy fin(&t, &TelechargementFond::termine);
@@ -45,6 +54,26 @@ private Q_SLOTS:
         QTRY_COMPARE(fin.size(), 2);
         QCOMPARE(fin[1][1].toString(), QString());
         QVERIFY(restes().isEmpty());
+    }
+
+    // The worker touches none of the program's settings: a fetch that is
+    // the first to run after they were set up afresh (as a new test, or a
+    // newly started program, has them) leaves them to this thread.
+    void reglagesLaissesALaFenetre()
+    {
+        const auto serveur = site("contenu");
+        QVERIFY(serveur);
+        EnvironnementTest::nouveau();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        TelechargementFond t(QStringLiteral("Essai"));
+        QSignalSpy fin(&t, &TelechargementFond::termine);
+        t.demarrer(serveur->url() + "vue");
+        QTRY_COMPARE(fin.size(), 1);
+        QFile::remove(fin[0][1].toString());
+        ReglagesRegistre& r = ReglagesRegistre::courant();
+        QVERIFY(r.EcritReglage("Essai", "Section", "Cle", "valeur"));
+        QCOMPARE(r.LitReglage("Essai", "Section", "Cle"), "valeur");
+        QCOMPARE(versNatif("C:\\x"), EnvironnementTest::racineC() + "/x");
     }
 
     // Only the web: another scheme is refused when the caller says so.
@@ -67,9 +96,7 @@ private Q_SLOTS:
     {
         ServeurMuet muet;
         QVERIFY(muet.port());
-        const QString site = EnvironnementTest::racine() + "/site-fond2";
-        ecrireOctets(site + "/vue", "la bonne");
-        const auto serveur = ServeurBoucle::web(site);
+        const auto serveur = site("la bonne");
         QVERIFY(serveur);
         {
             TelechargementFond t(QStringLiteral("Essai"));

@@ -141,6 +141,14 @@ inline void classe()
     QDir().mkpath(natifC(QStringLiteral("Tavelinx/21")));
 }
 
+// A started console whose follow-up ticks the test runs itself.
+inline std::unique_ptr<Instructeur> demarrerSansSuivi()
+{
+    auto f = demarrer();
+    f->Timer1->stop();
+    return f;
+}
+
 // Twips of a widget's left edge in its parent.
 inline int gaucheTwips(const QWidget* w)
 {

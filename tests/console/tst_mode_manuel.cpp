@@ -20,12 +20,6 @@ class TstModeManuel : public QObject {
 
     DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
 
-    static std::unique_ptr<Instructeur> console()
-    {
-        auto f = demarrer();
-        f->Timer1->stop();
-        return f;
-    }
     // A course file of `n` entries V101, V102... (native path), its views
     // folder given by `dossier`.
     static QString cours(int n, const QString& dossier = QStringLiteral("C:\\Tavelinx\\21"))
@@ -60,7 +54,7 @@ private Q_SLOTS:
     // the right arrow asks for the file again and shows the first step.
     void annulerPuisFleche()
     {
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         f->Timer1->start();
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         f->Mmanuel->trigger();
@@ -111,7 +105,7 @@ private Q_SLOTS:
         QFETCH(bool, suivi45);
         QFETCH(int, depart);
         QFETCH(int, fin);
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         if (suivi45) {
             position("21", "V101", 45, "V102", depart);
             f->Timer1_Timer();
@@ -138,7 +132,7 @@ private Q_SLOTS:
     // mode, but the large next-view frame comes back.
     void flechesHorsMode()
     {
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         position("21", "V102", 5, "V103", 1);
         f->Timer1_Timer();
         f->Image3_Click();
@@ -179,7 +173,7 @@ private Q_SLOTS:
         QFETCH(int, entrees);
         QFETCH(QString, ata);
         QFETCH(bool, guillemets);
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         f->ATA = "Hello";
         const QString fichier = cours(entrees, dossier);
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier,
@@ -199,7 +193,7 @@ private Q_SLOTS:
     // the forced mode too, without asking for a file.
     void retourAuSuivi()
     {
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         manuel(*f, 5);
         f->Mmanuel->trigger();
         QVERIFY(!f->Manual);
@@ -228,7 +222,7 @@ private Q_SLOTS:
     // the following goes on reading the player's file.
     void flechesEnModeForce()
     {
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         ecrireOctets(natifTeleInst(), "Hello\r\n");
         f->Timer1_Timer();
         QVERIFY(f->Manual);
@@ -244,7 +238,7 @@ private Q_SLOTS:
     // text, loaded again.
     void rafraichissement()
     {
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         manuel(*f, 5);
         fleche(*f, Qt::Key_Right);
         fleche(*f, Qt::Key_Right);

@@ -28,13 +28,6 @@ class TstSuivi : public QObject {
 
     DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
 
-    // A started console whose ticks the test runs itself.
-    static std::unique_ptr<Instructeur> console()
-    {
-        auto f = demarrer();
-        f->Timer1->stop();
-        return f;
-    }
     static QColor couleurImage3(const Instructeur& f)
     {
         const QPixmap p = f.Image3->pixmap();
@@ -73,7 +66,7 @@ private Q_SLOTS:
     {
         vueLocale(2);
         vueLocale(3);
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         position("21", "V101", 25, "V102", 7);
         f->Timer1_Timer();
 
@@ -139,7 +132,7 @@ private Q_SLOTS:
         QFETCH(bool, fini);
         vueLocale(2);
         ImagesDEssai::ecrire(natifC("Tavelinx/21/V1022"), QSize(8, 8), Qt::red, Qt::red, "PNG");
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         // Shown after the last entry, so that "C'est FINI !" has to go.
         position("21", "V103", 4, "", 3);
         f->Timer1_Timer();
@@ -186,7 +179,7 @@ private Q_SLOTS:
         QFETCH(bool, manuel);
         QFETCH(bool, lancez);
         vueLocale(2);
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         // A view on screen first.
         position("21", "V101", 5, "V102", 0);
         f->Timer1_Timer();
@@ -235,7 +228,7 @@ private Q_SLOTS:
     void modeManuelForce()
     {
         vueLocale(2);
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         ecrireOctets(natifTeleInst(), "Hello\r\n");
         f->Timer1_Timer(); // tick 1
         QVERIFY(f->Manual);
@@ -262,7 +255,7 @@ private Q_SLOTS:
     // stays; a link lying at the probe's name is neither followed nor removed.
     void sondeEnEchec()
     {
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "", 0);
         const QString cible = natifC("cible.txt");
         ecrireOctets(cible, "intact");
@@ -280,7 +273,7 @@ private Q_SLOTS:
     // the entry stays; a table without the view's row: an empty panel.
     void baseSansLeCours()
     {
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         position("24", "V101", 5, "V102", 0);
         f->Timer1_Timer();
         QCOMPARE(f->Text1->toPlainText(),
@@ -334,7 +327,7 @@ private Q_SLOTS:
         vueLocale(2);
         vueLocale(4);
         QVERIFY(QFile::link(natifC("x"), natifC("Tavelinx/21/LNK")));
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         position(ata, vue, 5, prochaine, 0);
         f->Timer1_Timer();
 
@@ -364,7 +357,7 @@ private Q_SLOTS:
         const auto serveur = ServeurBoucle::web(site);
         QVERIFY(serveur);
         ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", serveur->url());
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         QCOMPARE(f->sSite, serveur->url());
 
         position("21", "V102", 5, "V103", 1);
@@ -416,7 +409,7 @@ private Q_SLOTS:
         QFETCH(QString, site);
         vue(natifC("Tavelinx/21"), 1); // what a file:// address would reach
         ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", site);
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V103", 0);
         f->Timer1_Timer();
         QVERIFY(!f->Telechargement->enCours());
@@ -430,7 +423,7 @@ private Q_SLOTS:
     void questionDuSite()
     {
         ReglagesRegistre::courant().EffaceReglages("Tavelinx", "Configuration", "site");
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         QCOMPARE(f->sSite, QString());
         dialogues().attendreSaisie("Nom de l'appli cours", std::nullopt);
         dialogues().attendreSaisie("Nom de l'appli cours", QStringLiteral("Tavelinx"));
@@ -455,7 +448,7 @@ private Q_SLOTS:
     // Minimised: nothing is read and nothing is probed.
     void fenetreReduite()
     {
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V102", 0);
         f->showMinimized();
         QTRY_VERIFY(f->isMinimized());
@@ -470,7 +463,7 @@ private Q_SLOTS:
     // The user's name and the database icon stay for 20 ticks.
     void iconesDeLaBase()
     {
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V102", 0);
         QCOMPARE(f->Frame1->title(), "SQD");
         QVERIFY(!f->Image2->isHidden());
@@ -486,7 +479,7 @@ private Q_SLOTS:
     // A click on the text loads it again and starts the following again.
     void clicSurLeTexte()
     {
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         position("21", "V103", 5, "V104", 2);
         f->Timer1_Timer();
         f->Text1->setPlainText("touché");
@@ -514,7 +507,7 @@ private Q_SLOTS:
     {
         QFETCH(int, derniereLigne);
         QFETCH(int, reduction);
-        const auto f = console();
+        const auto f = demarrerSansSuivi();
         LecteurRtf::charger(f->Text1->document(),
                             "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f0\\fs24 douze "
                             "\\f1\\fs40 vingt\\par}");

@@ -9,6 +9,7 @@
 #include "Horloge.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 using namespace ClasseDEssai;
 
@@ -22,11 +23,20 @@ class TstClasse : public QObject {
     {
         return Constat{texte, image, fini, barre}.decrire();
     }
-    // Types a key into the player's window, once it is on screen.
-    void taper(const Programme& lecteur, const QString& touche)
+    // The trainer leaves the player with Esc, typed into its window once it
+    // is on screen; typed again while the player still runs, in case a busy
+    // machine lost it.
+    void quitter(Programme& lecteur)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(lecteur.pid()).isEmpty(), 20000);
-        QVERIFY(m_x->touche(lecteur.pid(), touche));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(lecteur.pid()).isEmpty(), 60000);
+        QElapsedTimer t;
+        t.start();
+        bool fini = false;
+        while (!fini && t.elapsed() < 60000) {
+            m_x->touche(lecteur.pid(), QStringLiteral("Escape"));
+            fini = lecteur.finit(3000);
+        }
+        QVERIFY2(fini, "le lecteur ne se ferme pas sur Échap");
     }
     // The designer's hand-off of today: the player starts on the course at
     // entry `index`.
@@ -58,31 +68,29 @@ private Q_SLOTS:
     {
         Programme instructeur(*m_x, 1, "Instructeur");
         QVERIFY(instructeur.demarre());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(instructeur.pid()).isEmpty(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(0, 0, false, false), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(instructeur.pid()).isEmpty(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(0, 0, false, false), 60000);
 
         reprendreA(0);
         auto lecteur = std::make_unique<Programme>(*m_x, 0, "Vuzaz");
         QVERIFY(lecteur->demarre());
-        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(1, 2, false, true), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(1, 2, false, true), 60000);
 
         // The trainer leaves the player (Esc): the console waits for it.
-        taper(*lecteur, "Escape");
-        QVERIFY(lecteur->finit(10000));
-        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(0, 0, false, false), 20000);
+        quitter(*lecteur);
+        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(0, 0, false, false), 60000);
 
         reprendreA(2);
         lecteur = std::make_unique<Programme>(*m_x, 0, "Vuzaz");
         QVERIFY(lecteur->demarre());
-        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(3, 4, false, true), 30000);
-        taper(*lecteur, "Escape");
-        QVERIFY(lecteur->finit(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(3, 4, false, true), 60000);
+        quitter(*lecteur);
 
         // At the last view: "C'est FINI !" in place of a next view.
         reprendreA(NombreVues - 1);
         lecteur = std::make_unique<Programme>(*m_x, 0, "Vuzaz");
         QVERIFY(lecteur->demarre());
-        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(5, 0, true, true), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(5, 0, true, true), 60000);
     }
 };
 

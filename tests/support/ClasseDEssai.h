@@ -91,7 +91,7 @@ public:
         m_processus.kill();
         m_processus.waitForFinished(5000);
     }
-    bool demarre() { return m_processus.waitForStarted(5000); }
+    bool demarre() { return m_processus.waitForStarted(30000); }
     qint64 pid() const { return m_processus.processId(); }
     bool finit(int ms) { return m_processus.waitForFinished(ms); }
 

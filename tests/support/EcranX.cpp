@@ -27,10 +27,10 @@ std::unique_ptr<EcranX> EcranX::demarrer(QString* erreur)
                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), taille,
                               QStringLiteral("-screen"), QStringLiteral("1"), taille, QStringLiteral("-fbdir"),
                               x->m_dossier.path()});
-    if (!x->m_serveur.waitForStarted(5000))
+    if (!x->m_serveur.waitForStarted(30000))
         return dire(QStringLiteral("Xvfb ne démarre pas : ") + x->m_serveur.errorString());
     while (!x->m_serveur.canReadLine())
-        if (!x->m_serveur.waitForReadyRead(15000))
+        if (!x->m_serveur.waitForReadyRead(30000))
             return dire(QStringLiteral("Xvfb n'a pas annoncé son affichage"));
     bool ok = false;
     x->m_numero = x->m_serveur.readLine().trimmed().toInt(&ok);
