@@ -149,6 +149,38 @@ private Q_SLOTS:
         QVERIFY(f->Iweb->isHidden());
     }
 
+    // A step line that is no plain number is no failure: its leading
+    // number counts (0 without one), the bar stays within its scale, and
+    // the view shows.
+    void etapesDeTravers_data()
+    {
+        QTest::addColumn<QByteArray>("etape");
+        QTest::addColumn<double>("rempli");
+        QTest::newRow("texte") << QByteArray("n'importe") << 1.0;
+        QTest::newRow("nombre suivi de texte") << QByteArray(" 3x ") << 4.0;
+        QTest::newRow("moitié") << QByteArray(" 2,5 ") << 3.0;
+        QTest::newRow("négatif") << QByteArray("-40") << 0.0;
+        QTest::newRow("au-delà du cours") << QByteArray(" 99 ") << 25.0;
+        QTest::newRow("exposant") << QByteArray("1e400") << 2.0;
+        QTest::newRow("démesuré") << QByteArray(" 99999999999 ") << 1.0;
+        QTest::newRow("octets nuls") << QByteArray("7\0\0\xff", 4) << 8.0;
+    }
+    void etapesDeTravers()
+    {
+        QFETCH(QByteArray, etape);
+        QFETCH(double, rempli);
+        vueLocale(2);
+        const auto f = demarrerSansSuivi();
+        ecrireOctets(natifTeleInst(), "21\r\nV101\r\n 25 \r\nV102\r\n" + etape + "\r\n");
+        f->Timer1_Timer();
+        QCOMPARE(f->LabEA->text(), "Aucune");
+        QVERIFY(!f->Manual);
+        QCOMPARE(f->Picture1->echelle(), 25);
+        QCOMPARE(f->Picture1->rempli(), rempli);
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
+    }
+
     // A read that fails: the diagnostics, then what the trainer sees.
     void lecturesEnEchec_data()
     {
