@@ -27,8 +27,8 @@ bool telechargerVers(const QByteArray& adresse, const QString& natif, const Tele
     if (!c)
         return false;
     curl_easy_setopt(c, CURLOPT_URL, adresse.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, options.protocoles);
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, options.protocoles);
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
@@ -62,6 +62,11 @@ bool Telecharger(const QString& adresse, const QString& cheminLocal)
 bool Telecharger(const QString& adresse, const QString& cheminLocal, const Telechargement::Options& options)
 {
     const QString natif = versNatif(cheminLocal);
+    return !natif.isEmpty() && TelechargerNatif(adresse, natif, options);
+}
+
+bool TelechargerNatif(const QString& adresse, const QString& natif, const Telechargement::Options& options)
+{
     if (natif.isEmpty())
         return false;
     if (QFileInfo(natif).isFile())

@@ -16,6 +16,9 @@ struct Options {
     long blocage = attenteBlocage;
     long totale = 0;
     const std::atomic<bool>* abandon = nullptr;
+    // The schemes the address and its redirections may use, as libcurl
+    // names them ("http,https" for a web page only).
+    const char* protocoles = "http,https,ftp";
 };
 }
 
@@ -30,3 +33,6 @@ struct Options {
 bool Telecharger(const QString& adresse, const QString& cheminLocal);
 // The same within other limits.
 bool Telecharger(const QString& adresse, const QString& cheminLocal, const Telechargement::Options& options);
+// The same to a native path, which is taken as it is: it reads no settings
+// and maps no drive, so that a worker thread may run it.
+bool TelechargerNatif(const QString& adresse, const QString& natif, const Telechargement::Options& options);

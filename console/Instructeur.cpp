@@ -1,19 +1,29 @@
 #include "Instructeur.h"
 #include "BarreEtapes.h"
 #include "CarteLecteurs.h"
+#include "ChargeurImage.h"
 #include "ChemVues.h"
 #include "ConfigUtil.h"
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
 #include "Dialogues.h"
+#include "DerouleManuel.h"
 #include "DossierProgramme.h"
 #include "Ecran.h"
+#include "Horloge.h"
 #include "InstanceUnique.h"
 #include "LecteurRtf.h"
 #include "ListeFichiers.h"
+#include "NombreFichier.h"
 #include "OuvreAide.h"
+#include "ProchaineVue.h"
 #include "ReglagesInstructeur.h"
 #include "ReglagesRegistre.h"
+#include "Sablier.h"
+#include "ServeurVuzaz.h"
+#include "SuiviCours.h"
+#include "TelechargementFond.h"
+#include "TemporairePrive.h"
 #include "ToucheVirtuelle.h"
 #include "Twips.h"
 #include "UtilisateursConsole.h"
@@ -117,6 +127,8 @@ Instructeur::Instructeur(QWidget* parent)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(2000);
     connect(Timer2, &QTimer::timeout, this, &Instructeur::Timer2_Timer);
+    Telechargement = new TelechargementFond(ReglagesInstructeur::Application, this);
+    connect(Telechargement, &TelechargementFond::termine, this, &Instructeur::vueTelechargee);
 
     construireControles();
     construireMenus();
@@ -188,6 +200,7 @@ void Instructeur::construireControles()
     Text1 = new QTextEdit(Fond);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAcceptRichText(true);
+    Text1->setProperty("Tag", QString());
 
     Label3 = etiquette(Fond, "Label3");
     Label3->setAttribute(Qt::WA_TranslucentBackground);
@@ -335,7 +348,7 @@ void Instructeur::construireControles()
     placer(File1, {10, 675, 1305, 1260});
     File1->hide();
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Image3, Image4, Label4})
+    for (QWidget* w : std::initializer_list<QWidget*>{Image3, Image4, Label4, Text1, Text1->viewport(), Text2, Text3})
         w->installEventFilter(this);
 
     appliquerDisposition();
@@ -545,6 +558,7 @@ void Instructeur::Form_Unload()
             f->close();
     Timer1->stop();
     Timer2->stop();
+    Telechargement->abandonner();
     QFile::remove(fichierTMPI());
     Data1->fermer();
     m_instance.reset();
@@ -554,11 +568,8 @@ void Instructeur::Form_Unload()
 
 QString Instructeur::fichierTMPI()
 {
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-        + QStringLiteral("/tavelinx/Instructeur");
-    if (QDir().mkpath(dossier))
-        QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return dossier + QStringLiteral("/TMPI");
+    const QString dossier = TemporairePrive::dossier(ReglagesInstructeur::Application);
+    return dossier.isEmpty() ? QString() : dossier + QStringLiteral("/TMPI");
 }
 
 // ---------------------------------------------------------------- "&Fichiers"
@@ -763,6 +774,11 @@ bool Instructeur::eventFilter(QObject* objet, QEvent* evenement)
             Image4_Click();
         else if (objet == Label4)
             Label4_Click();
+        else if (objet == Text1->viewport())
+            Text1_Click();
+    } else if ((objet == Text1 || objet == Text2 || objet == Text3) && evenement->type() == QEvent::KeyPress) {
+        ToucheCommande(ToucheVirtuelle::depuisEvenement(static_cast<QKeyEvent*>(evenement)));
+        return false; // the key goes on to the control
     } else if (objet == TMarge && evenement->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
         if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab)
@@ -942,17 +958,21 @@ void Instructeur::Mfich_Click()
 
 // ---------------------------------------------------------------- text
 
-void Instructeur::ChargerTexte()
+void Instructeur::viderTexte()
 {
     Text1->clear();
     Text1->moveCursor(QTextCursor::Start);
+    QTextCharFormat f;
+    f.setFontFamilies({PoliceTexte});
     const double taille = TailleFont + 6;
-    if (taille >= TailleMin && taille <= TailleMax) {
-        QTextCharFormat f;
-        f.setFontFamilies({PoliceTexte});
+    if (taille >= TailleMin && taille <= TailleMax)
         f.setFontPointSize(taille);
-        Text1->setCurrentCharFormat(f);
-    }
+    Text1->setCurrentCharFormat(f);
+}
+
+void Instructeur::ChargerTexte()
+{
+    viderTexte();
     const std::optional<QVariant> texte = Data1->champ(QStringLiteral("Texte"));
     if (!texte)
         return;
@@ -1030,27 +1050,510 @@ void Instructeur::DessinerProgression(int etape)
     QCoreApplication::processEvents();
 }
 
-// ---------------------------------------------------------------- hooks
+// ---------------------------------------------------------------- following the course
+
+namespace {
+const QString LancezVuzaz = QStringLiteral("Lancez le programme Vuzaz...");
+const QString PasDeTable =
+    QStringLiteral("La base de donnée ne contient pas d'informations concernant ce cours !!!\n");
+// The manual mode mark: orange when the console entered the mode by itself,
+// red when the trainer chose it.
+constexpr qint64 OrangeManuel = 0x0080FF;
+constexpr qint64 RougeManuel = 0x0000FF;
+constexpr int IntervalleSuivi = 500, IntervalleForce = 1500;
+constexpr int TicksParSonde = 8, TicksIcones = 20;
+
+// A step held as text, for the progress bar: its leading number, rounded.
+int etapeBarre(const QString& etape)
+{
+    return ReglagesInstructeur::entier(etape.trimmed()).value_or(0);
+}
+}
 
 void Instructeur::Timer1_Timer()
 {
-    // The following of the running course: reads the remote-control file
-    // and shows the current view. Built with the following itself.
+    if (m_dansTick || m_dechargee)
+        return;
+    m_dansTick = true;
+    suivreCours();
+    m_dansTick = false;
 }
 
-void Instructeur::Timer2_Timer()
+void Instructeur::suivreCours()
 {
-    // The refresh of the manual mode, built with it.
+    if (isMinimized())
+        return;
+    Timer1->setInterval(Manual ? IntervalleForce : IntervalleSuivi);
+    if (!Image1->isHidden() || !Image2->isHidden()) {
+        if (++m_compteurIcones >= TicksIcones) {
+            Frame1->setTitle(QStringLiteral("Vue Actuelle"));
+            Image2->hide();
+            Image1->hide();
+            m_compteurIcones = 0;
+        }
+    }
+    LabEA->setText(QStringLiteral("Aucune"));
+    Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
+    Label3->raise();
+    if (++Tempo >= TicksParSonde) {
+        Tempo = 0;
+        TesterTelecommande();
+    }
+    QCoreApplication::processEvents();
+    if (m_dechargee)
+        return;
+    Lman->setVisible(Manual);
+
+    const SuiviCours::Lecture lu = SuiviCours::lire(TeleInst);
+    QString* lignes[] = {&ATA, &Vue, &Vues, &Prochaine, &Etape};
+    for (int i = 0; i < 5 && i < lu.lignes.size(); ++i)
+        *lignes[i] = lu.lignes[i];
+    if (lu.erreur != SuiviCours::Aucune) {
+        erreurTick(lu.erreur);
+        return;
+    }
+    const std::optional<double> vues = SuiviCours::nombre(Vues);
+    if (!vues) {
+        erreurTick(SuiviCours::TypeIncompatible);
+        return;
+    }
+    const std::optional<int> pbMax = NombreFichier::entier16(*vues);
+    if (!pbMax) {
+        erreurTick(SuiviCours::Depassement);
+        return;
+    }
+    PbMax = *pbMax;
+    for (int i = 0; i < 5; ++i)
+        LabInf[i + 1]->setText(*lignes[i]);
+    Label8->setText(VueDavant + QStringLiteral(" / ") + Vue);
+    if (ST)
+        AfficherSuivi();
+    else
+        DessinerProgression(etapeBarre(Etape));
+    if (m_dechargee || Vue == VueDavant)
+        return;
+    changementDeVue();
+}
+
+void Instructeur::changementDeVue()
+{
+    Text4->hide();
+    Frame3->setTitle(QStringLiteral("Prochaine vue"));
+    Image3->show();
+    Command4->hide();
+    AfficherProchaineVue();
+    if (m_dechargee)
+        return;
+    Sablier sablier;
+    montrerVueActuelle();
+    Text1->setProperty("Tag", QStringLiteral("OK"));
+    if (!chercherTexte()) {
+        sablier.liberer();
+        const ErreurBase& e = Data1->erreur();
+        // A code that cannot name a chapter table has no table either.
+        if (e.code == CodeBase::TableAbsente || e.code == CodeBase::NomDeTableInvalide)
+            erreurTick(SuiviCours::TableAbsente, e.message);
+        else
+            erreurTick(e.numeroJet(), e.message);
+        return;
+    }
+    if (Text1->property("Tag").toString() != u"NOBDD")
+        chargerTexteVue(true);
+    prendreFocus();
+    if (!Manual)
+        VueDavant = Vue;
+}
+
+bool Instructeur::chercherTexte()
+{
+    Data1->setSource(SourceEnregistrements::deTexte({ATA, Vue}));
+    return Data1->rafraichir();
+}
+
+void Instructeur::chargerTexteVue(bool diagnostics)
+{
+    ChargerTexte();
+    if (diagnostics && !Data1->aLigneCourante())
+        signalerDiagnostic(SuiviCours::PasDeLigne, SuiviCours::description(SuiviCours::PasDeLigne));
+    if (!AjusterPolice() && diagnostics) {
+        signalerDiagnostic(SuiviCours::ValeurIncorrecte, SuiviCours::description(SuiviCours::ValeurIncorrecte));
+        DessinerProgression(0);
+    }
+    PlacerTexte();
+}
+
+void Instructeur::signalerDiagnostic(int numero, const QString& description)
+{
+    if (!LabErr->isHidden())
+        Frame2->show();
+    const QString d = description + QStringLiteral("( ") + QString::number(numero) + QStringLiteral(" )");
+    LabEA->setText(d);
+    LabDE->setText(d + QStringLiteral(" à :") + Horloge::maintenant().toString(QStringLiteral("hh:mm:ss")));
+    Label8->setText(VueDavant + QStringLiteral(" / ") + Vue);
+}
+
+void Instructeur::erreurTick(int numero, const QString& description)
+{
+    signalerDiagnostic(numero, description.isEmpty() ? SuiviCours::description(numero) : description);
+    switch (numero) {
+    case SuiviCours::FinDeFichier:
+    case SuiviCours::PermissionRefusee:
+    case SuiviCours::DisqueNonPret:
+        forcerManuel();
+        couleurTexte(Lman, CouleurBGR::versQColor(OrangeManuel));
+        break;
+    case SuiviCours::TableAbsente:
+        viderTexte();
+        Text1->insertPlainText(PasDeTable);
+        Text1->show();
+        Text1->setProperty("Tag", QStringLiteral("NOBDD"));
+        VueDavant = Vue;
+        PlacerTexte();
+        break;
+    case SuiviCours::FichierIntrouvable:
+    case SuiviCours::NomIncorrect:
+        if (Text1->toPlainText() != LancezVuzaz) {
+            viderTexte();
+            Text1->insertPlainText(LancezVuzaz);
+        }
+        Text1->show();
+        afficherImage3(QImage());
+        Picture1->effacer();
+        Iweb->hide();
+        VueDavant.clear();
+        m_dispo.text1.moveLeft(Marge + 120);
+        placer(Text1, m_dispo.text1);
+        TMarge->show();
+        break;
+    default:
+        PlacerTexte();
+        break;
+    }
+}
+
+void Instructeur::forcerManuel()
+{
+    Manual = true;
+    Mmanuel->setChecked(true);
+    Lman->show();
+}
+
+void Instructeur::TesterTelecommande()
+{
+    if (SuiviCours::sonder(TeleInst)) {
+        Manual = false;
+        Mmanuel->setChecked(false);
+        Lman->hide();
+    } else {
+        forcerManuel();
+    }
+}
+
+void Instructeur::afficherImage3(const QImage& image)
+{
+    Telechargement->abandonner();
+    m_requeteMontree.clear();
+    if (image.isNull())
+        Image3->clear();
+    else
+        Image3->setPixmap(QPixmap::fromImage(image));
+}
+
+namespace {
+QImage imageALaTaille(const QString& natif, const QSize& taille)
+{
+    return ChargeurImage::chargerALaTaille(natif, [taille](const QSize& naturelle) {
+               return taille.isEmpty() ? naturelle : taille;
+           }).image;
+}
 }
 
 void Instructeur::AfficherProchaineVue()
 {
-    // The next view's picture, built with the following of the course.
+    switch (ProchaineVue::genre(Prochaine)) {
+    case ProchaineVue::Genre::Fin:
+        afficherImage3(QImage());
+        Iweb->hide();
+        LabFin->show();
+        return;
+    case ProchaineVue::Genre::SansImage:
+        afficherImage3(QImage());
+        Iweb->hide();
+        LabFin->hide();
+        return;
+    case ProchaineVue::Genre::Image:
+        break;
+    }
+    LabFin->hide();
+    const QString local = ProchaineVue::fichierLocal(Cheminvue, ATA, Prochaine);
+    if (!local.isEmpty()) {
+        afficherImage3(imageALaTaille(local, Image3->size()));
+        Iweb->hide();
+        return;
+    }
+    if ((sAppNom.isEmpty() || sSite.isEmpty()) && !demanderSite())
+        return;
+    AdresseImage = ServeurVuzaz::adresseVue(sSite, sAppNom, ATA, Prochaine);
+    const QString requete = ProchaineVue::requete(sSite, sAppNom, ATA, Prochaine);
+    if (!requete.isEmpty() && requete == m_requeteMontree)
+        return; // its picture is on screen already
+    if (!requete.isEmpty() && Telechargement->enCours() && Telechargement->adresse() == requete)
+        return; // on its way
+    afficherImage3(QImage());
+    Iweb->hide();
+    QFile::remove(fichierTMPI());
+    if (requete.isEmpty())
+        return; // not a web address, or names that would reach elsewhere
+    Telechargement::Options limites;
+    limites.connexion = 5;
+    limites.blocage = 10;
+    limites.totale = 60;
+    limites.protocoles = "http,https";
+    Telechargement->demarrer(requete, limites);
 }
+
+void Instructeur::vueTelechargee(const QString& requete, const QString& fichier)
+{
+    const QString tmpi = fichierTMPI();
+    QFile::remove(tmpi);
+    QImage image;
+    if (!fichier.isEmpty()) {
+        if (!tmpi.isEmpty() && QFile::rename(fichier, tmpi))
+            image = imageALaTaille(tmpi, Image3->size());
+        else
+            QFile::remove(fichier);
+    }
+    afficherImage3(image);
+    Iweb->setVisible(!image.isNull());
+    if (!image.isNull())
+        m_requeteMontree = requete;
+}
+
+bool Instructeur::demanderSite()
+{
+    if (m_questionSite)
+        return false;
+    m_questionSite = true;
+    Dialogues& dialogues = Dialogues::courant();
+    ReglagesRegistre& reglages = ReglagesRegistre::courant();
+    while (!m_dechargee) {
+        const QString nom = dialogues
+                                .saisie(this, QStringLiteral("Nom de l'appli cours"), QStringLiteral("Adresse du site"),
+                                        QStringLiteral("Tavelinx"))
+                                .value_or(QString());
+        if (nom.isEmpty() || m_dechargee)
+            continue;
+        sAppNom = nom;
+        ReglagesInstructeur::ecrit(QStringLiteral("Chemin"), QStringLiteral("Appnom"), sAppNom);
+        const QString propose = reglages.LitReglage(
+            sAppNom, ServeurVuzaz::sectionConfiguration, ServeurVuzaz::cleSite,
+            ServeurVuzaz::siteParDefaut(sAppNom, ServeurVuzaz::hoteParDefaut(sAppNom)));
+        const QString site = dialogues
+                                 .saisie(this, QStringLiteral("Adresse du site pour les vues"),
+                                         QStringLiteral("Adresse du site"), propose)
+                                 .value_or(QString());
+        if (site.isEmpty())
+            continue;
+        sSite = site;
+        reglages.EcritReglage(sAppNom, ServeurVuzaz::sectionConfiguration, ServeurVuzaz::cleSite, sSite);
+        break;
+    }
+    m_questionSite = false;
+    return !m_dechargee;
+}
+
+void Instructeur::montrerVueActuelle()
+{
+    Frame4->hide();
+    Frame3->show();
+    remplirBoites();
+    LabNumPage->setText(Vue);
+    AtaL->setText(ATA);
+}
+
+void Instructeur::remplirBoites()
+{
+    const ProchaineVue::Boite b = ProchaineVue::boite(Prochaine);
+    for (QLineEdit* boite : {Text2, Text3}) {
+        boite->setText(b.texte);
+        couleurTexte(boite, b.couleur);
+    }
+}
+
+void Instructeur::Text1_Click()
+{
+    if (!Manual) {
+        Timer2->stop();
+        Timer1->start();
+    }
+    chercherTexte();
+    chargerTexteVue(false);
+    PlacerTexte();
+}
+
+// ---------------------------------------------------------------- manual mode
 
 void Instructeur::Mmanuel_Click()
 {
-    // The manual mode, built with the following of the course.
+    Timer1->stop();
+    Timer2->start();
+    QCoreApplication::processEvents();
+    if (m_dechargee)
+        return;
+    Manual = !Manual;
+    Mmanuel->setChecked(Manual);
+    if (Manual)
+        ChargerDeroule();
+    if (!Manual || m_dechargee) {
+        Timer2->stop();
+        if (!m_dechargee)
+            Timer1->start();
+    }
+    couleurTexte(Lman, CouleurBGR::versQColor(RougeManuel));
+    Lman->setVisible(Manual);
+}
+
+void Instructeur::ChargerDeroule()
+{
+    NbLignes = 0;
+    const QString depart = QDir(m_dossierCD.isEmpty() ? QDir::homePath() : m_dossierCD).filePath(QStringLiteral("*.SQD"));
+    const QString choisi = Dialogues::courant().ouvrirFichier(
+        this, QStringLiteral("Ouvrez le fichier SQD correspondant au cours à suivre"), depart,
+        QStringLiteral("Déroulé de cours (*.SQD)|*.SQD"));
+    const QString fichier = DerouleManuel::sansGuillemets(choisi);
+    if (fichier.isEmpty())
+        return;
+    m_dossierCD = QFileInfo(versNatif(fichier)).absolutePath();
+    const DerouleManuel d = DerouleManuel::lire(fichier);
+    EntreesManuelles = d.entrees;
+    NbLignes = int(d.entrees.size());
+    if (d.tropDeVues) {
+        Dialogues::courant().message(this, QStringLiteral("Il y a trop de vues dans ce cours, le maxi c'est 600..."),
+                                     QString(), Dialogues::Icone::Critique);
+        return;
+    }
+    if (!d.ata.isEmpty())
+        ATA = d.ata;
+}
+
+QString Instructeur::entreeManuelle(int index) const
+{
+    return EntreesManuelles.value(index);
+}
+
+void Instructeur::Timer2_Timer()
+{
+    if (m_dansTimer2 || m_dechargee)
+        return;
+    m_dansTimer2 = true;
+    Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
+    Label3->raise();
+    if (ST)
+        AfficherSuivi();
+    else
+        DessinerProgression(etapeBarre(Etape));
+    if (!m_dechargee) {
+        chercherTexte();
+        chargerTexteVue(false);
+    }
+    m_dansTimer2 = false;
+}
+
+void Instructeur::EtapePrecedente()
+{
+    if (!Manual)
+        return;
+    const std::optional<double> etape = SuiviCours::nombre(Etape);
+    if (!etape)
+        return;
+    const double e = *etape - 1;
+    Etape = QString::number(e <= 0 ? 0 : e);
+    AfficherEtape();
+}
+
+void Instructeur::EtapeSuivante()
+{
+    if (!Manual)
+        return;
+    const std::optional<double> etape = SuiviCours::nombre(Etape);
+    const std::optional<double> vues = SuiviCours::nombre(Vues);
+    if (!etape || !vues)
+        return;
+    const double e = *etape + 1;
+    Etape = QString::number(e > *vues ? *vues : e);
+    AfficherEtape();
+}
+
+void Instructeur::AfficherEtape()
+{
+    if (m_dansEtape || m_dechargee)
+        return;
+    m_dansEtape = true;
+    if (NbLignes == 0)
+        ChargerDeroule();
+    if (m_dechargee) {
+        m_dansEtape = false;
+        return;
+    }
+    const std::optional<double> vues = SuiviCours::nombre(Vues);
+    if (vues && *vues == 0)
+        Vues = QString::number(NbLignes);
+    if (const auto n = SuiviCours::nombre(Vues))
+        if (const auto pb = NombreFichier::entier16(*n))
+            PbMax = *pb;
+    const std::optional<double> etape = SuiviCours::nombre(Etape);
+    const std::optional<int> e = etape ? NombreFichier::entier16(*etape) : std::nullopt;
+    if (e && *e >= 0 && *e + 1 < DerouleManuel::MaxEntrees)
+        Prochaine = entreeManuelle(*e + 1);
+    if (e && *e >= 0 && *e < DerouleManuel::MaxEntrees)
+        Vue = entreeManuelle(*e);
+    if (ST)
+        AfficherSuivi();
+    else
+        DessinerProgression(etapeBarre(Etape));
+    prendreFocus();
+    AfficherProchaineVue();
+    if (!m_dechargee) {
+        Sablier sablier;
+        montrerVueActuelle();
+        chercherTexte();
+        QCoreApplication::processEvents();
+        if (!m_dechargee) {
+            chargerTexteVue(false);
+            prendreFocus();
+            VueDavant = Vue;
+        }
+    }
+    m_dansEtape = false;
+}
+
+void Instructeur::ToucheCommande(int codeTouche)
+{
+    switch (codeTouche) {
+    case VK::RIGHT:
+        EtapeSuivante();
+        break;
+    case VK::LEFT:
+        EtapePrecedente();
+        break;
+    case 'M':
+        Mmanuel_Click();
+        break;
+    default:
+        break;
+    }
+    if (m_dechargee)
+        return;
+    Frame4->hide();
+    Frame3->show();
+    remplirBoites();
+}
+
+// ---------------------------------------------------------------- hooks
+
+void Instructeur::AfficherSuivi()
+{
+    // The timing gauge, built with the timing follow-up.
 }
 
 void Instructeur::MnoteInser_Click()

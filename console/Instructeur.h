@@ -12,7 +12,9 @@ class BarreEtapes;
 class ControleDonnees;
 class InstanceUnique;
 class ListeFichiers;
+class TelechargementFond;
 class QAction;
+class QImage;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -118,12 +120,54 @@ public:
     // The progress bar at step `etape` on the scale PbMax.
     void DessinerProgression(int etape);
 
-    // ---- Hooks of the following of the course, the notes, the database
-    // check and the timing (their own parts of the console fill them) ----
+    // ---- Following the running course ----
+    // The follow-up tick (every 500 ms, 1500 ms in forced manual mode):
+    // reads the remote-control file, shows its lines on the diagnostics
+    // panel, draws the progress bar and, when the current entry differs
+    // from the one on screen, shows the new view: the next view's picture
+    // and name, the ATA code and page, and the view's instructor text.
+    // Failures are told on the diagnostics panel and decide what the trainer
+    // sees: "Lancez le programme Vuzaz..." while the player does not run,
+    // the forced manual mode while the file cannot be read or its folder
+    // written, a notice when the database has no table for the course.
     void Timer1_Timer();
-    void Timer2_Timer();
+    // Every eighth tick: writes and deletes the probe file beside the
+    // remote-control file; success ends the forced manual mode, failure
+    // enters it.
+    void TesterTelecommande();
+    // The next view's picture: from the views folder (Cheminvue & ATA & "\"
+    // & Prochaine), else fetched from the web site without holding up the
+    // console (Iweb shows while a fetched picture is shown); "C'est FINI !"
+    // after the last entry; nothing for an entry of more than 4 characters.
     void AfficherProchaineVue();
+    // The next-entry boxes Text2 and Text3 filled from Prochaine.
+    void remplirBoites();
+    // A click on the instructor text: loads it again and, outside manual
+    // mode, starts the following again.
+    void Text1_Click();
+
+    // ---- Manual mode ----
+    // Switches manual mode on (asking for a course file; Timer2 refreshes
+    // every 2 s) or off (back to the following of the course).
     void Mmanuel_Click();
+    // Reads the course file the trainer chooses into EntreesManuelles.
+    void ChargerDeroule();
+    void Timer2_Timer();
+    // One step back or forward through the loaded course, while Manual is set.
+    void EtapePrecedente();
+    void EtapeSuivante();
+    // Shows step Etape of the loaded course as a change of view does.
+    void AfficherEtape();
+    // A command key pressed in the instructor text or a next-entry box, by
+    // its virtual-key code: the arrows step through the course in manual
+    // mode, M switches manual mode; after any key the large next-view frame
+    // shows and the next-entry boxes are filled again.
+    void ToucheCommande(int codeTouche);
+
+    // ---- Hooks of the notes, the database check and the timing (their
+    // own parts of the console fill them) ----
+    // The timing gauge, drawn in place of the progress bar while ST is set.
+    void AfficherSuivi();
     void MnoteInser_Click();
     void MnotesVoir_Click();
     void MnotesEffac_Click();
@@ -163,6 +207,14 @@ public:
     int Tempo = 0;
     int NbLignesRTB = 0;
     QString Ot;
+    // The web address of the next view last asked for.
+    QString AdresseImage;
+    // Manual mode: the entries of the course file read (slots 0 to 600)
+    // and their number.
+    QStringList EntreesManuelles;
+    int NbLignes = 0;
+    // The downloads of the next view's picture.
+    TelechargementFond* Telechargement = nullptr;
 
     // ---- Controls (object names as the console knows them) ----
     QWidget* Fond = nullptr; // the window's client area
@@ -270,6 +322,39 @@ private:
     void changerMarge(int ecart);
     void ouvrirData1(const QString& chemin);
     int hauteurEcranTwips() const;
+    // The tick's work, the view change and the tick's failure handling.
+    void suivreCours();
+    void changementDeVue();
+    // The large next-view frame with the next-entry boxes, the page and the
+    // ATA code of the view being shown.
+    void montrerVueActuelle();
+    void erreurTick(int numero, const QString& description = QString());
+    // Only the diagnostics labels of a failure (the tick goes on).
+    void signalerDiagnostic(int numero, const QString& description);
+    void forcerManuel();
+    // The text query of the current view (ATA, Vue) on Data1; false when
+    // it failed (the reason is in Data1).
+    bool chercherTexte();
+    // Loads, fits and places the current row's text; with `diagnostics`, a
+    // missing row or a refused size is told on the diagnostics panel.
+    void chargerTexteVue(bool diagnostics);
+    // The text panel emptied, in its own font at the user's size: where
+    // the texts and the notices are written.
+    void viderTexte();
+    void afficherImage3(const QImage& image);
+    void vueTelechargee(const QString& requete, const QString& fichier);
+    bool demanderSite();
+    QString entreeManuelle(int index) const;
+
+    int m_compteurIcones = 0;
+    // Each handler that shows a view refuses to run again inside itself
+    // (the boxes of the web site and the pending events let events in).
+    bool m_dansTick = false;
+    bool m_dansTimer2 = false;
+    bool m_dansEtape = false;
+    bool m_questionSite = false;
+    // The request whose picture Image3 shows, empty when none.
+    QString m_requeteMontree;
 
     DispositionInstructeur m_dispo;
     std::unique_ptr<InstanceUnique> m_instance;

@@ -78,7 +78,7 @@ QString telecharger(const QString& url, const std::function<bool()>& abandonner)
         o.blocage = a.blocage;
         o.totale = a.totale;
         o.abandon = &transfert->abandon;
-        const bool reussi = Telecharger(url, fichier, o);
+        const bool reussi = TelechargerNatif(url, fichier, o);
         int attendu = 0;
         if (!transfert->fin.compare_exchange_strong(attendu, 1)) {
             QFile::remove(fichier); // the one who waited has gone

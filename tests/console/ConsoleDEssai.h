@@ -7,6 +7,8 @@
 #include "EnvironnementTest.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
+#include "FichierTelecommande.h"
+#include "ImagesDEssai.h"
 #include "Instructeur.h"
 #include "ReglagesRegistre.h"
 #include "Twips.h"
@@ -79,6 +81,71 @@ inline std::unique_ptr<Instructeur> demarrer()
 {
     auto f = std::make_unique<Instructeur>();
     f->Form_Load();
+    return f;
+}
+
+// ---- Following a course ----
+
+// The remote-control file the player writes and the console reads.
+inline const QString teleInst = QStringLiteral("C:\\Tavelinx\\Instructeur.txt");
+inline QString natifTeleInst()
+{
+    return natifC(QStringLiteral("Tavelinx/Instructeur.txt"));
+}
+// The five lines as the player writes them.
+inline void position(const QString& ata, const QString& entree, int vues, const QString& suivante, int etape)
+{
+    QVERIFY(FichierTelecommande::ecrire(teleInst, {ata, entree, vues, suivante, etape}));
+}
+// The colour each view of chapter 21 shows in its picture (V101 to V105;
+// views are named with at most 4 characters, longer entries have no picture).
+inline QColor couleurVue(int n)
+{
+    static const QColor couleurs[] = {Qt::black, QColor(200, 30, 30), QColor(30, 170, 40), QColor(40, 60, 210),
+                                      QColor(220, 200, 20), QColor(150, 40, 160)};
+    return couleurs[n];
+}
+// The picture of view V10n, as a file of folder `dossier` (native).
+inline void vue(const QString& dossier, int n)
+{
+    ImagesDEssai::ecrire(dossier + QStringLiteral("/V10%1").arg(n), QSize(60, 40), couleurVue(n), couleurVue(n),
+                         "PNG");
+}
+// The picture of view V10n in the views folder C:\Tavelinx\21.
+inline void vueLocale(int n)
+{
+    vue(natifC(QStringLiteral("Tavelinx/21")), n);
+}
+// The instructor text of view V10n.
+inline QString texteVue(int n)
+{
+    return QStringLiteral("Texte de la vue %1").arg(n);
+}
+// A text database TextSQD.mdb for user 1, chapter 21 holding V101 to V104
+// (V102 holding the single blank of an empty text) and chapter 22 empty;
+// the remote-control file set; the views folder the product root.
+inline void classe()
+{
+    preparer();
+    QVERIFY(FabriqueBaseTexte::creer(
+        natifProgrammes(QStringLiteral("TextSQD.mdb")),
+        {{QStringLiteral("21"),
+          {{QStringLiteral("V101"), FabriqueBaseTexte::rtf(texteVue(1))},
+           {QStringLiteral("V102"), FabriqueBaseTexte::rtf(QStringLiteral(" "))},
+           {QStringLiteral("V103"), FabriqueBaseTexte::rtf(texteVue(3))},
+           {QStringLiteral("V104"), FabriqueBaseTexte::rtf(texteVue(4))}}},
+         {QStringLiteral("22"), {}}},
+        QStringLiteral("14/12/2026 à 08:15:00")));
+    utilisateurLocal(1, QStringLiteral("SQD"), QStringLiteral("TextSQD.mdb"));
+    reglage(QStringLiteral("Chemin"), QStringLiteral("TeleInst"), teleInst);
+    QDir().mkpath(natifC(QStringLiteral("Tavelinx/21")));
+}
+
+// A started console whose follow-up ticks the test runs itself.
+inline std::unique_ptr<Instructeur> demarrerSansSuivi()
+{
+    auto f = demarrer();
+    f->Timer1->stop();
     return f;
 }
 

@@ -70,6 +70,10 @@ std::optional<DialoguesScriptes::Attente> DialoguesScriptes::prendre(const Boite
                              .arg(nomGenre(boite.genre), boite.titre, boite.texte,
                                   m_attentes.isEmpty() ? QString()
                                                        : QStringLiteral(" (attendue : « %1 »)").arg(m_attentes.first().extrait));
+        // A window that asks again and again until it gets an answer would
+        // never end: the test stops here, saying which box it was.
+        if (m_inattendues.size() > 1000)
+            qFatal("%s", qPrintable(QStringLiteral("boîte posée sans fin : ") + m_inattendues.last()));
         return std::nullopt;
     }
     return m_attentes.takeFirst();

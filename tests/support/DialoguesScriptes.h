@@ -6,7 +6,9 @@
 
 // The dialogs of the tests: each box is answered from a script written in
 // advance, in order. A box the script does not expect is answered with
-// Cancel (or No) and recorded, so the test fails on it instead of hanging.
+// Cancel (or No) and recorded, so the test fails on it instead of hanging;
+// past a thousand such boxes (a window asking again until it gets an
+// answer) the test program stops with the last one.
 class DialoguesScriptes : public Dialogues {
 public:
     enum class Genre { Message, Saisie, OuvrirFichier, EnregistrerFichier, Dossier, Couleur };

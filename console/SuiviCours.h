@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The console's side of the remote-control file: one read per tick, told
+// apart by the number the console reacts to, and the probe that checks that
+// the file's folder can still be written.
+namespace SuiviCours {
+
+// Numbers of the failures the following of the course tells apart.
+enum Erreur : int {
+    Aucune = 0,
+    Depassement = 6,          // a number too large
+    TypeIncompatible = 13,    // a text that is not a number
+    NomIncorrect = 52,        // no file can bear that name (empty path, unknown drive)
+    FichierIntrouvable = 53,  // the file is not there: the player does not run
+    FinDeFichier = 62,        // fewer than five lines (the player's "Hello" test among them)
+    PermissionRefusee = 70,   // the file is there but cannot be read
+    DisqueNonPret = 71,
+    CheminIntrouvable = 76,   // the file's folder is not there
+    ValeurIncorrecte = 380,   // a character size the text panel refuses
+    PasDeLigne = 3021,        // no text for the view
+    TableAbsente = 3078,      // no table for the course
+};
+
+// The system's description of a failure, as the diagnostics panel shows it.
+QString description(int numero);
+
+struct Lecture {
+    int erreur = Aucune;
+    // The lines read, in order, as they are (five when nothing failed; the
+    // lines read before a failure otherwise).
+    QStringList lignes;
+};
+// Reads the remote-control file `teleInst` (Windows or native path).
+Lecture lire(const QString& teleInst);
+
+// The probe: writes the line "XX" into the file `teleInst` & "a" beside the
+// remote-control file and deletes it at once. False when any of it failed;
+// a link already lying at that name is neither followed nor removed.
+bool sonder(const QString& teleInst);
+
+// A number held as text, as the manual mode reckons with it: no value for a
+// text that is not a number (blanks around it allowed), 0 for a count never
+// set (a null text).
+std::optional<double> nombre(const QString& texte);
+
+}

@@ -1,0 +1,256 @@
+// The console's manual mode: the trainer chooses a course file and steps
+// through it with the arrow keys; each step shows the view as a move of the
+// player would. The mode's timers, its marks and its way back to following
+// the player.
+#include "ConsoleDEssai.h"
+#include "BarreEtapes.h"
+#include "CouleurBGR.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace ConsoleDEssai;
+
+class TstModeManuel : public QObject {
+    Q_OBJECT
+
+    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
+
+    // A course file of `n` entries V101, V102... (native path), its views
+    // folder given by `dossier`.
+    static QString cours(int n, const QString& dossier = QStringLiteral("C:\\Tavelinx\\21"))
+    {
+        QByteArray octets = dossier.toLatin1() + "\r\n";
+        for (int i = 1; i <= n; ++i)
+            octets += "V1" + QByteArray::number(i).rightJustified(2, '0') + "\r\n";
+        const QString f = natifC("Tavelinx/21 Moteur.SQD");
+        ecrireOctets(f, octets);
+        return f;
+    }
+    static void fleche(Instructeur& f, Qt::Key touche) { QTest::keyClick(f.Text1, touche); }
+    // The console switched to manual mode on a course file of `n` entries.
+    void manuel(Instructeur& f, int n)
+    {
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours(n));
+        f.Mmanuel->trigger();
+        QCOMPARE(f.NbLignes, n);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        classe();
+        ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", "http://127.0.0.1:1/");
+        for (int n = 1; n <= 5; ++n)
+            vueLocale(n);
+    }
+    void cleanup() { VERIFIER_DIALOGUES(); }
+
+    // Switching on and cancelling the dialog: the red M and no entries;
+    // the right arrow asks for the file again and shows the first step.
+    void annulerPuisFleche()
+    {
+        const auto f = demarrerSansSuivi();
+        f->Timer1->start();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+        f->Mmanuel->trigger();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues[0].titre, "Ouvrez le fichier SQD correspondant au cours à suivre");
+        QVERIFY(f->Manual);
+        QVERIFY(f->Mmanuel->isChecked());
+        QVERIFY(!f->Lman->isHidden());
+        QCOMPARE(f->Lman->palette().color(QPalette::WindowText), CouleurBGR::versQColor(0x0000FF));
+        QVERIFY(!f->Timer1->isActive());
+        QVERIFY(f->Timer2->isActive());
+        QCOMPARE(f->Timer2->interval(), 2000);
+        QCOMPARE(f->NbLignes, 0);
+
+        // Nothing followed yet: the first arrow shows step 0, then 1.
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours(5));
+        fleche(*f, Qt::Key_Right);
+        QCOMPARE(f->NbLignes, 5);
+        QCOMPARE(f->Etape.toInt(), 0);
+        QCOMPARE(f->Vue, "V101");
+        QCOMPARE(f->Prochaine, "V102");
+        QCOMPARE(f->ATA, "21");
+        QCOMPARE(f->Vues.toInt(), 5);
+        QCOMPARE(f->LabNumPage->text(), "V101");
+        QCOMPARE(f->AtaL->text(), "21");
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QVERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), couleurVue(2), 2));
+        QCOMPARE(f->Picture1->echelle(), 5);
+        QCOMPARE(f->Picture1->rempli(), 1.0);
+        fleche(*f, Qt::Key_Right);
+        QCOMPARE(f->Vue, "V102");
+        QCOMPARE(f->VueDavant, "V102");
+    }
+
+    // The steps are bounded by the count last read from the player; a
+    // course never followed is bounded by its own count, one step beyond
+    // its last entry.
+    void bornes_data()
+    {
+        QTest::addColumn<bool>("suivi45");
+        QTest::addColumn<int>("depart");
+        QTest::addColumn<int>("fin");
+        QTest::newRow("après un cours de 45") << true << 40 << 45;
+        QTest::newRow("sans cours suivi") << false << 27 << 30;
+    }
+    void bornes()
+    {
+        QFETCH(bool, suivi45);
+        QFETCH(int, depart);
+        QFETCH(int, fin);
+        const auto f = demarrerSansSuivi();
+        if (suivi45) {
+            position("21", "V101", 45, "V102", depart);
+            f->Timer1_Timer();
+        }
+        manuel(*f, 30);
+        if (!suivi45)
+            for (int i = 0; i <= depart; ++i)
+                fleche(*f, Qt::Key_Right);
+        QCOMPARE(f->Etape.trimmed().toInt(), depart);
+        for (int i = 0; i < 10; ++i) {
+            fleche(*f, Qt::Key_Right);
+            if (f->Etape.toInt() == 29) {
+                QCOMPARE(f->Vue, "V130");
+                QVERIFY(!f->LabFin->isHidden());
+                QCOMPARE(f->Text2->text(), QString());
+            }
+        }
+        QCOMPARE(f->Etape.toInt(), fin);
+        QCOMPARE(f->Vue, QString());
+        QCOMPARE(f->PbMax, fin);
+    }
+
+    // The left arrow stops at step 0; the arrows do nothing out of manual
+    // mode, but the large next-view frame comes back.
+    void flechesHorsMode()
+    {
+        const auto f = demarrerSansSuivi();
+        position("21", "V102", 5, "V103", 1);
+        f->Timer1_Timer();
+        f->Image3_Click();
+        QVERIFY(!f->Frame4->isHidden());
+        fleche(*f, Qt::Key_Right);
+        fleche(*f, Qt::Key_Left);
+        QCOMPARE(f->Etape, " 1 ");
+        QVERIFY(f->Frame4->isHidden());
+        QVERIFY(!f->Frame3->isHidden());
+
+        manuel(*f, 5);
+        fleche(*f, Qt::Key_Left);
+        QCOMPARE(f->Etape.toInt(), 0);
+        fleche(*f, Qt::Key_Left);
+        QCOMPARE(f->Etape.toInt(), 0);
+        QCOMPARE(f->Vue, "V101");
+        QCOMPARE(f->LabNumPage->text(), "V101");
+    }
+
+    // The ATA code of the course file's views folder; more than 601
+    // entries: the message, the first 601 kept and no code taken.
+    void fichiersDeCours_data()
+    {
+        QTest::addColumn<QString>("dossier");
+        QTest::addColumn<int>("entrees");
+        QTest::addColumn<QString>("ata");
+        QTest::addColumn<bool>("guillemets");
+        QTest::newRow("quatre caractères") << "C:\\Tavelinx\\2145" << 3 << "2145" << false;
+        QTest::newRow("deux caractères") << "C:\\Tavelinx\\21" << 3 << "21" << false;
+        QTest::newRow("nom trop long") << "C:\\Tavelinx\\Moteur" << 3 << "Hello" << false;
+        QTest::newRow("entre guillemets") << "C:\\Tavelinx\\24" << 3 << "24" << true;
+        QTest::newRow("601 entrées") << "C:\\Tavelinx\\24" << 601 << "24" << false;
+        QTest::newRow("602 entrées") << "C:\\Tavelinx\\24" << 602 << "Hello" << false;
+    }
+    void fichiersDeCours()
+    {
+        QFETCH(QString, dossier);
+        QFETCH(int, entrees);
+        QFETCH(QString, ata);
+        QFETCH(bool, guillemets);
+        const auto f = demarrerSansSuivi();
+        f->ATA = "Hello";
+        const QString fichier = cours(entrees, dossier);
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier,
+                                    guillemets ? u'"' + fichier + u'"' : fichier);
+        if (entrees > 601)
+            dialogues().attendreMessage("Il y a trop de vues dans ce cours, le maxi c'est 600...");
+        f->Mmanuel->trigger();
+        VERIFIER_DIALOGUES();
+        if (entrees > 601)
+            QCOMPARE(dialogues().vues[1].icone, Dialogues::Icone::Critique);
+        QCOMPARE(f->NbLignes, std::min(entrees, 601));
+        QCOMPARE(f->ATA, ata);
+        QCOMPARE(f->EntreesManuelles.value(f->NbLignes - 1), QStringLiteral("V1%1").arg(std::min(entrees, 601), 2, 10, QChar(u'0')));
+    }
+
+    // Out of manual mode: back to following the player, at once and from
+    // the forced mode too, without asking for a file.
+    void retourAuSuivi()
+    {
+        const auto f = demarrerSansSuivi();
+        manuel(*f, 5);
+        f->Mmanuel->trigger();
+        QVERIFY(!f->Manual);
+        QVERIFY(!f->Mmanuel->isChecked());
+        QVERIFY(f->Lman->isHidden());
+        QVERIFY(f->Timer1->isActive());
+        QVERIFY(!f->Timer2->isActive());
+
+        f->Timer1->stop();
+        ecrireOctets(natifTeleInst(), "Hello\r\n");
+        f->Timer1_Timer();
+        QVERIFY(f->Manual);
+        QVERIFY(f->Mmanuel->isChecked());
+        f->Mmanuel->trigger();
+        QVERIFY(!f->Manual);
+        QVERIFY(f->Timer1->isActive());
+
+        // The key M switches the mode as the menu does.
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours(3));
+        QTest::keyClick(f->Text1, Qt::Key_M);
+        QVERIFY(f->Manual);
+        QCOMPARE(f->NbLignes, 3);
+    }
+
+    // In forced manual mode the arrows step through the loaded course while
+    // the following goes on reading the player's file.
+    void flechesEnModeForce()
+    {
+        const auto f = demarrerSansSuivi();
+        ecrireOctets(natifTeleInst(), "Hello\r\n");
+        f->Timer1_Timer();
+        QVERIFY(f->Manual);
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours(5));
+        fleche(*f, Qt::Key_Right);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(f->NbLignes, 5);
+        QCOMPARE(f->Vue, "V101");
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+    }
+
+    // Every 2 s in manual mode: the clock, the bar and the current view's
+    // text, loaded again.
+    void rafraichissement()
+    {
+        const auto f = demarrerSansSuivi();
+        manuel(*f, 5);
+        fleche(*f, Qt::Key_Right);
+        fleche(*f, Qt::Key_Right);
+        QCOMPARE(f->Vue, "V102");
+        f->Vue = "V103";
+        f->Text1->setPlainText("touché");
+        f->Timer2_Timer();
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        QCOMPARE(f->Label3->text().size(), 5);
+        QCOMPARE(f->Picture1->rempli(), 2.0);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstModeManuel)
+#include "tst_mode_manuel.moc"

@@ -1,0 +1,566 @@
+// The console following the running course: each tick reads the
+// remote-control file as the player writes it; a change of entry shows the
+// view's instructor text, the next view's picture (views folder, else the
+// web site) and its name; failures decide what the trainer sees, and
+// nothing that the file holds reaches outside the views folder or into SQL.
+#include "ConsoleDEssai.h"
+#include "BarreEtapes.h"
+#include "ControleDonnees.h"
+#include "CouleurBGR.h"
+#include "Horloge.h"
+#include "LecteurRtf.h"
+#include "ServeurBoucle.h"
+#include "TelechargementFond.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace ConsoleDEssai;
+
+class TstSuivi : public QObject {
+    Q_OBJECT
+
+    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
+
+    static QColor couleurImage3(const Instructeur& f)
+    {
+        const QPixmap p = f.Image3->pixmap();
+        return p.isNull() ? QColor() : p.toImage().pixelColor(p.width() / 2, p.height() / 2);
+    }
+    static QColor couleurTexte(const QWidget* w) { return w->palette().color(QPalette::Text); }
+    static QString tmpi()
+    {
+        const QString f = Instructeur::fichierTMPI();
+        return QFileInfo::exists(f) ? f : QString();
+    }
+    static int leDernierNombre(const QString& texte)
+    {
+        const qsizetype fin = texte.lastIndexOf(u')');
+        const qsizetype debut = texte.lastIndexOf(u'(', fin);
+        return texte.mid(debut + 1, fin - debut - 1).trimmed().toInt();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        classe();
+        Horloge::fixer(QDateTime(QDate(2026, 12, 14), QTime(14, 5, 9)));
+        // A site that answers nothing, unless a test says otherwise.
+        ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", "http://127.0.0.1:1/");
+    }
+    void cleanup()
+    {
+        Horloge::fixer(QDateTime());
+        VERIFIER_DIALOGUES();
+    }
+
+    // A move of the player: the text, the page, the next view's picture and
+    // name, the diagnostics and the bar; the same lines again load nothing.
+    void changementDeVue()
+    {
+        vueLocale(2);
+        vueLocale(3);
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 25, "V102", 7);
+        f->Timer1_Timer();
+
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QVERIFY(!f->Text1->isHidden());
+        QCOMPARE(f->Text1->x(), Twips::versPixels(f->Marge + 120));
+        QVERIFY(!f->TMarge->isHidden());
+        QCOMPARE(f->Text1->property("Tag").toString(), "OK");
+        QCOMPARE(f->LabNumPage->text(), "V101");
+        QCOMPARE(f->AtaL->text(), "21");
+        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
+        QVERIFY(f->Iweb->isHidden());
+        QVERIFY(f->LabFin->isHidden());
+        QCOMPARE(f->Text2->text(), "V102");
+        QCOMPARE(f->Text3->text(), "V102");
+        QCOMPARE(couleurTexte(f->Text2), QColor(Qt::black));
+        QCOMPARE(f->Picture1->echelle(), 25);
+        QCOMPARE(f->Picture1->rempli(), 8.0);
+        QCOMPARE(f->Timer1->interval(), 500);
+        const QStringList lignes{"21", "V101", " 25 ", "V102", " 7 "};
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(f->LabInf[i]->text(), lignes[i - 1]);
+        QCOMPARE(f->Label8->text(), " / V101");
+        QCOMPARE(f->LabEA->text(), "Aucune");
+        QCOMPARE(f->Label3->text(), "14:05");
+        QCOMPARE(f->VueDavant, "V101");
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        // The same lines: the view on screen stays as it is.
+        f->Text1->setPlainText("touché");
+        f->Timer1_Timer();
+        QCOMPARE(f->Text1->toPlainText(), "touché");
+        QCOMPARE(f->Label8->text(), "V101 / V101");
+
+        // The next entry: a text of a single blank puts the panel away.
+        position("21", "V102", 25, "V103", 8);
+        f->Timer1_Timer();
+        QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
+        QVERIFY(f->TMarge->isHidden());
+        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
+        QCOMPARE(f->Picture1->rempli(), 9.0);
+    }
+
+    // What the next entry gets, by its length.
+    void entreeSuivante_data()
+    {
+        QTest::addColumn<QString>("prochaine");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<bool>("rouge");
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<bool>("fini");
+        QTest::newRow("vue") << "V102" << "V102" << false << true << false;
+        QTest::newRow("cinq caractères") << "V1022" << "V1022" << false << false << false;
+        QTest::newRow("message") << "MESSAGE PAUSE" << "USE" << true << false << false;
+        QTest::newRow("dernière") << "" << "" << false << false << true;
+    }
+    void entreeSuivante()
+    {
+        QFETCH(QString, prochaine);
+        QFETCH(QString, boite);
+        QFETCH(bool, rouge);
+        QFETCH(bool, image);
+        QFETCH(bool, fini);
+        vueLocale(2);
+        ImagesDEssai::ecrire(natifC("Tavelinx/21/V1022"), QSize(8, 8), Qt::red, Qt::red, "PNG");
+        const auto f = demarrerSansSuivi();
+        // Shown after the last entry, so that "C'est FINI !" has to go.
+        position("21", "V103", 4, "", 3);
+        f->Timer1_Timer();
+        QVERIFY(!f->LabFin->isHidden());
+
+        position("21", "V101", 4, prochaine, 0);
+        f->Timer1_Timer();
+        QCOMPARE(f->Text2->text(), boite);
+        QCOMPARE(f->Text3->text(), boite);
+        QCOMPARE(couleurTexte(f->Text2), rouge ? QColor(Qt::red) : QColor(Qt::black));
+        QCOMPARE(couleurTexte(f->Text3), couleurTexte(f->Text2));
+        QCOMPARE(!f->Image3->pixmap().isNull(), image);
+        QCOMPARE(!f->LabFin->isHidden(), fini);
+        QVERIFY(f->Iweb->isHidden());
+    }
+
+    // A step line that is no plain number is no failure: its leading
+    // number counts (0 without one), the bar stays within its scale, and
+    // the view shows.
+    void etapesDeTravers_data()
+    {
+        QTest::addColumn<QByteArray>("etape");
+        QTest::addColumn<double>("rempli");
+        QTest::newRow("texte") << QByteArray("n'importe") << 1.0;
+        QTest::newRow("nombre suivi de texte") << QByteArray(" 3x ") << 4.0;
+        QTest::newRow("moitié") << QByteArray(" 2,5 ") << 3.0;
+        QTest::newRow("négatif") << QByteArray("-40") << 0.0;
+        QTest::newRow("au-delà du cours") << QByteArray(" 99 ") << 25.0;
+        QTest::newRow("exposant") << QByteArray("1e400") << 2.0;
+        QTest::newRow("démesuré") << QByteArray(" 99999999999 ") << 1.0;
+        QTest::newRow("octets nuls") << QByteArray("7\0\0\xff", 4) << 8.0;
+    }
+    void etapesDeTravers()
+    {
+        QFETCH(QByteArray, etape);
+        QFETCH(double, rempli);
+        vueLocale(2);
+        const auto f = demarrerSansSuivi();
+        ecrireOctets(natifTeleInst(), "21\r\nV101\r\n 25 \r\nV102\r\n" + etape + "\r\n");
+        f->Timer1_Timer();
+        QCOMPARE(f->LabEA->text(), "Aucune");
+        QVERIFY(!f->Manual);
+        QCOMPARE(f->Picture1->echelle(), 25);
+        QCOMPARE(f->Picture1->rempli(), rempli);
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
+    }
+
+    // A read that fails: the diagnostics, then what the trainer sees.
+    void lecturesEnEchec_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QByteArray>("contenu"); // "<absent>": no file
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<bool>("manuel");
+        QTest::addColumn<bool>("lancez");
+        const QString t = teleInst;
+        QTest::newRow("test du lecteur") << t << QByteArray("Hello\r\n") << 62 << true << false;
+        QTest::newRow("fichier tronqué") << t << QByteArray("21\r\nV101\r\n 5 \r\n") << 62 << true << false;
+        QTest::newRow("fichier vide") << t << QByteArray() << 62 << true << false;
+        QTest::newRow("lecteur arrêté") << t << QByteArray("<absent>") << 53 << false << true;
+        QTest::newRow("aucun fichier choisi") << QString() << QByteArray("<absent>") << 52 << false << true;
+        QTest::newRow("lecteur inconnu") << "Q:\\Instructeur.txt" << QByteArray("<absent>") << 52 << false << true;
+        QTest::newRow("dossier absent") << "C:\\Absent\\Instructeur.txt" << QByteArray("<absent>") << 76 << false
+                                        << false;
+        QTest::newRow("nombre de vues illisible")
+            << t << QByteArray("21\r\nV101\r\nbeaucoup\r\nV102\r\n 0 \r\n") << 13 << false << false;
+        QTest::newRow("nombre de vues démesuré")
+            << t << QByteArray("21\r\nV101\r\n 99999999999 \r\nV102\r\n 0 \r\n") << 6 << false << false;
+    }
+    void lecturesEnEchec()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(QByteArray, contenu);
+        QFETCH(int, numero);
+        QFETCH(bool, manuel);
+        QFETCH(bool, lancez);
+        vueLocale(2);
+        const auto f = demarrerSansSuivi();
+        // A view on screen first.
+        position("21", "V101", 5, "V102", 0);
+        f->Timer1_Timer();
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+
+        f->TeleInst = chemin;
+        if (contenu == "<absent>")
+            QFile::remove(natifTeleInst());
+        else
+            ecrireOctets(natifTeleInst(), contenu);
+        f->LabErr->show(); // the "AE" mark: a failure opens the diagnostics panel
+        f->Timer1_Timer();
+
+        QCOMPARE(leDernierNombre(f->LabEA->text()), numero);
+        QVERIFY2(f->LabDE->text().endsWith(QStringLiteral("( %1 ) à :14:05:09").arg(numero)),
+                 qPrintable(f->LabDE->text()));
+        QVERIFY(!f->Frame2->isHidden());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(f->Manual, manuel);
+        QCOMPARE(f->Mmanuel->isChecked(), manuel);
+        QCOMPARE(!f->Lman->isHidden(), manuel);
+        if (manuel)
+            QCOMPARE(couleurTexte(f->Lman), CouleurBGR::versQColor(0x0080FF));
+        if (lancez) {
+            QCOMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
+            QCOMPARE(f->Text1->x(), Twips::versPixels(f->Marge + 120));
+            QVERIFY(f->Image3->pixmap().isNull());
+            QCOMPARE(f->Picture1->echelle(), 0);
+            QCOMPARE(f->VueDavant, QString());
+        } else {
+            QCOMPARE(f->LabNumPage->text(), "V101"); // no view shown from a failed read
+        }
+
+        // The following goes on: the next good read shows the view in full.
+        f->TeleInst = teleInst;
+        f->Manual = false;
+        position("21", "V103", 5, "V104", 2);
+        f->Text1->clear();
+        f->Timer1_Timer();
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        QCOMPARE(f->LabEA->text(), "Aucune");
+    }
+
+    // The player's "Hello" test: the forced manual mode, slower ticks that
+    // show the view in full each time, until a probe succeeds.
+    void modeManuelForce()
+    {
+        vueLocale(2);
+        const auto f = demarrerSansSuivi();
+        ecrireOctets(natifTeleInst(), "Hello\r\n");
+        f->Timer1_Timer(); // tick 1
+        QVERIFY(f->Manual);
+        QCOMPARE(f->ATA, "Hello");
+        position("21", "V101", 5, "V102", 0);
+        for (int tick = 2; tick <= 7; ++tick) {
+            f->Text1->setPlainText("touché");
+            f->Timer1_Timer();
+            QCOMPARE(f->Timer1->interval(), 1500);
+            QVERIFY2(f->Text1->toPlainText().contains(texteVue(1)), "each tick shows the view again");
+            QVERIFY(f->Manual);
+        }
+        f->Timer1_Timer(); // tick 8: the probe
+        QVERIFY(!f->Manual);
+        QVERIFY(!f->Mmanuel->isChecked());
+        QVERIFY(f->Lman->isHidden());
+        QVERIFY(!QFileInfo::exists(natifTeleInst() + "a"));
+        QCOMPARE(f->VueDavant, "V101");
+        f->Timer1_Timer();
+        QCOMPARE(f->Timer1->interval(), 500);
+    }
+
+    // A probe that cannot write beside the file: forced manual mode, which
+    // stays; a link lying at the probe's name is neither followed nor removed.
+    void sondeEnEchec()
+    {
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 5, "", 0);
+        const QString cible = natifC("cible.txt");
+        ecrireOctets(cible, "intact");
+        QVERIFY(QFile::link(cible, natifTeleInst() + "a"));
+        for (int tick = 1; tick <= 16; ++tick)
+            f->Timer1_Timer();
+        QVERIFY(f->Manual);
+        QVERIFY(!f->Lman->isHidden());
+        QCOMPARE(f->Timer1->interval(), 1500);
+        QCOMPARE(lireOctets(cible), "intact");
+        QVERIFY(QFileInfo(natifTeleInst() + "a").isSymLink());
+    }
+
+    // A course whose chapter has no table: the notice, not retried while
+    // the entry stays; a table without the view's row: an empty panel.
+    void baseSansLeCours()
+    {
+        const auto f = demarrerSansSuivi();
+        position("24", "V101", 5, "V102", 0);
+        f->Timer1_Timer();
+        QCOMPARE(f->Text1->toPlainText(),
+                 "La base de donnée ne contient pas d'informations concernant ce cours !!!\n");
+        QCOMPARE(f->Text1->property("Tag").toString(), "NOBDD");
+        QCOMPARE(leDernierNombre(f->LabEA->text()), 3078);
+        QCOMPARE(f->VueDavant, "V101");
+        f->Text1->setPlainText("touché");
+        f->Timer1_Timer();
+        QCOMPARE(f->Text1->toPlainText(), "touché");
+
+        position("22", "V103", 5, "V104", 2);
+        f->Timer1_Timer();
+        QCOMPARE(f->Text1->toPlainText(), QString());
+        QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
+        QCOMPARE(leDernierNombre(f->LabEA->text()), 3021);
+        QCOMPARE(f->VueDavant, "V103");
+    }
+
+    // What the remote-control file holds comes from outside: nothing of it
+    // reaches a file outside the chapter's views folder, nor SQL.
+    void entreesHostiles_data()
+    {
+        QTest::addColumn<QString>("ata");
+        QTest::addColumn<QString>("vue");
+        QTest::addColumn<QString>("prochaine");
+        QTest::addColumn<bool>("avis"); // the notice of a course without table
+        QTest::addColumn<bool>("texte"); // the text of V101
+        QTest::addColumn<bool>("image"); // the picture of V102, from its own folder
+        QTest::newRow("code remontant") << ".." << "V101" << "x" << true << false << false;
+        QTest::newRow("vue remontante") << "21" << "V101" << "..\\x" << false << true << false;
+        QTest::newRow("barre de Linux") << "21" << "V101" << "../x" << false << true << false;
+        QTest::newRow("remontée longue") << "21" << "V101" << "..\\..\\x" << false << true << false;
+        QTest::newRow("joker") << "21" << "V101" << "V*" << false << true << false;
+        QTest::newRow("lien vers ailleurs") << "21" << "V101" << "LNK" << false << true << false;
+        QTest::newRow("code SQL") << "21\"; DROP TABLE \"21\"; --" << "V101" << "V102" << true << false << false;
+        QTest::newRow("table MAJ") << "MAJ" << "V101" << "V102" << true << false << false;
+        QTest::newRow("vue SQL") << "21" << "V101' OR '1'='1" << "V102" << false << false << true;
+    }
+    void entreesHostiles()
+    {
+        QFETCH(QString, ata);
+        QFETCH(QString, vue);
+        QFETCH(QString, prochaine);
+        QFETCH(bool, avis);
+        QFETCH(bool, texte);
+        QFETCH(bool, image);
+        // Pictures outside the chapter folder that a path could reach.
+        ImagesDEssai::ecrire(natifC("x"), QSize(8, 8), Qt::red, Qt::red, "PNG");
+        ImagesDEssai::ecrire(natifC("Tavelinx/x"), QSize(8, 8), Qt::red, Qt::red, "PNG");
+        vueLocale(2);
+        vueLocale(4);
+        QVERIFY(QFile::link(natifC("x"), natifC("Tavelinx/21/LNK")));
+        const auto f = demarrerSansSuivi();
+        position(ata, vue, 5, prochaine, 0);
+        f->Timer1_Timer();
+
+        if (image)
+            QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
+        else
+            QVERIFY(f->Image3->pixmap().isNull());
+        QVERIFY(f->Iweb->isHidden());
+        QCOMPARE(f->Text1->toPlainText().startsWith("La base de donnée ne contient pas"), avis);
+        QCOMPARE(f->Text1->toPlainText().contains(texteVue(1)), texte);
+        QCOMPARE(FabriqueBaseTexte::requete(natifProgrammes("TextSQD.mdb"), "select count(*) from \"21\""),
+                 QStringList{"4"});
+        // Polling goes on.
+        position("21", "V103", 5, "V104", 2);
+        f->Timer1_Timer();
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
+    }
+
+    // A view missing from the views folder comes from the web site, without
+    // holding the console up; one the site lacks leaves the picture empty.
+    void vueDuSiteWeb()
+    {
+        const QString site = EnvironnementTest::racine() + "/site-suivi";
+        vue(site + "/Tavelinx/21", 3);
+        vueLocale(4);
+        const auto serveur = ServeurBoucle::web(site);
+        QVERIFY(serveur);
+        ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", serveur->url());
+        const auto f = demarrerSansSuivi();
+        QCOMPARE(f->sSite, serveur->url());
+
+        position("21", "V102", 5, "V103", 1);
+        f->Timer1_Timer();
+        QCOMPARE(f->AdresseImage, serveur->url() + "Tavelinx/21/V103");
+        QTRY_VERIFY(!f->Iweb->isHidden());
+        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
+        QVERIFY(!tmpi().isEmpty());
+        // Shown again in full (forced manual mode): the picture on screen
+        // is not fetched again.
+        f->Manual = true;
+        f->Timer1_Timer();
+        QVERIFY(!f->Telechargement->enCours());
+        QVERIFY(!f->Iweb->isHidden());
+        f->Manual = false;
+
+        // Back to a view of the folder: the web mark goes.
+        position("21", "V103", 5, "V104", 2);
+        f->Timer1_Timer();
+        QVERIFY(f->Iweb->isHidden());
+        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
+
+        // A view the site does not have.
+        position("21", "V104", 5, "V109", 3);
+        f->Timer1_Timer();
+        QTRY_VERIFY(!f->Telechargement->enCours());
+        QVERIFY(f->Image3->pixmap().isNull());
+        QVERIFY(f->Iweb->isHidden());
+        QVERIFY(tmpi().isEmpty());
+
+        // Closing the console deletes the downloaded picture.
+        position("21", "V102", 5, "V103", 1);
+        f->Timer1_Timer();
+        QTRY_VERIFY(!f->Iweb->isHidden());
+        f->close();
+        QVERIFY(tmpi().isEmpty());
+    }
+
+    // A site address that is not a web address is never asked.
+    void siteRefuse_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::newRow("fichier") << "file://" + EnvironnementTest::racineC() + "/";
+        QTest::newRow("ftp") << "ftp://127.0.0.1/";
+        QTest::newRow("sans schéma") << "127.0.0.1/vues/";
+    }
+    void siteRefuse()
+    {
+        QFETCH(QString, site);
+        vue(natifC("Tavelinx/21"), 1); // what a file:// address would reach
+        ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", site);
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 5, "V103", 0);
+        f->Timer1_Timer();
+        QVERIFY(!f->Telechargement->enCours());
+        QVERIFY(f->Image3->pixmap().isNull());
+        QVERIFY(f->Iweb->isHidden());
+        QVERIFY(tmpi().isEmpty());
+    }
+
+    // No site known: the application's name and the site's address are
+    // asked for until both are given.
+    void questionDuSite()
+    {
+        ReglagesRegistre::courant().EffaceReglages("Tavelinx", "Configuration", "site");
+        const auto f = demarrerSansSuivi();
+        QCOMPARE(f->sSite, QString());
+        dialogues().attendreSaisie("Nom de l'appli cours", std::nullopt);
+        dialogues().attendreSaisie("Nom de l'appli cours", QStringLiteral("Tavelinx"));
+        dialogues().attendreSaisie("Adresse du site pour les vues", QString());
+        dialogues().attendreSaisie("Nom de l'appli cours", QStringLiteral("Tavelinx"));
+        dialogues().attendreSaisie("Adresse du site pour les vues", QStringLiteral("http://127.0.0.1:1/"));
+        position("21", "V101", 5, "V103", 0);
+        f->Timer1_Timer();
+        VERIFIER_DIALOGUES();
+        const auto& vues = dialogues().vues;
+        QCOMPARE(vues[0].titre, "Adresse du site");
+        QCOMPARE(vues[0].defaut, "Tavelinx");
+        QCOMPARE(vues[2].defaut, "http://192.168.1.10/846/");
+        QCOMPARE(litReglage("Chemin", "AppNom"), "Tavelinx");
+        QCOMPARE(ReglagesRegistre::courant().LitReglage("Tavelinx", "Configuration", "Site"), "http://127.0.0.1:1/");
+        QCOMPARE(f->sSite, "http://127.0.0.1:1/");
+        QTRY_VERIFY(!f->Telechargement->enCours());
+        QVERIFY(f->Image3->pixmap().isNull());
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+    }
+
+    // Minimised: nothing is read and nothing is probed.
+    void fenetreReduite()
+    {
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 5, "V102", 0);
+        f->showMinimized();
+        QTRY_VERIFY(f->isMinimized());
+        f->LabEA->setText("avant");
+        const int tempo = f->Tempo;
+        f->Timer1_Timer();
+        QCOMPARE(f->LabEA->text(), "avant");
+        QCOMPARE(f->Tempo, tempo);
+        QCOMPARE(f->LabNumPage->text(), QString());
+    }
+
+    // The user's name and the database icon stay for 20 ticks.
+    void iconesDeLaBase()
+    {
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 5, "V102", 0);
+        QCOMPARE(f->Frame1->title(), "SQD");
+        QVERIFY(!f->Image2->isHidden());
+        for (int tick = 1; tick < 20; ++tick)
+            f->Timer1_Timer();
+        QCOMPARE(f->Frame1->title(), "SQD");
+        f->Timer1_Timer();
+        QCOMPARE(f->Frame1->title(), "Vue Actuelle");
+        QVERIFY(f->Image1->isHidden());
+        QVERIFY(f->Image2->isHidden());
+    }
+
+    // A click on the text loads it again and starts the following again.
+    void clicSurLeTexte()
+    {
+        const auto f = demarrerSansSuivi();
+        position("21", "V103", 5, "V104", 2);
+        f->Timer1_Timer();
+        f->Text1->setPlainText("touché");
+        QTest::mouseClick(f->Text1->viewport(), Qt::LeftButton);
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        QVERIFY(f->Timer1->isActive());
+        QVERIFY(!f->Timer2->isActive());
+    }
+
+    // The font of every character: its stored size, plus the step, less a
+    // reduction for long texts, in the one font of the panel.
+    void ajusterPolice_data()
+    {
+        QTest::addColumn<int>("derniereLigne");
+        QTest::addColumn<int>("reduction");
+        QTest::newRow("20") << 20 << 0;
+        QTest::newRow("21") << 21 << 4;
+        QTest::newRow("22") << 22 << 4;
+        QTest::newRow("23") << 23 << 5;
+        QTest::newRow("25") << 25 << 5;
+        QTest::newRow("30") << 30 << 6;
+        QTest::newRow("40") << 40 << 8;
+    }
+    void ajusterPolice()
+    {
+        QFETCH(int, derniereLigne);
+        QFETCH(int, reduction);
+        const auto f = demarrerSansSuivi();
+        LecteurRtf::charger(f->Text1->document(),
+                            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f0\\fs24 douze "
+                            "\\f1\\fs40 vingt\\par}");
+        f->NbLignesRTB = derniereLigne;
+        QVERIFY(f->AjusterPolice());
+        QVERIFY(!f->Text1->isHidden());
+        QList<double> tailles;
+        for (QTextBlock b = f->Text1->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                QCOMPARE(it.fragment().charFormat().fontFamilies().toStringList().value(0), "Microsoft Sans Serif");
+                tailles << it.fragment().charFormat().fontPointSize();
+            }
+        QCOMPARE(tailles, (QList<double>{12.0 + 6 - reduction, 20.0 + 6 - reduction}));
+
+        // A step that makes a size the panel refuses: the panel stays hidden.
+        LecteurRtf::charger(f->Text1->document(), "{\\rtf1\\ansi\\fs24 douze\\par}");
+        f->TailleFont = -20;
+        QVERIFY(!f->AjusterPolice());
+        QVERIFY(f->Text1->isHidden());
+    }
+};
+
+TAVELINX_TEST_MAIN(TstSuivi)
+#include "tst_suivi.moc"

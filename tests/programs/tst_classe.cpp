@@ -1,0 +1,98 @@
+// The whole classroom, end to end: the real player full screen on screen 0
+// of a real X server, the real console on screen 1, one course and one text
+// database (ClasseDEssai). The player is moved with keys typed through the
+// X server, and what the console shows is read back from screen 1 itself.
+#include "ClasseDEssai.h"
+#include "DernierCours.h"
+#include "EnvironnementTest.h"
+#include "FichierReprise.h"
+#include "Horloge.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+using namespace ClasseDEssai;
+
+class TstClasse : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EcranX> m_x;
+
+    QString console() const { return constater(m_x->capture(1)).decrire(); }
+    static QString attendu(int texte, int image, bool fini, bool barre)
+    {
+        return Constat{texte, image, fini, barre}.decrire();
+    }
+    // The trainer leaves the player with Esc, typed into its window once it
+    // is on screen; typed again while the player still runs, in case a busy
+    // machine lost it.
+    void quitter(Programme& lecteur)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(lecteur.pid()).isEmpty(), 60000);
+        QElapsedTimer t;
+        t.start();
+        bool fini = false;
+        while (!fini && t.elapsed() < 60000) {
+            m_x->touche(lecteur.pid(), QStringLiteral("Escape"));
+            fini = lecteur.finit(3000);
+        }
+        QVERIFY2(fini, "le lecteur ne se ferme pas sur Échap");
+    }
+    // The designer's hand-off of today: the player starts on the course at
+    // entry `index`.
+    static void reprendreA(int index)
+    {
+        QVERIFY(DernierCours::retenir("C:\\Tavelinx\\21 Moteur.SQD", QDate::currentDate()));
+        QVERIFY(FichierReprise::ecrire("C:\\Tavelinx\\21", index, QDate::currentDate()));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString erreur;
+        m_x = EcranX::demarrer(&erreur);
+        QVERIFY2(m_x, qPrintable(erreur));
+    }
+
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        Horloge::fixer(QDateTime()); // the programs read the real day
+        QVERIFY(ClasseDEssai::preparer());
+    }
+
+    // The console follows the player through a lesson: before the player
+    // runs, at its start, when the trainer leaves it, further on in the
+    // course, and at the last view.
+    void laConsoleSuitLeLecteur()
+    {
+        Programme instructeur(*m_x, 1, "Instructeur");
+        QVERIFY(instructeur.demarre());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(instructeur.pid()).isEmpty(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(0, 0, false, false), 60000);
+
+        reprendreA(0);
+        auto lecteur = std::make_unique<Programme>(*m_x, 0, "Vuzaz");
+        QVERIFY(lecteur->demarre());
+        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(1, 2, false, true), 60000);
+
+        // The trainer leaves the player (Esc): the console waits for it.
+        quitter(*lecteur);
+        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(0, 0, false, false), 60000);
+
+        reprendreA(2);
+        lecteur = std::make_unique<Programme>(*m_x, 0, "Vuzaz");
+        QVERIFY(lecteur->demarre());
+        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(3, 4, false, true), 60000);
+        quitter(*lecteur);
+
+        // At the last view: "C'est FINI !" in place of a next view.
+        reprendreA(NombreVues - 1);
+        lecteur = std::make_unique<Programme>(*m_x, 0, "Vuzaz");
+        QVERIFY(lecteur->demarre());
+        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(5, 0, true, true), 60000);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstClasse)
+#include "tst_classe.moc"
