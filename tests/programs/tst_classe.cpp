@@ -92,6 +92,39 @@ private Q_SLOTS:
         QVERIFY(lecteur->demarre());
         QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(5, 0, true, true), 60000);
     }
+
+    // The trainer moves through the course with the player's keys; after
+    // each key the console shows the text of the new view and the view after
+    // it.
+    void laConsoleSuitLesTouches_data()
+    {
+        QTest::addColumn<QStringList>("touches");
+        QTest::addColumn<QList<int>>("textes");
+        QTest::addColumn<QList<int>>("images");
+        QTest::newRow("en avant, en arrière")
+            << QStringList{"Right", "space", "Left"} << QList<int>{2, 3, 2} << QList<int>{3, 4, 3};
+        QTest::newRow("dernière puis première")
+            << QStringList{"End", "Home"} << QList<int>{5, 1} << QList<int>{0, 2};
+    }
+    void laConsoleSuitLesTouches()
+    {
+        QFETCH(QStringList, touches);
+        QFETCH(QList<int>, textes);
+        QFETCH(QList<int>, images);
+        Programme instructeur(*m_x, 1, "Instructeur");
+        QVERIFY(instructeur.demarre());
+        reprendreA(0);
+        Programme lecteur(*m_x, 0, "Vuzaz");
+        QVERIFY(lecteur.demarre());
+        // The player runs and has written its first entry: a key typed now
+        // reaches it.
+        QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(1, 2, false, true), 60000);
+        for (int i = 0; i < touches.size(); ++i) {
+            QVERIFY(m_x->touche(lecteur.pid(), touches[i]));
+            QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(textes[i], images[i], images[i] == 0, true), 60000);
+        }
+        quitter(lecteur);
+    }
 };
 
 TAVELINX_TEST_MAIN(TstClasse)

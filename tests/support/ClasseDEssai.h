@@ -65,7 +65,11 @@ inline bool preparer()
                                   QStringLiteral("14/12/2026 à 08:15:00")))
         return false;
     ReglagesRegistre& r = ReglagesRegistre::courant();
-    // The player: the remote-control file, and a site that answers nothing.
+    // The player: the remote-control file, a site that answers nothing, and
+    // every break at midnight, so that none falls in the middle of a test.
+    for (const char* cle : {"Matin", "soir", "depart", "dejeuner"})
+        if (!r.EcritReglage("Tavelinx", "Pauses", cle, "0"))
+            return false;
     return r.EcritReglage("Tavelinx", "Chemin", "TeleInst", teleInst)
         && r.EcritReglage("Tavelinx", "Configuration", "Site", "http://127.0.0.1:1/")
         && r.EcritReglage("Instructeur", "Chemin", "TeleInst", teleInst)
