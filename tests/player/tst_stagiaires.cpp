@@ -389,47 +389,44 @@ private Q_SLOTS:
         QVERIFY(m->Istag->isVisible());
     }
 
+    void echapPendantUnEnvoiBloque_data()
+    {
+        QTest::addColumn<bool>("finVersLeBonServeur");
+        QTest::addColumn<int>("delaiMs");
+        QTest::newRow("End vers un serveur qui répond") << true << 4000;
+        QTest::newRow("serveur muet jusqu'au bout") << false << 1000;
+    }
     void echapPendantUnEnvoiBloque()
     {
         // Esc while a view's upload hangs on a silent server: the player
-        // gives up that older upload, "End" reaches the server (back to the
-        // right one), and only then the player ends and the command file goes.
+        // gives up that older upload and sends "End", and only then ends and
+        // the command file goes. "End" reaches a server that answers; with
+        // the server silent to the end, the player waits no longer than
+        // about the time-outs, and nothing of the uploads runs on.
+        QFETCH(bool, finVersLeBonServeur);
+        QFETCH(int, delaiMs);
         ServeurMuet muet;
         QVERIFY(muet.port() != 0);
         const auto m = demarrerA(0);
-        versLeMuet(muet, 4000);
+        versLeMuet(muet, delaiMs);
         m->StagiaireON = true;
         QString vue = "V0101";
         TelecStagiaire(*m, vue);
         QTRY_COMPARE(muet.connexions(), 1);
-        Variables::sServeur = m_serveur->hote();
+        if (finVersLeBonServeur)
+            Variables::sServeur = m_serveur->hote();
         QElapsedTimer chrono;
         chrono.start();
         touche(*m, VK::ESCAPE);
+        const qint64 duree = chrono.elapsed();
         QCOMPARE(fins(), 1);
-        QCOMPARE(ficVue(), QByteArray("End$"));
+        QCOMPARE(ficVue(), finVersLeBonServeur ? QByteArray("End$") : QByteArray("<absent>"));
         QVERIFY(!EnvoiStagiaires::courant().occupe());
         QVERIFY(!QFile::exists(DossierProgramme::natif() + "/vueelev.vus"));
-        QVERIFY2(chrono.elapsed() < 3000, qPrintable(QString::number(chrono.elapsed())));
-    }
-
-    void finBorneeServeurMuet()
-    {
-        // The player ends while the server stays silent: it waits for "End"
-        // no longer than about the time-outs, then ends all the same, and
-        // nothing of the upload runs on.
-        ServeurMuet muet;
-        QVERIFY(muet.port() != 0);
-        const auto m = demarrerA(0);
-        versLeMuet(muet, 1000);
-        m->StagiaireON = true;
-        QString vue = "V0101";
-        TelecStagiaire(*m, vue);
-        touche(*m, VK::ESCAPE);
-        QCOMPARE(fins(), 1);
-        QVERIFY(!EnvoiStagiaires::courant().occupe());
-        QVERIFY(muet.connexions() >= 1);
-        QVERIFY(!QFile::exists(DossierProgramme::natif() + "/vueelev.vus"));
+        // Less than one upload's time-outs with a server that answers "End".
+        QVERIFY2(duree < 3000, qPrintable(QString::number(duree)));
+        if (!finVersLeBonServeur)
+            QCOMPARE(muet.connexions(), 2);
     }
 
     void serveurArreteEnPleinEnvoi()
