@@ -151,6 +151,11 @@ std::function<void()> ConnexionFTP::attenteParDefaut()
     };
 }
 
+void ConnexionFTP::initialiserBibliotheque()
+{
+    initialiserCurl();
+}
+
 std::optional<ConnexionFTP::Hote> ConnexionFTP::lireHote(const QString& texte)
 {
     static const QRegularExpression nomHote(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]{0,252}$"));

@@ -25,7 +25,9 @@ struct AppelFTP;
 // second; by default it lets the program repaint and run its timers, but
 // takes no click or key, so no handler of the user can start inside a call.
 // A window that wants its buttons alive during a transfer (a "Cancel")
-// installs a hook that processes every event, and calls annuler().
+// installs a hook that processes every event, and calls annuler(). On any
+// other thread than the program's main one the default hook does nothing:
+// a connection may live and work on a thread of its own.
 //
 // No text of this class (erreur() included) ever holds the password, and
 // nothing here writes to a log. A name or password holding CR, LF or NUL
@@ -48,6 +50,10 @@ public:
         int port = 21;
     };
     static std::optional<Hote> lireHote(const QString& texte);
+    // Readies the network library once for the whole program (every new
+    // connection does it too). A program that opens connections on threads
+    // of its own calls it on its main thread before starting any of them.
+    static void initialiserBibliotheque();
 
     ConnexionFTP();
     ~ConnexionFTP();

@@ -3,11 +3,11 @@
 
 namespace {
 bool ouvrir(ConnexionFTP& c, const QString& hote, const QString& utilisateur, const QString& motDePasse,
-            const QString& dossier)
+            const QString& dossier, const ConnexionFTP::Delais& delais)
 {
     c.passif = false;
     c.ascii = true;
-    c.delais = PUTsurFTP::delais();
+    c.delais = delais;
     return c.connecter(hote, utilisateur, motDePasse) && c.changerRepertoire(dossier);
 }
 }
@@ -26,8 +26,26 @@ bool PutFtpFile(const QString& hote, const QString& utilisateur, const QString& 
     const QString natif = versNatif(fichierLocal);
     if (natif.isEmpty())
         return false;
+    return PutFtpFileNatif(hote, utilisateur, motDePasse, dossier, nomDistant, natif, delais());
+}
+
+bool PutFtpFileNatif(const QString& hote, const QString& utilisateur, const QString& motDePasse,
+                     const QString& dossier, const QString& nomDistant, const QString& fichierNatif,
+                     const ConnexionFTP::Delais& delais, const std::atomic<bool>* arret)
+{
     ConnexionFTP c;
-    const bool fait = ouvrir(c, hote, utilisateur, motDePasse, dossier) && c.envoyer(natif, nomDistant);
+    if (arret) {
+        const auto attente = c.pendantAttente;
+        c.pendantAttente = [&c, arret, attente] {
+            if (*arret)
+                c.annuler();
+            else if (attente)
+                attente();
+        };
+        if (*arret)
+            return false;
+    }
+    const bool fait = ouvrir(c, hote, utilisateur, motDePasse, dossier, delais) && c.envoyer(fichierNatif, nomDistant);
     c.fermer();
     return fait;
 }
@@ -36,7 +54,7 @@ bool CreateDir(const QString& hote, const QString& utilisateur, const QString& m
                const QString& nouveau)
 {
     ConnexionFTP c;
-    const bool fait = ouvrir(c, hote, utilisateur, motDePasse, dossier) && c.creerRepertoire(nouveau);
+    const bool fait = ouvrir(c, hote, utilisateur, motDePasse, dossier, delais()) && c.creerRepertoire(nouveau);
     c.fermer();
     return fait;
 }

@@ -2,6 +2,7 @@
 #include "ConnexionFTP.h"
 
 #include <QString>
+#include <atomic>
 
 // The player's two calls to the course server for the trainee screens. Each
 // opens a connection of its own (the host may carry ":port", 21 otherwise),
@@ -11,18 +12,27 @@
 // (host, login, folder, transfer) and show nothing; the password goes
 // nowhere but to the server.
 //
-// The calls block their caller for at most the time-outs below. The program
-// repaints and runs its timers meanwhile, but takes no key or click; while
-// it waits for the server's last word on a transfer it does neither. A
-// server that goes away meanwhile ends the call at once.
+// Each call lasts at most the time-outs below, and a server that goes away
+// meanwhile ends it at once. The player makes its uploads on a thread of
+// their own through EnvoiStagiaires, so that it never waits for the server;
+// a call made on the program's main thread lets the program repaint and run
+// its timers meanwhile, but takes no key or click.
 namespace PUTsurFTP {
-// Short, so that a display waits little for a server out of reach.
+// Short, so that a server out of reach holds an upload little. Read on the
+// program's main thread only.
 ConnexionFTP::Delais& delais();
 
 // Sends the local file (Windows form) in ASCII as `nomDistant` into the
 // server folder `dossier`, replacing any file of that name.
 bool PutFtpFile(const QString& hote, const QString& utilisateur, const QString& motDePasse, const QString& dossier,
                 const QString& nomDistant, const QString& fichierLocal);
+// The same for any thread: the local file given by its native path (read
+// when the transfer starts), the time-outs given; reads no setting and
+// touches no widget. Once `arret` (when given) turns true, the call ends
+// within a few hundredths of a second, failed.
+bool PutFtpFileNatif(const QString& hote, const QString& utilisateur, const QString& motDePasse,
+                     const QString& dossier, const QString& nomDistant, const QString& fichierNatif,
+                     const ConnexionFTP::Delais& delais, const std::atomic<bool>* arret = nullptr);
 // Creates the folder `nouveau` inside the server folder `dossier`; false
 // when it exists already.
 bool CreateDir(const QString& hote, const QString& utilisateur, const QString& motDePasse, const QString& dossier,

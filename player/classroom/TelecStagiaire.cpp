@@ -1,6 +1,7 @@
 #include "TelecStagiaire.h"
 #include "CarteLecteurs.h"
 #include "Deroule.h"
+#include "EnvoiStagiaires.h"
 #include "FichierTexte.h"
 #include "MonLatte.h"
 #include "PUTsurFTP.h"
@@ -15,6 +16,12 @@ namespace {
 // Counts the commands, so that one learns after its yield whether a later
 // one was sent meanwhile.
 int& numeroCommande()
+{
+    static int n = 0;
+    return n;
+}
+// The commands up to this number no longer touch the marker.
+int& dernierOublie()
 {
     static int n = 0;
     return n;
@@ -37,12 +44,32 @@ void TelecStagiaire(MonLatte& m, QString& chose)
     if (!garde || numero != numeroCommande())
         return;
     if (!ecrit) {
+        EnvoiStagiaires::courant().oublierAttente();
         m.Istag->hide();
         return;
     }
-    const bool envoye = PUTsurFTP::PutFtpFile(Variables::sServeur, Variables::sUtilisateur, Variables::sMotDePasse,
-                                              Variables::sSalle, ServeurVuzaz::nomFicVue, m.TeleCom);
-    if (!garde)
-        return;
-    m.Istag->setVisible(envoye);
+    EnvoiStagiaires::Envoi e;
+    e.hote = Variables::sServeur;
+    e.utilisateur = Variables::sUtilisateur;
+    e.motDePasse = Variables::sMotDePasse;
+    e.dossier = Variables::sSalle;
+    e.nomDistant = ServeurVuzaz::nomFicVue;
+    e.fichier = natif;
+    e.delais = PUTsurFTP::delais();
+    e.resultat = [garde, numero](bool envoye) {
+        if (garde && numero > dernierOublie())
+            garde->Istag->setVisible(envoye);
+    };
+    EnvoiStagiaires::courant().envoyer(std::move(e));
+}
+
+void OublieResultatsStagiaires()
+{
+    dernierOublie() = numeroCommande();
+}
+
+bool FinEnvoisStagiaires()
+{
+    const ConnexionFTP::Delais& d = PUTsurFTP::delais();
+    return EnvoiStagiaires::courant().terminer(std::max(d.connexionMs, d.silenceMs) + 1000);
 }

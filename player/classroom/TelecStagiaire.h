@@ -8,13 +8,33 @@ class MonLatte;
 // command: the ATA code (from the views folder when the course has none
 // yet), "\" and the text, which `chose` then holds. The command followed by
 // "$" becomes the one line of the command file TeleCom (Windows-1252, CR LF,
-// replaced whole); after one yield to the event loop the file goes to the
-// course server as "FicVue" in the classroom folder sSalle (PUTsurFTP), and
-// Istag shows whether that upload succeeded.
+// replaced whole), written before the call returns; after one yield to the
+// event loop the file goes to the course server as "FicVue" in the
+// classroom folder sSalle (PUTsurFTP), on a thread of its own
+// (EnvoiStagiaires): the call returns at once and the player goes on while
+// the server answers, or fails to. The server, login, password, folder and
+// time-outs are read when the command is given.
 //
-// A command file that could not be written is not sent: the stations never
-// get an older command in place of this one, and Istag is hidden. When a
-// later command is sent during the yield, this one sends nothing more: the
-// file already holds the later one, which went out. Failures are passed
-// over without a message.
+// One upload runs at a time: a command given meanwhile waits, and a newer
+// one takes its place, so the stations end on the latest command. When an
+// upload ends, Istag shows whether it succeeded, if the window still exists
+// and the marker was not set aside since (OublieResultatsStagiaires).
+//
+// A command file that could not be written is not sent, nor is the command
+// waiting before it: the stations never get an older command in place of
+// this one, and Istag is hidden. When a later command is sent during the
+// yield, this one sends nothing more: the file already holds the later one,
+// which goes out. Failures are passed over without a message.
 void TelecStagiaire(MonLatte& principale, QString& chose);
+
+// The uploads given so far, when they end, leave Istag as it is (the
+// trainee screens were switched off). Later commands show their result again.
+void OublieResultatsStagiaires();
+
+// For the end of the player: waits until the commands given so far reached
+// the server or failed, for at most about the time-outs of one upload (an
+// older upload still running gives way to the last command). The program
+// repaints and runs its timers meanwhile, but takes no key or click. False
+// when the time ran out; what still ran is stopped then, and no result of it
+// comes later.
+bool FinEnvoisStagiaires();

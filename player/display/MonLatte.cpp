@@ -366,6 +366,9 @@ void MonLatte::Terminer()
     if (m_enTerminer)
         return;
     m_enTerminer = true;
+    // The last command ("End") reaches the stations before the command file
+    // goes; a server out of reach holds the end no longer than its time-outs.
+    FinEnvoisStagiaires();
     if (Variables::ImageWeb) {
         const QString tmp = TelechargementVue::fichierTMP();
         if (!tmp.isEmpty())
@@ -1154,6 +1157,8 @@ void MonLatte::BasculeStagiaires()
         Istag->hide();
         QString fin = QStringLiteral("End");
         TelecStagiaire(*this, fin);
+        // Off, the marker stays hidden whatever the uploads end with.
+        OublieResultatsStagiaires();
         if (garde && !m_termine)
             Affichage();
     }

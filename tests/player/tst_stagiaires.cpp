@@ -3,9 +3,13 @@
 // mode, ASCII), key S that switches them on and off, the commands BLOC,
 // DEBLOC and End, and the failures: a wrong password, a missing classroom,
 // a command file that cannot be written, a server that never answers and
-// one that stops in the middle of the upload.
+// one that stops in the middle of the upload. The uploads run on a thread
+// of their own: the player takes keys while the server keeps silent, a
+// newer command takes the place of one waiting, and "End" still reaches the
+// server when the player ends in the middle of an upload.
 #include "CoursDEssai.h"
 #include "DossierProgramme.h"
+#include "EnvoiStagiaires.h"
 #include "GestesDEssai.h"
 #include "PUTsurFTP.h"
 #include "Quitter.h"
@@ -21,12 +25,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <atomic>
 #include <csignal>
-#include <thread>
 
 using namespace CoursDEssai;
 using namespace GestesDEssai;
+
+// Until the uploads given so far ended (a few seconds at most here).
+#define ATTENDRE_ENVOIS() QTRY_VERIFY_WITH_TIMEOUT(!EnvoiStagiaires::courant().occupe(), 20000)
 
 namespace {
 const QString utilisateur = QStringLiteral("salle");
@@ -58,8 +63,16 @@ private:
         Variables::sServeur = m_serveur->hote();
         QString fin = "End";
         TelecStagiaire(m, fin);
+        ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("End$"));
         QVERIFY(m.Istag->isVisible());
+    }
+    // The server that takes connections and never answers, as the course
+    // server for the commands that follow, with short time-outs.
+    static void versLeMuet(const ServeurMuet& muet, int delaiMs)
+    {
+        PUTsurFTP::delais() = {delaiMs, delaiMs};
+        Variables::sServeur = QStringLiteral("127.0.0.1:%1").arg(muet.port());
     }
 
 private Q_SLOTS:
@@ -85,7 +98,11 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(DossierProgramme::natif()));
         ecrireCours(QStringLiteral("Tavelinx/21 Moteur.SQD"), QStringLiteral("C:\\Tavelinx\\21"), 10);
     }
-    void cleanup() { VERIFIER_DIALOGUES(); }
+    void cleanup()
+    {
+        ATTENDRE_ENVOIS();
+        VERIFIER_DIALOGUES();
+    }
 
     void toucheS()
     {
@@ -97,6 +114,7 @@ private Q_SLOTS:
         touche(*m, 'S');
         QVERIFY(m->StagiaireON);
         QCOMPARE(fichierLocal(), QByteArray("21\\V0102$\r\n"));
+        ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0102$"));
         QVERIFY(m->Istag->isVisible());
         // The settings dialog came and went; the housekeeping timer runs.
@@ -117,27 +135,32 @@ private Q_SLOTS:
 
         // Each view shown follows.
         touche(*m, VK::SPACE);
+        ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0103$"));
         clic(*m, m->Vue, Qt::LeftButton);
+        ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0102$"));
         QVERIFY(m->Istag->isVisible());
 
         // Off: "End", the marker hidden, the entry shown again, nothing more sent.
         touche(*m, 'S');
         QVERIFY(!m->StagiaireON);
-        QCOMPARE(ficVue(), QByteArray("End$"));
         QCOMPARE(fichierLocal(), QByteArray("End$\r\n"));
+        ATTENDRE_ENVOIS();
+        QCOMPARE(ficVue(), QByteArray("End$"));
         QVERIFY(!m->Istag->isVisible());
         touche(*m, VK::SPACE);
+        ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("End$"));
+        QVERIFY(!m->Istag->isVisible());
         QCOMPARE(fins(), 0);
     }
 
     void toucheSRegleLeDialogue()
     {
         // Key S sets the dialog's switch and red cross while its panel is
-        // over the dialog, and sends the command then: seen from the events
-        // that run during the upload.
+        // over the dialog, and gives the command then: seen from the events
+        // that run during the command's yield.
         const auto m = demarrerA(0);
         QString etat;
         std::function<void()> guetter = [&] {
@@ -155,11 +178,13 @@ private Q_SLOTS:
         QTimer::singleShot(0, m.get(), guetter);
         touche(*m, 'S');
         QCOMPARE(etat, "1 1 0 0");
+        ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
         etat.clear();
         QTimer::singleShot(0, m.get(), guetter);
         touche(*m, 'S');
         QCOMPARE(etat, "0 1 1 1");
+        ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("End$"));
         QVERIFY(!m->FenQuitter || !m->FenQuitter->chargee());
     }
@@ -183,6 +208,7 @@ private Q_SLOTS:
         TelecStagiaire(*m, chose);
         QCOMPARE(chose, apres);
         QCOMPARE(fichierLocal(), apres.toLatin1() + "$\r\n");
+        ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), apres.toLatin1() + "$");
         QVERIFY(m->Istag->isVisible());
     }
@@ -191,7 +217,9 @@ private Q_SLOTS:
     {
         const auto m = demarrerA(3);
         touche(*m, 'S');
+        ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0104$"));
+        // The player waits for "End" to reach the server before it ends.
         touche(*m, VK::ESCAPE);
         QCOMPARE(fins(), 1);
         QCOMPARE(ficVue(), QByteArray("End$"));
@@ -221,6 +249,7 @@ private Q_SLOTS:
         TelecStagiaire(*m, vue);
         // The local file holds the command; nothing reached the stations.
         QCOMPARE(fichierLocal(), QByteArray("21\\V0105$\r\n"));
+        ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("<absent>"));
         QCOMPARE(ficVue("S99"), QByteArray("<absent>"));
         QVERIFY(!m->Istag->isVisible());
@@ -235,44 +264,176 @@ private Q_SLOTS:
         const auto m = demarrerA(0);
         QString vue = "V0101";
         TelecStagiaire(*m, vue);
+        ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
         QFile::remove(m_journal);
+        const QString teleCom = m->TeleCom;
         m->TeleCom = "C:\\Tavelinx\\21 Moteur.SQD\\vueelev.vus";
         QString autre = "V0102";
         TelecStagiaire(*m, autre);
         QCOMPARE(autre, "21\\V0102");
+        QVERIFY(!m->Istag->isVisible());
+        ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
         QVERIFY(!m->Istag->isVisible());
         QVERIFY(!QFile::exists(m_journal));
+
+        // Nor does the command that waited for the running upload: it is
+        // older than the one that could not be written.
+        ServeurMuet muet;
+        QVERIFY(muet.port() != 0);
+        versLeMuet(muet, 1500);
+        m->TeleCom = teleCom;
+        QString bloquee = "V0103";
+        TelecStagiaire(*m, bloquee);
+        QTRY_COMPARE(muet.connexions(), 1);
+        Variables::sServeur = m_serveur->hote();
+        QString enAttente = "V0104";
+        TelecStagiaire(*m, enAttente);
+        m->TeleCom = "C:\\Tavelinx\\21 Moteur.SQD\\vueelev.vus";
+        QString perdue = "V0105";
+        TelecStagiaire(*m, perdue);
+        QVERIFY(!m->Istag->isVisible());
+        ATTENDRE_ENVOIS();
+        QCOMPARE(fichierLocal(), QByteArray("21\\V0104$\r\n"));
+        QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
+        QVERIFY(!QFile::exists(m_journal));
+        QVERIFY(!m->Istag->isVisible());
     }
 
     void serveurMuetNeBloquePasLeLecteur()
     {
-        // A server that takes the connection and never answers: the upload
-        // gives up after its time-out, and the player's timers ran meanwhile.
+        // A server that takes the connection and never answers: the call
+        // returns at once, the player's timers run while the upload waits,
+        // which gives up after its time-out and takes the marker off. A
+        // window gone meanwhile gets no late result.
         ServeurMuet muet;
         QVERIFY(muet.port() != 0);
-        PUTsurFTP::delais() = {1000, 1000};
-        const auto m = demarrerA(0);
-        Variables::sServeur = QStringLiteral("127.0.0.1:%1").arg(muet.port());
+        auto m = demarrerA(0);
+        versLeMuet(muet, 1000);
         m->Istag->show();
         bool tic = false;
         QTimer::singleShot(300, m.get(), [&] { tic = true; });
         QString vue = "V0101";
         TelecStagiaire(*m, vue);
-        QVERIFY(tic);
-        QVERIFY(muet.connexions() >= 1);
-        QVERIFY(!m->Istag->isVisible());
         QCOMPARE(fichierLocal(), QByteArray("21\\V0101$\r\n"));
+        QVERIFY(EnvoiStagiaires::courant().occupe());
+        QTRY_VERIFY(tic);
+        QTRY_VERIFY(muet.connexions() >= 1);
+        QVERIFY(m->Istag->isVisible());
+        ATTENDRE_ENVOIS();
+        QVERIFY(!m->Istag->isVisible());
+
+        m->Istag->show();
+        vue = "V0102";
+        TelecStagiaire(*m, vue);
+        QTRY_VERIFY(muet.connexions() >= 2);
+        m.reset();
+        ATTENDRE_ENVOIS();
+    }
+
+    void lecteurRepondPendantLEnvoi()
+    {
+        // With the course server silent, key S gives the view to the
+        // stations and Space moves on at once, while the first upload still
+        // waits for the server (the second one has not started yet).
+        ServeurMuet muet;
+        QVERIFY(muet.port() != 0);
+        const auto m = demarrerA(0);
+        versLeMuet(muet, 3000);
+        touche(*m, 'S');
+        QVERIFY(m->StagiaireON);
+        QTRY_COMPARE_WITH_TIMEOUT(muet.connexions(), 1, 2000);
+        touche(*m, VK::SPACE);
+        QTRY_COMPARE_WITH_TIMEOUT(m->Etap, 1, 500);
+        QCOMPARE(fichierLocal(), QByteArray("21\\V0102$\r\n"));
+        QCOMPARE(muet.connexions(), 1);
+        QVERIFY(EnvoiStagiaires::courant().occupe());
+        // Then the view's own upload comes, once the first gave up.
+        QTRY_COMPARE_WITH_TIMEOUT(muet.connexions(), 2, 10000);
+        ATTENDRE_ENVOIS();
+        QVERIFY(!m->Istag->isVisible());
+        QCOMPARE(fins(), 0);
+    }
+
+    void laDerniereCommandeEnAttenteGagne()
+    {
+        // Commands given while an upload hangs: only the newest waits, and
+        // the stations end on it; the ones it replaced never go out (each
+        // goes to a classroom of its own here, to tell them apart).
+        ServeurMuet muet;
+        QVERIFY(muet.port() != 0);
+        const auto m = demarrerA(0);
+        versLeMuet(muet, 1500);
+        QString premiere = "V0101";
+        TelecStagiaire(*m, premiere);
+        QTRY_COMPARE(muet.connexions(), 1);
+        Variables::sServeur = m_serveur->hote();
+        for (const auto& [vue, salle] : {std::pair{"V0102", "S1"}, {"V0103", "S2"}, {"V0104", "DEF"}}) {
+            QVERIFY(QDir().mkpath(m_site.filePath(salle)));
+            Variables::sSalle = QString::fromLatin1(salle);
+            QString chose = QString::fromLatin1(vue);
+            TelecStagiaire(*m, chose);
+        }
+        QCOMPARE(fichierLocal(), QByteArray("21\\V0104$\r\n"));
+        QCOMPARE(ficVue(), QByteArray("<absent>"));
+        ATTENDRE_ENVOIS();
+        QCOMPARE(ficVue(), QByteArray("21\\V0104$"));
+        QCOMPARE(ficVue("S1"), QByteArray("<absent>"));
+        QCOMPARE(ficVue("S2"), QByteArray("<absent>"));
+        QDir(m_site.filePath("S1")).removeRecursively();
+        QDir(m_site.filePath("S2")).removeRecursively();
+        QCOMPARE(journal().count("PASS ***"), 1);
+        QCOMPARE(journal().count("STOR FicVue") + journal().count("STOR /DEF/FicVue"), 1);
+        QCOMPARE(muet.connexions(), 1);
+        QVERIFY(m->Istag->isVisible());
+    }
+
+    void echapPendantUnEnvoiBloque_data()
+    {
+        QTest::addColumn<bool>("finVersLeBonServeur");
+        QTest::addColumn<int>("delaiMs");
+        QTest::newRow("End vers un serveur qui répond") << true << 4000;
+        QTest::newRow("serveur muet jusqu'au bout") << false << 1000;
+    }
+    void echapPendantUnEnvoiBloque()
+    {
+        // Esc while a view's upload hangs on a silent server: the player
+        // gives up that older upload and sends "End", and only then ends and
+        // the command file goes. "End" reaches a server that answers; with
+        // the server silent to the end, the player waits no longer than
+        // about the time-outs, and nothing of the uploads runs on.
+        QFETCH(bool, finVersLeBonServeur);
+        QFETCH(int, delaiMs);
+        ServeurMuet muet;
+        QVERIFY(muet.port() != 0);
+        const auto m = demarrerA(0);
+        versLeMuet(muet, delaiMs);
+        m->StagiaireON = true;
+        QString vue = "V0101";
+        TelecStagiaire(*m, vue);
+        QTRY_COMPARE(muet.connexions(), 1);
+        if (finVersLeBonServeur)
+            Variables::sServeur = m_serveur->hote();
+        QElapsedTimer chrono;
+        chrono.start();
+        touche(*m, VK::ESCAPE);
+        const qint64 duree = chrono.elapsed();
+        QCOMPARE(fins(), 1);
+        QCOMPARE(ficVue(), finVersLeBonServeur ? QByteArray("End$") : QByteArray("<absent>"));
+        QVERIFY(!EnvoiStagiaires::courant().occupe());
+        QVERIFY(!QFile::exists(DossierProgramme::natif() + "/vueelev.vus"));
+        // Less than one upload's time-outs with a server that answers "End".
+        QVERIFY2(duree < 3000, qPrintable(QString::number(duree)));
+        if (!finVersLeBonServeur)
+            QCOMPARE(muet.connexions(), 2);
     }
 
     void serveurArreteEnPleinEnvoi()
     {
         // The server goes away while "FicVue" comes in: the upload fails at
         // once (no wait for the time-out), the marker goes, and the next
-        // command, on a server that answers, goes through. The player's
-        // thread is held while it waits for the server's word on the
-        // transfer, so the server is stopped from a thread of the test.
+        // command, on a server that answers, goes through.
         QTemporaryDir site;
         QVERIFY(QDir().mkpath(site.filePath("DEF")));
         const QString journalLent = site.filePath("journal.txt");
@@ -282,20 +443,16 @@ private Q_SLOTS:
         const auto m = demarrerA(0);
         Variables::sServeur = lent->hote();
         m->Istag->show();
-        std::atomic<bool> arrete = false;
-        std::thread arret([&, pid = pid_t(lent->processus())] {
-            for (int i = 0; i < 500 && !lireOctets(journalLent).contains("STOR"); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            arrete = ::kill(pid, SIGKILL) == 0;
-        });
         QElapsedTimer chrono;
         chrono.start();
         QString vue = "V0101";
         TelecStagiaire(*m, vue);
+        QTRY_VERIFY_WITH_TIMEOUT(lireOctets(journalLent).contains("STOR"), 5000);
+        QTest::qWait(300);
+        QVERIFY(EnvoiStagiaires::courant().occupe());
+        QVERIFY(::kill(pid_t(lent->processus()), SIGKILL) == 0);
+        ATTENDRE_ENVOIS();
         const qint64 duree = chrono.elapsed();
-        arret.join();
-        QVERIFY(arrete);
         QVERIFY(lireOctets(journalLent).contains("STOR FicVue"));
         QVERIFY2(duree < 4000, qPrintable(QString::number(duree)));
         QVERIFY(!m->Istag->isVisible());
@@ -316,6 +473,7 @@ private Q_SLOTS:
         });
         QString premiere = "V0106";
         TelecStagiaire(*m, premiere);
+        ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0107$"));
         QCOMPARE(fichierLocal(), QByteArray("21\\V0107$\r\n"));
         QCOMPARE(journal().count("PASS ***"), 1);

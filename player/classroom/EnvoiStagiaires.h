@@ -1,0 +1,68 @@
+#pragma once
+#include "ConnexionFTP.h"
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QThread;
+
+// The uploads of the trainee-screen command file to the course server, made
+// on a thread of their own so that the player never waits for the server.
+// One runs at a time. A command given while one runs waits; a newer one
+// takes the place of the one waiting, so that the stations end on the
+// latest command. When an upload ends, the one waiting starts, then the
+// result of the ended one goes to its `resultat`.
+//
+// Everything here runs on the program's main thread but the upload itself,
+// which reads no setting and touches no widget: all it needs is in Envoi.
+class EnvoiStagiaires : public QObject {
+    Q_OBJECT
+public:
+    struct Envoi {
+        QString hote;
+        QString utilisateur;
+        QString motDePasse;
+        QString dossier;
+        QString nomDistant;
+        // The local file, native path; read when its upload starts.
+        QString fichier;
+        ConnexionFTP::Delais delais;
+        // Told whether the upload succeeded, on the program's main thread.
+        std::function<void(bool envoye)> resultat;
+    };
+
+    static EnvoiStagiaires& courant();
+
+    // Starts the upload, or keeps it waiting in place of any other.
+    void envoyer(Envoi envoi);
+    // Forgets the upload waiting, if any; the one running goes on.
+    void oublierAttente();
+    // True while an upload runs or waits.
+    bool occupe() const { return m_fil != nullptr || m_attente.has_value(); }
+    // For the end of the program: waits until no upload runs or waits, at
+    // most `ms`, the program repainting and running its timers meanwhile
+    // (no key or click). A running upload that a waiting one replaces is
+    // stopped at once, so the last command gets the whole time. When the
+    // time runs out, the upload running is stopped, the one waiting
+    // forgotten, and the answer is false.
+    bool terminer(int ms);
+
+private:
+    struct Etat {
+        std::atomic<bool> arret = false;
+        bool envoye = false;
+    };
+    EnvoiStagiaires() = default;
+    void lancer(Envoi envoi);
+    // Takes the result of the upload when its thread is done.
+    void recolter();
+
+    QThread* m_fil = nullptr;
+    std::shared_ptr<Etat> m_etat;
+    std::function<void(bool)> m_resultat;
+    std::optional<Envoi> m_attente;
+};
