@@ -28,8 +28,12 @@ bool FichierTelecommande::ecrire(const QString& chemin, const Position& position
 
 FichierTelecommande::Lecture FichierTelecommande::lire(const QString& chemin)
 {
+    return lireNatif(natif(chemin));
+}
+
+FichierTelecommande::Lecture FichierTelecommande::lireNatif(const QString& n)
+{
     Lecture l;
-    const QString n = natif(chemin);
     if (n.isEmpty() || !QFileInfo(n).isFile())
         return l;
     const std::optional<QStringList> lu = FichierTexte::lireLignes(n);

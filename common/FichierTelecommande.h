@@ -54,6 +54,9 @@ public:
     // Writes the five lines; false when the file could not be written.
     static bool ecrire(const QString& chemin, const Position& position);
     static Lecture lire(const QString& chemin);
+    // The same for a path already made native (natif()), which is taken as
+    // it is.
+    static Lecture lireNatif(const QString& cheminNatif);
 
     // The start-up test of the link: writes the single line "Hello", reads
     // it back; false on any failure (empty path and missing folder included).

@@ -49,7 +49,7 @@ Lecture lire(const QString& teleInst)
         l.erreur = NomIncorrect;
         return l;
     }
-    const FichierTelecommande::Lecture lu = FichierTelecommande::lire(teleInst);
+    const FichierTelecommande::Lecture lu = FichierTelecommande::lireNatif(natif);
     l.lignes = lu.lignes;
     switch (lu.etat) {
     case FichierTelecommande::Etat::Lu:
