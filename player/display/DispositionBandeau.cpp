@@ -36,14 +36,6 @@ const Controle* controle(CibleSouris cible)
     return nullptr;
 }
 
-const Controle* parCode(int code)
-{
-    for (const Controle& c : controles())
-        if (code != 0 && c.code == code)
-            return &c;
-    return nullptr;
-}
-
 QPoint placeBulle(QPoint f, int x, int largeurBulle, bool complet)
 {
     const int gauche = complet ? f.x() + x - largeurBulle / 2 : f.x() + x - largeurBulle;

@@ -31,8 +31,6 @@ struct Controle {
 const QList<Controle>& controles();
 // The control of a place of the strip; nullptr when it is none of them.
 const Controle* controle(CibleSouris cible);
-// The picture button with this hover code (1 to 10); nullptr for any other.
-const Controle* parCode(int code);
 
 // Where the tooltip goes (its top left corner, screen twips) for a button
 // whose help is shown at `x` twips inside the strip at `f`: centred on x in
