@@ -908,17 +908,10 @@ void MonLatte::Agit(ActionLecteur action)
         if (encore() && !TextInst->isHidden())
             ChargeTexteInst();
         break;
-    case A::DerniereEnregistre: {
-        EnregistrePage();
-        const int cible = derniereCible();
-        if (cible < 0)
-            break;
-        Etap = cible;
-        Affichage();
-        if (encore() && !TextInst->isHidden())
+    case A::DerniereEnregistre:
+        if (AllerALaFin() && encore() && !TextInst->isHidden())
             ChargeTexteInst();
         break;
-    }
     case A::PremiereVue: PremiereVue(); break;
     case A::DerniereVue: Dern_Click(); break;
     case A::RetourPage: Retour_Click(); break;
@@ -1090,14 +1083,19 @@ int MonLatte::derniereCible() const
 
 void MonLatte::Dern_Click()
 {
-    if (m_termine)
-        return;
+    if (!m_termine)
+        AllerALaFin();
+}
+
+bool MonLatte::AllerALaFin()
+{
     EnregistrePage();
     const int cible = derniereCible();
     if (cible < 0)
-        return;
+        return false;
     Etap = cible;
     Affichage();
+    return true;
 }
 
 void MonLatte::PPlus_Click()

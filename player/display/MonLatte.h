@@ -313,6 +313,8 @@ private:
     // End, or the Dern button: the last entry, or none (-1) for an empty
     // course or one whose only entry is a next course.
     int derniereCible() const;
+    // Position saved, then the last entry shown; false when there is none.
+    bool AllerALaFin();
 
     // Handlers of the kinds of entries (views and photos: AffichageImage).
     void OuvreDocument(const QString& chemin);
