@@ -248,6 +248,12 @@ QString BaseTexte::natif(const QString& chemin)
     return CarteLecteurs::courante().versNatif(chemin);
 }
 
+int& BaseTexte::attenteParDefaut()
+{
+    static int attente = 5000;
+    return attente;
+}
+
 bool BaseTexte::ouvrir(const QString& chemin, Acces acces, int attenteMs)
 {
     fermer();
@@ -714,7 +720,7 @@ ErreurBase BaseTexte::Compacte(const QString& chemin)
     QFile::remove(copie); // left by a compaction that did not end: ours, and stale
     {
         Connexion connexion;
-        ErreurBase e = connexion.ouvrir(cheminNatif, false, 5000);
+        ErreurBase e = connexion.ouvrir(cheminNatif, false, attenteParDefaut());
         if (!e)
             e = verifierSchema(connexion.db(), chemin);
         if (!e) {

@@ -61,9 +61,12 @@ public:
     BaseTexte(const BaseTexte&) = delete;
     BaseTexte& operator=(const BaseTexte&) = delete;
 
+    // How long a busy base is waited for where the caller names no wait:
+    // 5000 ms, which a test may shorten for the whole process.
+    static int& attenteParDefaut();
     // Opens an existing base, given as a Windows path or a native one; never
     // creates a file. `attenteMs` is how long a busy base is waited for.
-    bool ouvrir(const QString& chemin, Acces acces = Acces::LectureEcriture, int attenteMs = 5000);
+    bool ouvrir(const QString& chemin, Acces acces = Acces::LectureEcriture, int attenteMs = attenteParDefaut());
     void fermer();
     bool ouverte() const { return !m_connexion.isEmpty(); }
     QString chemin() const { return m_chemin; }

@@ -1,4 +1,5 @@
 #include "Organisate.h"
+#include "ApplicationConcepteur.h"
 #include "BD.h"
 #include "BullesAide.h"
 #include "CadreProgramme.h"
@@ -52,7 +53,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-const QString Organisate::Application = QStringLiteral("Duzovodoridu");
+const QString Organisate::Application = ApplicationConcepteur::nom();
 
 namespace {
 const QString sectionChemin = QStringLiteral("Chemin");

@@ -55,6 +55,8 @@ public:
     int nombreGardees() const { return m_gardees.count(); }
     // How many pictures were served from what was decoded ahead.
     int servisAvance() const { return m_servisAvance; }
+    // Waits until every decoding started in the background has ended.
+    void attendreAnticipations() { m_pool.waitForDone(); }
 
     // Decodes one request at its display size, on any thread.
     static Image decoder(const QString& natif, Mise mise, const QSize& ecranTwips, double dpi);

@@ -166,7 +166,12 @@ class TstBaseConcepteur : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { ModeAffichage::installer(&affichage); }
+    void initTestCase()
+    {
+        ModeAffichage::installer(&affichage);
+        // A base held by another program is given up on after 300 ms, not 5 s.
+        BaseTexte::attenteParDefaut() = 300;
+    }
     void cleanupTestCase() { ModeAffichage::installer(nullptr); }
 
     void init()

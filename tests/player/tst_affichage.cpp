@@ -346,7 +346,7 @@ private Q_SLOTS:
         m2->AllerA(0);
         m2->decodeurVues().vider();
         m2->AllerA(0);
-        QTest::qWait(300); // time enough for a decoding that should not have started
+        m2->decodeurVues().attendreAnticipations(); // every decoding asked ahead has ended
         QVERIFY(!m2->decodeurVues().pret(photo));
     }
 
