@@ -577,7 +577,7 @@ private Q_SLOTS:
         f->prendreFocus();
         f->ActualiserAffichage();
         f->Util[1]->trigger();
-        QSignalSpy tic(f->Timer1, &QTimer::timeout);
+        QSignalSpy tic(f->suivi->minuterie(), &QTimer::timeout);
         QVERIFY(tic.wait(5000)); // a tick of the running timer
         QCoreApplication::processEvents();
         QCOMPARE(compteur.activations, 0);
