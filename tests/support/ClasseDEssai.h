@@ -80,15 +80,15 @@ inline bool preparer()
         && r.EcritReglage("Instructeur", "Utilisateurs", "Utilisateur", "1");
 }
 
-// A program of the classroom (TAVELINX_BIN_DIR/<nom>) shown on one screen,
-// ended with this object.
+// A program of the classroom (TAVELINX_BIN_DIR/<nom>, or the program at
+// the absolute path `nom`) shown on one screen, ended with this object.
 class Programme {
 public:
-    Programme(const EcranX& x, int ecran, const QString& nom)
+    Programme(const EcranX& x, int ecran, const QString& nom, const QStringList& arguments = {})
     {
         m_processus.setProcessEnvironment(x.environnement(ecran));
         m_processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_processus.start(QStringLiteral(TAVELINX_BIN_DIR "/") + nom, {});
+        m_processus.start(nom.startsWith(u'/') ? nom : QStringLiteral(TAVELINX_BIN_DIR "/") + nom, arguments);
     }
     ~Programme()
     {
