@@ -234,6 +234,33 @@ private Q_SLOTS:
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
     }
 
+    // A click on the text in manual mode loads the step's text again and
+    // keeps the manual step: the following of the player stays off.
+    void clicSurLeTexteEnModeManuel()
+    {
+        const auto f = demarrerSansSuivi();
+        manuel(*f, 5);
+        for (int i = 0; i < 3; ++i)
+            fleche(*f, Qt::Key_Right);
+        QCOMPARE(f->Vue, "V103");
+        // The player meanwhile shows another view.
+        position("21", "V101", 5, "V102", 0);
+        f->Text1->setPlainText("touché");
+        QTest::mouseClick(f->Text1->viewport(), Qt::LeftButton);
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        QVERIFY(f->Manual);
+        QVERIFY(f->Mmanuel->isChecked());
+        QVERIFY(!f->Timer1->isActive());
+        QVERIFY(f->Timer2->isActive());
+        QCOMPARE(f->Vue, "V103");
+        QCOMPARE(f->Etape.toInt(), 2);
+        f->Timer2_Timer();
+        QCOMPARE(f->Vue, "V103");
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        fleche(*f, Qt::Key_Right);
+        QCOMPARE(f->Vue, "V104");
+    }
+
     // Every 2 s in manual mode: the clock, the bar and the current view's
     // text, loaded again.
     void rafraichissement()
