@@ -272,6 +272,8 @@ private Q_SLOTS:
     void autreUtilisateurRedessine()
     {
         classe();
+        ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", "http://127.0.0.1:1/");
+        vueLocale(2);
         QVERIFY(FabriqueBaseTexte::creer(natifProgrammes("TextABC.mdb"),
                                          {{"21", {{"V101", FabriqueBaseTexte::rtf("Texte de l'autre formateur")}}}},
                                          QStringLiteral("14/12/2026 à 08:15:00")));
@@ -299,6 +301,7 @@ private Q_SLOTS:
     void cheminDesVuesMontreLaProchaineVue()
     {
         classe();
+        ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", "http://127.0.0.1:1/");
         vueLocale(2);
         ImagesDEssai::ecrire(natifC("Ailleurs/21/V102"), QSize(60, 40), QColor(20, 200, 220), QColor(20, 200, 220),
                              "PNG");

@@ -337,19 +337,19 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(d.vues[0].defaut).fileName(), nom.left(70));
     }
 
-    // A next course that is missing: the dialog still proposes it; a cancel
-    // leaves the open course at the "OUVRIR" entry, a missing file chosen
-    // brings the dialog back; the player never ends and goes on.
+    // A next course that is missing: the dialog still proposes it; a
+    // missing file chosen leaves the open course at the "OUVRIR" entry,
+    // which is not run again (the dialog does not come back by itself); the
+    // player never ends and goes on.
     void coursSuivantAbsent()
     {
         const auto m = demarrer({coursW});
         m->Page->setText("avant");
         DialoguesScriptes& d = DialoguesScriptes::installes();
         d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/21 Suite.SQD"));
-        d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         m->AllerA(Ouvrir);
-        QCOMPARE(d.vues.size(), 2);
-        QCOMPARE(QFileInfo(d.vues[1].defaut).fileName(), "21 Suite.SQD");
+        QCOMPARE(d.vues.size(), 1);
+        QCOMPARE(QFileInfo(d.vues[0].defaut).fileName(), "21 Suite.SQD");
         QCOMPARE(m->Programme, coursW);
         QCOMPARE(m->Vues, int(lignes.size()));
         QCOMPARE(m->Etap, int(Ouvrir));

@@ -138,14 +138,6 @@ QString texteRtf(const Vue& v)
     return EcrivainRtf::ecrire(document);
 }
 
-// The course of an earlier set-up named its views "V0101": such a course is
-// replaced by the one of today, any other course file is the trainer's.
-bool ancienExemple(const QString& fichier)
-{
-    const Deroule::Lecture l = Deroule::lire(fichier);
-    return !l.defaut && l.deroule.entrees.value(0) == u"V0101";
-}
-
 bool ecrireBase(QTextStream& journal)
 {
     const QString natif = versNatif(baseTextes());
@@ -304,7 +296,7 @@ bool installer(const QString& binaires, QTextStream& journal)
     if (!QFileInfo::exists(notice))
         FichierTexte::ecrireLignes(notice, {QStringLiteral("Conditionnement d'air : notice de l'élève.")});
     const QString fichier = cours();
-    if (!QFileInfo::exists(versNatif(fichier)) || ancienExemple(fichier))
+    if (!QFileInfo::exists(versNatif(fichier)))
         Deroule::ecrire(fichier, dossierVues(), entrees());
     journal << "Cours d'exemple : " << versNatif(fichier) << " (" << fichier << ")\n";
 
