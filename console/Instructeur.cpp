@@ -6,6 +6,7 @@
 #include "ConfigUtil.h"
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
+#include "DecodageVue.h"
 #include "Dialogues.h"
 #include "DerouleManuel.h"
 #include "DossierProgramme.h"
@@ -126,6 +127,8 @@ Instructeur::Instructeur(QWidget* parent)
     connect(modeManuel->minuterie(), &QTimer::timeout, this, &Instructeur::Timer2_Timer);
     Telechargement = new TelechargementFond(ReglagesInstructeur::Application, this);
     connect(Telechargement, &TelechargementFond::termine, this, &Instructeur::vueTelechargee);
+    decodage = new DecodageVue(this);
+    connect(decodage, &DecodageVue::decodee, this, &Instructeur::vueDecodee);
 
     construireControles();
     panneau = new PanneauTexte(Text1, this);
@@ -1133,20 +1136,13 @@ void Instructeur::erreurTick(int numero, const QString& description)
 void Instructeur::afficherImage3(const QImage& image)
 {
     Telechargement->abandonner();
+    decodage->annuler();
     m_requeteMontree.clear();
+    m_localMontre.clear();
     if (image.isNull())
         Image3->clear();
     else
         Image3->setPixmap(QPixmap::fromImage(image));
-}
-
-namespace {
-QImage imageALaTaille(const QString& natif, const QSize& taille)
-{
-    return ChargeurImage::chargerALaTaille(natif, [taille](const QSize& naturelle) {
-               return taille.isEmpty() ? naturelle : taille;
-           }).image;
-}
 }
 
 void Instructeur::AfficherProchaineVue()
@@ -1169,8 +1165,14 @@ void Instructeur::AfficherProchaineVue()
     LabFin->hide();
     const QString local = ProchaineVue::fichierLocal(Cheminvue, p.ata, p.prochaine);
     if (!local.isEmpty()) {
-        afficherImage3(imageALaTaille(local, Image3->size()));
+        // A picture of another file is no longer the next view's: it goes
+        // until the new one is decoded. The same file is decoded again (it
+        // may have changed) and replaced when ready, without a blank between.
+        if (local != m_localMontre)
+            afficherImage3(QImage());
         Iweb->hide();
+        m_localDemande = local;
+        decodage->demander(local, Image3->size());
         return;
     }
     if ((sAppNom.isEmpty() || sSite.isEmpty()) && !demanderSite())
@@ -1198,16 +1200,27 @@ void Instructeur::vueTelechargee(const QString& requete, const QString& fichier)
 {
     const QString tmpi = fichierTMPI();
     QFile::remove(tmpi);
-    QImage image;
     if (!fichier.isEmpty()) {
-        if (!tmpi.isEmpty() && QFile::rename(fichier, tmpi))
-            image = imageALaTaille(tmpi, Image3->size());
-        else
-            QFile::remove(fichier);
+        if (!tmpi.isEmpty() && QFile::rename(fichier, tmpi)) {
+            decodage->demander(tmpi, Image3->size(), requete);
+            return;
+        }
+        QFile::remove(fichier);
     }
+    afficherImage3(QImage());
+    Iweb->hide();
+}
+
+void Instructeur::vueDecodee(const QImage& image, const QString& requete)
+{
     afficherImage3(image);
-    Iweb->setVisible(!image.isNull());
-    if (!image.isNull())
+    // A fetched picture carries its address: the web mark shows with it.
+    Iweb->setVisible(!requete.isEmpty() && !image.isNull());
+    if (image.isNull())
+        return;
+    if (requete.isEmpty())
+        m_localMontre = m_localDemande;
+    else
         m_requeteMontree = requete;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 class BarreEtapes;
+class DecodageVue;
 class ModeManuel;
 class PanneauTexte;
 class SuiviTelecommande;
@@ -196,6 +197,8 @@ public:
     QString AdresseImage;
     // The downloads of the next view's picture.
     TelechargementFond* Telechargement = nullptr;
+    // The decoding of the next view's picture, off the window's thread.
+    DecodageVue* decodage = nullptr;
 
     // ---- Controls (object names as the console knows them) ----
     QWidget* Fond = nullptr; // the window's client area
@@ -320,6 +323,9 @@ private:
     void chargerTexteVue(bool diagnostics);
     void afficherImage3(const QImage& image);
     void vueTelechargee(const QString& requete, const QString& fichier);
+    // The next view's picture decoded; `requete` is the address it was
+    // fetched from, empty for a picture of the views folder.
+    void vueDecodee(const QImage& image, const QString& requete);
     bool demanderSite();
 
     int m_compteurIcones = 0;
@@ -328,8 +334,11 @@ private:
     bool m_dansTimer2 = false;
     bool m_dansEtape = false;
     bool m_questionSite = false;
-    // The request whose picture Image3 shows, empty when none.
+    // The request whose picture Image3 shows, empty when none; the same for
+    // a file of the views folder, and the file whose decoding was asked last.
     QString m_requeteMontree;
+    QString m_localMontre;
+    QString m_localDemande;
 
     DispositionInstructeur m_dispo;
     std::unique_ptr<InstanceUnique> m_instance;
