@@ -308,15 +308,15 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V102", 0);
         f->Timer1_Timer();
-        QVERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), couleurVue(2), 2));
+        // The picture is decoded off the window's thread.
+        QTRY_VERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), couleurVue(2), 2));
         surLeDialogue<ChemVues>([](ChemVues* d) {
             d->Text1->setText("C:\\Ailleurs\\");
             QTest::mouseClick(d->Command1, Qt::LeftButton);
         });
         f->Mc->trigger();
         QVERIFY(f->Cheminvue.startsWith("C:\\Ailleurs"));
-        QVERIFY(!f->Image3->pixmap().isNull());
-        QVERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), QColor(20, 200, 220), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), QColor(20, 200, 220), 2));
     }
 
     // The views root defaults to the product folder, or the drive's root
