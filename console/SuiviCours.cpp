@@ -43,8 +43,12 @@ QString description(int numero)
 
 Lecture lire(const QString& teleInst)
 {
+    return lireNatif(FichierTelecommande::natif(teleInst));
+}
+
+Lecture lireNatif(const QString& natif)
+{
     Lecture l;
-    const QString natif = FichierTelecommande::natif(teleInst);
     if (natif.isEmpty()) {
         l.erreur = NomIncorrect;
         return l;
@@ -69,10 +73,12 @@ Lecture lire(const QString& teleInst)
 
 bool sonder(const QString& teleInst)
 {
-    const QString natif = FichierTelecommande::natif(teleInst);
+    // The name with "a" appended: with no file chosen yet that is "a",
+    // which lies in the program folder as every relative path does.
+    const QString natif = FichierTelecommande::natif(teleInst + u'a');
     if (natif.isEmpty())
         return false;
-    const QByteArray chemin = QFile::encodeName(natif + u'a');
+    const QByteArray chemin = QFile::encodeName(natif);
     const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;

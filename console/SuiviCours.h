@@ -35,10 +35,14 @@ struct Lecture {
 };
 // Reads the remote-control file `teleInst` (Windows or native path).
 Lecture lire(const QString& teleInst);
+// The same for the path already made native (FichierTelecommande::natif);
+// an empty path names no file.
+Lecture lireNatif(const QString& natif);
 
 // The probe: writes the line "XX" into the file `teleInst` & "a" beside the
-// remote-control file and deletes it at once. False when any of it failed;
-// a link already lying at that name is neither followed nor removed.
+// remote-control file (the file "a" of the program folder when no file is
+// chosen) and deletes it at once. False when any of it failed; a link
+// already lying at that name is neither followed nor removed.
 bool sonder(const QString& teleInst);
 
 // A number held as text, as the manual mode reckons with it: no value for a
