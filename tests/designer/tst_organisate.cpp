@@ -591,6 +591,7 @@ private Q_SLOTS:
         QTest::newRow("barre oblique inverse") << "NOTPIC" << "..\\X" << -1 << base << true;
         QTest::newRow("barre oblique") << "NOTPIC" << "SOUS/X" << -1 << base << true;
         QTest::newRow("point point") << "NOTPIC" << ".." << -1 << base << true;
+        QTest::newRow("ressource Qt") << "NOTPIC" << ":X" << -1 << base << true;
     }
     void renommerUneVue()
     {
@@ -618,6 +619,9 @@ private Q_SLOTS:
                  (QStringList{"21 Moteur.SQD", "22 Autre.SQD"}));
         QCOMPARE(dialogues().bips, bip ? 1 : 0);
         QCOMPARE(c<QLineEdit>("Text4")->text().isEmpty(), !bip);
+        // Nothing left the folder for the working one.
+        if (!saisi.isEmpty())
+            QVERIFY(!QFileInfo::exists(QDir::currentPath() + u'/' + saisi.toUpper()));
         // Lines of the course are not changed.
         QCOMPARE(list1()->count(), 4);
         QVERIFY(!f->editeur().modif());
