@@ -600,6 +600,9 @@ private Q_SLOTS:
         QFETCH(int, reponse);
         QFETCH(QStringList, apres);
         QFETCH(bool, bip);
+        // The working folder, where a name Qt takes for absolute would land.
+        const QStringList courant =
+            QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         demarrer();
         ouvrirMoteur();
         QVERIFY(cliquerElement(file2(), fichier));
@@ -620,8 +623,8 @@ private Q_SLOTS:
         QCOMPARE(dialogues().bips, bip ? 1 : 0);
         QCOMPARE(c<QLineEdit>("Text4")->text().isEmpty(), !bip);
         // Nothing left the folder for the working one.
-        if (!saisi.isEmpty())
-            QVERIFY(!QFileInfo::exists(QDir::currentPath() + u'/' + saisi.toUpper()));
+        QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 courant);
         // Lines of the course are not changed.
         QCOMPARE(list1()->count(), 4);
         QVERIFY(!f->editeur().modif());

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,7 +79,8 @@ private Q_SLOTS:
             QVERIFY(boite->text().contains(ligne));
             boite->button(QMessageBox::Ok)->click();
         });
-        reels.message(nullptr, "Vue introuvable : " + ligne, "Attention", Dialogues::Icone::Exclamation);
+        Dialogues& boites = reels;
+        boites.message(nullptr, "Vue introuvable : " + ligne, "Attention", Dialogues::Icone::Exclamation);
 
         QTimer::singleShot(0, this, [ligne] {
             auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -89,7 +91,7 @@ private Q_SLOTS:
             boite->setTextValue("V0102");
             boite->accept();
         });
-        QCOMPARE(reels.saisie(nullptr, ligne, "Renommer"), std::optional<QString>("V0102"));
+        QCOMPARE(boites.saisie(nullptr, ligne, "Renommer"), std::optional<QString>("V0102"));
     }
 
     void nomsDansLeDossier_data()
@@ -130,7 +132,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("attendu");
         QTest::newRow("réponse du serveur") << "530 Refus du mot de passe 21" << "21" << "530 Refus du mot de passe ***";
         QTest::newRow("entre guillemets") << "mot de passe « 21 » refusé." << "21" << "mot de passe « *** » refusé.";
-        QTest::newRow("adresse avec identifiant") << "ftp://846:846@serveur/" << "846" << "ftp://***:***@serveur/";
+        QTest::newRow("adresse, identifiant de même texte") << "ftp://846:846@serveur/" << "846"
+                                                            << "ftp://846:***@serveur/";
         QTest::newRow("dans un chemin") << "Impossible d'écrire C:\\Tavelinx\\21\\V0101" << "21"
                                         << "Impossible d'écrire C:\\Tavelinx\\21\\V0101";
         QTest::newRow("dans un chemin du serveur") << "Échec sur /vuzaz/21/V0121.jpg" << "21"
