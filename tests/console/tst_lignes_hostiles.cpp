@@ -76,9 +76,11 @@ private Q_SLOTS:
         position("21", "V101", 25, "V102", 7);
         f->Timer1_Timer();
         QCOMPARE(f->Text2->text(), "V102");
-        const QPixmap p = f->Image3->pixmap();
-        QVERIFY(!p.isNull());
-        QVERIFY(ImagesDEssai::proche(p.toImage().pixelColor(p.width() / 2, p.height() / 2), Qt::red, 2));
+        const auto couleur = [&f] {
+            const QPixmap p = f->Image3->pixmap();
+            return p.isNull() ? QColor() : p.toImage().pixelColor(p.width() / 2, p.height() / 2);
+        };
+        QTRY_VERIFY(ImagesDEssai::proche(couleur(), Qt::red, 2));
     }
 };
 
