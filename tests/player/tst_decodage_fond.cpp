@@ -114,12 +114,22 @@ private Q_SLOTS:
         m->decodeurVues().definirDecodage(retenu.fonction());
         m->decodeurVues().vider();
 
-        // The key comes while the window waits for the slow view.
-        QTimer::singleShot(150, m.get(), [&] {
-            QVERIFY(retenu.enAttente > 0);
+        // The key comes once the slow view decodes, while the window waits
+        // for it: a window that waited without serving its events would
+        // never send it.
+        bool envoyee = false;
+        QTimer guet;
+        guet.setInterval(10);
+        connect(&guet, &QTimer::timeout, m.get(), [&] {
+            if (envoyee || retenu.enAttente == 0)
+                return;
+            envoyee = true;
+            guet.stop();
             GestesDEssai::touche(*m, touche);
         });
+        guet.start();
         m->AllerA(1);
+        QVERIFY(envoyee);
         // Back here while the slow view is still held: nothing waited for it.
         QCOMPARE(retenu.finiesApresLiberation.load(), 0);
         if (touche == VK::ESCAPE) {
