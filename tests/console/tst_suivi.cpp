@@ -8,6 +8,7 @@
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
 #include "DecodageVue.h"
+#include "ImageProchaineVue.h"
 #include "Horloge.h"
 #include "LecteurRtf.h"
 #include "ServeurBoucle.h"
@@ -140,7 +141,7 @@ private Q_SLOTS:
         position("21", "V101", 5, "V102", 0);
         f->Timer1_Timer();
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
-        QVERIFY(f->decodage->enCours());
+        QVERIFY(f->imageSuivante->decodage()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
 
@@ -151,8 +152,8 @@ private Q_SLOTS:
         QVERIFY(f->Image3->pixmap().isNull()); // the picture of V102 is no longer the next one
         position("21", "V103", 5, "V104", 2);
         f->Timer1_Timer();
-        QVERIFY(f->decodage->attendre(30000));
-        QTRY_VERIFY(!f->decodage->enCours());
+        QVERIFY(f->imageSuivante->decodage()->attendre(30000));
+        QTRY_VERIFY(!f->imageSuivante->decodage()->enCours());
         QCoreApplication::processEvents();
         QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
         QCOMPARE(f->Text2->text(), "V104");
@@ -192,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(f->Text3->text(), boite);
         QCOMPARE(couleurTexte(f->Text2), rouge ? QColor(Qt::red) : QColor(Qt::black));
         QCOMPARE(couleurTexte(f->Text3), couleurTexte(f->Text2));
-        QTRY_VERIFY(!f->decodage->enCours());
+        QTRY_VERIFY(!f->imageSuivante->decodage()->enCours());
         QCOMPARE(!f->Image3->pixmap().isNull(), image);
         QCOMPARE(!f->LabFin->isHidden(), fini);
         QVERIFY(f->Iweb->isHidden());
@@ -443,7 +444,7 @@ private Q_SLOTS:
 
         position("21", "V102", 5, "V103", 1);
         f->Timer1_Timer();
-        QCOMPARE(f->AdresseImage, serveur->url() + "Tavelinx/21/V103");
+        QCOMPARE(f->imageSuivante->adresseImage(), serveur->url() + "Tavelinx/21/V103");
         QTRY_VERIFY(!f->Iweb->isHidden());
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
         QVERIFY(!tmpi().isEmpty());
@@ -451,7 +452,7 @@ private Q_SLOTS:
         // is not fetched again.
         f->suivi->setManuel(true);
         f->Timer1_Timer();
-        QVERIFY(!f->Telechargement->enCours());
+        QVERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(!f->Iweb->isHidden());
         f->suivi->setManuel(false);
 
@@ -464,7 +465,7 @@ private Q_SLOTS:
         // A view the site does not have.
         position("21", "V104", 5, "V109", 3);
         f->Timer1_Timer();
-        QTRY_VERIFY(!f->Telechargement->enCours());
+        QTRY_VERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
         QVERIFY(f->Iweb->isHidden());
         QVERIFY(tmpi().isEmpty());
@@ -493,7 +494,7 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V103", 0);
         f->Timer1_Timer();
-        QVERIFY(!f->Telechargement->enCours());
+        QVERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
         QVERIFY(f->Iweb->isHidden());
         QVERIFY(tmpi().isEmpty());
@@ -521,7 +522,7 @@ private Q_SLOTS:
         QCOMPARE(litReglage("Chemin", "AppNom"), "Tavelinx");
         QCOMPARE(ReglagesRegistre::courant().LitReglage("Tavelinx", "Configuration", "Site"), "http://127.0.0.1:1/");
         QCOMPARE(f->sSite, "http://127.0.0.1:1/");
-        QTRY_VERIFY(!f->Telechargement->enCours());
+        QTRY_VERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
     }
