@@ -439,7 +439,12 @@ void MonLatte::OuvreVuzaz()
 
 void MonLatte::ChargeEtAffiche(const NavigationCours::Cours& avant)
 {
-    m_ouverture.charger(avant);
+    // Nothing read: the course that was open stays, whole, and the entry on
+    // screen is not run again (no program, document or box twice).
+    if (!m_ouverture.charger(avant) && m_navigation.vues() > 0) {
+        CC = false;
+        return;
+    }
     if (!CC && m_ouverture.reprendre())
         Page->setText(entree(m_navigation.etap()));
     CC = false;

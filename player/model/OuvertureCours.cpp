@@ -101,17 +101,19 @@ QString OuvertureCours::choisirDansDialogue(const QString& propose, bool* defaut
     return choisi;
 }
 
-void OuvertureCours::charger(const NavigationCours::Cours& avant)
+bool OuvertureCours::charger(const NavigationCours::Cours& avant)
 {
     const QString fichier = CommandeVuzaz::sansGuillemets(m_cours.fichier());
     m_cours.vider();
     m_cours.definirFichier(fichier);
     if (m_cours.charger(fichier) > LimitesCours::AvertissementLecteur)
         Dialogues::courant().message(m_parent, MessageTropDeVues, QString(), Dialogues::Icone::Critique);
-    if (m_cours.entrees().isEmpty())
+    if (m_cours.entrees().isEmpty()) {
         m_cours.retablir(avant); // nothing read: the course that was open stays, whole
-    else
-        m_cours.definirEtap(0);
+        return false;
+    }
+    m_cours.definirEtap(0);
+    return true;
 }
 
 std::optional<int> OuvertureCours::reprendre()

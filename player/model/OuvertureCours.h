@@ -36,8 +36,9 @@ public:
     Choix choisir(bool changement, const QString& propose, const NavigationCours::Cours& avant);
     // Reads the course named; when it gives no entry, `avant` comes back
     // whole, else the course starts at its first entry. A course past the
-    // warning limit is announced ("le maxi c'est 350").
-    void charger(const NavigationCours::Cours& avant);
+    // warning limit is announced ("le maxi c'est 350"). False when nothing
+    // was read.
+    bool charger(const NavigationCours::Cours& avant);
     // The resumed entry: the first for the command line's course, else the
     // one saved in the views folder's "Last.txt" when it is recent enough;
     // no value when the course stays where it is.
