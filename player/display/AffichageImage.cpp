@@ -10,7 +10,6 @@
 #include "TelecStagiaire.h"
 #include "TelechargementVue.h"
 #include "Twips.h"
-#include "Variables.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -62,21 +61,25 @@ void afficher(MonLatte& m, const QString& e)
 
     // 3. The picture: the views folder, else the web site.
     const QSize ecran = Ecran::tailleTwips();
-    const QString local = m.Chemin + u'\\' + e;
+    const QString& chemin = m.navigation().chemin();
+    const QString local = chemin + u'\\' + e;
     const DecodeurVues::Demande demande{local, photo ? DecodeurVues::Mise::Photo : DecodeurVues::Mise::Etiree, ecran,
                                         Ecran::dpi()};
-    if (Variables::ImageWeb) {
-        Variables::AdresseImage = TelechargementVue::adresse(Variables::sSite, m.Chemin, e);
+    if (m.reglages().imageWeb) {
+        m.AdresseImage = TelechargementVue::adresse(m.reglages().site, chemin, e);
         if (ExisteFichier(local)) {
             m.Iweb->hide();
-            poser(m, m.decodeurVues().image(demande), photo, ecran);
+            const DecodeurVues::Image image = m.decodeurVues().attendre(demande, depasse);
+            if (depasse())
+                return;
+            poser(m, image, photo, ecran);
         } else {
             // No copy is kept but the last one fetched: the previous one goes first.
             const QString tmp = TelechargementVue::fichierTMP();
             if (!tmp.isEmpty())
                 QFile::remove(tmp);
             const QString recu = TelechargementVue::telecharger(
-                TelechargementVue::requete(Variables::sSite, m.Chemin, e), depasse);
+                TelechargementVue::requete(m.reglages().site, chemin, e), depasse);
             if (depasse()) {
                 if (!recu.isEmpty())
                     QFile::remove(recu);
@@ -84,18 +87,27 @@ void afficher(MonLatte& m, const QString& e)
             }
             if (!recu.isEmpty()) {
                 const QString fichier = !tmp.isEmpty() && QFile::rename(recu, tmp) ? tmp : recu;
-                poser(m, DecodeurVues::decoder(fichier, demande.mise, ecran, demande.dpi), photo, ecran);
+                const DecodeurVues::Image image = m.decodeurVues().attendreFichier(fichier, demande, depasse);
                 if (fichier != tmp)
                     QFile::remove(fichier);
+                if (depasse())
+                    return;
+                poser(m, image, photo, ecran);
                 m.Iweb->show();
             } else {
                 m.Iweb->hide();
-                poser(m, m.decodeurVues().image(demande), photo, ecran);
+                const DecodeurVues::Image image = m.decodeurVues().attendre(demande, depasse);
+                if (depasse())
+                    return;
+                poser(m, image, photo, ecran);
             }
         }
     } else {
         m.Iweb->hide();
-        poser(m, m.decodeurVues().image(demande), photo, ecran);
+        const DecodeurVues::Image image = m.decodeurVues().attendre(demande, depasse);
+        if (depasse())
+            return;
+        poser(m, image, photo, ecran);
     }
 
     // 4. The page label.

@@ -14,9 +14,11 @@ class MonLatte;
 // the rest is done all the same.
 //
 // The picture comes from the player's view decoder, which has usually
-// decoded it ahead of time. While the view is fetched from the web site and
-// at the one yield of the display, a later display may start: it then takes
-// the screen, and this one stops where it is.
+// decoded it ahead of time; it is never decoded on the window's thread.
+// While the view is fetched from the web site or decoded, and at the one
+// yield of the display, keys and moves are served: a later display then
+// takes the screen, and this one stops where it is, leaving no picture of
+// its own.
 namespace AffichageImage {
 void afficher(MonLatte& m, const QString& entree);
 // The page label of an entry: the entry without a three-letter extension

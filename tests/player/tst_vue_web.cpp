@@ -10,7 +10,6 @@
 #include "TelecStagiaire.h"
 #include "TelechargementVue.h"
 #include "TemporairePrive.h"
-#include "Variables.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -84,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::red));
         QVERIFY(!m->Iweb->isVisible());
         QVERIFY(!QFile::exists(TelechargementVue::fichierTMP()));
-        QCOMPARE(Variables::AdresseImage, m_serveur->url() + "Tavelinx/21/V0101");
+        QCOMPARE(m->AdresseImage, m_serveur->url() + "Tavelinx/21/V0101");
     }
 
     void vueAbsenteRecupereeDuSite()
@@ -92,7 +91,7 @@ private Q_SLOTS:
         ecrireCoursDe({"V0101", "A12", "A 13", "PW1", "A?14#", "V0103"});
         const auto m = demarrer({coursW});
         m->AllerA(1);
-        QCOMPARE(Variables::AdresseImage, m_serveur->url() + "Tavelinx/21/A12");
+        QCOMPARE(m->AdresseImage, m_serveur->url() + "Tavelinx/21/A12");
         QVERIFY(m->Iweb->isVisible());
         QCOMPARE(m->Iweb->geometry().topRight(), QPoint(1024 - 2 - 1, 2));
         QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::green));
@@ -110,7 +109,7 @@ private Q_SLOTS:
         m->AllerA(2);
         QVERIFY(m->Iweb->isVisible());
         QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::blue));
-        QCOMPARE(Variables::AdresseImage, m_serveur->url() + "Tavelinx/21/A 13");
+        QCOMPARE(m->AdresseImage, m_serveur->url() + "Tavelinx/21/A 13");
         QCOMPARE(lireOctets(TelechargementVue::fichierTMP()), lireOctets(surLeSite("A 13")));
 
         // A photo from the site is laid out as a photo.
@@ -167,13 +166,13 @@ private Q_SLOTS:
         reglage("Configuration", "Site", muet.url());
         ecrireCoursDe({"V0101", "A12"});
         const auto m = demarrer({coursW});
-        Variables::AdresseImage = "avant";
+        m->AdresseImage = "avant";
         m->AllerA(1);
         QVERIFY(m->Vue->pixmap().isNull());
         QVERIFY(!m->Iweb->isVisible());
         QCOMPARE(m->Page->text(), "A12");
         QCOMPARE(m->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(Variables::AdresseImage, "avant");
+        QCOMPARE(m->AdresseImage, "avant");
         QCOMPARE(muet.connexions(), 0);
     }
 
@@ -190,7 +189,7 @@ private Q_SLOTS:
         bool reponduPendant = false;
         QTimer::singleShot(100, m.get(), [&] {
             QTest::keyClick(m->Text2, Qt::Key_X);
-            reponduPendant = m->Etap == 1 && m->Page->text() == "V0101" && m->Text2->text() == "x";
+            reponduPendant = m->navigation().etap() == 1 && m->Page->text() == "V0101" && m->Text2->text() == "x";
         });
         m->AllerA(1);
         QVERIFY(reponduPendant);
@@ -216,7 +215,7 @@ private Q_SLOTS:
         QTimer::singleShot(200, m.get(), [&] { m->AllerA(2); });
         m->AllerA(1);
         // The later display has the screen; the earlier one stopped.
-        QCOMPARE(m->Etap, 2);
+        QCOMPARE(m->navigation().etap(), 2);
         QCOMPARE(m->Page->text(), "V0103");
         QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::yellow));
         QVERIFY(!m->Iweb->isVisible());
