@@ -85,14 +85,14 @@ private Q_SLOTS:
         QCOMPARE(couleurTexte(f->Text2), QColor(Qt::black));
         QCOMPARE(f->Picture1->echelle(), 25);
         QCOMPARE(f->Picture1->rempli(), 8.0);
-        QCOMPARE(f->Timer1->interval(), 500);
+        QCOMPARE(f->suivi->minuterie()->interval(), 500);
         const QStringList lignes{"21", "V101", " 25 ", "V102", " 7 "};
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(f->LabInf[i]->text(), lignes[i - 1]);
         QCOMPARE(f->Label8->text(), " / V101");
         QCOMPARE(f->LabEA->text(), "Aucune");
         QCOMPARE(f->Label3->text(), "14:05");
-        QCOMPARE(f->VueDavant, "V101");
+        QCOMPARE(f->suivi->vueDavant(), "V101");
         QVERIFY(!QGuiApplication::overrideCursor());
 
         // The same lines: the view on screen stays as it is.
@@ -174,7 +174,7 @@ private Q_SLOTS:
         ecrireOctets(natifTeleInst(), "21\r\nV101\r\n 25 \r\nV102\r\n" + etape + "\r\n");
         f->Timer1_Timer();
         QCOMPARE(f->LabEA->text(), "Aucune");
-        QVERIFY(!f->Manual);
+        QVERIFY(!f->suivi->manuel());
         QCOMPARE(f->Picture1->echelle(), 25);
         QCOMPARE(f->Picture1->rempli(), rempli);
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
@@ -217,7 +217,7 @@ private Q_SLOTS:
         f->Timer1_Timer();
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
 
-        f->TeleInst = chemin;
+        f->suivi->setTeleInst(chemin);
         if (contenu == "<absent>")
             QFile::remove(natifTeleInst());
         else
@@ -230,7 +230,7 @@ private Q_SLOTS:
                  qPrintable(f->LabDE->text()));
         QVERIFY(!f->Frame2->isHidden());
         QVERIFY(!QGuiApplication::overrideCursor());
-        QCOMPARE(f->Manual, manuel);
+        QCOMPARE(f->suivi->manuel(), manuel);
         QCOMPARE(f->Mmanuel->isChecked(), manuel);
         QCOMPARE(!f->Lman->isHidden(), manuel);
         if (manuel)
@@ -240,14 +240,14 @@ private Q_SLOTS:
             QCOMPARE(f->Text1->x(), Twips::versPixels(f->Marge + 120));
             QVERIFY(f->Image3->pixmap().isNull());
             QCOMPARE(f->Picture1->echelle(), 0);
-            QCOMPARE(f->VueDavant, QString());
+            QCOMPARE(f->suivi->vueDavant(), QString());
         } else {
             QCOMPARE(f->LabNumPage->text(), "V101"); // no view shown from a failed read
         }
 
         // The following goes on: the next good read shows the view in full.
-        f->TeleInst = teleInst;
-        f->Manual = false;
+        f->suivi->setTeleInst(teleInst);
+        f->suivi->setManuel(false);
         position("21", "V103", 5, "V104", 2);
         f->Text1->clear();
         f->Timer1_Timer();
@@ -263,24 +263,24 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         ecrireOctets(natifTeleInst(), "Hello\r\n");
         f->Timer1_Timer(); // tick 1
-        QVERIFY(f->Manual);
-        QCOMPARE(f->ATA, "Hello");
+        QVERIFY(f->suivi->manuel());
+        QCOMPARE(f->suivi->position().ata, "Hello");
         position("21", "V101", 5, "V102", 0);
         for (int tick = 2; tick <= 7; ++tick) {
             f->Text1->setPlainText("touché");
             f->Timer1_Timer();
-            QCOMPARE(f->Timer1->interval(), 1500);
+            QCOMPARE(f->suivi->minuterie()->interval(), 1500);
             QVERIFY2(f->Text1->toPlainText().contains(texteVue(1)), "each tick shows the view again");
-            QVERIFY(f->Manual);
+            QVERIFY(f->suivi->manuel());
         }
         f->Timer1_Timer(); // tick 8: the probe
-        QVERIFY(!f->Manual);
+        QVERIFY(!f->suivi->manuel());
         QVERIFY(!f->Mmanuel->isChecked());
         QVERIFY(f->Lman->isHidden());
         QVERIFY(!QFileInfo::exists(natifTeleInst() + "a"));
-        QCOMPARE(f->VueDavant, "V101");
+        QCOMPARE(f->suivi->vueDavant(), "V101");
         f->Timer1_Timer();
-        QCOMPARE(f->Timer1->interval(), 500);
+        QCOMPARE(f->suivi->minuterie()->interval(), 500);
     }
 
     // A probe that cannot write beside the file: forced manual mode, which
@@ -294,9 +294,9 @@ private Q_SLOTS:
         QVERIFY(QFile::link(cible, natifTeleInst() + "a"));
         for (int tick = 1; tick <= 16; ++tick)
             f->Timer1_Timer();
-        QVERIFY(f->Manual);
+        QVERIFY(f->suivi->manuel());
         QVERIFY(!f->Lman->isHidden());
-        QCOMPARE(f->Timer1->interval(), 1500);
+        QCOMPARE(f->suivi->minuterie()->interval(), 1500);
         QCOMPARE(lireOctets(cible), "intact");
         QVERIFY(QFileInfo(natifTeleInst() + "a").isSymLink());
     }
@@ -312,7 +312,7 @@ private Q_SLOTS:
                  "La base de donnée ne contient pas d'informations concernant ce cours !!!\n");
         QCOMPARE(f->Text1->property("Tag").toString(), "NOBDD");
         QCOMPARE(leDernierNombre(f->LabEA->text()), 3078);
-        QCOMPARE(f->VueDavant, "V101");
+        QCOMPARE(f->suivi->vueDavant(), "V101");
         f->Text1->setPlainText("touché");
         f->Timer1_Timer();
         QCOMPARE(f->Text1->toPlainText(), "touché");
@@ -322,7 +322,7 @@ private Q_SLOTS:
         QCOMPARE(f->Text1->toPlainText(), QString());
         QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
         QCOMPARE(leDernierNombre(f->LabEA->text()), 3021);
-        QCOMPARE(f->VueDavant, "V103");
+        QCOMPARE(f->suivi->vueDavant(), "V103");
     }
 
     // What the remote-control file holds comes from outside: nothing of it
@@ -400,11 +400,11 @@ private Q_SLOTS:
         QVERIFY(!tmpi().isEmpty());
         // Shown again in full (forced manual mode): the picture on screen
         // is not fetched again.
-        f->Manual = true;
+        f->suivi->setManuel(true);
         f->Timer1_Timer();
         QVERIFY(!f->Telechargement->enCours());
         QVERIFY(!f->Iweb->isHidden());
-        f->Manual = false;
+        f->suivi->setManuel(false);
 
         // Back to a view of the folder: the web mark goes.
         position("21", "V103", 5, "V104", 2);
@@ -485,10 +485,10 @@ private Q_SLOTS:
         f->showMinimized();
         QTRY_VERIFY(f->isMinimized());
         f->LabEA->setText("avant");
-        const int tempo = f->Tempo;
+        const int tempo = f->suivi->tempo();
         f->Timer1_Timer();
         QCOMPARE(f->LabEA->text(), "avant");
-        QCOMPARE(f->Tempo, tempo);
+        QCOMPARE(f->suivi->tempo(), tempo);
         QCOMPARE(f->LabNumPage->text(), QString());
     }
 
@@ -517,8 +517,8 @@ private Q_SLOTS:
         f->Text1->setPlainText("touché");
         QTest::mouseClick(f->Text1->viewport(), Qt::LeftButton);
         QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
-        QVERIFY(f->Timer1->isActive());
-        QVERIFY(!f->Timer2->isActive());
+        QVERIFY(f->suivi->minuterie()->isActive());
+        QVERIFY(!f->modeManuel->minuterie()->isActive());
     }
 
     // The font of every character: its stored size, plus the step, less a
@@ -543,8 +543,8 @@ private Q_SLOTS:
         LecteurRtf::charger(f->Text1->document(),
                             "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f0\\fs24 douze "
                             "\\f1\\fs40 vingt\\par}");
-        f->NbLignesRTB = derniereLigne;
-        QVERIFY(f->AjusterPolice());
+        f->panneau->setDerniereLigne(derniereLigne);
+        QVERIFY(f->panneau->ajuster());
         QVERIFY(!f->Text1->isHidden());
         QList<double> tailles;
         for (QTextBlock b = f->Text1->document()->begin(); b.isValid(); b = b.next())
@@ -556,8 +556,8 @@ private Q_SLOTS:
 
         // A step that makes a size the panel refuses: the panel stays hidden.
         LecteurRtf::charger(f->Text1->document(), "{\\rtf1\\ansi\\fs24 douze\\par}");
-        f->TailleFont = -20;
-        QVERIFY(!f->AjusterPolice());
+        f->panneau->setTaillePolice(-20);
+        QVERIFY(!f->panneau->ajuster());
         QVERIFY(f->Text1->isHidden());
     }
 };
