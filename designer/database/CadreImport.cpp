@@ -155,6 +155,17 @@ void CadreImport::echec(const ErreurBase& erreur)
     Dialogues::courant().message(this, erreur.message, QString(), Dialogues::Icone::Critique);
 }
 
+bool CadreImport::importe(const QString& nom)
+{
+    Sablier sablier;
+    ErreurBase erreur;
+    if (m_import.importer(m_destination, nom, &erreur))
+        return true;
+    sablier.liberer();
+    echec(erreur);
+    return false;
+}
+
 void CadreImport::Importe(const QString& nom)
 {
     m_labInfo->clear();
@@ -174,28 +185,15 @@ void CadreImport::Importe(const QString& nom)
         // Its row has no entry: the merge has nothing to bring.
         confirmeFusion(nom);
         return;
-    case ImportTables::Genre::Fusion: {
-        if (!confirmeFusion(nom))
-            return;
-        Sablier sablier;
-        ErreurBase erreur;
-        if (!m_import.importer(m_destination, nom, &erreur)) {
-            sablier.liberer();
-            echec(erreur);
-        }
+    case ImportTables::Genre::Fusion:
+        if (confirmeFusion(nom))
+            importe(nom);
         return;
-    }
-    case ImportTables::Genre::Copie: {
-        Sablier sablier;
-        ErreurBase erreur;
-        if (!m_import.importer(m_destination, nom, &erreur)) {
-            sablier.liberer();
-            echec(erreur);
+    case ImportTables::Genre::Copie:
+        if (!importe(nom))
             return;
-        }
         m_labInfo->setText(QStringLiteral("La Table ") + nom + QStringLiteral(" a été créée"));
         m_list2->addItem(nom);
         return;
-    }
     }
 }

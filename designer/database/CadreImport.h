@@ -39,6 +39,8 @@ private:
     void info(const QString& nom, std::optional<qint64> compte);
     bool confirmeFusion(const QString& nom);
     void echec(const ErreurBase& erreur);
+    // Copies or merges the table; a failure is told.
+    bool importe(const QString& nom);
 
     ControleDonnees& m_destination;
     ImportTables m_import;

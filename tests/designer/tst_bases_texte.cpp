@@ -628,6 +628,32 @@ private Q_SLOTS:
         QCOMPARE(lignesDe(natifSQD(), "5A"), (QStringList{"V1|actif", "V2|deux"}));
     }
 
+    void importDansUneBaseOccupee()
+    {
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"25", rangees(4)}}));
+        ouvrirBD();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        clic("Command6");
+        const QByteArray avant = empreinte(natifSQD());
+        {
+            // Another program in the middle of a write.
+            QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre");
+            autre.setDatabaseName(natifSQD());
+            QVERIFY(autre.open());
+            QVERIFY(QSqlQuery(autre).exec("BEGIN EXCLUSIVE"));
+            dialogues().attendreMessage("utilisée par un autre programme");
+            doubleClicListe("List1", "25");
+            VERIFIER_DIALOGUES();
+            QVERIFY(QSqlQuery(autre).exec("ROLLBACK"));
+            autre.close();
+        }
+        QSqlDatabase::removeDatabase("autre");
+        QCOMPARE(empreinte(natifSQD()), avant);
+        QVERIFY(!tablesDe(natifSQD()).contains("25"));
+        QVERIFY(!textes(c<QListWidget>("List2")).contains("25"));
+    }
+
     void sourceRefusee_data()
     {
         QTest::addColumn<QString>("genre");

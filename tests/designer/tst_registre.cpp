@@ -5,6 +5,7 @@
 #include "Ecran.h"
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
+#include "LanceOutil.h"
 #include "LitAppNom.h"
 #include "ReglagesProgramme.h"
 #include "ReglagesRegistre.h"
@@ -37,12 +38,16 @@ class TstRegistre : public QObject {
     DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
     ReglagesRegistre& reglages() { return ReglagesRegistre::courant(); }
 
+    // As "Configuration avancée" opens it.
     void ouvrir()
     {
         principale = std::make_unique<QWidget>();
         sAppNom() = QStringLiteral("Tavelinx");
-        r = Registre::ouvrir(principale.get());
+        LanceOutil(QStringLiteral("Label16"), principale.get());
+        r = principale->findChild<Registre*>();
+        QVERIFY(r);
         QVERIFY(QTest::qWaitForWindowExposed(r));
+        QVERIFY(r->windowState() & Qt::WindowMaximized);
     }
     template <typename T = QWidget>
     T* c(const QString& nom) { return controle<T>(r.data(), nom); }
