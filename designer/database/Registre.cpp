@@ -120,7 +120,9 @@ void Registre::EffaceLignes()
 {
     for (const Rangee& r : std::as_const(m_rangees)) {
         for (QWidget* w : std::initializer_list<QWidget*>{r.titre, r.section, r.valeur, r.modif}) {
+            // Gone at once for whoever looks them up, deleted once their events end.
             w->hide();
+            w->setObjectName(QString());
             w->deleteLater();
         }
     }

@@ -158,6 +158,7 @@ private Q_SLOTS:
         clic("Command2(1)");
         c<QLineEdit>("TApp")->setText("Autre");
         const int k = rangee("FichierEleve", "SvrAd");
+        QVERIFY(k > 0);
         boite("Valeur", k)->setText("10.0.0.1");
         QTest::mouseClick(marque(k), Qt::LeftButton);
         QCOMPARE(reglages().LitReglage("Tavelinx", "FichierEleve", "SvrAd"), "10.0.0.1");
