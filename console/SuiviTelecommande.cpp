@@ -2,8 +2,13 @@
 #include "NombreFichier.h"
 #include "SuiviCours.h"
 
+#include "FichierTelecommande.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QTimer>
+#include <sys/stat.h>
 
 SuiviTelecommande::SuiviTelecommande(QObject* parent)
     : QObject(parent)
@@ -12,6 +17,55 @@ SuiviTelecommande::SuiviTelecommande(QObject* parent)
     m_minuterie->setObjectName(QStringLiteral("Timer1"));
     m_minuterie->setInterval(1000);
     connect(m_minuterie, &QTimer::timeout, this, &SuiviTelecommande::tic);
+    m_veilleur = new QFileSystemWatcher(this);
+    connect(m_veilleur, &QFileSystemWatcher::directoryChanged, this, &SuiviTelecommande::dossierChange);
+    connect(m_veilleur, &QFileSystemWatcher::fileChanged, this, &SuiviTelecommande::dossierChange);
+}
+
+void SuiviTelecommande::setTeleInst(const QString& teleInst)
+{
+    m_teleInst = teleInst;
+    m_empreinte = {};
+    surveiller(FichierTelecommande::natif(teleInst));
+}
+
+SuiviTelecommande::Empreinte SuiviTelecommande::empreinte(const QString& natif)
+{
+    Empreinte e;
+    struct stat etat {};
+    if (natif.isEmpty() || ::stat(QFile::encodeName(natif).constData(), &etat) != 0)
+        return e;
+    e.existe = true;
+    e.inode = quint64(etat.st_ino);
+    e.taille = qint64(etat.st_size);
+    e.modifieeNs = qint64(etat.st_mtim.tv_sec) * 1000000000 + etat.st_mtim.tv_nsec;
+    return e;
+}
+
+void SuiviTelecommande::surveiller(const QString& natif)
+{
+    const QString dossier = natif.isEmpty() ? QString() : QFileInfo(natif).absolutePath();
+    if (natif != m_natif) {
+        const QStringList suivis = m_veilleur->files() + m_veilleur->directories();
+        if (!suivis.isEmpty())
+            m_veilleur->removePaths(suivis);
+        m_natif = natif;
+    }
+    if (dossier.isEmpty())
+        return;
+    if (!m_veilleur->directories().contains(dossier) && QFileInfo(dossier).isDir())
+        m_veilleur->addPath(dossier);
+    if (!m_veilleur->files().contains(natif) && QFileInfo(natif).isFile())
+        m_veilleur->addPath(natif);
+}
+
+void SuiviTelecommande::dossierChange()
+{
+    if (m_arrete || m_dansTic || !m_minuterie->isActive() || (m_enPause && m_enPause()))
+        return;
+    if (empreinte(m_natif) == m_empreinte)
+        return; // another file of the folder (the probe among them)
+    lire();
 }
 
 void SuiviTelecommande::setManuel(bool manuel, Raison raison)
@@ -65,7 +119,11 @@ void SuiviTelecommande::sonder()
 
 void SuiviTelecommande::lire()
 {
-    const SuiviCours::Lecture lu = SuiviCours::lire(m_teleInst);
+    const QString natif = FichierTelecommande::natif(m_teleInst);
+    surveiller(natif);
+    // Taken before the read: a change during the read is read again.
+    m_empreinte = empreinte(natif);
+    const SuiviCours::Lecture lu = SuiviCours::lireNatif(natif);
     QString* lignes[] = {&m_position.ata, &m_position.vue, &m_position.vues, &m_position.prochaine,
                          &m_position.etape};
     for (int i = 0; i < 5 && i < lu.lignes.size(); ++i)

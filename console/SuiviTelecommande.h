@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QFileSystemWatcher;
 class QTimer;
 
 // The console's following of the running course through the remote-control
@@ -22,6 +23,11 @@ class QTimer;
 // probe that succeeds ends it, one that fails enters it. A missing file or
 // a path that names none forgets the view on screen, so that the player's
 // next start shows its view again.
+//
+// While the timer runs, the file's folder is watched as well (the player
+// replaces the file by a rename) and each change of the file is read at
+// once; changes of other files there, the probe among them, are passed
+// over. The tick stays as the fallback: a network share sends no notice.
 class SuiviTelecommande : public QObject {
     Q_OBJECT
 public:
@@ -42,7 +48,7 @@ public:
     QTimer* minuterie() const { return m_minuterie; }
     // The remote-control file, Windows or native path.
     QString teleInst() const { return m_teleInst; }
-    void setTeleInst(const QString& teleInst) { m_teleInst = teleInst; }
+    void setTeleInst(const QString& teleInst);
 
     bool manuel() const { return m_manuel; }
     // Sets the manual mode; modeManuel is sent when it changes.
@@ -72,6 +78,9 @@ public:
     void tic();
     // Reads the file once and tells what it found (see the class comment).
     void lire();
+    // A notice from the watched folder: reads the file when it changed
+    // since the last read and the following runs (the timer is active).
+    void dossierChange();
     // Writes and deletes the probe file beside the remote-control file:
     // success ends the manual mode, failure enters it.
     void sonder();
@@ -89,7 +98,23 @@ Q_SIGNALS:
     void modeManuel(bool manuel, SuiviTelecommande::Raison raison);
 
 private:
+    // What tells one version of the file from another.
+    struct Empreinte {
+        bool existe = false;
+        quint64 inode = 0;
+        qint64 taille = 0;
+        qint64 modifieeNs = 0;
+        bool operator==(const Empreinte&) const = default;
+    };
+    static Empreinte empreinte(const QString& natif);
+    // Watches the folder of the file (and the file itself, for a player that
+    // would rewrite it in place) when they exist.
+    void surveiller(const QString& natif);
+
     QTimer* m_minuterie;
+    QFileSystemWatcher* m_veilleur = nullptr;
+    QString m_natif;
+    Empreinte m_empreinte;
     QString m_teleInst;
     PositionCours m_position;
     QString m_vueDavant;

@@ -81,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(f->LabNumPage->text(), "V101");
         QCOMPARE(f->AtaL->text(), "21");
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
-        QVERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), couleurVue(2), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), couleurVue(2), 2));
         QCOMPARE(f->Picture1->echelle(), 5);
         QCOMPARE(f->Picture1->rempli(), 1.0);
         fleche(*f, Qt::Key_Right);

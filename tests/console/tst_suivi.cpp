@@ -7,6 +7,8 @@
 #include "BarreEtapes.h"
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
+#include "DecodageVue.h"
+#include "ImageProchaineVue.h"
 #include "Horloge.h"
 #include "LecteurRtf.h"
 #include "ServeurBoucle.h"
@@ -77,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(f->Text1->property("Tag").toString(), "OK");
         QCOMPARE(f->LabNumPage->text(), "V101");
         QCOMPARE(f->AtaL->text(), "21");
-        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
         QVERIFY(f->Iweb->isHidden());
         QVERIFY(f->LabFin->isHidden());
         QCOMPARE(f->Text2->text(), "V102");
@@ -106,8 +108,55 @@ private Q_SLOTS:
         f->Timer1_Timer();
         QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
         QVERIFY(f->TMarge->isHidden());
-        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
         QCOMPARE(f->Picture1->rempli(), 9.0);
+    }
+
+    // The player replaces the file by a rename: the console shows the new
+    // view at once, without waiting for its tick (made an hour long here).
+    void suiviSansAttendreLeTick()
+    {
+        const auto f = demarrer();
+        f->suivi->setIntervalles(3600000, 3600000);
+        QVERIFY(f->suivi->minuterie()->isActive());
+        position("21", "V101", 5, "V102", 0);
+        QTRY_VERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        position("21", "V103", 5, "V104", 2);
+        QTRY_VERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        QCOMPARE(f->LabNumPage->text(), "V103");
+        QCOMPARE(f->suivi->tempo(), 0); // no tick ran
+        // The player stops: the file goes, and the console says so at once.
+        QFile::remove(natifTeleInst());
+        QTRY_COMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
+    }
+
+    // The next view's picture is decoded off the window's thread: the tick
+    // shows the text and returns before the picture is there; a move made
+    // while a picture decodes drops it, and only the newest one shows.
+    void imageDecodeeAPart()
+    {
+        ImagesDEssai::ecrire(natifC("Tavelinx/21/V102"), QSize(2400, 1800), couleurVue(2), couleurVue(2), "PNG");
+        vueLocale(4);
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 5, "V102", 0);
+        f->Timer1_Timer();
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QVERIFY(f->imageSuivante->decodage()->enCours());
+        QVERIFY(f->Image3->pixmap().isNull());
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
+
+        // Another picture is on its way when the next move comes.
+        position("21", "V102", 5, "V101", 1);
+        ImagesDEssai::ecrire(natifC("Tavelinx/21/V101"), QSize(2400, 1800), couleurVue(1), couleurVue(1), "PNG");
+        f->Timer1_Timer();
+        QVERIFY(f->Image3->pixmap().isNull()); // the picture of V102 is no longer the next one
+        position("21", "V103", 5, "V104", 2);
+        f->Timer1_Timer();
+        QVERIFY(f->imageSuivante->decodage()->attendre(30000));
+        QTRY_VERIFY(!f->imageSuivante->decodage()->enCours());
+        QCoreApplication::processEvents();
+        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
+        QCOMPARE(f->Text2->text(), "V104");
     }
 
     // What the next entry gets, by its length.
@@ -144,6 +193,7 @@ private Q_SLOTS:
         QCOMPARE(f->Text3->text(), boite);
         QCOMPARE(couleurTexte(f->Text2), rouge ? QColor(Qt::red) : QColor(Qt::black));
         QCOMPARE(couleurTexte(f->Text3), couleurTexte(f->Text2));
+        QTRY_VERIFY(!f->imageSuivante->decodage()->enCours());
         QCOMPARE(!f->Image3->pixmap().isNull(), image);
         QCOMPARE(!f->LabFin->isHidden(), fini);
         QVERIFY(f->Iweb->isHidden());
@@ -178,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(f->Picture1->echelle(), 25);
         QCOMPARE(f->Picture1->rempli(), rempli);
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
-        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
     }
 
     // A read that fails: the diagnostics, then what the trainer sees.
@@ -364,7 +414,7 @@ private Q_SLOTS:
         f->Timer1_Timer();
 
         if (image)
-            QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
+            QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
         else
             QVERIFY(f->Image3->pixmap().isNull());
         QVERIFY(f->Iweb->isHidden());
@@ -376,7 +426,7 @@ private Q_SLOTS:
         position("21", "V103", 5, "V104", 2);
         f->Timer1_Timer();
         QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
-        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
     }
 
     // A view missing from the views folder comes from the web site, without
@@ -394,15 +444,15 @@ private Q_SLOTS:
 
         position("21", "V102", 5, "V103", 1);
         f->Timer1_Timer();
-        QCOMPARE(f->AdresseImage, serveur->url() + "Tavelinx/21/V103");
+        QCOMPARE(f->imageSuivante->adresseImage(), serveur->url() + "Tavelinx/21/V103");
         QTRY_VERIFY(!f->Iweb->isHidden());
-        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
         QVERIFY(!tmpi().isEmpty());
         // Shown again in full (forced manual mode): the picture on screen
         // is not fetched again.
         f->suivi->setManuel(true);
         f->Timer1_Timer();
-        QVERIFY(!f->Telechargement->enCours());
+        QVERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(!f->Iweb->isHidden());
         f->suivi->setManuel(false);
 
@@ -410,12 +460,12 @@ private Q_SLOTS:
         position("21", "V103", 5, "V104", 2);
         f->Timer1_Timer();
         QVERIFY(f->Iweb->isHidden());
-        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
 
         // A view the site does not have.
         position("21", "V104", 5, "V109", 3);
         f->Timer1_Timer();
-        QTRY_VERIFY(!f->Telechargement->enCours());
+        QTRY_VERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
         QVERIFY(f->Iweb->isHidden());
         QVERIFY(tmpi().isEmpty());
@@ -444,7 +494,7 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V103", 0);
         f->Timer1_Timer();
-        QVERIFY(!f->Telechargement->enCours());
+        QVERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
         QVERIFY(f->Iweb->isHidden());
         QVERIFY(tmpi().isEmpty());
@@ -472,7 +522,7 @@ private Q_SLOTS:
         QCOMPARE(litReglage("Chemin", "AppNom"), "Tavelinx");
         QCOMPARE(ReglagesRegistre::courant().LitReglage("Tavelinx", "Configuration", "Site"), "http://127.0.0.1:1/");
         QCOMPARE(f->sSite, "http://127.0.0.1:1/");
-        QTRY_VERIFY(!f->Telechargement->enCours());
+        QTRY_VERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
     }

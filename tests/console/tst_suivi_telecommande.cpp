@@ -219,6 +219,28 @@ private Q_SLOTS:
         QCOMPARE(s.tempo(), 1);
     }
 
+    // While the following runs, a change of the file (replaced by a rename,
+    // as the player does) is read at once, long before the tick; the probe
+    // and the other files of the folder cause no read of their own.
+    void changementsDuDossier()
+    {
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        SuiviTelecommande s;
+        s.setTeleInst(teleInst);
+        s.setIntervalles(3600000, 3600000);
+        s.minuterie()->start();
+        Espions e(s);
+        s.lire();
+        QCOMPARE(e.lignes.size(), 1);
+        s.sonder();
+        ecrireOctets(natifC(QStringLiteral("Tavelinx/autre.txt")), "x");
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V102", 5, "V103", 1}));
+        QTRY_COMPARE(e.lignes.size(), 2);
+        QCOMPARE(e.vue.size(), 2);
+        QCOMPARE(e.vue[1][0].value<PositionCours>().vue, "V102");
+        QCOMPARE(s.tempo(), 0);
+    }
+
     // While paused (the window minimised) a tick reads nothing and does
     // not count towards the probe.
     void enPause()
