@@ -235,7 +235,7 @@ private Q_SLOTS:
     void lecturesEnEchec_data()
     {
         QTest::addColumn<QString>("chemin");
-        QTest::addColumn<QByteArray>("contenu"); // "<absent>": no file
+        QTest::addColumn<QByteArray>("contenu"); // "<absent>": no file; "<illisible>": one that cannot be read
         QTest::addColumn<int>("numero");
         QTest::addColumn<bool>("manuel");
         QTest::addColumn<bool>("lancez");
@@ -243,6 +243,7 @@ private Q_SLOTS:
         QTest::newRow("test du lecteur") << t << QByteArray("Hello\r\n") << 62 << true << false;
         QTest::newRow("fichier tronqué") << t << QByteArray("21\r\nV101\r\n 5 \r\n") << 62 << true << false;
         QTest::newRow("fichier vide") << t << QByteArray() << 62 << true << false;
+        QTest::newRow("fichier illisible") << t << QByteArray("<illisible>") << 70 << true << false;
         QTest::newRow("lecteur arrêté") << t << QByteArray("<absent>") << 53 << false << true;
         QTest::newRow("aucun fichier choisi") << QString() << QByteArray("<absent>") << 52 << false << true;
         QTest::newRow("lecteur inconnu") << "Q:\\Instructeur.txt" << QByteArray("<absent>") << 52 << false << true;
@@ -268,9 +269,15 @@ private Q_SLOTS:
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
 
         f->suivi->setTeleInst(chemin);
-        if (contenu == "<absent>")
+        if (contenu == "<absent>") {
             QFile::remove(natifTeleInst());
-        else
+        } else if (contenu == "<illisible>") {
+            // A file that is there and that no one can read, not even root
+            // (the kernel answers every read of it with an error).
+            QFile::remove(natifTeleInst());
+            QVERIFY(QFile::link("/proc/self/clear_refs", natifTeleInst()));
+            QVERIFY(QFileInfo(natifTeleInst()).isFile());
+        } else
             ecrireOctets(natifTeleInst(), contenu);
         f->LabErr->show(); // the "AE" mark: a failure opens the diagnostics panel
         f->Timer1_Timer();
@@ -296,6 +303,7 @@ private Q_SLOTS:
         }
 
         // The following goes on: the next good read shows the view in full.
+        QFile::remove(natifTeleInst());
         f->suivi->setTeleInst(teleInst);
         f->suivi->setManuel(false);
         position("21", "V103", 5, "V104", 2);
@@ -349,6 +357,22 @@ private Q_SLOTS:
         QCOMPARE(f->suivi->minuterie()->interval(), 1500);
         QCOMPARE(lireOctets(cible), "intact");
         QVERIFY(QFileInfo(natifTeleInst() + "a").isSymLink());
+    }
+
+    // No remote-control file chosen yet: the probe writes "a" in the
+    // program folder, so the console keeps following (waiting for the
+    // player) and never falls into forced manual mode.
+    void sansFichierChoisi()
+    {
+        const auto f = demarrerSansSuivi();
+        f->suivi->setTeleInst(QString());
+        for (int tick = 1; tick <= 17; ++tick)
+            f->Timer1_Timer();
+        QVERIFY(!f->suivi->manuel());
+        QVERIFY(f->Lman->isHidden());
+        QCOMPARE(f->suivi->minuterie()->interval(), 500);
+        QCOMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
+        QVERIFY(!QFileInfo::exists(natifProgrammes("a")));
     }
 
     // A course whose chapter has no table: the notice, not retried while
