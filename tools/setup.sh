@@ -37,11 +37,11 @@ dependances() {
 
 configurer() {
     echo "Configuration de la construction dans $CONSTRUCTION"
-    cmake -S . -B "$CONSTRUCTION" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B "$CONSTRUCTION" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 }
 
 construire() {
-    configurer
+    configurer "$@"
     echo "Construction de tout (programmes, tests, mesures)"
     cmake --build "$CONSTRUCTION" -j"$(nproc)"
 }
@@ -85,7 +85,7 @@ lancer() {
 case "${1:-}" in
     deps) dependances ;;
     build) dependances; construire ;;
-    test) dependances; construire; tester ;;
+    test) dependances; construire -DTAVELINX_WERROR=ON; tester ;;
     run) dependances; construireProgrammes; lancer ;;
     *) echo "usage: $0 run|test|deps|build" >&2; exit 2 ;;
 esac
