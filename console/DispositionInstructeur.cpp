@@ -11,13 +11,21 @@ void DispositionInstructeur::tailleTexte(int marge, int hauteurEcran)
     tMarge.setWidth(marge);
 }
 
-void DispositionInstructeur::disposer(int largeur, int hauteur, int hauteurEcran, int marge)
+void DispositionInstructeur::disposer(int largeur, int hauteur, int hauteurEcran, int marge,
+                                     const TailleTexte& horloge)
 {
+    const QSize dessin = label3.size();
+    auto tailleHorloge = [&] {
+        if (horloge)
+            label3.setSize(dessin.expandedTo(horloge(policeLabel3)));
+    };
     picture1.setWidth(std::max(0, largeur - 2 * picture1.left()));
+    tailleHorloge();
     label3.moveLeft(largeur / 2 - label3.width() / 2);
     if (frame1.left() + frame1.width() > label3.left()) {
         label3.moveLeft(frame1.left() + frame1.width() + 200);
         policeLabel3 -= 6;
+        tailleHorloge();
     }
     label3.moveTop(hauteur - label3.height() - 700);
     frame4.moveLeft(largeur - frame4.width() - 200);
@@ -39,4 +47,23 @@ void DispositionInstructeur::appliquerMarge(int marge, int hauteurEcran)
 int DispositionInstructeur::margeMax(int margeMin) const
 {
     return std::clamp(picture1.width() - LargeurTexteMin, margeMin, 32767);
+}
+
+void DispositionInstructeur::agrandirCases(QSize taille)
+{
+    const int ecartCases = labNumPage.left() - (atal.left() + atal.width());
+    const int ecartMarques = image2.left() - (labNumPage.left() + labNumPage.width());
+    atal.setSize(atal.size().expandedTo(taille));
+    labNumPage.setSize(labNumPage.size().expandedTo(taille));
+    const int decalage = std::max(0, atal.left() + atal.width() + ecartCases - labNumPage.left());
+    labNumPage.translate(decalage, 0);
+    label2.translate(decalage, 0);
+    // The marks keep their distance to the page box, as far as the font
+    // buttons let them.
+    const int droite = std::max({lman.left() + lman.width(), image1.left() + image1.width(),
+                                 image2.left() + image2.width()});
+    const int voulu = std::max(0, labNumPage.left() + labNumPage.width() + ecartMarques - image2.left());
+    const int pousse = std::min(voulu, std::max(0, GauchePM - droite));
+    for (QRect* r : {&lman, &image1, &image2})
+        r->translate(pousse, 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QRect>
+#include <QSize>
+#include <functional>
 
 // Where the console's main controls stand, in twips, inside the window:
 // their design places, the fitting to the window's size at start-up and
@@ -17,6 +19,21 @@ struct DispositionInstructeur {
     QRect frame4{7650, 6420, 2055, 1095};
     // The clock's font, points (6 points less when it would cover Frame1).
     double policeLabel3 = 39.75;
+    // Inside Frame1: the ATA and page boxes with their captions, the
+    // manual-mode mark and the database icons right of them.
+    QRect label1{360, 240, 600, 240};
+    QRect atal{240, 480, 735, 405};
+    QRect label2{1080, 240, 600, 240};
+    QRect labNumPage{1080, 480, 735, 405};
+    QRect lman{2220, 315, 615, 645};
+    QRect image1{2220, 345, 480, 480};
+    QRect image2{2160, 315, 480, 480};
+    // The left edge of the font buttons, which nothing in Frame1 passes.
+    static constexpr int GauchePM = 3045;
+
+    // What a text takes in a font of the given size, twips (the window
+    // measures it with the font it uses).
+    using TailleTexte = std::function<QSize(double points)>;
 
     // The narrowest text the margin leaves, twips.
     static constexpr int LargeurTexteMin = 1500;
@@ -24,7 +41,13 @@ struct DispositionInstructeur {
     // Fits the controls to a window of `largeur` x `hauteur` twips (its
     // outer size) on a screen `hauteurEcran` twips high, with the margin
     // `marge`. Text1 keeps its left edge (the text placement sets it).
-    void disposer(int largeur, int hauteur, int hauteurEcran, int marge);
+    // With `horloge`, the clock's box is at least what the time takes in
+    // the clock's font, so that no digit is cut.
+    void disposer(int largeur, int hauteur, int hauteurEcran, int marge, const TailleTexte& horloge = {});
+    // The ATA and page boxes at least `taille` twips (what their longest
+    // usual text takes in their font): the page box and the marks right of
+    // it move right as far as needed, the marks never past the font buttons.
+    void agrandirCases(QSize taille);
     // The margin step: Text1 right of a strip `marge` wide.
     void appliquerMarge(int marge, int hauteurEcran);
     // The widest margin that leaves the text LargeurTexteMin twips (and

@@ -21,6 +21,7 @@
 #include "PanneauTexte.h"
 #include "ProchaineVue.h"
 #include "ReglagesInstructeur.h"
+#include "RechercheTexte.h"
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
 #include "ServeurVuzaz.h"
@@ -58,6 +59,8 @@ namespace {
 const QString Chemin = QStringLiteral("Chemin");
 // Off the window: where an empty text panel goes.
 constexpr int GaucheHorsVue = 40000;
+// How long a busy text database is waited for.
+constexpr int AttenteBaseMs = 200;
 
 QColor bgr(qint64 valeur)
 {
@@ -88,6 +91,15 @@ void couleurFondDe(QWidget* w, const QColor& couleur)
     w->setAutoFillBackground(true);
 }
 
+// What `texte` takes in `font` inside a frame `cadre` pixels wide, with a
+// little air on each side, twips.
+QSize tailleTexte(const QFont& font, int cadre, const QString& texte)
+{
+    const QFontMetrics fm(font);
+    const int bord = 2 * (cadre + 3);
+    return {Twips::depuisPixels(fm.horizontalAdvance(texte) + bord), Twips::depuisPixels(fm.height() + bord)};
+}
+
 // A menu entry's caption shown as typed ("&" is no shortcut mark there).
 QString libelle(const QString& nom)
 {
@@ -111,8 +123,11 @@ Instructeur::Instructeur(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     CB = bgr(ReglagesInstructeur::CouleurBarreDefaut);
 
-    Data1 = new ControleDonnees(BaseTexte::Acces::LectureSeule, 200, this);
+    Data1 = new ControleDonnees(BaseTexte::Acces::LectureSeule, AttenteBaseMs, this);
     Data1->setObjectName(QStringLiteral("Data1"));
+    texteVue = new RechercheTexte(AttenteBaseMs, this);
+    connect(texteVue, &RechercheTexte::lue, this,
+            [this](quint64, const ControleDonnees::Lecture& lecture) { texteLu(lecture); });
 
     suivi = new SuiviTelecommande(this);
     suivi->setEnPause([this] { return isMinimized(); });
@@ -139,6 +154,7 @@ Instructeur::Instructeur(QWidget* parent)
 
 Instructeur::~Instructeur()
 {
+    m_sablierTexte.reset();
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 }
@@ -252,16 +268,19 @@ void Instructeur::construireControles()
     Label4 = etiquette(Frame1, "Label4");
     Label4->setAttribute(Qt::WA_TranslucentBackground);
 
-    placer(Label1, {360, 240, 600, 240});
-    placer(AtaL, {240, 480, 735, 405});
-    placer(Label2, {1080, 240, 600, 240});
-    placer(LabNumPage, {1080, 480, 735, 405});
+    // The ATA and page boxes hold four characters of their font (the
+    // names of views) without cutting one.
+    m_dispo.agrandirCases(tailleTexte(AtaL->font(), AtaL->frameWidth(), QStringLiteral("8888")));
+    placer(Label1, m_dispo.label1);
+    placer(AtaL, m_dispo.atal);
+    placer(Label2, m_dispo.label2);
+    placer(LabNumPage, m_dispo.labNumPage);
     placer(PM[0], {3045, 180, 480, 480});
     placer(PM[1], {3045, 600, 480, 480});
-    placer(Lman, {2220, 315, 615, 645});
+    placer(Lman, m_dispo.lman);
     placer(Label4, {60, 135, 1920, 855});
-    placer(Image1, {2220, 345, 480, 480});
-    placer(Image2, {2160, 315, 480, 480});
+    placer(Image1, m_dispo.image1);
+    placer(Image2, m_dispo.image2);
     placer(Image4, {3990, 360, 480, 480});
     for (QLabel* l : {Rouge, Vert, Bleu})
         placer(l, {3645, 180, 1140, 825});
@@ -558,6 +577,8 @@ void Instructeur::Form_Unload()
     suivi->arreter();
     modeManuel->minuterie()->stop();
     imageSuivante->arreter();
+    texteVue->annuler();
+    m_sablierTexte.reset();
     Data1->fermer();
     m_instance.reset();
     m_termine = true;
@@ -639,7 +660,10 @@ void Instructeur::DisposerFenetre()
     const int largeur = Twips::depuisPixels(zone.width());
     const int hauteur = Twips::depuisPixels(zone.height());
     Marge = std::clamp(Marge, ReglagesInstructeur::MargeMin, m_dispo.margeMax(ReglagesInstructeur::MargeMin));
-    m_dispo.disposer(largeur, hauteur, hauteurEcranTwips(), Marge);
+    // The clock's box holds the widest time of its font.
+    m_dispo.disposer(largeur, hauteur, hauteurEcranTwips(), Marge, [](double points) {
+        return tailleTexte(police(QStringLiteral("Arial"), points, true), 0, QStringLiteral("88:88"));
+    });
     appliquerDisposition();
 }
 
@@ -882,6 +906,9 @@ void Instructeur::OublierBase()
 
 void Instructeur::ouvrirData1(const QString& chemin)
 {
+    // A text on its way from the base left behind never shows.
+    texteVue->annuler();
+    m_sablierTexte.reset();
     Data1->setNomBase(chemin);
 }
 
@@ -1047,30 +1074,65 @@ void Instructeur::changementDeVue()
     AfficherProchaineVue();
     if (m_dechargee)
         return;
-    Sablier sablier;
     montrerVueActuelle();
     Text1->setProperty("Tag", QStringLiteral("OK"));
-    if (!chercherTexte()) {
-        sablier.liberer();
-        const ErreurBase& e = Data1->erreur();
-        // A code that cannot name a chapter table has no table either.
-        if (e.code == CodeBase::TableAbsente || e.code == CodeBase::NomDeTableInvalide)
-            erreurTick(SuiviCours::TableAbsente, e.message);
-        else
-            erreurTick(e.numeroJet(), e.message);
-        return;
-    }
-    if (Text1->property("Tag").toString() != u"NOBDD")
-        chargerTexteVue(true);
-    prendreFocus();
-    suivi->vueMontree(suivi->position().vue);
+    // The view counts as shown from the request on, so that the ticks and
+    // the notices that come before its text do not ask again; the answer is
+    // taken with the entry shown before, as if it had come at once.
+    m_vueDavantDemande = suivi->vueDavant();
+    m_vueDemandee = suivi->position().vue;
+    chercherTexte(DemandeTexte::Suivi);
+    suivi->vueMontree(m_vueDemandee);
 }
 
-bool Instructeur::chercherTexte()
+void Instructeur::chercherTexte(DemandeTexte demande)
 {
     const PositionCours& p = suivi->position();
-    Data1->setSource(SourceEnregistrements::deTexte({p.ata, p.vue}));
-    return Data1->rafraichir();
+    m_demandeTexte = demande;
+    if (demande == DemandeTexte::Suivi || demande == DemandeTexte::Etape) {
+        if (!m_sablierTexte)
+            m_sablierTexte = std::make_unique<Sablier>();
+    } else {
+        m_sablierTexte.reset();
+    }
+    texteVue->demander(Data1->nomBase(), {p.ata, p.vue});
+}
+
+void Instructeur::texteLu(const ControleDonnees::Lecture& lecture)
+{
+    m_sablierTexte.reset();
+    if (m_dechargee)
+        return;
+    Data1->adopter(lecture);
+    switch (m_demandeTexte) {
+    case DemandeTexte::Suivi:
+        suivi->setVueDavant(m_vueDavantDemande);
+        if (!lecture.reussie) {
+            const ErreurBase& e = lecture.erreur;
+            // A code that cannot name a chapter table has no table either.
+            if (e.code == CodeBase::TableAbsente || e.code == CodeBase::NomDeTableInvalide)
+                erreurTick(SuiviCours::TableAbsente, e.message);
+            else
+                erreurTick(e.numeroJet(), e.message);
+            return;
+        }
+        if (Text1->property("Tag").toString() != u"NOBDD")
+            chargerTexteVue(true);
+        prendreFocus();
+        suivi->vueMontree(m_vueDemandee);
+        break;
+    case DemandeTexte::Etape:
+        chargerTexteVue(false);
+        prendreFocus();
+        break;
+    case DemandeTexte::Clic:
+        chargerTexteVue(false);
+        PlacerTexte();
+        break;
+    case DemandeTexte::Rafraichir:
+        chargerTexteVue(false);
+        break;
+    }
 }
 
 void Instructeur::chargerTexteVue(bool diagnostics)
@@ -1113,10 +1175,15 @@ void Instructeur::erreurTick(int numero, const QString& description)
         break;
     case SuiviCours::FichierIntrouvable:
     case SuiviCours::NomIncorrect:
+        // The text of a view asked for before the player left never comes.
+        texteVue->annuler();
+        m_sablierTexte.reset();
         if (Text1->toPlainText() != LancezVuzaz)
             panneau->afficherAvis(LancezVuzaz);
         Text1->show();
+        // No course runs: its next view goes, "C'est FINI !" with it.
         imageSuivante->effacer();
+        LabFin->hide();
         Picture1->effacer();
         m_dispo.text1.moveLeft(Marge + 120);
         placer(Text1, m_dispo.text1);
@@ -1221,9 +1288,7 @@ void Instructeur::Text1_Click()
         modeManuel->minuterie()->stop();
         suivi->minuterie()->start();
     }
-    chercherTexte();
-    chargerTexteVue(false);
-    PlacerTexte();
+    chercherTexte(DemandeTexte::Clic);
 }
 
 // ---------------------------------------------------------------- manual mode
@@ -1282,10 +1347,8 @@ void Instructeur::Timer2_Timer()
         AfficherSuivi();
     else
         DessinerProgression(etapeBarre(suivi->position().etape));
-    if (!m_dechargee) {
-        chercherTexte();
-        chargerTexteVue(false);
-    }
+    if (!m_dechargee)
+        chercherTexte(DemandeTexte::Rafraichir);
     m_dansTimer2 = false;
 }
 
@@ -1320,15 +1383,10 @@ void Instructeur::AfficherEtape()
     prendreFocus();
     AfficherProchaineVue();
     if (!m_dechargee) {
-        Sablier sablier;
         montrerVueActuelle();
-        chercherTexte();
+        chercherTexte(DemandeTexte::Etape);
+        suivi->setVueDavant(suivi->position().vue);
         QCoreApplication::processEvents();
-        if (!m_dechargee) {
-            chargerTexteVue(false);
-            prendreFocus();
-            suivi->setVueDavant(suivi->position().vue);
-        }
     }
     m_dansEtape = false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "ControleDonnees.h"
 #include "DispositionInstructeur.h"
 
 #include <QColor>
@@ -12,8 +13,9 @@ class BarreEtapes;
 class ImageProchaineVue;
 class ModeManuel;
 class PanneauTexte;
+class RechercheTexte;
+class Sablier;
 class SuiviTelecommande;
-class ControleDonnees;
 class InstanceUnique;
 class ListeFichiers;
 class QAction;
@@ -194,6 +196,9 @@ public:
     PanneauTexte* panneau = nullptr;
     // The next view's picture (views folder or web site).
     ImageProchaineVue* imageSuivante = nullptr;
+    // The view's instructor text, read off the window's thread; its answer
+    // goes into Data1's current row.
+    RechercheTexte* texteVue = nullptr;
 
     // ---- Controls (object names as the console knows them) ----
     QWidget* Fond = nullptr; // the window's client area
@@ -310,9 +315,13 @@ private:
     void erreurTick(int numero, const QString& description = QString());
     // Only the diagnostics labels of a failure (the tick goes on).
     void signalerDiagnostic(int numero, const QString& description);
-    // The text query of the current view (ATA, Vue) on Data1; false when
-    // it failed (the reason is in Data1).
-    bool chercherTexte();
+    // Who asked for the text of the current view: what its answer does.
+    enum class DemandeTexte { Suivi, Etape, Clic, Rafraichir };
+    // Asks for the text of the current view (ATA, Vue) in Data1's base;
+    // the answer comes to texteLu. A change of view and a manual step show
+    // the hourglass until it comes.
+    void chercherTexte(DemandeTexte demande);
+    void texteLu(const ControleDonnees::Lecture& lecture);
     // Loads, fits and places the current row's text; with `diagnostics`, a
     // missing row or a refused size is told on the diagnostics panel.
     void chargerTexteVue(bool diagnostics);
@@ -326,6 +335,15 @@ private:
     bool m_dansTimer2 = false;
     bool m_dansEtape = false;
     bool m_questionSite = false;
+    // What the text awaited is for; the entry on screen before a change of
+    // view asked for it and the entry asked for (the answer is taken as the
+    // change of view took a text read at once: a failed read leaves the
+    // entry before, so the next tick tries again); the hourglass while a
+    // view waits for its text.
+    DemandeTexte m_demandeTexte = DemandeTexte::Suivi;
+    QString m_vueDavantDemande;
+    QString m_vueDemandee;
+    std::unique_ptr<Sablier> m_sablierTexte;
 
     DispositionInstructeur m_dispo;
     std::unique_ptr<InstanceUnique> m_instance;

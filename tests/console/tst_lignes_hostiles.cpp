@@ -39,7 +39,7 @@ private Q_SLOTS:
         QFETCH(QString, suivante);
         const auto f = demarrerSansSuivi();
         position("21", entree, 25, suivante, 7);
-        f->Timer1_Timer();
+        tic(*f);
 
         QCOMPARE(f->LabNumPage->text(), entree);
         QCOMPARE(f->LabInf[2]->text(), entree);
@@ -55,7 +55,7 @@ private Q_SLOTS:
         // The course goes on.
         vueLocale(3);
         position("21", "V102", 25, "V103", 8);
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->LabNumPage->text(), "V102");
     }
 
@@ -74,7 +74,7 @@ private Q_SLOTS:
         FichiersTest::ecrireOctets(natifC("Tavelinx/21/V102"), w.octets(true, QRect(0, 0, 100, 100), 96));
         const auto f = demarrerSansSuivi();
         position("21", "V101", 25, "V102", 7);
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->Text2->text(), "V102");
         const auto couleur = [&f] {
             const QPixmap p = f->Image3->pixmap();

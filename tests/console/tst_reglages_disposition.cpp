@@ -59,6 +59,71 @@ private Q_SLOTS:
         QCOMPARE(d.margeMax(100), W - 240 - 1500);
     }
 
+    // The clock's box takes what the time needs in the clock's font (never
+    // less than its design size), centred, or beside Frame1 in the smaller
+    // font; the diagnostics panel stays above it.
+    void horlogeALaTailleDeSaPolice_data()
+    {
+        QTest::addColumn<int>("largeur");
+        QTest::addColumn<QSize>("besoin"); // at 39.75 points; 6 points less take 5/6 of it
+        QTest::addColumn<QSize>("taille");
+        QTest::addColumn<int>("gauche");
+        QTest::newRow("plus petite que le dessin") << 1024 * 15 << QSize(1500, 700) << QSize(2055, 990)
+                                                   << 1024 * 15 / 2 - 2055 / 2;
+        QTest::newRow("plus large") << 1024 * 15 << QSize(2520, 1080) << QSize(2520, 1080)
+                                    << 1024 * 15 / 2 - 2520 / 2;
+        QTest::newRow("à côté du cadre, police réduite") << 800 * 15 << QSize(2520, 1200) << QSize(2140, 1019)
+                                                         << 195 + 5040 + 200;
+    }
+    void horlogeALaTailleDeSaPolice()
+    {
+        QFETCH(int, largeur);
+        QFETCH(QSize, besoin);
+        QFETCH(QSize, taille);
+        QFETCH(int, gauche);
+        DispositionInstructeur d;
+        QList<double> demandees;
+        d.disposer(largeur, 9000, 9600, 100, [&](double points) {
+            demandees << points;
+            return besoin * (points / 39.75);
+        });
+        QCOMPARE(d.label3.size(), taille);
+        QCOMPARE(d.label3.left(), gauche);
+        QCOMPARE(d.label3.top() + d.label3.height(), 9000 - 700);
+        QCOMPARE(d.frame2.top() + d.frame2.height(), d.label3.top());
+        QCOMPARE(demandees.last(), d.policeLabel3);
+    }
+
+    // The ATA and page boxes grow to what their text needs; the page box and
+    // the marks right of it move along, the marks never past the font buttons.
+    void casesAgrandies_data()
+    {
+        QTest::addColumn<QSize>("besoin");
+        QTest::addColumn<int>("gauchePage");
+        QTest::addColumn<int>("gaucheImage2");
+        QTest::newRow("assez grandes") << QSize(600, 300) << 1080 << 2160;
+        QTest::newRow("un peu plus larges") << QSize(800, 405) << 1145 << 2290;
+        QTest::newRow("bien plus larges") << QSize(960, 450) << 1305 << 2370;
+    }
+    void casesAgrandies()
+    {
+        QFETCH(QSize, besoin);
+        QFETCH(int, gauchePage);
+        QFETCH(int, gaucheImage2);
+        DispositionInstructeur d;
+        d.agrandirCases(besoin);
+        const QSize taille = QSize(735, 405).expandedTo(besoin);
+        QCOMPARE(d.atal.size(), taille);
+        QCOMPARE(d.labNumPage.size(), taille);
+        QCOMPARE(d.atal.left(), 240);
+        QCOMPARE(d.labNumPage.left(), gauchePage);
+        QCOMPARE(d.label2.left(), gauchePage);
+        QCOMPARE(d.image2.left(), gaucheImage2);
+        QCOMPARE(d.image1.left() - d.image2.left(), 60);
+        QCOMPARE(d.lman.left() - d.image2.left(), 60);
+        QVERIFY(d.lman.left() + d.lman.width() <= DispositionInstructeur::GauchePM);
+    }
+
     // A screen too small for the text: sizes stop at nothing, the margin
     // keeps its minimum.
     void ecranMinuscule()
