@@ -49,21 +49,34 @@ int DispositionInstructeur::margeMax(int margeMin) const
     return std::clamp(picture1.width() - LargeurTexteMin, margeMin, 32767);
 }
 
-void DispositionInstructeur::agrandirCases(QSize taille)
+void DispositionInstructeur::agrandirCases(QSize ata, QSize page)
 {
-    const int ecartCases = labNumPage.left() - (atal.left() + atal.width());
-    const int ecartMarques = image2.left() - (labNumPage.left() + labNumPage.width());
-    atal.setSize(atal.size().expandedTo(taille));
-    labNumPage.setSize(labNumPage.size().expandedTo(taille));
-    const int decalage = std::max(0, atal.left() + atal.width() + ecartCases - labNumPage.left());
-    labNumPage.translate(decalage, 0);
-    label2.translate(decalage, 0);
-    // The marks keep their distance to the page box, as far as the font
-    // buttons let them.
-    const int droite = std::max({lman.left() + lman.width(), image1.left() + image1.width(),
-                                 image2.left() + image2.width()});
-    const int voulu = std::max(0, labNumPage.left() + labNumPage.width() + ecartMarques - image2.left());
-    const int pousse = std::min(voulu, std::max(0, GauchePM - droite));
+    auto droite = [](const QRect& r) { return r.left() + r.width(); };
+    int gauche = atal.left();
+    int ecartCases = labNumPage.left() - droite(atal);
+    int ecartMarques = image2.left() - droite(labNumPage);
+    const int largeurMarques = std::max({droite(lman), droite(image1), droite(image2)}) - image2.left();
+    atal.setSize(atal.size().expandedTo(ata));
+    labNumPage.setSize(labNumPage.size().expandedTo(page));
+
+    // The row, from the ATA box to the marks, ends left of the font
+    // buttons: the gaps narrow first, then the row moves left, then the
+    // manual-mode mark's box (wider than its letter) narrows.
+    auto depassement = [&] {
+        return gauche + atal.width() + ecartCases + labNumPage.width() + ecartMarques + largeurMarques - GauchePM;
+    };
+    ecartMarques = std::max(EcartMin, ecartMarques - std::max(0, depassement()));
+    ecartCases = std::max(EcartMin, ecartCases - std::max(0, depassement()));
+    gauche = std::max(GaucheMin, gauche - std::max(0, depassement()));
+
+    label1.translate(gauche - atal.left(), 0);
+    atal.moveLeft(gauche);
+    const int decalagePage = droite(atal) + ecartCases - labNumPage.left();
+    labNumPage.translate(decalagePage, 0);
+    label2.translate(decalagePage, 0);
+    const int decalageMarques = droite(labNumPage) + ecartMarques - image2.left();
     for (QRect* r : {&lman, &image1, &image2})
-        r->translate(pousse, 0);
+        r->translate(decalageMarques, 0);
+    if (droite(lman) > GauchePM)
+        lman.setWidth(std::max(0, GauchePM - lman.left()));
 }

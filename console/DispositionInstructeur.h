@@ -30,6 +30,8 @@ struct DispositionInstructeur {
     QRect image2{2160, 315, 480, 480};
     // The left edge of the font buttons, which nothing in Frame1 passes.
     static constexpr int GauchePM = 3045;
+    static constexpr int EcartMin = 60;
+    static constexpr int GaucheMin = 120;
 
     // What a text takes in a font of the given size, twips (the window
     // measures it with the font it uses).
@@ -44,10 +46,12 @@ struct DispositionInstructeur {
     // With `horloge`, the clock's box is at least what the time takes in
     // the clock's font, so that no digit is cut.
     void disposer(int largeur, int hauteur, int hauteurEcran, int marge, const TailleTexte& horloge = {});
-    // The ATA and page boxes at least `taille` twips (what their longest
-    // usual text takes in their font): the page box and the marks right of
-    // it move right as far as needed, the marks never past the font buttons.
-    void agrandirCases(QSize taille);
+    // The ATA and page boxes at least `ata` and `page` twips (what their
+    // longest usual text takes in their font): the page box and the marks
+    // right of it move right as far as needed, the row of them staying left
+    // of the font buttons (the gaps narrow to EcartMin, the row moves left
+    // down to GaucheMin).
+    void agrandirCases(QSize ata, QSize page);
     // The margin step: Text1 right of a strip `marge` wide.
     void appliquerMarge(int marge, int hauteurEcran);
     // The widest margin that leaves the text LargeurTexteMin twips (and

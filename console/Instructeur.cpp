@@ -268,9 +268,16 @@ void Instructeur::construireControles()
     Label4 = etiquette(Frame1, "Label4");
     Label4->setAttribute(Qt::WA_TranslucentBackground);
 
-    // The ATA and page boxes hold four characters of their font (the
-    // names of views) without cutting one.
-    m_dispo.agrandirCases(tailleTexte(AtaL->font(), AtaL->frameWidth(), QStringLiteral("8888")));
+    // The ATA box holds the four characters of the longest ATA code, the
+    // page box the five of a photo's name ("P0101"), without cutting one.
+    const auto tailleCase = [](const QLabel* l, const QStringList& textes) {
+        QSize t;
+        for (const QString& texte : textes)
+            t = t.expandedTo(tailleTexte(l->font(), l->frameWidth(), texte));
+        return t;
+    };
+    m_dispo.agrandirCases(tailleCase(AtaL, {QStringLiteral("8888")}),
+                          tailleCase(LabNumPage, {QStringLiteral("P8888"), QStringLiteral("V8888")}));
     placer(Label1, m_dispo.label1);
     placer(AtaL, m_dispo.atal);
     placer(Label2, m_dispo.label2);

@@ -179,7 +179,7 @@ private Q_SLOTS:
         const auto f = demarrer();
         f->Label3->setText("88:88");
         f->AtaL->setText("8888");
-        f->LabNumPage->setText("8888");
+        f->LabNumPage->setText("V0101");
         for (QLabel* l : {f->Label3, f->AtaL, f->LabNumPage}) {
             const QFontMetrics fm(l->font());
             QVERIFY2(l->contentsRect().width() >= fm.horizontalAdvance(l->text()), qPrintable(l->objectName()));

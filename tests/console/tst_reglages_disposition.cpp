@@ -95,33 +95,42 @@ private Q_SLOTS:
     }
 
     // The ATA and page boxes grow to what their text needs; the page box and
-    // the marks right of it move along, the marks never past the font buttons.
+    // the marks right of it move along, the row staying left of the font
+    // buttons (narrower gaps, then further left, then a narrower "M" box).
     void casesAgrandies_data()
     {
-        QTest::addColumn<QSize>("besoin");
+        QTest::addColumn<QSize>("ata");
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<int>("gaucheAta");
         QTest::addColumn<int>("gauchePage");
         QTest::addColumn<int>("gaucheImage2");
-        QTest::newRow("assez grandes") << QSize(600, 300) << 1080 << 2160;
-        QTest::newRow("un peu plus larges") << QSize(800, 405) << 1145 << 2290;
-        QTest::newRow("bien plus larges") << QSize(960, 450) << 1305 << 2370;
+        QTest::addColumn<int>("largeurM");
+        QTest::newRow("assez grandes") << QSize(600, 300) << QSize(600, 300) << 240 << 1080 << 2160 << 615;
+        QTest::newRow("un peu plus larges") << QSize(800, 405) << QSize(800, 405) << 240 << 1145 << 2290 << 615;
+        QTest::newRow("bien plus larges") << QSize(960, 450) << QSize(1215, 450) << 120 << 1140 << 2415 << 570;
     }
     void casesAgrandies()
     {
-        QFETCH(QSize, besoin);
+        QFETCH(QSize, ata);
+        QFETCH(QSize, page);
+        QFETCH(int, gaucheAta);
         QFETCH(int, gauchePage);
         QFETCH(int, gaucheImage2);
+        QFETCH(int, largeurM);
         DispositionInstructeur d;
-        d.agrandirCases(besoin);
-        const QSize taille = QSize(735, 405).expandedTo(besoin);
-        QCOMPARE(d.atal.size(), taille);
-        QCOMPARE(d.labNumPage.size(), taille);
-        QCOMPARE(d.atal.left(), 240);
+        d.agrandirCases(ata, page);
+        QCOMPARE(d.atal.size(), QSize(735, 405).expandedTo(ata));
+        QCOMPARE(d.labNumPage.size(), QSize(735, 405).expandedTo(page));
+        QCOMPARE(d.atal.left(), gaucheAta);
+        QCOMPARE(d.label1.left() - d.atal.left(), 120);
         QCOMPARE(d.labNumPage.left(), gauchePage);
         QCOMPARE(d.label2.left(), gauchePage);
         QCOMPARE(d.image2.left(), gaucheImage2);
         QCOMPARE(d.image1.left() - d.image2.left(), 60);
         QCOMPARE(d.lman.left() - d.image2.left(), 60);
+        QCOMPARE(d.lman.width(), largeurM);
         QVERIFY(d.lman.left() + d.lman.width() <= DispositionInstructeur::GauchePM);
+        QVERIFY(d.image1.left() + d.image1.width() <= DispositionInstructeur::GauchePM);
     }
 
     // A screen too small for the text: sizes stop at nothing, the margin
