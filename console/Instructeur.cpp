@@ -584,7 +584,7 @@ void Instructeur::Form_Unload()
     suivi->arreter();
     modeManuel->minuterie()->stop();
     imageSuivante->arreter();
-    texteVue->annuler();
+    texteVue->fermer();
     m_sablierTexte.reset();
     Data1->fermer();
     m_instance.reset();
@@ -913,8 +913,9 @@ void Instructeur::OublierBase()
 
 void Instructeur::ouvrirData1(const QString& chemin)
 {
-    // A text on its way from the base left behind never shows.
-    texteVue->annuler();
+    // A text on its way from the base left behind never shows, and the
+    // base is left by every connection at once.
+    texteVue->fermer();
     m_sablierTexte.reset();
     Data1->setNomBase(chemin);
 }

@@ -56,6 +56,15 @@ void RechercheTexte::annuler()
     m_faite = m_derniere;
 }
 
+void RechercheTexte::fermer()
+{
+    annuler();
+    for (Ouvrier& o : m_ouvriers) {
+        ControleDonnees* donnees = o.donnees;
+        QMetaObject::invokeMethod(donnees, [donnees] { donnees->fermer(); }, Qt::QueuedConnection);
+    }
+}
+
 void RechercheTexte::envoyer(int index, const Demande& demande)
 {
     Ouvrier& o = m_ouvriers[index];

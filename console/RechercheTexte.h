@@ -35,6 +35,9 @@ public:
     quint64 demander(const QString& nomBase, const RequeteTexte& requete);
     // Drops the answer of every request made so far.
     void annuler();
+    // Drops them too, and closes the workers' connections once their reads
+    // end (the base may be replaced; the next request opens it again).
+    void fermer();
     // True from a request until its answer is delivered or it is cancelled.
     bool enCours() const { return m_derniere != m_faite; }
     // Answers dropped because a newer request (or a cancel) came first.

@@ -13,6 +13,7 @@
 #include "LecteurRtf.h"
 #include "ServeurBoucle.h"
 #include "TelechargementFond.h"
+#include "VerrouBase.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -198,6 +199,28 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
         QCOMPARE(f->suivi->vueDavant(), QString());
+    }
+
+    // Another user's base: the base left behind is no longer held by any of
+    // the console's connections (another program may replace it), and the
+    // view's text comes from the new one.
+    void baseQuitteeLibre()
+    {
+        base("TextABC.mdb", texteVue(3) + " (ABC)");
+        utilisateurLocal(2, "ABC", "TextABC.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 5, "V102", 0);
+        tic(*f);
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        const QString sqd = natifProgrammes("TextSQD.mdb");
+        QVERIFY(VerrouBase::baseEnUsage(sqd));
+        f->Util[2]->trigger();
+        QTRY_VERIFY(!VerrouBase::baseEnUsage(sqd));
+        position("21", "V0101", 5, "V0102", 0);
+        tic(*f);
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(3) + " (ABC)"));
+        QVERIFY(!VerrouBase::baseEnUsage(sqd));
     }
 
     // While the text database keeps a read waiting, the window serves the
