@@ -8,6 +8,7 @@
 #include "MonLatte.h"
 #include "PremierPlan.h"
 #include "TelecStagiaire.h"
+#include "TelechargementFond.h"
 #include "TelechargementVue.h"
 #include "Twips.h"
 #include "Variables.h"
@@ -35,6 +36,88 @@ void poser(MonLatte& m, const DecodeurVues::Image& image, bool photo, const QSiz
 }
 }
 
+namespace {
+const QString nomTelechargement = QStringLiteral("telechargementVue");
+
+TelechargementFond* telechargementCourant(const MonLatte& m)
+{
+    return m.findChild<TelechargementFond*>(nomTelechargement, Qt::FindDirectChildrenOnly);
+}
+
+// Steps 4 to 11, once the picture is on the view.
+void finir(MonLatte& m, const QString& e, bool photo, int numero)
+{
+    const auto depasse = [&m, numero] { return m.termine() || m.numeroAffichage() != numero; };
+
+    // 4. The page label.
+    m.Page->setText(AffichageImage::etiquettePage(e));
+    // 5.
+    m.pointeurOccupe(false);
+
+    // 6. The layout: a photo on black (placed with its picture), a view on
+    // white, stretched over the view area.
+    m.Fond(photo ? Qt::black : Qt::white);
+    m.Vue->setScaledContents(true);
+    m.Vue->show();
+
+    // 7. To the front, the strip redrawn, one yield, the focus off screen.
+    PremierPlan::amener(&m);
+    m.F->update();
+    const QPointer<MonLatte> garde(&m);
+    QCoreApplication::processEvents();
+    if (!garde || depasse())
+        return;
+    m.Text2->setFocus();
+
+    // 8. The timing indicator on the new background.
+    if (m.PTiming->isVisible()) {
+        m.PTiming->setAutoFillBackground(true);
+        m.PTiming->setPalette(m.palette());
+        MajTiming(m);
+    }
+
+    // 9. The trainee screens.
+    m.Istag->hide();
+    if (m.StagiaireON) {
+        QString chose = e;
+        TelecStagiaire(m, chose);
+        if (!garde || depasse())
+            return;
+    }
+
+    // 10.
+    m.pointeurOccupe(false);
+    m.Text2->setFocus();
+
+    // 11. The counters in white on black, else in black.
+    m.CouleurCompteurs(m.palette().color(QPalette::Window) == QColor(Qt::black) ? Qt::white : Qt::black);
+}
+
+// The view came from the site (`recu`, a private file), or did not (empty).
+void vueRecue(MonLatte& m, const QString& e, const DecodeurVues::Demande& demande, int numero, const QString& recu)
+{
+    const bool photo = demande.mise == DecodeurVues::Mise::Photo;
+    if (m.termine() || m.numeroAffichage() != numero) {
+        if (!recu.isEmpty())
+            QFile::remove(recu);
+        return;
+    }
+    const QString tmp = TelechargementVue::fichierTMP();
+    if (!recu.isEmpty()) {
+        const QString fichier = !tmp.isEmpty() && QFile::rename(recu, tmp) ? tmp : recu;
+        poser(m, DecodeurVues::decoder(fichier, demande.mise, demande.ecranTwips, demande.dpi), photo,
+              demande.ecranTwips);
+        if (fichier != tmp)
+            QFile::remove(fichier);
+        m.Iweb->show();
+    } else {
+        m.Iweb->hide();
+        poser(m, m.decodeurVues().image(demande), photo, demande.ecranTwips);
+    }
+    finir(m, e, photo, numero);
+}
+}
+
 namespace AffichageImage {
 
 QString etiquettePage(const QString& e)
@@ -44,11 +127,22 @@ QString etiquettePage(const QString& e)
     return e;
 }
 
+bool enAttente(const MonLatte& m)
+{
+    const TelechargementFond* t = telechargementCourant(m);
+    return t && t->enCours();
+}
+
+void abandonner(MonLatte& m)
+{
+    if (TelechargementFond* t = telechargementCourant(m))
+        t->abandonner();
+}
+
 void afficher(MonLatte& m, const QString& e)
 {
     const int numero = m.numeroAffichage();
-    QPointer<MonLatte> garde(&m);
-    const auto depasse = [&] { return !garde || garde->termine() || garde->numeroAffichage() != numero; };
+    abandonner(m);
 
     // 1. A film still playing is halted and put away.
     m.ArreteFilm();
@@ -67,78 +161,34 @@ void afficher(MonLatte& m, const QString& e)
                                         Ecran::dpi()};
     if (Variables::ImageWeb) {
         Variables::AdresseImage = TelechargementVue::adresse(Variables::sSite, m.Chemin, e);
-        if (ExisteFichier(local)) {
-            m.Iweb->hide();
-            poser(m, m.decodeurVues().image(demande), photo, ecran);
-        } else {
-            // No copy is kept but the last one fetched: the previous one goes first.
+        if (!ExisteFichier(local)) {
+            // No copy is kept but the last one fetched: the previous one goes
+            // first. The display goes on when the view came, or did not; the
+            // window serves keys and timers meanwhile, with the busy pointer.
             const QString tmp = TelechargementVue::fichierTMP();
             if (!tmp.isEmpty())
                 QFile::remove(tmp);
-            const QString recu = TelechargementVue::telecharger(
-                TelechargementVue::requete(Variables::sSite, m.Chemin, e), depasse);
-            if (depasse()) {
-                if (!recu.isEmpty())
-                    QFile::remove(recu);
-                return;
+            TelechargementFond* t = telechargementCourant(m);
+            if (!t) {
+                t = new TelechargementFond(QStringLiteral("Vuzaz"), &m);
+                t->setObjectName(nomTelechargement);
             }
-            if (!recu.isEmpty()) {
-                const QString fichier = !tmp.isEmpty() && QFile::rename(recu, tmp) ? tmp : recu;
-                poser(m, DecodeurVues::decoder(fichier, demande.mise, ecran, demande.dpi), photo, ecran);
-                if (fichier != tmp)
-                    QFile::remove(fichier);
-                m.Iweb->show();
-            } else {
-                m.Iweb->hide();
-                poser(m, m.decodeurVues().image(demande), photo, ecran);
-            }
-        }
-    } else {
-        m.Iweb->hide();
-        poser(m, m.decodeurVues().image(demande), photo, ecran);
-    }
-
-    // 4. The page label.
-    m.Page->setText(etiquettePage(e));
-    // 5.
-    m.pointeurOccupe(false);
-
-    // 6. The layout: a photo on black (placed with its picture), a view on
-    // white, stretched over the view area.
-    m.Fond(photo ? Qt::black : Qt::white);
-    m.Vue->setScaledContents(true);
-    m.Vue->show();
-
-    // 7. To the front, the strip redrawn, one yield, the focus off screen.
-    PremierPlan::amener(&m);
-    m.F->update();
-    QCoreApplication::processEvents();
-    if (depasse())
-        return;
-    m.Text2->setFocus();
-
-    // 8. The timing indicator on the new background.
-    if (m.PTiming->isVisible()) {
-        m.PTiming->setAutoFillBackground(true);
-        m.PTiming->setPalette(m.palette());
-        MajTiming(m);
-    }
-
-    // 9. The trainee screens.
-    m.Istag->hide();
-    if (m.StagiaireON) {
-        QString chose = e;
-        TelecStagiaire(m, chose);
-        if (depasse())
+            QObject::disconnect(t, &TelechargementFond::termine, &m, nullptr);
+            QObject::connect(t, &TelechargementFond::termine, &m, [&m, e, demande, numero](const QString&, const QString& recu) {
+                vueRecue(m, e, demande, numero, recu);
+            });
+            const TelechargementVue::Attentes a = TelechargementVue::attentes();
+            Telechargement::Options o;
+            o.connexion = a.connexion;
+            o.blocage = a.blocage;
+            o.totale = a.totale;
+            t->demarrer(TelechargementVue::requete(Variables::sSite, m.Chemin, e), o);
             return;
+        }
     }
-
-    // 10.
-    m.pointeurOccupe(false);
-    m.Text2->setFocus();
-
-    // 11. The counters in white on black, else in black.
-    m.CouleurCompteurs(m.palette().color(QPalette::Window) == QColor(Qt::black) ? Qt::white : Qt::black);
+    m.Iweb->hide();
+    poser(m, m.decodeurVues().image(demande), photo, ecran);
+    finir(m, e, photo, numero);
 }
 
 }

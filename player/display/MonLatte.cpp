@@ -369,6 +369,7 @@ void MonLatte::Terminer()
     // The last command ("End") reaches the stations before the command file
     // goes; a server out of reach holds the end no longer than its time-outs.
     FinEnvoisStagiaires();
+    AffichageImage::abandonner(*this);
     if (Variables::ImageWeb) {
         const QString tmp = TelechargementVue::fichierTMP();
         if (!tmp.isEmpty())
@@ -615,6 +616,7 @@ void MonLatte::Affichage()
     if (m_termine || Etap < 0 || Etap >= MaxEntrees)
         return;
     const int numero = ++m_numeroAffichage;
+    AffichageImage::abandonner(*this);
     pointeurOccupe(true);
     InhibFocus = false;
     Frame2->hide();
@@ -651,7 +653,8 @@ void MonLatte::Affichage()
     }
     if (m_termine || numero != m_numeroAffichage)
         return; // a later display has the screen
-    pointeurOccupe(false);
+    if (!AffichageImage::enAttente(*this))
+        pointeurOccupe(false); // else the view fetched from the site ends the display
     anticiperVoisines();
 }
 
