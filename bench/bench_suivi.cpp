@@ -2,10 +2,14 @@
 // the remote-control file to the new view's text on the console's screen,
 // and the console's processor use while the course stays on one view. The
 // real console runs on a private X server (Xvfb, see EcranX); the file is
-// written as the player writes it, at random moments of the console's tick;
-// the console's screen is read back every 2 ms.
+// written as the player writes it (replaced by a rename), at random moments
+// of the console's tick; the console's screen is read back every 2 ms.
 //
 //   bench_suivi [number of moves, 20 by default] [idle seconds, 20 by default]
+//               [console program, this build's Instructeur by default]
+//
+// The third argument runs another build of the console (an earlier one, to
+// compare the follow delay before and after a change) on the same moves.
 #include "ClasseDEssai.h"
 #include "EnvironnementTest.h"
 #include "FichierTelecommande.h"
@@ -61,6 +65,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int deplacements = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     const int repos = argc > 2 ? std::max(1, atoi(argv[2])) : 20;
+    const QString programme = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Instructeur");
     if (!ClasseDEssai::preparer()) {
         std::fprintf(stderr, "préparation impossible\n");
         return 1;
@@ -72,7 +77,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     placer(1);
-    Programme console(*x, 1, QStringLiteral("Instructeur"));
+    Programme console(*x, 1, programme);
     if (!console.demarre())
         return 1;
     QElapsedTimer debut;
@@ -103,9 +108,10 @@ int main(int argc, char* argv[])
     double somme = 0;
     for (qint64 d : delais)
         somme += double(d);
+    const auto centile = [&delais](int c) { return delais[std::min(delais.size() - 1, delais.size() * c / 100)]; };
     std::printf("Délai écriture du fichier -> texte à l'écran, %d déplacements : moyenne %.0f ms, médiane %lld ms, "
-                "minimum %lld ms, maximum %lld ms\n",
-                int(delais.size()), somme / double(delais.size()), delais[delais.size() / 2], delais.first(),
+                "90e centile %lld ms, minimum %lld ms, maximum %lld ms\n",
+                int(delais.size()), somme / double(delais.size()), centile(50), centile(90), delais.first(),
                 delais.last());
 
     // The course stays on one view.

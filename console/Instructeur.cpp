@@ -6,22 +6,25 @@
 #include "ConfigUtil.h"
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
+#include "DecodageVue.h"
 #include "Dialogues.h"
 #include "DerouleManuel.h"
 #include "DossierProgramme.h"
 #include "Ecran.h"
 #include "Horloge.h"
 #include "InstanceUnique.h"
-#include "LecteurRtf.h"
 #include "ListeFichiers.h"
+#include "ModeManuel.h"
 #include "NombreFichier.h"
 #include "OuvreAide.h"
+#include "PanneauTexte.h"
 #include "ProchaineVue.h"
 #include "ReglagesInstructeur.h"
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
 #include "ServeurVuzaz.h"
 #include "SuiviCours.h"
+#include "SuiviTelecommande.h"
 #include "TelechargementFond.h"
 #include "TemporairePrive.h"
 #include "ToucheVirtuelle.h"
@@ -44,13 +47,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
-#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <QTimer>
-#include <cmath>
 
 #ifndef INSTRUCTEUR_VERSION_MAJEURE
 #define INSTRUCTEUR_VERSION_MAJEURE 3
@@ -58,9 +57,6 @@
 
 namespace {
 const QString Chemin = QStringLiteral("Chemin");
-const QString PoliceTexte = QStringLiteral("Microsoft Sans Serif");
-// Character sizes the text panel accepts, points.
-constexpr double TailleMin = 1.0, TailleMax = 1638.0;
 // Off the window: where an empty text panel goes.
 constexpr int GaucheHorsVue = 40000;
 
@@ -119,18 +115,23 @@ Instructeur::Instructeur(QWidget* parent)
     Data1 = new ControleDonnees(BaseTexte::Acces::LectureSeule, 200, this);
     Data1->setObjectName(QStringLiteral("Data1"));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &Instructeur::Timer1_Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(2000);
-    connect(Timer2, &QTimer::timeout, this, &Instructeur::Timer2_Timer);
+    suivi = new SuiviTelecommande(this);
+    suivi->setEnPause([this] { return isMinimized(); });
+    connect(suivi, &SuiviTelecommande::tictac, this, &Instructeur::debutTick);
+    connect(suivi, &SuiviTelecommande::lignesLues, this, &Instructeur::lignesLues);
+    connect(suivi, &SuiviTelecommande::nouvelleVue, this, &Instructeur::changementDeVue);
+    connect(suivi, &SuiviTelecommande::echec, this, [this](int numero) { erreurTick(numero); });
+    connect(suivi, &SuiviTelecommande::modeManuel, this,
+            [this](bool manuel, SuiviTelecommande::Raison raison) { changementDeMode(manuel, int(raison)); });
+    modeManuel = new ModeManuel(this);
+    connect(modeManuel->minuterie(), &QTimer::timeout, this, &Instructeur::Timer2_Timer);
     Telechargement = new TelechargementFond(ReglagesInstructeur::Application, this);
     connect(Telechargement, &TelechargementFond::termine, this, &Instructeur::vueTelechargee);
+    decodage = new DecodageVue(this);
+    connect(decodage, &DecodageVue::decodee, this, &Instructeur::vueDecodee);
 
     construireControles();
+    panneau = new PanneauTexte(Text1, this);
     construireMenus();
     resize(Twips::versPixels(QSize(11190, 8550)));
     move(Twips::versPixels(QPoint(60, 510)));
@@ -456,8 +457,8 @@ void Instructeur::Form_Load()
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    Timer1->stop();
-    Manual = false;
+    suivi->minuterie()->stop();
+    suivi->setManuel(false);
     Lman->hide();
     hide();
 
@@ -466,14 +467,14 @@ void Instructeur::Form_Load()
     Marge = r.marge;
     BD = r.bd;
     ST = false;
-    TailleFont = r.tailleFont;
+    panneau->setTaillePolice(r.tailleFont);
     setCouleurFond(r.couleurFond);
     CB = r.couleurBarre;
     AppliquerCouleurFond();
     Cheminvue = r.cheminVue;
     Info = r.info;
     Minfo->setChecked(Info);
-    TeleInst = r.teleInst;
+    suivi->setTeleInst(r.teleInst);
 
     Dialogues& dialogues = Dialogues::courant();
     if (BD.isEmpty()) {
@@ -505,7 +506,7 @@ void Instructeur::Form_Load()
     move(visible ? place : QPoint(0, 0));
 
     QGuiApplication::restoreOverrideCursor();
-    Timer1->start();
+    suivi->minuterie()->start();
 
     sAppNom = ReglagesInstructeur::lit(Chemin, QStringLiteral("AppNom"));
     while (sAppNom.isEmpty()) {
@@ -537,7 +538,7 @@ void Instructeur::signalerEchec(const EchecInstructeur& echec)
 
 void Instructeur::Mquitter_Click()
 {
-    ReglagesInstructeur::ecrireSortie(TailleFont, Utilisateur, Marge, Info,
+    ReglagesInstructeur::ecrireSortie(panneau->taillePolice(), Utilisateur, Marge, Info,
                                       QPoint(Twips::depuisPixels(x()), Twips::depuisPixels(y())));
     close();
 }
@@ -556,8 +557,8 @@ void Instructeur::Form_Unload()
     for (QWidget* f : std::initializer_list<QWidget*>{FenChemVues, FenConfig, FenConfigUtil, FenMAJ, FenFrmTiming})
         if (f)
             f->close();
-    Timer1->stop();
-    Timer2->stop();
+    suivi->arreter();
+    modeManuel->minuterie()->stop();
     Telechargement->abandonner();
     QFile::remove(fichierTMPI());
     Data1->fermer();
@@ -590,7 +591,7 @@ void Instructeur::Minst_Click()
         return;
     const QString windows = versWindows(choisi);
     ReglagesInstructeur::ecrit(Chemin, QStringLiteral("TeleInst"), windows.isEmpty() ? choisi : windows);
-    TeleInst = ReglagesInstructeur::lit(Chemin, QStringLiteral("TeleInst"));
+    suivi->setTeleInst(ReglagesInstructeur::lit(Chemin, QStringLiteral("TeleInst")));
 }
 
 void Instructeur::Mc_Click()
@@ -667,8 +668,8 @@ void Instructeur::ActualiserAffichage()
 {
     if (Utilisateur >= 1 && Utilisateur <= UtilisateursConsole::NombreMax)
         Frame1->setTitle(nomUtilisateur(Utilisateur));
-    ChargerTexte();
-    if (AjusterPolice())
+    panneau->charger(Data1->champ(QStringLiteral("Texte")));
+    if (panneau->ajuster())
         PlacerTexte();
     PlacerTexte();
     const QString nomBase = Data1->nomBase().toUpper();
@@ -729,7 +730,7 @@ void Instructeur::McouleurB_Click()
         return;
     CB = *c;
     ReglagesInstructeur::ecrireCouleurBarre(CB);
-    DessinerProgression(ReglagesInstructeur::entier(Etape).value_or(0));
+    DessinerProgression(ReglagesInstructeur::entier(suivi->position().etape).value_or(0));
 }
 
 void Instructeur::Minfo_Click()
@@ -745,7 +746,8 @@ void Instructeur::Image3_Click()
 
 void Instructeur::Image4_Click()
 {
-    if (!ATA.isEmpty() && ATA != u"Hello")
+    const QString& ata = suivi->position().ata;
+    if (!ata.isEmpty() && ata != u"Hello")
         AfficherConfigTiming();
 }
 
@@ -823,10 +825,10 @@ bool Instructeur::Util_Click(int index)
         OuvrirBaseReseau();
     else
         OuvrirBaseLocale();
-    ChargerTexte();
+    panneau->charger(Data1->champ(QStringLiteral("Texte")));
     PlacerTexte();
-    AjusterPolice();
-    VueDavant.clear();
+    panneau->ajuster();
+    suivi->setVueDavant(QString());
     return true;
 }
 
@@ -958,83 +960,9 @@ void Instructeur::Mfich_Click()
 
 // ---------------------------------------------------------------- text
 
-void Instructeur::viderTexte()
-{
-    Text1->clear();
-    Text1->moveCursor(QTextCursor::Start);
-    QTextCharFormat f;
-    f.setFontFamilies({PoliceTexte});
-    const double taille = TailleFont + 6;
-    if (taille >= TailleMin && taille <= TailleMax)
-        f.setFontPointSize(taille);
-    Text1->setCurrentCharFormat(f);
-}
-
-void Instructeur::ChargerTexte()
-{
-    viderTexte();
-    const std::optional<QVariant> texte = Data1->champ(QStringLiteral("Texte"));
-    if (!texte)
-        return;
-    if (!texte->isNull())
-        LecteurRtf::charger(Text1->document(), texte->toString());
-
-    // The index of the last line as the panel lays the text out.
-    std::unique_ptr<QTextDocument> copie(Text1->document()->clone());
-    copie->setTextWidth(std::max(1, Text1->width() - 2 * Text1->frameWidth()));
-    copie->documentLayout()->documentSize();
-    int lignes = 0;
-    for (QTextBlock b = copie->begin(); b.isValid(); b = b.next())
-        lignes += b.layout() ? std::max(1, b.layout()->lineCount()) : 1;
-    NbLignesRTB = std::max(0, lignes - 1);
-}
-
-bool Instructeur::AjusterPolice()
-{
-    Text1->hide();
-    int reduction = 0;
-    if (NbLignesRTB > 20)
-        reduction = int(std::nearbyint(NbLignesRTB / 5.0));
-    QTextDocument* doc = Text1->document();
-    const double parDefaut = doc->defaultFont().pointSizeF();
-    struct Morceau {
-        int debut, longueur;
-        double taille;
-    };
-    QList<Morceau> morceaux;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            const double t = f.charFormat().fontPointSize();
-            morceaux.append({f.position(), f.length(), t > 0 ? t : parDefaut});
-        }
-    QTextCursor curseur(doc);
-    curseur.beginEditBlock();
-    bool accepte = true;
-    for (const Morceau& m : morceaux) {
-        const double taille = m.taille + TailleFont - reduction;
-        if (taille < TailleMin || taille > TailleMax) {
-            accepte = false;
-            break;
-        }
-        curseur.setPosition(m.debut);
-        curseur.setPosition(m.debut + m.longueur, QTextCursor::KeepAnchor);
-        QTextCharFormat f;
-        f.setFontFamilies({PoliceTexte});
-        f.setFontPointSize(taille);
-        curseur.mergeCharFormat(f);
-    }
-    curseur.endEditBlock();
-    if (!accepte)
-        return false;
-    Text1->moveCursor(QTextCursor::Start);
-    Text1->show();
-    return true;
-}
-
 void Instructeur::PlacerTexte()
 {
-    if (Text1->toPlainText().size() >= 2) {
+    if (panneau->aDuTexte()) {
         m_dispo.text1.moveLeft(Marge + 120);
         TMarge->show();
     } else {
@@ -1046,7 +974,7 @@ void Instructeur::PlacerTexte()
 
 void Instructeur::DessinerProgression(int etape)
 {
-    Picture1->dessiner(etape, PbMax, CB);
+    Picture1->dessiner(etape, suivi->position().pbMax, CB);
     QCoreApplication::processEvents();
 }
 
@@ -1060,8 +988,7 @@ const QString PasDeTable =
 // red when the trainer chose it.
 constexpr qint64 OrangeManuel = 0x0080FF;
 constexpr qint64 RougeManuel = 0x0000FF;
-constexpr int IntervalleSuivi = 500, IntervalleForce = 1500;
-constexpr int TicksParSonde = 8, TicksIcones = 20;
+constexpr int TicksIcones = 20;
 
 // A step held as text, for the progress bar: its leading number, rounded.
 int etapeBarre(const QString& etape)
@@ -1072,18 +999,12 @@ int etapeBarre(const QString& etape)
 
 void Instructeur::Timer1_Timer()
 {
-    if (m_dansTick || m_dechargee)
-        return;
-    m_dansTick = true;
-    suivreCours();
-    m_dansTick = false;
+    if (!m_dechargee)
+        suivi->tic();
 }
 
-void Instructeur::suivreCours()
+void Instructeur::debutTick()
 {
-    if (isMinimized())
-        return;
-    Timer1->setInterval(Manual ? IntervalleForce : IntervalleSuivi);
     if (!Image1->isHidden() || !Image2->isHidden()) {
         if (++m_compteurIcones >= TicksIcones) {
             Frame1->setTitle(QStringLiteral("Vue Actuelle"));
@@ -1095,48 +1016,34 @@ void Instructeur::suivreCours()
     LabEA->setText(QStringLiteral("Aucune"));
     Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
     Label3->raise();
-    if (++Tempo >= TicksParSonde) {
-        Tempo = 0;
-        TesterTelecommande();
-    }
-    QCoreApplication::processEvents();
-    if (m_dechargee)
-        return;
-    Lman->setVisible(Manual);
+    Lman->setVisible(suivi->manuel());
+}
 
-    const SuiviCours::Lecture lu = SuiviCours::lire(TeleInst);
-    QString* lignes[] = {&ATA, &Vue, &Vues, &Prochaine, &Etape};
-    for (int i = 0; i < 5 && i < lu.lignes.size(); ++i)
-        *lignes[i] = lu.lignes[i];
-    if (lu.erreur != SuiviCours::Aucune) {
-        erreurTick(lu.erreur);
-        return;
-    }
-    const std::optional<double> vues = SuiviCours::nombre(Vues);
-    if (!vues) {
-        erreurTick(SuiviCours::TypeIncompatible);
-        return;
-    }
-    const std::optional<int> pbMax = NombreFichier::entier16(*vues);
-    if (!pbMax) {
-        erreurTick(SuiviCours::Depassement);
-        return;
-    }
-    PbMax = *pbMax;
+void Instructeur::lignesLues()
+{
+    const PositionCours& p = suivi->position();
+    const QString* lignes[] = {&p.ata, &p.vue, &p.vues, &p.prochaine, &p.etape};
     for (int i = 0; i < 5; ++i)
         LabInf[i + 1]->setText(*lignes[i]);
-    Label8->setText(VueDavant + QStringLiteral(" / ") + Vue);
+    Label8->setText(suivi->vueDavant() + QStringLiteral(" / ") + p.vue);
     if (ST)
         AfficherSuivi();
     else
-        DessinerProgression(etapeBarre(Etape));
-    if (m_dechargee || Vue == VueDavant)
-        return;
-    changementDeVue();
+        DessinerProgression(etapeBarre(p.etape));
+}
+
+void Instructeur::changementDeMode(bool manuel, int raison)
+{
+    Mmanuel->setChecked(manuel);
+    Lman->setVisible(manuel);
+    if (manuel && raison == int(SuiviTelecommande::Raison::Lecture))
+        couleurTexte(Lman, CouleurBGR::versQColor(OrangeManuel));
 }
 
 void Instructeur::changementDeVue()
 {
+    if (m_dechargee)
+        return;
     Text4->hide();
     Frame3->setTitle(QStringLiteral("Prochaine vue"));
     Image3->show();
@@ -1160,22 +1067,22 @@ void Instructeur::changementDeVue()
     if (Text1->property("Tag").toString() != u"NOBDD")
         chargerTexteVue(true);
     prendreFocus();
-    if (!Manual)
-        VueDavant = Vue;
+    suivi->vueMontree(suivi->position().vue);
 }
 
 bool Instructeur::chercherTexte()
 {
-    Data1->setSource(SourceEnregistrements::deTexte({ATA, Vue}));
+    const PositionCours& p = suivi->position();
+    Data1->setSource(SourceEnregistrements::deTexte({p.ata, p.vue}));
     return Data1->rafraichir();
 }
 
 void Instructeur::chargerTexteVue(bool diagnostics)
 {
-    ChargerTexte();
+    panneau->charger(Data1->champ(QStringLiteral("Texte")));
     if (diagnostics && !Data1->aLigneCourante())
         signalerDiagnostic(SuiviCours::PasDeLigne, SuiviCours::description(SuiviCours::PasDeLigne));
-    if (!AjusterPolice() && diagnostics) {
+    if (!panneau->ajuster() && diagnostics) {
         signalerDiagnostic(SuiviCours::ValeurIncorrecte, SuiviCours::description(SuiviCours::ValeurIncorrecte));
         DessinerProgression(0);
     }
@@ -1189,7 +1096,7 @@ void Instructeur::signalerDiagnostic(int numero, const QString& description)
     const QString d = description + QStringLiteral("( ") + QString::number(numero) + QStringLiteral(" )");
     LabEA->setText(d);
     LabDE->setText(d + QStringLiteral(" à :") + Horloge::maintenant().toString(QStringLiteral("hh:mm:ss")));
-    Label8->setText(VueDavant + QStringLiteral(" / ") + Vue);
+    Label8->setText(suivi->vueDavant() + QStringLiteral(" / ") + suivi->position().vue);
 }
 
 void Instructeur::erreurTick(int numero, const QString& description)
@@ -1199,28 +1106,23 @@ void Instructeur::erreurTick(int numero, const QString& description)
     case SuiviCours::FinDeFichier:
     case SuiviCours::PermissionRefusee:
     case SuiviCours::DisqueNonPret:
-        forcerManuel();
-        couleurTexte(Lman, CouleurBGR::versQColor(OrangeManuel));
+        // The following has entered the forced manual mode (changementDeMode).
         break;
     case SuiviCours::TableAbsente:
-        viderTexte();
-        Text1->insertPlainText(PasDeTable);
+        panneau->afficherAvis(PasDeTable);
         Text1->show();
         Text1->setProperty("Tag", QStringLiteral("NOBDD"));
-        VueDavant = Vue;
+        suivi->setVueDavant(suivi->position().vue);
         PlacerTexte();
         break;
     case SuiviCours::FichierIntrouvable:
     case SuiviCours::NomIncorrect:
-        if (Text1->toPlainText() != LancezVuzaz) {
-            viderTexte();
-            Text1->insertPlainText(LancezVuzaz);
-        }
+        if (Text1->toPlainText() != LancezVuzaz)
+            panneau->afficherAvis(LancezVuzaz);
         Text1->show();
         afficherImage3(QImage());
         Picture1->effacer();
         Iweb->hide();
-        VueDavant.clear();
         m_dispo.text1.moveLeft(Marge + 120);
         placer(Text1, m_dispo.text1);
         TMarge->show();
@@ -1231,46 +1133,22 @@ void Instructeur::erreurTick(int numero, const QString& description)
     }
 }
 
-void Instructeur::forcerManuel()
-{
-    Manual = true;
-    Mmanuel->setChecked(true);
-    Lman->show();
-}
-
-void Instructeur::TesterTelecommande()
-{
-    if (SuiviCours::sonder(TeleInst)) {
-        Manual = false;
-        Mmanuel->setChecked(false);
-        Lman->hide();
-    } else {
-        forcerManuel();
-    }
-}
-
 void Instructeur::afficherImage3(const QImage& image)
 {
     Telechargement->abandonner();
+    decodage->annuler();
     m_requeteMontree.clear();
+    m_localMontre.clear();
     if (image.isNull())
         Image3->clear();
     else
         Image3->setPixmap(QPixmap::fromImage(image));
 }
 
-namespace {
-QImage imageALaTaille(const QString& natif, const QSize& taille)
-{
-    return ChargeurImage::chargerALaTaille(natif, [taille](const QSize& naturelle) {
-               return taille.isEmpty() ? naturelle : taille;
-           }).image;
-}
-}
-
 void Instructeur::AfficherProchaineVue()
 {
-    switch (ProchaineVue::genre(Prochaine)) {
+    const PositionCours& p = suivi->position();
+    switch (ProchaineVue::genre(p.prochaine)) {
     case ProchaineVue::Genre::Fin:
         afficherImage3(QImage());
         Iweb->hide();
@@ -1285,16 +1163,22 @@ void Instructeur::AfficherProchaineVue()
         break;
     }
     LabFin->hide();
-    const QString local = ProchaineVue::fichierLocal(Cheminvue, ATA, Prochaine);
+    const QString local = ProchaineVue::fichierLocal(Cheminvue, p.ata, p.prochaine);
     if (!local.isEmpty()) {
-        afficherImage3(imageALaTaille(local, Image3->size()));
+        // A picture of another file is no longer the next view's: it goes
+        // until the new one is decoded. The same file is decoded again (it
+        // may have changed) and replaced when ready, without a blank between.
+        if (local != m_localMontre)
+            afficherImage3(QImage());
         Iweb->hide();
+        m_localDemande = local;
+        decodage->demander(local, Image3->size());
         return;
     }
     if ((sAppNom.isEmpty() || sSite.isEmpty()) && !demanderSite())
         return;
-    AdresseImage = ServeurVuzaz::adresseVue(sSite, sAppNom, ATA, Prochaine);
-    const QString requete = ProchaineVue::requete(sSite, sAppNom, ATA, Prochaine);
+    AdresseImage = ServeurVuzaz::adresseVue(sSite, sAppNom, p.ata, p.prochaine);
+    const QString requete = ProchaineVue::requete(sSite, sAppNom, p.ata, p.prochaine);
     if (!requete.isEmpty() && requete == m_requeteMontree)
         return; // its picture is on screen already
     if (!requete.isEmpty() && Telechargement->enCours() && Telechargement->adresse() == requete)
@@ -1316,16 +1200,27 @@ void Instructeur::vueTelechargee(const QString& requete, const QString& fichier)
 {
     const QString tmpi = fichierTMPI();
     QFile::remove(tmpi);
-    QImage image;
     if (!fichier.isEmpty()) {
-        if (!tmpi.isEmpty() && QFile::rename(fichier, tmpi))
-            image = imageALaTaille(tmpi, Image3->size());
-        else
-            QFile::remove(fichier);
+        if (!tmpi.isEmpty() && QFile::rename(fichier, tmpi)) {
+            decodage->demander(tmpi, Image3->size(), requete);
+            return;
+        }
+        QFile::remove(fichier);
     }
+    afficherImage3(QImage());
+    Iweb->hide();
+}
+
+void Instructeur::vueDecodee(const QImage& image, const QString& requete)
+{
     afficherImage3(image);
-    Iweb->setVisible(!image.isNull());
-    if (!image.isNull())
+    // A fetched picture carries its address: the web mark shows with it.
+    Iweb->setVisible(!requete.isEmpty() && !image.isNull());
+    if (image.isNull())
+        return;
+    if (requete.isEmpty())
+        m_localMontre = m_localDemande;
+    else
         m_requeteMontree = requete;
 }
 
@@ -1367,13 +1262,13 @@ void Instructeur::montrerVueActuelle()
     Frame4->hide();
     Frame3->show();
     remplirBoites();
-    LabNumPage->setText(Vue);
-    AtaL->setText(ATA);
+    LabNumPage->setText(suivi->position().vue);
+    AtaL->setText(suivi->position().ata);
 }
 
 void Instructeur::remplirBoites()
 {
-    const ProchaineVue::Boite b = ProchaineVue::boite(Prochaine);
+    const ProchaineVue::Boite b = ProchaineVue::boite(suivi->position().prochaine);
     for (QLineEdit* boite : {Text2, Text3}) {
         boite->setText(b.texte);
         couleurTexte(boite, b.couleur);
@@ -1382,9 +1277,9 @@ void Instructeur::remplirBoites()
 
 void Instructeur::Text1_Click()
 {
-    if (!Manual) {
-        Timer2->stop();
-        Timer1->start();
+    if (!suivi->manuel()) {
+        modeManuel->minuterie()->stop();
+        suivi->minuterie()->start();
     }
     chercherTexte();
     chargerTexteVue(false);
@@ -1395,27 +1290,28 @@ void Instructeur::Text1_Click()
 
 void Instructeur::Mmanuel_Click()
 {
-    Timer1->stop();
-    Timer2->start();
+    QTimer* suiviTick = suivi->minuterie();
+    QTimer* manuelTick = modeManuel->minuterie();
+    suiviTick->stop();
+    manuelTick->start();
     QCoreApplication::processEvents();
     if (m_dechargee)
         return;
-    Manual = !Manual;
-    Mmanuel->setChecked(Manual);
-    if (Manual)
+    suivi->setManuel(!suivi->manuel());
+    if (suivi->manuel())
         ChargerDeroule();
-    if (!Manual || m_dechargee) {
-        Timer2->stop();
+    if (!suivi->manuel() || m_dechargee) {
+        manuelTick->stop();
         if (!m_dechargee)
-            Timer1->start();
+            suiviTick->start();
     }
     couleurTexte(Lman, CouleurBGR::versQColor(RougeManuel));
-    Lman->setVisible(Manual);
+    Lman->setVisible(suivi->manuel());
 }
 
 void Instructeur::ChargerDeroule()
 {
-    NbLignes = 0;
+    modeManuel->oublier();
     const QString depart = QDir(m_dossierCD.isEmpty() ? QDir::homePath() : m_dossierCD).filePath(QStringLiteral("*.SQD"));
     const QString choisi = Dialogues::courant().ouvrirFichier(
         this, QStringLiteral("Ouvrez le fichier SQD correspondant au cours à suivre"), depart,
@@ -1425,20 +1321,14 @@ void Instructeur::ChargerDeroule()
         return;
     m_dossierCD = QFileInfo(versNatif(fichier)).absolutePath();
     const DerouleManuel d = DerouleManuel::lire(fichier);
-    EntreesManuelles = d.entrees;
-    NbLignes = int(d.entrees.size());
+    modeManuel->charger(d);
     if (d.tropDeVues) {
         Dialogues::courant().message(this, QStringLiteral("Il y a trop de vues dans ce cours, le maxi c'est 600..."),
                                      QString(), Dialogues::Icone::Critique);
         return;
     }
     if (!d.ata.isEmpty())
-        ATA = d.ata;
-}
-
-QString Instructeur::entreeManuelle(int index) const
-{
-    return EntreesManuelles.value(index);
+        suivi->position().ata = d.ata;
 }
 
 void Instructeur::Timer2_Timer()
@@ -1451,7 +1341,7 @@ void Instructeur::Timer2_Timer()
     if (ST)
         AfficherSuivi();
     else
-        DessinerProgression(etapeBarre(Etape));
+        DessinerProgression(etapeBarre(suivi->position().etape));
     if (!m_dechargee) {
         chercherTexte();
         chargerTexteVue(false);
@@ -1461,27 +1351,14 @@ void Instructeur::Timer2_Timer()
 
 void Instructeur::EtapePrecedente()
 {
-    if (!Manual)
-        return;
-    const std::optional<double> etape = SuiviCours::nombre(Etape);
-    if (!etape)
-        return;
-    const double e = *etape - 1;
-    Etape = QString::number(e <= 0 ? 0 : e);
-    AfficherEtape();
+    if (suivi->manuel() && ModeManuel::reculer(suivi->position()))
+        AfficherEtape();
 }
 
 void Instructeur::EtapeSuivante()
 {
-    if (!Manual)
-        return;
-    const std::optional<double> etape = SuiviCours::nombre(Etape);
-    const std::optional<double> vues = SuiviCours::nombre(Vues);
-    if (!etape || !vues)
-        return;
-    const double e = *etape + 1;
-    Etape = QString::number(e > *vues ? *vues : e);
-    AfficherEtape();
+    if (suivi->manuel() && ModeManuel::avancer(suivi->position()))
+        AfficherEtape();
 }
 
 void Instructeur::AfficherEtape()
@@ -1489,28 +1366,17 @@ void Instructeur::AfficherEtape()
     if (m_dansEtape || m_dechargee)
         return;
     m_dansEtape = true;
-    if (NbLignes == 0)
+    if (modeManuel->nombre() == 0)
         ChargerDeroule();
     if (m_dechargee) {
         m_dansEtape = false;
         return;
     }
-    const std::optional<double> vues = SuiviCours::nombre(Vues);
-    if (vues && *vues == 0)
-        Vues = QString::number(NbLignes);
-    if (const auto n = SuiviCours::nombre(Vues))
-        if (const auto pb = NombreFichier::entier16(*n))
-            PbMax = *pb;
-    const std::optional<double> etape = SuiviCours::nombre(Etape);
-    const std::optional<int> e = etape ? NombreFichier::entier16(*etape) : std::nullopt;
-    if (e && *e >= 0 && *e + 1 < DerouleManuel::MaxEntrees)
-        Prochaine = entreeManuelle(*e + 1);
-    if (e && *e >= 0 && *e < DerouleManuel::MaxEntrees)
-        Vue = entreeManuelle(*e);
+    modeManuel->placer(suivi->position());
     if (ST)
         AfficherSuivi();
     else
-        DessinerProgression(etapeBarre(Etape));
+        DessinerProgression(etapeBarre(suivi->position().etape));
     prendreFocus();
     AfficherProchaineVue();
     if (!m_dechargee) {
@@ -1521,7 +1387,7 @@ void Instructeur::AfficherEtape()
         if (!m_dechargee) {
             chargerTexteVue(false);
             prendreFocus();
-            VueDavant = Vue;
+            suivi->setVueDavant(suivi->position().vue);
         }
     }
     m_dansEtape = false;

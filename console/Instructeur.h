@@ -9,6 +9,10 @@
 #include <optional>
 
 class BarreEtapes;
+class DecodageVue;
+class ModeManuel;
+class PanneauTexte;
+class SuiviTelecommande;
 class ControleDonnees;
 class InstanceUnique;
 class ListeFichiers;
@@ -111,30 +115,21 @@ public:
     void signalerEchec(const EchecInstructeur& echec);
 
     // ---- Instructor text ----
-    void ChargerTexte();
-    // Fits the font of every character; false when a size came out that the
-    // panel refuses (the remaining characters keep theirs, the panel stays
-    // hidden).
-    bool AjusterPolice();
+    // The text panel at the margin when it holds a text, else off the window.
     void PlacerTexte();
     // The progress bar at step `etape` on the scale PbMax.
     void DessinerProgression(int etape);
 
     // ---- Following the running course ----
-    // The follow-up tick (every 500 ms, 1500 ms in forced manual mode):
-    // reads the remote-control file, shows its lines on the diagnostics
-    // panel, draws the progress bar and, when the current entry differs
-    // from the one on screen, shows the new view: the next view's picture
-    // and name, the ATA code and page, and the view's instructor text.
-    // Failures are told on the diagnostics panel and decide what the trainer
-    // sees: "Lancez le programme Vuzaz..." while the player does not run,
-    // the forced manual mode while the file cannot be read or its folder
-    // written, a notice when the database has no table for the course.
+    // The follow-up tick (SuiviTelecommande::tic): what it reads shows on
+    // the diagnostics panel and the progress bar; a new entry shows the new
+    // view: the next view's picture and name, the ATA code and page, and the
+    // view's instructor text. Failures are told on the diagnostics panel and
+    // decide what the trainer sees: "Lancez le programme Vuzaz..." while the
+    // player does not run, the forced manual mode while the file cannot be
+    // read or its folder written, a notice when the database has no table
+    // for the course.
     void Timer1_Timer();
-    // Every eighth tick: writes and deletes the probe file beside the
-    // remote-control file; success ends the forced manual mode, failure
-    // enters it.
-    void TesterTelecommande();
     // The next view's picture: from the views folder (Cheminvue & ATA & "\"
     // & Prochaine), else fetched from the web site without holding up the
     // console (Iweb shows while a fetched picture is shown); "C'est FINI !"
@@ -150,7 +145,7 @@ public:
     // Switches manual mode on (asking for a course file; Timer2 refreshes
     // every 2 s) or off (back to the following of the course).
     void Mmanuel_Click();
-    // Reads the course file the trainer chooses into EntreesManuelles.
+    // Reads the course file the trainer chooses into the manual mode.
     void ChargerDeroule();
     void Timer2_Timer();
     // One step back or forward through the loaded course, while Manual is set.
@@ -187,34 +182,23 @@ public:
     int Utilisateur = 0;
     int Marge = 100;
     QString BD;
-    int TailleFont = 6;
     QColor CB;
     QString Cheminvue;
     bool Info = true;
-    QString TeleInst;
     bool ST = false;
-    bool Manual = false;
     QString sAppNom;
     QString sSite;
-    // The following of the course.
-    QString ATA;
-    QString Vue;
-    QString Vues;
-    QString Prochaine;
-    QString Etape;
-    QString VueDavant;
-    int PbMax = 0;
-    int Tempo = 0;
-    int NbLignesRTB = 0;
-    QString Ot;
+    // The following of the course (the tick, the position, the manual mode
+    // flag), the manual mode's course, and the instructor-text panel.
+    SuiviTelecommande* suivi = nullptr;
+    ModeManuel* modeManuel = nullptr;
+    PanneauTexte* panneau = nullptr;
     // The web address of the next view last asked for.
     QString AdresseImage;
-    // Manual mode: the entries of the course file read (slots 0 to 600)
-    // and their number.
-    QStringList EntreesManuelles;
-    int NbLignes = 0;
     // The downloads of the next view's picture.
     TelechargementFond* Telechargement = nullptr;
+    // The decoding of the next view's picture, off the window's thread.
+    DecodageVue* decodage = nullptr;
 
     // ---- Controls (object names as the console knows them) ----
     QWidget* Fond = nullptr; // the window's client area
@@ -259,8 +243,6 @@ public:
     QPushButton* Command3 = nullptr;
     ControleDonnees* Data1 = nullptr;
     ListeFichiers* File1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
 
     // ---- Menus ----
     QMenu* Mfich = nullptr;
@@ -322,39 +304,41 @@ private:
     void changerMarge(int ecart);
     void ouvrirData1(const QString& chemin);
     int hauteurEcranTwips() const;
-    // The tick's work, the view change and the tick's failure handling.
-    void suivreCours();
+    // The window's side of a tick, of a read and of a new entry.
+    void debutTick();
+    void lignesLues();
     void changementDeVue();
+    void changementDeMode(bool manuel, int raison);
     // The large next-view frame with the next-entry boxes, the page and the
     // ATA code of the view being shown.
     void montrerVueActuelle();
     void erreurTick(int numero, const QString& description = QString());
     // Only the diagnostics labels of a failure (the tick goes on).
     void signalerDiagnostic(int numero, const QString& description);
-    void forcerManuel();
     // The text query of the current view (ATA, Vue) on Data1; false when
     // it failed (the reason is in Data1).
     bool chercherTexte();
     // Loads, fits and places the current row's text; with `diagnostics`, a
     // missing row or a refused size is told on the diagnostics panel.
     void chargerTexteVue(bool diagnostics);
-    // The text panel emptied, in its own font at the user's size: where
-    // the texts and the notices are written.
-    void viderTexte();
     void afficherImage3(const QImage& image);
     void vueTelechargee(const QString& requete, const QString& fichier);
+    // The next view's picture decoded; `requete` is the address it was
+    // fetched from, empty for a picture of the views folder.
+    void vueDecodee(const QImage& image, const QString& requete);
     bool demanderSite();
-    QString entreeManuelle(int index) const;
 
     int m_compteurIcones = 0;
     // Each handler that shows a view refuses to run again inside itself
     // (the boxes of the web site and the pending events let events in).
-    bool m_dansTick = false;
     bool m_dansTimer2 = false;
     bool m_dansEtape = false;
     bool m_questionSite = false;
-    // The request whose picture Image3 shows, empty when none.
+    // The request whose picture Image3 shows, empty when none; the same for
+    // a file of the views folder, and the file whose decoding was asked last.
     QString m_requeteMontree;
+    QString m_localMontre;
+    QString m_localDemande;
 
     DispositionInstructeur m_dispo;
     std::unique_ptr<InstanceUnique> m_instance;

@@ -43,8 +43,12 @@ QString description(int numero)
 
 Lecture lire(const QString& teleInst)
 {
+    return lireNatif(FichierTelecommande::natif(teleInst));
+}
+
+Lecture lireNatif(const QString& natif)
+{
     Lecture l;
-    const QString natif = FichierTelecommande::natif(teleInst);
     if (natif.isEmpty()) {
         l.erreur = NomIncorrect;
         return l;

@@ -35,6 +35,9 @@ struct Lecture {
 };
 // Reads the remote-control file `teleInst` (Windows or native path).
 Lecture lire(const QString& teleInst);
+// The same for the path already made native (FichierTelecommande::natif);
+// an empty path names no file.
+Lecture lireNatif(const QString& natif);
 
 // The probe: writes the line "XX" into the file `teleInst` & "a" beside the
 // remote-control file and deletes it at once. False when any of it failed;

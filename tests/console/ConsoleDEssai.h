@@ -10,6 +10,9 @@
 #include "FichierTelecommande.h"
 #include "ImagesDEssai.h"
 #include "Instructeur.h"
+#include "ModeManuel.h"
+#include "PanneauTexte.h"
+#include "SuiviTelecommande.h"
 #include "ReglagesRegistre.h"
 #include "Twips.h"
 #include "UtilisateursConsole.h"
@@ -145,7 +148,7 @@ inline void classe()
 inline std::unique_ptr<Instructeur> demarrerSansSuivi()
 {
     auto f = demarrer();
-    f->Timer1->stop();
+    f->suivi->minuterie()->stop();
     return f;
 }
 

@@ -302,14 +302,14 @@ private Q_SLOTS:
         const auto& boite = dialogues().vues.last();
         QCOMPARE(boite.titre, "Séléctionner le fichier télécommandé par le programme ''Vuzaz''");
         QCOMPARE(boite.defaut, natifProgrammes("Instructeur.txt"));
-        QCOMPARE(f->TeleInst, programmes + "\\Instructeur.txt");
+        QCOMPARE(f->suivi->teleInst(), programmes + "\\Instructeur.txt");
         QCOMPARE(litReglage("Chemin", "TeleInst"), programmes + "\\Instructeur.txt");
 
         QDir().mkpath(natifC("Classe"));
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Classe/Instructeur.txt"));
         f->Minst->trigger();
         QCOMPARE(litReglage("Chemin", "TeleInst"), "C:\\Classe\\Instructeur.txt");
-        QCOMPARE(f->TeleInst, "C:\\Classe\\Instructeur.txt");
+        QCOMPARE(f->suivi->teleInst(), "C:\\Classe\\Instructeur.txt");
     }
 
     void aide()

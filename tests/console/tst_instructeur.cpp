@@ -77,14 +77,14 @@ private Q_SLOTS:
         QCOMPARE(litReglage("Chemin", "AppNom"), "Tavelinx");
         QCOMPARE(f->Cheminvue, "C:\\Tavelinx\\");
         QVERIFY(f->Info);
-        QCOMPARE(f->TailleFont, 6);
+        QCOMPARE(f->panneau->taillePolice(), 6);
         QCOMPARE(f->Marge, 100);
         QCOMPARE(f->couleurFond(), CouleurBGR::versQColor(4194304));
         QCOMPARE(f->CB, CouleurBGR::versQColor(65280));
         QVERIFY(f->isVisible());
-        QVERIFY(f->Timer1->isActive());
-        QVERIFY(!f->Timer2->isActive());
-        QVERIFY(!f->Manual);
+        QVERIFY(f->suivi->minuterie()->isActive());
+        QVERIFY(!f->modeManuel->minuterie()->isActive());
+        QVERIFY(!f->suivi->manuel());
         QVERIFY(!f->Lman->isVisible());
         QVERIFY(!QGuiApplication::overrideCursor());
 
@@ -122,7 +122,7 @@ private Q_SLOTS:
         const auto f = demarrer();
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues[1].titre, "Erreur insoluble");
-        QVERIFY(f->Timer1->isActive());
+        QVERIFY(f->suivi->minuterie()->isActive());
     }
 
     // A stored user starts without a box: its database opens, its name is
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(utilisateur("BD", 2), programmes + "\\TextSQD.mdb");
         QVERIFY(f->Image2->isVisible());
         QVERIFY(!f->Image1->isVisible());
-        QCOMPARE(f->TeleInst, "C:\\Tavelinx\\Vuzaz\\Programmes\\Instructeur.txt");
+        QCOMPARE(f->suivi->teleInst(), "C:\\Tavelinx\\Vuzaz\\Programmes\\Instructeur.txt");
 
         // Another user from the menu: its database, caption and margin.
         UtilisateursConsole::ecrit("Marge", 1, "700");
@@ -172,7 +172,7 @@ private Q_SLOTS:
         f->Data1->setSource(SourceEnregistrements::deTexte({"21", "V0101"}));
         f->Util[1]->trigger();
         QCOMPARE(f->Text1->toPlainText(), "Texte ABC de la vue");
-        QCOMPARE(f->NbLignesRTB, 0);
+        QCOMPARE(f->panneau->derniereLigne(), 0);
         QTextCursor c(f->Text1->document());
         c.setPosition(3);
         QCOMPARE(c.charFormat().fontPointSize(), 10.0 + 6);
@@ -216,7 +216,7 @@ private Q_SLOTS:
         const auto f = demarrer();
         f->Data1->setSource(SourceEnregistrements::deTexte({"21", "V0101"}));
         f->Util[1]->trigger();
-        QCOMPARE(f->NbLignesRTB, lignes - 1);
+        QCOMPARE(f->panneau->derniereLigne(), lignes - 1);
         QTextCursor c(f->Text1->document());
         c.movePosition(QTextCursor::End);
         c.movePosition(QTextCursor::PreviousCharacter);
@@ -244,7 +244,7 @@ private Q_SLOTS:
         {
             const auto f = demarrer();
             QSignalSpy fin(f.get(), &Instructeur::programmeTermine);
-            f->TailleFont = 11;
+            f->panneau->setTaillePolice(11);
             f->Minfo->trigger();
             QVERIFY(!f->Info);
             f->Marge = 400;
@@ -256,7 +256,7 @@ private Q_SLOTS:
                 f->close();
             QCOMPARE(fin.count(), 1);
             QVERIFY(f->termine());
-            QVERIFY(!f->Timer1->isActive());
+            QVERIFY(!f->suivi->minuterie()->isActive());
             QVERIFY(!QFile::exists(Instructeur::fichierTMPI()));
         }
         QCOMPARE(litReglage("Police", "Taille"), parQuitter ? "11" : "6");
@@ -267,7 +267,7 @@ private Q_SLOTS:
 
         // The next start takes what was kept.
         const auto f = demarrer();
-        QCOMPARE(f->TailleFont, parQuitter ? 11 : 6);
+        QCOMPARE(f->panneau->taillePolice(), parQuitter ? 11 : 6);
         QCOMPARE(f->Info, !parQuitter);
         QCOMPARE(f->Minfo->isChecked(), !parQuitter);
         QCOMPARE(f->Marge, parQuitter ? 400 : 100);
@@ -306,8 +306,8 @@ private Q_SLOTS:
             dialogues().attendreCouleur(fond);
             f->McouleurF->trigger();
             dialogues().attendreCouleur(barre);
-            f->PbMax = 10;
-            f->Etape = " 4 ";
+            f->suivi->position().pbMax = 10;
+            f->suivi->position().etape = " 4 ";
             f->McouleurB->trigger();
             VERIFIER_DIALOGUES();
             QCOMPARE(litReglage("Couleur", "CouleurF"), QString::number(30 * 65536 + 20 * 256 + 10));
@@ -426,7 +426,7 @@ private Q_SLOTS:
         reglage("Pos", "top", position);
         const auto f = demarrer();
         QCOMPARE(f->Marge, margeLue);
-        QCOMPARE(f->TailleFont, tailleLue);
+        QCOMPARE(f->panneau->taillePolice(), tailleLue);
         const auto couleur = [](const QString& t, qint64 defaut) {
             bool ok = false;
             const qint64 v = t.trimmed().toLongLong(&ok);
@@ -437,7 +437,7 @@ private Q_SLOTS:
         const QHash<QString, bool> infos{{"peut-être", true}, {"0", false}, {"Faux", false}, {"Vrai", true}, {"False", false}};
         QCOMPARE(f->Info, infos.value(info));
         QVERIFY(f->isVisible());
-        QVERIFY(f->Timer1->isActive());
+        QVERIFY(f->suivi->minuterie()->isActive());
     }
 
     // A database that is missing, or not a text database.
@@ -462,7 +462,7 @@ private Q_SLOTS:
         QCOMPARE(dialogues().vues[0].titre, "Erreur insoluble");
         QCOMPARE(f->windowTitle(), "Instructeur (SQD)");
         QVERIFY(!f->Data1->ouverte());
-        QVERIFY(f->Timer1->isActive());
+        QVERIFY(f->suivi->minuterie()->isActive());
         if (contenu.isEmpty()) {
             QCOMPARE(dialogues().vues[1].titre, "Séléctionner la base de données (Disque Local) pour SQD");
             QCOMPARE(dialogues().vues[1].defaut, natifProgrammes(QString()).chopped(1));
@@ -526,7 +526,7 @@ private Q_SLOTS:
         const auto f = demarrer();
         QVERIFY(f->termine());
         QVERIFY(!f->isVisible());
-        QVERIFY(!f->Timer1->isActive());
+        QVERIFY(!f->suivi->minuterie()->isActive());
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(!InstanceUnique("Instructeur").premiere());
     }

@@ -37,7 +37,7 @@ class TstModeManuel : public QObject {
     {
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours(n));
         f.Mmanuel->trigger();
-        QCOMPARE(f.NbLignes, n);
+        QCOMPARE(f.modeManuel->nombre(), n);
     }
 
 private Q_SLOTS:
@@ -55,38 +55,38 @@ private Q_SLOTS:
     void annulerPuisFleche()
     {
         const auto f = demarrerSansSuivi();
-        f->Timer1->start();
+        f->suivi->minuterie()->start();
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         f->Mmanuel->trigger();
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues[0].titre, "Ouvrez le fichier SQD correspondant au cours à suivre");
-        QVERIFY(f->Manual);
+        QVERIFY(f->suivi->manuel());
         QVERIFY(f->Mmanuel->isChecked());
         QVERIFY(!f->Lman->isHidden());
         QCOMPARE(f->Lman->palette().color(QPalette::WindowText), CouleurBGR::versQColor(0x0000FF));
-        QVERIFY(!f->Timer1->isActive());
-        QVERIFY(f->Timer2->isActive());
-        QCOMPARE(f->Timer2->interval(), 2000);
-        QCOMPARE(f->NbLignes, 0);
+        QVERIFY(!f->suivi->minuterie()->isActive());
+        QVERIFY(f->modeManuel->minuterie()->isActive());
+        QCOMPARE(f->modeManuel->minuterie()->interval(), 2000);
+        QCOMPARE(f->modeManuel->nombre(), 0);
 
         // Nothing followed yet: the first arrow shows step 0, then 1.
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours(5));
         fleche(*f, Qt::Key_Right);
-        QCOMPARE(f->NbLignes, 5);
-        QCOMPARE(f->Etape.toInt(), 0);
-        QCOMPARE(f->Vue, "V101");
-        QCOMPARE(f->Prochaine, "V102");
-        QCOMPARE(f->ATA, "21");
-        QCOMPARE(f->Vues.toInt(), 5);
+        QCOMPARE(f->modeManuel->nombre(), 5);
+        QCOMPARE(f->suivi->position().etape.toInt(), 0);
+        QCOMPARE(f->suivi->position().vue, "V101");
+        QCOMPARE(f->suivi->position().prochaine, "V102");
+        QCOMPARE(f->suivi->position().ata, "21");
+        QCOMPARE(f->suivi->position().vues.toInt(), 5);
         QCOMPARE(f->LabNumPage->text(), "V101");
         QCOMPARE(f->AtaL->text(), "21");
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
-        QVERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), couleurVue(2), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), couleurVue(2), 2));
         QCOMPARE(f->Picture1->echelle(), 5);
         QCOMPARE(f->Picture1->rempli(), 1.0);
         fleche(*f, Qt::Key_Right);
-        QCOMPARE(f->Vue, "V102");
-        QCOMPARE(f->VueDavant, "V102");
+        QCOMPARE(f->suivi->position().vue, "V102");
+        QCOMPARE(f->suivi->vueDavant(), "V102");
     }
 
     // The steps are bounded by the count last read from the player; a
@@ -114,18 +114,18 @@ private Q_SLOTS:
         if (!suivi45)
             for (int i = 0; i <= depart; ++i)
                 fleche(*f, Qt::Key_Right);
-        QCOMPARE(f->Etape.trimmed().toInt(), depart);
+        QCOMPARE(f->suivi->position().etape.trimmed().toInt(), depart);
         for (int i = 0; i < 10; ++i) {
             fleche(*f, Qt::Key_Right);
-            if (f->Etape.toInt() == 29) {
-                QCOMPARE(f->Vue, "V130");
+            if (f->suivi->position().etape.toInt() == 29) {
+                QCOMPARE(f->suivi->position().vue, "V130");
                 QVERIFY(!f->LabFin->isHidden());
                 QCOMPARE(f->Text2->text(), QString());
             }
         }
-        QCOMPARE(f->Etape.toInt(), fin);
-        QCOMPARE(f->Vue, QString());
-        QCOMPARE(f->PbMax, fin);
+        QCOMPARE(f->suivi->position().etape.toInt(), fin);
+        QCOMPARE(f->suivi->position().vue, QString());
+        QCOMPARE(f->suivi->position().pbMax, fin);
     }
 
     // The left arrow stops at step 0; the arrows do nothing out of manual
@@ -139,16 +139,16 @@ private Q_SLOTS:
         QVERIFY(!f->Frame4->isHidden());
         fleche(*f, Qt::Key_Right);
         fleche(*f, Qt::Key_Left);
-        QCOMPARE(f->Etape, " 1 ");
+        QCOMPARE(f->suivi->position().etape, " 1 ");
         QVERIFY(f->Frame4->isHidden());
         QVERIFY(!f->Frame3->isHidden());
 
         manuel(*f, 5);
         fleche(*f, Qt::Key_Left);
-        QCOMPARE(f->Etape.toInt(), 0);
+        QCOMPARE(f->suivi->position().etape.toInt(), 0);
         fleche(*f, Qt::Key_Left);
-        QCOMPARE(f->Etape.toInt(), 0);
-        QCOMPARE(f->Vue, "V101");
+        QCOMPARE(f->suivi->position().etape.toInt(), 0);
+        QCOMPARE(f->suivi->position().vue, "V101");
         QCOMPARE(f->LabNumPage->text(), "V101");
     }
 
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QFETCH(QString, ata);
         QFETCH(bool, guillemets);
         const auto f = demarrerSansSuivi();
-        f->ATA = "Hello";
+        f->suivi->position().ata = "Hello";
         const QString fichier = cours(entrees, dossier);
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier,
                                     guillemets ? u'"' + fichier + u'"' : fichier);
@@ -184,9 +184,9 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         if (entrees > 601)
             QCOMPARE(dialogues().vues[1].icone, Dialogues::Icone::Critique);
-        QCOMPARE(f->NbLignes, std::min(entrees, 601));
-        QCOMPARE(f->ATA, ata);
-        QCOMPARE(f->EntreesManuelles.value(f->NbLignes - 1), QStringLiteral("V1%1").arg(std::min(entrees, 601), 2, 10, QChar(u'0')));
+        QCOMPARE(f->modeManuel->nombre(), std::min(entrees, 601));
+        QCOMPARE(f->suivi->position().ata, ata);
+        QCOMPARE(f->modeManuel->entree(f->modeManuel->nombre() - 1), QStringLiteral("V1%1").arg(std::min(entrees, 601), 2, 10, QChar(u'0')));
     }
 
     // Out of manual mode: back to following the player, at once and from
@@ -196,26 +196,26 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         manuel(*f, 5);
         f->Mmanuel->trigger();
-        QVERIFY(!f->Manual);
+        QVERIFY(!f->suivi->manuel());
         QVERIFY(!f->Mmanuel->isChecked());
         QVERIFY(f->Lman->isHidden());
-        QVERIFY(f->Timer1->isActive());
-        QVERIFY(!f->Timer2->isActive());
+        QVERIFY(f->suivi->minuterie()->isActive());
+        QVERIFY(!f->modeManuel->minuterie()->isActive());
 
-        f->Timer1->stop();
+        f->suivi->minuterie()->stop();
         ecrireOctets(natifTeleInst(), "Hello\r\n");
         f->Timer1_Timer();
-        QVERIFY(f->Manual);
+        QVERIFY(f->suivi->manuel());
         QVERIFY(f->Mmanuel->isChecked());
         f->Mmanuel->trigger();
-        QVERIFY(!f->Manual);
-        QVERIFY(f->Timer1->isActive());
+        QVERIFY(!f->suivi->manuel());
+        QVERIFY(f->suivi->minuterie()->isActive());
 
         // The key M switches the mode as the menu does.
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours(3));
         QTest::keyClick(f->Text1, Qt::Key_M);
-        QVERIFY(f->Manual);
-        QCOMPARE(f->NbLignes, 3);
+        QVERIFY(f->suivi->manuel());
+        QCOMPARE(f->modeManuel->nombre(), 3);
     }
 
     // In forced manual mode the arrows step through the loaded course while
@@ -225,12 +225,12 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         ecrireOctets(natifTeleInst(), "Hello\r\n");
         f->Timer1_Timer();
-        QVERIFY(f->Manual);
+        QVERIFY(f->suivi->manuel());
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours(5));
         fleche(*f, Qt::Key_Right);
         VERIFIER_DIALOGUES();
-        QCOMPARE(f->NbLignes, 5);
-        QCOMPARE(f->Vue, "V101");
+        QCOMPARE(f->modeManuel->nombre(), 5);
+        QCOMPARE(f->suivi->position().vue, "V101");
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
     }
 
@@ -242,8 +242,8 @@ private Q_SLOTS:
         manuel(*f, 5);
         fleche(*f, Qt::Key_Right);
         fleche(*f, Qt::Key_Right);
-        QCOMPARE(f->Vue, "V102");
-        f->Vue = "V103";
+        QCOMPARE(f->suivi->position().vue, "V102");
+        f->suivi->position().vue = "V103";
         f->Text1->setPlainText("touché");
         f->Timer2_Timer();
         QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));

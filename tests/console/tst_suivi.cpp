@@ -7,6 +7,7 @@
 #include "ConsoleDEssai.h"
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
+#include "DecodageVue.h"
 #include "FichiersTest.h"
 #include "FilsActifs.h"
 #include "Horloge.h"
@@ -84,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(f->Text1->property("Tag").toString(), "OK");
         QCOMPARE(f->LabNumPage->text(), "V101");
         QCOMPARE(f->AtaL->text(), "21");
-        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
         QVERIFY(f->Iweb->isHidden());
         QVERIFY(f->LabFin->isHidden());
         QCOMPARE(f->Text2->text(), "V102");
@@ -92,14 +93,14 @@ private Q_SLOTS:
         QCOMPARE(couleurTexte(f->Text2), QColor(Qt::black));
         QCOMPARE(f->Picture1->echelle(), 25);
         QCOMPARE(f->Picture1->rempli(), 8.0);
-        QCOMPARE(f->Timer1->interval(), 500);
+        QCOMPARE(f->suivi->minuterie()->interval(), 500);
         const QStringList lignes{"21", "V101", " 25 ", "V102", " 7 "};
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(f->LabInf[i]->text(), lignes[i - 1]);
         QCOMPARE(f->Label8->text(), " / V101");
         QCOMPARE(f->LabEA->text(), "Aucune");
         QCOMPARE(f->Label3->text(), "14:05");
-        QCOMPARE(f->VueDavant, "V101");
+        QCOMPARE(f->suivi->vueDavant(), "V101");
         QVERIFY(!QGuiApplication::overrideCursor());
 
         // The same lines: the view on screen stays as it is.
@@ -113,8 +114,55 @@ private Q_SLOTS:
         f->Timer1_Timer();
         QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
         QVERIFY(f->TMarge->isHidden());
-        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
         QCOMPARE(f->Picture1->rempli(), 9.0);
+    }
+
+    // The player replaces the file by a rename: the console shows the new
+    // view at once, without waiting for its tick (made an hour long here).
+    void suiviSansAttendreLeTick()
+    {
+        const auto f = demarrer();
+        f->suivi->setIntervalles(3600000, 3600000);
+        QVERIFY(f->suivi->minuterie()->isActive());
+        position("21", "V101", 5, "V102", 0);
+        QTRY_VERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        position("21", "V103", 5, "V104", 2);
+        QTRY_VERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        QCOMPARE(f->LabNumPage->text(), "V103");
+        QCOMPARE(f->suivi->tempo(), 0); // no tick ran
+        // The player stops: the file goes, and the console says so at once.
+        QFile::remove(natifTeleInst());
+        QTRY_COMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
+    }
+
+    // The next view's picture is decoded off the window's thread: the tick
+    // shows the text and returns before the picture is there; a move made
+    // while a picture decodes drops it, and only the newest one shows.
+    void imageDecodeeAPart()
+    {
+        ImagesDEssai::ecrire(natifC("Tavelinx/21/V102"), QSize(2400, 1800), couleurVue(2), couleurVue(2), "PNG");
+        vueLocale(4);
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 5, "V102", 0);
+        f->Timer1_Timer();
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QVERIFY(f->decodage->enCours());
+        QVERIFY(f->Image3->pixmap().isNull());
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
+
+        // Another picture is on its way when the next move comes.
+        position("21", "V102", 5, "V101", 1);
+        ImagesDEssai::ecrire(natifC("Tavelinx/21/V101"), QSize(2400, 1800), couleurVue(1), couleurVue(1), "PNG");
+        f->Timer1_Timer();
+        QVERIFY(f->Image3->pixmap().isNull()); // the picture of V102 is no longer the next one
+        position("21", "V103", 5, "V104", 2);
+        f->Timer1_Timer();
+        QVERIFY(f->decodage->attendre(30000));
+        QTRY_VERIFY(!f->decodage->enCours());
+        QCoreApplication::processEvents();
+        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
+        QCOMPARE(f->Text2->text(), "V104");
     }
 
     // What the next entry gets, by its length.
@@ -151,6 +199,7 @@ private Q_SLOTS:
         QCOMPARE(f->Text3->text(), boite);
         QCOMPARE(couleurTexte(f->Text2), rouge ? QColor(Qt::red) : QColor(Qt::black));
         QCOMPARE(couleurTexte(f->Text3), couleurTexte(f->Text2));
+        QTRY_VERIFY(!f->decodage->enCours());
         QCOMPARE(!f->Image3->pixmap().isNull(), image);
         QCOMPARE(!f->LabFin->isHidden(), fini);
         QVERIFY(f->Iweb->isHidden());
@@ -181,11 +230,11 @@ private Q_SLOTS:
         ecrireOctets(natifTeleInst(), "21\r\nV101\r\n 25 \r\nV102\r\n" + etape + "\r\n");
         f->Timer1_Timer();
         QCOMPARE(f->LabEA->text(), "Aucune");
-        QVERIFY(!f->Manual);
+        QVERIFY(!f->suivi->manuel());
         QCOMPARE(f->Picture1->echelle(), 25);
         QCOMPARE(f->Picture1->rempli(), rempli);
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
-        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
     }
 
     // A read that fails: the diagnostics, then what the trainer sees.
@@ -224,7 +273,7 @@ private Q_SLOTS:
         f->Timer1_Timer();
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
 
-        f->TeleInst = chemin;
+        f->suivi->setTeleInst(chemin);
         if (contenu == "<absent>")
             QFile::remove(natifTeleInst());
         else
@@ -237,7 +286,7 @@ private Q_SLOTS:
                  qPrintable(f->LabDE->text()));
         QVERIFY(!f->Frame2->isHidden());
         QVERIFY(!QGuiApplication::overrideCursor());
-        QCOMPARE(f->Manual, manuel);
+        QCOMPARE(f->suivi->manuel(), manuel);
         QCOMPARE(f->Mmanuel->isChecked(), manuel);
         QCOMPARE(!f->Lman->isHidden(), manuel);
         if (manuel)
@@ -247,14 +296,14 @@ private Q_SLOTS:
             QCOMPARE(f->Text1->x(), Twips::versPixels(f->Marge + 120));
             QVERIFY(f->Image3->pixmap().isNull());
             QCOMPARE(f->Picture1->echelle(), 0);
-            QCOMPARE(f->VueDavant, QString());
+            QCOMPARE(f->suivi->vueDavant(), QString());
         } else {
             QCOMPARE(f->LabNumPage->text(), "V101"); // no view shown from a failed read
         }
 
         // The following goes on: the next good read shows the view in full.
-        f->TeleInst = teleInst;
-        f->Manual = false;
+        f->suivi->setTeleInst(teleInst);
+        f->suivi->setManuel(false);
         position("21", "V103", 5, "V104", 2);
         f->Text1->clear();
         f->Timer1_Timer();
@@ -270,24 +319,24 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         ecrireOctets(natifTeleInst(), "Hello\r\n");
         f->Timer1_Timer(); // tick 1
-        QVERIFY(f->Manual);
-        QCOMPARE(f->ATA, "Hello");
+        QVERIFY(f->suivi->manuel());
+        QCOMPARE(f->suivi->position().ata, "Hello");
         position("21", "V101", 5, "V102", 0);
         for (int tick = 2; tick <= 7; ++tick) {
             f->Text1->setPlainText("touché");
             f->Timer1_Timer();
-            QCOMPARE(f->Timer1->interval(), 1500);
+            QCOMPARE(f->suivi->minuterie()->interval(), 1500);
             QVERIFY2(f->Text1->toPlainText().contains(texteVue(1)), "each tick shows the view again");
-            QVERIFY(f->Manual);
+            QVERIFY(f->suivi->manuel());
         }
         f->Timer1_Timer(); // tick 8: the probe
-        QVERIFY(!f->Manual);
+        QVERIFY(!f->suivi->manuel());
         QVERIFY(!f->Mmanuel->isChecked());
         QVERIFY(f->Lman->isHidden());
         QVERIFY(!QFileInfo::exists(natifTeleInst() + "a"));
-        QCOMPARE(f->VueDavant, "V101");
+        QCOMPARE(f->suivi->vueDavant(), "V101");
         f->Timer1_Timer();
-        QCOMPARE(f->Timer1->interval(), 500);
+        QCOMPARE(f->suivi->minuterie()->interval(), 500);
     }
 
     // A probe that cannot write beside the file: forced manual mode, which
@@ -301,9 +350,9 @@ private Q_SLOTS:
         QVERIFY(QFile::link(cible, natifTeleInst() + "a"));
         for (int tick = 1; tick <= 16; ++tick)
             f->Timer1_Timer();
-        QVERIFY(f->Manual);
+        QVERIFY(f->suivi->manuel());
         QVERIFY(!f->Lman->isHidden());
-        QCOMPARE(f->Timer1->interval(), 1500);
+        QCOMPARE(f->suivi->minuterie()->interval(), 1500);
         QCOMPARE(lireOctets(cible), "intact");
         QVERIFY(QFileInfo(natifTeleInst() + "a").isSymLink());
     }
@@ -319,7 +368,7 @@ private Q_SLOTS:
                  "La base de donnée ne contient pas d'informations concernant ce cours !!!\n");
         QCOMPARE(f->Text1->property("Tag").toString(), "NOBDD");
         QCOMPARE(leDernierNombre(f->LabEA->text()), 3078);
-        QCOMPARE(f->VueDavant, "V101");
+        QCOMPARE(f->suivi->vueDavant(), "V101");
         f->Text1->setPlainText("touché");
         f->Timer1_Timer();
         QCOMPARE(f->Text1->toPlainText(), "touché");
@@ -329,7 +378,7 @@ private Q_SLOTS:
         QCOMPARE(f->Text1->toPlainText(), QString());
         QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
         QCOMPARE(leDernierNombre(f->LabEA->text()), 3021);
-        QCOMPARE(f->VueDavant, "V103");
+        QCOMPARE(f->suivi->vueDavant(), "V103");
     }
 
     // What the remote-control file holds comes from outside: nothing of it
@@ -371,7 +420,7 @@ private Q_SLOTS:
         f->Timer1_Timer();
 
         if (image)
-            QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
+            QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
         else
             QVERIFY(f->Image3->pixmap().isNull());
         QVERIFY(f->Iweb->isHidden());
@@ -383,7 +432,7 @@ private Q_SLOTS:
         position("21", "V103", 5, "V104", 2);
         f->Timer1_Timer();
         QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
-        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
     }
 
     // A view missing from the views folder comes from the web site, without
@@ -403,21 +452,21 @@ private Q_SLOTS:
         f->Timer1_Timer();
         QCOMPARE(f->AdresseImage, serveur->url() + "Tavelinx/21/V103");
         QTRY_VERIFY(!f->Iweb->isHidden());
-        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
         QVERIFY(!tmpi().isEmpty());
         // Shown again in full (forced manual mode): the picture on screen
         // is not fetched again.
-        f->Manual = true;
+        f->suivi->setManuel(true);
         f->Timer1_Timer();
         QVERIFY(!f->Telechargement->enCours());
         QVERIFY(!f->Iweb->isHidden());
-        f->Manual = false;
+        f->suivi->setManuel(false);
 
         // Back to a view of the folder: the web mark goes.
         position("21", "V103", 5, "V104", 2);
         f->Timer1_Timer();
         QVERIFY(f->Iweb->isHidden());
-        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
+        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
 
         // A view the site does not have.
         position("21", "V104", 5, "V109", 3);
@@ -517,10 +566,10 @@ private Q_SLOTS:
         f->showMinimized();
         QTRY_VERIFY(f->isMinimized());
         f->LabEA->setText("avant");
-        const int tempo = f->Tempo;
+        const int tempo = f->suivi->tempo();
         f->Timer1_Timer();
         QCOMPARE(f->LabEA->text(), "avant");
-        QCOMPARE(f->Tempo, tempo);
+        QCOMPARE(f->suivi->tempo(), tempo);
         QCOMPARE(f->LabNumPage->text(), QString());
     }
 
@@ -549,8 +598,8 @@ private Q_SLOTS:
         f->Text1->setPlainText("touché");
         QTest::mouseClick(f->Text1->viewport(), Qt::LeftButton);
         QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
-        QVERIFY(f->Timer1->isActive());
-        QVERIFY(!f->Timer2->isActive());
+        QVERIFY(f->suivi->minuterie()->isActive());
+        QVERIFY(!f->modeManuel->minuterie()->isActive());
     }
 
     // The font of every character: its stored size, plus the step, less a
@@ -575,8 +624,8 @@ private Q_SLOTS:
         LecteurRtf::charger(f->Text1->document(),
                             "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f0\\fs24 douze "
                             "\\f1\\fs40 vingt\\par}");
-        f->NbLignesRTB = derniereLigne;
-        QVERIFY(f->AjusterPolice());
+        f->panneau->setDerniereLigne(derniereLigne);
+        QVERIFY(f->panneau->ajuster());
         QVERIFY(!f->Text1->isHidden());
         QList<double> tailles;
         for (QTextBlock b = f->Text1->document()->begin(); b.isValid(); b = b.next())
@@ -588,8 +637,8 @@ private Q_SLOTS:
 
         // A step that makes a size the panel refuses: the panel stays hidden.
         LecteurRtf::charger(f->Text1->document(), "{\\rtf1\\ansi\\fs24 douze\\par}");
-        f->TailleFont = -20;
-        QVERIFY(!f->AjusterPolice());
+        f->panneau->setTaillePolice(-20);
+        QVERIFY(!f->panneau->ajuster());
         QVERIFY(f->Text1->isHidden());
     }
 };

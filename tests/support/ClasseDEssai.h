@@ -10,6 +10,7 @@
 #include "ImagesDEssai.h"
 #include "ReglagesRegistre.h"
 
+#include <QDir>
 #include <QHash>
 #include <QProcess>
 
@@ -80,7 +81,8 @@ inline bool preparer()
         && r.EcritReglage("Instructeur", "Utilisateurs", "Utilisateur", "1");
 }
 
-// A program of the classroom (TAVELINX_BIN_DIR/<nom>) shown on one screen,
+// A program of the classroom (TAVELINX_BIN_DIR/<nom>, or <nom> when it is an
+// absolute path) shown on one screen,
 // ended with this object.
 class Programme {
 public:
@@ -88,7 +90,7 @@ public:
     {
         m_processus.setProcessEnvironment(x.environnement(ecran));
         m_processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_processus.start(QStringLiteral(TAVELINX_BIN_DIR "/") + nom, {});
+        m_processus.start(QDir(QStringLiteral(TAVELINX_BIN_DIR)).filePath(nom), {});
     }
     ~Programme()
     {

@@ -1,0 +1,42 @@
+#pragma once
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QThreadPool>
+#include <atomic>
+#include <memory>
+
+// Decodes the next view's picture on a worker thread, so that a picture
+// slow to decode never holds up the console's window or its follow-up
+// tick. One request counts at a time: a new request, annuler() or the
+// object's end cancels the one before, whose picture is never delivered (a
+// decoding not yet started is skipped; one past its header is refused
+// before the pixels are decoded, when the cancel comes by then).
+class DecodageVue : public QObject {
+    Q_OBJECT
+public:
+    explicit DecodageVue(QObject* parent = nullptr);
+    ~DecodageVue() override;
+
+    // Decodes the file `natif` (native path) at `taille` (its own size when
+    // empty); `etiquette` comes back with the picture.
+    void demander(const QString& natif, const QSize& taille, const QString& etiquette = QString());
+    void annuler();
+    // True from a request to the delivery of its picture.
+    bool enCours() const { return m_courante != nullptr; }
+    // Waits at most `ms` for the worker threads to be idle (tests, the end).
+    bool attendre(int ms) { return m_pool.waitForDone(ms); }
+
+Q_SIGNALS:
+    // The picture of the last request (null when the file is no picture
+    // or could not be read).
+    void decodee(const QImage& image, const QString& etiquette);
+
+private:
+    struct Requete {
+        std::atomic<bool> annulee{false};
+    };
+    QThreadPool m_pool;
+    std::shared_ptr<Requete> m_courante;
+};

@@ -1,0 +1,57 @@
+#include "ModeManuel.h"
+#include "DerouleManuel.h"
+#include "NombreFichier.h"
+#include "SuiviCours.h"
+
+#include <QTimer>
+
+ModeManuel::ModeManuel(QObject* parent)
+    : QObject(parent)
+    , m_minuterie(new QTimer(this))
+{
+    m_minuterie->setObjectName(QStringLiteral("Timer2"));
+    m_minuterie->setInterval(2000);
+}
+
+void ModeManuel::charger(const DerouleManuel& deroule)
+{
+    m_entrees = deroule.entrees;
+    m_nombre = int(deroule.entrees.size());
+}
+
+bool ModeManuel::reculer(PositionCours& position)
+{
+    const std::optional<double> etape = SuiviCours::nombre(position.etape);
+    if (!etape)
+        return false;
+    const double e = *etape - 1;
+    position.etape = QString::number(e <= 0 ? 0 : e);
+    return true;
+}
+
+bool ModeManuel::avancer(PositionCours& position)
+{
+    const std::optional<double> etape = SuiviCours::nombre(position.etape);
+    const std::optional<double> vues = SuiviCours::nombre(position.vues);
+    if (!etape || !vues)
+        return false;
+    const double e = *etape + 1;
+    position.etape = QString::number(e > *vues ? *vues : e);
+    return true;
+}
+
+void ModeManuel::placer(PositionCours& position) const
+{
+    const std::optional<double> vues = SuiviCours::nombre(position.vues);
+    if (vues && *vues == 0)
+        position.vues = QString::number(m_nombre);
+    if (const auto n = SuiviCours::nombre(position.vues))
+        if (const auto pb = NombreFichier::entier16(*n))
+            position.pbMax = *pb;
+    const std::optional<double> etape = SuiviCours::nombre(position.etape);
+    const std::optional<int> e = etape ? NombreFichier::entier16(*etape) : std::nullopt;
+    if (e && *e >= 0 && *e + 1 < DerouleManuel::MaxEntrees)
+        position.prochaine = entree(*e + 1);
+    if (e && *e >= 0 && *e < DerouleManuel::MaxEntrees)
+        position.vue = entree(*e);
+}

@@ -1,0 +1,105 @@
+#include "PanneauTexte.h"
+#include "LecteurRtf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <cmath>
+#include <memory>
+
+namespace {
+const QString PoliceTexte = QStringLiteral("Microsoft Sans Serif");
+}
+
+PanneauTexte::PanneauTexte(QTextEdit* panneau, QObject* parent)
+    : QObject(parent)
+    , m_panneau(panneau)
+{
+}
+
+void PanneauTexte::vider()
+{
+    m_panneau->clear();
+    m_panneau->moveCursor(QTextCursor::Start);
+    QTextCharFormat f;
+    f.setFontFamilies({PoliceTexte});
+    const double taille = m_taillePolice + 6;
+    if (taille >= TailleMin && taille <= TailleMax)
+        f.setFontPointSize(taille);
+    m_panneau->setCurrentCharFormat(f);
+}
+
+void PanneauTexte::afficherAvis(const QString& avis)
+{
+    vider();
+    m_panneau->insertPlainText(avis);
+}
+
+void PanneauTexte::charger(const std::optional<QVariant>& texte)
+{
+    vider();
+    if (!texte)
+        return;
+    if (!texte->isNull())
+        LecteurRtf::charger(m_panneau->document(), texte->toString());
+
+    // The index of the last line as the panel lays the text out.
+    std::unique_ptr<QTextDocument> copie(m_panneau->document()->clone());
+    copie->setTextWidth(std::max(1, m_panneau->width() - 2 * m_panneau->frameWidth()));
+    copie->documentLayout()->documentSize();
+    int lignes = 0;
+    for (QTextBlock b = copie->begin(); b.isValid(); b = b.next())
+        lignes += b.layout() ? std::max(1, b.layout()->lineCount()) : 1;
+    m_derniereLigne = std::max(0, lignes - 1);
+}
+
+bool PanneauTexte::ajuster()
+{
+    m_panneau->hide();
+    int reduction = 0;
+    if (m_derniereLigne > 20)
+        reduction = int(std::nearbyint(m_derniereLigne / 5.0));
+    QTextDocument* doc = m_panneau->document();
+    const double parDefaut = doc->defaultFont().pointSizeF();
+    struct Morceau {
+        int debut, longueur;
+        double taille;
+    };
+    QList<Morceau> morceaux;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const double t = f.charFormat().fontPointSize();
+            morceaux.append({f.position(), f.length(), t > 0 ? t : parDefaut});
+        }
+    QTextCursor curseur(doc);
+    curseur.beginEditBlock();
+    bool accepte = true;
+    for (const Morceau& m : morceaux) {
+        const double taille = m.taille + m_taillePolice - reduction;
+        if (taille < TailleMin || taille > TailleMax) {
+            accepte = false;
+            break;
+        }
+        curseur.setPosition(m.debut);
+        curseur.setPosition(m.debut + m.longueur, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setFontFamilies({PoliceTexte});
+        f.setFontPointSize(taille);
+        curseur.mergeCharFormat(f);
+    }
+    curseur.endEditBlock();
+    if (!accepte)
+        return false;
+    m_panneau->moveCursor(QTextCursor::Start);
+    m_panneau->show();
+    return true;
+}
+
+bool PanneauTexte::aDuTexte() const
+{
+    return m_panneau->toPlainText().size() >= 2;
+}

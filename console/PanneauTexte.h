@@ -1,0 +1,48 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class QTextEdit;
+
+// The console's instructor-text panel (`Text1`): loading a view's RTF text
+// and fitting its characters to the panel. The window lays the panel out;
+// this class only fills it.
+class PanneauTexte : public QObject {
+    Q_OBJECT
+public:
+    // Character sizes the panel accepts, points.
+    static constexpr double TailleMin = 1.0, TailleMax = 1638.0;
+
+    explicit PanneauTexte(QTextEdit* panneau, QObject* parent = nullptr);
+
+    // The user's font step (TailleFont): added to every stored size.
+    int taillePolice() const { return m_taillePolice; }
+    void setTaillePolice(int pas) { m_taillePolice = pas; }
+    // The index of the last line as the panel laid the last text out.
+    int derniereLigne() const { return m_derniereLigne; }
+    void setDerniereLigne(int ligne) { m_derniereLigne = ligne; }
+
+    // Empties the panel, in its own font at the user's size: where the
+    // texts and the notices are written.
+    void vider();
+    // Empties the panel and writes `avis` as plain text.
+    void afficherAvis(const QString& avis);
+    // The panel emptied, then the RTF `texte` (the field "Texte" of the
+    // current row: none when there is no row, a null value shows nothing),
+    // and the index of its last line as the panel lays it out.
+    void charger(const std::optional<QVariant>& texte);
+    // Fits the font of every character: its size plus the step, less one
+    // fifth of the lines past 20, in the panel's one font; the panel shows.
+    // False when a size came out that the panel refuses: the remaining
+    // characters keep theirs and the panel stays hidden.
+    bool ajuster();
+    // Whether the panel holds a text worth showing (two characters or more).
+    bool aDuTexte() const;
+
+private:
+    QTextEdit* m_panneau;
+    int m_taillePolice = 6;
+    int m_derniereLigne = 0;
+};

@@ -1,0 +1,265 @@
+// The following of the course without a window: what one read of the
+// remote-control file tells, the change detection against the view on
+// screen, the probe, and the forced manual mode and the way back from it.
+#include "EnvironnementTest.h"
+#include "FichiersTest.h"
+#include "FichierTelecommande.h"
+#include "SuiviCours.h"
+#include "SuiviTelecommande.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+using namespace FichiersTest;
+
+Q_DECLARE_METATYPE(SuiviTelecommande::Raison)
+
+namespace {
+const QString teleInst = QStringLiteral("C:\\Tavelinx\\Instructeur.txt");
+QString natifTeleInst()
+{
+    return natifC(QStringLiteral("Tavelinx/Instructeur.txt"));
+}
+
+// What a follow-up sends, counted.
+struct Espions {
+    explicit Espions(SuiviTelecommande& s)
+        : echec(&s, &SuiviTelecommande::echec)
+        , lignes(&s, &SuiviTelecommande::lignesLues)
+        , vue(&s, &SuiviTelecommande::nouvelleVue)
+        , mode(&s, &SuiviTelecommande::modeManuel)
+    {
+    }
+    void vider()
+    {
+        echec.clear();
+        lignes.clear();
+        vue.clear();
+        mode.clear();
+    }
+    QSignalSpy echec, lignes, vue, mode;
+};
+}
+
+class TstSuiviTelecommande : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<SuiviTelecommande::Raison>(); }
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        QDir().mkpath(natifC(QStringLiteral("Tavelinx")));
+    }
+
+    // One read: what it sends, by what the file holds and what is on screen.
+    void lecture_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QByteArray>("contenu"); // "<absent>": no file
+        QTest::addColumn<QString>("vueDavant");
+        QTest::addColumn<bool>("manuel");
+        QTest::addColumn<int>("echec");        // 0: the lines are read
+        QTest::addColumn<bool>("nouvelleVue");
+        QTest::addColumn<bool>("manuelApres");
+        QTest::addColumn<QString>("vueDavantApres");
+        const QByteArray v101("21\r\nV101\r\n 25 \r\nV102\r\n 7 \r\n");
+        const QString t = teleInst;
+        QTest::newRow("nouvelle entrée") << t << v101 << "V100" << false << 0 << true << false << "V100";
+        QTest::newRow("première entrée") << t << v101 << "" << false << 0 << true << false << "";
+        QTest::newRow("même entrée") << t << v101 << "V101" << false << 0 << false << false << "V101";
+        QTest::newRow("mode manuel") << t << v101 << "V100" << true << 0 << true << true << "V100";
+        QTest::newRow("fichier absent") << t << QByteArray("<absent>") << "V101" << false << 53 << false << false
+                                        << "";
+        QTest::newRow("aucun fichier choisi")
+            << QString() << QByteArray("<absent>") << "V101" << false << 52 << false << false << "";
+        QTest::newRow("dossier absent") << "C:\\Absent\\Instructeur.txt" << QByteArray("<absent>") << "V101" << false
+                                        << 76 << false << false << "V101";
+        QTest::newRow("fichier illisible")
+            << "/proc/self/mem" << QByteArray("<absent>") << "V101" << false << 70 << false << true << "V101";
+        QTest::newRow("test du lecteur") << t << QByteArray("Hello\r\n") << "V101" << false << 62 << false << true
+                                         << "V101";
+        QTest::newRow("nombre de vues illisible")
+            << t << QByteArray("21\r\nV101\r\nbeaucoup\r\nV102\r\n 0 \r\n") << "" << false << 13 << false << false
+            << "";
+        QTest::newRow("nombre de vues démesuré")
+            << t << QByteArray("21\r\nV101\r\n 99999 \r\nV102\r\n 0 \r\n") << "" << false << 6 << false << false
+            << "";
+    }
+    void lecture()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, vueDavant);
+        QFETCH(bool, manuel);
+        QFETCH(int, echec);
+        QFETCH(bool, nouvelleVue);
+        QFETCH(bool, manuelApres);
+        QFETCH(QString, vueDavantApres);
+        if (contenu != "<absent>")
+            ecrireOctets(natifTeleInst(), contenu);
+        SuiviTelecommande s;
+        s.setTeleInst(chemin);
+        s.setVueDavant(vueDavant);
+        s.setManuel(manuel);
+        Espions e(s);
+        s.lire();
+
+        QCOMPARE(e.echec.size(), echec ? 1 : 0);
+        if (echec)
+            QCOMPARE(e.echec[0][0].toInt(), echec);
+        QCOMPARE(e.lignes.size(), echec ? 0 : 1);
+        QCOMPARE(e.vue.size(), nouvelleVue ? 1 : 0);
+        QCOMPARE(s.manuel(), manuelApres);
+        QCOMPARE(s.vueDavant(), vueDavantApres);
+        if (manuelApres && !manuel) {
+            QCOMPARE(e.mode.size(), 1);
+            QCOMPARE(e.mode[0][1].value<SuiviTelecommande::Raison>(), SuiviTelecommande::Raison::Lecture);
+        }
+        if (!echec) {
+            const PositionCours& p = s.position();
+            QCOMPARE(QStringList({p.ata, p.vue, p.vues, p.prochaine, p.etape}),
+                     QStringList({"21", "V101", " 25 ", "V102", " 7 "}));
+            QCOMPARE(p.pbMax, 25);
+        }
+    }
+
+    // The view on screen is told back: the same entry is read again
+    // without a new view, until it changes.
+    void detectionDuChangement()
+    {
+        SuiviTelecommande s;
+        s.setTeleInst(teleInst);
+        Espions e(s);
+        connect(&s, &SuiviTelecommande::nouvelleVue, &s,
+                [&s](const PositionCours& p) { s.vueMontree(p.vue); });
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        for (int i = 0; i < 3; ++i)
+            s.lire();
+        QCOMPARE(e.lignes.size(), 3);
+        QCOMPARE(e.vue.size(), 1);
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V102", 5, "V103", 1}));
+        s.lire();
+        QCOMPARE(e.vue.size(), 2);
+        QCOMPARE(e.vue[1][0].value<PositionCours>().vue, "V102");
+    }
+
+    // The probe: a folder that can be written ends the manual mode; one
+    // that cannot (a link lying at the probe's name, a missing folder)
+    // enters it, and the link's target is left whole.
+    void sonde_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<bool>("lien");
+        QTest::addColumn<bool>("manuelAvant");
+        QTest::addColumn<bool>("manuelApres");
+        QTest::newRow("sonde réussie") << teleInst << false << true << false;
+        QTest::newRow("lien à la place de la sonde") << teleInst << true << false << true;
+        QTest::newRow("dossier absent") << "C:\\Absent\\Instructeur.txt" << false << false << true;
+    }
+    void sonde()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(bool, lien);
+        QFETCH(bool, manuelAvant);
+        QFETCH(bool, manuelApres);
+        const QString cible = natifC(QStringLiteral("cible.txt"));
+        ecrireOctets(cible, "intact");
+        if (lien)
+            QVERIFY(QFile::link(cible, natifTeleInst() + u'a'));
+        SuiviTelecommande s;
+        s.setTeleInst(chemin);
+        s.setManuel(manuelAvant);
+        Espions e(s);
+        s.sonder();
+        QCOMPARE(s.manuel(), manuelApres);
+        QCOMPARE(e.mode.size(), 1);
+        QCOMPARE(e.mode[0][0].toBool(), manuelApres);
+        QCOMPARE(e.mode[0][1].value<SuiviTelecommande::Raison>(), SuiviTelecommande::Raison::Sonde);
+        QCOMPARE(lireOctets(cible), QByteArray("intact"));
+        QCOMPARE(QFileInfo(natifTeleInst() + u'a').isSymLink(), lien);
+    }
+
+    // The player's "Hello" forces the manual mode: slower ticks, each one
+    // a new view; the probe of the eighth tick brings the following back.
+    void modeForceEtRetour()
+    {
+        SuiviTelecommande s;
+        s.setTeleInst(teleInst);
+        Espions e(s);
+        connect(&s, &SuiviTelecommande::nouvelleVue, &s,
+                [&s](const PositionCours& p) { s.vueMontree(p.vue); });
+        ecrireOctets(natifTeleInst(), "Hello\r\n");
+        s.tic(); // tick 1
+        QVERIFY(s.manuel());
+        QCOMPARE(s.position().ata, "Hello");
+        QCOMPARE(e.echec.size(), 1);
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        for (int tic = 2; tic <= 7; ++tic) {
+            e.vider();
+            s.tic();
+            QCOMPARE(s.minuterie()->interval(), SuiviTelecommande::IntervalleForce);
+            QCOMPARE(e.vue.size(), 1);
+            QVERIFY(s.manuel());
+        }
+        e.vider();
+        s.tic(); // tick 8: the probe
+        QVERIFY(!s.manuel());
+        QCOMPARE(e.mode.size(), 1);
+        QVERIFY(!QFileInfo::exists(natifTeleInst() + u'a'));
+        QCOMPARE(e.vue.size(), 1);
+        QCOMPARE(s.vueDavant(), "V101");
+        e.vider();
+        s.tic();
+        QCOMPARE(s.minuterie()->interval(), SuiviTelecommande::IntervalleSuivi);
+        QCOMPARE(e.vue.size(), 0);
+        QCOMPARE(s.tempo(), 1);
+    }
+
+    // While the following runs, a change of the file (replaced by a rename,
+    // as the player does) is read at once, long before the tick; the probe
+    // and the other files of the folder cause no read of their own.
+    void changementsDuDossier()
+    {
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        SuiviTelecommande s;
+        s.setTeleInst(teleInst);
+        s.setIntervalles(3600000, 3600000);
+        s.minuterie()->start();
+        Espions e(s);
+        s.lire();
+        QCOMPARE(e.lignes.size(), 1);
+        s.sonder();
+        ecrireOctets(natifC(QStringLiteral("Tavelinx/autre.txt")), "x");
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V102", 5, "V103", 1}));
+        QTRY_COMPARE(e.lignes.size(), 2);
+        QCOMPARE(e.vue.size(), 2);
+        QCOMPARE(e.vue[1][0].value<PositionCours>().vue, "V102");
+        QCOMPARE(s.tempo(), 0);
+    }
+
+    // While paused (the window minimised) a tick reads nothing and does
+    // not count towards the probe.
+    void enPause()
+    {
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        SuiviTelecommande s;
+        s.setTeleInst(teleInst);
+        bool pause = true;
+        s.setEnPause([&pause] { return pause; });
+        Espions e(s);
+        s.tic();
+        QCOMPARE(e.lignes.size(), 0);
+        QCOMPARE(s.tempo(), 0);
+        pause = false;
+        s.tic();
+        QCOMPARE(e.lignes.size(), 1);
+        QCOMPARE(s.tempo(), 1);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstSuiviTelecommande)
+#include "tst_suivi_telecommande.moc"
