@@ -398,13 +398,6 @@ ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
         }
     }
     if (fini) {
-        // The last bytes, which came with the end.
-        if (progression && a.code == CURLE_OK && a.fait != faitVu)
-            progression(a.fait, a.total);
-        if (!*vivante) {
-            curl_slist_free_all(liste);
-            return Fin::Detruite;
-        }
         if (const char* entree = nullptr;
             curl_easy_getinfo(easy, CURLINFO_FTP_ENTRY_PATH, &entree) == CURLE_OK && entree)
             a.cheminEntree = entree;

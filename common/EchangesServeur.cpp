@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSet>
 #include <QThread>
@@ -140,28 +141,28 @@ int EchangesServeur::ajouter(Commande commande)
     return commande.numero;
 }
 
-int EchangesServeur::connecter()
+int EchangesServeur::simple(Genre genre, const QString& chemin, const QString& autre)
 {
     Commande c;
-    c.genre = Genre::Connexion;
+    c.genre = genre;
+    c.chemin = chemin;
+    c.autre = autre;
     return ajouter(c);
+}
+
+int EchangesServeur::connecter()
+{
+    return simple(Genre::Connexion);
 }
 
 int EchangesServeur::lister(const QString& dossier)
 {
-    Commande c;
-    c.genre = Genre::Liste;
-    c.chemin = dossier;
-    return ajouter(c);
+    return simple(Genre::Liste, dossier);
 }
 
 int EchangesServeur::recevoir(const QString& chemin, const QString& fichierLocal)
 {
-    Commande c;
-    c.genre = Genre::Reception;
-    c.chemin = chemin;
-    c.autre = fichierLocal;
-    return ajouter(c);
+    return simple(Genre::Reception, chemin, fichierLocal);
 }
 
 int EchangesServeur::envoyer(const QString& fichierLocal, const QString& chemin, const QString& dossier, bool direct)
@@ -177,43 +178,27 @@ int EchangesServeur::envoyer(const QString& fichierLocal, const QString& chemin,
 
 int EchangesServeur::renommer(const QString& ancien, const QString& nouveau)
 {
-    Commande c;
-    c.genre = Genre::Renommage;
-    c.chemin = ancien;
-    c.autre = nouveau;
-    return ajouter(c);
+    return simple(Genre::Renommage, ancien, nouveau);
 }
 
 int EchangesServeur::supprimerFichier(const QString& chemin)
 {
-    Commande c;
-    c.genre = Genre::SuppressionFichier;
-    c.chemin = chemin;
-    return ajouter(c);
+    return simple(Genre::SuppressionFichier, chemin);
 }
 
 int EchangesServeur::supprimerDossier(const QString& chemin)
 {
-    Commande c;
-    c.genre = Genre::SuppressionDossier;
-    c.chemin = chemin;
-    return ajouter(c);
+    return simple(Genre::SuppressionDossier, chemin);
 }
 
 int EchangesServeur::creerDossier(const QString& chemin)
 {
-    Commande c;
-    c.genre = Genre::CreationDossier;
-    c.chemin = chemin;
-    return ajouter(c);
+    return simple(Genre::CreationDossier, chemin);
 }
 
 int EchangesServeur::taille(const QString& chemin)
 {
-    Commande c;
-    c.genre = Genre::Taille;
-    c.chemin = chemin;
-    return ajouter(c);
+    return simple(Genre::Taille, chemin);
 }
 
 int EchangesServeur::telecharger(const QString& adresse, const Telechargement::Options& options,
@@ -437,7 +422,12 @@ void EchangesServeur::travailler()
             if (!r.reussi)
                 r.erreur = c.erreur();
             c.progression = nullptr;
-            // The last figures, which the pace of the messages held back.
+            // The last figures: what the pace of the messages held back, and
+            // the end of a transfer that came with its last bytes.
+            if (r.reussi && (cmd.genre == Genre::Reception || cmd.genre == Genre::Envoi)) {
+                vuFait = QFileInfo(cmd.autre).size();
+                vuTotal = std::max(vuTotal, vuFait);
+            }
             if (vuFait != publie)
                 publier();
             if (p.compte.connexionParCommande)

@@ -130,6 +130,7 @@ private:
     struct Commande;
     struct Partage;
     int ajouter(Commande commande);
+    int simple(Genre genre, const QString& chemin = QString(), const QString& autre = QString());
     void livrer();
     void travailler();
 

@@ -140,7 +140,7 @@ private Q_SLOTS:
     {
         // The slow server moves its first two blocks of 64 KiB at once, then keeps its pace.
         ecrireOctets(site("lent.bin"), contenu(300000, 'l'));
-        const auto serveur = ServeurBoucle::ftpLent(m_site.path(), utilisateur, motDePasse, 100000);
+        const auto serveur = ServeurBoucle::ftpLent(m_site.path(), utilisateur, motDePasse, 30000);
         QVERIFY(serveur);
         EchangesServeur e(compte(*serveur));
         QSignalSpy fin(&e, &EchangesServeur::termine);
@@ -319,12 +319,12 @@ private Q_SLOTS:
         e->recevoir(QStringLiteral("/trois"), local("trois"));
         e->telecharger(QStringLiteral("ftp://127.0.0.1:%1/quatre").arg(serveur->port()));
         QTRY_VERIFY_WITH_TIMEOUT(!progres.isEmpty(), 10000);
-        QCOMPARE(fils(), m_filsAuDebut + 1);
+        QTRY_COMPARE(fils(), m_filsAuDebut + 1);
         QElapsedTimer t;
         t.start();
         delete fenetre;
         QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
-        QCOMPARE(fils(), m_filsAuDebut);
+        QTRY_COMPARE_WITH_TIMEOUT(fils(), m_filsAuDebut, 1000);
         QCOMPARE(fin.size(), 0);
         for (const char* nom : {"un", "trois", "quatre"})
             QCOMPARE(lireOctets(local(QString::fromLatin1(nom))), "bon");

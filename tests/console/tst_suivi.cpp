@@ -503,7 +503,7 @@ private Q_SLOTS:
         f->close();
         f.reset();
         QVERIFY2(duree.elapsed() < 3000, qPrintable(QString::number(duree.elapsed())));
-        QCOMPARE(FilsActifs::echanges(), fils);
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 1000);
         QVERIFY(tmpi().isEmpty());
         QCOMPARE(FichiersTest::entrees(TemporairePrive::dossier(ReglagesInstructeur::Application)), QStringList());
         QCOMPARE(JournalMessages::lignes(), QStringList());

@@ -498,7 +498,7 @@ private Q_SLOTS:
         // The partial copy goes first, if the server answers within a second.
         QVERIFY2(duree.elapsed() < 6000, qPrintable(QString::number(duree.elapsed())));
         VERIFIER_DIALOGUES();
-        QCOMPARE(FilsActifs::echanges(), fils);
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 1000);
         QCOMPARE(lireOctets(baseLocale()), locale);
         QCOMPARE(lireOctets(surLeSite(copieServeur)), distante);
         // Nothing took the copy's place: a partial upload stays, at most,

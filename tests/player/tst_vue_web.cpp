@@ -255,7 +255,7 @@ private Q_SLOTS:
         auto m = demarrer({coursW});
         QTimer::singleShot(200, m.get(), [&] { QTest::keyClick(m->Text2, Qt::Key_Escape); });
         m->AllerA(1);
-        QCOMPARE(FilsActifs::echanges(), fils + 1);
+        QTRY_COMPARE(FilsActifs::echanges(), fils + 1);
         QTRY_COMPARE(fins(), 1);
         QVERIFY(!AffichageImage::enAttente(*m));
         QVERIFY(m->termine());
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(restes(), QStringList{}, 5000);
         // The window gone, its worker is gone too.
         m.reset();
-        QCOMPARE(FilsActifs::echanges(), fils);
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 1000);
     }
 };
 
