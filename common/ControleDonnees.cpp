@@ -177,7 +177,7 @@ bool ControleDonnees::CreeTableAta(const QString& nom)
 {
     if (!ouvrirSiFermee())
         return false;
-    if (!m_base.CreeTableAta(nom, Horloge::maintenant()))
+    if (!m_base.CreeTableAta(nom))
         return echec(m_base.erreur());
     Q_EMIT baseModifiee();
     return true;

@@ -70,7 +70,8 @@ public:
     std::optional<BaseTexte::Enregistrement> MetAJourTexte(const RequeteTexte& requete, const QString& rtf);
     // Adds the view's row (creating the table, see BaseTexte) and stamps.
     std::optional<BaseTexte::Enregistrement> AjouteTexte(const RequeteTexte& requete, const QString& rtf);
-    // A new empty chapter table, with the stamp.
+    // A new empty chapter table; the stamp of the last change is left as it
+    // is (a table without texts changes no text).
     bool CreeTableAta(const QString& nom);
     // The stamp, for the label that shows it.
     std::optional<QString> LitMAJ();

@@ -6,12 +6,12 @@
 #include "ConfigUtil.h"
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
-#include "DecodageVue.h"
 #include "Dialogues.h"
 #include "DerouleManuel.h"
 #include "DossierProgramme.h"
 #include "Ecran.h"
 #include "Horloge.h"
+#include "ImageProchaineVue.h"
 #include "InstanceUnique.h"
 #include "ListeFichiers.h"
 #include "ModeManuel.h"
@@ -25,8 +25,6 @@
 #include "ServeurVuzaz.h"
 #include "SuiviCours.h"
 #include "SuiviTelecommande.h"
-#include "TelechargementFond.h"
-#include "TemporairePrive.h"
 #include "ToucheVirtuelle.h"
 #include "Twips.h"
 #include "UtilisateursConsole.h"
@@ -125,10 +123,8 @@ Instructeur::Instructeur(QWidget* parent)
             [this](bool manuel, SuiviTelecommande::Raison raison) { changementDeMode(manuel, int(raison)); });
     modeManuel = new ModeManuel(this);
     connect(modeManuel->minuterie(), &QTimer::timeout, this, &Instructeur::Timer2_Timer);
-    Telechargement = new TelechargementFond(ReglagesInstructeur::Application, this);
-    connect(Telechargement, &TelechargementFond::termine, this, &Instructeur::vueTelechargee);
-    decodage = new DecodageVue(this);
-    connect(decodage, &DecodageVue::decodee, this, &Instructeur::vueDecodee);
+    imageSuivante = new ImageProchaineVue(this);
+    connect(imageSuivante, &ImageProchaineVue::image, this, &Instructeur::afficherImage3);
 
     construireControles();
     panneau = new PanneauTexte(Text1, this);
@@ -559,8 +555,7 @@ void Instructeur::Form_Unload()
             f->close();
     suivi->arreter();
     modeManuel->minuterie()->stop();
-    Telechargement->abandonner();
-    QFile::remove(fichierTMPI());
+    imageSuivante->arreter();
     Data1->fermer();
     m_instance.reset();
     m_termine = true;
@@ -569,8 +564,7 @@ void Instructeur::Form_Unload()
 
 QString Instructeur::fichierTMPI()
 {
-    const QString dossier = TemporairePrive::dossier(ReglagesInstructeur::Application);
-    return dossier.isEmpty() ? QString() : dossier + QStringLiteral("/TMPI");
+    return ImageProchaineVue::fichierTMPI();
 }
 
 // ---------------------------------------------------------------- "&Fichiers"
@@ -1120,9 +1114,8 @@ void Instructeur::erreurTick(int numero, const QString& description)
         if (Text1->toPlainText() != LancezVuzaz)
             panneau->afficherAvis(LancezVuzaz);
         Text1->show();
-        afficherImage3(QImage());
+        imageSuivante->effacer();
         Picture1->effacer();
-        Iweb->hide();
         m_dispo.text1.moveLeft(Marge + 120);
         placer(Text1, m_dispo.text1);
         TMarge->show();
@@ -1133,16 +1126,13 @@ void Instructeur::erreurTick(int numero, const QString& description)
     }
 }
 
-void Instructeur::afficherImage3(const QImage& image)
+void Instructeur::afficherImage3(const QImage& image, bool web)
 {
-    Telechargement->abandonner();
-    decodage->annuler();
-    m_requeteMontree.clear();
-    m_localMontre.clear();
     if (image.isNull())
         Image3->clear();
     else
         Image3->setPixmap(QPixmap::fromImage(image));
+    Iweb->setVisible(web);
 }
 
 void Instructeur::AfficherProchaineVue()
@@ -1150,13 +1140,11 @@ void Instructeur::AfficherProchaineVue()
     const PositionCours& p = suivi->position();
     switch (ProchaineVue::genre(p.prochaine)) {
     case ProchaineVue::Genre::Fin:
-        afficherImage3(QImage());
-        Iweb->hide();
+        imageSuivante->effacer();
         LabFin->show();
         return;
     case ProchaineVue::Genre::SansImage:
-        afficherImage3(QImage());
-        Iweb->hide();
+        imageSuivante->effacer();
         LabFin->hide();
         return;
     case ProchaineVue::Genre::Image:
@@ -1165,63 +1153,13 @@ void Instructeur::AfficherProchaineVue()
     LabFin->hide();
     const QString local = ProchaineVue::fichierLocal(Cheminvue, p.ata, p.prochaine);
     if (!local.isEmpty()) {
-        // A picture of another file is no longer the next view's: it goes
-        // until the new one is decoded. The same file is decoded again (it
-        // may have changed) and replaced when ready, without a blank between.
-        if (local != m_localMontre)
-            afficherImage3(QImage());
-        Iweb->hide();
-        m_localDemande = local;
-        decodage->demander(local, Image3->size());
+        imageSuivante->montrerFichier(local, Image3->size());
         return;
     }
     if ((sAppNom.isEmpty() || sSite.isEmpty()) && !demanderSite())
         return;
-    AdresseImage = ServeurVuzaz::adresseVue(sSite, sAppNom, p.ata, p.prochaine);
-    const QString requete = ProchaineVue::requete(sSite, sAppNom, p.ata, p.prochaine);
-    if (!requete.isEmpty() && requete == m_requeteMontree)
-        return; // its picture is on screen already
-    if (!requete.isEmpty() && Telechargement->enCours() && Telechargement->adresse() == requete)
-        return; // on its way
-    afficherImage3(QImage());
-    Iweb->hide();
-    QFile::remove(fichierTMPI());
-    if (requete.isEmpty())
-        return; // not a web address, or names that would reach elsewhere
-    Telechargement::Options limites;
-    limites.connexion = 5;
-    limites.blocage = 10;
-    limites.totale = 60;
-    limites.protocoles = "http,https";
-    Telechargement->demarrer(requete, limites);
-}
-
-void Instructeur::vueTelechargee(const QString& requete, const QString& fichier)
-{
-    const QString tmpi = fichierTMPI();
-    QFile::remove(tmpi);
-    if (!fichier.isEmpty()) {
-        if (!tmpi.isEmpty() && QFile::rename(fichier, tmpi)) {
-            decodage->demander(tmpi, Image3->size(), requete);
-            return;
-        }
-        QFile::remove(fichier);
-    }
-    afficherImage3(QImage());
-    Iweb->hide();
-}
-
-void Instructeur::vueDecodee(const QImage& image, const QString& requete)
-{
-    afficherImage3(image);
-    // A fetched picture carries its address: the web mark shows with it.
-    Iweb->setVisible(!requete.isEmpty() && !image.isNull());
-    if (image.isNull())
-        return;
-    if (requete.isEmpty())
-        m_localMontre = m_localDemande;
-    else
-        m_requeteMontree = requete;
+    imageSuivante->montrerAdresse(ServeurVuzaz::adresseVue(sSite, sAppNom, p.ata, p.prochaine),
+                                  ProchaineVue::requete(sSite, sAppNom, p.ata, p.prochaine), Image3->size());
 }
 
 bool Instructeur::demanderSite()

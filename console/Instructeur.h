@@ -9,14 +9,13 @@
 #include <optional>
 
 class BarreEtapes;
-class DecodageVue;
+class ImageProchaineVue;
 class ModeManuel;
 class PanneauTexte;
 class SuiviTelecommande;
 class ControleDonnees;
 class InstanceUnique;
 class ListeFichiers;
-class TelechargementFond;
 class QAction;
 class QImage;
 class QFrame;
@@ -193,12 +192,8 @@ public:
     SuiviTelecommande* suivi = nullptr;
     ModeManuel* modeManuel = nullptr;
     PanneauTexte* panneau = nullptr;
-    // The web address of the next view last asked for.
-    QString AdresseImage;
-    // The downloads of the next view's picture.
-    TelechargementFond* Telechargement = nullptr;
-    // The decoding of the next view's picture, off the window's thread.
-    DecodageVue* decodage = nullptr;
+    // The next view's picture (views folder or web site).
+    ImageProchaineVue* imageSuivante = nullptr;
 
     // ---- Controls (object names as the console knows them) ----
     QWidget* Fond = nullptr; // the window's client area
@@ -321,11 +316,8 @@ private:
     // Loads, fits and places the current row's text; with `diagnostics`, a
     // missing row or a refused size is told on the diagnostics panel.
     void chargerTexteVue(bool diagnostics);
-    void afficherImage3(const QImage& image);
-    void vueTelechargee(const QString& requete, const QString& fichier);
-    // The next view's picture decoded; `requete` is the address it was
-    // fetched from, empty for a picture of the views folder.
-    void vueDecodee(const QImage& image, const QString& requete);
+    // The next view's picture, with the web mark when it came from the site.
+    void afficherImage3(const QImage& image, bool web);
     bool demanderSite();
 
     int m_compteurIcones = 0;
@@ -334,11 +326,6 @@ private:
     bool m_dansTimer2 = false;
     bool m_dansEtape = false;
     bool m_questionSite = false;
-    // The request whose picture Image3 shows, empty when none; the same for
-    // a file of the views folder, and the file whose decoding was asked last.
-    QString m_requeteMontree;
-    QString m_localMontre;
-    QString m_localDemande;
 
     DispositionInstructeur m_dispo;
     std::unique_ptr<InstanceUnique> m_instance;

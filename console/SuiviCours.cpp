@@ -73,10 +73,12 @@ Lecture lireNatif(const QString& natif)
 
 bool sonder(const QString& teleInst)
 {
-    const QString natif = FichierTelecommande::natif(teleInst);
+    // The name with "a" appended: with no file chosen yet that is "a",
+    // which lies in the program folder as every relative path does.
+    const QString natif = FichierTelecommande::natif(teleInst + u'a');
     if (natif.isEmpty())
         return false;
-    const QByteArray chemin = QFile::encodeName(natif + u'a');
+    const QByteArray chemin = QFile::encodeName(natif);
     const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;

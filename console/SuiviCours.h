@@ -40,8 +40,9 @@ Lecture lire(const QString& teleInst);
 Lecture lireNatif(const QString& natif);
 
 // The probe: writes the line "XX" into the file `teleInst` & "a" beside the
-// remote-control file and deletes it at once. False when any of it failed;
-// a link already lying at that name is neither followed nor removed.
+// remote-control file (the file "a" of the program folder when no file is
+// chosen) and deletes it at once. False when any of it failed; a link
+// already lying at that name is neither followed nor removed.
 bool sonder(const QString& teleInst);
 
 // A number held as text, as the manual mode reckons with it: no value for a

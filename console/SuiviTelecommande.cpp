@@ -61,7 +61,7 @@ void SuiviTelecommande::surveiller(const QString& natif)
 
 void SuiviTelecommande::dossierChange()
 {
-    if (m_arrete || m_dansTic || !m_minuterie->isActive() || (m_enPause && m_enPause()))
+    if (m_arrete || m_dansTic || m_dansLecture || !m_minuterie->isActive() || (m_enPause && m_enPause()))
         return;
     if (empreinte(m_natif) == m_empreinte)
         return; // another file of the folder (the probe among them)
@@ -97,7 +97,7 @@ void SuiviTelecommande::arreter()
 
 void SuiviTelecommande::tic()
 {
-    if (m_dansTic || m_arrete || (m_enPause && m_enPause()))
+    if (m_dansTic || m_dansLecture || m_arrete || (m_enPause && m_enPause()))
         return;
     m_dansTic = true;
     m_minuterie->setInterval(m_manuel ? m_intervalleForce : m_intervalleSuivi);
@@ -118,6 +118,17 @@ void SuiviTelecommande::sonder()
 }
 
 void SuiviTelecommande::lire()
+{
+    // What the receivers do may yield (questions, pending events): a notice
+    // or a tick that comes then does not read inside this read.
+    if (m_dansLecture)
+        return;
+    m_dansLecture = true;
+    lireUneFois();
+    m_dansLecture = false;
+}
+
+void SuiviTelecommande::lireUneFois()
 {
     const QString natif = FichierTelecommande::natif(m_teleInst);
     surveiller(natif);

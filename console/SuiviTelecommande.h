@@ -77,6 +77,7 @@ public:
     // Refuses to run inside itself.
     void tic();
     // Reads the file once and tells what it found (see the class comment).
+    // Refuses to run inside itself.
     void lire();
     // A notice from the watched folder: reads the file when it changed
     // since the last read and the following runs (the timer is active).
@@ -107,6 +108,7 @@ private:
         bool operator==(const Empreinte&) const = default;
     };
     static Empreinte empreinte(const QString& natif);
+    void lireUneFois();
     // Watches the folder of the file (and the file itself, for a player that
     // would rewrite it in place) when they exist.
     void surveiller(const QString& natif);
@@ -124,5 +126,6 @@ private:
     int m_tempo = 0;
     bool m_manuel = false;
     bool m_dansTic = false;
+    bool m_dansLecture = false;
     bool m_arrete = false;
 };

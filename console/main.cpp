@@ -1,4 +1,5 @@
 #include "ControleReglages.h"
+#include "DemarrageProgramme.h"
 #include "Instructeur.h"
 
 #include <QApplication>
@@ -6,8 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Instructeur"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Instructeur"));
+    DemarrageProgramme::preparer(app, QStringLiteral("Instructeur"));
     ControleReglages::signalerSiInutilisable();
     Instructeur fenetre;
     QObject::connect(&fenetre, &Instructeur::programmeTermine, &app, &QApplication::quit, Qt::QueuedConnection);

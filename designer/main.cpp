@@ -1,4 +1,5 @@
 #include "ControleReglages.h"
+#include "DemarrageProgramme.h"
 #include "Organisate.h"
 
 #include <QApplication>
@@ -6,8 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Duzovodoridu"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Duzovodoridu"));
+    DemarrageProgramme::preparer(app, QStringLiteral("Duzovodoridu"));
     ControleReglages::signalerSiInutilisable();
     Organisate fenetre;
     QObject::connect(&fenetre, &Organisate::programmeTermine, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -1,4 +1,5 @@
 #include "DialoguesQt.h"
+#include "LieuxDialogueFichier.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -64,21 +65,40 @@ std::optional<QString> DialoguesQt::saisie(QWidget* parent, const QString& invit
     return texte;
 }
 
+namespace {
+// Qt's own file dialog, opened where `depart` says, with the drives as places.
+QString dialogueFichier(QWidget* parent, const QString& titre, const QString& depart, const QString& filtre,
+                        QFileDialog::AcceptMode mode, QFileDialog::FileMode genre)
+{
+    QFileDialog dialogue(parent, titreOuProgramme(titre));
+    dialogue.setAcceptMode(mode);
+    dialogue.setFileMode(genre);
+    if (genre == QFileDialog::Directory)
+        dialogue.setOption(QFileDialog::ShowDirsOnly);
+    else
+        dialogue.setNameFilters(Dialogues::filtreQt(filtre).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    LieuxDialogueFichier::preparer(dialogue, depart);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return QString();
+    return dialogue.selectedFiles().first();
+}
+}
+
 QString DialoguesQt::ouvrirFichier(QWidget* parent, const QString& titre, const QString& dossier,
                                    const QString& filtre)
 {
-    return QFileDialog::getOpenFileName(parent, titreOuProgramme(titre), dossier, filtreQt(filtre));
+    return dialogueFichier(parent, titre, dossier, filtre, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 QString DialoguesQt::enregistrerFichier(QWidget* parent, const QString& titre, const QString& chemin,
                                         const QString& filtre)
 {
-    return QFileDialog::getSaveFileName(parent, titreOuProgramme(titre), chemin, filtreQt(filtre));
+    return dialogueFichier(parent, titre, chemin, filtre, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 QString DialoguesQt::choisirDossier(QWidget* parent, const QString& titre, const QString& dossier)
 {
-    return QFileDialog::getExistingDirectory(parent, titreOuProgramme(titre), dossier);
+    return dialogueFichier(parent, titre, dossier, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 
 std::optional<QColor> DialoguesQt::choisirCouleur(QWidget* parent, const QColor& initiale)

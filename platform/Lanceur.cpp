@@ -1,7 +1,9 @@
 #include "Lanceur.h"
 
 #include <QDesktopServices>
+#include <QPointer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -34,4 +36,29 @@ bool LanceurSysteme::demarrer(const QString& programme, const QStringList& argum
 bool LanceurSysteme::ouvrirDocument(const QString& cheminNatif)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(cheminNatif));
+}
+
+bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus)
+{
+    const QString ouvreur = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (ouvreur.isEmpty() || cheminNatif.isEmpty())
+        return ouvrirDocument(cheminNatif);
+    // The opener lives as long as the application it started may (it waits
+    // for it on some desktops); it is left running when the program ends.
+    auto* p = new QProcess;
+    p->setProgram(ouvreur);
+    p->setArguments({cheminNatif});
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::finished, p, [p, refus](int code, QProcess::ExitStatus etat) {
+        p->deleteLater();
+        if (etat == QProcess::NormalExit && code != 0 && refus)
+            refus();
+    });
+    p->start();
+    if (!p->waitForStarted(5000)) {
+        delete p;
+        return false;
+    }
+    return true;
 }

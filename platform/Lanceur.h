@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Starts programs and opens documents for the programs: never through a
 // shell. The program installs the real one; tests install a recorder.
@@ -13,6 +14,14 @@ public:
                           const QString& dossierTravail = QString()) = 0;
     // Opens a document (native path) with the desktop's default application.
     virtual bool ouvrirDocument(const QString& cheminNatif) = 0;
+    // The same, and when the desktop then finds no application that opens
+    // the document, `refus` runs later on the caller's thread. False, with
+    // no call of `refus`, when nothing could be asked to open it.
+    virtual bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus)
+    {
+        (void)refus;
+        return ouvrirDocument(cheminNatif);
+    }
 
     static Lanceur& courant();
     // The caller keeps ownership; nullptr goes back to the real launcher.
@@ -24,4 +33,7 @@ public:
     bool demarrer(const QString& programme, const QStringList& arguments,
                   const QString& dossierTravail) override;
     bool ouvrirDocument(const QString& cheminNatif) override;
+    // Through the desktop's opener (xdg-open, package xdg-utils), whose
+    // failure tells that no application took the document.
+    bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus) override;
 };

@@ -1,4 +1,5 @@
 #include "ControleReglages.h"
+#include "DemarrageProgramme.h"
 #include "MonLatte.h"
 
 #include <QApplication>
@@ -6,8 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vuzaz"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vuzaz"));
+    DemarrageProgramme::preparer(app, QStringLiteral("Vuzaz"));
     ControleReglages::signalerSiInutilisable();
     MonLatte fenetre(QCoreApplication::arguments().mid(1));
     fenetre.Form_Load();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Set-up of a Debian 12 machine for the Tavelinx programs.
 #
-#   tools/setup.sh run    install what is missing, build, fill the program
-#                         folder and a sample product root, start the designer
+#   tools/setup.sh run    install what is missing, build the three programs
+#                         and the sample tool, set up the sample classroom
+#                         (program folder, course, text database, settings),
+#                         start the designer on it
 #   tools/setup.sh test   install what is missing, build, run every test
 #   tools/setup.sh deps | build
 set -euo pipefail
@@ -16,6 +18,7 @@ PAQUETS=(
     libcurl4-openssl-dev libjpeg62-turbo-dev
     python3 python3-pyftpdlib python3-dbus dbus-daemon
     fonts-dejavu-core x11-xserver-utils xvfb xdotool
+    qt6-translations-l10n xdg-utils tigervnc-standalone-server
 )
 CONSTRUCTION=${TAVELINX_BUILD_DIR:-build}
 
@@ -32,21 +35,50 @@ dependances() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 }
 
-construire() {
+configurer() {
+    echo "Configuration de la construction dans $CONSTRUCTION"
     cmake -S . -B "$CONSTRUCTION" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+}
+
+construire() {
+    configurer
+    echo "Construction de tout (programmes, tests, mesures)"
     cmake --build "$CONSTRUCTION" -j"$(nproc)"
+}
+
+# The three programs and the sample tool only, for a quick start.
+construireProgrammes() {
+    configurer
+    echo "Construction de Duzovodoridu, Vuzaz, Instructeur et de l'outil d'exemple"
+    cmake --build "$CONSTRUCTION" -j"$(nproc)" --target Duzovodoridu Vuzaz Instructeur tavelinx-echantillon
 }
 
 tester() {
     (cd "$CONSTRUCTION" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 }
 
+# Without a screen the programs show on a VNC server of their own that
+# listens on this machine only (127.0.0.1).
+ecranVnc() {
+    local numero=57
+    while [ -e "/tmp/.X11-unix/X$numero" ] || [ -e "/tmp/.X$numero-lock" ]; do numero=$((numero + 1)); done
+    echo "Pas d'écran : les programmes s'affichent sur un serveur VNC qui n'écoute que cette machine,"
+    echo "  127.0.0.1 port $((5900 + numero - 57)) : vncviewer localhost::$((5900 + numero - 57))"
+    echo "  (depuis une autre machine : ssh -L 5900:localhost:$((5900 + numero - 57)) cette-machine, puis vncviewer localhost::5900)"
+    Xvnc ":$numero" -geometry 1280x1024 -depth 24 -localhost -interface 127.0.0.1 -nolisten tcp \
+        -rfbport $((5900 + numero - 57)) -SecurityTypes None >/dev/null 2>&1 &
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$numero" ] && break; sleep 0.1; done
+    export DISPLAY=":$numero"
+    export QT_QPA_PLATFORM=xcb
+}
+
 lancer() {
+    echo "Mise en place de la classe d'exemple"
     "$CONSTRUCTION/bin/tavelinx-echantillon" "$CONSTRUCTION/bin"
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-        echo "Pas d'écran : le concepteur s'affiche sur un serveur VNC, port 5900 (vncviewer localhost:5900)."
-        export QT_QPA_PLATFORM="vnc:size=1280x1024:port=5900"
+        ecranVnc
     fi
+    echo "Lancement du concepteur sur C:\\Tavelinx\\21 Moteur.SQD (le lecteur et la console : voir README.md)"
     exec "$CONSTRUCTION/bin/Duzovodoridu" 'C:\Tavelinx\21 Moteur.SQD'
 }
 
@@ -54,6 +86,6 @@ case "${1:-}" in
     deps) dependances ;;
     build) dependances; construire ;;
     test) dependances; construire; tester ;;
-    run) dependances; construire; lancer ;;
+    run) dependances; construireProgrammes; lancer ;;
     *) echo "usage: $0 run|test|deps|build" >&2; exit 2 ;;
 esac

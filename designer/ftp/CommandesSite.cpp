@@ -334,8 +334,12 @@ void CommandesSite::TelechargeDossier()
                    QStringLiteral("Ve")))
         return;
     const TransfertDossier::Issue issue = f.boucleTransfert(total, [&](int i) -> std::optional<qint64> {
-        if (!TransfertFichier::telecharger(cles.at(i), dossierLocal, noms.at(i)))
+        if (!TransfertFichier::telecharger(cles.at(i), dossierLocal, noms.at(i))) {
+            // A file stopped by "Annuler" is not a failure.
+            if (moi && !f.CnDl && !f.m_fermetureDemandee)
+                f.journal(QStringLiteral("Téléchargement échoué de ") + noms.at(i), QStringLiteral("Ro"));
             return std::nullopt;
+        }
         const qint64 taille = QFileInfo(TransfertFichier::cheminLocal(dossierLocal, noms.at(i))).size();
         if (moi)
             f.rafraichirLocal();

@@ -23,18 +23,25 @@ NouveauCours::NouveauCours(const QString& dossierCours, const QString& appNom, c
 
 QString NouveauCours::racineProduit(const QString& dossierCours, const QString& appNom)
 {
-    static const QRegularExpression separateur(QStringLiteral("[\\\\/]"));
-    const QStringList composants = dossierCours.split(separateur);
-    // The drive ("C:") is no folder of the product.
-    for (qsizetype i = 1; i < composants.size(); ++i)
-        if (composants[i].compare(nomProduit, Qt::CaseInsensitive) == 0)
-            return composants.mid(0, i + 1).join(u'\\');
-    return QStringLiteral("C:\\") + (appNom.trimmed().isEmpty() ? nomProduit : appNom.trimmed());
+    const QString nom = appNom.trimmed().isEmpty() ? nomProduit : appNom.trimmed();
+    // The drive ("C:\") holds no name of the product.
+    for (const QString& cherche : {nom, nomProduit}) {
+        const qsizetype i = dossierCours.indexOf(cherche, 3, Qt::CaseInsensitive);
+        if (i >= 0)
+            return dossierCours.left(i + cherche.size());
+    }
+    return QStringLiteral("C:\\") + nom;
+}
+
+bool NouveauCours::nomAcceptable(const QString& nom)
+{
+    static const QRegularExpression interdit(QStringLiteral("[\\\\/\\x{0}]"));
+    return nom != u".." && nom != u"." && !nom.contains(interdit);
 }
 
 bool NouveauCours::nomsAcceptables() const
 {
-    return CheminWindows::nomDansLeDossier(m_ata) && (m_titre.isEmpty() || CheminWindows::nomDansLeDossier(m_titre));
+    return !m_ata.isEmpty() && nomAcceptable(m_ata) && (m_titre.isEmpty() || nomAcceptable(m_titre));
 }
 
 bool NouveauCours::fichierExiste() const

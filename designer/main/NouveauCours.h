@@ -12,16 +12,19 @@ public:
     // `appNom`: the player's application name.
     NouveauCours(const QString& dossierCours, const QString& appNom, const QString& ata, const QString& titre);
 
-    // The product root: `dossierCours` up to its first folder named
-    // "Tavelinx" (without regard to case), that folder included, without a
-    // closing backslash. A course folder outside any such folder gives the
-    // product's place at the root of drive C: "C:\" + `appNom`
-    // ("Tavelinx" when the name is not known).
+    // The product root: `dossierCours` cut after the first occurrence of the
+    // player's name `appNom` ("Tavelinx" when not known, then "Tavelinx"
+    // itself), searched without regard to case, even inside a folder's name
+    // ("D:\Copie de Tavelinx\Cours" gives "D:\Copie de Tavelinx"), without a
+    // closing backslash: so it stays on the course folder's drive. A course
+    // folder that holds neither name gives "C:\" + the player's name.
     static QString racineProduit(const QString& dossierCours, const QString& appNom);
 
+    // A name that stays inside its folder: no "\", "/" or NUL, and not "."
+    // or ".." ("Freins... suite" is a name like any other).
+    static bool nomAcceptable(const QString& nom);
     // The answers become a folder name and part of a file name: true when
-    // both stay inside their folders (no "\", "/" or ".."). The title may be
-    // empty; the code may not.
+    // both are acceptable names. The title may be empty; the code may not.
     bool nomsAcceptables() const;
 
     // The product root, "\" and the ATA code.

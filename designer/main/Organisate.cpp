@@ -1,6 +1,7 @@
 #include "Organisate.h"
 #include "BD.h"
 #include "BullesAide.h"
+#include "ClicLigne.h"
 #include "CadreProgramme.h"
 #include "ChangeAffichage.h"
 #include "ChargeurImage.h"
@@ -417,13 +418,14 @@ void Organisate::construire()
 
     connect(m_drive1, &ListeLecteurs::lecteurChange, this, &Organisate::changeLecteur);
     connect(m_dir1, &ListeDossiers::cheminChange, this, &Organisate::changeDossier);
+    // A course file opens by a click, or by Enter (a double click is a click).
     connect(m_file1, &QListWidget::itemClicked, this, &Organisate::cliqueFichier);
-    connect(m_file1, &QListWidget::itemActivated, this, &Organisate::cliqueFichier);
-    connect(m_file2, &QListWidget::currentRowChanged, this, [this](int ligne) {
+    m_file1->installEventFilter(this);
+    connect(new ClicLigne(m_file2), &ClicLigne::clic, this, [this](int ligne) {
         if (!m_remplissage && ligne >= 0)
             choisitVue();
     });
-    connect(m_list1, &QListWidget::currentRowChanged, this, [this](int ligne) {
+    connect(new ClicLigne(m_list1), &ClicLigne::clic, this, [this](int ligne) {
         if (m_remplissage)
             return;
         m_editeur->selectionner(ligne);
@@ -510,7 +512,15 @@ bool Organisate::demarrer(const QString& ligneCommande)
     PlaceTexte(this, false);
     BullesAide::ranger(this);
     m_file1->setMotif(QStringLiteral("*.SQD"));
-    const QString dossier = lit(sectionChemin, QStringLiteral("CheminOrg"), QStringLiteral("C:\\"));
+    QString dossier = lit(sectionChemin, QStringLiteral("CheminOrg"));
+    if (dossier.isEmpty()) {
+        // First start: the lists show the folder of the course given, so
+        // that "Nouveau" puts a new course beside it; else drive C:.
+        const QString cours = ligneCommande.trimmed().isEmpty()
+            ? QString()
+            : QString(CoursLigneCommande({ligneCommande})).remove(u'"');
+        dossier = cours.isEmpty() ? QStringLiteral("C:\\") : CheminWindows::dossier(cours);
+    }
     if (!m_dir1->setChemin(dossier) && m_dir1->chemin().isEmpty())
         m_dir1->setChemin(QStringLiteral("C:\\"));
     if (!m_dir1->chemin().isEmpty()) {
@@ -1128,7 +1138,7 @@ void Organisate::nouveauCours()
     if (!cours.nomsAcceptables()) {
         dialogues.message(this,
                           QStringLiteral("Le code ATA et le titre deviennent des noms de dossier et de fichier : ils ne "
-                                         "peuvent contenir ni « \\ », ni « / », ni « .. ». Aucun cours n'a été créé."),
+                                         "peuvent contenir ni « \\ » ni « / », ni être « .. ». Aucun cours n'a été créé."),
                           QStringLiteral("Nouveau"), Dialogues::Icone::Exclamation);
         return;
     }
@@ -1222,6 +1232,10 @@ bool Organisate::eventFilter(QObject* objet, QEvent* evenement)
         if (objet == m_file2 && touche == Qt::Key_Insert) {
             if (!m_prev[0]->text().isEmpty())
                 insere();
+            return true;
+        }
+        if (objet == m_file1 && (touche == Qt::Key_Return || touche == Qt::Key_Enter)) {
+            cliqueFichier();
             return true;
         }
         if (objet == m_list1 && touche == Qt::Key_Delete) {

@@ -533,12 +533,17 @@ void MonLatte::ChargeEtAffiche(const Cours& avant)
 {
     ChargeEntrees();
     if (Vues == 0) {
-        // Nothing read: the course that was open stays, whole.
+        // Nothing read: the course that was open stays, whole, and the entry
+        // on screen is not run again (no program, document or box twice).
         m_entrees = avant.entrees;
         Chemin = avant.chemin;
         Programme = avant.programme;
         Vues = avant.vues;
         Etap = avant.etap;
+        if (Vues > 0) {
+            CC = false;
+            return;
+        }
     } else {
         Etap = 0;
     }

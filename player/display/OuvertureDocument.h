@@ -8,7 +8,8 @@ class MonLatte;
 // application on a dark screen whose page label reads "Prg". The player
 // leaves the keyboard to the application (InhibFocus) and does not wait for
 // it. With photos off (AfPhoto) nothing opens and the screen stays as it
-// was. A document no application takes opens nothing and says nothing.
+// was. A document that no application opens is told in a message, on the dark
+// screen, at once or when the desktop reports it.
 namespace OuvertureDocument {
 void ouvrir(MonLatte& m, const QString& cheminWindows, bool dansDossierVues);
 }

@@ -430,7 +430,8 @@ private Q_SLOTS:
         QVERIFY(!data1.CreeTableAta("21"));
         QCOMPARE(data1.erreur().code, CodeBase::TableExistante);
         QCOMPARE(*data1.base().nombreDeLignes("32"), 0);
-        QCOMPARE(tampon(f), QStringList{kTampon});
+        // A new empty table changes no text: the stamp stays.
+        QCOMPARE(tampon(f), QStringList{kAncienTampon});
 
         QVERIFY(data1.base().SupprimeTable("24"));
         QVERIFY(data1.base().SupprimeTable("MAJ"));

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 
@@ -264,6 +265,58 @@ private Q_SLOTS:
         f->Mc->trigger();
         QCOMPARE(f->Cheminvue, "C:\\Vues");
         QCOMPARE(litReglage("Chemin", "CheminVue"), "C:\\Vues");
+    }
+
+    // Another user chosen while a view is followed: the view is drawn
+    // again from that user's text database.
+    void autreUtilisateurRedessine()
+    {
+        classe();
+        ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", "http://127.0.0.1:1/");
+        vueLocale(2);
+        QVERIFY(FabriqueBaseTexte::creer(natifProgrammes("TextABC.mdb"),
+                                         {{"21", {{"V101", FabriqueBaseTexte::rtf("Texte de l'autre formateur")}}}},
+                                         QStringLiteral("14/12/2026 à 08:15:00")));
+        UtilisateursConsole::ecrit("Nom", 2, "ABC");
+        UtilisateursConsole::ecrit("BDloc", 2, programmes + "\\TextABC.mdb");
+        UtilisateursConsole::ecrit("PosBD", 2, "loc");
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 5, "V102", 0);
+        f->Timer1_Timer();
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        f->Util[2]->trigger();
+        f->Timer1_Timer();
+        QCOMPARE(f->Data1->nomBase(), programmes + "\\TextABC.mdb");
+        QVERIFY2(f->Text1->toPlainText().contains("Texte de l'autre formateur"), qPrintable(f->Text1->toPlainText()));
+        QCOMPARE(f->windowTitle(), "Instructeur (ABC)");
+        QCOMPARE(litReglage("Utilisateurs", "Utilisateur"), "2");
+        // And back to the first one.
+        f->Util[1]->trigger();
+        f->Timer1_Timer();
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+    }
+
+    // "&Chemin des vues": the next view is shown again at once from the
+    // new folder, without waiting for the player to move.
+    void cheminDesVuesMontreLaProchaineVue()
+    {
+        classe();
+        ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", "http://127.0.0.1:1/");
+        vueLocale(2);
+        ImagesDEssai::ecrire(natifC("Ailleurs/21/V102"), QSize(60, 40), QColor(20, 200, 220), QColor(20, 200, 220),
+                             "PNG");
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 5, "V102", 0);
+        f->Timer1_Timer();
+        // The picture is decoded off the window's thread.
+        QTRY_VERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), couleurVue(2), 2));
+        surLeDialogue<ChemVues>([](ChemVues* d) {
+            d->Text1->setText("C:\\Ailleurs\\");
+            QTest::mouseClick(d->Command1, Qt::LeftButton);
+        });
+        f->Mc->trigger();
+        QVERIFY(f->Cheminvue.startsWith("C:\\Ailleurs"));
+        QTRY_VERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), QColor(20, 200, 220), 2));
     }
 
     // The views root defaults to the product folder, or the drive's root

@@ -11,6 +11,7 @@
 #include "FichiersTest.h"
 #include "FilsActifs.h"
 #include "Horloge.h"
+#include "ImageProchaineVue.h"
 #include "JournalMessages.h"
 #include "LecteurRtf.h"
 #include "ReglagesInstructeur.h"
@@ -147,7 +148,7 @@ private Q_SLOTS:
         position("21", "V101", 5, "V102", 0);
         f->Timer1_Timer();
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
-        QVERIFY(f->decodage->enCours());
+        QVERIFY(f->imageSuivante->decodage()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
 
@@ -158,8 +159,8 @@ private Q_SLOTS:
         QVERIFY(f->Image3->pixmap().isNull()); // the picture of V102 is no longer the next one
         position("21", "V103", 5, "V104", 2);
         f->Timer1_Timer();
-        QVERIFY(f->decodage->attendre(30000));
-        QTRY_VERIFY(!f->decodage->enCours());
+        QVERIFY(f->imageSuivante->decodage()->attendre(30000));
+        QTRY_VERIFY(!f->imageSuivante->decodage()->enCours());
         QCoreApplication::processEvents();
         QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
         QCOMPARE(f->Text2->text(), "V104");
@@ -199,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(f->Text3->text(), boite);
         QCOMPARE(couleurTexte(f->Text2), rouge ? QColor(Qt::red) : QColor(Qt::black));
         QCOMPARE(couleurTexte(f->Text3), couleurTexte(f->Text2));
-        QTRY_VERIFY(!f->decodage->enCours());
+        QTRY_VERIFY(!f->imageSuivante->decodage()->enCours());
         QCOMPARE(!f->Image3->pixmap().isNull(), image);
         QCOMPARE(!f->LabFin->isHidden(), fini);
         QVERIFY(f->Iweb->isHidden());
@@ -241,7 +242,7 @@ private Q_SLOTS:
     void lecturesEnEchec_data()
     {
         QTest::addColumn<QString>("chemin");
-        QTest::addColumn<QByteArray>("contenu"); // "<absent>": no file
+        QTest::addColumn<QByteArray>("contenu"); // "<absent>": no file; "<illisible>": one that cannot be read
         QTest::addColumn<int>("numero");
         QTest::addColumn<bool>("manuel");
         QTest::addColumn<bool>("lancez");
@@ -249,6 +250,7 @@ private Q_SLOTS:
         QTest::newRow("test du lecteur") << t << QByteArray("Hello\r\n") << 62 << true << false;
         QTest::newRow("fichier tronqué") << t << QByteArray("21\r\nV101\r\n 5 \r\n") << 62 << true << false;
         QTest::newRow("fichier vide") << t << QByteArray() << 62 << true << false;
+        QTest::newRow("fichier illisible") << t << QByteArray("<illisible>") << 70 << true << false;
         QTest::newRow("lecteur arrêté") << t << QByteArray("<absent>") << 53 << false << true;
         QTest::newRow("aucun fichier choisi") << QString() << QByteArray("<absent>") << 52 << false << true;
         QTest::newRow("lecteur inconnu") << "Q:\\Instructeur.txt" << QByteArray("<absent>") << 52 << false << true;
@@ -274,9 +276,15 @@ private Q_SLOTS:
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
 
         f->suivi->setTeleInst(chemin);
-        if (contenu == "<absent>")
+        if (contenu == "<absent>") {
             QFile::remove(natifTeleInst());
-        else
+        } else if (contenu == "<illisible>") {
+            // A file that is there and that no one can read, not even root
+            // (the kernel answers every read of it with an error).
+            QFile::remove(natifTeleInst());
+            QVERIFY(QFile::link("/proc/self/clear_refs", natifTeleInst()));
+            QVERIFY(QFileInfo(natifTeleInst()).isFile());
+        } else
             ecrireOctets(natifTeleInst(), contenu);
         f->LabErr->show(); // the "AE" mark: a failure opens the diagnostics panel
         f->Timer1_Timer();
@@ -302,6 +310,7 @@ private Q_SLOTS:
         }
 
         // The following goes on: the next good read shows the view in full.
+        QFile::remove(natifTeleInst());
         f->suivi->setTeleInst(teleInst);
         f->suivi->setManuel(false);
         position("21", "V103", 5, "V104", 2);
@@ -355,6 +364,22 @@ private Q_SLOTS:
         QCOMPARE(f->suivi->minuterie()->interval(), 1500);
         QCOMPARE(lireOctets(cible), "intact");
         QVERIFY(QFileInfo(natifTeleInst() + "a").isSymLink());
+    }
+
+    // No remote-control file chosen yet: the probe writes "a" in the
+    // program folder, so the console keeps following (waiting for the
+    // player) and never falls into forced manual mode.
+    void sansFichierChoisi()
+    {
+        const auto f = demarrerSansSuivi();
+        f->suivi->setTeleInst(QString());
+        for (int tick = 1; tick <= 17; ++tick)
+            f->Timer1_Timer();
+        QVERIFY(!f->suivi->manuel());
+        QVERIFY(f->Lman->isHidden());
+        QCOMPARE(f->suivi->minuterie()->interval(), 500);
+        QCOMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
+        QVERIFY(!QFileInfo::exists(natifProgrammes("a")));
     }
 
     // A course whose chapter has no table: the notice, not retried while
@@ -450,7 +475,7 @@ private Q_SLOTS:
 
         position("21", "V102", 5, "V103", 1);
         f->Timer1_Timer();
-        QCOMPARE(f->AdresseImage, serveur->url() + "Tavelinx/21/V103");
+        QCOMPARE(f->imageSuivante->adresseImage(), serveur->url() + "Tavelinx/21/V103");
         QTRY_VERIFY(!f->Iweb->isHidden());
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
         QVERIFY(!tmpi().isEmpty());
@@ -458,7 +483,7 @@ private Q_SLOTS:
         // is not fetched again.
         f->suivi->setManuel(true);
         f->Timer1_Timer();
-        QVERIFY(!f->Telechargement->enCours());
+        QVERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(!f->Iweb->isHidden());
         f->suivi->setManuel(false);
 
@@ -471,7 +496,7 @@ private Q_SLOTS:
         // A view the site does not have.
         position("21", "V104", 5, "V109", 3);
         f->Timer1_Timer();
-        QTRY_VERIFY(!f->Telechargement->enCours());
+        QTRY_VERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
         QVERIFY(f->Iweb->isHidden());
         QVERIFY(tmpi().isEmpty());
@@ -525,7 +550,7 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V103", 0);
         f->Timer1_Timer();
-        QVERIFY(!f->Telechargement->enCours());
+        QVERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
         QVERIFY(f->Iweb->isHidden());
         QVERIFY(tmpi().isEmpty());
@@ -553,7 +578,7 @@ private Q_SLOTS:
         QCOMPARE(litReglage("Chemin", "AppNom"), "Tavelinx");
         QCOMPARE(ReglagesRegistre::courant().LitReglage("Tavelinx", "Configuration", "Site"), "http://127.0.0.1:1/");
         QCOMPARE(f->sSite, "http://127.0.0.1:1/");
-        QTRY_VERIFY(!f->Telechargement->enCours());
+        QTRY_VERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
     }

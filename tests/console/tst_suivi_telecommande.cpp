@@ -241,6 +241,30 @@ private Q_SLOTS:
         QCOMPARE(s.tempo(), 0);
     }
 
+    // A receiver that yields (a question, pending events) lets notices and
+    // ticks in: none of them reads inside the read under way.
+    void pasDeLectureDansLaLecture()
+    {
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        SuiviTelecommande s;
+        s.setTeleInst(teleInst);
+        Espions e(s);
+        int dedans = 0;
+        connect(&s, &SuiviTelecommande::nouvelleVue, &s, [&] {
+            ++dedans;
+            QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V102", 5, "V103", 1}));
+            s.lire();
+            s.tic();
+        });
+        s.lire();
+        QCOMPARE(dedans, 1);
+        QCOMPARE(e.lignes.size(), 1);
+        QCOMPARE(s.tempo(), 0);
+        s.lire(); // afterwards the new entry is read as usual
+        QCOMPARE(dedans, 2);
+        QCOMPARE(s.position().vue, "V102");
+    }
+
     // While paused (the window minimised) a tick reads nothing and does
     // not count towards the probe.
     void enPause()

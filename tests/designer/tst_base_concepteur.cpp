@@ -728,6 +728,11 @@ private Q_SLOTS:
                                           << "" << true;
         QTest::newRow("titre avec une barre") << "C:\\Tavelinx" << "" << QVariant("24") << QVariant("Train/Freins") << ""
                                               << "" << "" << true;
+        QTest::newRow("points de suspension dans le titre")
+            << "C:\\Tavelinx" << "" << QVariant("24") << QVariant("Freins... suite") << "Tavelinx/24 Freins... suite.SQD"
+            << "C:\\Tavelinx\\24" << "24" << false;
+        QTest::newRow("code « .. »") << "C:\\Tavelinx" << "" << QVariant("..") << QVariant("Train") << "" << "" << ""
+                                     << true;
     }
     void nouveauCours()
     {
@@ -750,7 +755,7 @@ private Q_SLOTS:
         dialogues().attendreSaisie("Titre du cours",
                                    titre.isNull() ? std::nullopt : std::optional<QString>(titre.toString()));
         if (refuse)
-            dialogues().attendreMessage("ils ne peuvent contenir ni « \\ », ni « / », ni « .. »");
+            dialogues().attendreMessage("ils ne peuvent contenir ni « \\ » ni « / », ni être « .. »");
         clic("Cré");
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues[0].titre, "Dans quel Ata ?");
@@ -775,8 +780,10 @@ private Q_SLOTS:
         } else {
             QCOMPARE(tables(), (QStringList{"21", table, "MAJ"}));
             QCOMPARE(lignes(table), QStringList());
-            QCOMPARE(tampons(), QStringList{tampon});
-            QCOMPARE(c<QLabel>("LabMAJ")->text(), tampon);
+            // An empty table changes no text: the stamp stays, so the server's
+            // copy of the same texts is not taken for an older one.
+            QCOMPARE(tampons(), QStringList{ancienTampon});
+            QCOMPARE(c<QLabel>("LabMAJ")->text(), ancienTampon);
         }
         // The new course is neither opened nor selected.
         QVERIFY(f->editeur().fichierSQD().isEmpty());
@@ -813,6 +820,10 @@ private Q_SLOTS:
         QTest::newRow("nom qui commence pareil") << "C:\\TavelinxAncien\\Cours" << "Tavelinx" << "C:\\Tavelinx";
         QTest::newRow("hors du produit") << "D:\\Cours" << "Aviaz" << "C:\\Aviaz";
         QTest::newRow("nom inconnu") << "C:\\" << "" << "C:\\Tavelinx";
+        QTest::newRow("nom dans un nom de dossier") << "D:\\Copie de Tavelinx\\Cours" << "Tavelinx"
+                                                    << "D:\\Copie de Tavelinx";
+        QTest::newRow("nom du lecteur") << "E:\\Formation Aviaz 2\\Cours" << "Aviaz" << "E:\\Formation Aviaz";
+        QTest::newRow("premier des deux") << "D:\\Tavelinx\\21\\Tavelinx" << "" << "D:\\Tavelinx";
     }
     void racineDuProduit()
     {

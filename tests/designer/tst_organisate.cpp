@@ -527,6 +527,83 @@ private Q_SLOTS:
 
     // ---- Pictures ---------------------------------------------------------
 
+    // A click acts as the list's Click whether or not the clicked line was
+    // the selected one already: the course line shows its text and picture
+    // again after a view was chosen, and the other way round.
+    void clicSurLaLigneDejaChoisie_data()
+    {
+        QTest::addColumn<bool>("ligneDuCours"); // else a view of the views folder
+        QTest::newRow("ligne du cours") << true;
+        QTest::newRow("vue disponible") << false;
+    }
+    void clicSurLaLigneDejaChoisie()
+    {
+        QFETCH(bool, ligneDuCours);
+        demarrer();
+        ouvrirMoteur();
+        QVERIFY(cliquerElement(file2(), "V0102"));
+        choisirLigne(0);
+        QCOMPARE(f->CheminImage, "C:\\Tavelinx\\21\\V0101");
+        if (ligneDuCours) {
+            QVERIFY(cliquerElement(file2(), "V0102"));
+            QCOMPARE(f->CheminImage, "C:\\Tavelinx\\21\\V0102");
+            c<QLineEdit>("Text1")->clear();
+            choisirLigne(0); // the line selected already
+            QCOMPARE(c<QLineEdit>("Text1")->text(), "V0101");
+            QCOMPARE(f->CheminImage, "C:\\Tavelinx\\21\\V0101");
+            QCOMPARE(f->imageVue().pixelColor(5, 5), QColor(Qt::red));
+        } else {
+            c<QLineEdit>("Text2")->clear();
+            QVERIFY(cliquerElement(file2(), "V0102")); // the view selected already
+            QCOMPARE(c<QLineEdit>("Text2")->text(), "V0102");
+            QCOMPARE(f->CheminImage, "C:\\Tavelinx\\21\\V0102");
+            QCOMPARE(f->imageVue().pixelColor(5, 5), QColor(Qt::green));
+            // Inserted once, not as an empty line the second time.
+            clic("Inser");
+            QCOMPARE(textes(list1()), (QStringList{"V0101", "V0102", "P0101", "MESSAGEPAUSE CAFÉ", "V0102"}));
+        }
+        VERIFIER_DIALOGUES();
+    }
+
+    // A double click on a course file reads it once: a faulty course shows
+    // its box once.
+    void doubleClicSurUnCours()
+    {
+        ecrireOctets(natifC("Tavelinx/23 Faux.SQD"), "C:\\Absent\\23\r\nV0101\r\n");
+        demarrer();
+        dialogues().attendreMessage("Il y a un défaut dans le fichier .SQD");
+        const QList<QListWidgetItem*> trouves = file1()->findItems("23 Faux.SQD", Qt::MatchExactly);
+        QCOMPARE(trouves.size(), 1);
+        const QPoint centre = file1()->visualItemRect(trouves.first()).center();
+        QTest::mouseClick(file1()->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(file1()->viewport(), Qt::LeftButton, {}, centre);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.size(), 1);
+        QCOMPARE(f->editeur().fichierSQD(), "C:\\Tavelinx\\23 Faux.SQD");
+        // Enter on the file list opens the selected course.
+        dialogues().reinitialiser();
+        QVERIFY(cliquerElement(file1(), "21 Moteur.SQD"));
+        f->editeur().setFichierSQD(QString());
+        QTest::keyClick(file1(), Qt::Key_Return);
+        QCOMPARE(f->editeur().fichierSQD(), "C:\\Tavelinx\\21 Moteur.SQD");
+        VERIFIER_DIALOGUES();
+    }
+
+    // First start with a course on the command line: the folder and file
+    // lists show the course's folder, so that "Nouveau" writes beside it.
+    void premierDemarrageSurUnCours()
+    {
+        ReglagesRegistre::courant().EffaceReglages(app);
+        ReglagesRegistre::courant().EcritReglage(app, "Chemin", "TextVisible", "Non");
+        ecrireOctets(natifC("Racine.SQD"), "C:\\Tavelinx\\21\r\n");
+        demarrer("C:\\Tavelinx\\21 Moteur.SQD");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(c<ListeDossiers>("Dir1")->chemin(), "C:\\Tavelinx");
+        QCOMPARE(file1()->chemin(), "C:\\Tavelinx");
+        QCOMPARE(textes(file1()), (QStringList{"21 Moteur.SQD", "22 Autre.SQD"}));
+        QCOMPARE(textes(list1()), (QStringList{"V0101", "P0101", "MESSAGEPAUSE CAFÉ", "V0102"}));
+    }
+
     void images_data()
     {
         QTest::addColumn<bool>("dansLaListe");

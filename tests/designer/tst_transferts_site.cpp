@@ -674,6 +674,48 @@ private Q_SLOTS:
         QVERIFY(c("Frame1")->isHidden());
     }
 
+    // One file of the folder cannot be written where it goes (a folder
+    // stands at its name): the others go through, the failure is told for
+    // that file, and the last line says there were errors, never a success.
+    void dossierAvecUnEchec_data()
+    {
+        QTest::addColumn<bool>("envoi");
+        QTest::newRow("téléchargement") << false;
+        QTest::newRow("envoi") << true;
+    }
+    void dossierAvecUnEchec()
+    {
+        QFETCH(bool, envoi);
+        QStringList attendues;
+        if (envoi) {
+            QDir().mkpath(site("depot/Lot/deux.txt/occupe"));
+            ouvrir("/depot/", "D:\\Export");
+            dialogues().attendreMessage(questionCopie("Lot", "depot"), Dialogues::Reponse::Oui);
+            glisserDossierLocalVersSite("D:\\Export\\Lot");
+            QCOMPARE(lireOctets(site("depot/Lot/un.bin")), lireOctets(natifD("Export/Lot/un.bin")));
+            QCOMPARE(lireOctets(site("depot/Lot/trois.dat")), lireOctets(natifD("Export/Lot/trois.dat")));
+            QVERIFY(QFileInfo(site("depot/Lot/deux.txt")).isDir());
+            attendues << h + "''Upload'' échoué de deux.txt [Ro]";
+        } else {
+            QDir().mkpath(natifD("Export/vues/notes.txt/occupe"));
+            ouvrir("/", "D:\\Export");
+            dialogues().attendreMessage(questionCopie("vues", "Export"), Dialogues::Reponse::Oui);
+            glisserDossierSiteVersLocal("/vues/");
+            QCOMPARE(lireOctets(natifD("Export/vues/V0101.bmp")), lireOctets(site("vues/V0101.bmp")));
+            QCOMPARE(lireOctets(natifD("Export/vues/V0102.jpg")), lireOctets(site("vues/V0102.jpg")));
+            QVERIFY(QFileInfo(natifD("Export/vues/notes.txt")).isDir());
+            attendues << h + "Téléchargement échoué de notes.txt [Ro]";
+        }
+        VERIFIER_DIALOGUES();
+        const QStringList lignes = nouvellesLignes();
+        for (const QString& a : attendues)
+            QVERIFY2(lignes.contains(a), qPrintable(lignes.join(u'\n')));
+        QCOMPARE(lignes.last(), h + "Il y a eu des erreurs !!! [Ro]");
+        for (const QString& l : lignes)
+            QVERIFY2(!l.contains("Déplacement réussi"), qPrintable(l));
+        QVERIFY(c("Frame1")->isHidden());
+    }
+
     // "Retour" during a folder download: the file on its way stops, the
     // window closes once the transfer ended, no half file is left.
     void fermetureDurantUnTransfert()

@@ -4,10 +4,14 @@
 #include "EnvironnementTest.h"
 #include "InstanceUnique.h"
 #include "LanceurEnregistreur.h"
+#include "LieuxDialogueFichier.h"
 #include "LigneCommande.h"
+#include "TraductionsQt.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -182,6 +186,101 @@ private Q_SLOTS:
             boite->accept();
         });
         QCOMPARE(reels.saisie(nullptr, "Mot de passe", "", "", true), std::optional<QString>("secret"));
+    }
+
+    // The desktop's opener: when it finds no application for a document
+    // (xdg-open ends in failure), the caller is told, later, on its thread.
+    void ouvreurDuBureau_data()
+    {
+        QTest::addColumn<int>("sortie");
+        QTest::addColumn<bool>("refus");
+        QTest::newRow("aucune application") << 3 << true;
+        QTest::newRow("l'application échoue") << 4 << true;
+        QTest::newRow("ouvert") << 0 << false;
+    }
+    void ouvreurDuBureau()
+    {
+        QFETCH(int, sortie);
+        QFETCH(bool, refus);
+        QTemporaryDir d;
+        const QString trace = d.filePath("ouvert");
+        QFile script(d.filePath("xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n").arg(trace).arg(sortie).toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(d.path()) + ':' + path);
+        LanceurSysteme reel;
+        int refusNombre = 0;
+        const bool demande = reel.ouvrirDocumentSuivi(d.filePath("NOTICE.TXT"), [&refusNombre] { ++refusNombre; });
+        qputenv("PATH", path);
+        QVERIFY(demande);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(trace), 5000);
+        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(refusNombre, refus ? 1 : 0, 5000);
+        QFile f(trace);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QFile::encodeName(d.filePath("NOTICE.TXT")));
+    }
+
+    // The real file dialog, in French: it opens in the folder asked for in
+    // Windows form, and its side bar offers each drive by its letter.
+    void dialogueFichierReel_data()
+    {
+        QTest::addColumn<QString>("demande");
+        QTest::addColumn<QString>("dossier"); // under drive C:
+        QTest::addColumn<QString>("fichier");
+        QTest::newRow("dossier en forme Windows") << "C:\\TAVELINX\\21" << "Tavelinx/21" << "";
+        QTest::newRow("fichier d'un dossier absent") << "C:\\Tavelinx\\Absent\\x.mdb" << "Tavelinx" << "x.mdb";
+        QTest::newRow("nom seul : le dossier des programmes")
+            << "Instructeur.txt" << "Tavelinx/Vuzaz/Programmes" << "Instructeur.txt";
+        QTest::newRow("rien : le lecteur C:") << "" << "" << "";
+    }
+    void dialogueFichierReel()
+    {
+        QFETCH(QString, demande);
+        QFETCH(QString, dossier);
+        QFETCH(QString, fichier);
+        QVERIFY(TraductionsQt::installer(*qApp, QLocale(QLocale::French, QLocale::France)));
+        const QString c = EnvironnementTest::racineC();
+        QDir().mkpath(c + "/Tavelinx/21");
+        QDir().mkpath(c + "/Tavelinx/Vuzaz/Programmes");
+        DialoguesQt reels;
+        QStringList lieux, boutons;
+        QString ouvert, choisi, affiche;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            lieux = LieuxDialogueFichier::nomsDesLieux(*d);
+            affiche = LieuxDialogueFichier::regarderDansAffiche(*d);
+            ouvert = d->directory().absolutePath();
+            choisi = d->selectedFiles().value(0);
+            for (QAbstractButton* b : d->findChild<QDialogButtonBox*>()->buttons())
+                boutons << b->text();
+            d->reject();
+        });
+        QCOMPARE(reels.ouvrirFichier(nullptr, "Choisissez un ATA", demande, "Déroulé de cours (*.SQD)|*.SQD"),
+                 QString());
+        QCOMPARE(lieux, (QStringList{"C:", "D:"}));
+        QCOMPARE(QFileInfo(ouvert).canonicalFilePath(), QFileInfo(c + u'/' + dossier).canonicalFilePath());
+        // The folder on show is named in Windows form.
+        QCOMPARE(affiche, dossier.isEmpty() ? QStringLiteral("C:\\") : "C:\\" + QString(dossier).replace(u'/', u'\\'));
+        if (!fichier.isEmpty())
+            QCOMPARE(QFileInfo(choisi).fileName(), fichier);
+        QVERIFY2(boutons.contains("&Ouvrir") && boutons.contains("Annuler"), qPrintable(boutons.join(", ")));
+
+        // Qt's own buttons of the message boxes speak French too.
+        QTimer::singleShot(0, this, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            boutons = {boite->button(QMessageBox::Yes)->text(), boite->button(QMessageBox::No)->text()};
+            boite->button(QMessageBox::No)->click();
+        });
+        reels.message(nullptr, "Effacer ?", "Attention", Dialogues::Icone::Question, Dialogues::Boutons::OuiNon, std::nullopt);
+        QCOMPARE(boutons, (QStringList{"&Oui", "&Non"}));
     }
 
     void uneSeuleCopie()

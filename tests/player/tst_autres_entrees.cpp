@@ -162,16 +162,24 @@ private Q_SLOTS:
         QCOMPARE(m->findChild<QLabel*>("Label1")->text(), QString::number(ligne + 1));
     }
 
-    // A document no application takes, a program that cannot start: the
-    // dark screen with "Prg", no message, and the course goes on.
-    void echecsSansMessage()
+    // A document no application takes: the dark screen with "Prg" and a
+    // message naming it; a program that cannot start: no message. The
+    // course goes on.
+    void echecs()
     {
         const auto m = demarrer({coursW});
         LanceurEnregistreur& l = LanceurEnregistreur::installe();
         l.reussite = false;
         for (int ligne : {int(Notice), int(Plan), int(Calc), int(Absent)}) {
             m->AllerA(Vue);
+            if (ligne == Notice)
+                DialoguesScriptes::installes().attendreMessage(
+                    "Aucune application ne sait ouvrir le document « C:\\Tavelinx\\21\\NOTICE MOTEUR.PDF »");
+            if (ligne == Plan)
+                DialoguesScriptes::installes().attendreMessage(
+                    "Aucune application ne sait ouvrir le document « C:\\Docs\\Plan de vol.PDF »");
             m->AllerA(ligne);
+            VERIFIER_DIALOGUES();
             QCOMPARE(m->Page->text(), "Prg");
             QCOMPARE(fond(m.get()), QColor(Qt::black));
             QVERIFY(!QGuiApplication::overrideCursor());
@@ -180,6 +188,7 @@ private Q_SLOTS:
         QCOMPARE(l.demarrages.size(), 2);
 
         // The system's own launcher, with a program that is nowhere.
+        DialoguesScriptes::installes().reinitialiser();
         Lanceur::installer(nullptr);
         m->AllerA(Vue);
         m->AllerA(Absent);
@@ -246,6 +255,45 @@ private Q_SLOTS:
         QVERIFY(LanceurEnregistreur::installe().demarrages.isEmpty());
     }
 
+    // Key N, then a course that gives no entry: the course on screen stays,
+    // and its entry is not run again (no second document, program or box).
+    void autreCoursSansEntree_data()
+    {
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::newRow("document, cours vide") << int(Notice) << QByteArray();
+        QTest::newRow("programme, cours sans entrée") << int(Calc) << QByteArray("C:\\Tavelinx\\21\r\n");
+        QTest::newRow("exercice, cours vide") << int(Exercice) << QByteArray();
+        QTest::newRow("message, cours sans entrée") << int(Message) << QByteArray("C:\\Tavelinx\\21\r\n");
+    }
+    void autreCoursSansEntree()
+    {
+        QFETCH(int, ligne);
+        QFETCH(QByteArray, contenu);
+        ecrireOctets(natifC("Tavelinx/Rien.SQD"), contenu);
+        const auto m = demarrer({coursW});
+        DialoguesScriptes& d = DialoguesScriptes::installes();
+        if (ligne == Exercice)
+            d.attendreMessage("Veuillez effectuer l'exercice suivant:");
+        if (ligne == Message)
+            d.attendreMessage("Messieurs - Dames...");
+        m->AllerA(ligne);
+        VERIFIER_DIALOGUES();
+        LanceurEnregistreur& l = LanceurEnregistreur::installe();
+        const qsizetype documents = l.documents.size(), demarrages = l.demarrages.size();
+        d.reinitialiser();
+        d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/Rien.SQD"));
+        QTest::keyClick(m->windowHandle(), Qt::Key_N);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(d.vues.size(), 1);
+        QCOMPARE(l.documents.size(), documents);
+        QCOMPARE(l.demarrages.size(), demarrages);
+        QCOMPARE(m->Programme, coursW);
+        QCOMPARE(m->Etap, ligne);
+        QCOMPARE(m->Vues, int(lignes.size()));
+        QCOMPARE(fins(), 0);
+    }
+
     // "OUVRIR": the open dialog proposes the course it names, and the course
     // chosen there starts at its first entry (never at its resume point).
     void coursSuivant()
@@ -289,19 +337,19 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(d.vues[0].defaut).fileName(), nom.left(70));
     }
 
-    // A next course that is missing: the dialog still proposes it; a cancel
-    // leaves the open course at the "OUVRIR" entry, a missing file chosen
-    // brings the dialog back; the player never ends and goes on.
+    // A next course that is missing: the dialog still proposes it; a
+    // missing file chosen leaves the open course at the "OUVRIR" entry,
+    // which is not run again (the dialog does not come back by itself); the
+    // player never ends and goes on.
     void coursSuivantAbsent()
     {
         const auto m = demarrer({coursW});
         m->Page->setText("avant");
         DialoguesScriptes& d = DialoguesScriptes::installes();
         d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/21 Suite.SQD"));
-        d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         m->AllerA(Ouvrir);
-        QCOMPARE(d.vues.size(), 2);
-        QCOMPARE(QFileInfo(d.vues[1].defaut).fileName(), "21 Suite.SQD");
+        QCOMPARE(d.vues.size(), 1);
+        QCOMPARE(QFileInfo(d.vues[0].defaut).fileName(), "21 Suite.SQD");
         QCOMPARE(m->Programme, coursW);
         QCOMPARE(m->Vues, int(lignes.size()));
         QCOMPARE(m->Etap, int(Ouvrir));

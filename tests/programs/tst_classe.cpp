@@ -3,6 +3,7 @@
 // database (ClasseDEssai). The player is moved with keys typed through the
 // X server, and what the console shows is read back from screen 1 itself.
 #include "ClasseDEssai.h"
+#include "ClasseExemple.h"
 #include "DernierCours.h"
 #include "EnvironnementTest.h"
 #include "FichierReprise.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 
 using namespace ClasseDEssai;
 
@@ -38,6 +40,37 @@ class TstClasse : public QObject {
         }
         QVERIFY2(fini, "le lecteur ne se ferme pas sur Échap");
     }
+    // How many pixels of the screen are of about this colour (a JPEG view
+    // keeps its flat colours within a few steps).
+    static int environ(const QImage& ecran, const QColor& couleur, int ecart = 8)
+    {
+        int n = 0;
+        for (int y = 0; y < ecran.height(); ++y) {
+            const auto* ligne = reinterpret_cast<const QRgb*>(ecran.constScanLine(y));
+            for (int x = 0; x < ecran.width(); ++x)
+                n += std::abs(qRed(ligne[x]) - couleur.red()) <= ecart
+                    && std::abs(qGreen(ligne[x]) - couleur.green()) <= ecart
+                    && std::abs(qBlue(ligne[x]) - couleur.blue()) <= ecart;
+        }
+        return n;
+    }
+    // What the console shows of the sample: the view whose heading is on
+    // screen (by its ink) and the view whose picture is the next one (by
+    // its background); 0 for none, -1 for several.
+    QString consoleExemple() const
+    {
+        const QImage ecran = m_x->capture(1);
+        const QList<ClasseExemple::Vue> vues = ClasseExemple::vues();
+        int texte = 0, image = 0;
+        for (int n = 1; n <= vues.size(); ++n) {
+            if (ClasseDEssai::pixels(ecran, vues[n - 1].encre) >= 100)
+                texte = texte == 0 ? n : -1;
+            if (environ(ecran, vues[n - 1].fond) >= 3000)
+                image = image == 0 ? n : -1;
+        }
+        return QStringLiteral("texte %1, image %2").arg(texte).arg(image);
+    }
+
     // The designer's hand-off of today: the player starts on the course at
     // entry `index`.
     static void reprendreA(int index)
@@ -124,6 +157,49 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(textes[i], images[i], images[i] == 0, true), 60000);
         }
         quitter(lecteur);
+    }
+
+    // The classroom as the set-up leaves it on a new machine: the sample
+    // set up into this test's empty tree, then the console and the player
+    // started from their launchers in the program folder, the player on the
+    // sample course. With no setting written by the test, the console shows
+    // the first view's text and the next view's picture; the player's boxes
+    // bear their own titles, and nothing more.
+    void laClasseDExempleMarcheTelleQuelle()
+    {
+        EnvironnementTest::nouveau();
+        QProcess installation;
+        installation.start(TAVELINX_BIN_DIR "/tavelinx-echantillon", {TAVELINX_BIN_DIR});
+        QVERIFY(installation.waitForFinished(60000));
+        QCOMPARE(installation.exitCode(), 0);
+        const QString programmes = EnvironnementTest::racineC() + "/Tavelinx/Vuzaz/Programmes/";
+
+        Programme instructeur(*m_x, 1, programmes + "Instructeur.exe");
+        QVERIFY(instructeur.demarre());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(instructeur.pid()).isEmpty(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x->titres(instructeur.pid()), QStringList{"Instructeur (SQD)"}, 60000);
+        Programme lecteur(*m_x, 0, programmes + "Tavelinx.exe", {ClasseExemple::cours()});
+        QVERIFY(lecteur.demarre());
+        QTRY_COMPARE_WITH_TIMEOUT(consoleExemple(), QStringLiteral("texte 1, image 2"), 60000);
+
+        // The third entry after the first is the message: its box is titled
+        // as the player titles it.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(lecteur.pid()).isEmpty(), 60000);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(m_x->touche(lecteur.pid(), QStringLiteral("Right")));
+            QTest::qWait(500);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_x->titres(lecteur.pid()).contains("Messieurs - Dames..."), 60000);
+        for (const QString& titre : m_x->titres(lecteur.pid()))
+            QVERIFY2(!titre.contains(u'—'), qPrintable(titre));
+        QElapsedTimer t;
+        t.start();
+        while (m_x->titres(lecteur.pid()).contains("Messieurs - Dames...") && t.elapsed() < 60000) {
+            m_x->touche(lecteur.pid(), QStringLiteral("Return"), QStringLiteral("Messieurs - Dames..."));
+            QTest::qWait(500);
+        }
+        quitter(lecteur);
+        QTRY_COMPARE_WITH_TIMEOUT(consoleExemple(), QStringLiteral("texte 0, image 0"), 60000);
     }
 };
 

@@ -1,14 +1,18 @@
 // The three programs start under their names, the sample set-up fills the
 // program folder and a product root, and a broken settings store is told.
+#include "BaseTexte.h"
 #include "ControleReglages.h"
 #include "Deroule.h"
 #include "DialoguesScriptes.h"
 #include "EnvironnementTest.h"
+#include "LecteurRtf.h"
 #include "ReglagesRegistre.h"
 
 #include <QApplication>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTextDocument>
 
 class TstDemarrage : public QObject {
     Q_OBJECT
@@ -48,6 +52,8 @@ private Q_SLOTS:
 
     void installationDExemple()
     {
+        // A trainer's own setting, there before the set-up.
+        ReglagesRegistre::courant().EcritReglage("Duzovodoridu", "Chemin", "CheminOrg", "D:\\Mes cours");
         QProcess p;
         p.start(TAVELINX_BIN_DIR "/tavelinx-echantillon", {TAVELINX_BIN_DIR});
         QVERIFY(p.waitForFinished(30000));
@@ -71,20 +77,57 @@ private Q_SLOTS:
         const Deroule::Lecture cours = Deroule::lire("C:\\Tavelinx\\21 Moteur.SQD");
         QVERIFY(!cours.defaut);
         QCOMPARE(cours.deroule.chemin, "C:\\Tavelinx\\21");
-        QVERIFY(cours.deroule.entrees.contains("V0101"));
+        // Views named as real courses name them, a photo, a message, an
+        // exercise and a document.
+        QCOMPARE(cours.deroule.entrees.mid(0, 2), (QStringList{"0101", "0102"}));
         QVERIFY(cours.deroule.entrees.contains("P0101"));
-        for (const QString& vue : {"V0101", "V0104", "P0101"}) {
+        QCOMPARE(cours.deroule.entrees.filter(QRegularExpression("^MESSAGE")).size(), 1);
+        QCOMPARE(cours.deroule.entrees.filter(QRegularExpression("^SPCBT")).size(), 1);
+        QVERIFY(cours.deroule.entrees.contains("NOTICE.TXT"));
+        QVERIFY(QFileInfo(EnvironnementTest::racineC() + "/Tavelinx/21/NOTICE.TXT").isFile());
+        for (const QString& vue : {"0101", "0104", "P0101"}) {
             QImageReader lecteur(EnvironnementTest::racineC() + "/Tavelinx/21/" + vue);
             QCOMPARE(lecteur.format(), QByteArray("jpeg"));
             QVERIFY(!lecteur.read().isNull());
         }
 
+        // The trainer's text base: a French text for each view.
+        BaseTexte base;
+        QVERIFY(base.ouvrir(programmes + "TextSQD.mdb", BaseTexte::Acces::LectureSeule));
+        for (const QString& vue : {"0101", "0102", "0103", "0104"}) {
+            const auto ligne = base.trouveTexte({"21", vue});
+            QVERIFY2(ligne && ligne->texte, qPrintable(vue));
+            QTextDocument document;
+            LecteurRtf::lire(*ligne->texte, &document);
+            QVERIFY2(document.toPlainText().contains(u'é') || document.toPlainText().contains(u'è'),
+                     qPrintable(document.toPlainText()));
+        }
+        base.fermer();
+        // The player and the console on one remote-control file, the
+        // console's user 1 on that base, a web site where nothing answers,
+        // and the trainer's own setting kept.
+        ReglagesRegistre& r = ReglagesRegistre::courant();
+        const QString telecommande = "C:\\Tavelinx\\Vuzaz\\Programmes\\Instructeur.txt";
+        QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "TeleInst"), telecommande);
+        QCOMPARE(r.LitReglage("Instructeur", "Chemin", "TeleInst"), telecommande);
+        QCOMPARE(r.LitReglage("Instructeur", "Utilisateurs", "Utilisateur"), "1");
+        QCOMPARE(r.LitReglage("Instructeur", "Utilisateurs", "BDloc1"), "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
+        QCOMPARE(r.LitReglage("Instructeur", "Chemin", "AppNom"), "Tavelinx");
+        QCOMPARE(r.LitReglage("Tavelinx", "Configuration", "Site"), "http://127.0.0.1:1/");
+        QCOMPARE(r.LitReglage("Duzovodoridu", "Chemin", "BD"), "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
+        QCOMPARE(r.LitReglage("Duzovodoridu", "Chemin", "CheminOrg"), "D:\\Mes cours");
+
         // A second run keeps what is there.
+        r.EcritReglage("Tavelinx", "Configuration", "Site", "http://127.0.0.1:2/");
+        const QDateTime baseAvant = QFileInfo(programmes + "TextSQD.mdb").lastModified();
         const QDateTime avant = QFileInfo(EnvironnementTest::racineC() + "/Tavelinx/21 Moteur.SQD").lastModified();
         p.start(TAVELINX_BIN_DIR "/tavelinx-echantillon", {TAVELINX_BIN_DIR});
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(QFileInfo(EnvironnementTest::racineC() + "/Tavelinx/21 Moteur.SQD").lastModified(), avant);
+        QCOMPARE(QFileInfo(programmes + "TextSQD.mdb").lastModified(), baseAvant);
+        QCOMPARE(r.LitReglage("Tavelinx", "Configuration", "Site"), "http://127.0.0.1:2/");
+        QVERIFY(QString::fromLocal8Bit(p.readAllStandardOutput()).contains("rien n'est changé"));
     }
 
     void reglagesIllisiblesSignales()

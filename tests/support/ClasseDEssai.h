@@ -82,15 +82,15 @@ inline bool preparer()
 }
 
 // A program of the classroom (TAVELINX_BIN_DIR/<nom>, or <nom> when it is an
-// absolute path) shown on one screen,
-// ended with this object.
+// absolute path) shown on one screen, started with `arguments`, ended with
+// this object.
 class Programme {
 public:
-    Programme(const EcranX& x, int ecran, const QString& nom)
+    Programme(const EcranX& x, int ecran, const QString& nom, const QStringList& arguments = {})
     {
         m_processus.setProcessEnvironment(x.environnement(ecran));
         m_processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_processus.start(QDir(QStringLiteral(TAVELINX_BIN_DIR)).filePath(nom), {});
+        m_processus.start(QDir(QStringLiteral(TAVELINX_BIN_DIR)).filePath(nom), arguments);
     }
     ~Programme()
     {

@@ -106,9 +106,22 @@ QStringList EcranX::fenetres(qint64 pid) const
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
-bool EcranX::touche(qint64 pid, const QString& nom) const
+QStringList EcranX::titres(qint64 pid) const
 {
-    const QStringList f = fenetres(pid);
+    QStringList t;
+    for (const QString& f : fenetres(pid))
+        t << xdotool({QStringLiteral("getwindowname"), f}).trimmed();
+    return t;
+}
+
+bool EcranX::touche(qint64 pid, const QString& nom, const QString& titre) const
+{
+    QStringList f = fenetres(pid);
+    if (!titre.isEmpty()) {
+        const QStringList t = titres(pid);
+        const qsizetype i = t.indexOf(titre);
+        f = i >= 0 && i < f.size() ? QStringList{f[i]} : QStringList{};
+    }
     if (f.isEmpty())
         return false;
     bool ok = false;

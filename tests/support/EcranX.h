@@ -28,12 +28,15 @@ public:
     // What screen `ecran` shows now (RGB32); a null image when unreadable.
     QImage capture(int ecran) const;
 
-    // Gives the keyboard focus to the visible window of process `pid` and
-    // types the key `nom` (an X key name: "Right", "Escape", "q"...). False
-    // when the window or xdotool could not be found.
-    bool touche(qint64 pid, const QString& nom) const;
+    // Gives the keyboard focus to the visible window of process `pid` (the
+    // one titled `titre` when given) and types the key `nom` (an X key
+    // name: "Right", "Escape", "q"...). False when the window or xdotool
+    // could not be found.
+    bool touche(qint64 pid, const QString& nom, const QString& titre = QString()) const;
     // The visible windows of process `pid`, as xdotool finds them.
     QStringList fenetres(qint64 pid) const;
+    // The titles of those windows, as the window manager gets them.
+    QStringList titres(qint64 pid) const;
 
 private:
     EcranX() = default;

@@ -1,0 +1,27 @@
+#pragma once
+#include <QObject>
+
+class QListWidget;
+
+// The Click of a list box as the designer's lists know it: once for each
+// click of the mouse on a line, whether or not that line was the selected
+// one already, and once for each change of the selected line made
+// otherwise (keyboard, program). A double click is one click.
+class ClicLigne : public QObject {
+    Q_OBJECT
+public:
+    explicit ClicLigne(QListWidget* liste);
+
+Q_SIGNALS:
+    // `ligne`: the selected line, -1 when none.
+    void clic(int ligne);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    QListWidget* m_liste;
+    // The selected line changed since the mouse went down: that change was
+    // the click already.
+    bool m_change = false;
+};

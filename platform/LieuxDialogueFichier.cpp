@@ -1,0 +1,160 @@
+#include "LieuxDialogueFichier.h"
+#include "CarteLecteurs.h"
+#include "DossierProgramme.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListView>
+#include <QPointer>
+#include <QUrl>
+
+namespace LieuxDialogueFichier {
+
+namespace {
+
+// The side bar of Qt's own file dialog keeps each place's address under
+// this role, beside the name it shows.
+constexpr int RoleAdresse = Qt::UserRole + 1;
+
+bool formeWindows(const QString& chemin)
+{
+    return chemin.size() >= 2 && chemin[1] == u':' && chemin[0].isLetter();
+}
+
+QListView* barreLaterale(const QFileDialog& dialogue)
+{
+    return dialogue.findChild<QListView*>(QStringLiteral("sidebar"));
+}
+
+QComboBox* regarderDans(const QFileDialog& dialogue)
+{
+    return dialogue.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+}
+
+// The side bar and the "look in" list rename a place after the folder
+// behind it whenever that folder changes: its Windows name is given back
+// each time, the drive letter alone in the side bar ("C:"), the whole path
+// in the "look in" list ("C:\Tavelinx\21").
+void nommer(QAbstractItemModel* modele, bool cheminEntier)
+{
+    static bool enCours = false;
+    if (enCours)
+        return;
+    enCours = true;
+    const CarteLecteurs& carte = CarteLecteurs::courante();
+    for (int ligne = 0; ligne < modele->rowCount(); ++ligne) {
+        const QModelIndex index = modele->index(ligne, 0);
+        const QString dossier = QDir::cleanPath(index.data(RoleAdresse).toUrl().toLocalFile());
+        if (dossier.isEmpty())
+            continue;
+        QString nom;
+        if (cheminEntier) {
+            nom = carte.versWindows(dossier);
+            if (nom.size() == 2)
+                nom += u'\\';
+        } else {
+            for (QChar lettre : carte.lettres())
+                if (QDir::cleanPath(carte.racine(lettre)) == dossier)
+                    nom = QString(lettre) + u':';
+        }
+        if (!nom.isEmpty() && index.data().toString() != nom)
+            modele->setData(index, nom, Qt::DisplayRole);
+    }
+    enCours = false;
+}
+
+void suivre(QAbstractItemModel* modele, QObject* contexte, bool cheminEntier)
+{
+    nommer(modele, cheminEntier);
+    const QPointer<QAbstractItemModel> m(modele);
+    const auto renommer = [m, cheminEntier] {
+        if (m)
+            nommer(m, cheminEntier);
+    };
+    QObject::connect(modele, &QAbstractItemModel::dataChanged, contexte, renommer);
+    QObject::connect(modele, &QAbstractItemModel::rowsInserted, contexte, renommer);
+    QObject::connect(modele, &QAbstractItemModel::modelReset, contexte, renommer);
+}
+
+}
+
+QString depart(const QString& demande)
+{
+    if (demande.isEmpty())
+        return CarteLecteurs::courante().racine(u'C');
+    QString natif;
+    if (formeWindows(demande))
+        natif = versNatif(demande);
+    else if (!demande.contains(u'/') && !demande.contains(u'\\'))
+        natif = QDir(DossierProgramme::natif()).filePath(demande);
+    else
+        natif = QDir::cleanPath(QFileInfo(demande).absoluteFilePath());
+    if (natif.isEmpty())
+        return CarteLecteurs::courante().racine(u'C');
+    if (QFileInfo(natif).isDir())
+        return natif;
+    // A file name (or a pattern) after a folder: kept when the folder is there.
+    QFileInfo info(natif);
+    QString dossier = info.absolutePath();
+    const QString nom = info.fileName();
+    if (QFileInfo(dossier).isDir())
+        return natif;
+    while (!dossier.isEmpty() && !QFileInfo(dossier).isDir() && dossier != QDir::rootPath())
+        dossier = QFileInfo(dossier).absolutePath();
+    return QDir(dossier).filePath(nom);
+}
+
+void preparer(QFileDialog& dialogue, const QString& demande)
+{
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    const QString debut = depart(demande);
+    if (QFileInfo(debut).isDir()) {
+        dialogue.setDirectory(debut);
+    } else if (!debut.isEmpty()) {
+        dialogue.setDirectory(QFileInfo(debut).absolutePath());
+        const QString nom = QFileInfo(debut).fileName();
+        if (!nom.contains(u'*') && !nom.contains(u'?'))
+            dialogue.selectFile(nom);
+    }
+    QList<QUrl> lieux;
+    const CarteLecteurs& carte = CarteLecteurs::courante();
+    for (QChar lettre : carte.lettres()) {
+        const QString racine = carte.racine(lettre);
+        if (QFileInfo(racine).isDir())
+            lieux << QUrl::fromLocalFile(racine);
+    }
+    dialogue.setSidebarUrls(lieux);
+    if (QListView* barre = barreLaterale(dialogue))
+        suivre(barre->model(), &dialogue, false);
+    if (QComboBox* combo = regarderDans(dialogue)) {
+        suivre(combo->model(), &dialogue, true);
+        const QPointer<QComboBox> c(combo);
+        const auto bulle = [c](const QString& natif) {
+            const QString windows = versWindows(natif);
+            if (c && !windows.isEmpty())
+                c->setToolTip(windows);
+        };
+        bulle(dialogue.directory().absolutePath());
+        QObject::connect(&dialogue, &QFileDialog::directoryEntered, combo, bulle);
+    }
+}
+
+QStringList nomsDesLieux(const QFileDialog& dialogue)
+{
+    QStringList noms;
+    if (const QListView* barre = barreLaterale(dialogue))
+        for (int ligne = 0; ligne < barre->model()->rowCount(); ++ligne)
+            noms << barre->model()->index(ligne, 0).data().toString();
+    return noms;
+}
+
+QString regarderDansAffiche(const QFileDialog& dialogue)
+{
+    const QComboBox* combo = regarderDans(dialogue);
+    return combo ? combo->currentText() : QString();
+}
+
+}

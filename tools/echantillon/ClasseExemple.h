@@ -1,0 +1,50 @@
+#pragma once
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// The sample classroom that the set-up leaves on a new machine: a chapter
+// of views named as real courses name them ("0101"), a photo, a message,
+// an exercise and a document line; the trainer's text database TextSQD.mdb
+// in the program folder with a French instructor text for each view; and
+// the settings that link the player and the console through one
+// remote-control file. Files that are there already and settings that are
+// set already are kept: a trainer's own work is never overwritten.
+namespace ClasseExemple {
+
+struct Vue {
+    QString nom;    // "0101"
+    QString titre;  // the heading of its instructor text
+    QString texte;  // the body of its instructor text
+    QColor fond;    // the background of its picture
+    QColor encre;   // the colour of the heading of its text
+};
+// The sample views, in course order.
+QList<Vue> vues();
+// The sample course's entries, in order.
+QStringList entrees();
+// "C:\<AppNom>\21 Moteur.SQD" and its views folder "C:\<AppNom>\21".
+QString cours();
+QString dossierVues();
+// The text database of the sample, in the program folder.
+QString baseTextes();
+// The remote-control file that links the player and the console.
+QString telecommande();
+// The player's web site: an address where nothing answers, so that no view
+// is ever asked of a machine outside this one.
+inline const QString SiteInjoignable = QStringLiteral("http://127.0.0.1:1/");
+
+// Writes the launchers of the built programs found in `binaires`, the
+// sounds, the chapter, the course, the text database and the settings,
+// telling each step on `journal`. False when the program folder or the
+// launchers cannot be written.
+bool installer(const QString& binaires, QTextStream& journal);
+
+// The settings only: each one written where nothing is set yet. Answers the
+// "application/section/key" of those written.
+QStringList reglerSiAbsent();
+
+}
