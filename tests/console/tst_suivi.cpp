@@ -521,7 +521,7 @@ private Q_SLOTS:
         JournalMessages journal;
         position("21", "V102", 5, "V103", 1);
         f->Timer1_Timer();
-        QVERIFY(f->Telechargement->enCours());
+        QVERIFY(f->imageSuivante->telechargement()->enCours());
         QTRY_VERIFY(muet.connexions() >= 1);
         QElapsedTimer duree;
         duree.start();
