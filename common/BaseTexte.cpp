@@ -183,8 +183,22 @@ QStringList colonnes(const QSqlDatabase& db, const QString& table)
     return noms;
 }
 
-// Every table is a chapter table (Rpage, Texte) or the stamp table (MAJ);
-// no view and no trigger.
+// True when the rows of a table can be told by their row number: the table
+// has one (it is not WITHOUT ROWID) and none of its own columns takes one of
+// the names SQLite gives it (rowid, oid, _rowid_), which would then mean the
+// column and no longer the row ("UPDATE ... WHERE rowid = 1" rewriting every
+// row whose column holds 1).
+bool lignesAdressables(const QSqlDatabase& db, const QString& table, const QStringList& champs)
+{
+    for (const QString& alias : {QStringLiteral("rowid"), QStringLiteral("oid"), QStringLiteral("_rowid_")})
+        if (champs.contains(alias))
+            return false;
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(guillemets(table)));
+}
+
+// Every table is a chapter table (Rpage, Texte) or the stamp table (MAJ),
+// whose rows can be told by their row number; no view and no trigger.
 ErreurBase verifierSchema(const QSqlDatabase& db, const QString& chemin)
 {
     QSqlQuery q(db);
@@ -202,9 +216,10 @@ ErreurBase verifierSchema(const QSqlDatabase& db, const QString& chemin)
         if (type != QStringLiteral("table"))
             return {CodeBase::PasUneBase, messagePasUneBase(chemin, QStringLiteral("%1 %2").arg(type, nom))};
         const QStringList champs = colonnes(db, nom);
-        const bool bonne = estMaj(nom) ? champs.contains(QStringLiteral("maj"))
-                                       : BaseTexte::nomDeTableAta(nom) && champs.contains(QStringLiteral("rpage"))
-                                             && champs.contains(QStringLiteral("texte"));
+        const bool bonne = (estMaj(nom) ? champs.contains(QStringLiteral("maj"))
+                                        : BaseTexte::nomDeTableAta(nom) && champs.contains(QStringLiteral("rpage"))
+                                              && champs.contains(QStringLiteral("texte")))
+            && lignesAdressables(db, nom, champs);
         if (!bonne)
             return {CodeBase::PasUneBase, messagePasUneBase(chemin, QStringLiteral("table %1").arg(nom))};
     }
@@ -348,6 +363,16 @@ bool BaseTexte::transaction(const std::function<bool()>& corps)
         annule.exec(QStringLiteral("ROLLBACK"));
     }
     return ok;
+}
+
+bool BaseTexte::lignesSures(const QString& table)
+{
+    // Checked again inside the change's transaction: another program may
+    // have changed the table since the base was opened.
+    const QSqlDatabase db = QSqlDatabase::database(m_connexion, false);
+    if (lignesAdressables(db, table, colonnes(db, table)))
+        return true;
+    return echec(CodeBase::PasUneBase, messagePasUneBase(m_chemin, QStringLiteral("table %1").arg(table)));
 }
 
 bool BaseTexte::tableExisteSql(const QString& nom, bool* existe)
@@ -540,6 +565,8 @@ std::optional<BaseTexte::Enregistrement> BaseTexte::enregistrer(const RequeteTex
                 return false;
             fait.tableCreee = true;
         }
+        if (!lignesSures(requete.ata))
+            return false;
         const auto trouvee = ligneDe(requete);
         if (!trouvee)
             return false;
@@ -592,6 +619,8 @@ bool BaseTexte::ecrireTampon(const QString& tampon)
     if (!tableExisteSql(kMaj, &existe))
         return false;
     if (!existe && !creerTableSql(kMaj))
+        return false;
+    if (!lignesSures(kMaj))
         return false;
     QSqlQuery q(QSqlDatabase::database(m_connexion, false));
     q.prepare(QStringLiteral("UPDATE \"MAJ\" SET \"MAJ\" = ? WHERE rowid = (SELECT min(rowid) FROM \"MAJ\")"));

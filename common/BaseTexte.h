@@ -133,6 +133,9 @@ private:
     bool verifierChamps(const RequeteTexte& requete, const QString& rtf);
     bool transaction(const std::function<bool()>& corps);
     bool tableExisteSql(const QString& nom, bool* existe);
+    // False, with the error set, when the rows of `table` can no longer be
+    // told by their row number (see the schema check at opening).
+    bool lignesSures(const QString& table);
     // Open, a valid name, and the table there (else TableAbsente).
     bool tablePresente(const QString& nom, bool majPermise);
     std::optional<std::optional<LigneTexte>> ligneDe(const RequeteTexte& requete);

@@ -46,6 +46,11 @@ QImage ChargeurImage::charger(const QString& chemin, QString* erreur)
             *erreur = QStringLiteral("Fichier introuvable : %1").arg(chemin);
         return QImage();
     }
+    if (RenduWmf::estWmf(fichier.peek(64)) && fichier.size() > RenduWmf::octetsFichierMax) {
+        if (erreur)
+            *erreur = QStringLiteral("Métafichier trop grand");
+        return QImage();
+    }
     return depuisOctets(fichier.readAll(), erreur);
 }
 
@@ -91,7 +96,7 @@ QSize ChargeurImage::tailleNaturelle(const QString& chemin)
     if (fichier.fileName().isEmpty() || !fichier.open(QIODevice::ReadOnly))
         return QSize();
     if (RenduWmf::estWmf(fichier.peek(64)))
-        return RenduWmf::dessiner(fichier.readAll()).size();
+        return fichier.size() > RenduWmf::octetsFichierMax ? QSize() : RenduWmf::taille(fichier.readAll());
     QImageReader lecteur(&fichier);
     lecteur.setDecideFormatFromContent(true);
     QSize n = lecteur.size();
@@ -114,6 +119,10 @@ ChargeurImage::Chargement ChargeurImage::chargerALaTaille(const QString& chemin,
     }
     if (RenduWmf::estWmf(fichier.peek(64))) {
         // Metafiles are drawn at a bounded size, then brought to the target.
+        if (fichier.size() > RenduWmf::octetsFichierMax) {
+            signaler(erreur, QStringLiteral("Métafichier trop grand"));
+            return r;
+        }
         const QImage dessin = RenduWmf::dessiner(fichier.readAll(), erreur);
         if (dessin.isNull())
             return r;

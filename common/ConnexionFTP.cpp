@@ -1,4 +1,6 @@
 #include "ConnexionFTP.h"
+#include "CopieFichier.h"
+#include "MasqueSecret.h"
 
 #include "Cp1252.h"
 
@@ -10,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
+#include <cerrno>
 #include <curl/curl.h>
 #include <mutex>
 
@@ -248,10 +251,7 @@ void ConnexionFTP::libererPoignees()
 void ConnexionFTP::echec(const QString& texte)
 {
     // A server may quote what it was sent: the password never goes further.
-    QString t = texte;
-    if (!m_motDePasseTexte.isEmpty())
-        t.replace(m_motDePasseTexte, QStringLiteral("***"));
-    m_erreur = t;
+    m_erreur = MasqueSecret::masquer(texte, m_motDePasseTexte);
 }
 
 bool ConnexionFTP::cheminValide(const QString& chemin)
@@ -685,7 +685,8 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
         return false;
     QSaveFile cible(fichierLocal);
     cible.setDirectWriteFallback(false);
-    if (!cible.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write that fails says why (errno) at once.
+    if (!cible.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2").arg(fichierLocal, cible.errorString()));
         return false;
     }
@@ -696,9 +697,16 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
     // gets the system's CR LF back.
     bool apresCR = false;
     const bool texte = ascii;
-    a.reception = [&cible, &apresCR, texte](const char* donnees, size_t n) {
+    int codeEcriture = 0;
+    const auto ecrire = [&cible, &codeEcriture](const char* octets, qint64 n) {
+        if (cible.write(octets, n) == n)
+            return true;
+        codeEcriture = errno;
+        return false;
+    };
+    a.reception = [&ecrire, &apresCR, texte](const char* donnees, size_t n) {
         if (!texte)
-            return cible.write(donnees, qint64(n)) == qint64(n);
+            return ecrire(donnees, qint64(n));
         QByteArray lignes;
         lignes.reserve(qsizetype(n) + 16);
         for (size_t i = 0; i < n; ++i) {
@@ -707,19 +715,25 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
             lignes += donnees[i];
             apresCR = donnees[i] == '\r';
         }
-        return cible.write(lignes) == lignes.size();
+        return ecrire(lignes.constData(), lignes.size());
+    };
+    const auto echecLocal = [&] {
+        if (CopieFichier::disquePlein(codeEcriture) || cible.error() == QFileDevice::ResourceError)
+            echec(QStringLiteral("Disque plein : le fichier local %1 n'a pas pu être écrit en entier.").arg(fichierLocal));
+        else
+            echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2").arg(fichierLocal, cible.errorString()));
     };
     const Fin f = executer(a);
     if (f == Fin::Detruite)
         return false;
     if (f != Fin::Ok) {
-        if (cible.error() != QFileDevice::NoError)
-            echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2").arg(fichierLocal, cible.errorString()));
+        if (codeEcriture != 0 || cible.error() != QFileDevice::NoError)
+            echecLocal();
         cible.cancelWriting();
         return false;
     }
     if (!cible.commit()) {
-        echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2").arg(fichierLocal, cible.errorString()));
+        echecLocal();
         return false;
     }
     return true;

@@ -7,6 +7,13 @@ namespace ControleReglages {
 void signalerSiInutilisable(QWidget* parent)
 {
     const ReglagesRegistre& reglages = ReglagesRegistre::courant();
+    if (reglages.utilisable() && reglages.lectureSeule()) {
+        Dialogues::courant().message(parent,
+            QStringLiteral("Les réglages sont en lecture seule :\n%1\n\n"
+                           "Le programme les lit mais n'enregistrera aucun réglage.").arg(reglages.erreur()),
+            QStringLiteral("Attention"), Dialogues::Icone::Exclamation);
+        return;
+    }
     if (reglages.utilisable())
         return;
     Dialogues::courant().message(parent,

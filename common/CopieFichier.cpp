@@ -11,11 +11,6 @@
 
 namespace {
 
-bool disquePlein(int code)
-{
-    return code == ENOSPC || code == EFBIG || code == EDQUOT;
-}
-
 // A descriptor closed on every path.
 class Descripteur {
 public:
@@ -45,8 +40,8 @@ CopieFichier::Resultat echec(CopieFichier::Resultat r, int code, const QString& 
 
 CopieFichier::Resultat selonCode(int code, const QString& quoi, QString* erreur)
 {
-    return echec(disquePlein(code) ? CopieFichier::Resultat::DisquePlein : CopieFichier::Resultat::Echec, code, quoi,
-                 erreur);
+    return echec(CopieFichier::disquePlein(code) ? CopieFichier::Resultat::DisquePlein : CopieFichier::Resultat::Echec,
+                 code, quoi, erreur);
 }
 
 // Writes all the bytes, whatever the size of each write; 0, or errno.
@@ -139,4 +134,9 @@ CopieFichier::Resultat CopieFichier::copier(const QString& source, const QString
     if (::rename(temporaire.constData(), dst.constData()) != 0)
         return abandon(errno);
     return Resultat::Copie;
+}
+
+bool CopieFichier::disquePlein(int code)
+{
+    return code == ENOSPC || code == EFBIG || code == EDQUOT;
 }

@@ -20,4 +20,7 @@ public:
         Echec,
     };
     static Resultat copier(const QString& source, const QString& destination, QString* erreur = nullptr);
+    // True for the errors (errno) of a write that found the disk, or the
+    // space this process may use, full: ENOSPC, EFBIG, EDQUOT.
+    static bool disquePlein(int codeErreur);
 };

@@ -1,21 +1,15 @@
 #include "ListeFTP.h"
 
+#include "CheminWindows.h"
 #include "Cp1252.h"
 
-#include <QDir>
 #include <QRegularExpression>
 
 namespace ListeFTP {
 
 bool nomAcceptable(const QString& nom)
 {
-    if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String(".."))
-        return false;
-    for (const QChar c : nom) {
-        if (c == u'/' || c == u'\\' || c == u'\0' || c == u'\r' || c == u'\n')
-            return false;
-    }
-    return true;
+    return CheminWindows::nomSimple(nom);
 }
 
 QString decoderNom(const QByteArray& octets, bool utf8)
@@ -30,9 +24,7 @@ QByteArray encoderNom(const QString& nom, bool utf8)
 
 QString cheminLocal(const QString& dossierNatif, const QString& nom)
 {
-    if (!nomAcceptable(nom))
-        return QString();
-    return QDir(dossierNatif).filePath(nom);
+    return CheminWindows::dansLeDossier(dossierNatif, nom);
 }
 
 QList<EntreeFTP> lireMlsd(const QByteArray& brut, bool utf8)

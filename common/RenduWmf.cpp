@@ -1,11 +1,18 @@
 #include "RenduWmf.h"
 #include "Cp1252.h"
 
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QtEndian>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <queue>
 #include <vector>
 
 namespace {
@@ -34,7 +41,9 @@ QColor couleurRef(quint32 c)
 
 // A device-independent bitmap (header, colours, bits) as a picture: through
 // Qt's BMP reader once given the file header it lacks, or the JPEG or PNG
-// it may carry.
+// it may carry. Null when its header is unreadable, announces more than
+// pixelsBitmapMax pixels, or announces uncompressed rows its bytes do not
+// hold.
 QImage imageDib(const QByteArray& dib)
 {
     if (dib.size() < 12)
@@ -42,16 +51,23 @@ QImage imageDib(const QByteArray& dib)
     const quint32 tailleEntete = u32(dib, 0);
     if (tailleEntete < 12 || tailleEntete > quint32(dib.size()))
         return QImage();
+    qint64 largeur = 0, hauteur = 0;
+    quint16 bits = 0;
+    quint32 compression = 0;
     quint32 octetsCouleurs = 0;
     if (tailleEntete == 12) {
-        const quint16 bits = u16(dib, 10);
+        largeur = u16(dib, 4);
+        hauteur = u16(dib, 6);
+        bits = u16(dib, 10);
         octetsCouleurs = bits <= 8 ? (1u << bits) * 3 : 0;
     } else {
-        const quint16 bits = u16(dib, 14);
-        const quint32 compression = u32(dib, 16);
+        if (tailleEntete < 40)
+            return QImage();
+        largeur = qint32(u32(dib, 4));
+        hauteur = std::abs(qint64(qint32(u32(dib, 8))));
+        bits = u16(dib, 14);
+        compression = u32(dib, 16);
         const quint32 utilisees = u32(dib, 32);
-        if (compression == 4 || compression == 5)
-            return QImage::fromData(dib.mid(tailleEntete), compression == 4 ? "JPEG" : "PNG");
         const quint32 couleurs = utilisees ? utilisees : (bits <= 8 ? 1u << bits : 0);
         if (couleurs > 65536)
             return QImage();
@@ -60,6 +76,24 @@ QImage imageDib(const QByteArray& dib)
             octetsCouleurs += 12;
         else if (tailleEntete == 40 && compression == 6)
             octetsCouleurs += 16;
+    }
+    if (compression == 4 || compression == 5) {
+        // A JPEG or PNG: its own header says how large it decodes.
+        QBuffer tampon;
+        tampon.setData(dib.mid(tailleEntete));
+        tampon.open(QIODevice::ReadOnly);
+        QImageReader lecteur(&tampon, compression == 4 ? "JPEG" : "PNG");
+        const QSize t = lecteur.size();
+        if (t.isEmpty() || qint64(t.width()) * t.height() > RenduWmf::pixelsBitmapMax)
+            return QImage();
+        return lecteur.read();
+    }
+    if (largeur <= 0 || hauteur <= 0 || largeur * hauteur > RenduWmf::pixelsBitmapMax || bits == 0 || bits > 32)
+        return QImage();
+    if (compression == 0 || compression == 3 || compression == 6) {
+        const qint64 ligne = (largeur * bits + 31) / 32 * 4;
+        if (qint64(tailleEntete) + octetsCouleurs + ligne * hauteur > dib.size())
+            return QImage();
     }
     QByteArray bmp("BM");
     bmp.resize(14);
@@ -70,6 +104,10 @@ QImage imageDib(const QByteArray& dib)
     return QImage::fromData(bmp, "BMP");
 }
 
+// Window origins and extents stay within these bounds (and device
+// coordinates computed from them within int).
+constexpr qint64 fenetreMax = qint64(1) << 24;
+
 struct Objet {
     enum class Genre { Libre, Stylo, Brosse, Police, Autre } genre = Genre::Libre;
     QPen stylo;
@@ -77,6 +115,7 @@ struct Objet {
     QFont police;
     int hauteur = 0;      // logical height of a font (0: the default)
     int inclinaison = 0;  // tenths of a degree, counter-clockwise
+    qint64 octets = 0;    // memory held by a pattern bitmap
 };
 
 struct Etat {
@@ -93,13 +132,23 @@ struct Etat {
     QPointF position;
     QPoint origine;
     QSize etendue;
+    // The clip region in pixels of the picture, as Windows keeps it; none
+    // while nothing is clipped.
+    std::optional<QRegion> decoupe;
 };
 
 class Dessinateur {
 public:
-    Dessinateur(const QByteArray& d, QImage& image, const QRect& fenetre, int nombreObjets)
-        : m_d(d), m_image(image), m_peintre(&image), m_objets(size_t(std::max(nombreObjets, 0)))
+    Dessinateur(const QByteArray& d, QImage& image, const QRect& fenetre, int nombreObjets,
+                const RenduWmf::Budget& budget)
+        : m_d(d), m_image(image), m_peintre(&image), m_budget(budget)
     {
+        const int n = std::clamp(nombreObjets, 0, RenduWmf::objetsMax);
+        m_objets.resize(size_t(n));
+        std::vector<int> libres(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            libres[static_cast<size_t>(i)] = i;
+        m_libres = decltype(m_libres)(std::greater<int>(), std::move(libres));
         m_peintre.setRenderHint(QPainter::Antialiasing, false);
         // Bitmaps are stretched as Windows does by default: pixels copied, not blended.
         m_peintre.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -109,19 +158,25 @@ public:
         appliquerOutils();
     }
 
+    // Why the drawing must stop here; empty while it may go on.
+    const QString& arret() const { return m_arret; }
+
     void enregistrement(quint16 fonction, qsizetype debut, qsizetype nombreMots)
     {
         m_debut = debut;
         m_mots = nombreMots - 3;
+        // The painter takes a new clip region only before something is
+        // drawn: giving it each step of a long run of clip records would
+        // cost far more than the region itself.
+        if (m_decoupeEnAttente && !changeLaDecoupe(fonction)) {
+            m_decoupeEnAttente = false;
+            poserDecoupe();
+        }
         switch (fonction) {
         case 0x020B: m_etat.origine = QPoint(p(1), p(0)); appliquerFenetre(); break;
         case 0x020C: m_etat.etendue = QSize(p(1), p(0)); appliquerFenetre(); break;
-        case 0x020F: m_etat.origine += QPoint(p(1), p(0)); appliquerFenetre(); break;
-        case 0x0410:
-            if (p(0) && p(2))
-                m_etat.etendue = QSize(m_etat.etendue.width() * p(3) / p(2), m_etat.etendue.height() * p(1) / p(0));
-            appliquerFenetre();
-            break;
+        case 0x020F: deplacerOrigine(p(1), p(0)); break;
+        case 0x0410: echelonner(p(3), p(2), p(1), p(0)); break;
         case 0x0201: m_etat.fond = couleurRef(m32(0)); appliquerOutils(); break;
         case 0x0102: m_etat.fondOpaque = p(0) == 2; appliquerOutils(); break;
         case 0x0209: m_etat.texte = couleurRef(m32(0)); break;
@@ -131,16 +186,19 @@ public:
         case 0x02FC: creerBrosse(); break;
         case 0x0142: creerBrosseDib(); break;
         case 0x02FB: creerPolice(); break;
-        case 0x00F7: case 0x01F9: case 0x06FF: ajouter(Objet{Objet::Genre::Autre, {}, {}, {}, 0, 0}); break;
+        case 0x00F7: case 0x01F9: case 0x06FF: ajouter(Objet{Objet::Genre::Autre, {}, {}, {}, 0, 0, 0}); break;
         case 0x012D: choisir(quint16(p(0))); break;
-        case 0x01F0:
-            if (quint16(p(0)) < m_objets.size())
-                m_objets[quint16(p(0))] = Objet{};
-            break;
-        case 0x001E: m_pile.push_back(m_etat); m_peintre.save(); break;
+        case 0x01F0: supprimer(quint16(p(0))); break;
+        case 0x001E: sauver(); break;
         case 0x0127: restaurer(p(0)); break;
-        case 0x0416: m_peintre.setClipRect(rect(3, 2, 1, 0), Qt::IntersectClip); break;
-        case 0x0415: exclure(rect(3, 2, 1, 0)); break;
+        case 0x0416: decouper(rect(3, 2, 1, 0), false); break;
+        case 0x0415: decouper(rect(3, 2, 1, 0), true); break;
+        case 0x012C: // SelectClipRgn: only the null region (no clipping) is known
+            if (p(0) == 0) {
+                m_etat.decoupe.reset();
+                appliquerDecoupe();
+            }
+            break;
         case 0x0214: m_etat.position = QPointF(p(1), p(0)); break;
         case 0x0213: {
             const QPointF fin(p(1), p(0));
@@ -207,6 +265,11 @@ private:
     {
         return QRectF(QPointF(p(gauche), p(haut)), QPointF(p(droite), p(bas))).normalized();
     }
+    void arreter(const QString& raison)
+    {
+        if (m_arret.isEmpty())
+            m_arret = raison;
+    }
 
     void appliquerFenetre()
     {
@@ -218,6 +281,28 @@ private:
         m_peintre.setWindow(m_etat.origine.x(), m_etat.origine.y(), e.width(), e.height());
         m_peintre.setViewport(0, 0, m_image.width(), m_image.height());
     }
+    // OffsetWindowOrg, passed over when the origin would leave its bounds.
+    void deplacerOrigine(int dx, int dy)
+    {
+        const qint64 x = qint64(m_etat.origine.x()) + dx, y = qint64(m_etat.origine.y()) + dy;
+        if (std::abs(x) > fenetreMax || std::abs(y) > fenetreMax)
+            return;
+        m_etat.origine = QPoint(int(x), int(y));
+        appliquerFenetre();
+    }
+    // ScaleWindowExt, passed over when a divisor is zero or the extent would
+    // leave its bounds.
+    void echelonner(int xNum, int xDenom, int yNum, int yDenom)
+    {
+        if (xDenom == 0 || yDenom == 0)
+            return;
+        const qint64 l = qint64(m_etat.etendue.width()) * xNum / xDenom;
+        const qint64 h = qint64(m_etat.etendue.height()) * yNum / yDenom;
+        if (std::abs(l) > fenetreMax || std::abs(h) > fenetreMax)
+            return;
+        m_etat.etendue = QSize(int(l), int(h));
+        appliquerFenetre();
+    }
     void appliquerOutils()
     {
         m_peintre.setPen(m_etat.stylo);
@@ -226,14 +311,79 @@ private:
         m_peintre.setBackgroundMode(m_etat.fondOpaque ? Qt::OpaqueMode : Qt::TransparentMode);
     }
 
+    // The pixels of the picture that a logical rectangle covers, its corners
+    // rounded as Windows rounds them; never more than the picture.
+    QRect enPixels(const QRectF& r) const
+    {
+        const QRectF surImage = m_peintre.combinedTransform().mapRect(r).intersected(QRectF(m_image.rect()));
+        if (surImage.isEmpty())
+            return QRect();
+        return QRect(QPoint(qRound(surImage.left()), qRound(surImage.top())),
+                     QPoint(qRound(surImage.right()) - 1, qRound(surImage.bottom()) - 1));
+    }
+    // IntersectClipRect and ExcludeClipRect, on a region of rectangles (its
+    // cost grows with the rectangles it holds, which are capped).
+    void decouper(const QRectF& r, bool exclure)
+    {
+        const QRegion avant = m_etat.decoupe.value_or(QRegion(m_image.rect()));
+        const QRect pixels = enPixels(r);
+        QRegion apres = exclure ? avant.subtracted(QRegion(pixels)) : avant.intersected(pixels);
+        if (apres.rectCount() > RenduWmf::rectanglesDecoupeMax) {
+            arreter(QStringLiteral("Région de découpe trop complexe"));
+            return;
+        }
+        m_etat.decoupe = std::move(apres);
+        appliquerDecoupe();
+    }
+    static bool changeLaDecoupe(quint16 fonction)
+    {
+        return fonction == 0x0415 || fonction == 0x0416 || fonction == 0x012C || fonction == 0x001E
+            || fonction == 0x0127;
+    }
+    void appliquerDecoupe() { m_decoupeEnAttente = true; }
+    void poserDecoupe()
+    {
+        if (!m_etat.decoupe) {
+            m_peintre.setClipping(false);
+            return;
+        }
+        // The region is in pixels: set it with no transformation.
+        const QTransform monde = m_peintre.worldTransform();
+        m_peintre.setViewTransformEnabled(false);
+        m_peintre.resetTransform();
+        m_peintre.setClipRegion(*m_etat.decoupe);
+        m_peintre.setViewTransformEnabled(true);
+        m_peintre.setWorldTransform(monde);
+    }
+
+    // The lowest free index takes the new object, as Windows fills its
+    // table; free indexes wait in a heap, so that a long file never scans
+    // the table again and again.
     void ajouter(const Objet& o)
     {
-        for (Objet& place : m_objets)
-            if (place.genre == Objet::Genre::Libre) {
-                place = o;
-                return;
-            }
-        m_objets.push_back(o);
+        qsizetype index;
+        if (!m_libres.empty()) {
+            index = m_libres.top();
+            m_libres.pop();
+        } else if (m_objets.size() < size_t(RenduWmf::objetsMax)) {
+            index = qsizetype(m_objets.size());
+            m_objets.emplace_back();
+        } else {
+            arreter(QStringLiteral("Table des objets pleine"));
+            return;
+        }
+        m_objets[size_t(index)] = o;
+        m_tenus += o.octets;
+        if (m_tenus > m_budget.octets)
+            arreter(QStringLiteral("Mémoire du dessin épuisée"));
+    }
+    void supprimer(quint16 index)
+    {
+        if (index >= m_objets.size() || m_objets[index].genre == Objet::Genre::Libre)
+            return;
+        m_tenus -= m_objets[index].octets;
+        m_objets[index] = Objet{};
+        m_libres.push(index);
     }
     void creerStylo()
     {
@@ -277,6 +427,7 @@ private:
         o.genre = Objet::Genre::Brosse;
         const QImage motif = imageDib(octets(2, m_mots * 2));
         o.brosse = motif.isNull() ? QBrush(Qt::gray) : QBrush(motif);
+        o.octets = motif.sizeInBytes();
         ajouter(o);
     }
     void creerPolice()
@@ -315,27 +466,25 @@ private:
         }
         appliquerOutils();
     }
+    void sauver()
+    {
+        if (m_pile.size() >= size_t(RenduWmf::sauvegardesMax)) {
+            arreter(QStringLiteral("Trop d'états sauvegardés"));
+            return;
+        }
+        m_pile.push_back(m_etat);
+    }
     void restaurer(int n)
     {
-        int combien = n < 0 ? -n : int(m_pile.size()) - n + 1;
-        while (combien-- > 0 && !m_pile.empty()) {
-            m_etat = m_pile.back();
-            m_pile.pop_back();
-            m_peintre.restore();
-        }
+        const qint64 combien = n < 0 ? -qint64(n) : qint64(m_pile.size()) - n + 1;
+        if (combien <= 0 || m_pile.empty())
+            return;
+        const size_t reste = size_t(std::max<qint64>(0, qint64(m_pile.size()) - combien));
+        m_etat = m_pile[reste];
+        m_pile.resize(reste);
         appliquerFenetre();
         appliquerOutils();
-    }
-    void exclure(const QRectF& r)
-    {
-        QPainterPath zone;
-        if (m_peintre.hasClipping())
-            zone = m_peintre.clipPath();
-        else
-            zone.addRect(m_peintre.transform().inverted().mapRect(QRectF(m_image.rect())));
-        QPainterPath trou;
-        trou.addRect(r);
-        m_peintre.setClipPath(zone.subtracted(trou));
+        appliquerDecoupe();
     }
 
     void arc(quint16 fonction)
@@ -418,8 +567,10 @@ private:
         const QTransform vers = m_peintre.transform();
         const QPointF ecran = vers.map(point);
         const qreal echelle = std::abs(vers.m22()) > 0 ? std::abs(vers.m22()) : 1.0;
+        // Letters never grow past twice the largest picture.
+        const qreal pixels = (m_etat.hauteur ? std::abs(m_etat.hauteur) : 16 / echelle) * echelle;
         QFont police = m_etat.police;
-        police.setPixelSize(std::max(1, int(std::lround((m_etat.hauteur ? std::abs(m_etat.hauteur) : 16 / echelle) * echelle))));
+        police.setPixelSize(int(std::lround(std::clamp<qreal>(pixels, 1, 2 * RenduWmf::coteMax))));
         const QFontMetricsF mesure(police);
         const qreal largeur = mesure.horizontalAdvance(chaine);
         qreal x = 0, y = mesure.ascent();
@@ -468,12 +619,67 @@ private:
     const QByteArray& m_d;
     QImage& m_image;
     QPainter m_peintre;
+    const RenduWmf::Budget m_budget;
     std::vector<Objet> m_objets;
+    std::priority_queue<int, std::vector<int>, std::greater<int>> m_libres;
+    qint64 m_tenus = 0; // bytes held by the objects
     std::vector<Etat> m_pile;
     Etat m_etat;
     qsizetype m_debut = 0;
     qsizetype m_mots = 0;
+    QString m_arret;
+    bool m_decoupeEnAttente = false;
 };
+
+// What the headers say: where the records begin, the object count, the
+// window and the picture's size (empty when none can be told).
+struct Entete {
+    qsizetype premier = 0;
+    int nombreObjets = 0;
+    QRect fenetre;
+    QSize taille;
+};
+
+Entete lireEntete(const QByteArray& d)
+{
+    Entete e;
+    qsizetype entete = 0;
+    if (u32(d, 0) == clePlacable) {
+        const int gauche = s16(d, 6), haut = s16(d, 8), droite = s16(d, 10), bas = s16(d, 12);
+        const int pouce = u16(d, 14) ? u16(d, 14) : 1440;
+        e.fenetre = QRect(gauche, haut, droite - gauche, bas - haut);
+        e.taille = QSize(int(std::lround(std::abs(droite - gauche) * 96.0 / pouce)),
+                         int(std::lround(std::abs(bas - haut) * 96.0 / pouce)));
+        entete = 22;
+    }
+    const qsizetype tailleEntete = qsizetype(u16(d, entete + 2)) * 2;
+    e.nombreObjets = u16(d, entete + 10);
+    e.premier = entete + std::max<qsizetype>(tailleEntete, 18);
+
+    if (e.taille.isEmpty()) {
+        // No placeable header: the size is the extent of the metafile's window.
+        QPoint origine;
+        for (qsizetype pos = e.premier; pos + 6 <= d.size();) {
+            const qsizetype mots = u32(d, pos);
+            const quint16 f = u16(d, pos + 4);
+            if (mots < 3 || f == 0)
+                break;
+            if (f == 0x020B)
+                origine = QPoint(s16(d, pos + 8), s16(d, pos + 6));
+            if (f == 0x020C) {
+                e.fenetre = QRect(origine, QSize(s16(d, pos + 8), s16(d, pos + 6)));
+                e.taille = QSize(std::abs(e.fenetre.width()), std::abs(e.fenetre.height()));
+                break;
+            }
+            pos += mots * 2;
+        }
+    }
+    const int cote = std::max(e.taille.width(), e.taille.height());
+    if (cote > RenduWmf::coteMax)
+        e.taille = QSize(std::max(1, int(qint64(e.taille.width()) * RenduWmf::coteMax / cote)),
+                         std::max(1, int(qint64(e.taille.height()) * RenduWmf::coteMax / cote)));
+    return e;
+}
 
 } // namespace
 
@@ -488,68 +694,60 @@ bool estWmf(const QByteArray& octets)
         && (u16(octets, 4) == 0x0300 || u16(octets, 4) == 0x0100);
 }
 
-QImage dessiner(const QByteArray& d, QString* erreur)
+QSize taille(const QByteArray& d)
 {
-    auto refus = [&](const QString& raison) {
+    if (!estWmf(d) || d.size() > octetsFichierMax)
+        return QSize();
+    const QSize t = lireEntete(d).taille;
+    return t.isEmpty() ? QSize() : t;
+}
+
+QImage dessiner(const QByteArray& d, QString* erreur, const Budget& budget)
+{
+    auto signaler = [&](const QString& raison) {
         if (erreur)
             *erreur = raison;
-        return QImage();
     };
-    if (!estWmf(d))
-        return refus(QStringLiteral("Pas un métafichier Windows"));
-
-    qsizetype entete = 0;
-    QRect fenetre;
-    QSize taille;
-    if (u32(d, 0) == clePlacable) {
-        const int gauche = s16(d, 6), haut = s16(d, 8), droite = s16(d, 10), bas = s16(d, 12);
-        const int pouce = u16(d, 14) ? u16(d, 14) : 1440;
-        fenetre = QRect(gauche, haut, droite - gauche, bas - haut);
-        taille = QSize(int(std::lround(std::abs(droite - gauche) * 96.0 / pouce)),
-                       int(std::lround(std::abs(bas - haut) * 96.0 / pouce)));
-        entete = 22;
+    if (!estWmf(d)) {
+        signaler(QStringLiteral("Pas un métafichier Windows"));
+        return QImage();
     }
-    const qsizetype tailleEntete = qsizetype(u16(d, entete + 2)) * 2;
-    const int nombreObjets = u16(d, entete + 10);
-    const qsizetype premier = entete + std::max<qsizetype>(tailleEntete, 18);
-
-    if (taille.isEmpty()) {
-        // No placeable header: the size is the extent of the metafile's window.
-        QPoint origine;
-        for (qsizetype pos = premier; pos + 6 <= d.size();) {
-            const qsizetype mots = u32(d, pos);
-            const quint16 f = u16(d, pos + 4);
-            if (mots < 3 || f == 0)
-                break;
-            if (f == 0x020B)
-                origine = QPoint(s16(d, pos + 8), s16(d, pos + 6));
-            if (f == 0x020C) {
-                fenetre = QRect(origine, QSize(s16(d, pos + 8), s16(d, pos + 6)));
-                taille = QSize(std::abs(fenetre.width()), std::abs(fenetre.height()));
-                break;
-            }
-            pos += mots * 2;
-        }
+    if (d.size() > octetsFichierMax) {
+        signaler(QStringLiteral("Métafichier trop grand"));
+        return QImage();
     }
-    if (taille.isEmpty())
-        return refus(QStringLiteral("Métafichier sans dimensions"));
-    const int cote = std::max(taille.width(), taille.height());
-    if (cote > coteMax)
-        taille = QSize(std::max(1, int(qint64(taille.width()) * coteMax / cote)),
-                       std::max(1, int(qint64(taille.height()) * coteMax / cote)));
+    const Entete entete = lireEntete(d);
+    if (entete.taille.isEmpty()) {
+        signaler(QStringLiteral("Métafichier sans dimensions"));
+        return QImage();
+    }
 
-    QImage image(taille, QImage::Format_RGB32);
+    QImage image(entete.taille, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        Dessinateur dessin(d, image, fenetre, nombreObjets);
-        qsizetype pos = premier;
-        int enregistrements = 0;
-        while (pos + 6 <= d.size() && ++enregistrements < 2000000) {
+        QElapsedTimer chrono;
+        chrono.start();
+        Dessinateur dessin(d, image, entete.fenetre, entete.nombreObjets, budget);
+        qsizetype pos = entete.premier;
+        qint64 enregistrements = 0;
+        while (pos + 6 <= d.size()) {
             const quint32 mots = u32(d, pos);
             const quint16 fonction = u16(d, pos + 4);
             if (fonction == 0 || mots < 3 || pos + qsizetype(mots) * 2 > d.size())
                 break;
+            if (enregistrements++ >= budget.enregistrements) {
+                signaler(QStringLiteral("Dessin interrompu : trop d'enregistrements"));
+                break;
+            }
+            if (chrono.elapsed() >= budget.millisecondes) {
+                signaler(QStringLiteral("Dessin interrompu : trop long"));
+                break;
+            }
             dessin.enregistrement(fonction, pos, qsizetype(mots));
+            if (!dessin.arret().isEmpty()) {
+                signaler(QStringLiteral("Dessin interrompu : ") + dessin.arret());
+                break;
+            }
             pos += qsizetype(mots) * 2;
         }
     }

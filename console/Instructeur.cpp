@@ -1,4 +1,5 @@
 #include "Instructeur.h"
+#include "TexteBrut.h"
 #include "BarreEtapes.h"
 #include "CarteLecteurs.h"
 #include "ChargeurImage.h"
@@ -129,6 +130,7 @@ Instructeur::Instructeur(QWidget* parent)
     construireControles();
     panneau = new PanneauTexte(Text1, this);
     construireMenus();
+    TexteBrut::etiquettes(this);
     resize(Twips::versPixels(QSize(11190, 8550)));
     move(Twips::versPixels(QPoint(60, 510)));
     setCouleurFond(bgr(ReglagesInstructeur::CouleurFondDefaut));

@@ -1,5 +1,6 @@
 #include "ProchaineVue.h"
 #include "CarteLecteurs.h"
+#include "CheminWindows.h"
 #include "CouleurBGR.h"
 #include "ServeurVuzaz.h"
 
@@ -18,10 +19,10 @@ Genre genre(const QString& prochaine)
 
 bool nomSimple(const QString& nom)
 {
-    if (nom.isEmpty() || nom == u"." || nom == u"..")
+    if (!CheminWindows::nomSimple(nom))
         return false;
     for (const QChar c : nom)
-        if (c == u'\\' || c == u'/' || c.unicode() < 0x20)
+        if (c.unicode() < 0x20)
             return false;
     return true;
 }

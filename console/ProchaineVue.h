@@ -16,7 +16,8 @@ namespace ProchaineVue {
 enum class Genre { Fin, SansImage, Image };
 Genre genre(const QString& prochaine);
 
-// True when `nom` can stand as one component of a path or an address.
+// True when `nom` can stand as one component of a path or an address: a
+// simple name (CheminWindows::nomSimple) without control characters.
 bool nomSimple(const QString& nom);
 
 // The native path of the view's picture, `cheminVue` & `ata` & "\" &

@@ -49,10 +49,28 @@ QString sansExtension(const QString& n)
     return point > 0 ? n.left(point) : n;
 }
 
+bool nomSimple(const QString& n)
+{
+    if (n.isEmpty() || n == u"." || n == u".." || n.startsWith(u':'))
+        return false;
+    for (const QChar c : n)
+        if (c == u'\\' || c == u'/' || c == u'\0' || c == u'\r' || c == u'\n')
+            return false;
+    return true;
+}
+
 bool nomDansLeDossier(const QString& n)
 {
-    return !n.isEmpty() && !n.contains(u'\\') && !n.contains(u'/') && !n.contains(QChar(0))
-        && !n.contains(QStringLiteral("..")) && n != QStringLiteral(".");
+    return nomSimple(n) && !n.contains(QStringLiteral(".."));
+}
+
+QString dansLeDossier(const QString& dossierNatif, const QString& nom)
+{
+    if (dossierNatif.isEmpty() || !nomSimple(nom))
+        return QString();
+    // Joined by hand: QDir::filePath() gives back a name it takes for an
+    // absolute path (":name") instead of joining it.
+    return dossierNatif.endsWith(u'/') ? dossierNatif + nom : dossierNatif + u'/' + nom;
 }
 
 }

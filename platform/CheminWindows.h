@@ -17,8 +17,16 @@ QString nom(const QString& chemin);
 QString dossier(const QString& chemin);
 // The name without its last extension.
 QString sansExtension(const QString& nom);
-// True when a typed name can only name an entry of a folder itself, so a
-// path built from it stays inside that folder: not empty, no "\" or "/",
-// not "." or "..", no ".." inside, no NUL.
+// True when a name from outside (a server listing, a course entry, a line
+// of a file) can only name an entry of a folder itself: not empty, not "."
+// or "..", no "\" or "/", no NUL, CR or LF, and no leading ":" (Qt reads
+// ":name" as one of its resources, outside every folder).
+bool nomSimple(const QString& nom);
+// True when a typed name can only name an entry of a folder itself: a
+// simple name with no ".." inside.
 bool nomDansLeDossier(const QString& nom);
+// The native path of `nom` inside the native folder `dossierNatif`, joined
+// so that it can only mean an entry of that folder; empty when the name is
+// not simple or there is no folder. Every outside name is joined here.
+QString dansLeDossier(const QString& dossierNatif, const QString& nom);
 }

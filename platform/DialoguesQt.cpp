@@ -1,5 +1,6 @@
 #include "DialoguesQt.h"
 #include "LieuxDialogueFichier.h"
+#include "TexteBrut.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -21,6 +22,8 @@ Dialogues::Reponse DialoguesQt::message(QWidget* parent, const QString& texte, c
 {
     QMessageBox boite(parent);
     boite.setWindowTitle(titreOuProgramme(titre));
+    // Messages carry names and lines from files: never read as markup.
+    boite.setTextFormat(Qt::PlainText);
     boite.setText(texte);
     switch (icone) {
     case Icone::Aucune: boite.setIcon(QMessageBox::NoIcon); break;
@@ -57,12 +60,16 @@ Dialogues::Reponse DialoguesQt::message(QWidget* parent, const QString& texte, c
 std::optional<QString> DialoguesQt::saisie(QWidget* parent, const QString& invite, const QString& titre,
                                            const QString& defaut, bool masque)
 {
-    bool ok = false;
-    const QString texte = QInputDialog::getText(parent, titreOuProgramme(titre), invite,
-                                                masque ? QLineEdit::Password : QLineEdit::Normal, defaut, &ok);
-    if (!ok)
+    QInputDialog boite(parent);
+    boite.setWindowTitle(titreOuProgramme(titre));
+    boite.setInputMode(QInputDialog::TextInput);
+    boite.setLabelText(invite);
+    boite.setTextEchoMode(masque ? QLineEdit::Password : QLineEdit::Normal);
+    boite.setTextValue(defaut);
+    TexteBrut::etiquettes(&boite);
+    if (boite.exec() != QDialog::Accepted)
         return std::nullopt;
-    return texte;
+    return boite.textValue();
 }
 
 namespace {

@@ -70,6 +70,8 @@ ReglagesRegistre::ReglagesRegistre(const QString& fichier, int attenteMs)
     m_utilisable = ouvrir();
     if (!m_utilisable)
         qWarning().noquote() << "Réglages inutilisables :" << m_erreur;
+    else if (m_lectureSeule)
+        qWarning().noquote() << m_erreur;
 }
 
 ReglagesRegistre::~ReglagesRegistre()
@@ -102,18 +104,31 @@ bool ReglagesRegistre::ouvrir()
             return false;
         }
         f.close();
+        QFile::setPermissions(m_fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    } else {
+        // Kept private: group and others lose their rights; the owner's stay
+        // as the user set them (a store made read-only stays read-only).
+        const QFileDevice::Permissions avant = QFile::permissions(m_fichier);
+        const QFileDevice::Permissions prive = avant
+            & ~(QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        if (prive != avant)
+            QFile::setPermissions(m_fichier, prive);
+        m_lectureSeule = !(avant & QFileDevice::WriteOwner) || !QFileInfo(m_fichier).isWritable();
     }
-    QFile::setPermissions(m_fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connexion);
     db.setDatabaseName(m_fichier);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_attenteMs));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
+                             .arg(m_attenteMs)
+                             .arg(m_lectureSeule ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     if (!db.open()) {
         noterErreur(QStringLiteral("Fichier des réglages impossible à ouvrir"), db.lastError().text());
         return false;
     }
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral(
+    if (!m_lectureSeule
+        && !q.exec(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS reglages ("
             " ordre INTEGER PRIMARY KEY AUTOINCREMENT,"
             " application TEXT NOT NULL, application_pli TEXT NOT NULL,"
@@ -129,6 +144,20 @@ bool ReglagesRegistre::ouvrir()
         noterErreur(QStringLiteral("Fichier des réglages illisible"), q.lastError().text());
         return false;
     }
+    // A file that opens may still have damaged pages: every read of them
+    // would answer its default and every write would fail. Checked whole.
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
+        noterErreur(QStringLiteral("Fichier des réglages illisible"), q.lastError().text());
+        return false;
+    }
+    if (q.value(0).toString() != u"ok") {
+        noterErreur(QStringLiteral("Fichier des réglages abîmé"), q.value(0).toString());
+        return false;
+    }
+    q.finish();
+    if (m_lectureSeule)
+        noterErreur(QStringLiteral("Fichier des réglages en lecture seule"),
+                    QStringLiteral("les réglages sont lus, aucun n'est enregistré"));
     return true;
 }
 
@@ -150,7 +179,7 @@ QString ReglagesRegistre::LitReglage(const QString& application, const QString& 
 bool ReglagesRegistre::EcritReglage(const QString& application, const QString& section, const QString& cle,
                                     const QString& valeur)
 {
-    if (!m_utilisable)
+    if (!m_utilisable || m_lectureSeule)
         return false;
     // One statement, so one transaction: a value written by another program
     // at the same moment is never lost, the later write simply wins.
@@ -190,7 +219,7 @@ std::optional<ReglagesRegistre::Paires> ReglagesRegistre::ListeReglages(const QS
 
 bool ReglagesRegistre::effacer(const QString& condition, const QStringList& valeurs)
 {
-    if (!m_utilisable)
+    if (!m_utilisable || m_lectureSeule)
         return false;
     QVariantList liees;
     for (const QString& v : valeurs)

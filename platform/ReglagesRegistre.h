@@ -12,9 +12,12 @@
 // programs may write at the same time: every write is one transaction, and a
 // busy store is waited for before a write gives up.
 //
-// A store that cannot be opened (a corrupt file, a file held by another
-// process for too long) is never repaired or replaced: reads answer their
-// defaults, writes answer false, and erreur() says what went wrong.
+// A store that cannot be opened (a corrupt file, a file whose pages are
+// damaged, a file held by another process for too long) is never repaired
+// or replaced: it is not usable, reads answer their defaults, writes answer
+// false, and erreur() says what went wrong. A store whose owner may not
+// write it (the user made it read-only) is opened read-only and left so:
+// reads work, writes answer false, and erreur() says so.
 class ReglagesRegistre {
 public:
     using Paires = QList<QPair<QString, QString>>;
@@ -32,6 +35,7 @@ public:
     static void reinitialiserCourant();
 
     bool utilisable() const { return m_utilisable; }
+    bool lectureSeule() const { return m_lectureSeule; }
     QString erreur() const { return m_erreur; }
     QString fichier() const { return m_fichier; }
 
@@ -63,5 +67,6 @@ private:
     QString m_connexion;
     int m_attenteMs;
     bool m_utilisable = false;
+    bool m_lectureSeule = false;
     mutable QString m_erreur;
 };

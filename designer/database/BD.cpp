@@ -17,6 +17,7 @@ BD::BD(Organisate* principale)
     auto* colonne = new QVBoxLayout(this);
     auto* base = new QLabel(principale ? principale->db : QString());
     base->setObjectName(QStringLiteral("LabBase"));
+    base->setTextFormat(Qt::PlainText);
     colonne->addWidget(base);
     colonne->addStretch();
     auto* retour = new QPushButton(QStringLiteral("&Retour"));

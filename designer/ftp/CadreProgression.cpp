@@ -21,6 +21,7 @@ CadreProgression::CadreProgression(QWidget* parent)
     annuler->setGeometry(Twips::versPixels(3480, 0, 1080, 315));
     m_label2 = new QLabel(this);
     m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setTextFormat(Qt::PlainText); // the names of the files moved
     m_label2->setAlignment(Qt::AlignCenter);
     m_label2->setGeometry(Twips::versPixels(120, 345, 4335, 285));
     m_pprog = new BarreTransfert(this);

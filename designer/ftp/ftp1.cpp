@@ -1,4 +1,5 @@
 #include "ftp1.h"
+#include "TexteBrut.h"
 #include "CadreProgression.h"
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
@@ -104,6 +105,7 @@ ftp1::ftp1(QWidget* principale, QWidget* parent)
     setMouseTracking(true);
     afficheConnexion = [this] { ftp2::afficher(*this); };
     construire();
+    TexteBrut::etiquettes(this);
     m_commandesSite = std::make_unique<CommandesSite>(*this);
     m_glisses = std::make_unique<TransfertsGlisses>(*this);
     m_glisser = new GlisserDeposer(this);

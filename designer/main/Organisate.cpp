@@ -1,4 +1,5 @@
 #include "Organisate.h"
+#include "TexteBrut.h"
 #include "BD.h"
 #include "BullesAide.h"
 #include "ClicLigne.h"
@@ -108,6 +109,7 @@ Organisate::Organisate(QWidget* parent)
     setObjectName(QStringLiteral("Organisate"));
     setWindowTitle(QStringLiteral("Duzovodoridu"));
     construire();
+    TexteBrut::etiquettes(this);
     connect(m_editeur, &EditeurDeroule::marqueChangee, this, &Organisate::montreMarque);
     connect(m_editeur, &EditeurDeroule::deroulementChange, this, &Organisate::montreListe);
 }
@@ -751,7 +753,7 @@ void Organisate::afficheLigne()
     m_prog->setEnabled(true);
     const QString ligne = m_editeur->ligneSelectionnee();
     m_text1->setText(ligne);
-    BullesAide::poser(m_text1, ligne, bullesRangees());
+    BullesAide::poser(m_text1, TexteBrut::bulle(ligne), bullesRangees());
     m_prev[0]->setText(ligne);
     m_prev[2]->setText(m_editeur->ligneSuivante());
     photo(EntreeDeroule::estPhoto(ligne), true);

@@ -47,17 +47,17 @@ Resultat renommer(const QString& dossierVues, const QString& ancien, const QStri
         if (n != source && n.compare(nom, Qt::CaseInsensitive) == 0)
             memeNom << n;
     for (const QString& n : memeNom)
-        if (QFileInfo(d.filePath(n)).isDir())
+        if (QFileInfo(CheminWindows::dansLeDossier(dossier, n)).isDir())
             return Resultat::Echec;
     if (!memeNom.isEmpty() && !remplacer())
         return Resultat::Garde;
-    const QByteArray de = QFile::encodeName(d.filePath(source));
-    const QByteArray vers = QFile::encodeName(d.filePath(nom));
+    const QByteArray de = QFile::encodeName(CheminWindows::dansLeDossier(dossier, source));
+    const QByteArray vers = QFile::encodeName(CheminWindows::dansLeDossier(dossier, nom));
     if (std::rename(de.constData(), vers.constData()) != 0)
         return Resultat::Echec;
     for (const QString& n : memeNom)
         if (n != nom)
-            QFile::remove(d.filePath(n));
+            QFile::remove(CheminWindows::dansLeDossier(dossier, n));
     return Resultat::Renomme;
 }
 

@@ -11,8 +11,8 @@ namespace RenommageVue {
 // such "." counts); empty otherwise.
 QString nomPropose(const QString& nomFichier);
 
-// True when a typed name can only name a file of the folder itself: not
-// empty, no "\" or "/", not "." or "..", no ".." inside, no NUL.
+// True when a typed name can only name a file of the folder itself
+// (CheminWindows::nomDansLeDossier: no separator, no "..", no leading ":").
 bool nomAcceptable(const QString& nom);
 
 enum class Resultat {

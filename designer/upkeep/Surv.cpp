@@ -1,4 +1,5 @@
 #include "Surv.h"
+#include "TexteBrut.h"
 #include "BarreProgression.h"
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
@@ -71,6 +72,7 @@ Surv::Surv(QWidget* principale, LienBase base, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     construire();
+    TexteBrut::etiquettes(this);
 }
 
 Surv::~Surv()
@@ -341,7 +343,7 @@ void Surv::changeDossierSource()
     }
     m_drive1->setLecteur(source[0]);
     leveCheck1();
-    m_dir1->setToolTip(source);
+    m_dir1->setToolTip(TexteBrut::bulle(source));
     m_command5->setEnabled(false);
     m_text1->setText(CheminsSurv::nomACreer(source, m_text1->text()));
 }

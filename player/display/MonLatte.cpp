@@ -1,4 +1,5 @@
 #include "MonLatte.h"
+#include "TexteBrut.h"
 #include "AffichageExercice.h"
 #include "AffichageFilm.h"
 #include "AffichageImage.h"
@@ -116,6 +117,7 @@ MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
     setPalette(p);
     resize(Twips::versPixels(QSize(14595, 9780)));
     construireControles();
+    TexteBrut::etiquettes(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -94,6 +94,11 @@ private Q_SLOTS:
         QTest::newRow("autre table") << "autre" << int(CodeBase::PasUneBase);
         QTest::newRow("table sans Texte") << "sanstexte" << int(CodeBase::PasUneBase);
         QTest::newRow("déclencheur") << "declencheur" << int(CodeBase::PasUneBase);
+        // Rows that "WHERE rowid = ?" would no longer tell apart.
+        QTest::newRow("colonne rowid") << "rowid" << int(CodeBase::PasUneBase);
+        QTest::newRow("colonne OID") << "oid" << int(CodeBase::PasUneBase);
+        QTest::newRow("colonne _rowid_ dans MAJ") << "_rowid_" << int(CodeBase::PasUneBase);
+        QTest::newRow("table sans numéro de ligne") << "sansrowid" << int(CodeBase::PasUneBase);
     }
     void fichiersQuiNeSontPasDesBases()
     {
@@ -111,10 +116,16 @@ private Q_SLOTS:
             QDir().mkpath(f);
         } else if (genre != "absent") {
             QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "a"}}}}, kAncienTampon));
-            const char* sql = genre == "autre" ? "CREATE TABLE reglages (cle TEXT, valeur TEXT)"
-                : genre == "sanstexte"         ? "CREATE TABLE \"24\" (Rpage TEXT)"
-                                               : "CREATE TRIGGER t AFTER INSERT ON \"21\" BEGIN DELETE FROM MAJ; END";
-            QVERIFY(FabriqueBaseTexte::requete(f, sql).isEmpty());
+            const QMap<QString, QString> sql{
+                {"autre", "CREATE TABLE reglages (cle TEXT, valeur TEXT)"},
+                {"sanstexte", "CREATE TABLE \"24\" (Rpage TEXT)"},
+                {"declencheur", "CREATE TRIGGER t AFTER INSERT ON \"21\" BEGIN DELETE FROM MAJ; END"},
+                {"rowid", "ALTER TABLE \"21\" ADD COLUMN rowid INTEGER DEFAULT 1"},
+                {"oid", "CREATE TABLE \"24\" (Rpage TEXT, Texte TEXT, OID INTEGER)"},
+                {"_rowid_", "ALTER TABLE MAJ ADD COLUMN _rowid_ INTEGER"},
+                {"sansrowid", "CREATE TABLE \"24\" (Rpage TEXT PRIMARY KEY, Texte TEXT) WITHOUT ROWID"},
+            };
+            QVERIFY(FabriqueBaseTexte::requete(f, sql.value(genre)).isEmpty());
         }
         const QByteArray avant = empreinte(f);
 
@@ -248,6 +259,27 @@ private Q_SLOTS:
         QCOMPARE(base.erreur().code, CodeBase::PasDeLigne);
         QVERIFY(!base.MetAJourTexte({"21", "V%"}, "perdu", kMoment));
         QCOMPARE(lignes(f, "21"), attendu);
+    }
+
+    void colonneRowidAjouteeApresOuverture()
+    {
+        // Another program gives the chapter a column "rowid" holding 1 in
+        // every row while the base is open: the change that follows is
+        // refused, and no row is rewritten.
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "un"}, {"V0102", "deux"}, {"V0103", "trois"}}}},
+                                         kAncienTampon));
+        BaseTexte base;
+        QVERIFY2(base.ouvrir(f), qPrintable(base.erreur().message));
+        QVERIFY(base.trouveTexte({"21", "V0102"}));
+        QVERIFY(FabriqueBaseTexte::requete(f, "ALTER TABLE \"21\" ADD COLUMN rowid INTEGER DEFAULT 1").isEmpty());
+        const QStringList avant = lignes(f, "21");
+
+        QVERIFY(!base.MetAJourTexte({"21", "V0102"}, "nouveau", kMoment));
+        QCOMPARE(base.erreur().code, CodeBase::PasUneBase);
+        QVERIFY(!base.AjouteTexte({"21", "V0102"}, "nouveau", kMoment));
+        QCOMPARE(lignes(f, "21"), avant);
+        QCOMPARE(tampon(f), QStringList{kAncienTampon});
     }
 
     void doublonsEtTextesNuls()

@@ -1,6 +1,7 @@
 // Pictures loaded by their content: Qt's formats without extension and
 // Windows metafiles drawn by our own renderer.
 #include "ChargeurImage.h"
+#include "EcrivainWmf.h"
 #include "EnvironnementTest.h"
 #include "ImagesDEssai.h"
 #include "RenduWmf.h"
@@ -13,69 +14,6 @@
 #include <QtEndian>
 
 namespace {
-// Writes a Windows metafile record by record, as a test needs one.
-class EcrivainWmf {
-public:
-    void enregistrement(quint16 fonction, const QList<qint16>& parametres, const QByteArray& suite = QByteArray())
-    {
-        QByteArray r;
-        const qsizetype mots = 3 + parametres.size() + (suite.size() + 1) / 2;
-        mot32(r, quint32(mots));
-        mot(r, fonction);
-        for (qint16 p : parametres)
-            mot(r, quint16(p));
-        r += suite;
-        if (suite.size() % 2)
-            r += '\0';
-        m_corps += r;
-        m_plusGrand = std::max<qsizetype>(m_plusGrand, mots);
-    }
-    static QList<qint16> couleur(int r, int g, int b) { return {qint16(r | (g << 8)), qint16(b)}; }
-
-    QByteArray octets(bool placable, QRect boite = QRect(), int pouce = 1440) const
-    {
-        QByteArray fin;
-        mot32(fin, 3);
-        mot(fin, 0);
-        const QByteArray corps = m_corps + fin;
-        QByteArray d;
-        if (placable) {
-            mot32(d, 0x9AC6CDD7);
-            mot(d, 0);
-            for (int v : {boite.left(), boite.top(), boite.left() + boite.width(), boite.top() + boite.height()})
-                mot(d, quint16(qint16(v)));
-            mot(d, quint16(pouce));
-            mot32(d, 0);
-            quint16 somme = 0;
-            for (int i = 0; i < 10; ++i)
-                somme ^= qFromLittleEndian<quint16>(d.constData() + 2 * i);
-            mot(d, somme);
-        }
-        mot(d, 1);
-        mot(d, 9);
-        mot(d, 0x0300);
-        mot32(d, quint32(9 + corps.size() / 2));
-        mot(d, 8);
-        mot32(d, quint32(m_plusGrand));
-        mot(d, 0);
-        return d + corps;
-    }
-
-private:
-    static void mot(QByteArray& d, quint16 v)
-    {
-        d += char(v & 0xFF);
-        d += char(v >> 8);
-    }
-    static void mot32(QByteArray& d, quint32 v)
-    {
-        mot(d, quint16(v & 0xFFFF));
-        mot(d, quint16(v >> 16));
-    }
-    QByteArray m_corps;
-    qsizetype m_plusGrand = 3;
-};
-
 // A 2 by 2 bitmap, 24 bits, bottom-up: bottom row blue, top row yellow.
 QByteArray dib()
 {

@@ -5,6 +5,7 @@
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
 #include "JournalMessages.h"
+#include "LimiteTailleFichier.h"
 #include "EtatFTP.h"
 #include "ServeurBoucle.h"
 #include "ServeurVuzaz.h"
@@ -345,6 +346,39 @@ private Q_SLOTS:
         QVERIFY(!ftp.EffaceFichier("/renomme.txt"));
         QVERIFY(ftp.EffaceFichier("/TextSQD.mdb"));
         QCOMPARE(QDir(m_local.path()).entryList({"*.txt.*", "*.bin.*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A download that fills the disk says so, and leaves the local file as
+    // it was.
+    void telechargementSurDisquePlein()
+    {
+        ecrireOctets(site("gros.bin"), QByteArray(200000, 'g'));
+        clsFTP& ftp = connecte();
+        ecrireOctets(local("gros.bin"), "ancien");
+        {
+            LimiteTailleFichier limite(4096);
+            QVERIFY(!ftp.DownloadFichier("/gros.bin", local("gros.bin")));
+        }
+        QVERIFY2(clsFTP::erreur().startsWith("Disque plein"), qPrintable(clsFTP::erreur()));
+        QVERIFY(clsFTP::erreur().contains(local("gros.bin")));
+        QCOMPARE(lireOctets(local("gros.bin")), QByteArray("ancien"));
+        QCOMPARE(QDir(m_local.path()).entryList({"gros.bin*"}, QDir::Files | QDir::Hidden), QStringList{"gros.bin"});
+        QFile::remove(site("gros.bin"));
+    }
+
+    // A short password is taken out of what the server says, not out of
+    // the paths the message names.
+    void motDePasseCourtEtChemins()
+    {
+        const auto court = ServeurBoucle::ftp(m_racine.path(), utilisateur, QStringLiteral("21"));
+        QVERIFY(court);
+        etat().sServeur = court->hote();
+        etat().sUtilisateur = utilisateur;
+        etat().sMotDePasse = QStringLiteral("21");
+        clsFTP& ftp = etat().nouveauFTP();
+        QVERIFY2(ftp.Connexion(), qPrintable(clsFTP::erreur()));
+        QVERIFY(!ftp.DownloadFichier("/vuzaz/21/V0121.jpg", local("21/V0121.jpg")));
+        QVERIFY2(!clsFTP::erreur().contains("***"), qPrintable(clsFTP::erreur()));
     }
 
     // An upload cut short leaves the server's file as it was and no part of

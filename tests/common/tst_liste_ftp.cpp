@@ -44,6 +44,8 @@ private Q_SLOTS:
             << QByteArray("type=file; premier\r\ntype=file; a\r\nsuite du nom\r\ntype=file; dernier\r\n")
             << QStringList{"f:premier", "f:dernier"};
         QTest::newRow("ligne sans faits") << QByteArray("n'importe quoi\r\ntype=file; ok\r\n") << QStringList{"f:ok"};
+        QTest::newRow("ressource Qt") << QByteArray("type=file; :x\r\ntype=dir; :\r\ntype=file; a:b\r\n")
+                                      << QStringList{"f:a:b"};
     }
     void mlsd()
     {
@@ -99,6 +101,9 @@ private Q_SLOTS:
         QCOMPARE(ListeFTP::cheminLocal("/tmp/dossier", ".."), QString());
         QCOMPARE(ListeFTP::cheminLocal("/tmp/dossier", "../x"), QString());
         QCOMPARE(ListeFTP::cheminLocal("/tmp/dossier", "a\\b"), QString());
+        // Qt would read ":x" as one of its resources, outside every folder.
+        QCOMPARE(ListeFTP::cheminLocal("/tmp/dossier", ":x"), QString());
+        QCOMPARE(ListeFTP::cheminLocal("/tmp/dossier", "a:b"), "/tmp/dossier/a:b");
     }
 
     void hote_data()

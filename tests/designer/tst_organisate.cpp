@@ -668,6 +668,7 @@ private Q_SLOTS:
         QTest::newRow("barre oblique inverse") << "NOTPIC" << "..\\X" << -1 << base << true;
         QTest::newRow("barre oblique") << "NOTPIC" << "SOUS/X" << -1 << base << true;
         QTest::newRow("point point") << "NOTPIC" << ".." << -1 << base << true;
+        QTest::newRow("ressource Qt") << "NOTPIC" << ":X" << -1 << base << true;
     }
     void renommerUneVue()
     {
@@ -676,6 +677,9 @@ private Q_SLOTS:
         QFETCH(int, reponse);
         QFETCH(QStringList, apres);
         QFETCH(bool, bip);
+        // The working folder, where a name Qt takes for absolute would land.
+        const QStringList courant =
+            QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         demarrer();
         ouvrirMoteur();
         QVERIFY(cliquerElement(file2(), fichier));
@@ -695,6 +699,9 @@ private Q_SLOTS:
                  (QStringList{"21 Moteur.SQD", "22 Autre.SQD"}));
         QCOMPARE(dialogues().bips, bip ? 1 : 0);
         QCOMPARE(c<QLineEdit>("Text4")->text().isEmpty(), !bip);
+        // Nothing left the folder for the working one.
+        QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 courant);
         // Lines of the course are not changed.
         QCOMPARE(list1()->count(), 4);
         QVERIFY(!f->editeur().modif());

@@ -3,6 +3,7 @@
 #include "ReglagesRegistre.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -168,6 +169,75 @@ private Q_SLOTS:
         QFile lu(f);
         QVERIFY(lu.open(QIODevice::ReadOnly));
         QCOMPARE(lu.readAll(), dechets);
+    }
+
+    void pagesAbimeesSignalees()
+    {
+        // A store that opens (its first page is sound) but whose later pages
+        // are damaged: unusable and said so, never repaired.
+        const QString f = fichier("pages-abimees.sqlite");
+        {
+            ReglagesRegistre r(f);
+            for (int i = 0; i < 400; ++i)
+                QVERIFY(r.EcritReglage("Tavelinx", "Section", QStringLiteral("Cle%1").arg(i), QString(200, u'v')));
+        }
+        QByteArray octets;
+        {
+            QFile lu(f);
+            QVERIFY(lu.open(QIODevice::ReadOnly));
+            octets = lu.readAll();
+        }
+        const int page = 4096;
+        QVERIFY(octets.size() >= 20 * page);
+        for (qsizetype i = octets.size() - 3 * page; i < octets.size() - 2 * page; ++i)
+            octets[i] = char((i * 37) % 251);
+        {
+            QFile ecrit(f);
+            QVERIFY(ecrit.open(QIODevice::WriteOnly));
+            ecrit.write(octets);
+        }
+        {
+            ReglagesRegistre r(f, 200);
+            QVERIFY(!r.utilisable());
+            QVERIFY2(r.erreur().contains("abîmé") && r.erreur().contains(f), qPrintable(r.erreur()));
+            QCOMPARE(r.LitReglage("Tavelinx", "Section", "Cle0", "défaut"), "défaut");
+            QVERIFY(!r.EcritReglage("Tavelinx", "Section", "Cle0", "x"));
+        }
+        QFile lu(f);
+        QVERIFY(lu.open(QIODevice::ReadOnly));
+        QCOMPARE(lu.readAll(), octets);
+    }
+
+    void magasinEnLectureSeule()
+    {
+        // The user made the store read-only: it is read, never written,
+        // never made writable again, and the program says so.
+        const QString f = fichier("lecture-seule.sqlite");
+        {
+            ReglagesRegistre r(f);
+            QVERIFY(r.EcritReglage("Tavelinx", "Chemin", "BD", "gardée"));
+        }
+        const QFileDevice::Permissions lectureSeule = QFileDevice::ReadOwner | QFileDevice::ReadUser;
+        QVERIFY(QFile::setPermissions(f, lectureSeule));
+        QFile avant(f);
+        QVERIFY(avant.open(QIODevice::ReadOnly));
+        const QByteArray octets = avant.readAll();
+        {
+            ReglagesRegistre r(f);
+            QVERIFY(r.utilisable());
+            QVERIFY(r.lectureSeule());
+            QVERIFY2(r.erreur().contains("lecture seule"), qPrintable(r.erreur()));
+            QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "BD"), "gardée");
+            QVERIFY(!r.EcritReglage("Tavelinx", "Chemin", "BD", "changée"));
+            QVERIFY(!r.EffaceReglages("Tavelinx"));
+            QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "BD"), "gardée");
+        }
+        QCOMPARE(QFile::permissions(f) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 QFileDevice::ReadOwner);
+        QFile apres(f);
+        QVERIFY(apres.open(QIODevice::ReadOnly));
+        QCOMPARE(apres.readAll(), octets);
+        QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void magasinVerrouilleParUnAutre()

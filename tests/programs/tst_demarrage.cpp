@@ -155,6 +155,24 @@ private Q_SLOTS:
         ControleReglages::signalerSiInutilisable();
         VERIFIER_DIALOGUES();
     }
+
+    void reglagesEnLectureSeuleSignales()
+    {
+        EnvironnementTest::nouveau();
+        QVERIFY(ReglagesRegistre::courant().EcritReglage("Tavelinx", "Chemin", "AppNom", "Tavelinx"));
+        const QString fichier = ReglagesRegistre::courant().fichier();
+        ReglagesRegistre::reinitialiserCourant();
+        QVERIFY(QFile::setPermissions(fichier, QFileDevice::ReadOwner));
+        DialoguesScriptes::installes().reinitialiser();
+        DialoguesScriptes::installes().attendreMessage("Les réglages sont en lecture seule");
+        ControleReglages::signalerSiInutilisable();
+        VERIFIER_DIALOGUES();
+        QVERIFY(DialoguesScriptes::installes().vues.first().texte.contains(fichier));
+        QCOMPARE(ReglagesRegistre::courant().LitReglage("Tavelinx", "Chemin", "AppNom"), "Tavelinx");
+        QCOMPARE(QFile::permissions(fichier) & QFileDevice::WriteOwner, QFileDevice::Permissions());
+        QFile::setPermissions(fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ReglagesRegistre::reinitialiserCourant();
+    }
 };
 
 TAVELINX_TEST_MAIN(TstDemarrage)
