@@ -2,14 +2,22 @@
 // (offscreen): views of 1024 x 768 and 4000 x 3000 pixels (JPEG) on a
 // 1920 x 1080 screen, decoded ahead of time (the trainer talks between two
 // moves) and decoded at the move (ahead-of-time decoding off), with a full-
-// size decode of the same files for reference. Prints a small table.
+// size decode of the same files for reference; then the tail of the slide
+// change (99th percentile and maximum) while another program floods the
+// disk with flushed writes, the remote-control file written in the
+// background as the player does and, for comparison, flushed before each
+// move as it once was; and the keypad's skip of two views. Prints tables.
 //
 //   bench_affichage [number of views, 12 by default]
+//   bench_affichage memoire [number of views, 600 by default]
+//       the peak memory of the player after stepping through a course of
+//       12 MP photographs (4000 x 3000), each decoded at the screen's size.
 #include "CarteLecteurs.h"
 #include "ChargeurImage.h"
 #include "DecodeurVues.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "FichierTelecommande.h"
 #include "FichiersTest.h"
 #include "MonLatte.h"
 #include "ReglagesRegistre.h"
@@ -22,7 +30,11 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 // A photograph-like picture: gradients, shapes and noise, so that JPEG has
@@ -62,7 +74,7 @@ void ligne(const QString& vue, const QString& cas, const QString& a, const QStri
 }
 
 struct Mesure {
-    double mediane = 0, p90 = 0, maxi = 0;
+    double mediane = 0, p90 = 0, p99 = 0, maxi = 0;
 };
 
 Mesure resumer(QList<double> ms)
@@ -73,13 +85,111 @@ Mesure resumer(QList<double> ms)
         return m;
     m.mediane = ms[ms.size() / 2];
     m.p90 = ms[std::min<qsizetype>(ms.size() - 1, (ms.size() * 9) / 10)];
+    m.p99 = ms[std::min<qsizetype>(ms.size() - 1, (ms.size() * 99) / 100)];
     m.maxi = ms.last();
     return m;
+}
+
+// The talk between two moves: the event loop turns.
+void parler(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Another program writing to the same disk: 8 MB at a time, each flushed.
+class Inondation {
+public:
+    explicit Inondation(const QString& dossier)
+        : m_fil([this, dossier] {
+            const QByteArray bloc(8 * 1024 * 1024, 'x');
+            const QString fichier = dossier + QStringLiteral("/inondation.bin");
+            while (!m_fin) {
+                QFile f(fichier);
+                if (!f.open(QIODevice::WriteOnly))
+                    return;
+                f.write(bloc);
+                f.flush();
+                ::fsync(f.handle());
+                f.close();
+            }
+            QFile::remove(fichier);
+        })
+    {
+    }
+    ~Inondation()
+    {
+        m_fin = true;
+        m_fil.join();
+    }
+
+private:
+    std::atomic<bool> m_fin{false};
+    std::thread m_fil;
+};
+
+long picMemoireKo()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+// A course of `nombre` views of `taille` in the folder `dossier` of
+// C:\Tavelinx: `distinctes` pictures, each file of the course a hard link
+// to one of them (the decoder keys by path: each is decoded on its own).
+QString ecrireCours(const QString& dossier, const QSize& taille, int nombre, int distinctes)
+{
+    const QString racine = EnvironnementTest::racineC() + "/Tavelinx/" + dossier;
+    QDir().mkpath(racine);
+    QByteArray cours = QStringLiteral("C:\\Tavelinx\\%1\r\n").arg(dossier).toLatin1();
+    for (int i = 0; i < nombre; ++i) {
+        const QString nom = QStringLiteral("V%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+        const QString fichier = racine + u'/' + nom;
+        if (i < distinctes)
+            FichiersTest::ecrireOctets(fichier, vue(taille, i + 7));
+        else if (::link(QFile::encodeName(racine + QStringLiteral("/V%1").arg(i % distinctes + 1, 4, 10, QLatin1Char('0'))).constData(),
+                        QFile::encodeName(fichier).constData()) != 0)
+            FichiersTest::ecrireOctets(fichier, vue(taille, i + 7));
+        cours += nom.toLatin1() + "\r\n";
+    }
+    FichiersTest::ecrireOctets(EnvironnementTest::racineC() + "/Tavelinx/" + dossier + ".SQD", cours);
+    return QStringLiteral("C:\\Tavelinx\\%1.SQD").arg(dossier);
+}
+
+int memoire(int nombre)
+{
+    const QString fichier = ecrireCours(QStringLiteral("M12"), QSize(4000, 3000), nombre, 6);
+    const long avant = picMemoireKo();
+    MonLatte m({fichier});
+    m.Form_Load();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 1; i < nombre; ++i) {
+        m.AllerA(i);
+        parler(5);
+    }
+    parler(500);
+    std::printf("Cours de %d photos 12 MP (4000 x 3000), écran 1920 x 1080, parcouru en %.1f s\n", nombre,
+                t.elapsed() / 1000.0);
+    std::printf("  pic de mémoire du processus : %.1f Mo (%.1f Mo avant d'ouvrir le cours)\n", picMemoireKo() / 1024.0,
+                avant / 1024.0);
+    std::printf("  images gardées : %d, %.1f Mo (plafond %.1f Mo)\n", m.decodeurVues().nombreGardees(),
+                m.decodeurVues().octetsOccupes() / 1048576.0, m.decodeurVues().octetsGardes() / 1048576.0);
+    return 0;
 }
 
 void afficher(const QString& vue, const QString& cas, const Mesure& m)
 {
     ligne(vue, cas, QString::number(m.mediane, 'f', 1), QString::number(m.p90, 'f', 1), QString::number(m.maxi, 'f', 1));
+}
+
+void afficherQueue(const QString& cas, const Mesure& m)
+{
+    ligne(QString(), cas, QString::number(m.mediane, 'f', 1), QString::number(m.p99, 'f', 1),
+          QString::number(m.maxi, 'f', 1));
 }
 
 // Lets the background decoding of the next view finish, as the trainer's
@@ -99,11 +209,16 @@ int main(int argc, char* argv[])
     EnvironnementTest::preparer();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    const int nombre = argc > 1 ? std::max(3, QByteArray(argv[1]).toInt()) : 12;
+    const bool modeMemoire = argc > 1 && QByteArray(argv[1]) == "memoire";
+    const int argNombre = modeMemoire ? 2 : 1;
+    const int nombre = argc > argNombre ? std::max(3, QByteArray(argv[argNombre]).toInt()) : (modeMemoire ? 600 : 12);
     const QSize ecran(1920, 1080);
     Ecran::fixer(ecran);
     ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "WEB", "0");
+    ReglagesRegistre::courant().EcritReglage("Tavelinx", "Chemin", "TeleInst", "C:\\Tavelinx\\Instructeur.txt");
     MonLatte::definirFinProgramme([] {});
+    if (modeMemoire)
+        return memoire(nombre);
 
     std::printf("Vues JPEG, écran %d x %d, %d vues par série (ms)\n", ecran.width(), ecran.height(), nombre);
     ligne("vue", "cas", "médiane", "90 %", "max");
@@ -183,6 +298,63 @@ int main(int argc, char* argv[])
             const Mesure r = resumer(ms);
             afficher(libelle, QStringLiteral("(décodage entier, référence)"), r);
         }
+    }
+
+    // The tail of the slide change while another program floods the disk.
+    {
+        const int moves = 200;
+        const QString fichier = ecrireCours(QStringLiteral("Q"), QSize(1024, 768), 40, 40);
+        std::printf("\nQueue du changement de vue, 1024 x 768, %d déplacements (aller-retour), "
+                    "disque inondé d'écritures vidées (ms)\n", moves);
+        ligne(QString(), QStringLiteral("cas"), QStringLiteral("médiane"), QStringLiteral("99 %"), QStringLiteral("max"));
+        for (const bool synchrone : {true, false}) {
+            MonLatte m({fichier});
+            m.Form_Load();
+            parler(300);
+            const Inondation inondation(EnvironnementTest::racineC() + "/Tavelinx");
+            QList<double> ms;
+            int etap = 0, sens = 1;
+            for (int i = 0; i < moves; ++i) {
+                if (etap + sens < 0 || etap + sens >= 40)
+                    sens = -sens;
+                etap += sens;
+                QElapsedTimer t;
+                t.start();
+                if (synchrone) {
+                    // As it once was: the remote-control file flushed before the picture.
+                    FichierTelecommande::Position p;
+                    p.ata = QStringLiteral("Q");
+                    p.entree = m.entree(etap);
+                    p.vues = 40;
+                    p.etape = etap;
+                    FichierTelecommande::ecrire(QStringLiteral("C:\\Tavelinx\\Instructeur.txt"), p);
+                }
+                m.AllerA(etap);
+                ms << t.nsecsElapsed() / 1e6;
+                parler(30);
+            }
+            afficherQueue(synchrone ? QStringLiteral("fichier écrit avant l'image") : QStringLiteral("fichier écrit en fond"),
+                          resumer(ms));
+            m.lien().attendre();
+        }
+    }
+
+    // The keypad's skip of two views, 4000 x 3000 photographs.
+    {
+        const QString fichier = ecrireCours(QStringLiteral("S"), QSize(4000, 3000), 30, 30);
+        std::printf("\nSaut de deux vues (touche + du pavé), 4000 x 3000 (ms)\n");
+        ligne(QString(), QStringLiteral("cas"), QStringLiteral("médiane"), QStringLiteral("99 %"), QStringLiteral("max"));
+        MonLatte m({fichier});
+        m.Form_Load();
+        QList<double> ms;
+        for (int i = 0; i + 2 < 30; i += 2) {
+            parler(400);
+            QElapsedTimer t;
+            t.start();
+            m.PPlus_Click();
+            ms << t.nsecsElapsed() / 1e6;
+        }
+        afficherQueue(QStringLiteral("+2, vue décodée d'avance"), resumer(ms));
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "CarteLecteurs.h"
 #include "LocaleSysteme.h"
 #include "TamponMAJ.h"
+#include "TemporairePrive.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QUuid>
 #include <QVariant>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -249,6 +253,49 @@ ErreurBase installer(const QString& temporaire, const QString& natif, const QStr
     return {};
 }
 
+
+// Puts `fichier` (a whole file, anywhere) in the place of `natif`: by a
+// rename when both lie on one file system, else through a copy made beside
+// `natif` first. `fichier` is gone afterwards, whatever happened.
+ErreurBase deplacer(const QString& fichier, const QString& natif, const QString& chemin)
+{
+    if (std::rename(QFile::encodeName(fichier).constData(), QFile::encodeName(natif).constData()) == 0) {
+        synchroniser(natif);
+        synchroniser(QFileInfo(natif).absolutePath());
+        return {};
+    }
+    if (errno != EXDEV) {
+        QFile::remove(fichier);
+        return {CodeBase::Autre, QStringLiteral("La base de donnée %1 n'a pas pu être remplacée ; elle reste telle qu'elle était.")
+                                     .arg(chemin)};
+    }
+    QString aCote;
+    {
+        const QFileInfo cible(natif);
+        QTemporaryFile f(cible.absolutePath() + QStringLiteral("/.") + cible.fileName() + QStringLiteral(".XXXXXX"));
+        f.setAutoRemove(false);
+        QFile source(fichier);
+        bool ok = f.open() && source.open(QIODevice::ReadOnly);
+        while (ok && !source.atEnd()) {
+            const QByteArray bloc = source.read(1 << 20);
+            ok = !bloc.isEmpty() && f.write(bloc) == bloc.size();
+        }
+        aCote = f.fileName();
+        ok = ok && f.flush();
+        f.close();
+        if (ok)
+            ok = f.setPermissions(source.permissions());
+        QFile::remove(fichier);
+        if (!ok) {
+            if (!aCote.isEmpty())
+                QFile::remove(aCote);
+            return {CodeBase::Autre,
+                    QStringLiteral("La base de donnée %1 n'a pas pu être remplacée ; elle reste telle qu'elle était.")
+                        .arg(chemin)};
+        }
+    }
+    return installer(aCote, natif, chemin);
+}
 }
 
 BaseTexte::~BaseTexte()
@@ -261,6 +308,12 @@ QString BaseTexte::natif(const QString& chemin)
     if (chemin.trimmed().isEmpty())
         return QString();
     return CarteLecteurs::courante().versNatif(chemin);
+}
+
+int& BaseTexte::attenteParDefaut()
+{
+    static int attente = 5000;
+    return attente;
 }
 
 bool BaseTexte::ouvrir(const QString& chemin, Acces acces, int attenteMs)
@@ -402,11 +455,25 @@ std::optional<QStringList> BaseTexte::tables()
     return noms;
 }
 
-std::optional<QList<TableComptee>> BaseTexte::tablesComptees()
+std::optional<QList<TableComptee>> BaseTexte::tablesComptees(bool tablesDuMoteur)
 {
-    const auto noms = tables();
+    auto noms = tables();
     if (!noms)
         return std::nullopt;
+    if (tablesDuMoteur) {
+        QSqlQuery q(QSqlDatabase::database(m_connexion, false));
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"
+                                   " AND name LIKE 'sqlite\\_%' ESCAPE '\\'"))) {
+            echecSql(q, QStringLiteral("Liste des tables impossible"));
+            return std::nullopt;
+        }
+        while (q.next())
+            noms->append(q.value(0).toString());
+        std::stable_sort(noms->begin(), noms->end(), [](const QString& a, const QString& b) {
+            const int c = a.compare(b, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a < b;
+        });
+    }
     QList<TableComptee> comptees;
     for (const QString& nom : *noms) {
         QSqlQuery q(QSqlDatabase::database(m_connexion, false));
@@ -668,6 +735,82 @@ bool BaseTexte::MarqueMAJ(const QDateTime& quand)
     return transaction([&] { return ecrireTampon(TamponMAJ::pour(quand)); });
 }
 
+std::optional<BaseTexte::Import> BaseTexte::ImporteLignes(const QString& nom, const QList<LigneTexte>& source,
+                                                          ModeImport mode)
+{
+    if (!exiger(true) || !verifierNom(nom, false))
+        return std::nullopt;
+    for (const LigneTexte& l : source)
+        if (l.rpage.size() > kTailleRpage) {
+            echec(CodeBase::ChampTropPetit,
+                  QStringLiteral("L'entrée « %1 » dépasse %2 caractères : la table %3 n'est pas importée.")
+                      .arg(l.rpage)
+                      .arg(kTailleRpage)
+                      .arg(nom));
+            return std::nullopt;
+        }
+    Import fait;
+    const QSqlDatabase db = QSqlDatabase::database(m_connexion, false);
+    const auto ajouter = [&](const LigneTexte& l, const std::optional<QString>& texte) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO %1 (Rpage, Texte) VALUES (?, ?)").arg(guillemets(nom)));
+        q.addBindValue(l.rpage);
+        q.addBindValue(texte ? QVariant(*texte) : QVariant());
+        if (!q.exec())
+            return echecSql(q, QStringLiteral("Importation de la table %1 impossible").arg(nom));
+        ++fait.ajoutees;
+        return true;
+    };
+    const bool ok = transaction([&] {
+        bool existe = false;
+        if (!tableExisteSql(nom, &existe))
+            return false;
+        if (mode == ModeImport::Copie) {
+            if (existe)
+                return echec(CodeBase::TableExistante, QStringLiteral("La table %1 existe déjà.").arg(nom));
+            if (!creerTableSql(nom))
+                return false;
+            fait.tableCreee = true;
+        } else if (!existe) {
+            return echec(CodeBase::TableAbsente, messageTableAbsente(nom));
+        }
+        for (const LigneTexte& l : source) {
+            // An empty text is kept as one blank, as the designer stores it.
+            std::optional<QString> texte = l.texte;
+            if (texte && texte->isEmpty())
+                texte = QStringLiteral(" ");
+            if (mode == ModeImport::Copie) {
+                if (!ajouter(l, texte))
+                    return false;
+                continue;
+            }
+            const auto trouvee = ligneDe({nom, l.rpage});
+            if (!trouvee)
+                return false;
+            if (!*trouvee) {
+                if (!ajouter(l, texte))
+                    return false;
+                continue;
+            }
+            const std::optional<QString>& ici = (*trouvee)->texte;
+            if (!texte || texte->size() <= 1 || !ici || ici->size() > 1)
+                continue;
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("UPDATE %1 SET Rpage = ?, Texte = ? WHERE rowid = ?").arg(guillemets(nom)));
+            q.addBindValue(l.rpage);
+            q.addBindValue(*texte);
+            q.addBindValue((*trouvee)->id);
+            if (!q.exec())
+                return echecSql(q, QStringLiteral("Importation de la table %1 impossible").arg(nom));
+            ++fait.completees;
+        }
+        return true;
+    });
+    if (!ok)
+        return std::nullopt;
+    return fait;
+}
+
 ErreurBase BaseTexte::examiner(const QString& chemin)
 {
     const QString cheminNatif = natif(chemin);
@@ -724,11 +867,15 @@ ErreurBase BaseTexte::CreeBase(const QString& chemin)
     return e;
 }
 
-ErreurBase BaseTexte::Compacte(const QString& chemin)
+ErreurBase BaseTexte::Compacte(const QString& chemin, const QString& programme)
 {
     const QString cheminNatif = natif(chemin);
     if (ErreurBase e = examinerEnTete(cheminNatif, chemin))
         return e;
+    // Read-only as a file attribute too, for a user who may write anyway.
+    if (!QFileInfo(cheminNatif).isWritable() || !(QFileInfo(cheminNatif).permissions() & QFileDevice::WriteOwner))
+        return {CodeBase::LectureSeule,
+                QStringLiteral("La base de donnée %1 est en lecture seule : elle ne peut pas être compactée.").arg(chemin)};
     VerrouBase verrou;
     switch (verrou.prendre(cheminNatif, VerrouBase::Genre::Exclusif)) {
     case VerrouBase::Resultat::Pris:
@@ -739,11 +886,16 @@ ErreurBase BaseTexte::Compacte(const QString& chemin)
         return {CodeBase::LectureSeule,
                 QStringLiteral("Le dossier de la base de donnée %1 ne peut pas être modifié.").arg(chemin)};
     }
-    const QString copie = cheminNatif + QStringLiteral(".compactage");
-    QFile::remove(copie); // left by a compaction that did not end: ours, and stale
+    // A copy that earlier versions left beside the base when a compaction
+    // did not end.
+    QFile::remove(cheminNatif + QStringLiteral(".compactage"));
+    // An empty file of our own, which VACUUM INTO fills.
+    const QString copie = TemporairePrive::nouveauFichier(programme, QStringLiteral("compactage-"));
+    if (copie.isEmpty())
+        return {CodeBase::Autre, QStringLiteral("Compactage impossible : pas de dossier temporaire pour %1.").arg(chemin)};
     {
         Connexion connexion;
-        ErreurBase e = connexion.ouvrir(cheminNatif, false, 5000);
+        ErreurBase e = connexion.ouvrir(cheminNatif, false, attenteParDefaut());
         if (!e)
             e = verifierSchema(connexion.db(), chemin);
         if (!e) {
@@ -762,7 +914,8 @@ ErreurBase BaseTexte::Compacte(const QString& chemin)
         QFile::remove(copie);
         return {CodeBase::Autre, QStringLiteral("Compactage non complètement terminé : %1").arg(e.message)};
     }
-    return installer(copie, cheminNatif, chemin);
+    QFile::setPermissions(copie, QFileInfo(cheminNatif).permissions());
+    return deplacer(copie, cheminNatif, chemin);
 }
 
 ErreurBase BaseTexte::RemplaceBase(const QString& cible, const QString& nouvelle)

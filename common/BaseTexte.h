@@ -61,9 +61,12 @@ public:
     BaseTexte(const BaseTexte&) = delete;
     BaseTexte& operator=(const BaseTexte&) = delete;
 
+    // How long a busy base is waited for where the caller names no wait:
+    // 5000 ms, which a test may shorten for the whole process.
+    static int& attenteParDefaut();
     // Opens an existing base, given as a Windows path or a native one; never
     // creates a file. `attenteMs` is how long a busy base is waited for.
-    bool ouvrir(const QString& chemin, Acces acces = Acces::LectureEcriture, int attenteMs = 5000);
+    bool ouvrir(const QString& chemin, Acces acces = Acces::LectureEcriture, int attenteMs = attenteParDefaut());
     void fermer();
     bool ouverte() const { return !m_connexion.isEmpty(); }
     QString chemin() const { return m_chemin; }
@@ -73,7 +76,9 @@ public:
 
     // Tables, in name order without regard to case; the engine's own left out.
     std::optional<QStringList> tables();
-    std::optional<QList<TableComptee>> tablesComptees();
+    // The same with their row counts; with `tablesDuMoteur`, the engine's
+    // own tables ("sqlite_...") are listed too, in the same order.
+    std::optional<QList<TableComptee>> tablesComptees(bool tablesDuMoteur = false);
     bool tableExiste(const QString& nom);
     std::optional<qint64> nombreDeLignes(const QString& table);
     // A new empty chapter table (TableExistante when it is there already),
@@ -102,14 +107,38 @@ public:
     // Writes the stamp, creating table MAJ or its row as needed.
     bool MarqueMAJ(const QDateTime& quand);
 
+    // What an import of rows from another base did.
+    struct Import {
+        bool tableCreee = false;
+        int ajoutees = 0;   // rows added
+        int completees = 0; // rows whose empty text took the source's
+    };
+    // Brings the rows of another base's chapter table into the table `nom`,
+    // as one transaction: all of it or, on a failure, nothing (a table
+    // created for it included). No stamp is written. An empty source text
+    // is written as " "; a Null one stays Null.
+    // - Copie: the table must not be here (TableExistante); it is created
+    //   and receives every source row, in order.
+    // - Fusion: the table must be here (TableAbsente); a source row whose
+    //   entry has no row here (compared as RequeteTexte does, without regard
+    //   to case, never as a pattern) is added; a row here whose text has at
+    //   most one character takes, with the source's entry, a source text
+    //   longer than one character; no other row changes.
+    enum class ModeImport { Copie, Fusion };
+    std::optional<Import> ImporteLignes(const QString& nom, const QList<LigneTexte>& source, ModeImport mode);
+
     // Files.
     // Checks, without changing it, that a file is a sound text database.
     static ErreurBase examiner(const QString& chemin);
     // A new empty text database; an existing file is never overwritten.
     static ErreurBase CreeBase(const QString& chemin);
-    // Rewrites the base compactly; the new file takes the old one's place
-    // only once it is whole. Refused while a program holds the base open.
-    static ErreurBase Compacte(const QString& chemin);
+    // Rewrites the base compactly into a private temporary file of
+    // `programme` (TemporairePrive), checks that copy, then puts it in the
+    // old file's place in one step, with the old file's permissions: a
+    // failure at any point leaves the base as it was. Refused while a
+    // program holds the base open (its lock file), and for a file that
+    // cannot be written.
+    static ErreurBase Compacte(const QString& chemin, const QString& programme = QStringLiteral("Duzovodoridu"));
     // Puts a copy of `nouvelle` (a sound text database) in the place of
     // `cible`, whole or not at all; refused while a program holds `cible`
     // open. `nouvelle` stays as it is.

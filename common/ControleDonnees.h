@@ -25,8 +25,8 @@
 class ControleDonnees : public QObject {
     Q_OBJECT
 public:
-    explicit ControleDonnees(BaseTexte::Acces acces = BaseTexte::Acces::LectureEcriture, int attenteMs = 5000,
-                             QObject* parent = nullptr);
+    explicit ControleDonnees(BaseTexte::Acces acces = BaseTexte::Acces::LectureEcriture,
+                             int attenteMs = BaseTexte::attenteParDefaut(), QObject* parent = nullptr);
 
     QString nomBase() const { return m_nomBase; }
     void setNomBase(const QString& chemin);

@@ -22,7 +22,11 @@ QString FichierTelecommande::natif(const QString& chemin)
 
 bool FichierTelecommande::ecrire(const QString& chemin, const Position& position)
 {
-    const QString n = natif(chemin);
+    return ecrireNatif(natif(chemin), position);
+}
+
+bool FichierTelecommande::ecrireNatif(const QString& n, const Position& position)
+{
     return !n.isEmpty() && FichierTexte::ecrireLignes(n, lignes(position));
 }
 
@@ -60,7 +64,11 @@ int FichierTelecommande::Lecture::etapeEnNombre() const
 
 bool FichierTelecommande::testerLien(const QString& chemin)
 {
-    const QString n = natif(chemin);
+    return testerLienNatif(natif(chemin));
+}
+
+bool FichierTelecommande::testerLienNatif(const QString& n)
+{
     if (n.isEmpty() || !FichierTexte::ecrireLignes(n, {QStringLiteral("Hello")}))
         return false;
     const std::optional<QStringList> lu = FichierTexte::lireLignes(n);
@@ -69,7 +77,11 @@ bool FichierTelecommande::testerLien(const QString& chemin)
 
 int FichierTelecommande::effacer(const QString& chemin, int maxEssais)
 {
-    const QString n = natif(chemin);
+    return effacerNatif(natif(chemin), maxEssais);
+}
+
+int FichierTelecommande::effacerNatif(const QString& n, int maxEssais)
+{
     if (n.isEmpty())
         return 0;
     int essais = 0;

@@ -53,6 +53,12 @@ public:
 
     // Writes the five lines; false when the file could not be written.
     static bool ecrire(const QString& chemin, const Position& position);
+    // The same, the test and the deletion below for a path already made
+    // native (natif()), taken as it is: they touch nothing but that file,
+    // and may run on any thread.
+    static bool ecrireNatif(const QString& cheminNatif, const Position& position);
+    static bool testerLienNatif(const QString& cheminNatif);
+    static int effacerNatif(const QString& cheminNatif, int maxEssais = 1001);
     static Lecture lire(const QString& chemin);
     // The same for a path already made native (natif()), which is taken as
     // it is.

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,22 +36,34 @@ struct Etat {
 // Groups skipped whole, even without \*.
 const QSet<QString>& destinationsIgnorees()
 {
-    static const QSet<QString> noms{
+    static const char* const liste[] = {
         "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf", "footer", "footerl",
         "footerr", "footerf", "footnote", "fldinst", "pntext", "pntxta", "pntxtb", "listtable", "listoverridetable",
         "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "filetbl",
         "generator", "nonshppict", "shp", "shpinst", "bkmkstart", "bkmkend", "userprops", "docvar", "annotation",
         "atnid", "atnauthor", "atrfstart", "atrfend", "template", "fldtype", "xe", "tc", "txe", "mmathPr",
         "pgdsctbl", "listtext", "objdata", "result", "blipuid", "picprop", "panose", "falt", "fontemb", "fontfile"};
+    static const QSet<QString> noms = [] {
+        QSet<QString> s;
+        for (const char* nom : liste)
+            s.insert(QLatin1StringView(nom));
+        return s;
+    }();
     return noms;
 }
 
 const QHash<QString, char16_t>& caracteresNommes()
 {
-    static const QHash<QString, char16_t> noms{
+    static const std::pair<const char*, char16_t> paires[] = {
         {"emdash", 0x2014}, {"endash", 0x2013}, {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C},
         {"rdblquote", 0x201D}, {"bullet", 0x2022}, {"emspace", 0x2003}, {"enspace", 0x2002}, {"qmspace", 0x2005},
         {"tab", u'\t'}, {"cell", u'\t'}, {"line", 0x2028}};
+    static const QHash<QString, char16_t> noms = [] {
+        QHash<QString, char16_t> h;
+        for (const auto& [nom, c] : paires)
+            h.insert(QLatin1StringView(nom), c);
+        return h;
+    }();
     return noms;
 }
 

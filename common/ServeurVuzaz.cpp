@@ -1,6 +1,7 @@
 #include "ServeurVuzaz.h"
 
 #include "ReglagesRegistre.h"
+#include <QUrl>
 #include "Secrets.h"
 
 namespace ServeurVuzaz {
@@ -55,7 +56,20 @@ QString cheminVue(const QString& appNom, const QString& ata, const QString& fich
 
 QString adresseVue(const QString& site, const QString& appNom, const QString& ata, const QString& fichier)
 {
-    return site + appNom + u'/' + ata + u'/' + fichier;
+    return adresseVue(site, {appNom, ata, fichier});
+}
+
+QString adresseVue(const QString& site, const QStringList& noms)
+{
+    return site + noms.join(u'/');
+}
+
+QString requeteVue(const QString& site, const QStringList& noms)
+{
+    QStringList codes;
+    for (const QString& n : noms)
+        codes << QString::fromLatin1(QUrl::toPercentEncoding(n));
+    return adresseVue(site, codes);
 }
 
 QString adresseVersion(const QString& site)

@@ -42,6 +42,12 @@ QString cheminBase(const QString& appNom, const QString& cheminBaseLocale);
 // AppNom + "/" + ATA + "/" + file on the web.
 QString cheminVue(const QString& appNom, const QString& ata, const QString& fichier);
 QString adresseVue(const QString& site, const QString& appNom, const QString& ata, const QString& fichier);
+// The one builder of a view's web address, for every program: the site's
+// address followed by the names of the view's folders and file joined by
+// "/" (adresseVue), or each of them percent-encoded as UTF-8 (requeteVue:
+// the address asked, so that blanks, "?", "#" or "%" stay part of a name).
+QString adresseVue(const QString& site, const QStringList& noms);
+QString requeteVue(const QString& site, const QStringList& noms);
 // The trainee-screen command file, in the classroom's folder.
 inline const QString nomFicVue = QStringLiteral("FicVue");
 // The version file and the installer: Site + "/Version.txt", Site + "/Diapolaris.exe".

@@ -1,4 +1,6 @@
 #pragma once
+#include "LimitesCours.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +9,7 @@
 // of its views folder (line 1).
 struct DerouleManuel {
     // The most entries a course holds (slots 0 to 600).
-    static constexpr int MaxEntrees = 601;
+    static constexpr int MaxEntrees = LimitesCours::MaxEntrees;
 
     QStringList entrees;
     // Empty when line 1 gives no code (the caller keeps its own).

@@ -54,8 +54,7 @@ QString requete(const QString& site, const QString& appNom, const QString& ata, 
         return QString();
     if (!nomSimple(appNom) || !nomSimple(ata) || !nomSimple(prochaine))
         return QString();
-    const auto code = [](const QString& nom) { return QString::fromLatin1(QUrl::toPercentEncoding(nom)); };
-    return ServeurVuzaz::adresseVue(site.trimmed(), code(appNom), code(ata), code(prochaine));
+    return ServeurVuzaz::requeteVue(site.trimmed(), {appNom, ata, prochaine});
 }
 
 Boite boite(const QString& prochaine)

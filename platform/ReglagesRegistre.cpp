@@ -62,6 +62,12 @@ void ReglagesRegistre::reinitialiserCourant()
     instanceCourante().reset();
 }
 
+int& ReglagesRegistre::attenteParDefaut()
+{
+    static int attente = 10000;
+    return attente;
+}
+
 ReglagesRegistre::ReglagesRegistre(const QString& fichier, int attenteMs)
     : m_fichier(fichier)
     , m_connexion(QStringLiteral("reglages-") + QUuid::createUuid().toString(QUuid::WithoutBraces))

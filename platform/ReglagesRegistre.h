@@ -22,13 +22,16 @@ class ReglagesRegistre {
 public:
     using Paires = QList<QPair<QString, QString>>;
 
-    explicit ReglagesRegistre(const QString& fichier = fichierParDefaut(), int attenteMs = 10000);
+    explicit ReglagesRegistre(const QString& fichier = fichierParDefaut(), int attenteMs = attenteParDefaut());
     ~ReglagesRegistre();
     ReglagesRegistre(const ReglagesRegistre&) = delete;
     ReglagesRegistre& operator=(const ReglagesRegistre&) = delete;
 
     // $XDG_CONFIG_HOME/tavelinx/reglages.sqlite
     static QString fichierParDefaut();
+    // How long a busy store is waited for where the caller names no wait:
+    // 10000 ms, which a test may shorten for the whole process.
+    static int& attenteParDefaut();
     // The store the program works with; reinitialiserCourant() drops it so
     // the next call opens the store named by the environment again.
     static ReglagesRegistre& courant();

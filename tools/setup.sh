@@ -17,7 +17,7 @@ PAQUETS=(
     gstreamer1.0-gl gstreamer1.0-pulseaudio gstreamer1.0-alsa gstreamer1.0-tools
     libcurl4-openssl-dev libjpeg62-turbo-dev
     python3 python3-pyftpdlib python3-dbus dbus-daemon
-    fonts-dejavu-core x11-xserver-utils xvfb xdotool
+    fonts-dejavu-core x11-xserver-utils xvfb xdotool poppler-utils
     qt6-translations-l10n xdg-utils tigervnc-standalone-server
 )
 CONSTRUCTION=${TAVELINX_BUILD_DIR:-build}
@@ -37,11 +37,11 @@ dependances() {
 
 configurer() {
     echo "Configuration de la construction dans $CONSTRUCTION"
-    cmake -S . -B "$CONSTRUCTION" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B "$CONSTRUCTION" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 }
 
 construire() {
-    configurer
+    configurer "$@"
     echo "Construction de tout (programmes, tests, mesures)"
     cmake --build "$CONSTRUCTION" -j"$(nproc)"
 }
@@ -85,7 +85,7 @@ lancer() {
 case "${1:-}" in
     deps) dependances ;;
     build) dependances; construire ;;
-    test) dependances; construire; tester ;;
+    test) dependances; construire -DTAVELINX_WERROR=ON; tester ;;
     run) dependances; construireProgrammes; lancer ;;
     *) echo "usage: $0 run|test|deps|build" >&2; exit 2 ;;
 esac

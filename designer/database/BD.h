@@ -1,23 +1,70 @@
 #pragma once
+#include "ListeTables.h"
+
 #include <QDialog>
+#include <QList>
 
+class CadreImport;
+class CaseMultiligne;
+class CompactageBase;
 class Organisate;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
-// The text database maintenance window ("Base de donnée texte"): shown
-// modal over the designer's main window, which stays visible. The main
-// window sets the hourglass before showing it; the window puts the pointer
-// back once it is loaded. "&Retour" closes it and the designer carries on
-// where it was. Its maintenance functions (tables, compaction, import,
-// protection of the base) come later.
+// The text database maintenance window ("Base de donnée texte"), shown
+// modal over the designer's main window, which stays visible. It works on
+// the main window's active base through its data control `Data1`, which it
+// closes and opens again at each refresh: the tables with their record
+// counts and a total, the deletion of a table on a double click after one
+// or two questions, the protected owner code (ProtectionBase), a new empty
+// base (NouvelleBase), the compaction of the active base (CompactageBase),
+// and the import frame (CadreImport). The main window sets the hourglass
+// before showing it; the window puts the pointer back once it is loaded.
 class BD : public QDialog {
     Q_OBJECT
 public:
     explicit BD(Organisate* principale);
+    ~BD() override;
+
+    // Draws the list of the active base's tables (rows made by RefreshTables).
+    void ShowTableList();
+    // Makes the rows afresh, the base closed and opened again, and draws them.
+    void RefreshTables();
+    // A double click on row `ligne`, named `nom`.
+    void DeleteTable(const QString& nom, int ligne);
+    // "Création d'une nouvelle base".
+    void NewMDB();
+    // "Compacter la base ...": ends later, off the window's thread.
+    void CompactDB();
+    bool compactageEnCours() const;
 
 protected:
     void showEvent(QShowEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+    void reject() override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    void creerLignes(int n);
+    void effacerLignes();
+    void proteger();
+    void finCompactage(bool echec, bool rouverte);
+    void montreImport(bool montre);
+    QString codeActif() const;
+
     Organisate* m_principale;
     bool m_charge = false;
+    bool m_toutVoir = false;
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QList<QLabel*> m_lTab;   // rows 1 to n (index 0: row 1)
+    QList<QLabel*> m_lNomb;
+    QList<LigneListeTables> m_lignes;
+    QPushButton *m_command2 = nullptr, *m_command3 = nullptr, *m_command4 = nullptr, *m_command6 = nullptr,
+                *m_command1 = nullptr;
+    CaseMultiligne* m_check1 = nullptr;
+    QLineEdit* m_tPro = nullptr;
+    CadreImport* m_import = nullptr;
+    CompactageBase* m_compactage = nullptr;
 };

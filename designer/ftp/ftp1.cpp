@@ -1,4 +1,5 @@
 #include "ftp1.h"
+#include "ApplicationConcepteur.h"
 #include "TexteBrut.h"
 #include "CadreProgression.h"
 #include "CarteLecteurs.h"
@@ -19,7 +20,6 @@
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
 #include "LitAppNom.h"
-#include "Organisate.h"
 #include "ParametresServeur.h"
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
@@ -450,7 +450,7 @@ void ftp1::charger()
     etat().nouveauFTP();
     m_panneauEtat->setText(deconnecte);
     setConnexionAuto(lireOption(
-        reglages().LitReglage(Organisate::Application, sectionData, cleConAuto, QStringLiteral("1"))));
+        reglages().LitReglage(ApplicationConcepteur::nom(), sectionData, cleConAuto, QStringLiteral("1"))));
     lireDossiersLocaux();
 
     if (connexionAuto()) {
@@ -470,7 +470,7 @@ void ftp1::charger()
             return;
         if (!etat().sServeur.isEmpty()) {
             const QString dossier =
-                reglages().LitReglage(Organisate::Application, sectionPath, clePathSite, QStringLiteral("/"));
+                reglages().LitReglage(ApplicationConcepteur::nom(), sectionPath, clePathSite, QStringLiteral("/"));
             if (connecter())
                 connexionReussie(LignesJournal::connecte(etat().sServeur, etat().sUtilisateur), dossier);
             else
@@ -492,12 +492,12 @@ void ftp1::charger()
 void ftp1::lireDossiersLocaux()
 {
     const QString depart = dossierDeDepart();
-    const QString drive = reglages().LitReglage(Organisate::Application, sectionPath, cleDrvloc, depart);
+    const QString drive = reglages().LitReglage(ApplicationConcepteur::nom(), sectionPath, cleDrvloc, depart);
     if (!drive.isEmpty() && m_drvLocal->setLecteur(drive.at(0)))
         changeLecteur(m_drvLocal->lecteur());
-    if (m_dirLocal->setChemin(reglages().LitReglage(Organisate::Application, sectionPath, cleDirloc, depart)))
+    if (m_dirLocal->setChemin(reglages().LitReglage(ApplicationConcepteur::nom(), sectionPath, cleDirloc, depart)))
         changeDossier();
-    m_filLocal->setChemin(reglages().LitReglage(Organisate::Application, sectionPath, cleFilloc, depart));
+    m_filLocal->setChemin(reglages().LitReglage(ApplicationConcepteur::nom(), sectionPath, cleFilloc, depart));
     montreNombreLocal();
 }
 
@@ -1091,10 +1091,10 @@ void ftp1::partir()
     DossierTemp::supprimer();
     ReglagesRegistre& r = reglages();
     if (const QString dossier = dossierSite(); !dossier.isEmpty())
-        r.EcritReglage(Organisate::Application, sectionPath, clePathSite, dossier);
+        r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, clePathSite, dossier);
     etat().libererFTP();
     if (const QChar lecteur = m_drvLocal->lecteur(); !lecteur.isNull())
-        r.EcritReglage(Organisate::Application, sectionPath, cleDrvloc, QString(lecteur.toLower()) + u':');
-    r.EcritReglage(Organisate::Application, sectionPath, cleDirloc, m_dirLocal->chemin());
-    r.EcritReglage(Organisate::Application, sectionPath, cleFilloc, m_filLocal->chemin());
+        r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleDrvloc, QString(lecteur.toLower()) + u':');
+    r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleDirloc, m_dirLocal->chemin());
+    r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleFilloc, m_filLocal->chemin());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "Deroule.h"
+#include "LimitesCours.h"
 
 #include <QObject>
 #include <QString>
@@ -14,7 +15,7 @@ class EditeurDeroule : public QObject {
 public:
     // Past this many entries a course must be split; an insertion beyond it
     // is kept but warned about.
-    static constexpr int LimiteVues = 600;
+    static constexpr int LimiteVues = LimitesCours::LimiteConcepteur;
 
     explicit EditeurDeroule(QObject* parent = nullptr);
 

@@ -2,6 +2,7 @@
 #include "LanceExplorateur.h"
 #include "LanceSurv.h"
 #include "Organisate.h"
+#include "Registre.h"
 
 #include <QAbstractButton>
 
@@ -13,4 +14,6 @@ void LanceOutil(const QString& bouton, QWidget* fenetre)
         LanceSurv(principale, b ? b->icon() : QIcon());
     else if (principale && bouton == QStringLiteral("Command4"))
         LanceExplorateur(principale);
+    else if (fenetre && bouton == QStringLiteral("Label16"))
+        Registre::ouvrir(fenetre);
 }

@@ -1,4 +1,5 @@
 #include "Organisate.h"
+#include "ApplicationConcepteur.h"
 #include "TexteBrut.h"
 #include "BD.h"
 #include "BullesAide.h"
@@ -54,7 +55,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-const QString Organisate::Application = QStringLiteral("Duzovodoridu");
+const QString Organisate::Application = ApplicationConcepteur::nom();
 
 namespace {
 const QString sectionChemin = QStringLiteral("Chemin");
@@ -381,12 +382,15 @@ void Organisate::construire()
     m_command9->hide();
     colDroite->addLayout(enLigne({m_command8, m_command9}));
 
-    m_frame2 = cadreConfirmation({"Frame2", "Enregistrement", "Chem", "Conf", "Abandon", "Label9",
-                                  "Modifier le nom et le chemin du fichier si besoin..."},
+    m_frame2 = cadreConfirmation({QStringLiteral("Frame2"), QStringLiteral("Enregistrement"), QStringLiteral("Chem"),
+                                  QStringLiteral("Conf"), QStringLiteral("Abandon"), QStringLiteral("Label9"),
+                                  QStringLiteral("Modifier le nom et le chemin du fichier si besoin...")},
                                  m_chem, m_conf, m_abandon);
     colDroite->addWidget(m_frame2);
-    m_frame4 = cadreConfirmation({"Frame4", "Source des vues du cours", "Text5", "Command7", "Command6", "Label12",
-                                  "Modifier le nom et le chemin du repertoire si besoin..."},
+    m_frame4 = cadreConfirmation({QStringLiteral("Frame4"), QStringLiteral("Source des vues du cours"),
+                                  QStringLiteral("Text5"), QStringLiteral("Command7"), QStringLiteral("Command6"),
+                                  QStringLiteral("Label12"),
+                                  QStringLiteral("Modifier le nom et le chemin du repertoire si besoin...")},
                                  m_text5, m_command7, m_command6);
     colDroite->addWidget(m_frame4);
 

@@ -1,4 +1,5 @@
 #include "Surv.h"
+#include "ApplicationConcepteur.h"
 #include "TexteBrut.h"
 #include "BarreProgression.h"
 #include "CarteLecteurs.h"
@@ -13,7 +14,6 @@
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
 #include "MiseAJourDossier.h"
-#include "Organisate.h"
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
 #include "Twips.h"
@@ -254,9 +254,10 @@ void Surv::charger()
         m_base.fermer();
     m_baseFermee = true;
     ReglagesRegistre& reglages = ReglagesRegistre::courant();
-    const QString source = reglages.LitReglage(Organisate::Application, sectionChemin, cleSource, m_dir1->chemin());
-    const QString destination =
-        reglages.LitReglage(Organisate::Application, sectionChemin, cleDestination, m_dir2->chemin());
+    const QString source = reglages.LitReglage(ApplicationConcepteur::nom(), sectionChemin, cleSource,
+                                               m_dir1->chemin());
+    const QString destination = reglages.LitReglage(ApplicationConcepteur::nom(), sectionChemin, cleDestination,
+                                                    m_dir2->chemin());
     // The folders are compared once, when both are set.
     m_chargement = true;
     if (m_dir1->setChemin(source)) {
@@ -276,8 +277,8 @@ void Surv::retour()
         return;
     }
     ReglagesRegistre& reglages = ReglagesRegistre::courant();
-    reglages.EcritReglage(Organisate::Application, sectionChemin, cleSource, m_dir1->chemin());
-    reglages.EcritReglage(Organisate::Application, sectionChemin, cleDestination, m_dir2->chemin());
+    reglages.EcritReglage(ApplicationConcepteur::nom(), sectionChemin, cleSource, m_dir1->chemin());
+    reglages.EcritReglage(ApplicationConcepteur::nom(), sectionChemin, cleDestination, m_dir2->chemin());
     close();
 }
 

@@ -7,7 +7,7 @@ void AnnoncePause(MonLatte& m)
 {
     m.EcritTeleInst();
     m.EffaceCadres();
-    Bip(4);
+    Bip(m.reglages(), 4);
     Pause* p = m.Charge(m.FenPause);
     p->show();
     p->raise();

@@ -1,17 +1,10 @@
 #include "InitPauses.h"
 #include "DossierProgramme.h"
-#include "Horloge.h"
 #include "LocaleSysteme.h"
-#include "MonLatte.h"
+#include "Pauses.h"
 #include "ReglagesRegistre.h"
 
-bool HeurePassee(float heure)
-{
-    const int secondes = Horloge::maintenant().time().msecsSinceStartOfDay() / 1000;
-    return static_cast<float>(secondes) / 86400.0f > heure / 24.0f;
-}
-
-void InitPauses(MonLatte& m)
+void InitPauses(Pauses& pauses)
 {
     ReglagesRegistre& r = ReglagesRegistre::courant();
     const QString app = DossierProgramme::nomApplication();
@@ -25,16 +18,11 @@ void InitPauses(MonLatte& m)
     if (nombres)
         return;
     r.EffaceReglages(app, section);
-    m.Matin = 9.5f;
-    m.Dejeuner = 11.25f;
-    m.Soir = 14.5f;
-    m.Depart = 16.25f;
-    r.EcritReglage(app, section, QStringLiteral("Matin"), LocaleSysteme::nombre(m.Matin));
-    r.EcritReglage(app, section, QStringLiteral("Dejeuner"), LocaleSysteme::nombre(m.Dejeuner));
-    r.EcritReglage(app, section, QStringLiteral("Soir"), LocaleSysteme::nombre(m.Soir));
-    r.EcritReglage(app, section, QStringLiteral("depart"), LocaleSysteme::nombre(m.Depart));
-    m.PauseM = HeurePassee(m.Matin);
-    m.PauseDej = HeurePassee(m.Dejeuner);
-    m.PauseA = HeurePassee(m.Soir);
-    m.PauseDep = HeurePassee(m.Depart);
+    const Pauses::Heures h; // the defaults
+    pauses.definirHeures(h);
+    r.EcritReglage(app, section, QStringLiteral("Matin"), LocaleSysteme::nombre(h.matin));
+    r.EcritReglage(app, section, QStringLiteral("Dejeuner"), LocaleSysteme::nombre(h.dejeuner));
+    r.EcritReglage(app, section, QStringLiteral("Soir"), LocaleSysteme::nombre(h.soir));
+    r.EcritReglage(app, section, QStringLiteral("depart"), LocaleSysteme::nombre(h.depart));
+    pauses.marquerPassees();
 }

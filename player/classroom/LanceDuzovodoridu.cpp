@@ -16,7 +16,8 @@ void LanceDuzovodoridu(MonLatte& m)
     ReglagesRegistre& r = ReglagesRegistre::courant();
     const QString app = DossierProgramme::nomApplication();
     const QString section = QStringLiteral("ChemOrg");
-    const QStringList arguments = m.Programme.isEmpty() ? QStringList() : QStringList{m.Programme};
+    const QString& cours = m.navigation().fichier();
+    const QStringList arguments = cours.isEmpty() ? QStringList() : QStringList{cours};
     auto demarre = [&](const QString& programme) {
         const QString natif = LigneCommande::programmeNatif(programme);
         return !natif.isEmpty() && QFileInfo(natif).isFile() && Lanceur::courant().demarrer(natif, arguments);

@@ -1,6 +1,5 @@
 #include "Pause.h"
 #include "Horloge.h"
-#include "InitPauses.h"
 #include "MonLatte.h"
 
 #include <QLabel>
@@ -18,11 +17,7 @@ Pause::Pause(MonLatte& m)
 
 void Pause::marqueEtFerme()
 {
-    MonLatte& m = m_principale;
-    m.PauseM = m.PauseM || HeurePassee(m.Matin);
-    m.PauseA = m.PauseA || HeurePassee(m.Soir);
-    m.PauseDej = m.PauseDej || HeurePassee(m.Dejeuner);
-    m.PauseDep = m.PauseDep || HeurePassee(m.Depart);
+    m_principale.pauses().ajouterPassees();
     close();
 }
 
@@ -38,5 +33,5 @@ void Pause::keyPressEvent(QKeyEvent*)
 
 void Pause::dechargement()
 {
-    m_principale.Raison.clear();
+    m_principale.pauses().definirRaison(QString());
 }

@@ -4,9 +4,9 @@
 class QLabel;
 
 // The break screen. Stand-in until the break pictures are built: the time
-// "HH:MM" of the break whose code is in Raison. Loading it turns the main
+// "HH:MM" of the break announced (Pauses::raison). Loading it turns the main
 // window's Timer1 off; a click or any key marks done every break whose hour
-// is past and unloads it; unloading empties Raison and turns Timer1 on.
+// is past and unloads it; unloading forgets the break announced and turns Timer1 on.
 class Pause : public FenetreLecteur {
     Q_OBJECT
 public:

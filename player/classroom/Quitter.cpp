@@ -4,7 +4,6 @@
 #include "MonLatte.h"
 #include "SortieSauvegarde.h"
 #include "Twips.h"
-#include "Variables.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -79,12 +78,12 @@ Quitter::Quitter(MonLatte& m)
     ligne(Line1, "Line1", true);
     ligne(Line2, "Line2", false);
 
-    Bip(3);
+    Bip(m.reglages(), 3);
     // Leaving while keeping the page needs a course to keep.
-    Option2->setEnabled(!m.Chemin.isEmpty());
-    Check3->setChecked(Variables::GardeFocus);
-    Check4->setChecked(Variables::ImageWeb);
-    Check5->setChecked(Variables::JouerSons);
+    Option2->setEnabled(!m.navigation().chemin().isEmpty());
+    Check3->setChecked(m.reglages().gardeFocus);
+    Check4->setChecked(m.reglages().imageWeb);
+    Check5->setChecked(m.reglages().jouerSons);
     Check2->setChecked(m.StagiaireON);
     (Option2->isEnabled() ? Option2 : Option3)->setChecked(true);
 }
@@ -101,9 +100,10 @@ void Quitter::montrer()
 void Quitter::Command1_Click()
 {
     m_principale.Timer1->start();
-    Variables::GardeFocus = Check3->isChecked();
-    Variables::ImageWeb = Check4->isChecked();
-    Variables::JouerSons = Check5->isChecked();
+    ReglagesVuzaz& reglages = m_principale.reglages();
+    reglages.gardeFocus = Check3->isChecked();
+    reglages.imageWeb = Check4->isChecked();
+    reglages.jouerSons = Check5->isChecked();
     if (Option2->isChecked() && Option2->isEnabled())
         SortieSauvegarde(m_principale, *this);
     else

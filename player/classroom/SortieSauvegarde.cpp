@@ -38,8 +38,8 @@ void SortieSauvegarde(MonLatte& m, Quitter& q)
     ecrit("Configuration", "WEB", un(q.Check4));
     ecrit("Configuration", "SON", un(q.Check5));
     const QDate aujourdhui = Horloge::aujourdhui();
-    DernierCours::retenir(m.Programme, aujourdhui);
-    FichierReprise::ecrire(m.Chemin, m.Etap, aujourdhui);
+    DernierCours::retenir(m.navigation().fichier(), aujourdhui);
+    FichierReprise::ecrire(m.navigation().chemin(), m.navigation().etap(), aujourdhui);
     if (m.StagiaireON) {
         QString fin = QStringLiteral("End");
         TelecStagiaire(m, fin);

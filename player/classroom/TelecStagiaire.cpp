@@ -6,7 +6,6 @@
 #include "MonLatte.h"
 #include "PUTsurFTP.h"
 #include "ServeurVuzaz.h"
-#include "Variables.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -32,7 +31,7 @@ void TelecStagiaire(MonLatte& m, QString& chose)
 {
     if (chose != u"End" && chose != u"BLOC" && chose != u"DEBLOC") {
         if (m.Ata.isEmpty())
-            m.Ata = AtaDuChemin(m.Chemin);
+            m.Ata = AtaDuChemin(m.navigation().chemin());
         chose = m.Ata + u'\\' + chose;
     }
     const int numero = ++numeroCommande();
@@ -49,10 +48,11 @@ void TelecStagiaire(MonLatte& m, QString& chose)
         return;
     }
     EnvoiStagiaires::Envoi e;
-    e.hote = Variables::sServeur;
-    e.utilisateur = Variables::sUtilisateur;
-    e.motDePasse = Variables::sMotDePasse;
-    e.dossier = Variables::sSalle;
+    const ReglagesVuzaz& r = m.reglages();
+    e.hote = r.serveur;
+    e.utilisateur = r.utilisateur;
+    e.motDePasse = r.motDePasse;
+    e.dossier = r.salle;
     e.nomDistant = ServeurVuzaz::nomFicVue;
     e.fichier = natif;
     e.delais = PUTsurFTP::delais();

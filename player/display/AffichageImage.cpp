@@ -11,13 +11,13 @@
 #include "TelechargementFond.h"
 #include "TelechargementVue.h"
 #include "Twips.h"
-#include "Variables.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <functional>
 
 namespace {
 // The picture of a file at its display size, and the layout it asks for.
@@ -45,9 +45,17 @@ TelechargementFond* telechargementCourant(const MonLatte& m)
 }
 
 // Steps 4 to 11, once the picture is on the view.
+// The display of `numero` has been overtaken: a later display, the player
+// ending, or the window gone.
+std::function<bool()> depassement(MonLatte& m, int numero)
+{
+    QPointer<MonLatte> garde(&m);
+    return [garde, numero] { return !garde || garde->termine() || garde->numeroAffichage() != numero; };
+}
+
 void finir(MonLatte& m, const QString& e, bool photo, int numero)
 {
-    const auto depasse = [&m, numero] { return m.termine() || m.numeroAffichage() != numero; };
+    const std::function<bool()> depasse = depassement(m, numero);
 
     // 4. The page label.
     m.Page->setText(AffichageImage::etiquettePage(e));
@@ -63,9 +71,8 @@ void finir(MonLatte& m, const QString& e, bool photo, int numero)
     // 7. To the front, the strip redrawn, one yield, the focus off screen.
     PremierPlan::amener(&m);
     m.F->update();
-    const QPointer<MonLatte> garde(&m);
     QCoreApplication::processEvents();
-    if (!garde || depasse())
+    if (depasse())
         return;
     m.Text2->setFocus();
 
@@ -81,7 +88,7 @@ void finir(MonLatte& m, const QString& e, bool photo, int numero)
     if (m.StagiaireON) {
         QString chose = e;
         TelecStagiaire(m, chose);
-        if (!garde || depasse())
+        if (depasse())
             return;
     }
 
@@ -97,7 +104,8 @@ void finir(MonLatte& m, const QString& e, bool photo, int numero)
 void vueRecue(MonLatte& m, const QString& e, const DecodeurVues::Demande& demande, int numero, const QString& recu)
 {
     const bool photo = demande.mise == DecodeurVues::Mise::Photo;
-    if (m.termine() || m.numeroAffichage() != numero) {
+    const std::function<bool()> depasse = depassement(m, numero);
+    if (depasse()) {
         if (!recu.isEmpty())
             QFile::remove(recu);
         return;
@@ -105,14 +113,19 @@ void vueRecue(MonLatte& m, const QString& e, const DecodeurVues::Demande& demand
     const QString tmp = TelechargementVue::fichierTMP();
     if (!recu.isEmpty()) {
         const QString fichier = !tmp.isEmpty() && QFile::rename(recu, tmp) ? tmp : recu;
-        poser(m, DecodeurVues::decoder(fichier, demande.mise, demande.ecranTwips, demande.dpi), photo,
-              demande.ecranTwips);
+        const DecodeurVues::Image image = m.decodeurVues().attendreFichier(fichier, demande, depasse);
         if (fichier != tmp)
             QFile::remove(fichier);
+        if (depasse())
+            return;
+        poser(m, image, photo, demande.ecranTwips);
         m.Iweb->show();
     } else {
         m.Iweb->hide();
-        poser(m, m.decodeurVues().image(demande), photo, demande.ecranTwips);
+        const DecodeurVues::Image image = m.decodeurVues().attendre(demande, depasse);
+        if (depasse())
+            return;
+        poser(m, image, photo, demande.ecranTwips);
     }
     finir(m, e, photo, numero);
 }
@@ -156,11 +169,12 @@ void afficher(MonLatte& m, const QString& e)
 
     // 3. The picture: the views folder, else the web site.
     const QSize ecran = Ecran::tailleTwips();
-    const QString local = m.Chemin + u'\\' + e;
+    const QString& chemin = m.navigation().chemin();
+    const QString local = chemin + u'\\' + e;
     const DecodeurVues::Demande demande{local, photo ? DecodeurVues::Mise::Photo : DecodeurVues::Mise::Etiree, ecran,
                                         Ecran::dpi()};
-    if (Variables::ImageWeb) {
-        Variables::AdresseImage = TelechargementVue::adresse(Variables::sSite, m.Chemin, e);
+    if (m.reglages().imageWeb) {
+        m.AdresseImage = TelechargementVue::adresse(m.reglages().site, chemin, e);
         if (!ExisteFichier(local)) {
             // No copy is kept but the last one fetched: the previous one goes
             // first. The display goes on when the view came, or did not; the
@@ -182,12 +196,16 @@ void afficher(MonLatte& m, const QString& e)
             o.connexion = a.connexion;
             o.blocage = a.blocage;
             o.totale = a.totale;
-            t->demarrer(TelechargementVue::requete(Variables::sSite, m.Chemin, e), o);
+            t->demarrer(TelechargementVue::requete(m.reglages().site, chemin, e), o);
             return;
         }
     }
     m.Iweb->hide();
-    poser(m, m.decodeurVues().image(demande), photo, ecran);
+    const std::function<bool()> depasse = depassement(m, numero);
+    const DecodeurVues::Image image = m.decodeurVues().attendre(demande, depasse);
+    if (depasse())
+        return;
+    poser(m, image, photo, ecran);
     finir(m, e, photo, numero);
 }
 

@@ -14,7 +14,8 @@ class MonLatte;
 // the rest is done all the same.
 //
 // The picture comes from the player's view decoder, which has usually
-// decoded it ahead of time. A view fetched from the web site comes on a
+// decoded it ahead of time; it is never decoded on the window's thread.
+// A view fetched from the web site comes on a
 // worker thread (TelechargementFond, one per window): afficher() returns at
 // once with the busy pointer on, and the display goes on from step 4 when
 // the view came or failed; keys and timers are served meanwhile. A later

@@ -1,8 +1,5 @@
 #include "AnnonceEntrees.h"
-#include "Bip.h"
-#include "MonLatte.h"
-
-#include <QLabel>
+#include "NavigationCours.h"
 
 namespace {
 bool programme(const QString& e)
@@ -13,71 +10,64 @@ bool programme(const QString& e)
 
 namespace AnnonceEntrees {
 
-void annoncer(MonLatte& m)
+Annonce annonce(const NavigationCours& n)
 {
-    const QString suivante = m.Etap + 1 < m.Vues ? m.entree(m.Etap + 1) : QString();
-    const QString precedente = m.Etap >= 1 ? m.entree(m.Etap - 1) : QString();
+    const QString suivante = n.entree(n.etap() + 1);
+    const QString precedente = n.entree(n.etap() - 1);
 
-    QString bulle = QStringLiteral(" Suivant... ") + suivante;
-    QPixmap plus = m.Ico[1];
-    QPixmap moins = m.Ico[0];
-    bool complet = false;
+    Annonce a;
+    a.bulle = QStringLiteral(" Suivant... ") + suivante;
 
     // The next entry.
     if (suivante.startsWith(u'P')) {
-        bulle = QStringLiteral(" Suit ... Photo ") + suivante;
-        plus = m.Ico[2];
+        a.bulle = QStringLiteral(" Suit ... Photo ") + suivante;
+        a.plus = Photo;
     }
     if (programme(suivante)) {
-        bulle = QStringLiteral(" Suit ... Programme ... ") + suivante.right(3);
-        Bip(2);
-        plus = m.Ico[3];
+        a.bulle = QStringLiteral(" Suit ... Programme ... ") + suivante.right(3);
+        a.sons << 2;
+        a.plus = Programme;
     }
     if (suivante.startsWith(QStringLiteral("SPCBT"))) {
-        bulle = QStringLiteral(" Suit ... Exercice ...");
-        plus = m.ImageCommand1;
+        a.bulle = QStringLiteral(" Suit ... Exercice ...");
+        a.plus = Exercice;
     }
     if (suivante.startsWith(QStringLiteral("MESSAGE"))) {
-        bulle = QStringLiteral(" Suit ... Message ...");
-        plus = m.ImageCommand1;
+        a.bulle = QStringLiteral(" Suit ... Message ...");
+        a.plus = Exercice;
     }
     if (suivante.startsWith(QStringLiteral("FILM"))) {
-        bulle = QStringLiteral(" Suit ... Film ...");
-        plus = m.Ico[6];
+        a.bulle = QStringLiteral(" Suit ... Film ...");
+        a.plus = Film;
     }
     if (suivante.startsWith(QStringLiteral("OUVRIR"))) {
-        bulle = QStringLiteral(" Fini !!!");
-        plus = m.Ico[5];
-        complet = true;
-        Bip(4);
+        a.bulle = QStringLiteral(" Fini !!!");
+        a.plus = Fin;
+        a.complet = true;
+        a.sons << 4;
     }
 
     // The previous entry.
     if (precedente.startsWith(u'P'))
-        moins = m.Ico[2];
+        a.moins = Photo;
     if (programme(precedente))
-        moins = m.Ico[3];
+        a.moins = Programme;
     if (precedente.startsWith(QStringLiteral("MESSAGE")) || precedente.startsWith(QStringLiteral("SPCBT")))
-        moins = m.ImageCommand1;
+        a.moins = Exercice;
     if (precedente.startsWith(QStringLiteral("FILM")))
-        moins = m.Ico[6];
+        a.moins = Film;
 
     // The first and the last entry.
-    if (m.Etap == 0) {
-        moins = m.Ico[7];
-        complet = true;
+    if (n.etap() == 0) {
+        a.moins = Premiere;
+        a.complet = true;
     }
-    if (m.Etap + 1 == m.Vues) {
-        plus = m.Ico[4];
-        complet = true;
-        Bip(2);
+    if (n.etap() + 1 == n.vues()) {
+        a.plus = Derniere;
+        a.complet = true;
+        a.sons << 2;
     }
-
-    m.SENSE->setToolTip(bulle);
-    m.Plus->setPixmap(plus);
-    m.Moins->setPixmap(moins);
-    if (complet)
-        m.AfficheMenu(true);
+    return a;
 }
 
 }

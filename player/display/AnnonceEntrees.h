@@ -1,6 +1,8 @@
 #pragma once
+#include <QList>
+#include <QString>
 
-class MonLatte;
+class NavigationCours;
 
 // The announcement of what comes next and what came before, on the control
 // strip: the tooltip of the band SENSE names the next entry, the picture of
@@ -14,5 +16,17 @@ class MonLatte;
 // tooltip or picture of an earlier one, and every sound and full strip
 // asked for takes place.
 namespace AnnonceEntrees {
-void annoncer(MonLatte& m);
+// The announcement pictures by their index in the player's set (see
+// IconesLecteur::ico); Exercice is the text database picture.
+enum Image { Arriere = 0, Avant = 1, Photo = 2, Programme = 3, Derniere = 4, Fin = 5, Film = 6, Premiere = 7,
+             Exercice = -1 };
+struct Annonce {
+    QString bulle;
+    int plus = Avant;
+    int moins = Arriere;
+    bool complet = false;
+    QList<int> sons; // in the order they are played
+};
+// What the strip announces at the current entry of the course.
+Annonce annonce(const NavigationCours& cours);
 }

@@ -1,7 +1,7 @@
 #include "BandeauLecteur.h"
 #include "DossierProgramme.h"
 #include "ImagesBandeau.h"
-#include "MonLatte.h"
+#include "GestesSouris.h"
 #include "ReglagesRegistre.h"
 #include "Twips.h"
 
@@ -22,108 +22,120 @@ void cadre(QLabel* l, bool borde)
 }
 }
 
-BandeauLecteur::BandeauLecteur(MonLatte& fenetre)
-    : m(fenetre)
+BandeauLecteur::BandeauLecteur(QWidget* fenetre)
+    : QFrame(fenetre)
+    , m_fenetre(fenetre)
 {
-    m.F = new QFrame(&m);
-    m.F->setObjectName(QStringLiteral("F"));
-    m.F->setFrameShape(QFrame::NoFrame);
-    m.F->setAutoFillBackground(true);
-    QPalette gris = m.F->palette();
+    setObjectName(QStringLiteral("F"));
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(true);
+    QPalette gris = palette();
     gris.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    m.F->setPalette(gris);
-    poser(m.F, 0, 0, LargeurF, HauteurF);
+    setPalette(gris);
+    poser(this, 0, 0, LargeurF, HauteurF);
 
     for (const Controle& c : controles()) {
-        auto* b = new QLabel(m.F);
+        auto* b = new QLabel(this);
         b->setObjectName(QString::fromLatin1(c.nom));
         poser(b, c.gauche, c.haut, c.largeur, c.hauteur);
         b->setProperty("Tag", c.aide);
         if (c.image >= 0) {
             const QSize taille = b->size();
-            m.ImaCl[size_t(c.image)] = ImagesBandeau::image(c.image, false, taille);
-            m.ImaSO[size_t(c.image)] = ImagesBandeau::image(c.image, true, taille);
+            ImaCl[size_t(c.image)] = ImagesBandeau::image(c.image, false, taille);
+            ImaSO[size_t(c.image)] = ImagesBandeau::image(c.image, true, taille);
         }
     }
-    m.Plus = bouton(CibleSouris::Plus);
-    m.Moins = bouton(CibleSouris::Moins);
-    m.Help = bouton(CibleSouris::Help);
-    m.Montre = bouton(CibleSouris::Montre);
-    m.Page = bouton(CibleSouris::Page);
-    for (QLabel* b : {m.Plus, m.Moins})
+    Plus = bouton(CibleSouris::Plus);
+    Moins = bouton(CibleSouris::Moins);
+    Help = bouton(CibleSouris::Help);
+    Montre = bouton(CibleSouris::Montre);
+    Page = bouton(CibleSouris::Page);
+    for (QLabel* b : {Plus, Moins})
         b->setAlignment(Qt::AlignCenter);
 
     // The page label: the current entry, dark blue on white.
-    m.Page->setTextFormat(Qt::PlainText); // an entry is shown as written, never as markup
-    m.Page->setText(QStringLiteral("00"));
-    m.Page->setAlignment(Qt::AlignCenter);
-    m.Page->setFrameShape(QFrame::Box);
-    m.Page->setAutoFillBackground(true);
+    Page->setTextFormat(Qt::PlainText); // an entry is shown as written, never as markup
+    Page->setText(QStringLiteral("00"));
+    Page->setAlignment(Qt::AlignCenter);
+    Page->setFrameShape(QFrame::Box);
+    Page->setAutoFillBackground(true);
     QFont policePage(QStringLiteral("Arial"));
     policePage.setPointSizeF(15.75);
     policePage.setBold(true);
-    m.Page->setFont(policePage);
-    QPalette pp = m.Page->palette();
+    Page->setFont(policePage);
+    QPalette pp = Page->palette();
     pp.setColor(QPalette::Window, Qt::white);
     pp.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-    m.Page->setPalette(pp);
+    Page->setPalette(pp);
 
     // The counter: the current entry's number over the number of entries.
     QFont policeCompteur(QStringLiteral("Arial"));
     policeCompteur.setPointSize(12);
-    m.Label1 = new QLabel(m.F);
-    m.Label1->setObjectName(QStringLiteral("Label1"));
-    poser(m.Label1, 5730, 195, 495, 255);
-    m.Label2 = new QLabel(m.F);
-    m.Label2->setObjectName(QStringLiteral("Label2"));
-    poser(m.Label2, 5730, 465, 495, 255);
-    for (QLabel* l : {m.Label1, m.Label2}) {
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    poser(Label1, 5730, 195, 495, 255);
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    poser(Label2, 5730, 465, 495, 255);
+    for (QLabel* l : {Label1, Label2}) {
         l->setAlignment(Qt::AlignCenter);
         l->setFont(policeCompteur);
     }
-    m.Line1 = new QFrame(m.F);
-    m.Line1->setObjectName(QStringLiteral("Line1"));
-    m.Line1->setFrameShape(QFrame::HLine);
-    m.Line1->setFrameShadow(QFrame::Plain);
-    poser(m.Line1, 5820, 450, 345, 15);
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Plain);
+    poser(Line1, 5820, 450, 345, 15);
 
-    // The strip's own tooltip: a rounded grey shape under its text.
-    m.FraTTT = new QFrame(&m);
-    m.FraTTT->setObjectName(QStringLiteral("FraTTT"));
-    m.FraTTT->setFrameShape(QFrame::NoFrame);
-    m.FraTTT->setAutoFillBackground(true);
-    poser(m.FraTTT, 4110, 8790, 3810, HauteurBulle);
-    m.Shape1 = new QFrame(m.FraTTT);
-    m.Shape1->setObjectName(QStringLiteral("Shape1"));
-    m.Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: rgb(224,224,224); border: 1px solid black;"
-                                           " border-radius: %1px; }")
-                                .arg(Twips::versPixels(HauteurBulle) / 3));
-    poser(m.Shape1, 0, 0, 3810, HauteurBulle);
-    m.LTTT = new QLabel(m.FraTTT);
-    m.LTTT->setObjectName(QStringLiteral("LTTT"));
-    m.LTTT->setTextFormat(Qt::PlainText);
-    m.LTTT->setAttribute(Qt::WA_TranslucentBackground);
-    m.LTTT->setText(QStringLiteral("LTTT"));
-    m.LTTT->move(Twips::versPixels(QPoint(60, 60)));
-    m.LTTT->adjustSize();
-    m.FraTTT->hide();
+    // The strip's own tooltip: a rounded grey shape under its text, on the
+    // main window.
+    FraTTT = new QFrame(fenetre);
+    FraTTT->setObjectName(QStringLiteral("FraTTT"));
+    FraTTT->setFrameShape(QFrame::NoFrame);
+    FraTTT->setAutoFillBackground(true);
+    poser(FraTTT, 4110, 8790, 3810, HauteurBulle);
+    Shape1 = new QFrame(FraTTT);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: rgb(224,224,224); border: 1px solid black;"
+                                         " border-radius: %1px; }")
+                              .arg(Twips::versPixels(HauteurBulle) / 3));
+    poser(Shape1, 0, 0, 3810, HauteurBulle);
+    LTTT = new QLabel(FraTTT);
+    LTTT->setObjectName(QStringLiteral("LTTT"));
+    LTTT->setTextFormat(Qt::PlainText);
+    LTTT->setAttribute(Qt::WA_TranslucentBackground);
+    LTTT->setText(QStringLiteral("LTTT"));
+    LTTT->move(Twips::versPixels(QPoint(60, 60)));
+    LTTT->adjustSize();
+    FraTTT->hide();
+
+    // The pointer over the strip: hovers here, gestures to the main window.
+    m_gestes = new GestesSouris(
+        this, [this](CibleSouris c, GesteSouris g, Qt::MouseButton b) { emit geste(c, g, b); },
+        [this](CibleSouris c, QPoint xy) {
+            survol(c, Twips::depuisPixels(xy.x()));
+            emit survole(c);
+        });
+    m_gestes->suivre(this, CibleSouris::Bandeau);
+    for (const Controle& c : controles())
+        m_gestes->suivre(bouton(c.cible), c.cible);
 }
 
 QLabel* BandeauLecteur::bouton(CibleSouris cible) const
 {
     const Controle* c = controle(cible);
-    return c ? m.F->findChild<QLabel*>(QString::fromLatin1(c->nom), Qt::FindDirectChildrenOnly) : nullptr;
+    return c ? findChild<QLabel*>(QString::fromLatin1(c->nom), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 bool BandeauLecteur::complet() const
 {
-    return !m.Help->isHidden();
+    return !Help->isHidden();
 }
 
 void BandeauLecteur::placer(QPoint position)
 {
     m_position = position;
-    m.F->move(Twips::versPixels(position));
+    move(Twips::versPixels(position));
 }
 
 void BandeauLecteur::deplacer(int dx, int dy)
@@ -131,20 +143,28 @@ void BandeauLecteur::deplacer(int dx, int dy)
     placer(m_position + QPoint(dx, dy));
 }
 
+void BandeauLecteur::definirPlaces(QPoint complete, QPoint reduite)
+{
+    FLeftAgr = complete.x();
+    FTopAgr = complete.y();
+    FLeftRed = reduite.x();
+    FTopRed = reduite.y();
+}
+
 void BandeauLecteur::notePosition()
 {
     if (complet()) {
-        m.FLeftAgr = m_position.x();
-        m.FTopAgr = m_position.y();
+        FLeftAgr = m_position.x();
+        FTopAgr = m_position.y();
     } else {
-        m.FLeftRed = m_position.x();
-        m.FTopRed = m_position.y();
+        FLeftRed = m_position.x();
+        FTopRed = m_position.y();
     }
 }
 
 void BandeauLecteur::AfficheMenu(bool plein)
 {
-    m.FraTTT->hide();
+    FraTTT->hide();
     // Every button in the full layout; in the reduced one only the previous
     // and next buttons, the page, the counter and Montre, which brings the
     // full layout back.
@@ -153,40 +173,40 @@ void BandeauLecteur::AfficheMenu(bool plein)
             continue;
         bouton(c.cible)->setVisible((c.disposition == Disposition::Complete) == plein);
     }
-    placer(plein ? QPoint(m.FLeftAgr, m.FTopAgr) : QPoint(m.FLeftRed, m.FTopRed));
-    m.F->show();
-    m.F->raise();
+    placer(plein ? QPoint(FLeftAgr, FTopAgr) : QPoint(FLeftRed, FTopRed));
+    show();
+    raise();
 }
 
 void BandeauLecteur::RetablitIcones(int code)
 {
     for (const Controle& c : controles())
         if (c.code != 0 && c.code != code)
-            bouton(c.cible)->setPixmap(m.ImaCl[size_t(c.image)]);
+            bouton(c.cible)->setPixmap(ImaCl[size_t(c.image)]);
     if (code == 0) {
-        m.LTTT->clear();
-        m.FraTTT->hide();
+        LTTT->clear();
+        FraTTT->hide();
     }
     EffaceCadres();
 }
 
 void BandeauLecteur::EffaceCadres()
 {
-    cadre(m.Moins, false);
-    cadre(m.Plus, false);
+    cadre(Moins, false);
+    cadre(Plus, false);
 }
 
 void BandeauLecteur::PlaceBulle(int x)
 {
-    m.LTTT->adjustSize();
-    const int largeur = Twips::depuisPixels(m.LTTT->width()) + MargeBulle;
+    LTTT->adjustSize();
+    const int largeur = Twips::depuisPixels(LTTT->width()) + MargeBulle;
     const QPoint coin = placeBulle(m_position, x, largeur, complet());
-    poser(m.Shape1, 0, 0, largeur, HauteurBulle);
-    poser(m.FraTTT, coin.x(), coin.y(), largeur, HauteurBulle);
-    QPalette p = m.FraTTT->palette();
-    p.setColor(QPalette::Window, m.palette().color(QPalette::Window));
-    m.FraTTT->setPalette(p);
-    m.FraTTT->raise();
+    poser(Shape1, 0, 0, largeur, HauteurBulle);
+    poser(FraTTT, coin.x(), coin.y(), largeur, HauteurBulle);
+    QPalette p = FraTTT->palette();
+    p.setColor(QPalette::Window, m_fenetre->palette().color(QPalette::Window));
+    FraTTT->setPalette(p);
+    FraTTT->raise();
 }
 
 void BandeauLecteur::EnregistrePositions()
@@ -194,10 +214,10 @@ void BandeauLecteur::EnregistrePositions()
     ReglagesRegistre& r = ReglagesRegistre::courant();
     const QString app = DossierProgramme::nomApplication();
     const QString section = QStringLiteral("Positions");
-    r.EcritReglage(app, section, QStringLiteral("FLeftR"), QString::number(m.FLeftRed));
-    r.EcritReglage(app, section, QStringLiteral("FtopR"), QString::number(m.FTopRed));
-    r.EcritReglage(app, section, QStringLiteral("FLeftA"), QString::number(m.FLeftAgr));
-    r.EcritReglage(app, section, QStringLiteral("FtopA"), QString::number(m.FTopAgr));
+    r.EcritReglage(app, section, QStringLiteral("FLeftR"), QString::number(FLeftRed));
+    r.EcritReglage(app, section, QStringLiteral("FtopR"), QString::number(FTopRed));
+    r.EcritReglage(app, section, QStringLiteral("FLeftA"), QString::number(FLeftAgr));
+    r.EcritReglage(app, section, QStringLiteral("FtopA"), QString::number(FTopAgr));
 }
 
 void BandeauLecteur::survol(CibleSouris cible, int x)
@@ -220,39 +240,39 @@ void BandeauLecteur::survol(CibleSouris cible, int x)
 
 void BandeauLecteur::montreBulle(const QString& aide, int x)
 {
-    m.FraTTT->show();
-    m.LTTT->setText(aide);
+    FraTTT->show();
+    LTTT->setText(aide);
     PlaceBulle(x);
 }
 
 void BandeauLecteur::survolImage(const Controle& c, int x)
 {
-    if (m.LTTT->text() == c.aide || m.XTTT == x)
+    if (LTTT->text() == c.aide || XTTT == x)
         return;
-    m.XTTT = x;
+    XTTT = x;
     RetablitIcones(c.code);
-    bouton(c.cible)->setPixmap(m.ImaSO[size_t(c.image)]);
+    bouton(c.cible)->setPixmap(ImaSO[size_t(c.image)]);
     // The pointer button's tooltip stands further left.
     montreBulle(c.aide, c.cible == CibleSouris::Curseur ? c.gauche - 500 : c.gauche);
 }
 
 void BandeauLecteur::survolCadre(const Controle& c, int x)
 {
-    if (m.XTTT == x)
+    if (XTTT == x)
         return;
-    m.XTTT = x;
+    XTTT = x;
     const bool plus = c.cible == CibleSouris::Plus;
-    cadre(plus ? m.Moins : m.Plus, false);
-    cadre(plus ? m.Plus : m.Moins, true);
-    if (m.LTTT->text() == c.aide)
+    cadre(plus ? Moins : Plus, false);
+    cadre(plus ? Plus : Moins, true);
+    if (LTTT->text() == c.aide)
         return;
     montreBulle(c.aide, c.gauche);
 }
 
 void BandeauLecteur::survolPage(const Controle& c, int x)
 {
-    if (m.LTTT->text() == c.aide || m.XTTT == x)
+    if (LTTT->text() == c.aide || XTTT == x)
         return;
-    m.XTTT = x;
+    XTTT = x;
     montreBulle(c.aide, c.gauche);
 }

@@ -1,34 +1,41 @@
 #pragma once
 #include "DispositionBandeau.h"
+#include "SourisLecteur.h"
 
+#include <QFrame>
+#include <QPixmap>
 #include <QPoint>
+#include <array>
 
-class MonLatte;
+class GestesSouris;
 class QLabel;
 
-// The control strip of the player's main window: the frame F with its
-// picture buttons, page label and entry counter, in its full or reduced
-// layout, and the strip's own tooltip FraTTT.
+// The control strip of the player's main window, a widget of its own (the
+// frame "F"): its picture buttons, page label and entry counter, in its full
+// or reduced layout, and the strip's own tooltip FraTTT, which it lays on
+// the main window just above itself.
 //
 // Which layout is shown is told by Help: shown means full. Each layout has
-// its own place (FLeftAgr/FTopAgr, FLeftRed/FTopRed of the main window, in
-// twips), moved with the arrow keys in move mode and kept in the settings
-// section "Positions" by EnregistrePositions. The place of F is held here in
-// twips, so that moves of 20 twips keep their exact value whatever the
-// screen's resolution.
+// its own place (FLeftAgr/FTopAgr and FLeftRed/FTopRed, in twips), moved
+// with the arrow keys in move mode and kept in the settings section
+// "Positions" by EnregistrePositions. The place is held in twips, so that
+// moves of 20 twips keep their exact value whatever the screen's resolution.
 //
 // Under the pointer a picture button takes its hover picture (ImaSO), and
 // Plus and Moins a border; the tooltip then shows the button's help just
-// above the strip. A hover handler acts only when the pointer's x differs
-// from the last one seen (XTTT) and the tooltip does not already show that
-// help, so a pointer resting or moving over the same button changes nothing.
-// The picture buttons have no picture until the first RetablitIcones.
-class BandeauLecteur {
+// above the strip. A hover acts only when the pointer's x differs from the
+// last one seen (XTTT) and the tooltip does not already show that help, so
+// a pointer resting or moving over the same button changes nothing. The
+// picture buttons have no picture until the first RetablitIcones.
+//
+// The strip answers the pointer itself; a press, a click or a double click
+// on it is told by the signal `geste`, which the main window turns into an
+// action.
+class BandeauLecteur : public QFrame {
+    Q_OBJECT
 public:
-    // Builds F, its controls and the tooltip on the main window and hands
-    // them to its members (F, Plus, Moins, Help, Montre, Page, Label1,
-    // Label2, Line1, FraTTT, Shape1, LTTT, ImaCl, ImaSO).
-    explicit BandeauLecteur(MonLatte& fenetre);
+    // Builds the strip and its tooltip on the main window `fenetre`.
+    explicit BandeauLecteur(QWidget* fenetre);
 
     bool complet() const;
     void AfficheMenu(bool complet);
@@ -41,15 +48,44 @@ public:
     // the strip's background (Bandeau).
     void survol(CibleSouris cible, int x);
 
-    // F's place, screen twips.
+    // The strip's place, screen twips.
     QPoint position() const { return m_position; }
     void placer(QPoint position);
-    // Moves F by (dx, dy) twips.
+    // Moves the strip by (dx, dy) twips.
     void deplacer(int dx, int dy);
-    // The place of F becomes the place of the layout shown.
+    // The place of the strip becomes the place of the layout shown.
     void notePosition();
+    // The places of the two layouts, twips.
+    void definirPlaces(QPoint complete, QPoint reduite);
 
     QLabel* bouton(CibleSouris cible) const;
+
+    QLabel* Plus = nullptr;
+    QLabel* Moins = nullptr;
+    QLabel* Help = nullptr;
+    QLabel* Montre = nullptr;
+    QLabel* Page = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QFrame* Line1 = nullptr;
+    QFrame* FraTTT = nullptr;
+    QFrame* Shape1 = nullptr;
+    QLabel* LTTT = nullptr;
+    // The picture buttons at rest and under the pointer, by their picture
+    // index (see ImagesBandeau).
+    std::array<QPixmap, 10> ImaCl;
+    std::array<QPixmap, 10> ImaSO;
+    int XTTT = 0;
+    int FLeftRed = 0;
+    int FLeftAgr = 0;
+    int FTopRed = 0;
+    int FTopAgr = 0;
+
+signals:
+    // A press, click or double click on the strip or one of its controls.
+    void geste(CibleSouris cible, GesteSouris geste, Qt::MouseButton bouton);
+    // The pointer moved over the strip or one of its controls.
+    void survole(CibleSouris cible);
 
 private:
     void survolImage(const DispositionBandeau::Controle& c, int x);
@@ -57,6 +93,7 @@ private:
     void survolPage(const DispositionBandeau::Controle& c, int x);
     void montreBulle(const QString& aide, int x);
 
-    MonLatte& m;
+    QWidget* m_fenetre;
+    GestesSouris* m_gestes = nullptr;
     QPoint m_position;
 };

@@ -3,11 +3,11 @@
 #include "DossierProgramme.h"
 #include "ExisteFichier.h"
 #include "JoueurSons.h"
-#include "Variables.h"
+#include "ReglagesVuzaz.h"
 
-void Bip(int son)
+void Bip(const ReglagesVuzaz& reglages, int son)
 {
-    if (!Variables::JouerSons)
+    if (!reglages.jouerSons)
         return;
     const QString chemin = DossierProgramme::fichier(QStringLiteral("xtras\\Son%1.WAV").arg(son));
     if (!ExisteFichier(chemin))

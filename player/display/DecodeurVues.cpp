@@ -1,27 +1,47 @@
 #include "DecodeurVues.h"
 #include "CarteLecteurs.h"
 #include "ChargeurImage.h"
+#include "Ecran.h"
 #include "MiseEnPageVue.h"
 #include "Twips.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QTimer>
 #include <QtConcurrent>
 
-DecodeurVues::DecodeurVues()
+namespace {
+// The picture shown now comes before any decoding asked ahead.
+constexpr int prioriteImmediate = 1000;
+
+DecodeurVues::Image annulee()
 {
-    // The next and the previous picture side by side.
+    DecodeurVues::Image r;
+    r.annulee = true;
+    return r;
+}
+}
+
+DecodeurVues::DecodeurVues(const QSize& ecranPixels)
+{
+    // Two pictures decoded side by side.
     m_pool.setMaxThreadCount(2);
-    // Costs in kilobytes.
-    m_gardees.setMaxCost(int(octetsGardes / 1024));
+    definirEcran(ecranPixels.isEmpty() ? Ecran::taillePixels() : ecranPixels);
 }
 
 DecodeurVues::~DecodeurVues()
 {
-    {
-        QMutexLocker l(&m_partage->verrou);
-        m_partage->voulues.clear();
-    }
+    for (const Tache& t : std::as_const(m_enCours))
+        t.annule->store(true);
+    m_pool.clear();
     m_pool.waitForDone();
+}
+
+void DecodeurVues::definirEcran(const QSize& ecranPixels)
+{
+    const qint64 trame = qint64(std::max(1, ecranPixels.width())) * std::max(1, ecranPixels.height()) * 4;
+    m_gardees.setMaxCost(imagesGardees * trame);
 }
 
 DecodeurVues::Image DecodeurVues::decoder(const QString& natif, Mise mise, const QSize& ecranTwips, double dpi)
@@ -65,11 +85,34 @@ QString DecodeurVues::cle(const Demande& d, QString* natif)
         .arg(d.dpi);
 }
 
+DecodeurVues::Tache DecodeurVues::lancer(const QString& natif, const Demande& d, int priorite, bool avance)
+{
+    Tache t;
+    t.annule = std::make_shared<std::atomic<bool>>(false);
+    t.avance = avance;
+    ++m_decodages;
+    const Decodage decodage = m_decodage;
+    const std::shared_ptr<std::atomic<bool>> annule = t.annule;
+    t.futur = QtConcurrent::task([natif, d, annule, decodage]() -> Image {
+                  if (annule->load())
+                      return annulee(); // no longer wanted before it started
+                  Image r = decodage ? decodage(natif, d.mise, d.ecranTwips, d.dpi, *annule)
+                                     : decoder(natif, d.mise, d.ecranTwips, d.dpi);
+                  if (r.image.isNull() && annule->load())
+                      r.annulee = true;
+                  return r;
+              })
+                  .onThreadPool(m_pool)
+                  .withPriority(priorite)
+                  .spawn();
+    return t;
+}
+
 void DecodeurVues::recolter()
 {
     for (auto i = m_enCours.begin(); i != m_enCours.end();) {
-        if (i->isFinished()) {
-            garder(i.key(), i->result());
+        if (i->futur.isFinished()) {
+            garder(i.key(), i->futur.result());
             i = m_enCours.erase(i);
         } else {
             ++i;
@@ -81,38 +124,107 @@ void DecodeurVues::garder(const QString& cle, const Image& image)
 {
     if (image.image.isNull())
         return; // nothing worth keeping; a failure is tried again next time
-    const int cout = int(std::max<qint64>(1, image.image.sizeInBytes() / 1024));
-    m_gardees.insert(cle, new Image(image), cout);
+    m_gardees.insert(cle, new Image(image), std::max<qint64>(1, image.image.sizeInBytes()));
+}
+
+QFuture<DecodeurVues::Image> DecodeurVues::futur(const Demande& d, QString* c, bool* avance)
+{
+    QString natif;
+    *c = cle(d, &natif);
+    *avance = false;
+    if (c->isEmpty())
+        return QtFuture::makeReadyFuture(Image());
+    recolter();
+    if (const Image* gardee = m_gardees.object(*c)) {
+        *avance = true;
+        return QtFuture::makeReadyFuture(*gardee);
+    }
+    if (auto i = m_enCours.find(*c); i != m_enCours.end()) {
+        // Under way: waiting for it is quicker than starting again.
+        i->annule->store(false);
+        *avance = i->avance;
+        return i->futur;
+    }
+    const Tache t = lancer(natif, d, prioriteImmediate, false);
+    m_enCours.insert(*c, t);
+    return t.futur;
+}
+
+DecodeurVues::Image DecodeurVues::attendreFutur(QFuture<Image> f, const std::function<bool()>& abandonner)
+{
+    const auto abandon = [&] { return abandonner && abandonner(); };
+    if (!f.isFinished()) {
+        QEventLoop boucle;
+        QFutureWatcher<Image> guetteur;
+        QObject::connect(&guetteur, &QFutureWatcherBase::finished, &boucle, &QEventLoop::quit);
+        QTimer veille;
+        veille.setInterval(20);
+        QObject::connect(&veille, &QTimer::timeout, &boucle, [&] {
+            if (abandon())
+                boucle.quit();
+        });
+        guetteur.setFuture(f);
+        veille.start();
+        if (!f.isFinished() && !abandon())
+            boucle.exec();
+    }
+    if (!f.isFinished() || abandon())
+        return annulee();
+    return f.result();
+}
+
+DecodeurVues::Image DecodeurVues::attendre(const Demande& d, const std::function<bool()>& abandonner)
+{
+    // A decoding that was dropped just as it was asked again is asked once more.
+    for (int essai = 0; essai < 2; ++essai) {
+        QString c;
+        bool avance = false;
+        const QFuture<Image> f = futur(d, &c, &avance);
+        Image r = attendreFutur(f, abandonner);
+        if (abandonner && abandonner())
+            return annulee(); // the caller may be gone: nothing more is touched
+        if (c.isEmpty())
+            return r;
+        if (auto i = m_enCours.find(c); i != m_enCours.end() && i->futur.isFinished())
+            m_enCours.erase(i);
+        if (r.annulee)
+            continue;
+        if (!r.image.isNull()) {
+            if (avance)
+                ++m_servisAvance;
+            if (!m_gardees.contains(c))
+                garder(c, r);
+        }
+        return r;
+    }
+    return Image();
+}
+
+DecodeurVues::Image DecodeurVues::attendreFichier(const QString& natif, const Demande& d,
+                                                  const std::function<bool()>& abandonner)
+{
+    const Tache t = lancer(natif, d, prioriteImmediate, false);
+    const Image r = attendreFutur(t.futur, abandonner);
+    if (r.annulee)
+        t.annule->store(true);
+    return r;
 }
 
 DecodeurVues::Image DecodeurVues::image(const Demande& d)
 {
-    QString natif;
-    const QString c = cle(d, &natif);
+    QString c;
+    bool avance = false;
+    QFuture<Image> f = futur(d, &c, &avance);
+    f.waitForFinished();
+    Image r = f.result();
     if (c.isEmpty())
-        return Image();
-    recolter();
-    if (const Image* gardee = m_gardees.object(c)) {
-        ++m_servisAvance;
-        return *gardee;
-    }
-    if (auto i = m_enCours.find(c); i != m_enCours.end()) {
-        {
-            QMutexLocker l(&m_partage->verrou);
-            m_partage->voulues.insert(c);
-        }
-        // Under way: waiting for it is quicker than starting again (when it
-        // has not started yet, this thread decodes it).
-        const Image r = i->result();
+        return r;
+    if (auto i = m_enCours.find(c); i != m_enCours.end() && i->futur.isFinished())
         m_enCours.erase(i);
-        if (!r.image.isNull()) {
-            ++m_servisAvance;
-            garder(c, r);
-            return r;
-        }
-    }
-    Image r = decoder(natif, d.mise, d.ecranTwips, d.dpi);
-    garder(c, r);
+    if (r.annulee)
+        return Image();
+    if (!r.image.isNull() && !m_gardees.contains(c))
+        garder(c, r);
     return r;
 }
 
@@ -120,45 +232,27 @@ void DecodeurVues::anticiper(const QList<Demande>& demandes)
 {
     recolter();
     QSet<QString> voulues;
-    struct ALancer {
-        QString cle, natif;
-        Demande demande;
-    };
-    QList<ALancer> aLancer;
+    int priorite = int(demandes.size());
     for (const Demande& d : demandes) {
         if (!m_anticipation)
             break;
         QString natif;
         const QString c = cle(d, &natif);
-        if (c.isEmpty())
+        --priorite;
+        if (c.isEmpty() || voulues.contains(c))
             continue;
         voulues.insert(c);
-        if (!m_gardees.contains(c) && !m_enCours.contains(c))
-            aLancer.append({c, natif, d});
-    }
-    {
-        QMutexLocker l(&m_partage->verrou);
-        m_partage->voulues = voulues;
-    }
-    // What is no longer wanted ends at once when it has not started.
-    for (auto i = m_enCours.begin(); i != m_enCours.end();) {
-        if (!voulues.contains(i.key()) && !i->isRunning())
-            i = m_enCours.erase(i);
+        if (m_gardees.contains(c))
+            continue;
+        if (auto i = m_enCours.find(c); i != m_enCours.end())
+            i->annule->store(false);
         else
-            ++i;
+            m_enCours.insert(c, lancer(natif, d, priorite, true));
     }
-    for (const ALancer& a : aLancer) {
-        const QString c = a.cle, natif = a.natif;
-        const Demande d = a.demande;
-        const std::shared_ptr<Partage> partage = m_partage;
-        m_enCours.insert(c, QtConcurrent::run(&m_pool, [partage, c, natif, d]() -> Image {
-                             {
-                                 QMutexLocker l(&partage->verrou);
-                                 if (!partage->voulues.contains(c))
-                                     return Image();
-                             }
-                             return decoder(natif, d.mise, d.ecranTwips, d.dpi);
-                         }));
+    // What is no longer wanted stops; a decoding not started yet ends at once.
+    for (auto i = m_enCours.begin(); i != m_enCours.end(); ++i) {
+        if (!voulues.contains(i.key()))
+            i->annule->store(true);
     }
 }
 
@@ -170,8 +264,19 @@ bool DecodeurVues::pret(const Demande& d)
     return !c.isEmpty() && m_gardees.contains(c);
 }
 
-void DecodeurVues::vider()
+bool DecodeurVues::enCours(const Demande& d)
 {
     recolter();
+    QString natif;
+    const QString c = cle(d, &natif);
+    return !c.isEmpty() && m_enCours.contains(c);
+}
+
+void DecodeurVues::vider()
+{
+    // Decodings under way are called off and their pictures not kept.
+    for (const Tache& t : std::as_const(m_enCours))
+        t.annule->store(true);
+    m_enCours.clear();
     m_gardees.clear();
 }

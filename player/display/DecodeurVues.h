@@ -4,22 +4,29 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
-#include <QMutex>
-#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
+#include <atomic>
+#include <functional>
 #include <memory>
 
-// Decodes the course's views and photos ahead of time, away from the user-
-// interface thread, so that a move shows its picture without waiting for
-// the disk or the decoder. Each picture is decoded straight at the size it
-// is shown (a view at the view area's size, a photo at the screen's height
-// in its own proportions) and kept by its file (native path, modification
-// time and size) and that target, so a file changed on disk is decoded
-// anew. The kept pictures are bounded in memory; decodings asked ahead and
-// no longer wanted are dropped before they start. Used from the interface
-// thread only.
+// Decodes the course's views and photos away from the user-interface
+// thread, ahead of time, so that a move shows its picture without waiting
+// for the disk or the decoder. Each picture is decoded straight at the size
+// it is shown (a view at the view area's size, a photo at the screen's
+// height in its own proportions) and kept by its file (native path,
+// modification time and size) and that target, so a file changed on disk is
+// decoded anew.
+//
+// Contract: no picture is ever decoded on the calling thread. A request
+// for a picture decoded or under way waits for that decoding only; the
+// wait turns the event loop, and stops at once when the caller gives up
+// (a later move, the player ending). What is kept is costed in bytes and
+// bounded by a handful of screen-size frames (imagesGardees). Decodings
+// asked ahead and no longer wanted are dropped before they start; every
+// decoding still running is told to stop when the decoder goes. Used from
+// the interface thread only.
 class DecodeurVues {
 public:
     enum class Mise { Etiree, Photo };
@@ -30,51 +37,85 @@ public:
         double dpi = 96.0;
     };
     struct Image {
-        QImage image; // null: missing file, no picture, or refused
+        QImage image; // null: missing file, no picture, refused or stopped
         QSize naturelle;
+        bool annulee = false; // stopped before it was decoded
     };
+    // How one file is decoded: the real decoder, or a test's. `annule`
+    // turns true when the decoding is no longer wanted.
+    using Decodage = std::function<Image(const QString& natif, Mise mise, const QSize& ecranTwips, double dpi,
+                                         const std::atomic<bool>& annule)>;
 
-    DecodeurVues();
+    // `ecranPixels`: the screen the pictures are shown on, which sizes what
+    // is kept; empty: the screen of the program (Ecran).
+    explicit DecodeurVues(const QSize& ecranPixels = QSize());
     ~DecodeurVues();
 
     // The picture of a request at its display size: the one decoded ahead,
-    // else the decoding under way for it is awaited, else it is decoded now.
+    // else the decoding under way for it, else a decoding started first in
+    // line. The event loop turns while it waits; when `abandonner` answers
+    // true (asked about 50 times a second) the wait ends at once and the
+    // answer is an empty picture marked `annulee`.
+    Image attendre(const Demande& demande, const std::function<bool()>& abandonner);
+    // The same for a file that is not kept (a view fetched from the web).
+    Image attendreFichier(const QString& natif, const Demande& demande, const std::function<bool()>& abandonner);
+    // The same, waiting without turning the event loop (tools and tests).
     Image image(const Demande& demande);
-    // Starts decoding these pictures in the background; decodings under way
-    // that are not asked for again are dropped before they start. Missing
-    // files are passed over.
+    // Starts decoding these pictures in the background, in this order;
+    // decodings not started that are not asked for again are dropped.
+    // Missing files are passed over.
     void anticiper(const QList<Demande>& demandes);
     // True when the picture is decoded and kept (decodings finished in the
     // background are taken in first).
     bool pret(const Demande& demande);
-    // Forgets every kept picture.
+    // True while a decoding of this picture is under way or waiting.
+    bool enCours(const Demande& demande);
+    // Forgets every kept picture, and calls off the decodings under way.
     void vider();
     // Ahead-of-time decoding on or off (on by default); off, every move
-    // decodes its own picture.
+    // waits for its own picture.
     void definirAnticipation(bool active) { m_anticipation = active; }
-    int nombreGardees() const { return m_gardees.count(); }
+    // The screen that sizes what is kept.
+    void definirEcran(const QSize& ecranPixels);
+    void definirDecodage(Decodage decodage) { m_decodage = std::move(decodage); }
+    int nombreGardees() const { return int(m_gardees.count()); }
+    // What the kept pictures may take, and take now, in bytes.
+    qint64 octetsGardes() const { return m_gardees.maxCost(); }
+    qint64 octetsOccupes() const { return m_gardees.totalCost(); }
     // How many pictures were served from what was decoded ahead.
     int servisAvance() const { return m_servisAvance; }
+    // Waits until every decoding started in the background has ended.
+    void attendreAnticipations() { m_pool.waitForDone(); }
+    // How many decodings were started.
+    int decodages() const { return m_decodages; }
 
     // Decodes one request at its display size, on any thread.
     static Image decoder(const QString& natif, Mise mise, const QSize& ecranTwips, double dpi);
-    // What the kept pictures may take in memory, in bytes.
-    static constexpr qint64 octetsGardes = 192LL * 1024 * 1024;
+    // How many screen-size frames are kept: the picture shown, the views one
+    // and two steps away on each side, the first and the last, one more.
+    static constexpr int imagesGardees = 8;
 
 private:
-    struct Partage {
-        QMutex verrou;
-        QSet<QString> voulues;
+    struct Tache {
+        QFuture<Image> futur;
+        std::shared_ptr<std::atomic<bool>> annule;
+        bool avance = false; // started ahead of time
     };
     // The key of a request, empty when its file does not exist; `natif` gets its native path.
     static QString cle(const Demande& demande, QString* natif);
+    Tache lancer(const QString& natif, const Demande& demande, int priorite, bool avance);
     void recolter();
     void garder(const QString& cle, const Image& image);
+    // The decoding of a request (started when there is none): finished at
+    // once when the picture is kept.
+    QFuture<Image> futur(const Demande& demande, QString* cle, bool* avance);
+    Image attendreFutur(QFuture<Image> futur, const std::function<bool()>& abandonner);
 
     QThreadPool m_pool;
-    std::shared_ptr<Partage> m_partage = std::make_shared<Partage>();
-    QHash<QString, QFuture<Image>> m_enCours;
+    Decodage m_decodage;
+    QHash<QString, Tache> m_enCours;
     QCache<QString, Image> m_gardees;
     bool m_anticipation = true;
     int m_servisAvance = 0;
+    int m_decodages = 0;
 };

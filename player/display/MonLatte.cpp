@@ -11,13 +11,11 @@
 #include "BarreDesTaches.h"
 #include "Bip.h"
 #include "CarteLecteurs.h"
-#include "CheminWindows.h"
 #include "ClavierLecteur.h"
 #include "CommandeVuzaz.h"
 #include "Config.h"
 #include "DecodeurVues.h"
 #include "Deroule.h"
-#include "DernierCours.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "Ecran.h"
@@ -25,7 +23,6 @@
 #include "ExisteFichier.h"
 #include "FichierReprise.h"
 #include "FichierTelecommande.h"
-#include "FichierTexte.h"
 #include "FormHeure.h"
 #include "GestesSouris.h"
 #include "Horloge.h"
@@ -35,23 +32,18 @@
 #include "LanceInstructeur.h"
 #include "LancementProgramme.h"
 #include "LecteurFilm.h"
-#include "LocaleSysteme.h"
 #include "MajTiming.h"
 #include "OptionsFilm.h"
 #include "OuvertureDocument.h"
 #include "Pause.h"
 #include "Quitter.h"
-#include "ReglagesRegistre.h"
-#include "RemplaceTexte.h"
 #include "ReglagesVuzaz.h"
-#include "ReglesReprise.h"
 #include "RenvoiCours.h"
 #include "TelechargementVue.h"
 #include "TelecStagiaire.h"
 #include "Timing.h"
 #include "ToucheVirtuelle.h"
 #include "Twips.h"
-#include "Variables.h"
 #include "frmSplash.h"
 
 #include <QApplication>
@@ -59,7 +51,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QPainter>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,7 +73,6 @@ constexpr int LargeurCommand1 = 1605, HauteurCommand1 = 960;
 constexpr int LargeurFrame2 = 4950, HauteurFrame2 = 2055;
 constexpr int TailleDeuze = 480;
 
-const QString MessageTropDeVues = QStringLiteral("Il y a trop de vues dans ce cours, le maxi c'est 350...");
 
 std::function<void()>& finProgramme()
 {
@@ -105,6 +95,7 @@ QCursor pointeurCache()
 
 MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_ouverture(m_navigation, this)
     , m_arguments(arguments)
     , m_decodeur(std::make_unique<DecodeurVues>())
 {
@@ -162,7 +153,20 @@ void MonLatte::construireControles()
     placer(Vue2, 100000, 0, 4275, 3945);
 
     // The control strip F and its tooltip.
-    m_bandeau = std::make_unique<BandeauLecteur>(*this);
+    m_bandeau = new BandeauLecteur(this);
+    F = m_bandeau;
+    Plus = m_bandeau->Plus;
+    Moins = m_bandeau->Moins;
+    Help = m_bandeau->Help;
+    Montre = m_bandeau->Montre;
+    Page = m_bandeau->Page;
+    Label1 = m_bandeau->Label1;
+    Label2 = m_bandeau->Label2;
+    Line1 = m_bandeau->Line1;
+    FraTTT = m_bandeau->FraTTT;
+    Shape1 = m_bandeau->Shape1;
+    LTTT = m_bandeau->LTTT;
+    connect(m_bandeau, &BandeauLecteur::geste, this, &MonLatte::Souris);
     const int coteIco = Twips::versPixels(480);
     for (int i = 0; i < IconesLecteur::nombreIco; ++i)
         Ico[size_t(i)] = IconesLecteur::ico(i, coteIco);
@@ -255,9 +259,6 @@ void MonLatte::construireControles()
     m_gestes->suivre(this, CibleSouris::Fond);
     m_gestes->suivre(Vue, CibleSouris::Vue);
     m_gestes->suivre(SENSE, CibleSouris::SENSE);
-    m_gestes->suivre(F, CibleSouris::Bandeau);
-    for (const DispositionBandeau::Controle& c : DispositionBandeau::controles())
-        m_gestes->suivre(m_bandeau->bouton(c.cible), c.cible);
     m_gestes->suivre(Label3, CibleSouris::Label3);
 }
 
@@ -279,44 +280,26 @@ void MonLatte::pointeurOccupe(bool occupe)
 void MonLatte::Form_Load()
 {
     CacherBarre();
-    InitPauses(*this);
-    Reseau = true;
+    InitPauses(m_pauses);
+    m_lien.definirActif(true);
 
     // The window over the whole screen, and the corner pictures.
     const QSize ecran = Ecran::tailleTwips();
     const int W = ecran.width(), H = ecran.height();
     setGeometry(QRect(QPoint(0, 0), Ecran::taillePixels()));
+    m_decodeur->definirEcran(Ecran::taillePixels());
     placer(PTiming, 10, H - (TaillePTiming + 10), TaillePTiming, TaillePTiming);
     placer(Iweb, W - TailleIweb - 30, 30, TailleIweb, TailleIweb);
 
     TeleCom = DossierProgramme::fichier(QStringLiteral("vueelev.vus"));
-    const ReglagesVuzaz reglages = ReglagesVuzaz::lire(ecran, QSize(LargeurF, HauteurF));
-    TeleInst = reglages.teleInst;
-
-    Matin = reglages.matin;
-    Soir = reglages.soir;
-    Dejeuner = reglages.dejeuner;
-    Depart = reglages.depart;
-
-    Variables::sSite = reglages.site;
-    Variables::sSalle = reglages.salle;
-    Variables::sServeur = reglages.serveur;
-    Variables::sUtilisateur = reglages.utilisateur;
-    Variables::sMotDePasse = reglages.motDePasse;
-
-    StagiaireON = reglages.stagiaires;
-
-    PauseM = PauseA = PauseDej = PauseDep = false;
+    m_reglages = ReglagesVuzaz::lire(ecran, QSize(LargeurF, HauteurF));
+    m_lien.definirChemin(m_reglages.teleInst);
+    m_pauses.definirHeures({m_reglages.matin, m_reglages.dejeuner, m_reglages.soir, m_reglages.depart});
+    StagiaireON = m_reglages.stagiaires;
     AfPhoto = true;
-    PauseM = HeurePassee(Matin);
-    PauseDej = HeurePassee(Dejeuner);
-    PauseA = HeurePassee(Soir);
-    PauseDep = HeurePassee(Depart);
+    m_pauses.marquerPassees();
 
-    FLeftRed = reglages.fLeftRed;
-    FTopRed = reglages.fTopRed;
-    FLeftAgr = reglages.fLeftAgr;
-    FTopAgr = reglages.fTopAgr;
+    m_bandeau->definirPlaces({m_reglages.fLeftAgr, m_reglages.fTopAgr}, {m_reglages.fLeftRed, m_reglages.fTopRed});
 
     // Bottom band, corner and text placements.
     placer(SENSE, 0, H - HauteurSENSE, W, HauteurSENSE);
@@ -327,10 +310,6 @@ void MonLatte::Form_Load()
     placer(Command1, 0 + LargeurTextInst / 2, H - HauteurTextInst - 20 + HauteurCommand1, LargeurCommand1,
            HauteurCommand1);
     PTiming->setCursor(Label3->cursor());
-
-    Variables::GardeFocus = reglages.gardeFocus;
-    Variables::ImageWeb = reglages.imageWeb;
-    Variables::JouerSons = reglages.jouerSons;
 
     Text1->move(Twips::versPixels(30), Text1->y());
     placer(Frame2, 0, H - HauteurFrame2 - 200, LargeurFrame2, HauteurFrame2);
@@ -352,7 +331,7 @@ void MonLatte::Form_Load()
     const CommandeVuzaz::Cours cours = CommandeVuzaz::depuisArguments(m_arguments);
     if (!cours.erreur.isEmpty())
         Dialogues::courant().message(this, cours.erreur, QString(), Dialogues::Icone::Exclamation);
-    m_coursLigneCommande = cours.fichier;
+    m_ouverture.definirLigneCommande(cours.fichier);
     OuvreVuzaz();
     if (m_termine)
         return;
@@ -372,7 +351,7 @@ void MonLatte::Terminer()
     // goes; a server out of reach holds the end no longer than its time-outs.
     FinEnvoisStagiaires();
     AffichageImage::abandonner(*this);
-    if (Variables::ImageWeb) {
+    if (m_reglages.imageWeb) {
         const QString tmp = TelechargementVue::fichierTMP();
         if (!tmp.isEmpty())
             QFile::remove(tmp);
@@ -380,6 +359,10 @@ void MonLatte::Terminer()
     const QString commandes = versNatif(TeleCom);
     if (!commandes.isEmpty())
         QFile::remove(commandes);
+    // The remote-control file is deleted, or its last content written,
+    // before the player ends; a disk that does not answer holds it no
+    // longer than a few seconds.
+    m_lien.attendre(5000);
     QCoreApplication::processEvents();
     for (QWidget* f : std::initializer_list<QWidget*>{FenApercu, FenConfig, FenFormHeure, FenGotoPage, FenPause,
                                                       FenQuitter, FenTiming, FenSplash})
@@ -431,7 +414,7 @@ void MonLatte::Decharge(QWidget* fenetre)
 void MonLatte::Charge_Click()
 {
     CC = true;
-    Bip(1);
+    Bip(m_reglages, 1);
     OuvreVuzaz();
 }
 
@@ -445,183 +428,65 @@ void MonLatte::OuvreVuzaz()
     InhibFocus = true;
 
     // What is open now comes back when the opening gives no course.
-    Cours avant{m_entrees, Chemin, Programme, Vues, Etap};
-
-    if (!CC && !m_coursLigneCommande.isEmpty()) {
-        Programme = m_coursLigneCommande;
+    const NavigationCours::Cours avant = m_navigation.cours();
+    const OuvertureCours::Choix choix = m_ouverture.choisir(CC, NF, avant);
+    if (!choix.ligneCommande) {
+        NumPage = 0;
+        Ata.clear();
+    }
+    if (choix.ouvrir)
         ChargeEtAffiche(avant);
-        return;
-    }
-
-    Vues = 0;
-    Etap = 0;
-    NumPage = 0;
-    Ata.clear();
-
-    bool defaut = false;
-    if (!CC) {
-        const QDate jour = LocaleSysteme::lireDateCourte(DernierCours::date());
-        if (!jour.isValid()) {
-            defaut = true;
-        } else if (ReglesReprise::dernierCoursRecent(jour, Horloge::aujourdhui())) {
-            Programme = DernierCours::chemin();
-            if (CheminWindows::aUnLecteur(Programme)) {
-                const QString natif = versNatif(Programme);
-                const QFileInfo info(natif);
-                if (natif.isEmpty() || !info.isFile())
-                    defaut = true;
-                else if (info.size() != 0) {
-                    ChargeEtAffiche(avant);
-                    return;
-                }
-            }
-        }
-    }
-
-    // The open dialog; after a failure it is the second chance, and a
-    // dialog that gives no usable course then counts as a cancel.
-    for (int essai = defaut ? 1 : 0; essai < 2; ++essai) {
-        bool echec = false;
-        const QString choisi = ChoisitCours(&echec);
-        if (!choisi.isEmpty()) {
-            QString dossier = CheminWindows::dossier(choisi);
-            if (!dossier.endsWith(u'\\'))
-                dossier += u'\\';
-            ReglagesRegistre::courant().EcritReglage(DossierProgramme::nomApplication(), QStringLiteral("Chemin"),
-                                                     QStringLiteral("Chemin"), dossier);
-            DernierCours::retenirChemin(choisi);
-            Programme = choisi;
-            m_entrees.fill(QString());
-            ChargeEtAffiche(avant);
-            return;
-        }
-        if (!echec)
-            break;
-    }
-
-    Vues = avant.vues;
-    Etap = avant.etap;
-    if (Programme.isEmpty())
+    else if (m_navigation.fichier().isEmpty())
         Terminer();
 }
 
-QString MonLatte::ChoisitCours(bool* defaut)
+void MonLatte::ChargeEtAffiche(const NavigationCours::Cours& avant)
 {
-    const QString depart = ReglagesRegistre::courant().LitReglage(
-        DossierProgramme::nomApplication(), QStringLiteral("Chemin"), QStringLiteral("Chemin"), QStringLiteral("C:\\"));
-    QString dossier = versNatif(depart);
-    if (!NF.isEmpty()) {
-        const QString fichier = CheminWindows::aUnLecteur(NF) ? versNatif(NF) : dossier + u'/' + NF;
-        if (!fichier.isEmpty())
-            dossier = fichier;
+    // Nothing read: the course that was open stays, whole, and the entry on
+    // screen is not run again (no program, document or box twice).
+    if (!m_ouverture.charger(avant) && m_navigation.vues() > 0) {
+        CC = false;
+        return;
     }
-    const QString natif = Dialogues::courant().ouvrirFichier(this, QStringLiteral("Choisissez un ATA"), dossier,
-                                                            QStringLiteral("Déroulé de cours (*.SQD)|*.SQD"));
-    if (natif.isEmpty())
-        return QString();
-    const QString choisi = versWindows(natif);
-    if (choisi.isEmpty()) {
-        Dialogues::courant().message(
-            this,
-            QStringLiteral("Le déroulé de cours « %1 » ne se trouve sur aucun des lecteurs de Vuzaz : "
-                           "il ne peut pas être ouvert.").arg(natif),
-            QString(), Dialogues::Icone::Exclamation);
-        *defaut = true;
-    }
-    return choisi;
-}
-
-void MonLatte::ChargeEtAffiche(const Cours& avant)
-{
-    ChargeEntrees();
-    if (Vues == 0) {
-        // Nothing read: the course that was open stays, whole, and the entry
-        // on screen is not run again (no program, document or box twice).
-        m_entrees = avant.entrees;
-        Chemin = avant.chemin;
-        Programme = avant.programme;
-        Vues = avant.vues;
-        Etap = avant.etap;
-        if (Vues > 0) {
-            CC = false;
-            return;
-        }
-    } else {
-        Etap = 0;
-    }
-    if (!CC)
-        Reprise();
+    if (!CC && m_ouverture.reprendre())
+        Page->setText(entree(m_navigation.etap()));
     CC = false;
-    m_bandeau->placer(QPoint(FLeftAgr, FTopAgr));
+    m_bandeau->placer(QPoint(m_bandeau->FLeftAgr, m_bandeau->FTopAgr));
     Affichage();
-}
-
-void MonLatte::ChargeEntrees()
-{
-    Vues = 0;
-    Programme = CommandeVuzaz::sansGuillemets(Programme);
-    const QString natif = versNatif(Programme);
-    const std::optional<QStringList> lignes =
-        natif.isEmpty() ? std::nullopt : FichierTexte::lireLignes(natif);
-    if (lignes && !lignes->isEmpty()) {
-        Chemin = RemplaceTexte(lignes->first(), QStringLiteral("vuzaz"), QStringLiteral("Vuzaz"));
-        for (qsizetype i = 1; i < lignes->size() && Vues < MaxEntrees; ++i)
-            m_entrees[Vues++] = lignes->at(i);
-    }
-    if (Vues > 350)
-        Dialogues::courant().message(this, MessageTropDeVues, QString(), Dialogues::Icone::Critique);
-}
-
-void MonLatte::Reprise()
-{
-    if (!m_coursLigneCommande.isEmpty()) {
-        Etap = 0;
-        return;
-    }
-    const std::optional<int> index =
-        ReglesReprise::indexDeReprise(FichierReprise::lire(Chemin), Vues, Horloge::aujourdhui());
-    if (!index)
-        return;
-    Etap = *index;
-    Page->setText(entree(Etap));
 }
 
 void MonLatte::EnregistrePage()
 {
-    Bip(1);
-    FichierReprise::ecrire(Chemin, Etap, Horloge::aujourdhui());
+    Bip(m_reglages, 1);
+    FichierReprise::ecrire(m_navigation.chemin(), m_navigation.etap(), Horloge::aujourdhui());
 }
 
 void MonLatte::Retour_Click()
 {
-    Bip(1);
-    const std::optional<FichierReprise::Lecture> l = FichierReprise::lire(Chemin);
-    if (!l || l->index < 0 || l->index >= Vues)
+    Bip(m_reglages, 1);
+    const std::optional<FichierReprise::Lecture> l = FichierReprise::lire(m_navigation.chemin());
+    if (!l || !m_navigation.dansCours(l->index))
         return;
-    Etap = l->index;
+    m_navigation.definirEtap(l->index);
     Affichage();
     AfficheMenu(false);
 }
 
 // ---------------------------------------------------------------- showing an entry
 
-QString MonLatte::entree(int i) const
-{
-    return i >= 0 && i < MaxEntrees ? m_entrees[static_cast<size_t>(i)] : QString();
-}
-
 void MonLatte::AllerA(int index)
 {
-    if (m_termine || Vues <= 0)
+    if (m_termine || !m_navigation.allerA(index))
         return;
-    Etap = std::clamp(index, 0, std::min(Vues, MaxEntrees) - 1);
     Affichage();
 }
 
 void MonLatte::Affichage()
 {
-    if (m_termine || Etap < 0 || Etap >= MaxEntrees)
+    if (m_termine)
         return;
+    const int etap = m_navigation.etap();
+    const QString& chemin = m_navigation.chemin();
     const int numero = ++m_numeroAffichage;
     AffichageImage::abandonner(*this);
     pointeurOccupe(true);
@@ -631,11 +496,11 @@ void MonLatte::Affichage()
     Vue->show();
     AnnonceSuivante();
     EcritTeleInst();
-    Label1->setText(QString::number(Etap + 1));
-    Label2->setText(QString::number(Vues));
+    Label1->setText(QString::number(etap + 1));
+    Label2->setText(QString::number(m_navigation.vues()));
     Text2->clear();
     Vue->clear();
-    if (Chemin.isEmpty()) {
+    if (chemin.isEmpty()) {
         pointeurOccupe(false);
         return;
     }
@@ -643,10 +508,13 @@ void MonLatte::Affichage()
     placer(Vue, 0, 0, ecran.width(), ecran.height() - 885);
     pointeurOccupe(true);
 
-    const QString e = entree(Etap);
-    m_genreAffiche = EntreeDeroule::genre(e, Chemin, &ExisteFichier);
+    // The picture to show is decoded first, then those a move can reach;
+    // views passed over are no longer decoded.
+    anticiperVoisines();
+    const QString e = entree(etap);
+    m_genreAffiche = EntreeDeroule::genre(e, chemin, &ExisteFichier);
     m_cibleAffichee = m_genreAffiche == GenreEntree::EntreeDocument
-        ? EntreeDeroule::cheminDocument(e, Chemin, &ExisteFichier)
+        ? EntreeDeroule::cheminDocument(e, chemin, &ExisteFichier)
         : e;
     switch (m_genreAffiche) {
     case GenreEntree::EntreeVue:
@@ -662,22 +530,21 @@ void MonLatte::Affichage()
         return; // a later display has the screen
     if (!AffichageImage::enAttente(*this))
         pointeurOccupe(false); // else the view fetched from the site ends the display
-    anticiperVoisines();
 }
 
 void MonLatte::anticiperVoisines()
 {
-    if (Chemin.isEmpty())
+    const QString& chemin = m_navigation.chemin();
+    if (chemin.isEmpty())
         return;
     const QSize ecran = Ecran::tailleTwips();
     QList<DecodeurVues::Demande> demandes;
-    for (int i : {Etap + 1, Etap - 1}) {
-        if (i < 0 || i >= Vues)
-            continue;
+    // The entry shown first, then those the next move can reach.
+    for (int i : QList<int>{m_navigation.etap()} + m_navigation.atteignables()) {
         const QString e = entree(i);
-        const GenreEntree g = EntreeDeroule::genre(e, Chemin, &ExisteFichier);
+        const GenreEntree g = EntreeDeroule::genre(e, chemin, &ExisteFichier);
         if (g == GenreEntree::EntreeVue || (g == GenreEntree::EntreePhoto && AfPhoto))
-            demandes.append({Chemin + u'\\' + e,
+            demandes.append({chemin + u'\\' + e,
                              g == GenreEntree::EntreePhoto ? DecodeurVues::Mise::Photo : DecodeurVues::Mise::Etiree,
                              ecran, Ecran::dpi()});
     }
@@ -722,7 +589,7 @@ void MonLatte::ArreteFilm()
 // The handlers of the kinds of entry that show no picture.
 void MonLatte::OuvreDocument(const QString& chemin)
 {
-    OuvertureDocument::ouvrir(*this, chemin, chemin != entree(Etap));
+    OuvertureDocument::ouvrir(*this, chemin, chemin != entree(m_navigation.etap()));
 }
 void MonLatte::LanceProgramme(const QString& e) { LancementProgramme::lancer(*this, e); }
 void MonLatte::OuvreCoursSuivant(const QString& e) { RenvoiCours::ouvrir(*this, e); }
@@ -742,7 +609,15 @@ void MonLatte::AnnonceSuivante()
     if (m_dansAnnonce)
         return;
     m_dansAnnonce = true;
-    AnnonceEntrees::annoncer(*this);
+    const AnnonceEntrees::Annonce a = AnnonceEntrees::annonce(m_navigation);
+    const auto image = [this](int i) { return i < 0 ? ImageCommand1 : Ico[size_t(i)]; };
+    for (int son : a.sons)
+        Bip(m_reglages, son);
+    SENSE->setToolTip(a.bulle);
+    Plus->setPixmap(image(a.plus));
+    Moins->setPixmap(image(a.moins));
+    if (a.complet)
+        AfficheMenu(true);
     m_dansAnnonce = false;
 }
 
@@ -780,31 +655,31 @@ void MonLatte::EnregistrePositions()
 
 void MonLatte::EcritTeleInst()
 {
-    const QString code = AtaDuChemin(Chemin);
+    const QString code = AtaDuChemin(m_navigation.chemin());
     if (!code.isEmpty())
         Ata = code;
-    if (TeleInst.isEmpty() || !Reseau)
+    if (m_lien.chemin().isEmpty() || !m_lien.actif())
         return;
     if (Ata.isEmpty())
-        Ata = AtaDuVuzaz(QString(), Programme);
+        Ata = AtaDuVuzaz(QString(), m_navigation.fichier());
+    const int etap = m_navigation.etap();
     FichierTelecommande::Position p;
     p.ata = Ata;
-    p.entree = entree(Etap);
-    p.vues = Vues;
-    p.suivante = Etap + 1 < Vues ? entree(Etap + 1) : QString();
-    p.etape = Etap;
-    FichierTelecommande::ecrire(TeleInst, p); // a failed write is passed over
+    p.entree = entree(etap);
+    p.vues = m_navigation.vues();
+    p.suivante = entree(etap + 1);
+    p.etape = etap;
+    m_lien.ecrire(p);
 }
 
 void MonLatte::TestReseau()
 {
-    if (!FichierTelecommande::testerLien(TeleInst))
-        Reseau = false;
+    m_lien.tester();
 }
 
 void MonLatte::EffaceTeleInst()
 {
-    FichierTelecommande::effacer(TeleInst);
+    m_lien.effacer();
 }
 
 // ---------------------------------------------------------------- keys and housekeeping
@@ -860,7 +735,7 @@ void MonLatte::Souris(CibleSouris cible, GesteSouris geste, Qt::MouseButton bout
     Agit(SourisLecteur::action(cible, geste, bouton));
 }
 
-void MonLatte::SourisBouge(CibleSouris cible, QPoint xy)
+void MonLatte::SourisBouge(CibleSouris cible, QPoint)
 {
     if (m_termine)
         return;
@@ -873,12 +748,8 @@ void MonLatte::SourisBouge(CibleSouris cible, QPoint xy)
     case CibleSouris::SENSE:
         RetablitIcones(0);
         break;
-    case CibleSouris::Fond:
-    case CibleSouris::Label3:
-        break;
     default:
-        m_bandeau->survol(cible, Twips::depuisPixels(xy.x()));
-        break;
+        break; // the strip answers the pointer itself
     }
 }
 
@@ -895,18 +766,16 @@ void MonLatte::Agit(ActionLecteur action)
     case A::Aucune:
         break;
     case A::AvanceBouton:
-        DernBouton = 2;
+        m_navigation.definirDernierBouton(NavigationCours::Bouton::Avance);
         VueSuivante();
         break;
     case A::ReculeBouton:
-        DernBouton = 1;
+        m_navigation.definirDernierBouton(NavigationCours::Bouton::Recule);
         VuePrecedente();
         break;
     case A::Repete:
-        if (DernBouton == 2)
-            VueSuivante();
-        else if (DernBouton == 1)
-            VuePrecedente();
+        if (const auto m = m_navigation.repetition())
+            *m == NavigationCours::Mouvement::Suivante ? VueSuivante() : VuePrecedente();
         break;
     case A::VueSuivante: VueSuivante(); break;
     case A::VuePrecedente: VuePrecedente(); break;
@@ -936,7 +805,7 @@ void MonLatte::Agit(ActionLecteur action)
         Text2->setFocus();
         break;
     case A::TexteInstructeur:
-        Bip(1);
+        Bip(m_reglages, 1);
         if (!TextInst->isHidden()) {
             TextInst->hide();
             Command1->hide();
@@ -960,7 +829,7 @@ void MonLatte::Agit(ActionLecteur action)
         Ldeplace->setVisible(Ldeplace->isHidden());
         Ldeplace->raise();
         Text2->setFocus();
-        Bip(4);
+        Bip(m_reglages, 4);
         break;
     case A::Quitter: DemandeQuitter(); break;
     case A::Echap:
@@ -1013,32 +882,14 @@ void MonLatte::VueSuivante()
         return;
     Plus->setFrameShape(QFrame::Box);
     // A break that is due is announced instead of the move.
-    struct Moment {
-        float heure;
-        bool fait;
-        const char* code;
-    };
-    for (const Moment& p : {Moment{Depart, PauseDep, "PD"}, Moment{Soir, PauseA, "PA"},
-                            Moment{Dejeuner, PauseDej, "PB"}, Moment{Matin, PauseM, "PM"}}) {
-        if (!p.fait && HeurePassee(p.heure)) {
-            Raison = QString::fromLatin1(p.code);
-            AnnoncePause(*this);
-            return;
-        }
+    if (const QString due = m_pauses.due(); !due.isEmpty()) {
+        m_pauses.definirRaison(due);
+        AnnoncePause(*this);
+        return;
     }
-    if (!Raison.isEmpty())
+    if (!m_pauses.raison().isEmpty())
         Decharge(FenPause);
-    if (Vues <= 0) {
-        EffaceCadres();
-        return;
-    }
-    Etap = Etap + 1;
-    if (Etap >= Vues) {
-        Etap = Vues - 1;
-        EffaceCadres();
-        return;
-    }
-    AfficheVoisine();
+    Deplacement(NavigationCours::Mouvement::Suivante);
 }
 
 void MonLatte::VuePrecedente()
@@ -1046,19 +897,16 @@ void MonLatte::VuePrecedente()
     if (m_termine)
         return;
     Moins->setFrameShape(QFrame::Box);
-    Etap = Etap - 1;
-    if (Etap < 0 || Vues <= 0) {
-        Etap = 0;
+    Deplacement(NavigationCours::Mouvement::Precedente);
+}
+
+void MonLatte::Deplacement(NavigationCours::Mouvement mouvement)
+{
+    const std::optional<NavigationCours::Arrivee> a = m_navigation.deplacer(mouvement);
+    if (!a || !a->change) {
         EffaceCadres();
         return;
     }
-    if (Etap >= Vues)
-        Etap = Vues - 1;
-    AfficheVoisine();
-}
-
-void MonLatte::AfficheVoisine()
-{
     const QPointer<MonLatte> garde(this);
     AfficheDeplacement(true);
     if (garde && !m_termine)
@@ -1067,7 +915,7 @@ void MonLatte::AfficheVoisine()
 
 void MonLatte::AfficheDeplacement(bool replieMenu)
 {
-    Page->setText(entree(Etap));
+    Page->setText(entree(m_navigation.etap()));
     if (replieMenu && !Help->isHidden())
         AfficheMenu(false);
     if (!TextInst->isHidden())
@@ -1077,18 +925,9 @@ void MonLatte::AfficheDeplacement(bool replieMenu)
 
 void MonLatte::PremiereVue()
 {
-    if (m_termine || Vues <= 0)
+    if (m_termine || !m_navigation.deplacer(NavigationCours::Mouvement::Premiere))
         return;
-    Etap = 0;
     Affichage();
-}
-
-int MonLatte::derniereCible() const
-{
-    if (Vues <= 0)
-        return -1;
-    const int derniere = std::min(Vues, MaxEntrees) - 1;
-    return entree(derniere).left(6) == u"OUVRIR" ? derniere - 1 : derniere;
 }
 
 void MonLatte::Dern_Click()
@@ -1100,37 +939,33 @@ void MonLatte::Dern_Click()
 bool MonLatte::AllerALaFin()
 {
     EnregistrePage();
-    const int cible = derniereCible();
-    if (cible < 0)
+    if (!m_navigation.deplacer(NavigationCours::Mouvement::Derniere))
         return false;
-    Etap = cible;
     Affichage();
     return true;
 }
 
 void MonLatte::PPlus_Click()
 {
-    if (m_termine || Vues <= 0)
+    if (m_termine)
         return;
-    Etap = Etap + 2;
-    if (Etap > Vues - 1) {
-        Etap = Vues - 1;
+    const std::optional<NavigationCours::Arrivee> a = m_navigation.deplacer(NavigationCours::Mouvement::PlusDeux);
+    if (!a)
+        return;
+    if (a->butee)
         Text2->setFocus();
-    }
     AfficheDeplacement(false);
 }
 
 void MonLatte::MMoins_Click()
 {
-    if (m_termine || Vues <= 0)
+    if (m_termine)
         return;
-    Etap = Etap - 2;
-    if (Etap <= 0) {
-        Etap = 0;
+    const std::optional<NavigationCours::Arrivee> a = m_navigation.deplacer(NavigationCours::Mouvement::MoinsDeux);
+    if (!a)
+        return;
+    if (a->butee || a->etap == 0)
         Text2->setFocus();
-    }
-    if (Etap > Vues - 1)
-        Etap = Vues - 1;
     AfficheDeplacement(false);
 }
 
@@ -1159,7 +994,7 @@ void MonLatte::BasculeStagiaires()
         q->Check2->setChecked(StagiaireON);
     }
     if (StagiaireON) {
-        QString vue = entree(Etap);
+        QString vue = entree(m_navigation.etap());
         TelecStagiaire(*this, vue);
     } else {
         Istag->hide();
@@ -1195,7 +1030,7 @@ void MonLatte::Timer1_Timer()
         MajTiming(*this);
     if (CuR)
         Vue->setCursor(IconE);
-    if (Variables::GardeFocus && !InhibFocus)
+    if (m_reglages.gardeFocus && !InhibFocus)
         Text2->setFocus();
 }
 

@@ -6,6 +6,11 @@
 #include <QWidget>
 #include "ActionLecteur.h"
 #include "GenreEntree.h"
+#include "LienConsole.h"
+#include "NavigationCours.h"
+#include "OuvertureCours.h"
+#include "Pauses.h"
+#include "ReglagesVuzaz.h"
 #include "SourisLecteur.h"
 
 #include <QPixmap>
@@ -38,8 +43,9 @@ class frmSplash;
 // The course player's main window: one borderless white window over the
 // whole screen that shows the open course sequence entry by entry.
 //
-// Its public members are the player's shared state: the other windows of
-// the player read and set them directly. Start-up (Form_Load) reads the
+// The course and where it stands are held by NavigationCours, the breaks by
+// Pauses, the link to the console by LienConsole and the options by
+// ReglagesVuzaz; the window shows them. Start-up (Form_Load) reads the
 // settings, tests the link to the instructor's console and opens a course:
 // the one on the command line (at its first entry), else the last course
 // when it was kept or handed over in the last three days (at the entry
@@ -53,7 +59,7 @@ public:
     explicit MonLatte(const QStringList& arguments = {}, QWidget* parent = nullptr);
     ~MonLatte() override;
 
-    static constexpr int MaxEntrees = 601;
+    static constexpr int MaxEntrees = NavigationCours::MaxEntrees;
 
     // ---- Start-up and end ----
     // The start-up sequence: shows the window full screen and opens a course.
@@ -69,11 +75,11 @@ public:
     void MontrerBarre();
 
     // ---- Opening a course ----
+    // Opens a course (see OuvertureCours) and shows it; with none at start-up
+    // the player ends.
     void OuvreVuzaz();
     // Strip image "Charge" and key N: change of course through the dialog.
     void Charge_Click();
-    void ChargeEntrees();
-    void Reprise();
     // Saves the current entry in the views folder's "Last.txt".
     void EnregistrePage();
     // Strip image "Retour" and key R: back to the entry saved in "Last.txt".
@@ -85,8 +91,19 @@ public:
     // Moves to an entry (clamped to the course) and shows it; nothing
     // happens when no course is loaded.
     void AllerA(int index);
-    // Entry i of the open course; empty outside the slots.
-    QString entree(int i) const;
+    // Entry i of the open course; empty outside the course.
+    QString entree(int i) const { return m_navigation.entree(i); }
+    // The open course and where it stands.
+    NavigationCours& navigation() { return m_navigation; }
+    const NavigationCours& navigation() const { return m_navigation; }
+    // The break hours and the breaks taken.
+    Pauses& pauses() { return m_pauses; }
+    // The remote-control file.
+    LienConsole& lien() { return m_lien; }
+    // The player's options and course-server settings, read at start-up and
+    // changed by the settings window.
+    ReglagesVuzaz& reglages() { return m_reglages; }
+    const ReglagesVuzaz& reglages() const { return m_reglages; }
     // Dark screen shared by documents, programs, exercises, messages and films.
     void FondNoir();
     // The background of the window and of the strip.
@@ -153,8 +170,9 @@ public:
     void KeyDown(int codeTouche, Qt::KeyboardModifiers modificateurs);
     // A gesture of the mouse (see SourisLecteur and GestesSouris).
     void Souris(CibleSouris cible, GesteSouris geste, Qt::MouseButton bouton);
-    // The pointer moved over a place that answers the mouse (`xy`, pixels
-    // inside it): hover pictures, tooltip and pointer.
+    // The pointer moved over the view, the bottom band or the background
+    // (the strip answers its own): the pointer over the view shows again,
+    // the strip's pictures come back.
     void SourisBouge(CibleSouris cible, QPoint xy);
     void DemandeQuitter();
     void AfficheHeure();
@@ -189,43 +207,25 @@ public:
     static void Decharge(QWidget* fenetre);
 
     // ---- Shared state ----
-    int Vues = 0;
-    int Etap = 0;
-    int XTTT = 0;
-    float Dejeuner = 11.25f;
-    float Matin = 9.5f;
-    float Depart = 16.25f;
-    float Soir = 14.5f;
-    int FLeftRed = 0;
-    int FLeftAgr = 0;
-    int FTopRed = 0;
-    int FTopAgr = 0;
-    int DernBouton = 0;
     QVariant NumPage = 0;
-    QString Chemin;
-    QString Raison;
-    QString Programme;
     QString TeleCom;
-    QString TeleInst;
     QString NF;
     QString Ata;
     QString Im2;
     QString AtAST;
-    bool Reseau = false;
+    // The web address of the view last fetched from the course web site.
+    QString AdresseImage;
     bool CC = false;
     bool StagiaireON = false;
     bool Deplace = false;
-    bool PauseM = false;
-    bool PauseA = false;
     bool BidouillE = false;
     bool CuR = false;
-    bool PauseDep = false;
-    bool PauseDej = false;
     bool AfPhoto = true;
     bool SuiviTiming = false;
     bool InhibFocus = false;
 
-    // ---- Controls (object names as the player knows them) ----
+    // ---- Controls (object names as the player knows them; F and the
+    // controls on it belong to the strip, see BandeauLecteur) ----
     QLabel* Vue = nullptr;
     QLabel* Vue2 = nullptr;
     QFrame* F = nullptr;
@@ -238,10 +238,6 @@ public:
     // the text database button Command1.
     std::array<QPixmap, 8> Ico;
     QPixmap ImageCommand1;
-    // The strip's picture buttons at rest and under the pointer, by their
-    // picture index (see ImagesBandeau).
-    std::array<QPixmap, 10> ImaCl;
-    std::array<QPixmap, 10> ImaSO;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QFrame* Line1 = nullptr;
@@ -286,22 +282,14 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
-    struct Cours {
-        std::array<QString, MaxEntrees> entrees;
-        QString chemin, programme;
-        int vues = 0, etap = 0;
-    };
-
     void construireControles();
     void placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur);
     void Form_Unload();
-    // Starts decoding the next and previous views and photos.
+    // Starts decoding the picture of the entry shown, then those of the
+    // entries a move can reach (see NavigationCours::atteignables).
     void anticiperVoisines();
-    // The course chosen in the open dialog (Windows form), empty when none.
-    // `defaut` tells a dialog that could not give a course from a cancel.
-    QString ChoisitCours(bool* defaut);
     // Opening steps: the chosen course is read and shown.
-    void ChargeEtAffiche(const Cours& avant);
+    void ChargeEtAffiche(const NavigationCours::Cours& avant);
     // The entry Etap after a move: its name on the page label, the strip
     // folded (when asked and the full one is shown), the instruction text
     // refreshed, the display; the next and previous moves then take the
@@ -310,9 +298,9 @@ private:
     void AfficheVoisine();
     // Key S: trainee screens on or off.
     void BasculeStagiaires();
-    // End, or the Dern button: the last entry, or none (-1) for an empty
-    // course or one whose only entry is a next course.
-    int derniereCible() const;
+    // A move of the course shown: nothing when it leads nowhere; a one-step
+    // move held back by an end only takes the borders off Plus and Moins.
+    void Deplacement(NavigationCours::Mouvement mouvement);
     // Position saved, then the last entry shown; false when there is none.
     bool AllerALaFin();
 
@@ -324,9 +312,12 @@ private:
     void AfficheMessage(const QString& entree);
     void AfficheFilm(const QString& entree);
 
-    std::array<QString, MaxEntrees> m_entrees;
+    NavigationCours m_navigation;
+    Pauses m_pauses;
+    OuvertureCours m_ouverture;
+    LienConsole m_lien;
+    ReglagesVuzaz m_reglages;
     QStringList m_arguments;
-    QString m_coursLigneCommande;
     bool m_enTerminer = false;
     bool m_fermeParLExterieur = false;
     bool m_termine = false;
@@ -335,6 +326,6 @@ private:
     GenreEntree m_genreAffiche = GenreEntree::EntreeVue;
     QString m_cibleAffichee;
     std::unique_ptr<DecodeurVues> m_decodeur;
-    std::unique_ptr<BandeauLecteur> m_bandeau;
+    BandeauLecteur* m_bandeau = nullptr;
     GestesSouris* m_gestes = nullptr;
 };

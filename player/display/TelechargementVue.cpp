@@ -1,5 +1,6 @@
 #include "TelechargementVue.h"
 #include "RemplaceTexte.h"
+#include "ServeurVuzaz.h"
 #include "TemporairePrive.h"
 
 #include <QUrl>
@@ -11,9 +12,15 @@ TelechargementVue::Attentes& attentesCourantes()
     return a;
 }
 
-QString suite(const QString& dossierVues, const QString& entree)
+QString barres(const QString& texte)
 {
-    return dossierVues.mid(3) + u'/' + entree;
+    return RemplaceTexte(texte, QStringLiteral("\\"), QStringLiteral("/"));
+}
+
+// The names of the view's folders (without the drive) and file.
+QStringList noms(const QString& dossierVues, const QString& entree)
+{
+    return barres(dossierVues.mid(3) + u'/' + entree).split(u'/');
 }
 
 }
@@ -22,16 +29,12 @@ namespace TelechargementVue {
 
 QString adresse(const QString& site, const QString& dossierVues, const QString& entree)
 {
-    return RemplaceTexte(site + suite(dossierVues, entree), QStringLiteral("\\"), QStringLiteral("/"));
+    return ServeurVuzaz::adresseVue(barres(site), noms(dossierVues, entree));
 }
 
 QString requete(const QString& site, const QString& dossierVues, const QString& entree)
 {
-    const QStringList noms = RemplaceTexte(suite(dossierVues, entree), QStringLiteral("\\"), QStringLiteral("/")).split(u'/');
-    QStringList codes;
-    for (const QString& n : noms)
-        codes << QString::fromLatin1(QUrl::toPercentEncoding(n));
-    return RemplaceTexte(site, QStringLiteral("\\"), QStringLiteral("/")) + codes.join(u'/');
+    return ServeurVuzaz::requeteVue(barres(site), noms(dossierVues, entree));
 }
 
 QString fichierTMP()

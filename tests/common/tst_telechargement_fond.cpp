@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -113,8 +114,9 @@ private Q_SLOTS:
             QCOMPARE(fin[0][0].toString(), serveur->url() + "vue");
             QFile::remove(fin[0][1].toString());
 
-            // The abandoned fetches end within about a second, untold.
-            QTest::qWait(1500);
+            // The abandoned fetches end within about a second, untold: once
+            // every worker has ended, only the good fetch was told.
+            QTRY_COMPARE_WITH_TIMEOUT(t.findChildren<QFutureWatcherBase*>().size(), 0, 5000);
             QCOMPARE(fin.size(), 1);
 
             t.demarrer(muet.url() + "derniere");

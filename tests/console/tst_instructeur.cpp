@@ -577,7 +577,9 @@ private Q_SLOTS:
         f->prendreFocus();
         f->ActualiserAffichage();
         f->Util[1]->trigger();
-        QTest::qWait(1200); // a tick of the running timer
+        QSignalSpy tic(f->suivi->minuterie(), &QTimer::timeout);
+        QVERIFY(tic.wait(5000)); // a tick of the running timer
+        QCoreApplication::processEvents();
         QCOMPARE(compteur.activations, 0);
         QCOMPARE(QApplication::activeWindow(), &lecteur);
         QVERIFY(f->isVisible());

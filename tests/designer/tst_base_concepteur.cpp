@@ -166,7 +166,12 @@ class TstBaseConcepteur : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { ModeAffichage::installer(&affichage); }
+    void initTestCase()
+    {
+        ModeAffichage::installer(&affichage);
+        // A base held by another program is given up on after 300 ms, not 5 s.
+        BaseTexte::attenteParDefaut() = 300;
+    }
     void cleanupTestCase() { ModeAffichage::installer(nullptr); }
 
     void init()
@@ -880,7 +885,7 @@ private Q_SLOTS:
             modale = vue->isModal();
             curseurRendu = QApplication::overrideCursor() == nullptr;
             principaleVisible = f->isVisible();
-            QTest::mouseClick(vue->findChild<QPushButton*>("Retour"), Qt::LeftButton);
+            QTest::mouseClick(vue->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         });
         attente.start(10);
         // Whatever happens, no modal window outlives the test.
@@ -910,7 +915,7 @@ private Q_SLOTS:
         QVERIFY(editeur->windowState() & Qt::WindowMaximized);
         QVERIFY(!editeur->isModal());
         QVERIFY(f->isVisible());
-        QTest::mouseClick(editeur->findChild<QPushButton*>("Retour"), Qt::LeftButton);
+        QTest::mouseClick(editeur->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QTRY_VERIFY(!editeur);
     }
 };

@@ -1,8 +1,10 @@
 #pragma once
 // Fixtures of the player's tests: course files, settings and the resume file
 // of a private tree, and a player window whose end is recorded.
+#include "BandeauLecteur.h"
 #include "DernierCours.h"
 #include "DialoguesScriptes.h"
+#include "EcrivainFond.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
 #include "FilmEnregistre.h"
@@ -66,8 +68,15 @@ inline const QString coursW = QStringLiteral("C:\\Tavelinx\\21 Moteur.SQD");
 
 // The remote-control file the tests give the player.
 inline const QString teleInst = QStringLiteral("C:\\Tavelinx\\Instructeur.txt");
+// What the player asked to write is on disk (the per-step files are
+// written in the background).
+inline void attendreEcritures()
+{
+    QVERIFY(EcrivainFond::commun().attendre(10000));
+}
 inline QByteArray octetsTelecommande()
 {
+    attendreEcritures();
     return lireOctets(natifC(QStringLiteral("Tavelinx/Instructeur.txt")));
 }
 inline QByteArray telecommande(const QString& ata, const QString& entree, int vues, const QString& suivante,

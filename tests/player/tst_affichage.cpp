@@ -9,7 +9,6 @@
 #include "Ecran.h"
 #include "ImagesDEssai.h"
 #include "Twips.h"
-#include "Variables.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -129,7 +128,7 @@ private Q_SLOTS:
         if (genre == int(GenreEntree::EntreeRenvoi))
             DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         m->AllerA(index);
-        QCOMPARE(m->Etap, index);
+        QCOMPARE(m->navigation().etap(), index);
         QCOMPARE(int(m->genreAffiche()), genre);
         QCOMPARE(m->cibleAffichee(), cible);
         QCOMPARE(m->Page->text(), page);
@@ -295,7 +294,7 @@ private Q_SLOTS:
 
     void vuesDecodeesDAvance()
     {
-        const QList<QColor> couleurs{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        const QList<QColor> couleurs{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
         QStringList noms;
         for (int i = 0; i < couleurs.size(); ++i) {
             noms << QStringLiteral("V%1").arg(i + 1);
@@ -308,14 +307,17 @@ private Q_SLOTS:
             return DecodeurVues::Demande{"C:\\Tavelinx\\21\\" + nom, DecodeurVues::Mise::Etiree, Ecran::tailleTwips(),
                                          Ecran::dpi()};
         };
-        // The next view is decoded in the background while the first is shown.
+        // The views a move can reach are decoded in the background while
+        // the first is shown: the next, two ahead and the last.
         QTRY_VERIFY(d.pret(demande("V2")));
-        QVERIFY(!d.pret(demande("V3")));
+        QTRY_VERIFY(d.pret(demande("V3")));
+        QTRY_VERIFY(d.pret(demande("V6")));
+        QVERIFY(!d.pret(demande("V4")));
         const int servies = d.servisAvance();
         m->AllerA(1);
         QCOMPARE(d.servisAvance(), servies + 1);
         QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::green));
-        QTRY_VERIFY(d.pret(demande("V3")));
+        QTRY_VERIFY(d.pret(demande("V4")));
         QVERIFY(d.pret(demande("V1")));
         // Back: the previous one was kept.
         m->AllerA(0);
@@ -346,7 +348,7 @@ private Q_SLOTS:
         m2->AllerA(0);
         m2->decodeurVues().vider();
         m2->AllerA(0);
-        QTest::qWait(300); // time enough for a decoding that should not have started
+        m2->decodeurVues().attendreAnticipations(); // every decoding asked ahead has ended
         QVERIFY(!m2->decodeurVues().pret(photo));
     }
 
@@ -354,7 +356,7 @@ private Q_SLOTS:
     {
         // A screen of 4000 x 3000 pixels: each view kept takes about 46 MB.
         const QSize ecran(60000, 45000);
-        DecodeurVues d;
+        DecodeurVues d(QSize(2000, 1500));
         for (int i = 0; i < 6; ++i) {
             ecrire(vue(QStringLiteral("G%1").arg(i)), QSize(40, 30), Qt::red, Qt::blue);
             const DecodeurVues::Image image =
@@ -363,7 +365,7 @@ private Q_SLOTS:
             QCOMPARE(image.naturelle, QSize(40, 30));
         }
         QVERIFY(d.nombreGardees() >= 1);
-        QVERIFY(qint64(d.nombreGardees()) * 4000 * 2941 * 4 <= DecodeurVues::octetsGardes);
+        QVERIFY(qint64(d.nombreGardees()) * 4000 * 2941 * 4 <= d.octetsGardes());
         // A missing file gives no picture.
         QVERIFY(d.image({"C:\\Tavelinx\\21\\ABSENT", DecodeurVues::Mise::Etiree, ecran, 96.0}).image.isNull());
     }

@@ -5,7 +5,6 @@
 #include "CoursDEssai.h"
 #include "DossierProgramme.h"
 #include "Twips.h"
-#include "Variables.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -142,9 +141,9 @@ private Q_SLOTS:
         QCOMPARE(!m->Help->isHidden(), complet);
         QCOMPARE(m->Montre->isHidden(), complet);
         if (complet)
-            QCOMPARE(m->F->pos(), Twips::versPixels(QPoint(m->FLeftAgr, m->FTopAgr)));
+            QCOMPARE(m->F->pos(), Twips::versPixels(QPoint(m->bandeau().FLeftAgr, m->bandeau().FTopAgr)));
         else
-            QCOMPARE(m->F->pos(), Twips::versPixels(QPoint(m->FLeftRed, m->FTopRed)));
+            QCOMPARE(m->F->pos(), Twips::versPixels(QPoint(m->bandeau().FLeftRed, m->bandeau().FTopRed)));
     }
 
     void sons()
@@ -159,13 +158,13 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(s.joues.first()).canonicalFilePath(),
                  QFileInfo(natifC("Tavelinx/Vuzaz/Programmes/xtras/Son2.WAV")).canonicalFilePath());
         // Sounds off, or the file missing: silence, the rest as usual.
-        Variables::JouerSons = false;
+        m->reglages().jouerSons = false;
         s.reinitialiser();
         m->AllerA(0);
         m->AllerA(1);
         QCOMPARE(s.joues, QStringList{});
         QVERIFY(!m->Help->isHidden());
-        Variables::JouerSons = true;
+        m->reglages().jouerSons = true;
         QFile::remove(natifC("Tavelinx/Vuzaz/Programmes/xtras/Son2.WAV"));
         m->AllerA(1);
         QCOMPARE(s.joues, QStringList{});

@@ -7,7 +7,6 @@
 #include "CoursDEssai.h"
 #include "LanceurEnregistreur.h"
 #include "Twips.h"
-#include "Variables.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -68,7 +67,6 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        Variables::GardeFocus = false;
         VERIFIER_DIALOGUES();
     }
 
@@ -102,7 +100,6 @@ private Q_SLOTS:
         for (QString& a : arguments)
             if (a.startsWith("C:/"))
                 a = natifC(a.mid(3));
-        Variables::GardeFocus = true;
         const auto m = demarrer({coursW});
         encadrer(*m);
         LanceurEnregistreur& l = LanceurEnregistreur::installe();
@@ -288,9 +285,9 @@ private Q_SLOTS:
         QCOMPARE(d.vues.size(), 1);
         QCOMPARE(l.documents.size(), documents);
         QCOMPARE(l.demarrages.size(), demarrages);
-        QCOMPARE(m->Programme, coursW);
-        QCOMPARE(m->Etap, ligne);
-        QCOMPARE(m->Vues, int(lignes.size()));
+        QCOMPARE(m->navigation().fichier(), coursW);
+        QCOMPARE(m->navigation().etap(), ligne);
+        QCOMPARE(m->navigation().vues(), int(lignes.size()));
         QCOMPARE(fins(), 0);
     }
 
@@ -314,9 +311,9 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(d.vues[0].defaut).fileName(), "21 Suite.SQD");
         QCOMPARE(canonique(QFileInfo(d.vues[0].defaut).path()), canonique(natifC("Tavelinx")));
         QCOMPARE(m->NF, "21 Suite.SQD");
-        QCOMPARE(m->Programme, "C:\\Tavelinx\\21 Suite.SQD");
-        QCOMPARE(m->Vues, 3);
-        QCOMPARE(m->Etap, 0);
+        QCOMPARE(m->navigation().fichier(), "C:\\Tavelinx\\21 Suite.SQD");
+        QCOMPARE(m->navigation().vues(), 3);
+        QCOMPARE(m->navigation().etap(), 0);
         QCOMPARE(m->Page->text(), "S1");
         QVERIFY(!m->CC);
         QVERIFY(!m->Help->isHidden()); // the full strip
@@ -350,9 +347,9 @@ private Q_SLOTS:
         m->AllerA(Ouvrir);
         QCOMPARE(d.vues.size(), 1);
         QCOMPARE(QFileInfo(d.vues[0].defaut).fileName(), "21 Suite.SQD");
-        QCOMPARE(m->Programme, coursW);
-        QCOMPARE(m->Vues, int(lignes.size()));
-        QCOMPARE(m->Etap, int(Ouvrir));
+        QCOMPARE(m->navigation().fichier(), coursW);
+        QCOMPARE(m->navigation().vues(), int(lignes.size()));
+        QCOMPARE(m->navigation().etap(), int(Ouvrir));
         QCOMPARE(m->Page->text(), "Fin");
         QVERIFY(m->Vue->pixmap().isNull());
         QVERIFY(!QGuiApplication::overrideCursor());

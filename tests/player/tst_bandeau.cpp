@@ -99,9 +99,9 @@ private Q_SLOTS:
         QList<QImage> toutes;
         for (const DispositionBandeau::Controle* c : boutonsImage()) {
             const QSize taille = m->bandeau().bouton(c->cible)->size();
-            QCOMPARE(m->ImaCl[size_t(c->image)].size(), taille);
-            QCOMPARE(m->ImaSO[size_t(c->image)].size(), taille);
-            toutes << image(m->ImaCl[size_t(c->image)]) << image(m->ImaSO[size_t(c->image)]);
+            QCOMPARE(m->bandeau().ImaCl[size_t(c->image)].size(), taille);
+            QCOMPARE(m->bandeau().ImaSO[size_t(c->image)].size(), taille);
+            toutes << image(m->bandeau().ImaCl[size_t(c->image)]) << image(m->bandeau().ImaSO[size_t(c->image)]);
         }
         QCOMPARE(toutes.size(), 20);
         for (int i = 0; i < toutes.size(); ++i)
@@ -115,10 +115,10 @@ private Q_SLOTS:
         // No position stored: the full strip 150 twips from the right edge,
         // at the bottom; the reduced one 3780 twips from the right edge.
         const auto m = demarrerA(0);
-        QCOMPARE(m->FLeftAgr, defautGaucheComplet);
-        QCOMPARE(m->FTopAgr, defautHaut);
-        QCOMPARE(m->FLeftRed, defautGaucheReduit);
-        QCOMPARE(m->FTopRed, defautHaut);
+        QCOMPARE(m->bandeau().FLeftAgr, defautGaucheComplet);
+        QCOMPARE(m->bandeau().FTopAgr, defautHaut);
+        QCOMPARE(m->bandeau().FLeftRed, defautGaucheReduit);
+        QCOMPARE(m->bandeau().FTopRed, defautHaut);
         QVERIFY(m->Help->isVisible());
         QVERIFY(!m->Montre->isVisible());
         QCOMPARE(placeF(*m), pixels(defautGaucheComplet, defautHaut));
@@ -127,7 +127,7 @@ private Q_SLOTS:
         // The buttons have no picture until the first reset.
         QVERIFY(m->bandeau().bouton(CibleSouris::Dern)->pixmap().isNull());
         m->Timer1_Timer();
-        QCOMPARE(image(m->bandeau().bouton(CibleSouris::Dern)->pixmap()), image(m->ImaCl[3]));
+        QCOMPARE(image(m->bandeau().bouton(CibleSouris::Dern)->pixmap()), image(m->bandeau().ImaCl[3]));
     }
 
     void dispositionComplete_data()
@@ -168,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(!m->Help->isVisible());
         clic(*m, m->Montre);
         QVERIFY(m->Help->isVisible());
-        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->navigation().etap(), 4);
         // A jump by two leaves the layout as it is.
         touche(*m, VK::ADD);
         QVERIFY(m->Help->isVisible());
@@ -181,28 +181,28 @@ private Q_SLOTS:
         m->RetablitIcones(0);
         QLabel* dern = m->bandeau().bouton(CibleSouris::Dern);
         survol(*m, dern, {5, 5});
-        QCOMPARE(image(dern->pixmap()), image(m->ImaSO[3]));
+        QCOMPARE(image(dern->pixmap()), image(m->bandeau().ImaSO[3]));
         for (const DispositionBandeau::Controle* c : boutonsImage())
             if (c->cible != CibleSouris::Dern)
-                QCOMPARE(image(m->bandeau().bouton(c->cible)->pixmap()), image(m->ImaCl[size_t(c->image)]));
+                QCOMPARE(image(m->bandeau().bouton(c->cible)->pixmap()), image(m->bandeau().ImaCl[size_t(c->image)]));
         // The tooltip, centred on Dern's left edge, 15 twips above the strip.
         QVERIFY(m->FraTTT->isVisible());
         QCOMPARE(m->LTTT->text(), "Saute à la fin du cours (End)");
         QCOMPARE(m->FraTTT->geometry(), bulleAttendue(*m, 4215));
         QCOMPARE(m->FraTTT->y(), Twips::versPixels(defautHaut - 315));
-        QCOMPARE(m->XTTT, Twips::depuisPixels(5));
+        QCOMPARE(m->bandeau().XTTT, Twips::depuisPixels(5));
 
         // The pointer's tooltip is centred 500 twips left of the button.
         QLabel* curseur = m->bandeau().bouton(CibleSouris::Curseur);
         survol(*m, curseur, {10, 5});
         QCOMPARE(m->LTTT->text(), "Faire apparaître ou disparaître le pointeur à l'écran. (C)");
         QCOMPARE(m->FraTTT->geometry(), bulleAttendue(*m, 4560 - 500));
-        QCOMPARE(image(curseur->pixmap()), image(m->ImaSO[4]));
-        QCOMPARE(image(dern->pixmap()), image(m->ImaCl[3]));
+        QCOMPARE(image(curseur->pixmap()), image(m->bandeau().ImaSO[4]));
+        QCOMPARE(image(dern->pixmap()), image(m->bandeau().ImaCl[3]));
 
         // The housekeeping tick puts every picture back and hides the tooltip.
         m->Timer1_Timer();
-        QCOMPARE(image(curseur->pixmap()), image(m->ImaCl[4]));
+        QCOMPARE(image(curseur->pixmap()), image(m->bandeau().ImaCl[4]));
         QVERIFY(!m->FraTTT->isVisible());
         QVERIFY(m->LTTT->text().isEmpty());
     }
@@ -213,7 +213,7 @@ private Q_SLOTS:
         m->AfficheMenu(true);
         QLabel* debut = m->bandeau().bouton(CibleSouris::Debut);
         survol(*m, debut, {5, 5});
-        QCOMPARE(image(debut->pixmap()), image(m->ImaSO[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO[0]));
         // The pointer moves along the same button at the same x: nothing is
         // done again (a picture taken away meanwhile stays away).
         debut->clear();
@@ -255,24 +255,24 @@ private Q_SLOTS:
         survol(*m, debut, {5, 5});
         survol(*m, m->Plus, {6, 5});
         // The hover picture stays on Debut; Plus has its border.
-        QCOMPARE(image(debut->pixmap()), image(m->ImaSO[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO[0]));
         QCOMPARE(m->Plus->frameShape(), QFrame::Box);
         // The strip's background takes both away, and the tooltip.
         const QPoint entreLesBoutons = Twips::versPixels(QPoint(2400, 450));
         QCOMPARE(m->F->childAt(entreLesBoutons), nullptr);
         survol(*m, m->F, entreLesBoutons);
-        QCOMPARE(image(debut->pixmap()), image(m->ImaCl[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaCl[0]));
         QCOMPARE(m->Plus->frameShape(), QFrame::NoFrame);
         QVERIFY(!m->FraTTT->isVisible());
         // The bottom band and the view reset the pictures too.
         survol(*m, debut, {7, 5});
-        QCOMPARE(image(debut->pixmap()), image(m->ImaSO[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO[0]));
         survol(*m, m->SENSE, {10, 10});
-        QCOMPARE(image(debut->pixmap()), image(m->ImaCl[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaCl[0]));
         survol(*m, debut, {8, 5});
-        QCOMPARE(image(debut->pixmap()), image(m->ImaSO[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO[0]));
         survol(*m, m->Vue, {200, 200});
-        QCOMPARE(image(debut->pixmap()), image(m->ImaCl[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaCl[0]));
         QVERIFY(!m->FraTTT->isVisible());
     }
 
@@ -306,22 +306,22 @@ private Q_SLOTS:
 
         // Right: 20 twips; Shift + Right: 150; Ctrl + Up: 150 up.
         touche(*m, VK::RIGHT);
-        QCOMPARE(m->FLeftAgr, defautGaucheComplet + 20);
+        QCOMPARE(m->bandeau().FLeftAgr, defautGaucheComplet + 20);
         touche(*m, VK::RIGHT, Qt::ShiftModifier);
-        QCOMPARE(m->FLeftAgr, defautGaucheComplet + 170);
+        QCOMPARE(m->bandeau().FLeftAgr, defautGaucheComplet + 170);
         touche(*m, VK::UP, Qt::ControlModifier);
-        QCOMPARE(m->FTopAgr, defautHaut - 150);
+        QCOMPARE(m->bandeau().FTopAgr, defautHaut - 150);
         touche(*m, VK::LEFT);
         touche(*m, VK::DOWN, Qt::AltModifier);
         QCOMPARE(m->bandeau().position(), QPoint(defautGaucheComplet + 150, defautHaut));
         QCOMPARE(placeF(*m), pixels(defautGaucheComplet + 150, defautHaut));
         // The other layout keeps its place.
-        QCOMPARE(m->FLeftRed, defautGaucheReduit);
+        QCOMPARE(m->bandeau().FLeftRed, defautGaucheReduit);
 
         // Nothing else acts in move mode, and nothing is stored yet.
         for (int code : {32, 27, 81, 77, 35})
             touche(*m, code);
-        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->navigation().etap(), 4);
         QVERIFY(m->Help->isVisible());
         QVERIFY(!m->FenQuitter);
         QCOMPARE(fins(), 0);
@@ -338,7 +338,7 @@ private Q_SLOTS:
         QCOMPARE(litReglage("Positions", "FtopR"), QString::number(defautHaut));
         // The keys act again.
         touche(*m, VK::SPACE);
-        QCOMPARE(m->Etap, 5);
+        QCOMPARE(m->navigation().etap(), 5);
     }
 
     void positionsApresRedemarrage()
@@ -359,16 +359,16 @@ private Q_SLOTS:
             QCOMPARE(litReglage("Positions", "FtopR"), QString::number(defautHaut - 450));
             QCOMPARE(litReglage("Positions", "FLeftA"), QString::number(defautGaucheComplet - 20));
             // Esc leaves without storing anything more.
-            m->FLeftAgr = 100;
+            m->bandeau().FLeftAgr = 100;
             touche(*m, VK::ESCAPE);
             QCOMPARE(fins(), 1);
         }
         QCOMPARE(litReglage("Positions", "FLeftA"), QString::number(defautGaucheComplet - 20));
         const auto m = demarrerA(0);
-        QCOMPARE(m->FLeftAgr, defautGaucheComplet - 20);
-        QCOMPARE(m->FTopAgr, defautHaut);
-        QCOMPARE(m->FLeftRed, defautGaucheReduit);
-        QCOMPARE(m->FTopRed, defautHaut - 450);
+        QCOMPARE(m->bandeau().FLeftAgr, defautGaucheComplet - 20);
+        QCOMPARE(m->bandeau().FTopAgr, defautHaut);
+        QCOMPARE(m->bandeau().FLeftRed, defautGaucheReduit);
+        QCOMPARE(m->bandeau().FTopRed, defautHaut - 450);
         QCOMPARE(placeF(*m), pixels(defautGaucheComplet - 20, defautHaut));
         m->AfficheMenu(false);
         QCOMPARE(placeF(*m), pixels(defautGaucheReduit, defautHaut - 450));
@@ -390,7 +390,7 @@ private Q_SLOTS:
         QFETCH(int, valeur);
         reglage("Positions", "FLeftA", texte);
         const auto m = demarrerA(0);
-        QCOMPARE(m->FLeftAgr, valeur);
+        QCOMPARE(m->bandeau().FLeftAgr, valeur);
     }
 };
 

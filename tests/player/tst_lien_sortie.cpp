@@ -15,7 +15,6 @@
 #include "TelecStagiaire.h"
 #include "TelechargementVue.h"
 #include "Timing.h"
-#include "Variables.h"
 #include "frmSplash.h"
 
 #include <QApplication>
@@ -46,11 +45,12 @@ private Q_SLOTS:
     void helloAuDemarrage()
     {
         const auto m = demarrer({coursW});
-        QVERIFY(m->Reseau);
+        QVERIFY(m->lien().actif());
         // The test itself: "Hello" written and read back.
         m->TestReseau();
+        attendreEcritures();
         QCOMPARE(lireOctets(natifC(fichierTelecommande)), QByteArray("Hello\r\n"));
-        QVERIFY(m->Reseau);
+        QVERIFY(m->lien().actif());
     }
 
     void lienCoupeAuDemarrage_data()
@@ -66,12 +66,14 @@ private Q_SLOTS:
         QFETCH(QString, chemin);
         reglage("Chemin", "TeleInst", chemin);
         const auto m = demarrer({coursW});
-        QVERIFY(!m->Reseau);
+        attendreEcritures();
+        QVERIFY(!m->lien().actif());
         // The folder made later changes nothing: the link stays off.
         QDir().mkpath(natifC("Absent"));
         m->AllerA(3);
+        attendreEcritures();
         QVERIFY(!QFile::exists(natifC("Absent/Instructeur.txt")));
-        QCOMPARE(m->Etap, 3);
+        QCOMPARE(m->navigation().etap(), 3);
         QCOMPARE(fins(), 0);
     }
 
@@ -102,14 +104,14 @@ private Q_SLOTS:
         const auto m = demarrer({coursW});
         m->AllerA(2);
         const QByteArray avant = octetsTelecommande();
-        m->Reseau = false;
+        m->lien().definirActif(false);
         m->AllerA(7);
         QCOMPARE(octetsTelecommande(), avant);
         // A file that can no longer be written is passed over in silence.
-        m->Reseau = true;
-        m->TeleInst = "C:\\Tavelinx\\21 Moteur.SQD\\Instructeur.txt";
+        m->lien().definirActif(true);
+        m->lien().definirChemin("C:\\Tavelinx\\21 Moteur.SQD\\Instructeur.txt");
         m->AllerA(8);
-        QCOMPARE(m->Etap, 8);
+        QCOMPARE(m->navigation().etap(), 8);
         QCOMPARE(octetsTelecommande(), avant);
     }
 
@@ -137,7 +139,7 @@ private Q_SLOTS:
 
     void echapNeSauveRien()
     {
-        Variables::ImageWeb = true;
+        reglage("Configuration", "WEB", "1");
         const auto m = demarrer({coursW});
         m->AllerA(9);
         m->StagiaireON = true;
@@ -146,6 +148,7 @@ private Q_SLOTS:
         QTest::keyClick(m.get(), Qt::Key_Escape);
         QCOMPARE(fins(), 1);
         QVERIFY(m->termine());
+        attendreEcritures();
         QVERIFY(!QFile::exists(natifC(fichierTelecommande)));
         QVERIFY(!QFile::exists(DossierProgramme::natif() + "/vueelev.vus"));
         QVERIFY(!QFile::exists(TelechargementVue::fichierTMP()));
@@ -156,7 +159,7 @@ private Q_SLOTS:
         QTest::keyClick(m.get(), Qt::Key_Escape);
         m->AllerA(3);
         QCOMPARE(fins(), 1);
-        QCOMPARE(m->Etap, 9);
+        QCOMPARE(m->navigation().etap(), 9);
     }
 
     void fermetureDeLExterieur()
@@ -176,7 +179,7 @@ private Q_SLOTS:
         {
             const auto m = demarrer({coursW});
             m->AllerA(12);
-            m->FLeftRed = 3000;
+            m->bandeau().FLeftRed = 3000;
             QTest::keyClick(m.get(), Qt::Key_Q);
             QVERIFY(!m->Timer1->isActive());
             Quitter* q = m->FenQuitter;
@@ -191,6 +194,7 @@ private Q_SLOTS:
             QVERIFY(!m->isVisible());
             QVERIFY(!q->isVisible());
             QVERIFY(!m->Timer1->isActive());
+            attendreEcritures();
             QVERIFY(!QFile::exists(natifC(fichierTelecommande)));
             QCOMPARE(lireOctets(natifC("Tavelinx/21/Last.txt")), QByteArray("10/03/2026\r\n 12 \r\n"));
             QCOMPARE(litReglage("DernOuv", "DernChem"), coursW);
@@ -209,8 +213,8 @@ private Q_SLOTS:
         // The next start reopens the course at the kept entry, two days later too.
         Horloge::fixer(QDateTime(aujourdhui.addDays(2), QTime(8, 0)));
         const auto suivant = demarrer();
-        QCOMPARE(suivant->Programme, coursW);
-        QCOMPARE(suivant->Etap, 12);
+        QCOMPARE(suivant->navigation().fichier(), coursW);
+        QCOMPARE(suivant->navigation().etap(), 12);
         QCOMPARE(octetsTelecommande(), telecommande("21", "V0113", 42, "V0114", 12));
     }
 
@@ -223,7 +227,7 @@ private Q_SLOTS:
         q->Check3->setChecked(true);
         q->Command1->click();
         QVERIFY(m->Timer1->isActive());
-        QVERIFY(Variables::GardeFocus);
+        QVERIFY(m->reglages().gardeFocus);
         QVERIFY(!q->chargee());
         QVERIFY(m->isVisible());
         QCOMPARE(litReglage("Configuration", "Focus"), QString()); // applied, not saved
@@ -267,14 +271,14 @@ private Q_SLOTS:
         QVERIFY(!m->Timer1->isActive());
         MajTimingArret(*m);
 
-        m->Raison = "PA";
+        m->pauses().definirRaison("PA");
         m->Charge(m->FenPause)->show();
         QVERIFY(!m->Timer1->isActive());
         Horloge::fixer(QDateTime(aujourdhui, QTime(15, 0)));
         QTest::mouseClick(m->FenPause.data(), Qt::LeftButton);
-        QVERIFY(m->PauseM && m->PauseDej && m->PauseA);
-        QVERIFY(!m->PauseDep);
-        QVERIFY(m->Raison.isEmpty());
+        QVERIFY(m->pauses().faite(Pauses::Matin) && m->pauses().faite(Pauses::Dejeuner) && m->pauses().faite(Pauses::Soir));
+        QVERIFY(!m->pauses().faite(Pauses::Depart));
+        QVERIFY(m->pauses().raison().isEmpty());
         QVERIFY(m->Timer1->isActive());
 
         m->Timer1->stop();
@@ -333,6 +337,7 @@ private Q_SLOTS:
             QCOMPARE(DialoguesScriptes::installes().vues.last().titre, "Trouvez moi Duzovodoridu.exe");
             QCOMPARE(litReglage("ChemOrg", "ChemOrg"), QString());
             QVERIFY(LanceurEnregistreur::installe().demarrages.isEmpty());
+            attendreEcritures();
             QVERIFY(!QFile::exists(natifC(fichierTelecommande)));
             QCOMPARE(fins(), 0);
         }

@@ -172,8 +172,8 @@ private Q_SLOTS:
         const auto m = demarrerA(depart);
         QCOMPARE(octetsTelecommande(), telecommandeA(depart));
         touche(*m, code, Qt::KeyboardModifiers(modificateurs));
-        QCOMPARE(m->Etap, arrivee);
-        QCOMPARE(m->DernBouton, dernBouton);
+        QCOMPARE(m->navigation().etap(), arrivee);
+        QCOMPARE(int(m->navigation().dernierBouton()), dernBouton);
         QCOMPARE(octetsTelecommande(), telecommandeA(arrivee));
         QCOMPARE(m->Label1->text(), QString::number(arrivee + 1));
         // The arrows leave no border behind; the focus is back off screen.
@@ -189,17 +189,17 @@ private Q_SLOTS:
         const QString reprise = natifC("Tavelinx/21/Last.txt");
         touche(*m, VK::END);
         QCOMPARE(lireOctets(reprise), QByteArray("10/03/2026\r\n 6 \r\n"));
-        QCOMPARE(m->Etap, 9);
+        QCOMPARE(m->navigation().etap(), 9);
         touche(*m, VK::HOME);
         QCOMPARE(lireOctets(reprise), QByteArray("10/03/2026\r\n 9 \r\n"));
-        QCOMPARE(m->Etap, 0);
+        QCOMPARE(m->navigation().etap(), 0);
         // R goes back to the saved entry; P saves the entry before the keypad.
         touche(*m, 'R');
-        QCOMPARE(m->Etap, 9);
+        QCOMPARE(m->navigation().etap(), 9);
         m->AllerA(4);
         touche(*m, 'P');
         QCOMPARE(lireOctets(reprise), QByteArray("10/03/2026\r\n 4 \r\n"));
-        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->navigation().etap(), 4);
     }
 
     void finAvantUnCoursSuivant()
@@ -211,10 +211,10 @@ private Q_SLOTS:
         ecrireCoursDe(entrees + QStringList{"OUVRIR 21 Suite.SQD"});
         const auto m = demarrerA(1);
         touche(*m, VK::END);
-        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->navigation().etap(), 4);
         m->AllerA(1);
         clic(*m, m->bandeau().bouton(CibleSouris::Dern));
-        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->navigation().etap(), 4);
         QCOMPARE(lireOctets(natifC("Tavelinx/21/Last.txt")), QByteArray("10/03/2026\r\n 1 \r\n"));
     }
 
@@ -224,10 +224,10 @@ private Q_SLOTS:
         // nothing breaks, whatever is pressed.
         ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\n");
         const auto m = demarrerA(0);
-        QCOMPARE(m->Vues, 0);
+        QCOMPARE(m->navigation().vues(), 0);
         for (int code : {32, 39, 37, 36, 35, 107, 109}) {
             touche(*m, code);
-            QCOMPARE(m->Etap, 0);
+            QCOMPARE(m->navigation().etap(), 0);
         }
         clic(*m, m->Vue, Qt::RightButton);
         doubleClic(*m, m->Vue, Qt::RightButton);
@@ -236,13 +236,13 @@ private Q_SLOTS:
         for (CibleSouris c : {CibleSouris::Plus, CibleSouris::Moins, CibleSouris::PPlus, CibleSouris::MMoins,
                               CibleSouris::Debut, CibleSouris::Dern})
             clic(*m, m->bandeau().bouton(c));
-        QCOMPARE(m->Etap, 0);
+        QCOMPARE(m->navigation().etap(), 0);
         m->VueSuivante();
         m->VuePrecedente();
         m->PPlus_Click();
         m->MMoins_Click();
         m->Dern_Click();
-        QCOMPARE(m->Etap, 0);
+        QCOMPARE(m->navigation().etap(), 0);
         QCOMPARE(fins(), 0);
     }
 
@@ -297,7 +297,7 @@ private Q_SLOTS:
         QCOMPARE(m->focusWidget(), m->Text2);
         QVERIFY(!m->TextInst->isVisible());
         QVERIFY(!m->Command1->isVisible());
-        QCOMPARE(m->Etap, 2);
+        QCOMPARE(m->navigation().etap(), 2);
 
         // B: the console, none beside the player.
         DialoguesScriptes::installes().attendreMessage("Programme Instructeur non trouvé");
@@ -310,14 +310,14 @@ private Q_SLOTS:
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         touche(*m, 'N');
         QCOMPARE(DialoguesScriptes::installes().vues.last().titre, "Choisissez un ATA");
-        QCOMPARE(m->Etap, 2);
-        QCOMPARE(m->Programme, coursW);
+        QCOMPARE(m->navigation().etap(), 2);
+        QCOMPARE(m->navigation().fichier(), coursW);
 
         // F1 and 2 open pieces still to come: nothing moves.
         touche(*m, VK::F1);
         touche(*m, '2');
         touche(*m, VK::NUMPAD0 + 2);
-        QCOMPARE(m->Etap, 2);
+        QCOMPARE(m->navigation().etap(), 2);
 
         // M: the other layout of the strip.
         focusAilleurs();
@@ -341,10 +341,10 @@ private Q_SLOTS:
         champ->setFocus();
         QCOMPARE(QApplication::focusWidget(), champ);
         QTest::keyClick(m->windowHandle(), Qt::Key_A);
-        QCOMPARE(m->Etap, 2);
+        QCOMPARE(m->navigation().etap(), 2);
         QCOMPARE(champ->text(), "a");
         touche(*m, VK::SPACE);
-        QCOMPARE(m->Etap, 3);
+        QCOMPARE(m->navigation().etap(), 3);
         QCOMPARE(champ->text(), "a");
     }
 
@@ -373,8 +373,8 @@ private Q_SLOTS:
         const QPoint ou = cible == 0 ? centre(*m, m->Vue) : cible == 1 ? fond(*m) : QPoint(10, centre(*m, m->SENSE).y());
         QCOMPARE(m->childAt(ou), cible == 0 ? m->Vue : cible == 1 ? nullptr : m->SENSE);
         clicEn(*m, ou, Qt::MouseButton(bouton));
-        QCOMPARE(m->Etap, arrivee);
-        QCOMPARE(m->DernBouton, dernBouton);
+        QCOMPARE(m->navigation().etap(), arrivee);
+        QCOMPARE(int(m->navigation().dernierBouton()), dernBouton);
         QCOMPARE(octetsTelecommande(), telecommandeA(arrivee));
     }
 
@@ -402,7 +402,7 @@ private Q_SLOTS:
         const auto m = demarrerA(4);
         const QPoint ou = cible == 0 ? centre(*m, m->Vue) : cible == 1 ? fond(*m) : QPoint(10, centre(*m, m->SENSE).y());
         doubleClic(*m, ou, Qt::MouseButton(bouton));
-        QCOMPARE(m->Etap, arrivee);
+        QCOMPARE(m->navigation().etap(), arrivee);
         QCOMPARE(octetsTelecommande(), telecommandeA(arrivee));
     }
 
@@ -411,17 +411,17 @@ private Q_SLOTS:
         const auto m = demarrerA(4);
         // Nothing moved yet by a button: a double click repeats nothing.
         m->Agit(ActionLecteur::Repete);
-        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->navigation().etap(), 4);
         // A right press, then a double click with the left button: the
         // double click's own press goes back, and its second press repeats it.
         clic(*m, m->Vue, Qt::RightButton);
-        QCOMPARE(m->Etap, 5);
+        QCOMPARE(m->navigation().etap(), 5);
         doubleClic(*m, m->Vue, Qt::LeftButton);
-        QCOMPARE(m->Etap, 3);
+        QCOMPARE(m->navigation().etap(), 3);
         // Space sets the direction too.
         touche(*m, VK::SPACE);
         m->Agit(ActionLecteur::Repete);
-        QCOMPARE(m->Etap, 5);
+        QCOMPARE(m->navigation().etap(), 5);
     }
 
     void boutonsDuBandeau_data()
@@ -458,10 +458,10 @@ private Q_SLOTS:
             doubleClic(*m, b);
         else
             clic(*m, b);
-        QCOMPARE(m->Etap, arrivee);
+        QCOMPARE(m->navigation().etap(), arrivee);
         QCOMPARE(octetsTelecommande(), telecommandeA(arrivee));
         // The strip's buttons leave the last direction alone.
-        QCOMPARE(m->DernBouton, 0);
+        QCOMPARE(int(m->navigation().dernierBouton()), 0);
         MonLatte::Decharge(m->FenApercu);
     }
 
@@ -470,7 +470,7 @@ private Q_SLOTS:
         const auto m = demarrerA(4);
         m->AfficheMenu(true);
         clic(*m, m->bandeau().bouton(CibleSouris::Debut));
-        QCOMPARE(m->Etap, 0);
+        QCOMPARE(m->navigation().etap(), 0);
         QVERIFY(!QFile::exists(natifC("Tavelinx/21/Last.txt")));
     }
 
@@ -498,13 +498,13 @@ private Q_SLOTS:
         QCOMPARE(m->focusWidget(), m->Text2);
         // Retour: back to the saved entry (none yet: nothing).
         clic(*m, m->bandeau().bouton(CibleSouris::Retour));
-        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->navigation().etap(), 4);
         // Charge: another course, the dialog cancelled.
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         clic(*m, m->bandeau().bouton(CibleSouris::Charge));
         // A right click on a button is no click.
         clic(*m, m->bandeau().bouton(CibleSouris::Dern), Qt::RightButton);
-        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->navigation().etap(), 4);
         QCOMPARE(fins(), 0);
     }
 
@@ -513,7 +513,7 @@ private Q_SLOTS:
         const auto m = demarrerA(4);
         clic(*m, m->Label1, Qt::RightButton);
         clic(*m, m->Label2, Qt::LeftButton);
-        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->navigation().etap(), 4);
     }
 
     // ---- The pointer over the view ----
@@ -569,14 +569,14 @@ private Q_SLOTS:
         SonsEnregistres::installe().reinitialiser();
         Horloge::fixer(QDateTime(aujourdhui, heure));
         touche(*m, VK::SPACE);
-        QCOMPARE(m->Raison, raison);
+        QCOMPARE(m->pauses().raison(), raison);
         if (raison.isEmpty()) {
-            QCOMPARE(m->Etap, 5);
+            QCOMPARE(m->navigation().etap(), 5);
             QVERIFY(!m->FenPause);
             return;
         }
         // Announced instead of the move.
-        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->navigation().etap(), 4);
         QVERIFY(m->FenPause && m->FenPause->isVisible());
         QCOMPARE(m->FenPause->LHeure->text(), heure.toString("HH:mm"));
         QVERIFY(!m->Timer1->isActive());
@@ -585,17 +585,17 @@ private Q_SLOTS:
         QCOMPARE(m->Plus->frameShape(), QFrame::NoFrame);
         // Still due: the next forward move announces it again.
         clic(*m, m->Vue, Qt::RightButton);
-        QCOMPARE(m->Etap, 4);
-        QCOMPARE(m->Raison, raison);
+        QCOMPARE(m->navigation().etap(), 4);
+        QCOMPARE(m->pauses().raison(), raison);
         // Backward moves are not held.
         touche(*m, VK::LEFT);
-        QCOMPARE(m->Etap, 3);
+        QCOMPARE(m->navigation().etap(), 3);
         // The break screen dismissed: every break past is done, Space moves.
         QTest::mouseClick(m->FenPause.data(), Qt::LeftButton);
-        QVERIFY(m->Raison.isEmpty());
+        QVERIFY(m->pauses().raison().isEmpty());
         QVERIFY(m->Timer1->isActive());
         touche(*m, VK::SPACE);
-        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->navigation().etap(), 4);
     }
 
     void pauseEncoreAffichee()
@@ -605,12 +605,12 @@ private Q_SLOTS:
         const auto m = demarrerA(4);
         Horloge::fixer(QDateTime(aujourdhui, QTime(9, 45)));
         touche(*m, VK::SPACE);
-        QCOMPARE(m->Raison, "PM");
-        m->PauseM = true;
+        QCOMPARE(m->pauses().raison(), "PM");
+        m->pauses().definirFaite(Pauses::Matin, true);
         touche(*m, VK::SPACE);
-        QCOMPARE(m->Etap, 5);
+        QCOMPARE(m->navigation().etap(), 5);
         QVERIFY(!m->FenPause || !m->FenPause->chargee());
-        QVERIFY(m->Raison.isEmpty());
+        QVERIFY(m->pauses().raison().isEmpty());
     }
 };
 

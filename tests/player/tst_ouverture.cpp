@@ -5,7 +5,6 @@
 #include "CoursDEssai.h"
 #include "DossierProgramme.h"
 #include "Twips.h"
-#include "Variables.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -50,31 +49,31 @@ private Q_SLOTS:
         QCOMPARE(m->Timer1->interval(), 5000);
 
         // Screen 15360 x 11520 twips; the strip 6270 x 855.
-        QCOMPARE(m->FLeftAgr, 15360 - 6270 - 150);
-        QCOMPARE(m->FTopAgr, 11520 - 855);
-        QCOMPARE(m->FLeftRed, 15360 - 3780);
-        QCOMPARE(m->FTopRed, 11520 - 855);
-        QCOMPARE(m->F->pos(), Twips::versPixels(QPoint(m->FLeftAgr, m->FTopAgr)));
+        QCOMPARE(m->bandeau().FLeftAgr, 15360 - 6270 - 150);
+        QCOMPARE(m->bandeau().FTopAgr, 11520 - 855);
+        QCOMPARE(m->bandeau().FLeftRed, 15360 - 3780);
+        QCOMPARE(m->bandeau().FTopRed, 11520 - 855);
+        QCOMPARE(m->F->pos(), Twips::versPixels(QPoint(m->bandeau().FLeftAgr, m->bandeau().FTopAgr)));
         QCOMPARE(m->findChild<QLabel*>("SENSE")->geometry(), Twips::versPixels(0, 11520 - 855, 15360, 855));
         QCOMPARE(m->PTiming->geometry(), Twips::versPixels(10, 11520 - 310, 300, 300));
         QVERIFY(!m->PTiming->isVisible());
         QCOMPARE(m->Vue->geometry(), Twips::versPixels(0, 0, 15360, 11520 - 885));
-        QCOMPARE(m->Matin, 9.5f);
-        QCOMPARE(m->Dejeuner, 11.25f);
-        QCOMPARE(m->Soir, 14.5f);
-        QCOMPARE(m->Depart, 16.25f);
+        QCOMPARE(m->pauses().heures().matin, 9.5f);
+        QCOMPARE(m->pauses().heures().dejeuner, 11.25f);
+        QCOMPARE(m->pauses().heures().soir, 14.5f);
+        QCOMPARE(m->pauses().heures().depart, 16.25f);
         QVERIFY(!m->StagiaireON);
-        QVERIFY(!Variables::GardeFocus);
-        QVERIFY(Variables::ImageWeb);
-        QVERIFY(!Variables::JouerSons);
-        QCOMPARE(Variables::sSalle, "DEF");
+        QVERIFY(!m->reglages().gardeFocus);
+        QVERIFY(m->reglages().imageWeb);
+        QVERIFY(!m->reglages().jouerSons);
+        QCOMPARE(m->reglages().salle, "DEF");
         QCOMPARE(m->TeleCom, "C:\\Tavelinx\\Vuzaz\\Programmes\\vueelev.vus");
 
         // The course chosen: loaded at its first entry, remembered.
-        QCOMPARE(m->Programme, coursW);
-        QCOMPARE(m->Chemin, "C:\\Tavelinx\\21");
-        QCOMPARE(m->Vues, 8);
-        QCOMPARE(m->Etap, 0);
+        QCOMPARE(m->navigation().fichier(), coursW);
+        QCOMPARE(m->navigation().chemin(), "C:\\Tavelinx\\21");
+        QCOMPARE(m->navigation().vues(), 8);
+        QCOMPARE(m->navigation().etap(), 0);
         QCOMPARE(m->findChild<QLabel*>("Label1")->text(), "1");
         QCOMPARE(m->findChild<QLabel*>("Label2")->text(), "8");
         QCOMPARE(litReglage("DernOuv", "DernChem"), coursW);
@@ -99,9 +98,9 @@ private Q_SLOTS:
         DernierCours::retenir(autreW, aujourdhui);
         FichierReprise::ecrire("C:\\Tavelinx\\21", 4, aujourdhui);
         const auto m = demarrer(arguments);
-        QCOMPARE(m->Programme.toUpper(), coursW.toUpper());
-        QCOMPARE(m->Vues, 8);
-        QCOMPARE(m->Etap, 0);
+        QCOMPARE(m->navigation().fichier().toUpper(), coursW.toUpper());
+        QCOMPARE(m->navigation().vues(), 8);
+        QCOMPARE(m->navigation().etap(), 0);
         QCOMPARE(octetsTelecommande(), telecommande("21", "V0101", 8, "V0102", 0));
     }
 
@@ -152,14 +151,14 @@ private Q_SLOTS:
                                                            natifC("Tavelinx/21 Moteur.SQD"));
         const auto m = demarrer();
         if (rouvert) {
-            QCOMPARE(m->Programme, autreW);
-            QCOMPARE(m->Vues, 5);
+            QCOMPARE(m->navigation().fichier(), autreW);
+            QCOMPARE(m->navigation().vues(), 5);
         } else {
             QCOMPARE(DialoguesScriptes::installes().vues.size(), 1);
             QCOMPARE(QDir(DialoguesScriptes::installes().vues.first().defaut).canonicalPath(),
                      QDir(natifC("Tavelinx")).canonicalPath());
-            QCOMPARE(m->Programme, coursW);
-            QCOMPARE(m->Vues, 8);
+            QCOMPARE(m->navigation().fichier(), coursW);
+            QCOMPARE(m->navigation().vues(), 8);
             QCOMPARE(litReglage("DernOuv", "DernChem"), coursW);
         }
         QCOMPARE(fins(), 0);
@@ -195,8 +194,8 @@ private Q_SLOTS:
                          QByteArray(lastTxt).replace("%d", LocaleSysteme::dateCourte(aujourdhui.addDays(-age)).toLatin1()));
         DernierCours::retenir(coursW, aujourdhui);
         const auto m = demarrer();
-        QCOMPARE(m->Programme, coursW);
-        QCOMPARE(m->Etap, etap);
+        QCOMPARE(m->navigation().fichier(), coursW);
+        QCOMPARE(m->navigation().etap(), etap);
         QCOMPARE(octetsTelecommande().split('\n').value(4), " " + QByteArray::number(etap) + " \r");
         // Nothing was written back.
         if (lastTxt == "-")
@@ -208,7 +207,7 @@ private Q_SLOTS:
         FichierReprise::ecrire("C:\\Tavelinx\\21", 5, aujourdhui.addDays(-1));
         DernierCours::retenir(coursW, aujourdhui);
         const auto m = demarrer();
-        QCOMPARE(m->Etap, 5);
+        QCOMPARE(m->navigation().etap(), 5);
         QCOMPARE(m->Page->text(), "V0106");
         QCOMPARE(m->findChild<QLabel*>("Label1")->text(), "6");
     }
@@ -240,10 +239,10 @@ private Q_SLOTS:
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         const auto m = demarrer();
         QCOMPARE(fins(), 0);
-        QCOMPARE(m->Vues, 0);
-        QCOMPARE(m->Programme, "C:\\Tavelinx\\Vide.SQD");
+        QCOMPARE(m->navigation().vues(), 0);
+        QCOMPARE(m->navigation().fichier(), "C:\\Tavelinx\\Vide.SQD");
         m->AllerA(3); // no course: nothing happens
-        QCOMPARE(m->Etap, 0);
+        QCOMPARE(m->navigation().etap(), 0);
     }
 
     void choixHorsDesLecteurs()
@@ -256,8 +255,8 @@ private Q_SLOTS:
         d.attendreMessage("aucun des lecteurs");
         d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/22 Train.SQD"));
         const auto m = demarrer();
-        QCOMPARE(m->Programme, autreW);
-        QCOMPARE(m->Vues, 5);
+        QCOMPARE(m->navigation().fichier(), autreW);
+        QCOMPARE(m->navigation().vues(), 5);
     }
 
     void coursLongs_data()
@@ -281,19 +280,21 @@ private Q_SLOTS:
         const auto m = demarrer({"C:\\Tavelinx\\21 Long.SQD"});
         if (avertissement)
             QCOMPARE(DialoguesScriptes::installes().vues.first().icone, Dialogues::Icone::Critique);
-        QCOMPARE(m->Vues, vues);
+        QCOMPARE(m->navigation().vues(), vues);
         QCOMPARE(m->entree(vues - 1), entreeNumero(vues - 1));
         QCOMPARE(m->entree(vues), QString());
         // Past the end: the last entry, with no next one.
         m->AllerA(5000);
-        QCOMPARE(m->Etap, vues - 1);
+        QCOMPARE(m->navigation().etap(), vues - 1);
         QCOMPARE(octetsTelecommande(), telecommande("21", entreeNumero(vues - 1), vues, "", vues - 1));
         m->AllerA(-3);
-        QCOMPARE(m->Etap, 0);
-        // Odd indices set from outside never reach past the slots.
-        m->Etap = 601;
+        QCOMPARE(m->navigation().etap(), 0);
+        // Odd indices set from outside never reach past the course.
+        m->navigation().definirEtap(601);
+        QCOMPARE(m->navigation().etap(), vues - 1);
         m->Affichage();
-        m->Etap = -1;
+        m->navigation().definirEtap(-1);
+        QCOMPARE(m->navigation().etap(), 0);
         m->Affichage();
         QCOMPARE(m->entree(-1), QString());
     }
@@ -311,11 +312,11 @@ private Q_SLOTS:
         if (contenu != "-")
             ecrireOctets(natifC("Tavelinx/21 X.SQD"), contenu);
         const auto m = demarrer({"C:\\Tavelinx\\21 X.SQD"});
-        QCOMPARE(m->Vues, 0);
-        QCOMPARE(m->Etap, 0);
+        QCOMPARE(m->navigation().vues(), 0);
+        QCOMPARE(m->navigation().etap(), 0);
         QCOMPARE(fins(), 0);
         m->AllerA(2);
-        QCOMPARE(m->Etap, 0);
+        QCOMPARE(m->navigation().etap(), 0);
     }
 
     void lignesWindows1252()
@@ -327,8 +328,8 @@ private Q_SLOTS:
         DialoguesScriptes::installes().attendreMessage("PAUSE CAFÉ");
         const auto m = demarrer({"C:\\Tavelinx\\21 Accents.SQD"});
         // Every lower-case "vuzaz" of the views folder becomes "Vuzaz".
-        QCOMPARE(m->Chemin, "C:\\Tavelinx\\Vuzaz\\21");
-        QCOMPARE(m->Vues, 3);
+        QCOMPARE(m->navigation().chemin(), "C:\\Tavelinx\\Vuzaz\\21");
+        QCOMPARE(m->navigation().vues(), 3);
         QCOMPARE(m->entree(0), "MESSAGEPAUSE CAFÉ");
         m->AllerA(1);
         // The bytes come back as they were in the remote-control file.
@@ -343,25 +344,25 @@ private Q_SLOTS:
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         m->Charge_Click();
         QCOMPARE(fins(), 0);
-        QCOMPARE(m->Programme, coursW);
-        QCOMPARE(m->Vues, 8);
-        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->navigation().fichier(), coursW);
+        QCOMPARE(m->navigation().vues(), 8);
+        QCOMPARE(m->navigation().etap(), 4);
         // An empty file chosen: the open course stays, whole.
         ecrireOctets(natifC("Tavelinx/Vide.SQD"), QByteArray());
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/Vide.SQD"));
         m->Charge_Click();
-        QCOMPARE(m->Programme, coursW);
-        QCOMPARE(m->Chemin, "C:\\Tavelinx\\21");
-        QCOMPARE(m->Vues, 8);
-        QCOMPARE(m->Etap, 4);
+        QCOMPARE(m->navigation().fichier(), coursW);
+        QCOMPARE(m->navigation().chemin(), "C:\\Tavelinx\\21");
+        QCOMPARE(m->navigation().vues(), 8);
+        QCOMPARE(m->navigation().etap(), 4);
         QCOMPARE(m->entree(7), "V0108");
         // Another course: at its first entry, whatever its resume file says.
         FichierReprise::ecrire("C:\\Tavelinx\\22", 3, aujourdhui);
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/22 Train.SQD"));
         m->Charge_Click();
-        QCOMPARE(m->Programme, autreW);
-        QCOMPARE(m->Vues, 5);
-        QCOMPARE(m->Etap, 0);
+        QCOMPARE(m->navigation().fichier(), autreW);
+        QCOMPARE(m->navigation().vues(), 5);
+        QCOMPARE(m->navigation().etap(), 0);
         QCOMPARE(m->entree(5), QString());
         QVERIFY(!m->CC);
     }
@@ -374,16 +375,16 @@ private Q_SLOTS:
         QCOMPARE(lireOctets(natifC("Tavelinx/21/Last.txt")), QByteArray("10/03/2026\r\n 6 \r\n"));
         m->AllerA(1);
         m->Retour_Click();
-        QCOMPARE(m->Etap, 6);
+        QCOMPARE(m->navigation().etap(), 6);
         // An index outside the course: nothing moves.
         FichierReprise::ecrire("C:\\Tavelinx\\21", 8, aujourdhui);
         m->AllerA(2);
         m->Retour_Click();
-        QCOMPARE(m->Etap, 2);
+        QCOMPARE(m->navigation().etap(), 2);
         // The date is not looked at.
         FichierReprise::ecrire("C:\\Tavelinx\\21", 5, aujourdhui.addDays(-30));
         m->Retour_Click();
-        QCOMPARE(m->Etap, 5);
+        QCOMPARE(m->navigation().etap(), 5);
     }
 
     void reglagesAuDemarrage()
@@ -398,22 +399,22 @@ private Q_SLOTS:
         reglage("Pauses", "Matin", "abc");
         Horloge::fixer(QDateTime(aujourdhui, QTime(12, 0)));
         const auto m = demarrer({coursW});
-        QCOMPARE(m->FLeftAgr, 1200);
-        QCOMPARE(m->FTopAgr, 9000);
-        QCOMPARE(m->FLeftRed, 0);
+        QCOMPARE(m->bandeau().FLeftAgr, 1200);
+        QCOMPARE(m->bandeau().FTopAgr, 9000);
+        QCOMPARE(m->bandeau().FLeftRed, 0);
         QVERIFY(m->StagiaireON);
-        QVERIFY(Variables::GardeFocus);
-        QVERIFY(!Variables::ImageWeb);
-        QVERIFY(Variables::JouerSons); // not a number: on
+        QVERIFY(m->reglages().gardeFocus);
+        QVERIFY(!m->reglages().imageWeb);
+        QVERIFY(m->reglages().jouerSons); // not a number: on
         // One break hour that is not a number: all four back to their defaults.
         QCOMPARE(litReglage("Pauses", "Matin"), "9,5");
         QCOMPARE(litReglage("Pauses", "Dejeuner"), "11,25");
         QCOMPARE(litReglage("Pauses", "Soir"), "14,5");
         QCOMPARE(litReglage("Pauses", "Depart"), "16,25");
-        QVERIFY(m->PauseM);
-        QVERIFY(m->PauseDej);
-        QVERIFY(!m->PauseA);
-        QVERIFY(!m->PauseDep);
+        QVERIFY(m->pauses().faite(Pauses::Matin));
+        QVERIFY(m->pauses().faite(Pauses::Dejeuner));
+        QVERIFY(!m->pauses().faite(Pauses::Soir));
+        QVERIFY(!m->pauses().faite(Pauses::Depart));
     }
 };
 

@@ -17,7 +17,6 @@
 #include "ServeurBoucle.h"
 #include "ServeurMuet.h"
 #include "TelecStagiaire.h"
-#include "Variables.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -58,9 +57,9 @@ private:
     // and the marker shows.
     void finAvecLeBonServeur(MonLatte& m) const
     {
-        Variables::sMotDePasse = motDePasse;
-        Variables::sSalle = "DEF";
-        Variables::sServeur = m_serveur->hote();
+        m.reglages().motDePasse = motDePasse;
+        m.reglages().salle = "DEF";
+        m.reglages().serveur = m_serveur->hote();
         QString fin = "End";
         TelecStagiaire(m, fin);
         ATTENDRE_ENVOIS();
@@ -69,10 +68,10 @@ private:
     }
     // The server that takes connections and never answers, as the course
     // server for the commands that follow, with short time-outs.
-    static void versLeMuet(const ServeurMuet& muet, int delaiMs)
+    static void versLeMuet(MonLatte& m, const ServeurMuet& muet, int delaiMs)
     {
         PUTsurFTP::delais() = {delaiMs, delaiMs};
-        Variables::sServeur = QStringLiteral("127.0.0.1:%1").arg(muet.port());
+        m.reglages().serveur = QStringLiteral("127.0.0.1:%1").arg(muet.port());
     }
 
 private Q_SLOTS:
@@ -120,7 +119,7 @@ private Q_SLOTS:
         // The settings dialog came and went; the housekeeping timer runs.
         QVERIFY(!m->FenQuitter || !m->FenQuitter->chargee());
         QVERIFY(m->Timer1->isActive());
-        QCOMPARE(m->Etap, 1);
+        QCOMPARE(m->navigation().etap(), 1);
 
         // Active mode, ASCII, into the classroom folder, one connection each.
         const QStringList commandes = journal();
@@ -282,12 +281,12 @@ private Q_SLOTS:
         // older than the one that could not be written.
         ServeurMuet muet;
         QVERIFY(muet.port() != 0);
-        versLeMuet(muet, 1500);
+        versLeMuet(*m, muet, 1500);
         m->TeleCom = teleCom;
         QString bloquee = "V0103";
         TelecStagiaire(*m, bloquee);
         QTRY_COMPARE(muet.connexions(), 1);
-        Variables::sServeur = m_serveur->hote();
+        m->reglages().serveur = m_serveur->hote();
         QString enAttente = "V0104";
         TelecStagiaire(*m, enAttente);
         m->TeleCom = "C:\\Tavelinx\\21 Moteur.SQD\\vueelev.vus";
@@ -310,7 +309,7 @@ private Q_SLOTS:
         ServeurMuet muet;
         QVERIFY(muet.port() != 0);
         auto m = demarrerA(0);
-        versLeMuet(muet, 1000);
+        versLeMuet(*m, muet, 1000);
         m->Istag->show();
         bool tic = false;
         QTimer::singleShot(300, m.get(), [&] { tic = true; });
@@ -340,12 +339,12 @@ private Q_SLOTS:
         ServeurMuet muet;
         QVERIFY(muet.port() != 0);
         const auto m = demarrerA(0);
-        versLeMuet(muet, 3000);
+        versLeMuet(*m, muet, 3000);
         touche(*m, 'S');
         QVERIFY(m->StagiaireON);
         QTRY_COMPARE_WITH_TIMEOUT(muet.connexions(), 1, 2000);
         touche(*m, VK::SPACE);
-        QTRY_COMPARE_WITH_TIMEOUT(m->Etap, 1, 500);
+        QTRY_COMPARE_WITH_TIMEOUT(m->navigation().etap(), 1, 500);
         QCOMPARE(fichierLocal(), QByteArray("21\\V0102$\r\n"));
         QCOMPARE(muet.connexions(), 1);
         QVERIFY(EnvoiStagiaires::courant().occupe());
@@ -364,14 +363,14 @@ private Q_SLOTS:
         ServeurMuet muet;
         QVERIFY(muet.port() != 0);
         const auto m = demarrerA(0);
-        versLeMuet(muet, 1500);
+        versLeMuet(*m, muet, 1500);
         QString premiere = "V0101";
         TelecStagiaire(*m, premiere);
         QTRY_COMPARE(muet.connexions(), 1);
-        Variables::sServeur = m_serveur->hote();
+        m->reglages().serveur = m_serveur->hote();
         for (const auto& [vue, salle] : {std::pair{"V0102", "S1"}, {"V0103", "S2"}, {"V0104", "DEF"}}) {
             QVERIFY(QDir().mkpath(m_site.filePath(salle)));
-            Variables::sSalle = QString::fromLatin1(salle);
+            m->reglages().salle = QString::fromLatin1(salle);
             QString chose = QString::fromLatin1(vue);
             TelecStagiaire(*m, chose);
         }
@@ -408,13 +407,13 @@ private Q_SLOTS:
         ServeurMuet muet;
         QVERIFY(muet.port() != 0);
         const auto m = demarrerA(0);
-        versLeMuet(muet, delaiMs);
+        versLeMuet(*m, muet, delaiMs);
         m->StagiaireON = true;
         QString vue = "V0101";
         TelecStagiaire(*m, vue);
         QTRY_COMPARE(muet.connexions(), 1);
         if (finVersLeBonServeur)
-            Variables::sServeur = m_serveur->hote();
+            m->reglages().serveur = m_serveur->hote();
         QElapsedTimer chrono;
         chrono.start();
         touche(*m, VK::ESCAPE);
@@ -441,7 +440,7 @@ private Q_SLOTS:
         QVERIFY(lent);
         PUTsurFTP::delais() = {8000, 8000};
         const auto m = demarrerA(0);
-        Variables::sServeur = lent->hote();
+        m->reglages().serveur = lent->hote();
         m->Istag->show();
         QElapsedTimer chrono;
         chrono.start();

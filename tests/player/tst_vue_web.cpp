@@ -12,7 +12,6 @@
 #include "TelecStagiaire.h"
 #include "TelechargementVue.h"
 #include "TemporairePrive.h"
-#include "Variables.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -96,7 +95,7 @@ private Q_SLOTS:
         QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::red));
         QVERIFY(!m->Iweb->isVisible());
         QVERIFY(!QFile::exists(TelechargementVue::fichierTMP()));
-        QCOMPARE(Variables::AdresseImage, m_serveur->url() + "Tavelinx/21/V0101");
+        QCOMPARE(m->AdresseImage, m_serveur->url() + "Tavelinx/21/V0101");
     }
 
     void vueAbsenteRecupereeDuSite()
@@ -104,7 +103,7 @@ private Q_SLOTS:
         ecrireCoursDe({"V0101", "A12", "A 13", "PW1", "A?14#", "V0103"});
         const auto m = demarrer({coursW});
         allerEtAttendre(*m, 1);
-        QCOMPARE(Variables::AdresseImage, m_serveur->url() + "Tavelinx/21/A12");
+        QCOMPARE(m->AdresseImage, m_serveur->url() + "Tavelinx/21/A12");
         QVERIFY(m->Iweb->isVisible());
         QCOMPARE(m->Iweb->geometry().topRight(), QPoint(1024 - 2 - 1, 2));
         QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::green));
@@ -122,7 +121,7 @@ private Q_SLOTS:
         allerEtAttendre(*m, 2);
         QVERIFY(m->Iweb->isVisible());
         QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::blue));
-        QCOMPARE(Variables::AdresseImage, m_serveur->url() + "Tavelinx/21/A 13");
+        QCOMPARE(m->AdresseImage, m_serveur->url() + "Tavelinx/21/A 13");
         QCOMPARE(lireOctets(TelechargementVue::fichierTMP()), lireOctets(surLeSite("A 13")));
 
         // A photo from the site is laid out as a photo.
@@ -179,13 +178,13 @@ private Q_SLOTS:
         reglage("Configuration", "Site", muet.url());
         ecrireCoursDe({"V0101", "A12"});
         const auto m = demarrer({coursW});
-        Variables::AdresseImage = "avant";
+        m->AdresseImage = "avant";
         allerEtAttendre(*m, 1);
         QVERIFY(m->Vue->pixmap().isNull());
         QVERIFY(!m->Iweb->isVisible());
         QCOMPARE(m->Page->text(), "A12");
         QCOMPARE(m->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(Variables::AdresseImage, "avant");
+        QCOMPARE(m->AdresseImage, "avant");
         QCOMPARE(muet.connexions(), 0);
     }
 
@@ -202,7 +201,7 @@ private Q_SLOTS:
         bool reponduPendant = false;
         QTimer::singleShot(100, m.get(), [&] {
             QTest::keyClick(m->Text2, Qt::Key_X);
-            reponduPendant = m->Etap == 1 && m->Page->text() == "V0101" && m->Text2->text() == "x";
+            reponduPendant = m->navigation().etap() == 1 && m->Page->text() == "V0101" && m->Text2->text() == "x";
         });
         m->AllerA(1);
         // The window shows that it waits.
@@ -231,7 +230,7 @@ private Q_SLOTS:
         m->StagiaireON = true;
         QTimer::singleShot(200, m.get(), [&] { m->AllerA(2); });
         m->AllerA(1);
-        QTRY_COMPARE(m->Etap, 2);
+        QTRY_COMPARE(m->navigation().etap(), 2);
         QVERIFY(!AffichageImage::enAttente(*m));
         // The later display has the screen; the earlier one stopped.
         QCOMPARE(m->Page->text(), "V0103");

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(cours.deroule.entrees.filter(QRegularExpression("^SPCBT")).size(), 1);
         QVERIFY(cours.deroule.entrees.contains("NOTICE.TXT"));
         QVERIFY(QFileInfo(EnvironnementTest::racineC() + "/Tavelinx/21/NOTICE.TXT").isFile());
-        for (const QString& vue : {"0101", "0104", "P0101"}) {
+        for (const QString vue : {"0101", "0104", "P0101"}) {
             QImageReader lecteur(EnvironnementTest::racineC() + "/Tavelinx/21/" + vue);
             QCOMPARE(lecteur.format(), QByteArray("jpeg"));
             QVERIFY(!lecteur.read().isNull());
@@ -94,7 +94,7 @@ private Q_SLOTS:
         // The trainer's text base: a French text for each view.
         BaseTexte base;
         QVERIFY(base.ouvrir(programmes + "TextSQD.mdb", BaseTexte::Acces::LectureSeule));
-        for (const QString& vue : {"0101", "0102", "0103", "0104"}) {
+        for (const QString vue : {"0101", "0102", "0103", "0104"}) {
             const auto ligne = base.trouveTexte({"21", vue});
             QVERIFY2(ligne && ligne->texte, qPrintable(vue));
             QTextDocument document;

@@ -2,12 +2,21 @@
 
 #include <QtDebug>
 
+int& ServeurBoucle::delaiRefusMs()
+{
+    static int delai = 100;
+    return delai;
+}
+
 std::unique_ptr<ServeurBoucle> ServeurBoucle::demarrer(const QStringList& arguments)
 {
     auto serveur = std::unique_ptr<ServeurBoucle>(new ServeurBoucle);
     QProcess& p = serveur->m_processus;
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.setStandardErrorFile(QProcess::nullDevice());
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("TAVELINX_DELAI_REFUS_MS"), QString::number(delaiRefusMs()));
+    p.setProcessEnvironment(environnement);
     p.start(QStringLiteral("/usr/bin/python3"),
             QStringList{QStringLiteral(TAVELINX_TESTS_SUPPORT_DIR "/serveurs.py")} + arguments);
     if (!p.waitForStarted(5000)) {

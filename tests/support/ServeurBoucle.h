@@ -34,6 +34,11 @@ public:
     static std::unique_ptr<ServeurBoucle> web(const QString& dossier);
     ~ServeurBoucle();
 
+    // How long an FTP server started from now on waits before it answers a
+    // refused login, in milliseconds. pyftpdlib's own pace is 3 s; the tests
+    // take 100 ms unless one sets another.
+    static int& delaiRefusMs();
+
     int port() const { return m_port; }
     // "127.0.0.1:<port>", the form a host setting takes.
     QString hote() const;

@@ -12,6 +12,8 @@ sends a thousand entries, then the whole server stops answering.
 
 Listens on 127.0.0.1 on a free port, prints "PORT <n>" once ready, serves
 until killed, and ends by itself when the process that started it is gone.
+The FTP server answers a refused login after TAVELINX_DELAI_REFUS_MS
+milliseconds (pyftpdlib's 3 s when unset).
 """
 import logging
 import os
@@ -44,6 +46,9 @@ def liste_speciale(genre, machine):
 
 
 def ftp(dossier, utilisateur, mot_de_passe, debit=None, journal=None, droits=None, liste=None):
+    # The servers speak plain FTP: leave out pyftpdlib's optional TLS, whose
+    # import takes most of the start-up time.
+    sys.modules.setdefault("OpenSSL", None)
     from pyftpdlib.authorizers import DummyAuthorizer
     from pyftpdlib.handlers import BufferedIteratorProducer, FTPHandler, ThrottledDTPHandler
     from pyftpdlib.servers import FTPServer
@@ -69,6 +74,8 @@ def ftp(dossier, utilisateur, mot_de_passe, debit=None, journal=None, droits=Non
     autorisations.add_user(utilisateur, mot_de_passe, dossier, perm=droits or "elradfmwMT")
     gestion = Journalise
     gestion.authorizer = autorisations
+    if os.environ.get("TAVELINX_DELAI_REFUS_MS"):
+        gestion.auth_failed_timeout = int(os.environ["TAVELINX_DELAI_REFUS_MS"]) / 1000.0
     if debit and int(debit) > 0:
         # Transfers at that pace both ways, so a test can act in the middle of one.
         class Lent(ThrottledDTPHandler):

@@ -1,0 +1,199 @@
+#include "CadreImport.h"
+#include "BoutonMultiligne.h"
+#include "ControleDonnees.h"
+#include "Dialogues.h"
+#include "DossierProgramme.h"
+#include "Sablier.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+QString fin11(const QString& chemin)
+{
+    return chemin.right(11);
+}
+
+QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const QRect& twips)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(Twips::versPixels(twips.x(), twips.y(), twips.width(), twips.height()));
+    return l;
+}
+
+QFont comic(double taille)
+{
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPointSizeF(taille);
+    f.setBold(true);
+    return f;
+}
+}
+
+CadreImport::CadreImport(ControleDonnees& destination, QWidget* parent)
+    : QFrame(parent)
+    , m_destination(destination)
+{
+    setObjectName(QStringLiteral("Frame1"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    auto* titre = etiquette(this, QStringLiteral("Titre"), QStringLiteral("Ajout / mise à jour de table"),
+                            {120, 0, 4000, 240});
+    titre->setStyleSheet(QStringLiteral("font-weight: bold"));
+    etiquette(this, QStringLiteral("Label7"), QStringLiteral("Base Source"), {240, 300, 3900, 240});
+    m_label5 = etiquette(this, QStringLiteral("Label5"), QString(), {240, 540, 3900, 390});
+    m_label5->setFont(comic(12));
+    etiquette(this, QStringLiteral("Label8"), QStringLiteral("Base destination (Active)"), {4800, 300, 3900, 240});
+    m_label6 = etiquette(this, QStringLiteral("Label6"), QString(), {4800, 540, 3900, 390});
+    m_label6->setFont(comic(12));
+    m_list1 = new QListWidget(this);
+    m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setGeometry(Twips::versPixels(240, 1000, 3900, 5200));
+    m_list2 = new QListWidget(this);
+    m_list2->setObjectName(QStringLiteral("List2"));
+    m_list2->setGeometry(Twips::versPixels(4800, 1000, 3900, 5200));
+    auto* consigne = etiquette(
+        this, QStringLiteral("Label10"),
+        QStringLiteral("Double cliquez sur la table (ata) que vous voulez transférer. Attention, les données déjà "
+                       "présentes ne seront pas remplacées, pour s'assurer de récupérer l'ensemble des données il "
+                       "vaut mieux l'avoir supprimée préalablement (écran précédent)."),
+        {240, 6300, 8460, 900});
+    consigne->setWordWrap(true);
+    m_labInfo = etiquette(this, QStringLiteral("LabInfo"), QString(), {240, 7260, 8460, 420});
+    m_labInfo->setFont(comic(9.75));
+    QPalette bleu = m_labInfo->palette();
+    bleu.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
+    m_labInfo->setPalette(bleu);
+
+    m_command5 = new BoutonMultiligne(QStringLiteral("Ouvrir base source"), this);
+    m_command5->setObjectName(QStringLiteral("Command5"));
+    m_command5->setToolTip(QStringLiteral("Ouvre la base où l'on veut ajouter des données."));
+    m_command5->setGeometry(Twips::versPixels(240, 7860, 2400, 900));
+    m_command7 = new BoutonMultiligne(QStringLiteral("Retour"), this);
+    m_command7->setObjectName(QStringLiteral("Command7"));
+    m_command7->setGeometry(Twips::versPixels(6300, 7860, 2400, 900));
+
+    connect(m_command5, &QPushButton::clicked, this, &CadreImport::OuvreSource);
+    connect(m_command7, &QPushButton::clicked, this, &CadreImport::retour);
+    connect(m_list1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        info(item->text(), m_import.compteSource(item->text()));
+    });
+    connect(m_list2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        std::optional<qint64> compte;
+        if (m_destination.baseUtilisable())
+            compte = m_destination.base().nombreDeLignes(item->text());
+        info(item->text(), compte);
+    });
+    connect(m_list1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { Importe(item->text()); });
+}
+
+void CadreImport::setNomDestination(const QString& nom)
+{
+    m_label6->setText(nom);
+}
+
+void CadreImport::info(const QString& nom, std::optional<qint64> compte)
+{
+    m_labInfo->setText(QStringLiteral("Table ") + nom + QStringLiteral(" = ")
+                       + (compte ? QString::number(*compte) : QStringLiteral("?"))
+                       + QStringLiteral(" enregistrements."));
+}
+
+void CadreImport::OuvreSource()
+{
+    m_list1->clear();
+    Dialogues& dialogues = Dialogues::courant();
+    const QString chemin = dialogues.ouvrirFichier(this, QStringLiteral("Base de données SOURCE"),
+                                                   DossierProgramme::natif(), QStringLiteral("*.mdb|*.mdb"));
+    if (chemin.isEmpty())
+        return;
+    Sablier sablier;
+    const ErreurBase e = m_import.ouvrirSource(chemin);
+    if (e) {
+        sablier.liberer();
+        if (e.code == CodeBase::PasUneBase)
+            dialogues.message(this, QStringLiteral("Ce fichier n'est pas une base de donnée valide"), QString(),
+                              Dialogues::Icone::Aucune);
+        else
+            echec(e);
+        return;
+    }
+    m_label5->setText(fin11(chemin));
+    m_list1->addItems(m_import.tablesSource());
+}
+
+bool CadreImport::confirmeFusion(const QString& nom)
+{
+    Dialogues& dialogues = Dialogues::courant();
+    if (dialogues.message(this,
+                          QStringLiteral("Voulez vous ajouter dans la base ") + m_label6->text()
+                              + QStringLiteral(" les entrées de la base ") + m_label5->text()
+                              + QStringLiteral(" pour la table ") + nom + QStringLiteral(" ?"),
+                          QStringLiteral(" attention"), Dialogues::Icone::Question, Dialogues::Boutons::OuiNon)
+        != Dialogues::Reponse::Oui)
+        return false;
+    const QString cible = ImportTables::nomDansDestination(m_destination, nom);
+    const auto dansDestination = m_destination.base().nombreDeLignes(cible);
+    const auto dansSource = m_import.compteSource(nom);
+    const auto nombre = [](const std::optional<qint64>& n) { return n ? QString::number(*n) : QStringLiteral("?"); };
+    return dialogues.message(this,
+                             QStringLiteral("Il y a ") + nombre(dansSource) + QStringLiteral(" entrées dans la table ")
+                                 + nom + QStringLiteral(" de la base ''Source'' et ") + nombre(dansDestination)
+                                 + QStringLiteral(" entrées dans cette table de la base ''Destination''... Les données "
+                                                  "existantes resteront, les autres seront ajoutées... Voulez vous "
+                                                  "continuer ? "),
+                             QString(), Dialogues::Icone::Aucune, Dialogues::Boutons::OuiNon)
+        == Dialogues::Reponse::Oui;
+}
+
+void CadreImport::echec(const ErreurBase& erreur)
+{
+    Dialogues::courant().message(this, erreur.message, QString(), Dialogues::Icone::Critique);
+}
+
+bool CadreImport::importe(const QString& nom)
+{
+    Sablier sablier;
+    ErreurBase erreur;
+    if (m_import.importer(m_destination, nom, &erreur))
+        return true;
+    sablier.liberer();
+    echec(erreur);
+    return false;
+}
+
+void CadreImport::Importe(const QString& nom)
+{
+    m_labInfo->clear();
+    if (!m_import.sourceOuverte())
+        return;
+    switch (m_import.genre(m_destination, nom)) {
+    case ImportTables::Genre::PasDeSource:
+        return;
+    case ImportTables::Genre::Inconnue:
+        m_labInfo->setText(QStringLiteral("La table ") + nom + QStringLiteral(" n'est plus dans la base source."));
+        return;
+    case ImportTables::Genre::MajAbsente:
+        m_labInfo->setText(QStringLiteral("La table MAJ n'est pas importée : la date de mise à jour est celle de la "
+                                          "base active."));
+        return;
+    case ImportTables::Genre::MajPresente:
+        // Its row has no entry: the merge has nothing to bring.
+        confirmeFusion(nom);
+        return;
+    case ImportTables::Genre::Fusion:
+        if (confirmeFusion(nom))
+            importe(nom);
+        return;
+    case ImportTables::Genre::Copie:
+        if (!importe(nom))
+            return;
+        m_labInfo->setText(QStringLiteral("La Table ") + nom + QStringLiteral(" a été créée"));
+        m_list2->addItem(nom);
+        return;
+    }
+}

@@ -1,0 +1,97 @@
+#include "ReglagesProgramme.h"
+#include "ReglagesRegistre.h"
+#include "Secrets.h"
+#include "ServeurVuzaz.h"
+
+#include <algorithm>
+
+namespace ReglagesProgramme {
+
+namespace {
+const QString masque = QStringLiteral("********");
+
+bool memeNom(const QString& a, const QString& b)
+{
+    return a.toCaseFolded() == b.toCaseFolded();
+}
+}
+
+QStringList sectionsConcepteur()
+{
+    return {QStringLiteral("Chemin"), QStringLiteral("Data"),       QStringLiteral("Pos"),
+            QStringLiteral("Path"),   QStringLiteral("Ren_Chemin"), QStringLiteral("Secu")};
+}
+
+QStringList sectionsLecteur()
+{
+    return {QStringLiteral("Chemin"),        QStringLiteral("ChemOrg"), QStringLiteral("Config"),
+            QStringLiteral("Configuration"), QStringLiteral("DernOuv"), QStringLiteral("FichierEleve"),
+            QStringLiteral("Pauses"),        QStringLiteral("Positions")};
+}
+
+QStringList sectionsConsole()
+{
+    return {QStringLiteral("Chemin"), QStringLiteral("Utilisateurs"), QStringLiteral("Pos"),
+            QStringLiteral("Couleur"), QStringLiteral("Police"),      QStringLiteral("Config")};
+}
+
+bool secret(const QString& section, const QString& cle)
+{
+    if (memeNom(section, ServeurVuzaz::sectionEleve)
+        && (memeNom(cle, ServeurVuzaz::cleMotDePasse) || memeNom(cle, QStringLiteral("SvrPWDefaut"))))
+        return true;
+    const QString c = cle.toCaseFolded();
+    return c.contains(QStringLiteral("motdepasse")) || c.contains(QStringLiteral("password"))
+        || c.contains(QStringLiteral("passwd"));
+}
+
+QList<Ligne> lister(const QString& application, const QStringList& sections)
+{
+    QList<Ligne> lignes;
+    const ReglagesRegistre& reglages = ReglagesRegistre::courant();
+    for (const QString& section : sections) {
+        const auto paires = reglages.ListeReglages(application, section);
+        QList<Ligne> dansSection;
+        if (paires)
+            for (const auto& [cle, valeur] : *paires)
+                dansSection.append({section, cle, valeur, secret(section, cle)});
+        // A password kept in the keyring is no longer in the store.
+        if (memeNom(section, ServeurVuzaz::sectionEleve))
+            for (const QString& cle : {ServeurVuzaz::cleMotDePasse, QStringLiteral("SvrPWDefaut")}) {
+                const bool listee = std::any_of(dansSection.cbegin(), dansSection.cend(),
+                                                [&](const Ligne& l) { return memeNom(l.cle, cle); });
+                if (!listee)
+                    if (const auto motDePasse = Secrets::lit(application, section, cle))
+                        dansSection.append({section, cle, *motDePasse, true});
+            }
+        for (Ligne& l : dansSection)
+            if (l.secret)
+                l.valeur = Secrets::lit(application, section, l.cle).value_or(l.valeur);
+        if (dansSection.isEmpty())
+            dansSection.append({section, QString(), QString(), false});
+        lignes += dansSection;
+    }
+    return lignes;
+}
+
+bool stocker(const QString& application, const QString& section, const QString& cle, const QString& valeur)
+{
+    if (application.isEmpty() || section.isEmpty() || cle.isEmpty() || valeur.isEmpty())
+        return false;
+    if (secret(section, cle))
+        return Secrets::ecrit(application, section, cle, valeur);
+    return ReglagesRegistre::courant().EcritReglage(application, section, cle, valeur);
+}
+
+QString texteImprime(const QString& application, const QList<Ligne>& lignes)
+{
+    const QString fin = QStringLiteral("\r\n");
+    QString texte = QString(15, u' ') + application + fin;
+    for (const Ligne& l : lignes) {
+        const bool cache = l.secret || secret(l.section, l.cle);
+        texte += l.section + u' ' + l.cle + u' ' + (cache && !l.valeur.isEmpty() ? masque : l.valeur) + fin;
+    }
+    return texte;
+}
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <QPageLayout>
+#include <QString>
+#include <memory>
+
+class QPrinter;
+
+// Print jobs: on the default printer, or, when a folder is named for it,
+// each job into a PDF file of its own in that folder instead: the
+// environment variable TAVELINX_PRINT_DIR (tests), else the setting
+// Plateforme/Impression/Dossier. Files are named after the job, numbered
+// so that no job ever replaces another's file.
+namespace Impression {
+
+// The folder that receives the jobs as PDF files; empty for the printer.
+QString dossierPdf();
+
+// Whether a job can be printed at all: a PDF folder is named, or the
+// system knows a printer.
+bool disponible();
+
+// A printer ready for one job named `travail`, or none when there is no
+// printer (`erreur` says why). With a PDF folder, `fichier` gets the file
+// the job will be written to.
+std::unique_ptr<QPrinter> imprimante(const QString& travail, QString* erreur = nullptr,
+                                     QString* fichier = nullptr);
+
+enum class Resultat { Imprime, PasDImprimante, Echec };
+// Prints a plain text in one piece, in the given orientation; the pages
+// break where the text fills them.
+Resultat imprimeTexte(const QString& texte, const QString& travail, QPageLayout::Orientation orientation,
+                      QString* erreur = nullptr, QString* fichier = nullptr);
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include "FichierTelecommande.h"
+
+#include <QString>
+#include <atomic>
+#include <memory>
+
+class EcrivainFond;
+
+// The player's link to the instructor's console: the remote-control file
+// (see FichierTelecommande) written at each entry shown, tested at start-up
+// and deleted when the player quits at once.
+//
+// Contract: nothing here waits on the disk. Writes, the test and the
+// deletion go to a background writer in the order they are asked; only the
+// newest position still waiting is written, whole, by a rename, so the
+// console reads the old position or the new one, never a mix, and never an
+// older one after a newer one. The link is on until a test fails (or it is
+// turned off); while it is off, or without a path, nothing is written.
+// The deletion always runs.
+class LienConsole {
+public:
+    LienConsole();
+    explicit LienConsole(EcrivainFond& ecrivain);
+
+    // The remote-control file (Windows form or native; relative: in the
+    // program folder). Empty: no link.
+    // The native path is found here, once: the writes touch nothing else.
+    void definirChemin(const QString& chemin);
+    const QString& chemin() const { return m_chemin; }
+    bool actif() const { return m_actif->load(); }
+    void definirActif(bool actif) { m_actif->store(actif); }
+
+    // Writes "Hello" and reads it back; when that fails the link goes off,
+    // for the writes asked after the test as well.
+    void tester();
+    void ecrire(const FichierTelecommande::Position& position);
+    void effacer();
+    // Waits until what was asked is on disk, at most `ms` ms (-1: no limit).
+    bool attendre(int ms = -1);
+
+private:
+    QString cle() const;
+
+    EcrivainFond& m_ecrivain;
+    QString m_chemin;
+    QString m_natif;
+    std::shared_ptr<std::atomic<bool>> m_actif = std::make_shared<std::atomic<bool>>(true);
+};

@@ -1,0 +1,130 @@
+#include "OuvertureCours.h"
+#include "CarteLecteurs.h"
+#include "CheminWindows.h"
+#include "CommandeVuzaz.h"
+#include "DernierCours.h"
+#include "Dialogues.h"
+#include "DossierProgramme.h"
+#include "FichierReprise.h"
+#include "Horloge.h"
+#include "LimitesCours.h"
+#include "LocaleSysteme.h"
+#include "ReglagesRegistre.h"
+#include "ReglesReprise.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString MessageTropDeVues = QStringLiteral("Il y a trop de vues dans ce cours, le maxi c'est 350...");
+}
+
+OuvertureCours::OuvertureCours(NavigationCours& cours, QWidget* parent)
+    : m_cours(cours)
+    , m_parent(parent)
+{
+}
+
+OuvertureCours::Choix OuvertureCours::choisir(bool changement, const QString& propose,
+                                              const NavigationCours::Cours& avant)
+{
+    if (!changement && !m_ligneCommande.isEmpty()) {
+        m_cours.definirFichier(m_ligneCommande);
+        return {true, true};
+    }
+    m_cours.vider();
+
+    bool defaut = false;
+    if (!changement) {
+        const QDate jour = LocaleSysteme::lireDateCourte(DernierCours::date());
+        if (!jour.isValid()) {
+            defaut = true;
+        } else if (ReglesReprise::dernierCoursRecent(jour, Horloge::aujourdhui())) {
+            m_cours.definirFichier(DernierCours::chemin());
+            if (CheminWindows::aUnLecteur(m_cours.fichier())) {
+                const QString natif = versNatif(m_cours.fichier());
+                const QFileInfo info(natif);
+                if (natif.isEmpty() || !info.isFile())
+                    defaut = true;
+                else if (info.size() != 0)
+                    return {true, false};
+            }
+        }
+    }
+
+    // The open dialog; after a failure it is the second chance, and a
+    // dialog that gives no usable course then counts as a cancel.
+    for (int essai = defaut ? 1 : 0; essai < 2; ++essai) {
+        bool echec = false;
+        const QString choisi = choisirDansDialogue(propose, &echec);
+        if (!choisi.isEmpty()) {
+            QString dossier = CheminWindows::dossier(choisi);
+            if (!dossier.endsWith(u'\\'))
+                dossier += u'\\';
+            ReglagesRegistre::courant().EcritReglage(DossierProgramme::nomApplication(), QStringLiteral("Chemin"),
+                                                     QStringLiteral("Chemin"), dossier);
+            DernierCours::retenirChemin(choisi);
+            m_cours.definirFichier(choisi);
+            return {true, false};
+        }
+        if (!echec)
+            break;
+    }
+
+    // Nothing chosen: the entries come back (the course file named may have changed).
+    m_cours.retablir({m_cours.fichier(), m_cours.chemin(), avant.entrees, avant.etap});
+    return {false, false};
+}
+
+QString OuvertureCours::choisirDansDialogue(const QString& propose, bool* defaut)
+{
+    const QString depart = ReglagesRegistre::courant().LitReglage(
+        DossierProgramme::nomApplication(), QStringLiteral("Chemin"), QStringLiteral("Chemin"), QStringLiteral("C:\\"));
+    QString dossier = versNatif(depart);
+    if (!propose.isEmpty()) {
+        const QString fichier = CheminWindows::aUnLecteur(propose) ? versNatif(propose) : dossier + u'/' + propose;
+        if (!fichier.isEmpty())
+            dossier = fichier;
+    }
+    const QString natif = Dialogues::courant().ouvrirFichier(m_parent, QStringLiteral("Choisissez un ATA"), dossier,
+                                                            QStringLiteral("Déroulé de cours (*.SQD)|*.SQD"));
+    if (natif.isEmpty())
+        return QString();
+    const QString choisi = versWindows(natif);
+    if (choisi.isEmpty()) {
+        Dialogues::courant().message(
+            m_parent,
+            QStringLiteral("Le déroulé de cours « %1 » ne se trouve sur aucun des lecteurs de Vuzaz : "
+                           "il ne peut pas être ouvert.").arg(natif),
+            QString(), Dialogues::Icone::Exclamation);
+        *defaut = true;
+    }
+    return choisi;
+}
+
+bool OuvertureCours::charger(const NavigationCours::Cours& avant)
+{
+    const QString fichier = CommandeVuzaz::sansGuillemets(m_cours.fichier());
+    m_cours.vider();
+    m_cours.definirFichier(fichier);
+    if (m_cours.charger(fichier) > LimitesCours::AvertissementLecteur)
+        Dialogues::courant().message(m_parent, MessageTropDeVues, QString(), Dialogues::Icone::Critique);
+    if (m_cours.entrees().isEmpty()) {
+        m_cours.retablir(avant); // nothing read: the course that was open stays, whole
+        return false;
+    }
+    m_cours.definirEtap(0);
+    return true;
+}
+
+std::optional<int> OuvertureCours::reprendre()
+{
+    if (!m_ligneCommande.isEmpty()) {
+        m_cours.definirEtap(0);
+        return std::nullopt;
+    }
+    const std::optional<int> index =
+        ReglesReprise::indexDeReprise(FichierReprise::lire(m_cours.chemin()), m_cours.vues(), Horloge::aujourdhui());
+    if (index)
+        m_cours.definirEtap(*index);
+    return index;
+}

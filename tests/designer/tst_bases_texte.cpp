@@ -1,0 +1,737 @@
+// The text database maintenance window driven as the author drives it,
+// against real text database files: the tables and their counts, deletion,
+// the protected owner code, a new base, compaction in place, and the
+// import of tables from another base.
+#include "BD.h"
+#include "BaseTexte.h"
+#include "DialoguesScriptes.h"
+#include "Ecran.h"
+#include "EnvironnementTest.h"
+#include "FabriqueBaseTexte.h"
+#include "FichiersTest.h"
+#include "Horloge.h"
+#include "LitAppNom.h"
+#include "ModeAffichageSimule.h"
+#include "Organisate.h"
+#include "ReglagesRegistre.h"
+#include "TemporairePrive.h"
+#include "Twips.h"
+#include "TypeLecteur.h"
+#include "VerrouBase.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+#include <memory>
+
+using namespace FichiersTest;
+using FabriqueBaseTexte::Ligne;
+using FabriqueBaseTexte::Table;
+
+namespace {
+const QString app = QStringLiteral("Duzovodoridu");
+const QString baseSQD = QStringLiteral("C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
+const QString ancienTampon = QStringLiteral("01/02/2025 à 10:00:00");
+
+QString natifSQD()
+{
+    return natifC("Tavelinx/Vuzaz/Programmes/TextSQD.mdb");
+}
+
+QList<Ligne> rangees(int n, const QString& prefixe = QStringLiteral("V"))
+{
+    QList<Ligne> l;
+    for (int i = 1; i <= n; ++i)
+        l.append({QStringLiteral("%1%2").arg(prefixe).arg(i, 2, 10, QChar(u'0')),
+                  QStringLiteral("texte %1").arg(i)});
+    return l;
+}
+
+QByteArray empreinte(const QString& natif)
+{
+    return QCryptographicHash::hash(lireOctets(natif), QCryptographicHash::Sha256);
+}
+
+QStringList lignesDe(const QString& natif, const QString& table)
+{
+    return FabriqueBaseTexte::requete(natif,
+                                      QStringLiteral("SELECT Rpage, Texte FROM \"%1\" ORDER BY rowid").arg(table));
+}
+
+QStringList tablesDe(const QString& natif)
+{
+    return FabriqueBaseTexte::requete(natif, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
+}
+}
+
+class TstBasesTexte : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Organisate> f;
+    std::unique_ptr<BD> bd;
+    ModeAffichageSimule affichage;
+
+    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
+
+    void demarrer()
+    {
+        f = std::make_unique<Organisate>();
+        QVERIFY(f->demarrer());
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    }
+    // The window as Command20 shows it, but without its own event loop, so
+    // that the test drives it.
+    void ouvrirBD()
+    {
+        if (!f)
+            demarrer();
+        bd = std::make_unique<BD>(f.get());
+        bd->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bd.get()));
+    }
+    template <typename T = QWidget>
+    T* c(const QString& nom) { return controle<T>(bd.get(), nom); }
+    void clic(const QString& nom) { QTest::mouseClick(c<QAbstractButton>(nom), Qt::LeftButton); }
+
+    // The rows shown: "name=count", in order.
+    QStringList montrees()
+    {
+        QStringList l;
+        for (int i = 1;; ++i) {
+            auto* nom = bd->findChild<QLabel*>(QStringLiteral("LTab(%1)").arg(i));
+            if (!nom)
+                break;
+            if (nom->isVisible())
+                l << nom->text() + u'=' + c<QLabel>(QStringLiteral("LNomb(%1)").arg(i))->text();
+        }
+        return l;
+    }
+    QLabel* ligneNommee(const QString& table, bool nombre = false)
+    {
+        for (int i = 1;; ++i) {
+            auto* nom = bd->findChild<QLabel*>(QStringLiteral("LTab(%1)").arg(i));
+            if (!nom)
+                return nullptr;
+            if (nom->text() == table && nom->isVisible())
+                return nombre ? c<QLabel>(QStringLiteral("LNomb(%1)").arg(i)) : nom;
+        }
+    }
+    void doubleClic(QWidget* w) { QTest::mouseDClick(w, Qt::LeftButton); }
+    // A double click on a row of a list, as a mouse gives it: a press and a
+    // release, then the double click.
+    void doubleClicListe(const QString& liste, const QString& texte)
+    {
+        auto* l = c<QListWidget>(liste);
+        const QList<QListWidgetItem*> trouves = l->findItems(texte, Qt::MatchExactly);
+        QVERIFY2(!trouves.isEmpty(), qPrintable(texte));
+        const QPoint p = l->visualItemRect(trouves.first()).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { ModeAffichage::installer(&affichage); }
+    void cleanupTestCase() { ModeAffichage::installer(nullptr); }
+
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        dialogues().reinitialiser();
+        Ecran::fixer(QSize(1280, 1024));
+        TypeLecteur::fixer(TypeLecteur::Type::Fixe);
+        sAppNom().clear();
+        ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\nV01\r\n");
+        QVERIFY(FabriqueBaseTexte::creer(natifSQD(), {{"21", rangees(3)}, {"24", {}}}, ancienTampon));
+        ReglagesRegistre& r = ReglagesRegistre::courant();
+        r.EcritReglage(app, "Chemin", "CheminOrg", "C:\\Tavelinx");
+        r.EcritReglage(app, "Chemin", "BD", baseSQD);
+    }
+    void cleanup()
+    {
+        if (bd) {
+            QTRY_VERIFY(!bd->compactageEnCours());
+            bd.reset();
+        }
+        f.reset();
+        Ecran::liberer();
+        TypeLecteur::fixer(std::nullopt);
+        VERIFIER_DIALOGUES();
+    }
+
+    // ---- Tables and counts ------------------------------------------------
+
+    void tablesEtTotal()
+    {
+        // The engine's own statistics table, which only "see all" shows.
+        QVERIFY(FabriqueBaseTexte::requete(natifSQD(), "ANALYZE").isEmpty());
+        ouvrirBD();
+        QCOMPARE(c<QLabel>("Label1")->text(), baseSQD);
+        QCOMPARE(c<QPushButton>("Command4")->text(), "Compacter la base TextSQD.mdb");
+        QCOMPARE(montrees(), (QStringList{"21=3", "24=0", "MAJ=1"}));
+        QCOMPARE(c<QLabel>("Label2")->text(), "Total = 4");
+        // An empty table's count is red, the others white.
+        QCOMPARE(ligneNommee("24", true)->palette().color(QPalette::Window), QColor(Qt::red));
+        QCOMPARE(ligneNommee("21", true)->palette().color(QPalette::Window), QColor(Qt::white));
+        // The total stands under the last count shown.
+        QCOMPARE(c<QLabel>("Label2")->y(), ligneNommee("MAJ", true)->y() + Twips::versPixels(300));
+        QCOMPARE(textes(c<QListWidget>("List2")), (QStringList{"21", "24", "MAJ"}));
+
+        // The first refresh lists the same; the next ones every table, the
+        // engine's own in yellow, which a double click does not delete.
+        clic("Command2");
+        QCOMPARE(montrees(), (QStringList{"21=3", "24=0", "MAJ=1"}));
+        clic("Command2");
+        const QStringList toutes = montrees();
+        QCOMPARE(toutes.size(), 4);
+        QVERIFY2(toutes.last().startsWith("sqlite_stat1="), qPrintable(toutes.join(' ')));
+        QLabel* moteur = ligneNommee("sqlite_stat1");
+        QCOMPARE(moteur->palette().color(QPalette::Window), QColor(Qt::yellow));
+        QCOMPARE(ligneNommee("21")->palette().color(QPalette::Window), QColor(Qt::white));
+        const int bips = dialogues().bips;
+        doubleClic(moteur);
+        QCOMPARE(dialogues().bips, bips + 1);
+        QVERIFY(tablesDe(natifSQD()).contains("sqlite_stat1"));
+    }
+
+    void suppression_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("reponses"); // to the questions, in order
+        QTest::addColumn<bool>("supprimee");
+        QTest::newRow("vide, oui") << "24" << QStringList{"Oui"} << true;
+        QTest::newRow("vide, non") << "24" << QStringList{"Non"} << false;
+        QTest::newRow("pleine, oui oui") << "21" << QStringList{"Oui", "Oui"} << true;
+        QTest::newRow("pleine, oui non") << "21" << QStringList{"Oui", "Non"} << false;
+        QTest::newRow("pleine, non") << "21" << QStringList{"Non"} << false;
+        QTest::newRow("MAJ") << "MAJ" << QStringList{"Oui", "Oui"} << true;
+    }
+    void suppression()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, reponses);
+        QFETCH(bool, supprimee);
+        QVERIFY(FabriqueBaseTexte::creer(natifSQD(), {{"21", rangees(12)}, {"24", {}}}, ancienTampon));
+        ouvrirBD();
+        const QStringList avant = montrees();
+        const QStringList questions{QStringLiteral("Voulez-vous SUPPRIMER la table ") + table,
+                                    QStringLiteral("Cette base contient %1 enregistrements... Voulez vous toujours "
+                                                   "effacer les informations du chapitre ''%2'' ???")
+                                        .arg(table == "21" ? 12 : 1)
+                                        .arg(table)};
+        for (int i = 0; i < reponses.size(); ++i)
+            dialogues().attendreMessage(questions[i], reponses[i] == "Oui" ? Dialogues::Reponse::Oui
+                                                                            : Dialogues::Reponse::Non);
+        doubleClic(ligneNommee(table, true));
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.first().titre, "Attention irrémédiable");
+        QCOMPARE(tablesDe(natifSQD()).contains(table), !supprimee);
+        QStringList attendues = avant;
+        if (supprimee)
+            attendues.removeIf([&](const QString& l) { return l.startsWith(table + u'='); });
+        QCOMPARE(montrees(), attendues);
+        // The main window's base is open again on the same file.
+        QVERIFY(f->Data1().ouverte());
+    }
+
+    void suppressionDUneTableOccupee()
+    {
+        ouvrirBD();
+        // Another program in the middle of a write keeps the base busy.
+        QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre");
+        autre.setDatabaseName(natifSQD());
+        QVERIFY(autre.open());
+        QVERIFY(QSqlQuery(autre).exec("BEGIN EXCLUSIVE"));
+        dialogues().attendreMessage("Voulez-vous SUPPRIMER la table 21", Dialogues::Reponse::Oui);
+        dialogues().attendreMessage("Cette base contient 3", Dialogues::Reponse::Oui);
+        dialogues().attendreMessage("utilisée par un autre programme");
+        QElapsedTimer chrono;
+        chrono.start();
+        doubleClic(ligneNommee("21"));
+        VERIFIER_DIALOGUES();
+        // Tried a bounded number of times, then given up.
+        QVERIFY(chrono.elapsed() < 60000);
+        QVERIFY(QSqlQuery(autre).exec("ROLLBACK"));
+        autre.close();
+        autre = QSqlDatabase();
+        QSqlDatabase::removeDatabase("autre");
+        QVERIFY(tablesDe(natifSQD()).contains("21"));
+        QCOMPARE(montrees(), (QStringList{"21=3", "24=0", "MAJ=1"}));
+    }
+
+    void quaranteCinqTables()
+    {
+        QList<Table> tables;
+        for (int i = 1; i <= 44; ++i)
+            tables.append({QStringLiteral("%1").arg(i + 100), rangees(1)});
+        QVERIFY(FabriqueBaseTexte::creer(natifSQD(), tables, ancienTampon));
+        ouvrirBD();
+        QCOMPARE(montrees().size(), 45);
+        const auto nom = [&](int i) { return c<QLabel>(QStringLiteral("LTab(%1)").arg(i)); };
+        const auto nombre = [&](int i) { return c<QLabel>(QStringLiteral("LNomb(%1)").arg(i)); };
+        QCOMPARE(nom(1)->pos(), Twips::versPixels(QPoint(480, 945)));
+        QCOMPARE(nombre(1)->pos(), Twips::versPixels(QPoint(1725, 945)));
+        QCOMPARE(nom(39)->pos(), Twips::versPixels(QPoint(480, 945 + 38 * 210)));
+        // The 40th at the top of the second column, level with the headings.
+        QCOMPARE(nom(40)->pos(), Twips::versPixels(QPoint(4230, 735)));
+        QCOMPARE(nombre(40)->pos(), Twips::versPixels(QPoint(5475, 750)));
+        QCOMPARE(nom(41)->y(), nom(1)->y());
+        QCOMPARE(nom(41)->x(), Twips::versPixels(4230));
+        QCOMPARE(c<QLabel>("Label2")->text(), "Total = 45");
+    }
+
+    void sansBaseActive()
+    {
+        ReglagesRegistre::courant().EffaceReglages(app, "Chemin", "BD");
+        ouvrirBD();
+        QCOMPARE(montrees(), QStringList());
+        QCOMPARE(c<QLabel>("Label2")->text(), "Total = 0");
+    }
+
+    // ---- The protected code -----------------------------------------------
+
+    void protection_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("message");  // expected box, "" for none
+        QTest::addColumn<bool>("coche");       // the box afterwards
+        QTest::addColumn<QString>("tpro");     // the code box afterwards
+        QTest::addColumn<QString>("stocke");   // Secu/Code afterwards ("-" absent)
+        QTest::addColumn<bool>("gras");
+        QTest::newRow("le code actif en minuscules") << "sqd" << "Ok, votre base de donnée est ''sécurisée''" << true
+                                                     << "SQD" << "SQD" << true;
+        QTest::newRow("un autre code") << "abc"
+                                       << "Vous ne pouvez sécuriser que la base de donnée active (Dont le code trois "
+                                          "lettre est SQD)"
+                                       << false << "" << "-" << false;
+        QTest::newRow("vide") << "" << "" << false << "" << "-" << false;
+        QTest::newRow("deux lettres") << "sq" << "" << true << "SQ" << "-" << false;
+    }
+    void protection()
+    {
+        QFETCH(QString, tape);
+        QFETCH(QString, message);
+        QFETCH(bool, coche);
+        QFETCH(QString, tpro);
+        QFETCH(QString, stocke);
+        QFETCH(bool, gras);
+        ouvrirBD();
+        // Without a protected code the active base's code is offered.
+        QCOMPARE(c<QLineEdit>("TPro")->text(), "SQD");
+        QVERIFY(!c<QCheckBox>("Check1")->isChecked());
+        c<QLineEdit>("TPro")->clear();
+        QTest::keyClicks(c<QLineEdit>("TPro"), tape);
+        if (!message.isEmpty())
+            dialogues().attendreMessage(message);
+        QTest::mouseClick(c<QCheckBox>("Check1"), Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(c<QCheckBox>("Check1")->isChecked(), coche);
+        QCOMPARE(c<QLineEdit>("TPro")->text(), tpro);
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Secu", "Code", "-"), stocke);
+        QCOMPARE(f->findChild<QPushButton*>("Command17")->font().bold(), gras);
+    }
+
+    void protectionRetireeEtRelue()
+    {
+        ReglagesRegistre::courant().EcritReglage(app, "Secu", "Code", "SQD");
+        ouvrirBD();
+        QCOMPARE(c<QLineEdit>("TPro")->text(), "SQD");
+        QVERIFY(c<QCheckBox>("Check1")->isChecked());
+        QVERIFY(f->findChild<QPushButton*>("Command17")->font().bold());
+        // The keyboard runs nothing.
+        c<QCheckBox>("Check1")->setFocus();
+        QTest::keyClick(c<QCheckBox>("Check1"), Qt::Key_Space);
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Secu", "Code"), "SQD");
+        QTest::keyClick(c<QCheckBox>("Check1"), Qt::Key_Space);
+        QVERIFY(c<QCheckBox>("Check1")->isChecked());
+        dialogues().attendreMessage("Votre base de donnée n'est plus ''sécurisée''");
+        QTest::mouseClick(c<QCheckBox>("Check1"), Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().icone, Dialogues::Icone::Critique);
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Secu", "Code", "-"), "");
+        QCOMPARE(c<QLineEdit>("TPro")->text(), "");
+        QVERIFY(!f->findChild<QPushButton*>("Command17")->font().bold());
+    }
+
+    // ---- New base -----------------------------------------------------------
+
+    void nouvelleBase_data()
+    {
+        QTest::addColumn<QStringList>("reponses"); // "!" cancels
+        QTest::addColumn<QStringList>("messages"); // after each answer, "" for none
+        QTest::addColumn<QString>("creee");        // file name, "" for none
+        QTest::newRow("minuscules") << QStringList{"abc"} << QStringList{""} << "TextABC.mdb";
+        QTest::newRow("annuler") << QStringList{"!"} << QStringList{""} << "";
+        QTest::newRow("vide puis bon") << QStringList{"", "xyz"}
+                                       << QStringList{"Un code trois lettres comporte trois lettres", ""}
+                                       << "TextXYZ.mdb";
+        QTest::newRow("deux lettres puis annuler")
+            << QStringList{"ab", "!"} << QStringList{"Un code trois lettres comporte trois lettres", ""} << "";
+        QTest::newRow("joker puis annuler")
+            << QStringList{"a?b", "!"} << QStringList{"Un code trois lettres comporte trois lettres", ""} << "";
+        QTest::newRow("barre puis annuler")
+            << QStringList{"a/b", "!"} << QStringList{"Un code trois lettres comporte trois lettres", ""} << "";
+        QTest::newRow("existante puis annuler")
+            << QStringList{"Sqd", "!"}
+            << QStringList{"Cette base existe, je ne veux pas la supprimer, recommencez avec un autre nom", ""} << "";
+    }
+    void nouvelleBase()
+    {
+        QFETCH(QStringList, reponses);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, creee);
+        ouvrirBD();
+        const QString dossier = natifC("Tavelinx/Vuzaz/Programmes");
+        const QByteArray avant = empreinte(natifSQD());
+        for (int i = 0; i < reponses.size(); ++i) {
+            dialogues().attendreSaisie("Entrez votre code trois lettres",
+                                       reponses[i] == "!" ? std::nullopt : std::optional<QString>(reponses[i]));
+            if (!messages[i].isEmpty())
+                dialogues().attendreMessage(messages[i]);
+        }
+        clic("Command3");
+        VERIFIER_DIALOGUES();
+        QStringList attendus{"TextSQD.mdb"};
+        if (!creee.isEmpty())
+            attendus << creee;
+        attendus.sort();
+        QStringList presents = QDir(dossier).entryList({"*.mdb"}, QDir::Files);
+        presents.sort();
+        QCOMPARE(presents, attendus);
+        QCOMPARE(empreinte(natifSQD()), avant);
+        if (!creee.isEmpty()) {
+            // Empty, and a base the designer can work in.
+            BaseTexte nouvelle;
+            QVERIFY(nouvelle.ouvrir(dossier + u'/' + creee));
+            QCOMPARE(nouvelle.tables()->size(), 0);
+        }
+        // The active base stays the active one.
+        QCOMPARE(f->Data1().nomBase(), baseSQD);
+    }
+
+    // ---- Compaction -----------------------------------------------------------
+
+    void compactage()
+    {
+        QList<Ligne> beaucoup;
+        for (int i = 0; i < 300; ++i)
+            beaucoup.append({QStringLiteral("V%1").arg(i), QString(2000, u'x')});
+        QVERIFY(FabriqueBaseTexte::creer(natifSQD(), {{"21", beaucoup}, {"24", rangees(2)}}, ancienTampon));
+        QVERIFY(FabriqueBaseTexte::requete(natifSQD(), "DELETE FROM \"21\" WHERE rowid > 5").isEmpty());
+        QFile::setPermissions(natifSQD(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        const QStringList avant21 = lignesDe(natifSQD(), "21");
+        const QStringList avant24 = lignesDe(natifSQD(), "24");
+        const qint64 taille = QFileInfo(natifSQD()).size();
+        ouvrirBD();
+        QVERIFY(f->Data1().ouverte());
+        clic("Command4");
+        QCOMPARE(c<QLabel>("Label1")->text(), "Compactage en cours...");
+        QTRY_VERIFY_WITH_TIMEOUT(!bd->compactageEnCours(), 30000);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(c<QLabel>("Label1")->text(), baseSQD);
+        QVERIFY(QFileInfo(natifSQD()).size() < taille / 4);
+        QCOMPARE(lignesDe(natifSQD(), "21"), avant21);
+        QCOMPARE(lignesDe(natifSQD(), "24"), avant24);
+        QCOMPARE(FabriqueBaseTexte::requete(natifSQD(), "SELECT MAJ FROM MAJ"), QStringList{ancienTampon});
+        const auto droits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+            | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QCOMPARE(QFileInfo(natifSQD()).permissions() & droits,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        // Nothing left beside the base nor in the private folder; the main
+        // window has its base open again.
+        QCOMPARE(QDir(natifC("Tavelinx/Vuzaz/Programmes")).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"TextSQD.ldb", "TextSQD.mdb"}));
+        QCOMPARE(QDir(TemporairePrive::dossier("Duzovodoridu"))
+                     .entryList({"compactage-*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
+        QVERIFY(f->Data1().ouverte());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void compactageRefuse_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("tenue par un autre programme") << "tenue";
+        QTest::newRow("lecture seule") << "lectureseule";
+        QTest::newRow("ouverte comme source d'import") << "source";
+    }
+    void compactageRefuse()
+    {
+        QFETCH(QString, cas);
+        ouvrirBD();
+        std::unique_ptr<BaseTexte> console;
+        if (cas == "tenue") {
+            console = std::make_unique<BaseTexte>();
+            QVERIFY(console->ouvrir(natifSQD(), BaseTexte::Acces::LectureSeule));
+        } else if (cas == "lectureseule") {
+            QFile::setPermissions(natifSQD(), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+        } else {
+            dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifSQD());
+            clic("Command6");
+            clic("Command7");
+        }
+        const QByteArray avant = empreinte(natifSQD());
+        dialogues().attendreMessage("Compactage non complètement terminé, veuillez recommencer");
+        clic("Command4");
+        QTRY_VERIFY_WITH_TIMEOUT(!bd->compactageEnCours(), 30000);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().titre, "Première trame");
+        QCOMPARE(empreinte(natifSQD()), avant);
+        QCOMPARE(c<QLabel>("Label1")->text(), baseSQD);
+        QVERIFY(f->Data1().ouverte());
+        QFile::setPermissions(natifSQD(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // ---- Import -----------------------------------------------------------------
+
+    void importCopieUneTableAbsente()
+    {
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(
+            source, {{"25", {{"A1", "un"}, {"A2", ""}, {"A3", std::nullopt}, {"A1", "double"}}}, {"26", {}}},
+            ancienTampon));
+        const QByteArray avantSource = empreinte(source);
+        ouvrirBD();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        clic("Command6");
+        VERIFIER_DIALOGUES();
+        QVERIFY(c<QWidget>("Frame1")->isVisible());
+        QCOMPARE(c<QLabel>("Label5")->text(), "TextAUT.mdb");
+        QCOMPARE(c<QLabel>("Label6")->text(), "TextSQD.mdb");
+        QCOMPARE(textes(c<QListWidget>("List1")), (QStringList{"25", "26", "MAJ"}));
+        QVERIFY(cliquerElement(c<QListWidget>("List1"), "25"));
+        QCOMPARE(c<QLabel>("LabInfo")->text(), "Table 25 = 4 enregistrements.");
+        doubleClicListe("List1", "25");
+        QCOMPARE(c<QLabel>("LabInfo")->text(), "La Table 25 a été créée");
+        QCOMPARE(textes(c<QListWidget>("List2")).last(), "25");
+        QCOMPARE(lignesDe(natifSQD(), "25"), (QStringList{"A1|un", "A2| ", "A3|<NULL>", "A1|double"}));
+        // An empty table comes across empty.
+        doubleClicListe("List1", "26");
+        QCOMPARE(lignesDe(natifSQD(), "26"), QStringList());
+        QVERIFY(tablesDe(natifSQD()).contains("26"));
+        // Back to the list, which counts the new tables.
+        clic("Command7");
+        QVERIFY(!c<QWidget>("Frame1")->isVisible());
+        QCOMPARE(montrees(), (QStringList{"21=3", "24=0", "25=4", "26=0", "MAJ=1"}));
+        QCOMPARE(empreinte(source), avantSource);
+    }
+
+    void importFusion_data()
+    {
+        QTest::addColumn<QString>("reponses"); // to the two questions: "OO", "ON", "N"
+        QTest::addColumn<bool>("fusionnee");
+        QTest::newRow("oui, oui") << "OO" << true;
+        QTest::newRow("oui, non") << "ON" << false;
+        QTest::newRow("non") << "N" << false;
+    }
+    void importFusion()
+    {
+        QFETCH(QString, reponses);
+        QFETCH(bool, fusionnee);
+        // The source holds 10 rows; the active base the even ones, two of
+        // them with an empty text (a blank) and one with two characters.
+        QList<Ligne> source10, paires;
+        for (int i = 1; i <= 10; ++i)
+            source10.append({QStringLiteral("V%1").arg(i), QStringLiteral("source %1").arg(i)});
+        source10[2].texte = QStringLiteral("s"); // V3: one character
+        paires = {{"v2", " "}, {"V4", "ok"}, {"V6", "actif 6"}, {"V8", " "}, {"V10", std::nullopt}};
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"21", source10}}, ancienTampon));
+        QVERIFY(FabriqueBaseTexte::creer(natifSQD(), {{"21", paires}}, ancienTampon));
+        ouvrirBD();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        clic("Command6");
+        dialogues().attendreMessage("Voulez vous ajouter dans la base TextSQD.mdb les entrées de la base TextAUT.mdb "
+                                    "pour la table 21 ?",
+                                    reponses[0] == u'O' ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
+        if (reponses.size() > 1)
+            dialogues().attendreMessage("Il y a 10 entrées dans la table 21 de la base ''Source'' et 5 entrées dans "
+                                        "cette table de la base ''Destination''... Les données existantes resteront, "
+                                        "les autres seront ajoutées... Voulez vous continuer ? ",
+                                        reponses[1] == u'O' ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
+        doubleClicListe("List1", "21");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues[1].titre, " attention");
+        QCOMPARE(dialogues().vues[1].icone, Dialogues::Icone::Question);
+        if (!fusionnee) {
+            QCOMPARE(lignesDe(natifSQD(), "21"), (QStringList{"v2| ", "V4|ok", "V6|actif 6", "V8| ", "V10|<NULL>"}));
+            return;
+        }
+        QCOMPARE(lignesDe(natifSQD(), "21"),
+                 (QStringList{"V2|source 2", "V4|ok", "V6|actif 6", "V8|source 8", "V10|<NULL>", "V1|source 1",
+                              "V3|s", "V5|source 5", "V7|source 7", "V9|source 9"}));
+    }
+
+    void importDeLaBaseActiveElleMeme()
+    {
+        ouvrirBD();
+        const QStringList avant = lignesDe(natifSQD(), "21");
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifSQD());
+        clic("Command6");
+        dialogues().attendreMessage("Voulez vous ajouter", Dialogues::Reponse::Oui);
+        dialogues().attendreMessage("Il y a 3 entrées", Dialogues::Reponse::Oui);
+        doubleClicListe("List1", "21");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(lignesDe(natifSQD(), "21"), avant);
+    }
+
+    void importDeMAJ_data()
+    {
+        QTest::addColumn<bool>("majActive");
+        QTest::newRow("la base active a MAJ") << true;
+        QTest::newRow("la base active n'a pas MAJ") << false;
+    }
+    void importDeMAJ()
+    {
+        QFETCH(bool, majActive);
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"21", rangees(2)}}, QStringLiteral("14/12/2026 à 08:15:00")));
+        if (!majActive)
+            QVERIFY(FabriqueBaseTexte::creer(natifSQD(), {{"21", rangees(3)}}));
+        const QByteArray avant = empreinte(natifSQD());
+        ouvrirBD();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        clic("Command6");
+        if (majActive) {
+            dialogues().attendreMessage("pour la table MAJ ?", Dialogues::Reponse::Oui);
+            dialogues().attendreMessage("Il y a 1 entrées dans la table MAJ", Dialogues::Reponse::Oui);
+        }
+        doubleClicListe("List1", "MAJ");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(empreinte(natifSQD()), avant);
+        if (!majActive)
+            QVERIFY(c<QLabel>("LabInfo")->text().contains("MAJ"));
+    }
+
+    void importDUnNomQueSeuleLaCasseDistingue()
+    {
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"5a", {{"V1", "source"}, {"V2", "deux"}}}}));
+        QVERIFY(FabriqueBaseTexte::creer(natifSQD(), {{"5A", {{"V1", "actif"}}}}, ancienTampon));
+        ouvrirBD();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        clic("Command6");
+        dialogues().attendreMessage("Voulez vous ajouter", Dialogues::Reponse::Oui);
+        dialogues().attendreMessage("Il y a 2 entrées", Dialogues::Reponse::Oui);
+        doubleClicListe("List1", "5a");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(tablesDe(natifSQD()), (QStringList{"5A", "MAJ"}));
+        QCOMPARE(lignesDe(natifSQD(), "5A"), (QStringList{"V1|actif", "V2|deux"}));
+    }
+
+    void importDansUneBaseOccupee()
+    {
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"25", rangees(4)}}));
+        ouvrirBD();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        clic("Command6");
+        const QByteArray avant = empreinte(natifSQD());
+        {
+            // Another program in the middle of a write.
+            QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre");
+            autre.setDatabaseName(natifSQD());
+            QVERIFY(autre.open());
+            QVERIFY(QSqlQuery(autre).exec("BEGIN EXCLUSIVE"));
+            dialogues().attendreMessage("utilisée par un autre programme");
+            doubleClicListe("List1", "25");
+            VERIFIER_DIALOGUES();
+            QVERIFY(QSqlQuery(autre).exec("ROLLBACK"));
+            autre.close();
+        }
+        QSqlDatabase::removeDatabase("autre");
+        QCOMPARE(empreinte(natifSQD()), avant);
+        QVERIFY(!tablesDe(natifSQD()).contains("25"));
+        QVERIFY(!textes(c<QListWidget>("List2")).contains("25"));
+    }
+
+    void sourceRefusee_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<QString>("message"); // "" for none
+        QTest::newRow("annulée") << "annulee" << "";
+        QTest::newRow("pas SQLite") << "texte" << "Ce fichier n'est pas une base de donnée valide";
+        QTest::newRow("endommagée") << "abimee" << "Ce fichier n'est pas une base de donnée valide";
+        QTest::newRow("mauvaises colonnes") << "colonnes" << "Ce fichier n'est pas une base de donnée valide";
+        QTest::newRow("nom avec guillemet") << "guillemet" << "Ce fichier n'est pas une base de donnée valide";
+        QTest::newRow("nom avec blanc") << "blanc" << "Ce fichier n'est pas une base de donnée valide";
+    }
+    void sourceRefusee()
+    {
+        QFETCH(QString, genre);
+        QFETCH(QString, message);
+        const QString source = natifC("Autre/TextAUT.mdb");
+        if (genre == "texte") {
+            ecrireOctets(source, "C:\\Tavelinx\\21\r\nV01\r\n");
+        } else if (genre == "abimee") {
+            QList<Ligne> longues;
+            for (int i = 0; i < 40; ++i)
+                longues.append({QStringLiteral("V%1").arg(i), QString(500, u'x')});
+            QVERIFY(FabriqueBaseTexte::creer(source, {{"21", longues}}));
+            // The first table's pages, after the schema's.
+            QFile fichier(source);
+            QVERIFY(fichier.open(QIODevice::ReadWrite));
+            QVERIFY(fichier.size() > 2 * 4096);
+            fichier.seek(4096);
+            fichier.write(QByteArray(4096, '\x5A'));
+        } else if (genre != "annulee") {
+            QVERIFY(FabriqueBaseTexte::creer(source, {{"21", rangees(2)}}));
+            const char* sql = genre == "colonnes" ? "CREATE TABLE \"25\" (Rpage TEXT, Autre TEXT)"
+                : genre == "guillemet"             ? "CREATE TABLE \"2\"\"5\" (Rpage TEXT, Texte TEXT)"
+                                                   : "CREATE TABLE \"2 5\" (Rpage TEXT, Texte TEXT)";
+            QVERIFY(FabriqueBaseTexte::requete(source, sql).isEmpty());
+        }
+        const QByteArray avantSource = empreinte(source);
+        const QByteArray avantActive = empreinte(natifSQD());
+        ouvrirBD();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, genre == "annulee" ? QString() : source);
+        if (!message.isEmpty())
+            dialogues().attendreMessage(message);
+        clic("Command6");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(c<QListWidget>("List1")->count(), 0);
+        QVERIFY(c<QWidget>("Frame1")->isVisible());
+        QCOMPARE(empreinte(source), avantSource);
+        QCOMPARE(empreinte(natifSQD()), avantActive);
+        QVERIFY(!QFileInfo::exists(VerrouBase::fichierVerrou(source)));
+    }
+
+    // ---- The window from the main window ------------------------------------
+
+    void ouverteParLaFenetrePrincipale()
+    {
+        demarrer();
+        QStringList vues;
+        QTimer attente;
+        connect(&attente, &QTimer::timeout, this, [&] {
+            auto* fenetre = qobject_cast<BD*>(QApplication::activeModalWidget());
+            if (!fenetre || !fenetre->isVisible())
+                return;
+            attente.stop();
+            for (int i = 1; auto* l = fenetre->findChild<QLabel*>(QStringLiteral("LTab(%1)").arg(i)); ++i)
+                vues << l->text();
+            QTest::mouseClick(fenetre->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        });
+        attente.start(10);
+        QTimer::singleShot(10000, this, [] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        QTest::mouseClick(f->findChild<QPushButton*>("Command20"), Qt::LeftButton);
+        QCOMPARE(vues, (QStringList{"21", "24", "MAJ"}));
+        QVERIFY(!f->findChild<BD*>());
+        QVERIFY(f->Data1().ouverte() || f->Data1().baseUtilisable());
+    }
+};
+
+TAVELINX_TEST_MAIN(TstBasesTexte)
+#include "tst_bases_texte.moc"

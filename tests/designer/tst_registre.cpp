@@ -1,0 +1,264 @@
+// The settings editor driven as the author drives it: the three programs'
+// settings listed from a real settings store, values edited and stored,
+// passwords masked, the list printed into a PDF file, and scrolling.
+#include "DialoguesScriptes.h"
+#include "Ecran.h"
+#include "EnvironnementTest.h"
+#include "FichiersTest.h"
+#include "LanceOutil.h"
+#include "LitAppNom.h"
+#include "ReglagesProgramme.h"
+#include "ReglagesRegistre.h"
+#include "Registre.h"
+#include "Secrets.h"
+#include "TrousseauMemoire.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace FichiersTest;
+
+namespace {
+const QString motDePasse = QStringLiteral("s3cret-846");
+}
+
+class TstRegistre : public QObject {
+    Q_OBJECT
+
+    QPointer<Registre> r;
+    std::unique_ptr<QWidget> principale;
+
+    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
+    ReglagesRegistre& reglages() { return ReglagesRegistre::courant(); }
+
+    // As "Configuration avancée" opens it.
+    void ouvrir()
+    {
+        principale = std::make_unique<QWidget>();
+        sAppNom() = QStringLiteral("Tavelinx");
+        LanceOutil(QStringLiteral("Label16"), principale.get());
+        r = principale->findChild<Registre*>();
+        QVERIFY(r);
+        QVERIFY(QTest::qWaitForWindowExposed(r));
+        QVERIFY(r->windowState() & Qt::WindowMaximized);
+    }
+    template <typename T = QWidget>
+    T* c(const QString& nom) { return controle<T>(r.data(), nom); }
+    void clic(const QString& nom) { QTest::mouseClick(c<QAbstractButton>(nom), Qt::LeftButton); }
+    QLineEdit* boite(const QString& colonne, int k) { return c<QLineEdit>(QStringLiteral("%1(%2)").arg(colonne).arg(k)); }
+    QLabel* marque(int k) { return c<QLabel>(QStringLiteral("Modif(%1)").arg(k)); }
+    // Every row as "section|key|value".
+    QStringList rangees()
+    {
+        QStringList l;
+        for (int k = 1; r->findChild<QLineEdit*>(QStringLiteral("Titre(%1)").arg(k)); ++k)
+            l << boite("Titre", k)->text() + u'|' + boite("Section", k)->text() + u'|' + boite("Valeur", k)->text();
+        return l;
+    }
+    int rangee(const QString& section, const QString& cle)
+    {
+        for (int k = 1; r->findChild<QLineEdit*>(QStringLiteral("Titre(%1)").arg(k)); ++k)
+            if (boite("Titre", k)->text() == section && boite("Section", k)->text() == cle)
+                return k;
+        return 0;
+    }
+    QColor couleur(int k) { return marque(k)->palette().color(QPalette::Window); }
+
+private Q_SLOTS:
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        dialogues().reinitialiser();
+        Ecran::fixer(QSize(800, 800));
+        TrousseauMemoire::installe().reponds = false;
+        TrousseauMemoire::installe().motsDePasse.clear();
+        reglages().EcritReglage("Duzovodoridu", "Chemin", "BD", "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
+        reglages().EcritReglage("Duzovodoridu", "DATA", "infobulle", "1");
+        reglages().EcritReglage("Duzovodoridu", "Chemin", "AppNom", "Tavelinx");
+        reglages().EcritReglage("Duzovodoridu", "Secu", "Code", "SQD");
+        reglages().EcritReglage("Tavelinx", "FichierEleve", "SvrAd", "127.0.0.1");
+        reglages().EcritReglage("Tavelinx", "FichierEleve", "SvrPW", motDePasse);
+        reglages().EcritReglage("Tavelinx", "Pauses", "Matin", "9,5");
+    }
+    void cleanup()
+    {
+        if (r)
+            r->close();
+        QTRY_VERIFY(!r);
+        principale.reset();
+        Ecran::liberer();
+        qunsetenv("TAVELINX_PRINT_DIR");
+        VERIFIER_DIALOGUES();
+    }
+
+    void listeDuConcepteurALOuverture()
+    {
+        ouvrir();
+        QCOMPARE(c<QLabel>("Label1")->text(), "Duzovodoridu");
+        QCOMPARE(c<QLineEdit>("TApp")->text(), "Tavelinx");
+        // "Data" lists the section written DATA; absent sections give a row
+        // with their name only, and no mark.
+        QCOMPARE(rangees(), (QStringList{"Chemin|BD|C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb",
+                                         "Chemin|AppNom|Tavelinx", "Data|infobulle|1", "Pos||", "Path||",
+                                         "Ren_Chemin||", "Secu|Code|SQD"}));
+        QVERIFY(marque(1)->isVisible());
+        QCOMPARE(couleur(1), QColor(0, 0, 0xC0));
+        QVERIFY(!marque(4)->isVisible());
+    }
+
+    void consoleJamaisLancee()
+    {
+        ouvrir();
+        clic("Command2(2)");
+        QCOMPARE(c<QLabel>("Label1")->text(), "Instructeur");
+        QCOMPARE(rangees(), (QStringList{"Chemin||", "Utilisateurs||", "Pos||", "Couleur||", "Police||", "Config||"}));
+        for (int k = 1; k <= 6; ++k)
+            QVERIFY(!marque(k)->isVisible());
+    }
+
+    void modifierEtStocker_data()
+    {
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("stockee");
+        QTest::addColumn<int>("bips");
+        QTest::newRow("une valeur") << "10,25" << "10,25" << 0;
+        QTest::newRow("vide") << "" << "9,5" << 1;
+    }
+    void modifierEtStocker()
+    {
+        QFETCH(QString, valeur);
+        QFETCH(QString, stockee);
+        QFETCH(int, bips);
+        ouvrir();
+        clic("Command2(1)");
+        QCOMPARE(c<QLabel>("Label1")->text(), "Tavelinx");
+        const int k = rangee("Pauses", "Matin");
+        QVERIFY(k > 0);
+        QCOMPARE(couleur(k), QColor(0, 0, 0xC0));
+        boite("Valeur", k)->selectAll();
+        QTest::keyClick(boite("Valeur", k), Qt::Key_Delete);
+        QTest::keyClicks(boite("Valeur", k), valeur);
+        QCOMPARE(couleur(k), QColor(Qt::red));
+        QTest::mouseClick(marque(k), Qt::LeftButton);
+        QCOMPARE(dialogues().bips, bips);
+        QCOMPARE(reglages().LitReglage("Tavelinx", "Pauses", "Matin"), stockee);
+        QCOMPARE(couleur(k), bips ? QColor(Qt::red) : QColor(0, 0, 0xC0));
+    }
+
+    void stockeSousLApplicationListee()
+    {
+        ouvrir();
+        clic("Command2(1)");
+        c<QLineEdit>("TApp")->setText("Autre");
+        const int k = rangee("FichierEleve", "SvrAd");
+        QVERIFY(k > 0);
+        boite("Valeur", k)->setText("10.0.0.1");
+        QTest::mouseClick(marque(k), Qt::LeftButton);
+        QCOMPARE(reglages().LitReglage("Tavelinx", "FichierEleve", "SvrAd"), "10.0.0.1");
+        QVERIFY(reglages().ListeSections("Autre").isEmpty());
+        // A key typed in its box is stored under that key; the old one stays.
+        boite("Section", k)->setText("SvrAd2");
+        QTest::mouseClick(marque(k), Qt::LeftButton);
+        QCOMPARE(reglages().LitReglage("Tavelinx", "FichierEleve", "SvrAd2"), "10.0.0.1");
+        QCOMPARE(reglages().LitReglage("Tavelinx", "FichierEleve", "SvrAd"), "10.0.0.1");
+    }
+
+    void motDePasseMasque_data()
+    {
+        QTest::addColumn<bool>("trousseau");
+        QTest::newRow("sans trousseau") << false;
+        QTest::newRow("avec trousseau") << true;
+    }
+    void motDePasseMasque()
+    {
+        QFETCH(bool, trousseau);
+        TrousseauMemoire::installe().reponds = trousseau;
+        ouvrir();
+        clic("Command2(1)");
+        // In the keyring the password has left the store; it is listed all the same.
+        const int k = rangee("FichierEleve", "SvrPW");
+        QVERIFY(k > 0);
+        QCOMPARE(boite("Valeur", k)->echoMode(), QLineEdit::Password);
+        QVERIFY(!boite("Valeur", k)->displayText().contains(motDePasse));
+        boite("Valeur", k)->setText("nouveau");
+        QTest::mouseClick(marque(k), Qt::LeftButton);
+        QCOMPARE(Secrets::lit("Tavelinx", "FichierEleve", "SvrPW").value_or(QString()), "nouveau");
+        QCOMPARE(reglages().LitReglage("Tavelinx", "FichierEleve", "SvrPW", "<absent>"),
+                 trousseau ? "<absent>" : "nouveau");
+    }
+
+    void texteImprime()
+    {
+        const QList<ReglagesProgramme::Ligne> lignes{{"Chemin", "BD", "C:\\x.mdb", false},
+                                                     {"Pos", "", "", false},
+                                                     {"FichierEleve", "SvrPW", motDePasse, true},
+                                                     {"FichierEleve", "SvrPWDefaut", "846", false}};
+        QCOMPARE(ReglagesProgramme::texteImprime("Duzovodoridu", lignes),
+                 QString(15, u' ') + "Duzovodoridu\r\nChemin BD C:\\x.mdb\r\nPos  \r\nFichierEleve SvrPW ********\r\n"
+                                     "FichierEleve SvrPWDefaut ********\r\n");
+    }
+
+    void impressionEnPdf()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dossier;
+        qputenv("TAVELINX_PRINT_DIR", QFile::encodeName(dossier.path()));
+        ouvrir();
+        clic("Command2(1)");
+        clic("Command2(3)");
+        clic("Command2(3)");
+        // One file per job.
+        const QStringList pdf = QDir(dossier.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        QCOMPARE(pdf.size(), 2);
+        QProcess p;
+        p.start(pdftotext, {"-layout", dossier.filePath(pdf.first()), "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+        const QStringList lignes = texte.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(!lignes.isEmpty() && lignes.first().trimmed() == "Tavelinx", qPrintable(texte));
+        QVERIFY2(texte.contains("FichierEleve SvrAd 127.0.0.1"), qPrintable(texte));
+        QVERIFY2(texte.contains("Pauses Matin 9,5"), qPrintable(texte));
+        QVERIFY2(texte.contains("FichierEleve SvrPW ********"), qPrintable(texte));
+        QVERIFY(!texte.contains(motDePasse));
+        // Landscape pages.
+        QProcess info;
+        info.start(QStandardPaths::findExecutable("pdfinfo"), {dossier.filePath(pdf.first())});
+        QVERIFY(info.waitForFinished(30000));
+        const QString infos = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpression taille(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"));
+        const auto m = taille.match(infos);
+        QVERIFY2(m.hasMatch(), qPrintable(infos));
+        QVERIFY(m.captured(1).toDouble() > m.captured(2).toDouble());
+    }
+
+    void defilementDUneListeCourte()
+    {
+        ouvrir();
+        QWidget* rangs = c<QWidget>("Frame1");
+        QWidget* boutons = c<QWidget>("Frame2");
+        QCOMPARE(rangs->y(), Twips::versPixels(240));
+        // The button area at the bottom of the screen.
+        QCOMPARE(boutons->y(), Twips::versPixels(Ecran::tailleTwips().height() - 1200 - 700));
+        QCOMPARE(c<QScrollBar>("VScroll1")->maximum(), 7 * 240 + 400);
+        c<QScrollBar>("VScroll1")->setValue(300);
+        // The rows area comes down until its bottom meets the buttons; the
+        // bar keeps its value.
+        QCOMPARE(rangs->y() + rangs->height(), boutons->y());
+        QCOMPARE(c<QScrollBar>("VScroll1")->value(), 300);
+        // A listing brings the rows area back to its place.
+        clic("Command2(0)");
+        QCOMPARE(rangs->y(), Twips::versPixels(240));
+    }
+};
+
+TAVELINX_TEST_MAIN(TstRegistre)
+#include "tst_registre.moc"

@@ -1,0 +1,258 @@
+// The player in front of a class never stalls on a picture or a file: views
+// are decoded off the window's thread, the window answers keys while a view
+// decodes (Esc quits at once, a later move takes the screen and no earlier
+// picture comes back over it), the look-ahead covers every move without
+// decoding a view twice, and the remote-control file is whole after every
+// move however fast they come.
+#include "ClavierLecteur.h"
+#include "CoursDEssai.h"
+#include "DecodeurVues.h"
+#include "GestesDEssai.h"
+#include "ImagesDEssai.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+using namespace CoursDEssai;
+using namespace ImagesDEssai;
+
+namespace {
+const QList<QColor> couleurs{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta, Qt::gray, Qt::white};
+
+QString vue(const QString& nom)
+{
+    return natifC("Tavelinx/21/" + nom);
+}
+
+// A course of `nombre` views V1, V2... each of one colour.
+void coursDeVues(int nombre)
+{
+    QStringList noms;
+    for (int i = 0; i < nombre; ++i) {
+        noms << QStringLiteral("V%1").arg(i + 1);
+        const QColor c = couleurs[i % couleurs.size()];
+        ecrire(vue(noms.last()), QSize(320, 240), c, c);
+    }
+    ecrireCoursDe(noms);
+}
+
+// A decoder that holds the views named in `lentes` until the test frees
+// them or the decoding is called off, and counts the decodings per view.
+struct DecodeurRetenu {
+    QStringList lentes;
+    std::atomic<bool> libere{false};
+    std::atomic<int> enAttente{0};
+    std::atomic<int> finiesApresLiberation{0};
+    QMutex verrou;
+    QHash<QString, int> decodages;
+
+    DecodeurVues::Decodage fonction()
+    {
+        return [this](const QString& natif, DecodeurVues::Mise mise, const QSize& ecran, double dpi,
+                      const std::atomic<bool>& annule) {
+            const QString nom = QFileInfo(natif).fileName();
+            {
+                QMutexLocker l(&verrou);
+                ++decodages[nom];
+            }
+            if (lentes.contains(nom)) {
+                ++enAttente;
+                QElapsedTimer t;
+                t.start();
+                while (!libere && !annule && t.elapsed() < 20000)
+                    QThread::msleep(5);
+                --enAttente;
+                if (!libere)
+                    return DecodeurVues::Image();
+                ++finiesApresLiberation;
+            }
+            return DecodeurVues::decoder(natif, mise, ecran, dpi);
+        };
+    }
+    int nombre(const QString& nom)
+    {
+        QMutexLocker l(&verrou);
+        return decodages.value(nom);
+    }
+};
+
+DecodeurVues::Demande demande(const QString& nom)
+{
+    return {"C:\\Tavelinx\\21\\" + nom, DecodeurVues::Mise::Etiree, Ecran::tailleTwips(), Ecran::dpi()};
+}
+}
+
+class TstDecodageFond : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { preparer(); }
+    void cleanup() { VERIFIER_DIALOGUES(); }
+
+    // Moving onto a view whose decoding does not end: the window keeps
+    // answering. Esc quits while the view decodes; a next key shows the
+    // next view, and the slow view, once decoded, never comes over it.
+    void vueLenteNeFigePas_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::newRow("Échap") << int(VK::ESCAPE);
+        QTest::newRow("vue suivante") << int(VK::RIGHT);
+        QTest::newRow("deux plus loin") << int(VK::ADD);
+    }
+    void vueLenteNeFigePas()
+    {
+        QFETCH(int, touche);
+        coursDeVues(6);
+        DecodeurRetenu retenu;
+        retenu.lentes = {"V2"};
+        const auto m = demarrerA(0);
+        m->decodeurVues().definirDecodage(retenu.fonction());
+        m->decodeurVues().vider();
+
+        // The key comes once the slow view decodes, while the window waits
+        // for it: a window that waited without serving its events would
+        // never send it.
+        bool envoyee = false;
+        QTimer guet;
+        guet.setInterval(10);
+        connect(&guet, &QTimer::timeout, m.get(), [&] {
+            if (envoyee || retenu.enAttente == 0)
+                return;
+            envoyee = true;
+            guet.stop();
+            GestesDEssai::touche(*m, touche);
+        });
+        guet.start();
+        m->AllerA(1);
+        QVERIFY(envoyee);
+        // Back here while the slow view is still held: nothing waited for it.
+        QCOMPARE(retenu.finiesApresLiberation.load(), 0);
+        if (touche == VK::ESCAPE) {
+            QCOMPARE(fins(), 1);
+            QVERIFY(m->termine());
+            return;
+        }
+        const int arrivee = touche == VK::RIGHT ? 2 : 3;
+        QCOMPARE(m->navigation().etap(), arrivee);
+        QVERIFY(proche(couleur(m->Vue, {500, 350}), couleurs[arrivee]));
+        // The slow view ends now: its picture stays off the screen.
+        retenu.libere = true;
+        QTRY_COMPARE(retenu.enAttente.load(), 0);
+        QTest::qWait(100);
+        QVERIFY(proche(couleur(m->Vue, {500, 350}), couleurs[arrivee]));
+        QCOMPARE(m->Page->text(), QStringLiteral("V%1").arg(arrivee + 1));
+        QCOMPARE(fins(), 0);
+    }
+
+    // After a move, every view the next move can reach is decoded ahead:
+    // one and two steps on each side, the first and the last.
+    void anticipationDeChaqueMouvement_data()
+    {
+        QTest::addColumn<int>("etap");
+        QTest::addColumn<QList<int>>("pretes");
+        QTest::addColumn<QList<int>>("absentes");
+        QTest::newRow("milieu") << 5 << QList<int>{0, 3, 4, 6, 7, 11} << QList<int>{1, 2, 8, 9, 10};
+        QTest::newRow("début") << 0 << QList<int>{1, 2, 11} << QList<int>{3, 4, 9, 10};
+    }
+    void anticipationDeChaqueMouvement()
+    {
+        QFETCH(int, etap);
+        QFETCH(QList<int>, pretes);
+        QFETCH(QList<int>, absentes);
+        coursDeVues(12);
+        const auto m = demarrerA(0);
+        m->decodeurVues().vider();
+        m->AllerA(etap);
+        DecodeurVues& d = m->decodeurVues();
+        for (int i : pretes)
+            QTRY_VERIFY2(d.pret(demande(QStringLiteral("V%1").arg(i + 1))), qPrintable(QString::number(i)));
+        for (int i : absentes)
+            QVERIFY2(!d.pret(demande(QStringLiteral("V%1").arg(i + 1))) && !d.enCours(demande(QStringLiteral("V%1").arg(i + 1))),
+                     qPrintable(QString::number(i)));
+    }
+
+    // A move onto a view whose decoding ahead is under way waits for that
+    // decoding: the view is decoded once.
+    void vueEnCoursDecodeeUneFois()
+    {
+        coursDeVues(8);
+        DecodeurRetenu retenu;
+        retenu.lentes = {"V4"};
+        const auto m = demarrerA(0);
+        m->decodeurVues().definirDecodage(retenu.fonction());
+        m->decodeurVues().vider();
+        m->AllerA(1); // V4 is two steps ahead: decoded ahead, held
+        QTRY_COMPARE(retenu.enAttente.load(), 1);
+        QTimer::singleShot(100, m.get(), [&] { retenu.libere = true; });
+        GestesDEssai::touche(*m, VK::ADD);
+        QCOMPARE(m->navigation().etap(), 3);
+        QVERIFY(proche(couleur(m->Vue, {500, 350}), couleurs[3]));
+        QCOMPARE(retenu.nombre("V4"), 1);
+    }
+
+    // Fast moves: a reader that never stops sees the remote-control file
+    // whole every time, and never an older entry after a newer one.
+    void telecommandeEntiereSousMouvementsRapides()
+    {
+        constexpr int nombre = 120;
+        ecrireCours(QStringLiteral("Tavelinx/21 Moteur.SQD"), QStringLiteral("C:\\Tavelinx\\21"), nombre);
+        const auto m = demarrerA(0);
+        attendreEcritures();
+        const QString fichier = natifC(QStringLiteral("Tavelinx/Instructeur.txt"));
+        std::atomic<bool> fin{false};
+        std::atomic<int> lectures{0};
+        QStringList defauts;
+        std::thread lecteur([&] {
+            int derniere = -1;
+            while (!fin) {
+                QFile f(fichier);
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray o = f.readAll();
+                ++lectures;
+                if (o == "Hello\r\n")
+                    continue;
+                const QList<QByteArray> l = o.split('\n');
+                if (l.size() != 6 || !o.endsWith("\r\n") || l[0] != "21\r") {
+                    defauts << QString::fromLatin1(o);
+                    continue;
+                }
+                const int etape = l[4].trimmed().toInt();
+                if (etape < derniere)
+                    defauts << QStringLiteral("%1 après %2").arg(etape).arg(derniere);
+                derniere = etape;
+            }
+        });
+        for (int i = 1; i < nombre; ++i)
+            GestesDEssai::touche(*m, VK::RIGHT);
+        attendreEcritures();
+        fin = true;
+        lecteur.join();
+        QVERIFY(lectures > 0);
+        QCOMPARE(defauts, QStringList{});
+        QCOMPARE(m->navigation().etap(), nombre - 1);
+        QCOMPARE(octetsTelecommande(), telecommande("21", entreeNumero(nombre - 1), nombre, "", nombre - 1));
+    }
+
+    // What is kept is costed in bytes and sized from the screen.
+    void memoireSelonLEcran()
+    {
+        QCOMPARE(DecodeurVues(QSize(1024, 768)).octetsGardes(), qint64(DecodeurVues::imagesGardees) * 1024 * 768 * 4);
+        const QSize ecran(1024, 768);
+        coursDeVues(30);
+        DecodeurVues d(ecran);
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(!d.image(demande(QStringLiteral("V%1").arg(i + 1))).image.isNull());
+        QVERIFY(d.octetsOccupes() <= d.octetsGardes());
+        QVERIFY(d.nombreGardees() <= DecodeurVues::imagesGardees);
+        QVERIFY(d.nombreGardees() >= DecodeurVues::imagesGardees / 2);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstDecodageFond)
+#include "tst_decodage_fond.moc"
