@@ -1,6 +1,20 @@
 #include "DispositionInstructeur.h"
 
+#include "Twips.h"
+
+#include <QFontMetrics>
 #include <algorithm>
+
+QSize DispositionInstructeur::tailleTexte(const QFont& font, int cadre, const QStringList& textes)
+{
+    const QFontMetrics fm(font);
+    const int bord = 2 * (cadre + 3);
+    QSize taille;
+    for (const QString& texte : textes)
+        taille = taille.expandedTo(
+            {Twips::depuisPixels(fm.horizontalAdvance(texte) + bord), Twips::depuisPixels(fm.height() + bord)});
+    return taille;
+}
 
 void DispositionInstructeur::tailleTexte(int marge, int hauteurEcran)
 {

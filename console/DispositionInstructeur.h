@@ -1,7 +1,10 @@
 #pragma once
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <functional>
+
+class QFont;
 
 // Where the console's main controls stand, in twips, inside the window:
 // their design places, the fitting to the window's size at start-up and
@@ -36,6 +39,9 @@ struct DispositionInstructeur {
     // What a text takes in a font of the given size, twips (the window
     // measures it with the font it uses).
     using TailleTexte = std::function<QSize(double points)>;
+    // What the widest of `textes` takes in `font` inside a frame `cadre`
+    // pixels wide, with a little air on each side, twips.
+    static QSize tailleTexte(const QFont& font, int cadre, const QStringList& textes);
 
     // The narrowest text the margin leaves, twips.
     static constexpr int LargeurTexteMin = 1500;

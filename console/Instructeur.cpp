@@ -18,8 +18,10 @@
 #include "ModeManuel.h"
 #include "NombreFichier.h"
 #include "OuvreAide.h"
+#include "PanneauDiagnostic.h"
 #include "PanneauTexte.h"
 #include "ProchaineVue.h"
+#include "QuestionSite.h"
 #include "ReglagesInstructeur.h"
 #include "RechercheTexte.h"
 #include "ReglagesRegistre.h"
@@ -91,15 +93,6 @@ void couleurFondDe(QWidget* w, const QColor& couleur)
     w->setAutoFillBackground(true);
 }
 
-// What `texte` takes in `font` inside a frame `cadre` pixels wide, with a
-// little air on each side, twips.
-QSize tailleTexte(const QFont& font, int cadre, const QString& texte)
-{
-    const QFontMetrics fm(font);
-    const int bord = 2 * (cadre + 3);
-    return {Twips::depuisPixels(fm.horizontalAdvance(texte) + bord), Twips::depuisPixels(fm.height() + bord)};
-}
-
 // A menu entry's caption shown as typed ("&" is no shortcut mark there).
 QString libelle(const QString& nom)
 {
@@ -127,7 +120,13 @@ Instructeur::Instructeur(QWidget* parent)
     Data1->setObjectName(QStringLiteral("Data1"));
     texteVue = new RechercheTexte(AttenteBaseMs, this);
     connect(texteVue, &RechercheTexte::lue, this,
-            [this](quint64, const ControleDonnees::Lecture& lecture) { texteLu(lecture); });
+            [this](quint64, const ControleDonnees::Lecture& lecture) {
+                m_sablierTexte.reset();
+                if (!m_dechargee) {
+                    Data1->adopter(lecture);
+                    texteLu();
+                }
+            });
 
     suivi = new SuiviTelecommande(this);
     suivi->setEnPause([this] { return isMinimized(); });
@@ -270,14 +269,10 @@ void Instructeur::construireControles()
 
     // The ATA box holds the four characters of the longest ATA code, the
     // page box the five of a photo's name ("P0101"), without cutting one.
-    const auto tailleCase = [](const QLabel* l, const QStringList& textes) {
-        QSize t;
-        for (const QString& texte : textes)
-            t = t.expandedTo(tailleTexte(l->font(), l->frameWidth(), texte));
-        return t;
-    };
-    m_dispo.agrandirCases(tailleCase(AtaL, {QStringLiteral("8888")}),
-                          tailleCase(LabNumPage, {QStringLiteral("P8888"), QStringLiteral("V8888")}));
+    m_dispo.agrandirCases(
+        DispositionInstructeur::tailleTexte(AtaL->font(), AtaL->frameWidth(), {QStringLiteral("8888")}),
+        DispositionInstructeur::tailleTexte(LabNumPage->font(), LabNumPage->frameWidth(),
+                                            {QStringLiteral("P8888"), QStringLiteral("V8888")}));
     placer(Label1, m_dispo.label1);
     placer(AtaL, m_dispo.atal);
     placer(Label2, m_dispo.label2);
@@ -333,39 +328,9 @@ void Instructeur::construireControles()
     placer(Text3, {240, 270, 1575, 675});
     Frame4->hide();
 
-    Frame2 = new QFrame(Fond);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setFrameShape(QFrame::NoFrame);
-    couleurFondDe(Frame2, QColor(0xE0, 0xE0, 0xE0));
-    const char* intitules[] = {"Erreur actuelle", "Dernière erreur (à:)", "Vue D'avant / Vue actuelle",
-                               "ATA", "VUE", "VUES", "PROCHAINE", "ETAPE"};
-    QLabel** valeurs[] = {&LabEA, &LabDE, &Label8, &LabInf[1], &LabInf[2], &LabInf[3], &LabInf[4], &LabInf[5]};
-    const char* noms[] = {"LabEA", "LabDE", "Label8", "LabInf(1)", "LabInf(2)", "LabInf(3)", "LabInf(4)", "LabInf(5)"};
-    // The three error lines with their value below, then the five lines
-    // of the remote-control file beside their names.
-    const QFont petite = police(QStringLiteral("Arial"), 8, false);
-    int haut = 30;
-    for (int i = 0; i < 8; ++i) {
-        auto* intitule = new QLabel(QString::fromUtf8(intitules[i]), Frame2);
-        intitule->setFont(petite);
-        *valeurs[i] = etiquette(Frame2, noms[i]);
-        (*valeurs[i])->setFont(petite);
-        if (i < 3) {
-            placer(intitule, {60, haut, 3180, 240});
-            placer(*valeurs[i], {180, haut + 240, 3060, 240});
-            haut += 480;
-        } else {
-            placer(intitule, {60, haut, 1200, 240});
-            placer(*valeurs[i], {1320, haut, 1920, 240});
-            haut += 240;
-        }
-    }
-    Command3 = new QPushButton(QStringLiteral("&OK"), Frame2);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    placer(Command3, {1020, haut + 60, 1260, 360});
-    connect(Command3, &QPushButton::clicked, this, &Instructeur::Command3_Click);
+    Frame2 = new PanneauDiagnostic(Fond);
+    connect(Frame2->Command3, &QPushButton::clicked, this, &Instructeur::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Instructeur::Command4_Click);
-    Frame2->hide();
 
     File1 = new ListeFichiers(Fond);
     File1->setObjectName(QStringLiteral("File1"));
@@ -669,7 +634,8 @@ void Instructeur::DisposerFenetre()
     Marge = std::clamp(Marge, ReglagesInstructeur::MargeMin, m_dispo.margeMax(ReglagesInstructeur::MargeMin));
     // The clock's box holds the widest time of its font.
     m_dispo.disposer(largeur, hauteur, hauteurEcranTwips(), Marge, [](double points) {
-        return tailleTexte(police(QStringLiteral("Arial"), points, true), 0, QStringLiteral("88:88"));
+        return DispositionInstructeur::tailleTexte(police(QStringLiteral("Arial"), points, true), 0,
+                                                   {QStringLiteral("88:88")});
     });
     appliquerDisposition();
 }
@@ -1044,7 +1010,7 @@ void Instructeur::debutTick()
             m_compteurIcones = 0;
         }
     }
-    LabEA->setText(QStringLiteral("Aucune"));
+    Frame2->LabEA->setText(QStringLiteral("Aucune"));
     Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
     Label3->raise();
     Lman->setVisible(suivi->manuel());
@@ -1053,10 +1019,7 @@ void Instructeur::debutTick()
 void Instructeur::lignesLues()
 {
     const PositionCours& p = suivi->position();
-    const QString* lignes[] = {&p.ata, &p.vue, &p.vues, &p.prochaine, &p.etape};
-    for (int i = 0; i < 5; ++i)
-        LabInf[i + 1]->setText(*lignes[i]);
-    Label8->setText(suivi->vueDavant() + QStringLiteral(" / ") + p.vue);
+    Frame2->montrerLignes(p, suivi->vueDavant());
     if (ST)
         AfficherSuivi();
     else
@@ -1106,17 +1069,12 @@ void Instructeur::chercherTexte(DemandeTexte demande)
     texteVue->demander(Data1->nomBase(), {p.ata, p.vue});
 }
 
-void Instructeur::texteLu(const ControleDonnees::Lecture& lecture)
+void Instructeur::texteLu()
 {
-    m_sablierTexte.reset();
-    if (m_dechargee)
-        return;
-    Data1->adopter(lecture);
     switch (m_demandeTexte) {
     case DemandeTexte::Suivi:
         suivi->setVueDavant(m_vueDavantDemande);
-        if (!lecture.reussie) {
-            const ErreurBase& e = lecture.erreur;
+        if (const ErreurBase& e = Data1->erreur()) {
             // A code that cannot name a chapter table has no table either.
             if (e.code == CodeBase::TableAbsente || e.code == CodeBase::NomDeTableInvalide)
                 erreurTick(SuiviCours::TableAbsente, e.message);
@@ -1159,10 +1117,8 @@ void Instructeur::signalerDiagnostic(int numero, const QString& description)
 {
     if (!LabErr->isHidden())
         Frame2->show();
-    const QString d = description + QStringLiteral("( ") + QString::number(numero) + QStringLiteral(" )");
-    LabEA->setText(d);
-    LabDE->setText(d + QStringLiteral(" à :") + Horloge::maintenant().toString(QStringLiteral("hh:mm:ss")));
-    Label8->setText(suivi->vueDavant() + QStringLiteral(" / ") + suivi->position().vue);
+    Frame2->montrerEchec(numero, description, Horloge::maintenant().toString(QStringLiteral("hh:mm:ss")),
+                               suivi->vueDavant(), suivi->position().vue);
 }
 
 void Instructeur::erreurTick(int numero, const QString& description)
@@ -1233,43 +1189,11 @@ void Instructeur::AfficherProchaineVue()
         imageSuivante->montrerFichier(local, Image3->size());
         return;
     }
-    if ((sAppNom.isEmpty() || sSite.isEmpty()) && !demanderSite())
+    if ((sAppNom.isEmpty() || sSite.isEmpty())
+        && !m_questionSite.demander(this, sAppNom, sSite, [this] { return m_dechargee; }))
         return;
     imageSuivante->montrerAdresse(ServeurVuzaz::adresseVue(sSite, sAppNom, p.ata, p.prochaine),
                                   ProchaineVue::requete(sSite, sAppNom, p.ata, p.prochaine), Image3->size());
-}
-
-bool Instructeur::demanderSite()
-{
-    if (m_questionSite)
-        return false;
-    m_questionSite = true;
-    Dialogues& dialogues = Dialogues::courant();
-    ReglagesRegistre& reglages = ReglagesRegistre::courant();
-    while (!m_dechargee) {
-        const QString nom = dialogues
-                                .saisie(this, QStringLiteral("Nom de l'appli cours"), QStringLiteral("Adresse du site"),
-                                        QStringLiteral("Tavelinx"))
-                                .value_or(QString());
-        if (nom.isEmpty() || m_dechargee)
-            continue;
-        sAppNom = nom;
-        ReglagesInstructeur::ecrit(QStringLiteral("Chemin"), QStringLiteral("Appnom"), sAppNom);
-        const QString propose = reglages.LitReglage(
-            sAppNom, ServeurVuzaz::sectionConfiguration, ServeurVuzaz::cleSite,
-            ServeurVuzaz::siteParDefaut(sAppNom, ServeurVuzaz::hoteParDefaut(sAppNom)));
-        const QString site = dialogues
-                                 .saisie(this, QStringLiteral("Adresse du site pour les vues"),
-                                         QStringLiteral("Adresse du site"), propose)
-                                 .value_or(QString());
-        if (site.isEmpty())
-            continue;
-        sSite = site;
-        reglages.EcritReglage(sAppNom, ServeurVuzaz::sectionConfiguration, ServeurVuzaz::cleSite, sSite);
-        break;
-    }
-    m_questionSite = false;
-    return !m_dechargee;
 }
 
 void Instructeur::montrerVueActuelle()

@@ -11,6 +11,7 @@
 #include "ImagesDEssai.h"
 #include "Instructeur.h"
 #include "ModeManuel.h"
+#include "PanneauDiagnostic.h"
 #include "PanneauTexte.h"
 #include "RechercheTexte.h"
 #include "SuiviTelecommande.h"

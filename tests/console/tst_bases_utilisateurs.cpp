@@ -394,7 +394,7 @@ private Q_SLOTS:
         QVERIFY(f->Frame4->isVisible());
 
         f->Frame2->show();
-        QTest::mouseClick(f->Command3, Qt::LeftButton);
+        QTest::mouseClick(f->Frame2->Command3, Qt::LeftButton);
         QVERIFY(!f->Frame2->isVisible());
 
         // "Position idéale" switches with its mark.

@@ -42,9 +42,9 @@ private Q_SLOTS:
         tic(*f);
 
         QCOMPARE(f->LabNumPage->text(), entree);
-        QCOMPARE(f->LabInf[2]->text(), entree);
-        QCOMPARE(f->LabInf[4]->text(), suivante);
-        QCOMPARE(f->Label8->text(), " / " + entree);
+        QCOMPARE(f->Frame2->LabInf[2]->text(), entree);
+        QCOMPARE(f->Frame2->LabInf[4]->text(), suivante);
+        QCOMPARE(f->Frame2->Label8->text(), " / " + entree);
         for (QLabel* l : f->findChildren<QLabel*>())
             QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
         // Painted as text: nothing named by a line is ever read.

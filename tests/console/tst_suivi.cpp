@@ -99,9 +99,9 @@ private Q_SLOTS:
         QCOMPARE(f->suivi->minuterie()->interval(), 500);
         const QStringList lignes{"21", "V101", " 25 ", "V102", " 7 "};
         for (int i = 1; i <= 5; ++i)
-            QCOMPARE(f->LabInf[i]->text(), lignes[i - 1]);
-        QCOMPARE(f->Label8->text(), " / V101");
-        QCOMPARE(f->LabEA->text(), "Aucune");
+            QCOMPARE(f->Frame2->LabInf[i]->text(), lignes[i - 1]);
+        QCOMPARE(f->Frame2->Label8->text(), " / V101");
+        QCOMPARE(f->Frame2->LabEA->text(), "Aucune");
         QCOMPARE(f->Label3->text(), "14:05");
         QCOMPARE(f->suivi->vueDavant(), "V101");
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -110,7 +110,7 @@ private Q_SLOTS:
         f->Text1->setPlainText("touché");
         tic(*f);
         QCOMPARE(f->Text1->toPlainText(), "touché");
-        QCOMPARE(f->Label8->text(), "V101 / V101");
+        QCOMPARE(f->Frame2->Label8->text(), "V101 / V101");
 
         // The next entry: a text of a single blank puts the panel away.
         position("21", "V102", 25, "V103", 8);
@@ -353,7 +353,7 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         ecrireOctets(natifTeleInst(), "21\r\nV101\r\n 25 \r\nV102\r\n" + etape + "\r\n");
         tic(*f);
-        QCOMPARE(f->LabEA->text(), "Aucune");
+        QCOMPARE(f->Frame2->LabEA->text(), "Aucune");
         QVERIFY(!f->suivi->manuel());
         QCOMPARE(f->Picture1->echelle(), 25);
         QCOMPARE(f->Picture1->rempli(), rempli);
@@ -412,9 +412,9 @@ private Q_SLOTS:
         f->LabErr->show(); // the "AE" mark: a failure opens the diagnostics panel
         tic(*f);
 
-        QCOMPARE(leDernierNombre(f->LabEA->text()), numero);
-        QVERIFY2(f->LabDE->text().endsWith(QStringLiteral("( %1 ) à :14:05:09").arg(numero)),
-                 qPrintable(f->LabDE->text()));
+        QCOMPARE(leDernierNombre(f->Frame2->LabEA->text()), numero);
+        QVERIFY2(f->Frame2->LabDE->text().endsWith(QStringLiteral("( %1 ) à :14:05:09").arg(numero)),
+                 qPrintable(f->Frame2->LabDE->text()));
         QVERIFY(!f->Frame2->isHidden());
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(f->suivi->manuel(), manuel);
@@ -440,7 +440,7 @@ private Q_SLOTS:
         f->Text1->clear();
         tic(*f);
         QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
-        QCOMPARE(f->LabEA->text(), "Aucune");
+        QCOMPARE(f->Frame2->LabEA->text(), "Aucune");
     }
 
     // "C'est FINI !" stands at the last entry while the course runs; once
@@ -553,7 +553,7 @@ private Q_SLOTS:
         QCOMPARE(f->Text1->toPlainText(),
                  "La base de donnée ne contient pas d'informations concernant ce cours !!!\n");
         QCOMPARE(f->Text1->property("Tag").toString(), "NOBDD");
-        QCOMPARE(leDernierNombre(f->LabEA->text()), 3078);
+        QCOMPARE(leDernierNombre(f->Frame2->LabEA->text()), 3078);
         QCOMPARE(f->suivi->vueDavant(), "V101");
         f->Text1->setPlainText("touché");
         tic(*f);
@@ -563,7 +563,7 @@ private Q_SLOTS:
         tic(*f);
         QCOMPARE(f->Text1->toPlainText(), QString());
         QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
-        QCOMPARE(leDernierNombre(f->LabEA->text()), 3021);
+        QCOMPARE(leDernierNombre(f->Frame2->LabEA->text()), 3021);
         QCOMPARE(f->suivi->vueDavant(), "V103");
     }
 
@@ -751,10 +751,10 @@ private Q_SLOTS:
         position("21", "V101", 5, "V102", 0);
         f->showMinimized();
         QTRY_VERIFY(f->isMinimized());
-        f->LabEA->setText("avant");
+        f->Frame2->LabEA->setText("avant");
         const int tempo = f->suivi->tempo();
         tic(*f);
-        QCOMPARE(f->LabEA->text(), "avant");
+        QCOMPARE(f->Frame2->LabEA->text(), "avant");
         QCOMPARE(f->suivi->tempo(), tempo);
         QCOMPARE(f->LabNumPage->text(), QString());
     }
