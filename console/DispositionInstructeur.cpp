@@ -94,3 +94,16 @@ void DispositionInstructeur::agrandirCases(QSize ata, QSize page)
     if (droite(lman) > GauchePM)
         lman.setWidth(std::max(0, GauchePM - lman.left()));
 }
+
+void DispositionInstructeur::agrandirBoitesSuivantes(QSize petite, QSize grande)
+{
+    const QPoint coin(text2.left() + text2.width(), text2.top() + text2.height());
+    text2.setSize(text2.size().expandedTo(petite));
+    text2.moveBottomRight(coin - QPoint(1, 1));
+    const int bord = text3.left();
+    const int bas = frame4.height() - (text3.top() + text3.height());
+    text3.setSize(text3.size().expandedTo(grande));
+    frame4.setWidth(std::max(frame4.width(), text3.width() + 2 * bord));
+    frame4.setHeight(std::max(frame4.height(), text3.top() + text3.height() + bas));
+    text3.moveLeft((frame4.width() - text3.width()) / 2);
+}

@@ -31,6 +31,9 @@ struct DispositionInstructeur {
     QRect lman{2220, 315, 615, 645};
     QRect image1{2220, 345, 480, 480};
     QRect image2{2160, 315, 480, 480};
+    // The next entry's boxes: in the corner of Frame3, and in Frame4.
+    QRect text2{3855, 2610, 720, 490};
+    QRect text3{240, 270, 1575, 675};
     // The left edge of the font buttons, which nothing in Frame1 passes.
     static constexpr int GauchePM = 3045;
     static constexpr int EcartMin = 60;
@@ -58,6 +61,10 @@ struct DispositionInstructeur {
     // of the font buttons (the gaps narrow to EcartMin, the row moves left
     // down to GaucheMin).
     void agrandirCases(QSize ata, QSize page);
+    // The next entry's boxes at least `petite` and `grande` twips: Text2
+    // keeps its bottom right corner in Frame3; Text3 stays centred in
+    // Frame4, which widens when it must.
+    void agrandirBoitesSuivantes(QSize petite, QSize grande);
     // The margin step: Text1 right of a strip `marge` wide.
     void appliquerMarge(int marge, int hauteurEcran);
     // The widest margin that leaves the text LargeurTexteMin twips (and

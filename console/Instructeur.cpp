@@ -269,10 +269,10 @@ void Instructeur::construireControles()
 
     // The ATA box holds the four characters of the longest ATA code, the
     // page box the five of a photo's name ("P0101"), without cutting one.
+    const QStringList cinq = {QStringLiteral("P8888"), QStringLiteral("V8888")};
     m_dispo.agrandirCases(
         DispositionInstructeur::tailleTexte(AtaL->font(), AtaL->frameWidth(), {QStringLiteral("8888")}),
-        DispositionInstructeur::tailleTexte(LabNumPage->font(), LabNumPage->frameWidth(),
-                                            {QStringLiteral("P8888"), QStringLiteral("V8888")}));
+        DispositionInstructeur::tailleTexte(LabNumPage->font(), LabNumPage->frameWidth(), cinq));
     placer(Label1, m_dispo.label1);
     placer(AtaL, m_dispo.atal);
     placer(Label2, m_dispo.label2);
@@ -318,14 +318,17 @@ void Instructeur::construireControles()
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setAlignment(Qt::AlignCenter);
     Text2->setFont(police(QStringLiteral("Arial"), 13.5, true));
-    placer(Text2, {3855, 2610, 720, 490});
 
     Frame4 = cadre(Fond, "Frame4", QStringLiteral("Prochaine vue"));
     Text3 = new QLineEdit(Frame4);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setAlignment(Qt::AlignCenter);
     Text3->setFont(police(QStringLiteral("Arial"), 24, true));
-    placer(Text3, {240, 270, 1575, 675});
+    // The next entry's boxes hold a photo's name as the page box does.
+    m_dispo.agrandirBoitesSuivantes(DispositionInstructeur::tailleTexte(Text2->font(), 4, cinq),
+                                    DispositionInstructeur::tailleTexte(Text3->font(), 4, cinq));
+    placer(Text2, m_dispo.text2);
+    placer(Text3, m_dispo.text3);
     Frame4->hide();
 
     Frame2 = new PanneauDiagnostic(Fond);

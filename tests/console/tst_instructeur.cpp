@@ -191,6 +191,25 @@ private Q_SLOTS:
             QVERIFY2(f->LabNumPage->geometry().right() < marque->geometry().left(), qPrintable(marque->objectName()));
             QVERIFY2(marque->geometry().right() <= f->PM[0]->geometry().left(), qPrintable(marque->objectName()));
         }
+        // The next entry's boxes show a photo's name whole: painted, its
+        // dark pixels stay clear of the box's sides.
+        f->suivi->position().prochaine = "P0101";
+        f->remplirBoites();
+        for (QLineEdit* boite : {f->Text2, f->Text3}) {
+            QCOMPARE(boite->text(), "P0101");
+            const QImage image = boite->grab().toImage();
+            int gauche = image.width(), droite = -1;
+            for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
+                for (int x = 3; x < image.width() - 3; ++x)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        gauche = std::min(gauche, x);
+                        droite = std::max(droite, x);
+                    }
+            const QString ou = boite->objectName() + QStringLiteral(" %1..%2 / %3").arg(gauche).arg(droite).arg(image.width());
+            QVERIFY2(gauche > 4 && droite < image.width() - 5, qPrintable(ou));
+            QVERIFY2(droite - gauche >= QFontMetrics(boite->font()).horizontalAdvance("P0101") * 3 / 4, qPrintable(ou));
+            QVERIFY(boite->geometry().right() < boite->parentWidget()->width());
+        }
         // The clock stays beside the frame it was put beside, on the window.
         QVERIFY(f->Label3->geometry().right() < f->Fond->width());
         if (ecran.width() == 800)

@@ -133,6 +133,35 @@ private Q_SLOTS:
         QVERIFY(d.image1.left() + d.image1.width() <= DispositionInstructeur::GauchePM);
     }
 
+    // The next entry's boxes: the small one grows up and left from its
+    // corner of Frame3, the large one stays centred in Frame4, which widens
+    // and heightens around it when it must.
+    void boitesSuivantes_data()
+    {
+        QTest::addColumn<QSize>("petite");
+        QTest::addColumn<QSize>("grande");
+        QTest::addColumn<QRect>("text2");
+        QTest::addColumn<QRect>("text3");
+        QTest::addColumn<QSize>("frame4");
+        QTest::newRow("assez grandes") << QSize(500, 300) << QSize(1000, 500) << QRect(3855, 2610, 720, 490)
+                                       << QRect(240, 270, 1575, 675) << QSize(2055, 1095);
+        QTest::newRow("plus grandes") << QSize(1200, 520) << QSize(2000, 800) << QRect(3375, 2580, 1200, 520)
+                                      << QRect(240, 270, 2000, 800) << QSize(2480, 1220);
+    }
+    void boitesSuivantes()
+    {
+        QFETCH(QSize, petite);
+        QFETCH(QSize, grande);
+        QFETCH(QRect, text2);
+        QFETCH(QRect, text3);
+        QFETCH(QSize, frame4);
+        DispositionInstructeur d;
+        d.agrandirBoitesSuivantes(petite, grande);
+        QCOMPARE(d.text2, text2);
+        QCOMPARE(d.text3, text3);
+        QCOMPARE(d.frame4.size(), frame4);
+    }
+
     // A screen too small for the text: sizes stop at nothing, the margin
     // keeps its minimum.
     void ecranMinuscule()
