@@ -5,9 +5,12 @@
 #include <functional>
 
 class BarreProgression;
+class CadreComparaison;
+class CadreRecherche;
 class ListeDossiers;
 class ListeFichiers;
 class ListeLecteurs;
+class QBoxLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -58,6 +61,8 @@ public:
     bool Exonere = false;
     // The number of entries of the last comparison: the progress bar's scale.
     double PBmax = 0;
+    // The two copies of a course file that "Comparaison de fichiers SQD" compares.
+    QString F1, F2;
 
     // Settings of the tool (the designer's application, section "Chemin").
     static const QString cleSource;
@@ -102,11 +107,13 @@ private:
     void partir();
 
     // Hooks of the course-file comparison (SurvComparaison.cpp).
+    void construireComparaison();
     void choixComparaisonSource();
     void choixComparaisonDestination();
     void choixComparaisonListe(const QString& entree);
     void compareDeroules();
     // Hooks of the file search (SurvRecherche.cpp).
+    void construireRecherche(QBoxLayout* colonne);
     void suitDossierRecherche(const QString& dossier);
     void basculeRecherche();
 
@@ -130,4 +137,6 @@ private:
                 *m_command4 = nullptr, *m_maj = nullptr, *m_command1 = nullptr, *m_command3 = nullptr,
                 *m_command8 = nullptr;
     QLineEdit* m_text1 = nullptr;
+    CadreComparaison* m_frame2 = nullptr;
+    CadreRecherche* m_frame1 = nullptr;
 };
