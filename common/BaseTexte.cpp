@@ -668,6 +668,68 @@ std::optional<BaseTexte::Enregistrement> BaseTexte::enregistrer(const RequeteTex
     return fait;
 }
 
+std::optional<int> BaseTexte::RecleLignes(const QString& table, const QList<Recle>& recles,
+                                          const std::function<bool()>& avantValidation)
+{
+    if (!exiger(true) || !verifierNom(table, false))
+        return std::nullopt;
+    for (const Recle& r : recles)
+        if (!verifierChamps(RequeteTexte{table, r.nouvelle}, QStringLiteral(" ")))
+            return std::nullopt;
+    int recles_ = 0;
+    bool refus = false;
+    const bool ok = transaction([&] {
+        bool existe = false;
+        if (!tableExisteSql(table, &existe))
+            return false;
+        if (existe) {
+            if (!lignesSures(table))
+                return false;
+            QSqlDatabase db = QSqlDatabase::database(m_connexion, false);
+            for (const Recle& r : recles) {
+                if (r.remplaceCible) {
+                    for (;;) {
+                        const auto cible = ligneDe(RequeteTexte{table, r.nouvelle});
+                        if (!cible)
+                            return false;
+                        if (!*cible)
+                            break;
+                        QSqlQuery q(db);
+                        q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(guillemets(table)));
+                        q.addBindValue((*cible)->id);
+                        if (!q.exec())
+                            return echecSql(q, QStringLiteral("Donnée non enregistrée"));
+                    }
+                }
+                const auto trouvee = ligneDe(RequeteTexte{table, r.ancienne});
+                if (!trouvee)
+                    return false;
+                if (!*trouvee)
+                    continue;
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("UPDATE %1 SET Rpage = ? WHERE rowid = ?").arg(guillemets(table)));
+                q.addBindValue(r.nouvelle);
+                q.addBindValue((*trouvee)->id);
+                if (!q.exec())
+                    return echecSql(q, QStringLiteral("Donnée non enregistrée"));
+                ++recles_;
+            }
+        }
+        if (avantValidation && !avantValidation()) {
+            refus = true;
+            m_erreur = {};
+            return false;
+        }
+        return true;
+    });
+    if (!ok) {
+        if (refus)
+            m_erreur = {};
+        return std::nullopt;
+    }
+    return recles_;
+}
+
 std::optional<BaseTexte::Enregistrement> BaseTexte::MetAJourTexte(const RequeteTexte& requete, const QString& rtf,
                                                                   const QDateTime& quand)
 {
