@@ -5,6 +5,9 @@
 #include "BaseTexte.h"
 #include "DecoupeNomVue.h"
 #include "DialoguesScriptes.h"
+#include "Ecran.h"
+#include "ModeAffichageSimule.h"
+#include "Organisate.h"
 #include "EnvironnementTest.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
@@ -15,7 +18,9 @@
 #include "RenommeLecteurs.h"
 #include "Renumeroteur.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTextEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -394,6 +399,116 @@ private Q_SLOTS:
         QTRY_VERIFY(f.isNull());
         QVERIFY(principale->isVisible());
         QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), avant);
+    }
+
+    // ---- Files mode, display, full-screen picture ------------------------------------------
+
+    void modeFichiers()
+    {
+        vuesEtBase();
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(natifC("Tavelinx/21/A3"), "BMP"));
+        ReglagesRegistre::courant().EcritReglage(app, "REN_Chemin", "départ", "C:\\Tavelinx\\21");
+        Renumeroteur* r = renumeroteur();
+        QCOMPARE(r->windowTitle(), "Réorganisation de déroulés");
+        QCOMPARE(r->Ata, "21");
+        dialogues().attendreMessage("Attention, les déroulés de cours appelant les vues modifiées");
+        QTest::mouseClick(c<QRadioButton>("Option1(0)"), Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        QVERIFY(c<QWidget>("File1")->isVisible());
+        QVERIFY(!c<QWidget>("Frame3")->isVisible());
+        QVERIFY(!c<QWidget>("List2")->isVisible());
+        QCOMPARE(texte("Label2"), "3 fichiers");
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "A4"));
+        QVERIFY(c<QTextEdit>("Text2")->toPlainText().contains("vue A4"));
+        ecrireOctets(natifC("Tavelinx/21/Notes"), "texte");
+        c<ListeFichiers>("File1")->rafraichir();
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "Notes"));
+        QCOMPARE(c<QTextEdit>("Text2")->toPlainText(), "Pas d'enregistrement ! ");
+        // The picture, then full screen and back.
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "A3"));
+        QVERIFY(!c<QLabel>("Image1")->pixmap().isNull());
+        QTest::mouseClick(c<QLabel>("Image1"), Qt::LeftButton);
+        QWidget* plein = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "AFFREN" && w->isVisible())
+                plein = w;
+        QVERIFY(plein);
+        QVERIFY(!r->isVisible());
+        QCOMPARE(qobject_cast<QLabel*>(plein)->pixmap().size(), QSize(8, 6));
+        QTest::mouseClick(plein, Qt::LeftButton);
+        QVERIFY(r->isVisible());
+        QCOMPARE(c<ListeFichiers>("File1")->fichier(), "A3");
+    }
+
+    void apercuEtPas()
+    {
+        vuesEtBase();
+        coursOuvert(lignes({"C:\\Tavelinx\\21", "012", "A3"}));
+        choisir(c<QListWidget>("List2"), {"012"});
+        QCOMPARE(texte("Label6(0)"), "014");
+        QCOMPARE(texte("Label6(1)"), "010");
+        QCOMPARE(texte("Label5"), "1 Fichiers sélectionné(s)");
+        c<QScrollBar>("HScroll1")->setValue(5);
+        QCOMPARE(c<QPushButton>("Plus")->text(), "+5");
+        QCOMPARE(texte("Label6(1)"), "07");
+        QVERIFY(c<QTextEdit>("Text2")->toPlainText().isEmpty());
+        choisir(c<QListWidget>("List2"), {"A3"});
+        QVERIFY(c<QTextEdit>("Text2")->toPlainText().contains("vue A3"));
+        VERIFIER_DIALOGUES();
+    }
+
+    // ---- The main window's buttons ---------------------------------------------------------
+
+    void boutonsDeLaFenetrePrincipale()
+    {
+        ModeAffichageSimule affichage;
+        ModeAffichage::installer(&affichage);
+        Ecran::fixer(QSize(1280, 1024));
+        vuesEtBase();
+        auto& reglages = ReglagesRegistre::courant();
+        reglages.EcritReglage(app, "Chemin", "TextVisible", "Non");
+        reglages.EcritReglage(app, "Chemin", "BD", "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
+        {
+            Organisate o;
+            QVERIFY(o.demarrer());
+            QVERIFY(QTest::qWaitForWindowExposed(&o));
+            auto* command23 = o.findChild<QPushButton*>("Command23");
+            QVERIFY(command23);
+            QCOMPARE(command23->toolTip(), "Réorganisation après modif de livret.");
+            QTest::mouseClick(command23, Qt::LeftButton);
+            Renumeroteur* r = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* outil = qobject_cast<Renumeroteur*>(w); outil && outil->isVisible())
+                    r = outil;
+            QVERIFY(r);
+            QVERIFY(!o.isVisible());
+            QVERIFY(!o.Data1().ouverte());
+            QCOMPARE(r->windowIcon().cacheKey(), command23->icon().cacheKey());
+            QVERIFY(r->findChild<QLineEdit*>("Text3")->text().endsWith("TextSQD.mdb"));
+            QTest::mouseClick(r->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+            QTRY_VERIFY(o.isVisible());
+            QVERIFY(o.Data1().baseUtilisable());
+
+            auto* command14 = o.findChild<QPushButton*>("Command14");
+            QVERIFY(command14);
+            QCOMPARE(command14->toolTip(),
+                     "Change le chemin des vues d'un répertoire de fichiers SQD. (pour initiés seulement).");
+            QTest::mouseClick(command14, Qt::LeftButton);
+            RenommeLecteurs* l = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* outil = qobject_cast<RenommeLecteurs*>(w); outil && outil->isVisible())
+                    l = outil;
+            QVERIFY(l);
+            QVERIFY(!o.isVisible());
+            QCOMPARE(l->findChild<ListeDossiers*>("Dir1")->chemin(), o.findChild<ListeDossiers*>("Dir1")->chemin());
+            QTest::mouseClick(l->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+            QTRY_VERIFY(o.isVisible());
+        }
+        ModeAffichage::installer(nullptr);
+        Ecran::liberer();
+        VERIFIER_DIALOGUES();
     }
 
     // ---- A failing write leaves everything as it was --------------------------------------
