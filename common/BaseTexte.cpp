@@ -685,7 +685,14 @@ std::optional<int> BaseTexte::RecleLignes(const QString& table, const QList<Recl
         if (existe) {
             if (!lignesSures(table))
                 return false;
-            QSqlDatabase db = QSqlDatabase::database(m_connexion, false);
+            // One statement on the table, its values bound.
+            auto executer = [&](const QString& sql, const QVariantList& valeurs) {
+                QSqlQuery q(QSqlDatabase::database(m_connexion, false));
+                q.prepare(sql.arg(guillemets(table)));
+                for (const QVariant& v : valeurs)
+                    q.addBindValue(v);
+                return q.exec() || echecSql(q, QStringLiteral("Donnée non enregistrée"));
+            };
             for (const Recle& r : recles) {
                 if (r.remplaceCible) {
                     for (;;) {
@@ -694,11 +701,8 @@ std::optional<int> BaseTexte::RecleLignes(const QString& table, const QList<Recl
                             return false;
                         if (!*cible)
                             break;
-                        QSqlQuery q(db);
-                        q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(guillemets(table)));
-                        q.addBindValue((*cible)->id);
-                        if (!q.exec())
-                            return echecSql(q, QStringLiteral("Donnée non enregistrée"));
+                        if (!executer(QStringLiteral("DELETE FROM %1 WHERE rowid = ?"), {(*cible)->id}))
+                            return false;
                     }
                 }
                 const auto trouvee = ligneDe(RequeteTexte{table, r.ancienne});
@@ -706,12 +710,8 @@ std::optional<int> BaseTexte::RecleLignes(const QString& table, const QList<Recl
                     return false;
                 if (!*trouvee)
                     continue;
-                QSqlQuery q(db);
-                q.prepare(QStringLiteral("UPDATE %1 SET Rpage = ? WHERE rowid = ?").arg(guillemets(table)));
-                q.addBindValue(r.nouvelle);
-                q.addBindValue((*trouvee)->id);
-                if (!q.exec())
-                    return echecSql(q, QStringLiteral("Donnée non enregistrée"));
+                if (!executer(QStringLiteral("UPDATE %1 SET Rpage = ? WHERE rowid = ?"), {r.nouvelle, (*trouvee)->id}))
+                    return false;
                 ++recles_;
             }
         }

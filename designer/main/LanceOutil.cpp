@@ -1,6 +1,5 @@
 #include "LanceOutil.h"
 #include "LanceExplorateur.h"
-#include "LanceOutilsEntretien.h"
 #include "LanceSurv.h"
 #include "Organisate.h"
 #include "Registre.h"
@@ -13,10 +12,6 @@ void LanceOutil(const QString& bouton, QWidget* fenetre)
     const QAbstractButton* b = fenetre ? fenetre->findChild<QAbstractButton*>(bouton) : nullptr;
     if (principale && bouton == QStringLiteral("Maj"))
         LanceSurv(principale, b ? b->icon() : QIcon());
-    else if (principale && bouton == QStringLiteral("Command14"))
-        LanceRenommeLecteurs(principale);
-    else if (principale && bouton == QStringLiteral("Command23"))
-        LanceRenumeroteur(principale, b ? b->icon() : QIcon());
     else if (principale && bouton == QStringLiteral("Command4"))
         LanceExplorateur(principale);
     else if (fenetre && bouton == QStringLiteral("Label16"))

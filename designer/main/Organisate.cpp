@@ -23,6 +23,7 @@
 #include "InitPendule.h"
 #include "InstanceUnique.h"
 #include "LanceOutil.h"
+#include "LanceOutilsEntretien.h"
 #include "LecteurRtf.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
@@ -321,16 +322,7 @@ void Organisate::construire()
     maj->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
     connect(maj, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Maj"), this); });
     colBoutons->addWidget(maj);
-    // The course upkeep tools.
-    auto* command14 = bouton(QStringLiteral("Command14"), QStringLiteral("Chemin SQD"),
-                             QStringLiteral("Change le chemin des vues d'un répertoire de fichiers SQD. (pour initiés "
-                                            "seulement)."));
-    auto* command23 = bouton(QStringLiteral("Command23"), QStringLiteral("Renumérote"),
-                             QStringLiteral("Réorganisation après modif de livret."));
-    command23->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    for (QPushButton* b : {command14, command23})
-        connect(b, &QPushButton::clicked, this, [this, b] { LanceOutil(b->objectName(), this); });
-    colBoutons->addLayout(enLigne({command14, command23}));
+    colBoutons->addLayout(BoutonsEntretien(this));
     // The FTP site explorer.
     auto* command4 = bouton(QStringLiteral("Command4"), QStringLiteral("FTP:"),
                             QStringLiteral("Explorateur du site Ftp:"));

@@ -5,8 +5,12 @@
 #include "RenommeLecteurs.h"
 #include "Renumeroteur.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QPointer>
+#include <QPushButton>
+#include <QStyle>
 
 void LanceRenommeLecteurs(Organisate* fenetre)
 {
@@ -37,4 +41,23 @@ void LanceRenumeroteur(Organisate* fenetre, const QIcon& icone)
     QObject::connect(fenetre, &QObject::destroyed, outil, [outil] { delete outil; });
     outil->setWindowIcon(icone);
     outil->show();
+}
+
+QLayout* BoutonsEntretien(Organisate* fenetre)
+{
+    auto* ligne = new QHBoxLayout;
+    auto* command14 = new QPushButton(QStringLiteral("Chemin SQD"));
+    command14->setObjectName(QStringLiteral("Command14"));
+    command14->setToolTip(
+        QStringLiteral("Change le chemin des vues d'un répertoire de fichiers SQD. (pour initiés seulement)."));
+    auto* command23 = new QPushButton(QStringLiteral("Renumérote"));
+    command23->setObjectName(QStringLiteral("Command23"));
+    command23->setToolTip(QStringLiteral("Réorganisation après modif de livret."));
+    command23->setIcon(QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
+    QObject::connect(command14, &QPushButton::clicked, fenetre, [fenetre] { LanceRenommeLecteurs(fenetre); });
+    QObject::connect(command23, &QPushButton::clicked, fenetre,
+                     [fenetre, command23] { LanceRenumeroteur(fenetre, command23->icon()); });
+    ligne->addWidget(command14);
+    ligne->addWidget(command23);
+    return ligne;
 }

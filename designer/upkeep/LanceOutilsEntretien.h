@@ -2,6 +2,7 @@
 
 class Organisate;
 class QIcon;
+class QLayout;
 
 // Opens the course upkeep windows from the designer's main window, which
 // hides and comes back when the window closes:
@@ -12,3 +13,7 @@ class QIcon;
 //   (it opens it again on the active base when the tool closes).
 void LanceRenommeLecteurs(Organisate* fenetre);
 void LanceRenumeroteur(Organisate* fenetre, const QIcon& icone);
+
+// The main window's two buttons that open them, "Command14" and
+// "Command23", side by side.
+QLayout* BoutonsEntretien(Organisate* fenetre);

@@ -87,6 +87,10 @@ RenommeLecteurs::RenommeLecteurs(QWidget* principale, const QString& dossier, QW
     connect(m_command1, &QPushButton::clicked, this, &RenommeLecteurs::executer);
     connect(m_command2, &QPushButton::clicked, this, &RenommeLecteurs::retour);
     TexteBrut::etiquettes(this);
+    // Centred on the main window.
+    adjustSize();
+    if (principale)
+        move(principale->geometry().center() - rect().center());
 }
 
 void RenommeLecteurs::legende()

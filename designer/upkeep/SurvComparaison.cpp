@@ -12,9 +12,14 @@
 #include <QPushButton>
 
 namespace {
-bool finitParSQD(const QString& nom)
+// The course file chosen in a file list of the tool, joined to its folder;
+// empty when the chosen file is no course file.
+QString derouleChoisi(const ListeFichiers* liste, const ListeDossiers* dossier)
 {
-    return nom.right(3).compare(QStringLiteral("SQD"), Qt::CaseInsensitive) == 0;
+    const QString nom = liste->fichier();
+    if (nom.isEmpty() || nom.right(3).compare(QStringLiteral("SQD"), Qt::CaseInsensitive) != 0)
+        return QString();
+    return CheminWindows::joindre(dossier->chemin(), nom);
 }
 }
 
@@ -26,21 +31,21 @@ void Surv::construireComparaison()
 void Surv::choixComparaisonSource()
 {
     m_command8->setEnabled(false);
-    const QString nom = m_file1->fichier();
-    if (nom.isEmpty() || !finitParSQD(nom))
+    const QString choisi = derouleChoisi(m_file1, m_dir1);
+    if (choisi.isEmpty())
         return;
-    F1 = CheminWindows::joindre(m_dir1->chemin(), nom);
-    m_command8->setEnabled(m_file2->fichier() == nom);
+    F1 = choisi;
+    m_command8->setEnabled(m_file2->fichier() == m_file1->fichier());
 }
 
 void Surv::choixComparaisonDestination()
 {
     m_command8->setEnabled(false);
-    const QString nom = m_file2->fichier();
-    if (nom.isEmpty() || !finitParSQD(nom))
+    const QString choisi = derouleChoisi(m_file2, m_dir2);
+    if (choisi.isEmpty())
         return;
-    F2 = CheminWindows::joindre(m_dir2->chemin(), nom);
-    m_command8->setEnabled(m_file1->fichier() == nom);
+    F2 = choisi;
+    m_command8->setEnabled(m_file1->fichier() == m_file2->fichier());
 }
 
 void Surv::choixComparaisonListe(const QString& entree)
