@@ -10,6 +10,7 @@
 class CadreProgramme;
 class ControleDonnees;
 class EditeurDeroule;
+class EnvoiBaseServeur;
 class InstanceUnique;
 class ListeDossiers;
 class ListeFichiers;
@@ -179,7 +180,8 @@ private:
     QImage m_image;
     bool m_termine = false;
     bool m_remplissage = false;
-    bool m_envoiEnCours = false;
+    // The text base upload under way, if any.
+    EnvoiBaseServeur* m_envoi = nullptr;
 
     ListeLecteurs* m_drive1 = nullptr;
     ListeDossiers* m_dir1 = nullptr;

@@ -3,18 +3,25 @@
 // view's instructor text, the next view's picture (views folder, else the
 // web site) and its name; failures decide what the trainer sees, and
 // nothing that the file holds reaches outside the views folder or into SQL.
-#include "ConsoleDEssai.h"
 #include "BarreEtapes.h"
+#include "ConsoleDEssai.h"
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
 #include "DecodageVue.h"
-#include "ImageProchaineVue.h"
+#include "FichiersTest.h"
+#include "FilsActifs.h"
 #include "Horloge.h"
+#include "ImageProchaineVue.h"
+#include "JournalMessages.h"
 #include "LecteurRtf.h"
+#include "ReglagesInstructeur.h"
 #include "ServeurBoucle.h"
+#include "ServeurMuet.h"
 #include "TelechargementFond.h"
+#include "TemporairePrive.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -500,6 +507,31 @@ private Q_SLOTS:
         QTRY_VERIFY(!f->Iweb->isHidden());
         f->close();
         QVERIFY(tmpi().isEmpty());
+    }
+
+    // Closed while the next view comes from a site that never answers: the
+    // console closes at once and leaves no file, no worker and no log line.
+    void fermetureEnPleinTelechargement()
+    {
+        ServeurMuet muet;
+        QVERIFY(muet.port() > 0);
+        ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", muet.url());
+        const int fils = FilsActifs::echanges();
+        auto f = demarrerSansSuivi();
+        JournalMessages journal;
+        position("21", "V102", 5, "V103", 1);
+        f->Timer1_Timer();
+        QVERIFY(f->imageSuivante->telechargement()->enCours());
+        QTRY_VERIFY(muet.connexions() >= 1);
+        QElapsedTimer duree;
+        duree.start();
+        f->close();
+        f.reset();
+        QVERIFY2(duree.elapsed() < 3000, qPrintable(QString::number(duree.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 1000);
+        QVERIFY(tmpi().isEmpty());
+        QCOMPARE(FichiersTest::entrees(TemporairePrive::dossier(ReglagesInstructeur::Application)), QStringList());
+        QCOMPARE(JournalMessages::lignes(), QStringList());
     }
 
     // A site address that is not a web address is never asked.
