@@ -1,5 +1,6 @@
 #include "CadreRecherche.h"
 #include "Dialogues.h"
+#include "FenetreOccupee.h"
 #include "NombreMotif.h"
 #include "RechercheFichiers.h"
 #include "TexteBrut.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 namespace {
 class SelectionAuFocus : public QObject {
@@ -74,6 +76,11 @@ void CadreRecherche::rechercher()
     if (m_enCours)
         return;
     m_enCours = true;
+    // The window that holds the panel closes only once the walk has stopped.
+    auto* fenetre = qobject_cast<FenetreOccupee*>(window());
+    std::optional<FenetreOccupee::Occupation> occupation;
+    if (fenetre)
+        occupation.emplace(fenetre);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_label5->setText(QStringLiteral("0"));
     m_lblCount->setText(QStringLiteral("0"));
@@ -82,9 +89,9 @@ void CadreRecherche::rechercher()
     const QPointer<CadreRecherche> moi(this);
     const RechercheFichiers::Bilan bilan = RechercheFichiers::parcourir(
         m_dossier, m_txtSearchSpec->text(), m_retire, etat,
-        [&moi] {
+        [&moi, fenetre] {
             QCoreApplication::processEvents();
-            return !moi.isNull();
+            return !moi.isNull() && !(fenetre && fenetre->fermetureDemandee());
         },
         [this](const RechercheFichiers::Etat& e) {
             m_label5->setText(LocaleSysteme::nombreMotif(e.ko, QStringLiteral("## ### #00")) + QStringLiteral("  Ko"));

@@ -14,6 +14,6 @@ class QLayout;
 void LanceRenommeLecteurs(Organisate* fenetre);
 void LanceRenumeroteur(Organisate* fenetre, const QIcon& icone);
 
-// The main window's two buttons that open them, "Command14" and
+// The main window's two picture buttons that open them, "Command14" and
 // "Command23", side by side.
 QLayout* BoutonsEntretien(Organisate* fenetre);

@@ -9,7 +9,6 @@
 #include "ReglagesRegistre.h"
 #include "TexteBrut.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -24,7 +23,8 @@ const QString racineC = QStringLiteral("C:\\");
 }
 
 RenommeLecteurs::RenommeLecteurs(QWidget* principale, const QString& dossier, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : FenetreOccupee(parent,
+                     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_principale(principale)
 {
     setObjectName(QStringLiteral("RenommeLecteurs"));
@@ -111,14 +111,14 @@ void RenommeLecteurs::changeDossier()
 
 void RenommeLecteurs::executer()
 {
-    if (m_enCours)
+    if (occupe())
         return;
-    m_enCours = true;
+    const Occupation occupation(this);
     const QPointer<RenommeLecteurs> moi(this);
     m_label1->setText(QStringLiteral("0"));
     int changes = 0;
     int i = m_file1->currentRow() >= 0 && m_file1->currentItem()->isSelected() ? m_file1->currentRow() : 0;
-    while (moi && i < m_file1->count()) {
+    while (moi && !fermetureDemandee() && i < m_file1->count()) {
         m_file1->setCurrentRow(i);
         const QString fichier = CheminWindows::joindre(m_file1->chemin(), m_file1->item(i)->text());
         if (ReecritureChemin::reecrire(fichier, m_text1->text(), m_text2->text())
@@ -127,35 +127,20 @@ void RenommeLecteurs::executer()
         QCoreApplication::processEvents();
         ++i;
     }
-    if (!moi)
-        return;
-    m_enCours = false;
-    Dialogues::courant().bip();
-    if (m_retour)
-        retour();
+    if (moi)
+        Dialogues::courant().bip();
 }
 
 void RenommeLecteurs::retour()
 {
-    if (m_enCours) {
-        m_retour = true;
-        return;
-    }
     ReglagesRegistre& r = ReglagesRegistre::courant();
     r.EcritReglage(ApplicationConcepteur::nom(), sectionChemin, cleText1, m_text1->text());
     r.EcritReglage(ApplicationConcepteur::nom(), sectionChemin, cleText2, m_text2->text());
-    m_retour = true;
     close();
 }
 
-void RenommeLecteurs::closeEvent(QCloseEvent* evenement)
+void RenommeLecteurs::partir()
 {
-    // "&Retour" is the only way out, and not while a run goes on.
-    if (!m_retour || m_enCours) {
-        evenement->ignore();
-        return;
-    }
     if (m_principale)
         m_principale->show();
-    evenement->accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
+#include "FenetreOccupee.h"
+
 #include <QPointer>
-#include <QWidget>
 
 class ListeDossiers;
 class ListeFichiers;
@@ -16,9 +17,10 @@ class QPushButton;
 // becomes the replacement (Text2). Label1 counts the files rewritten in the
 // last run; a file that could not be rewritten is left whole and not
 // counted. The two texts are kept (settings "Chemin"/"Text1", "Text2") by
-// "&Retour", the only way out; the main window shows again when the window
-// goes. The window deletes itself when it closes.
-class RenommeLecteurs : public QWidget {
+// "&Retour", the way out; during a run the window closes once the file being
+// rewritten is done. The main window shows again when the window goes. The
+// window deletes itself when it closes.
+class RenommeLecteurs : public FenetreOccupee {
     Q_OBJECT
 public:
     // Starts in `dossier` (Windows form), the main window's course folder.
@@ -28,7 +30,7 @@ public:
     void executer();
 
 protected:
-    void closeEvent(QCloseEvent* evenement) override;
+    void partir() override;
 
 private:
     void changeDossier();
@@ -36,8 +38,6 @@ private:
     void retour();
 
     QPointer<QWidget> m_principale;
-    bool m_enCours = false;
-    bool m_retour = false;
     ListeLecteurs* m_drive1 = nullptr;
     ListeDossiers* m_dir1 = nullptr;
     ListeFichiers* m_file1 = nullptr;

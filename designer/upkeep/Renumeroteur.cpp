@@ -18,7 +18,6 @@
 #include "Sablier.h"
 #include "TexteBrut.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QSet>
 #include <QFileInfo>
@@ -49,8 +48,8 @@ void ecrit(const QString& cle, const QString& valeur)
 }
 
 Renumeroteur::Renumeroteur(QWidget* principale, const QString& base, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : FenetreOccupee(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                 | Qt::MSWindowsFixedSizeDialogHint)
     , m_principale(principale)
     , m_data1(std::make_unique<ControleDonnees>())
 {
@@ -501,9 +500,9 @@ bool Renumeroteur::appliquer(const PlanRenumerotation& plan, bool cours)
 
 void Renumeroteur::renumerote(PlanRenumerotation::Sens sens)
 {
-    if (m_enCours || m_mode == Mode::Fichiers)
+    if (occupe() || m_mode == Mode::Fichiers)
         return;
-    m_enCours = true;
+    const Occupation occupation(this);
     Sablier sablier;
     const int pas = m_hscroll1->value();
     if (m_mode == Mode::Vues) {
@@ -527,15 +526,14 @@ void Renumeroteur::renumerote(PlanRenumerotation::Sens sens)
         m_file2->rafraichir();
         m_label5->setText(fait ? QStringLiteral("Ok") : QString());
     }
-    m_enCours = false;
 }
 
 void Renumeroteur::renommeManuel()
 {
     const int index = m_list2->currentRow();
-    if (m_enCours || index < 0 || m_text4->text().isEmpty() || m_text5->text().isEmpty())
+    if (occupe() || index < 0 || m_text4->text().isEmpty() || m_text5->text().isEmpty())
         return;
-    m_enCours = true;
+    const Occupation occupation(this);
     Sablier sablier;
     const PlanRenumerotation plan = PlanRenumerotation::manuel(fichiersDuDossier(), textes(m_list2), index,
                                                                m_text5->text(), question());
@@ -548,7 +546,6 @@ void Renumeroteur::renommeManuel()
     m_file1->rafraichir();
     m_file2->rafraichir();
     m_label5->setText(fait ? QStringLiteral("Ok") : QString());
-    m_enCours = false;
 }
 
 void Renumeroteur::supprimeEntree()
@@ -571,10 +568,9 @@ bool Renumeroteur::FileExiste(const QString& Fic)
     return !Fic.isEmpty() && f.exists() && !f.isHidden();
 }
 
-void Renumeroteur::closeEvent(QCloseEvent* evenement)
+void Renumeroteur::partir()
 {
     m_data1->fermer();
     if (m_principale)
         m_principale->show();
-    evenement->accept();
 }

@@ -1,8 +1,8 @@
 #pragma once
+#include "FenetreOccupee.h"
 #include "PlanRenumerotation.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <memory>
 
 class ControleDonnees;
@@ -34,7 +34,7 @@ class QTextEdit;
 // of its own (the main window's is closed meanwhile); the folders are kept
 // in the settings "REN_Chemin"/"départ" and "départ2". Closing it in any way
 // shows the main window again. It deletes itself when it closes.
-class Renumeroteur : public QWidget {
+class Renumeroteur : public FenetreOccupee {
     Q_OBJECT
 public:
     // `base` is the path of the main window's text database.
@@ -54,7 +54,7 @@ public:
     void PreviewNewNames();
 
 protected:
-    void closeEvent(QCloseEvent* evenement) override;
+    void partir() override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
@@ -83,7 +83,6 @@ private:
     QPointer<QWidget> m_principale;
     std::unique_ptr<ControleDonnees> m_data1;
     Mode m_mode = Mode::Deroule;
-    bool m_enCours = false;
 
     ListeLecteurs* m_drive1 = nullptr;
     ListeDossiers *m_dir1 = nullptr, *m_dir2 = nullptr;

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -267,6 +268,29 @@ private Q_SLOTS:
         QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "Text1", "?"), retire);
         QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "Text2", "?"), remplace);
         VERIFIER_DIALOGUES();
+    }
+
+    void retourPendantLaReecriture()
+    {
+        QDir().mkpath(natifC("Cours"));
+        const QByteArray avant = lignes({"C:\\Vuzaz\\21", "V1"});
+        for (const QString n : {"A.SQD", "B.SQD", "C.SQD"})
+            ecrireOctets(natifC("Cours/") + n, avant);
+        principale = std::make_unique<QWidget>();
+        f = new RenommeLecteurs(principale.get(), "C:\\Cours", principale.get());
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        taper("Text2", "D:\\");
+        // "&Retour" pressed while the first file is done: the run stops
+        // there and the window goes, the texts kept.
+        QTimer::singleShot(0, f, [this] { clic("Command2"); });
+        clic("Command1");
+        QTRY_VERIFY(f.isNull());
+        QVERIFY(principale->isVisible());
+        QCOMPARE(lireOctets(natifC("Cours/A.SQD")), lignes({"D:\\Vuzaz\\21", "V1"}));
+        QCOMPARE(lireOctets(natifC("Cours/B.SQD")), avant);
+        QCOMPARE(lireOctets(natifC("Cours/C.SQD")), avant);
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "Text2", "?"), "D:\\");
     }
 
     // ---- Renumbering: views mode -------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <memory>
 
 using namespace FichiersTest;
@@ -256,6 +257,25 @@ private Q_SLOTS:
         QCOMPARE(lireOctets(natifD("Tavelinx/22/V1")), "5");
         QCOMPARE(lireOctets(natifC("Tavelinx/Last.txt")), "ailleurs");
         QCOMPARE(c<QLineEdit>("txtSearchSpec")->text(), "V*");
+        VERIFIER_DIALOGUES();
+    }
+
+    void fermetureDuranteLEffacement()
+    {
+        for (const QString d : {"Tavelinx/21", "Tavelinx/22"})
+            QDir().mkpath(natifD(d));
+        ecrireOctets(natifD("Tavelinx/21/Last.txt"), "1");
+        ecrireOctets(natifD("Tavelinx/22/Last.txt"), "2");
+        ouvrir("C:\\Tavelinx", "D:\\Tavelinx");
+        clic("Command3");
+        // The close comes at the walk's first folder: the walk stops there,
+        // deletes nothing, and the window closes after it.
+        QTimer::singleShot(0, s, [this] { s->close(); });
+        clic("Command2");
+        QTRY_VERIFY(s.isNull());
+        QVERIFY(principale->isVisible());
+        QCOMPARE(lireOctets(natifD("Tavelinx/21/Last.txt")), "1");
+        QCOMPARE(lireOctets(natifD("Tavelinx/22/Last.txt")), "2");
         VERIFIER_DIALOGUES();
     }
 
