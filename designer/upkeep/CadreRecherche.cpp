@@ -48,7 +48,8 @@ CadreRecherche::CadreRecherche(std::function<QString()> destination, QWidget* pa
     auto* critere = new QLabel(QStringLiteral("&Critère de recherche:"));
     critere->setBuddy(m_txtSearchSpec);
     formulaire->addRow(critere, m_txtSearchSpec);
-    formulaire->addRow(new QLabel(QStringLiteral("&Fichiers trouvés:")), m_lblCount);
+    auto* trouves = new QLabel(QStringLiteral("&Fichiers trouvés:"));
+    formulaire->addRow(trouves, m_lblCount);
     auto* tailles = new QHBoxLayout;
     tailles->addWidget(m_label5);
     tailles->addWidget(m_label6);
@@ -60,6 +61,8 @@ CadreRecherche::CadreRecherche(std::function<QString()> destination, QWidget* pa
     m_command2->setToolTip(
         QStringLiteral("efface les fichiers ''LAST'' dans les répertoires dépendants de la liste de droite."));
     formulaire->addRow(m_cmdSearch, m_command2);
+    // A label shows its mnemonic only with a control to give the focus to.
+    trouves->setBuddy(m_cmdSearch);
     connect(m_cmdSearch, &QPushButton::clicked, this, &CadreRecherche::rechercher);
     connect(m_command2, &QPushButton::clicked, this, &CadreRecherche::effaceHistorique);
     TexteBrut::etiquettes(this);
