@@ -26,7 +26,9 @@ class QPushButton;
 // (ComparaisonDossiers), and "M.A.J" copies them across
 // (MiseAJourDossier) with a cell of the progress bar for each. The panes
 // can be swapped, a folder created at the destination, single files viewed,
-// deleted or copied.
+// deleted or copied. Two copies of a course file are compared in a frame
+// over the window (CadreComparaison), and the files below the destination
+// counted or their resume files cleared in the search panel (CadreRecherche).
 //
 // While the tool is open the main window is hidden and its text database is
 // closed, so that the base file can be copied like any other; "&Retour"
