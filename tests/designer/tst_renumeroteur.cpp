@@ -391,6 +391,34 @@ private Q_SLOTS:
             QVERIFY2(!n.startsWith('.'), qPrintable(n));
     }
 
+    // A course that names a view twice, both entries selected: the second
+    // meets the question for the name just given to the first.
+    void vueNommeeDeuxFois_data()
+    {
+        QTest::addColumn<bool>("oui");
+        QTest::addColumn<QByteArray>("apres");
+        QTest::newRow("oui") << true << lignes({"C:\\Tavelinx\\21", "A5", "A5"});
+        QTest::newRow("non") << false << lignes({"C:\\Tavelinx\\21", "A3", "A5"});
+    }
+    void vueNommeeDeuxFois()
+    {
+        QFETCH(bool, oui);
+        QFETCH(QByteArray, apres);
+        vuesEtBase();
+        coursOuvert(lignes({"C:\\Tavelinx\\21", "A3", "A3"}));
+        auto* list2 = c<QListWidget>("List2");
+        list2->selectAll();
+        dialogues().attendreMessage("Le fichier A5 existe, Ecraser ?",
+                                    oui ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
+        clic("Plus");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), apres);
+        // The moved view stays whole, its text follows it once.
+        QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A4", "A5", "A9"}));
+        QCOMPARE(lireOctets(natifC("Tavelinx/21/A5")), "image A3");
+        QCOMPARE(rangees(), (QStringList{"A4|A4", "A5|A3", "A9|A9"}));
+    }
+
     void renommageManuel()
     {
         vuesEtBase();
