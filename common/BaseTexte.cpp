@@ -668,6 +668,68 @@ std::optional<BaseTexte::Enregistrement> BaseTexte::enregistrer(const RequeteTex
     return fait;
 }
 
+std::optional<int> BaseTexte::RecleLignes(const QString& table, const QList<Recle>& recles,
+                                          const std::function<bool()>& avantValidation)
+{
+    if (!exiger(true) || !verifierNom(table, false))
+        return std::nullopt;
+    for (const Recle& r : recles)
+        if (!verifierChamps(RequeteTexte{table, r.nouvelle}, QStringLiteral(" ")))
+            return std::nullopt;
+    int recles_ = 0;
+    bool refus = false;
+    const bool ok = transaction([&] {
+        bool existe = false;
+        if (!tableExisteSql(table, &existe))
+            return false;
+        if (existe) {
+            if (!lignesSures(table))
+                return false;
+            // One statement on the table, its values bound.
+            auto executer = [&](const QString& sql, const QVariantList& valeurs) {
+                QSqlQuery q(QSqlDatabase::database(m_connexion, false));
+                q.prepare(sql.arg(guillemets(table)));
+                for (const QVariant& v : valeurs)
+                    q.addBindValue(v);
+                return q.exec() || echecSql(q, QStringLiteral("Donnée non enregistrée"));
+            };
+            for (const Recle& r : recles) {
+                if (r.remplaceCible) {
+                    for (;;) {
+                        const auto cible = ligneDe(RequeteTexte{table, r.nouvelle});
+                        if (!cible)
+                            return false;
+                        if (!*cible)
+                            break;
+                        if (!executer(QStringLiteral("DELETE FROM %1 WHERE rowid = ?"), {(*cible)->id}))
+                            return false;
+                    }
+                }
+                const auto trouvee = ligneDe(RequeteTexte{table, r.ancienne});
+                if (!trouvee)
+                    return false;
+                if (!*trouvee)
+                    continue;
+                if (!executer(QStringLiteral("UPDATE %1 SET Rpage = ? WHERE rowid = ?"), {r.nouvelle, (*trouvee)->id}))
+                    return false;
+                ++recles_;
+            }
+        }
+        if (avantValidation && !avantValidation()) {
+            refus = true;
+            m_erreur = {};
+            return false;
+        }
+        return true;
+    });
+    if (!ok) {
+        if (refus)
+            m_erreur = {};
+        return std::nullopt;
+    }
+    return recles_;
+}
+
 std::optional<BaseTexte::Enregistrement> BaseTexte::MetAJourTexte(const RequeteTexte& requete, const QString& rtf,
                                                                   const QDateTime& quand)
 {

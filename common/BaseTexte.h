@@ -102,6 +102,26 @@ public:
     std::optional<Enregistrement> AjouteTexte(const RequeteTexte& requete, const QString& rtf,
                                               const QDateTime& quand, bool creerTable = true);
 
+    // One key change of a renumbering: the view's row (found as trouveTexte
+    // finds it, under `ancienne`) takes the key `nouvelle`, its text
+    // unchanged; a view without a row changes nothing. With `remplaceCible`
+    // the rows keyed `nouvelle` go first: they were the text of the view
+    // whose file the renamed one replaced.
+    struct Recle {
+        QString ancienne;
+        QString nouvelle;
+        bool remplaceCible = false;
+    };
+    // The key changes of a renumbering, in order, as one transaction that
+    // also holds `avantValidation` (the renaming of the view files, run
+    // after the rows changed and before the transaction ends): every change
+    // or, on a failure or when `avantValidation` answers false, none. A
+    // missing chapter table changes no row and still runs `avantValidation`.
+    // No stamp is written. Answers the rows re-keyed; no value on failure
+    // (erreur() then says why, or is empty when `avantValidation` refused).
+    std::optional<int> RecleLignes(const QString& table, const QList<Recle>& recles,
+                                   const std::function<bool()>& avantValidation);
+
     // The stamp (TableAbsente without table MAJ, PasDeLigne without a row).
     std::optional<QString> LitMAJ();
     // Writes the stamp, creating table MAJ or its row as needed.

@@ -23,6 +23,7 @@
 #include "InitPendule.h"
 #include "InstanceUnique.h"
 #include "LanceOutil.h"
+#include "LanceOutilsEntretien.h"
 #include "LecteurRtf.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
@@ -321,6 +322,7 @@ void Organisate::construire()
     maj->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
     connect(maj, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Maj"), this); });
     colBoutons->addWidget(maj);
+    colBoutons->addLayout(BoutonsEntretien(this));
     // The FTP site explorer.
     auto* command4 = bouton(QStringLiteral("Command4"), QStringLiteral("FTP:"),
                             QStringLiteral("Explorateur du site Ftp:"));

@@ -200,12 +200,14 @@ void Surv::construire()
     milieu->addWidget(zone, 1);
     milieu->addWidget(m_pb);
     milieu->addWidget(m_command3);
+    construireRecherche(milieu);
     milieu->addWidget(m_command8);
     milieu->addWidget(m_command1);
 
     principal->addWidget(source, 3);
     principal->addLayout(milieu, 3);
     principal->addWidget(destination, 3);
+    construireComparaison();
 
     const QString depart = dossierDeDepart();
     for (ListeDossiers* d : {m_dir1, m_dir2})

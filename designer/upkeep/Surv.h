@@ -6,9 +6,12 @@
 #include <functional>
 
 class BarreProgression;
+class CadreComparaison;
+class CadreRecherche;
 class ListeDossiers;
 class ListeFichiers;
 class ListeLecteurs;
+class QBoxLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -23,7 +26,9 @@ class QPushButton;
 // (ComparaisonDossiers), and "M.A.J" copies them across
 // (MiseAJourDossier) with a cell of the progress bar for each. The panes
 // can be swapped, a folder created at the destination, single files viewed,
-// deleted or copied.
+// deleted or copied. Two copies of a course file are compared in a frame
+// over the window (CadreComparaison), and the files below the destination
+// counted or their resume files cleared in the search panel (CadreRecherche).
 //
 // While the tool is open the main window is hidden and its text database is
 // closed, so that the base file can be copied like any other; "&Retour"
@@ -59,6 +64,8 @@ public:
     bool Exonere = false;
     // The number of entries of the last comparison: the progress bar's scale.
     double PBmax = 0;
+    // The two copies of a course file that "Comparaison de fichiers SQD" compares.
+    QString F1, F2;
 
     // Settings of the tool (the designer's application, section "Chemin").
     static const QString cleSource;
@@ -101,11 +108,13 @@ private:
     void partir() override;
 
     // Hooks of the course-file comparison (SurvComparaison.cpp).
+    void construireComparaison();
     void choixComparaisonSource();
     void choixComparaisonDestination();
     void choixComparaisonListe(const QString& entree);
     void compareDeroules();
     // Hooks of the file search (SurvRecherche.cpp).
+    void construireRecherche(QBoxLayout* colonne);
     void suitDossierRecherche(const QString& dossier);
     void basculeRecherche();
 
@@ -128,4 +137,6 @@ private:
                 *m_command4 = nullptr, *m_maj = nullptr, *m_command1 = nullptr, *m_command3 = nullptr,
                 *m_command8 = nullptr;
     QLineEdit* m_text1 = nullptr;
+    CadreComparaison* m_frame2 = nullptr;
+    CadreRecherche* m_frame1 = nullptr;
 };

@@ -1,7 +1,24 @@
 // The file search and history clearing of the update tool ("Recherche /
-// Reset"). Not built yet: the destination pane tells the search where it
-// stands, and the button does nothing.
+// Reset"): the panel follows the destination folder and is shown or hidden
+// by the button.
+#include "CadreRecherche.h"
+#include "ListeDossiers.h"
 #include "Surv.h"
 
-void Surv::suitDossierRecherche(const QString&) {}
-void Surv::basculeRecherche() {}
+#include <QBoxLayout>
+
+void Surv::construireRecherche(QBoxLayout* colonne)
+{
+    m_frame1 = new CadreRecherche([this] { return m_dir2->chemin(); });
+    colonne->addWidget(m_frame1);
+}
+
+void Surv::suitDossierRecherche(const QString& dossier)
+{
+    m_frame1->setDossier(dossier);
+}
+
+void Surv::basculeRecherche()
+{
+    m_frame1->basculer();
+}

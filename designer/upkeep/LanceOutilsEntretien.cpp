@@ -1,0 +1,67 @@
+#include "LanceOutilsEntretien.h"
+#include "ControleDonnees.h"
+#include "ListeDossiers.h"
+#include "Organisate.h"
+#include "RenommeLecteurs.h"
+#include "Renumeroteur.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+
+void LanceRenommeLecteurs(Organisate* fenetre)
+{
+    if (!fenetre)
+        return;
+    const auto* dir1 = fenetre->findChild<ListeDossiers*>(QStringLiteral("Dir1"));
+    fenetre->hide();
+    // A window of its own, so that its controls never answer for the main
+    // window's of the same names; it goes with the main window.
+    auto* outil = new RenommeLecteurs(fenetre, dir1 ? dir1->chemin() : QString());
+    QObject::connect(fenetre, &QObject::destroyed, outil, [outil] { delete outil; });
+    outil->show();
+}
+
+void LanceRenumeroteur(Organisate* fenetre, const QIcon& icone)
+{
+    if (!fenetre)
+        return;
+    const QString base = fenetre->Data1().nomBase();
+    fenetre->FermeBase();
+    fenetre->hide();
+    auto* outil = new Renumeroteur(fenetre, base);
+    const QPointer<Organisate> principale(fenetre);
+    QObject::connect(outil, &QObject::destroyed, fenetre, [principale] {
+        if (principale)
+            principale->OuvreBase();
+    });
+    QObject::connect(fenetre, &QObject::destroyed, outil, [outil] { delete outil; });
+    outil->setWindowIcon(icone);
+    outil->show();
+}
+
+QLayout* BoutonsEntretien(Organisate* fenetre)
+{
+    auto* ligne = new QHBoxLayout;
+    auto* command14 = new QPushButton;
+    command14->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    command14->setObjectName(QStringLiteral("Command14"));
+    command14->setToolTip(
+        QStringLiteral("Change le chemin des vues d'un répertoire de fichiers SQD. (pour initiés seulement)."));
+    auto* command23 = new QPushButton;
+    command23->setObjectName(QStringLiteral("Command23"));
+    command23->setToolTip(QStringLiteral("Réorganisation après modif de livret."));
+    command23->setIcon(QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
+    QObject::connect(command14, &QPushButton::clicked, fenetre, [fenetre] { LanceRenommeLecteurs(fenetre); });
+    QObject::connect(command23, &QPushButton::clicked, fenetre,
+                     [fenetre, command23] { LanceRenumeroteur(fenetre, command23->icon()); });
+    for (QPushButton* b : {command14, command23}) {
+        b->setMaximumWidth(48);
+        ligne->addWidget(b);
+    }
+    ligne->addStretch(1);
+    return ligne;
+}

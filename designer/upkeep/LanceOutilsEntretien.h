@@ -1,0 +1,19 @@
+#pragma once
+
+class Organisate;
+class QIcon;
+class QLayout;
+
+// Opens the course upkeep windows from the designer's main window, which
+// hides and comes back when the window closes:
+// - the views-folder rewriting of course files, started in the main
+//   window's course folder;
+// - the renumbering tool, with `icone` as its window icon, working on the
+//   main window's text database, which the main window closes meanwhile
+//   (it opens it again on the active base when the tool closes).
+void LanceRenommeLecteurs(Organisate* fenetre);
+void LanceRenumeroteur(Organisate* fenetre, const QIcon& icone);
+
+// The main window's two picture buttons that open them, "Command14" and
+// "Command23", side by side.
+QLayout* BoutonsEntretien(Organisate* fenetre);

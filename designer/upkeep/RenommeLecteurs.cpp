@@ -1,0 +1,146 @@
+#include "RenommeLecteurs.h"
+#include "ApplicationConcepteur.h"
+#include "CheminWindows.h"
+#include "Dialogues.h"
+#include "ListeDossiers.h"
+#include "ListeFichiers.h"
+#include "ListeLecteurs.h"
+#include "ReecritureChemin.h"
+#include "ReglagesRegistre.h"
+#include "TexteBrut.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString sectionChemin = QStringLiteral("Chemin");
+const QString cleText1 = QStringLiteral("Text1");
+const QString cleText2 = QStringLiteral("Text2");
+const QString racineC = QStringLiteral("C:\\");
+}
+
+RenommeLecteurs::RenommeLecteurs(QWidget* principale, const QString& dossier, QWidget* parent)
+    : FenetreOccupee(parent,
+                     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_principale(principale)
+{
+    setObjectName(QStringLiteral("RenommeLecteurs"));
+    setWindowTitle(QStringLiteral("Change le chemin des vues des fichiers SQD"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* grille = new QGridLayout(this);
+    m_drive1 = new ListeLecteurs;
+    m_drive1->setObjectName(QStringLiteral("Drive1"));
+    m_dir1 = new ListeDossiers;
+    m_dir1->setObjectName(QStringLiteral("Dir1"));
+    m_file1 = new ListeFichiers;
+    m_file1->setObjectName(QStringLiteral("File1"));
+    m_file1->setMotif(QStringLiteral("*.SQD"));
+    m_text1 = new QLineEdit(racineC);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text2 = new QLineEdit(racineC);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_command1 = new QPushButton;
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1->setEnabled(false);
+    m_label1 = new QLabel(QStringLiteral("0"));
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    auto* label2 = new QLabel(QStringLiteral("Modifications effectuée(s)"));
+    label2->setObjectName(QStringLiteral("Label2"));
+    m_command2 = new QPushButton(QStringLiteral("&Retour"));
+    m_command2->setObjectName(QStringLiteral("Command2"));
+    grille->addWidget(m_drive1, 0, 0);
+    grille->addWidget(m_dir1, 1, 0);
+    grille->addWidget(m_file1, 2, 0);
+    grille->addWidget(m_text1, 0, 1);
+    grille->addWidget(m_text2, 1, 1, Qt::AlignTop);
+    grille->addWidget(m_command1, 2, 1, Qt::AlignTop);
+    auto* compte = new QHBoxLayout;
+    compte->addWidget(m_label1);
+    compte->addWidget(label2, 1);
+    grille->addLayout(compte, 3, 0);
+    grille->addWidget(m_command2, 3, 1);
+
+    ReglagesRegistre& r = ReglagesRegistre::courant();
+    m_text1->setText(r.LitReglage(ApplicationConcepteur::nom(), sectionChemin, cleText1, racineC));
+    m_text2->setText(r.LitReglage(ApplicationConcepteur::nom(), sectionChemin, cleText2, racineC));
+    legende();
+    if (m_dir1->setChemin(dossier)) {
+        m_drive1->setLecteur(m_dir1->chemin()[0]);
+        changeDossier();
+    }
+    connect(m_drive1, &ListeLecteurs::lecteurChange, this, [this](QChar lettre) {
+        if (m_dir1->setChemin(QString(lettre) + QStringLiteral(":\\")))
+            changeDossier();
+        else if (!m_dir1->chemin().isEmpty())
+            m_drive1->setLecteur(m_dir1->chemin()[0]);
+    });
+    connect(m_dir1, &ListeDossiers::cheminChange, this, &RenommeLecteurs::changeDossier);
+    connect(m_file1, &QListWidget::itemClicked, this, [this] {
+        m_command1->setEnabled(true);
+        m_command1->setFocus();
+    });
+    connect(m_text1, &QLineEdit::textChanged, this, &RenommeLecteurs::legende);
+    connect(m_text2, &QLineEdit::textChanged, this, &RenommeLecteurs::legende);
+    connect(m_command1, &QPushButton::clicked, this, &RenommeLecteurs::executer);
+    connect(m_command2, &QPushButton::clicked, this, &RenommeLecteurs::retour);
+    TexteBrut::etiquettes(this);
+    // Centred on the main window.
+    adjustSize();
+    if (principale)
+        move(principale->geometry().center() - rect().center());
+}
+
+void RenommeLecteurs::legende()
+{
+    m_command1->setText(QStringLiteral("Retire ''") + m_text1->text() + QStringLiteral("'' Remplace par ")
+                        + m_text2->text());
+}
+
+void RenommeLecteurs::changeDossier()
+{
+    m_file1->setChemin(m_dir1->chemin());
+    if (m_file1->count() >= 2) {
+        m_file1->setCurrentRow(0);
+        m_command1->setEnabled(true);
+        m_command1->setFocus();
+    }
+}
+
+void RenommeLecteurs::executer()
+{
+    if (occupe())
+        return;
+    const Occupation occupation(this);
+    const QPointer<RenommeLecteurs> moi(this);
+    m_label1->setText(QStringLiteral("0"));
+    int changes = 0;
+    int i = m_file1->currentRow() >= 0 && m_file1->currentItem()->isSelected() ? m_file1->currentRow() : 0;
+    while (moi && !fermetureDemandee() && i < m_file1->count()) {
+        m_file1->setCurrentRow(i);
+        const QString fichier = CheminWindows::joindre(m_file1->chemin(), m_file1->item(i)->text());
+        if (ReecritureChemin::reecrire(fichier, m_text1->text(), m_text2->text())
+            == ReecritureChemin::Resultat::Reecrit)
+            m_label1->setText(QString::number(++changes));
+        QCoreApplication::processEvents();
+        ++i;
+    }
+    if (moi)
+        Dialogues::courant().bip();
+}
+
+void RenommeLecteurs::retour()
+{
+    ReglagesRegistre& r = ReglagesRegistre::courant();
+    r.EcritReglage(ApplicationConcepteur::nom(), sectionChemin, cleText1, m_text1->text());
+    r.EcritReglage(ApplicationConcepteur::nom(), sectionChemin, cleText2, m_text2->text());
+    close();
+}
+
+void RenommeLecteurs::partir()
+{
+    if (m_principale)
+        m_principale->show();
+}

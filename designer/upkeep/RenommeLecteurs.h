@@ -1,0 +1,47 @@
+#pragma once
+#include "FenetreOccupee.h"
+
+#include <QPointer>
+
+class ListeDossiers;
+class ListeFichiers;
+class ListeLecteurs;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Change le chemin des vues des fichiers SQD": rewrites line 1 (the views
+// folder) of the course files of one folder, from the chosen file down to
+// the last of the list (ReecritureChemin): the first occurrence of the text
+// to remove (Text1, without regard to case), with whatever precedes it,
+// becomes the replacement (Text2). Label1 counts the files rewritten in the
+// last run; a file that could not be rewritten is left whole and not
+// counted. The two texts are kept (settings "Chemin"/"Text1", "Text2") by
+// "&Retour", the way out; during a run the window closes once the file being
+// rewritten is done. The main window shows again when the window goes. The
+// window deletes itself when it closes.
+class RenommeLecteurs : public FenetreOccupee {
+    Q_OBJECT
+public:
+    // Starts in `dossier` (Windows form), the main window's course folder.
+    RenommeLecteurs(QWidget* principale, const QString& dossier, QWidget* parent = nullptr);
+
+    // The rewrite run ("Retire ''...'' Remplace par ...").
+    void executer();
+
+protected:
+    void partir() override;
+
+private:
+    void changeDossier();
+    void legende();
+    void retour();
+
+    QPointer<QWidget> m_principale;
+    ListeLecteurs* m_drive1 = nullptr;
+    ListeDossiers* m_dir1 = nullptr;
+    ListeFichiers* m_file1 = nullptr;
+    QLineEdit *m_text1 = nullptr, *m_text2 = nullptr;
+    QPushButton *m_command1 = nullptr, *m_command2 = nullptr;
+    QLabel* m_label1 = nullptr;
+};

@@ -1,0 +1,42 @@
+#pragma once
+#include "PlanRenumerotation.h"
+
+#include <QString>
+#include <QStringList>
+
+class BaseTexte;
+
+// Carries out a renumbering plan on the three stores together, all or
+// nothing:
+// - the view files of the views folder are renamed in one step each, never
+//   onto an existing file (a target the author chose to replace is first
+//   set aside, and deleted only once everything else is done);
+// - the text rows are re-keyed in one transaction of the base (the rows of
+//   a replaced view go with it), without stamp;
+// - in course mode, the course file is rewritten whole (line 1 the views
+//   folder, then the entries as Deroule writes them) through a temporary
+//   file that takes its place.
+// When any of these fails (a view that cannot be renamed, the base held by
+// another program, a read-only course file...) everything done so far is
+// undone: the views keep their names, the rows their keys and the course
+// file its content. A view without row, a base without the chapter's table
+// or no base at all change no row; a view missing from the folder changes
+// no file.
+class RenumerotationVues {
+public:
+    struct Cours {
+        QString fichier; // the course file (Windows path); empty in views mode
+        QString chemin;  // its line 1
+        QStringList entrees;
+    };
+    struct Bilan {
+        bool fait = false;
+        QString erreur;
+        int lignes = 0; // rows re-keyed
+    };
+
+    // `dossier` is the views folder (Windows path), `ata` the chapter
+    // table; `base` may be null or closed (no row changes then).
+    static Bilan executer(const PlanRenumerotation& plan, const QString& dossier, const QString& ata, BaseTexte* base,
+                          const Cours& cours = {});
+};

@@ -1,0 +1,633 @@
+// The course upkeep windows that rewrite course files, driven as an author
+// would on a drive C: of fixtures: the views-folder rewriting of a run of
+// course files, and the renumbering of views with their text rows and the
+// course file, all or nothing when a write fails.
+#include "BaseTexte.h"
+#include "DecoupeNomVue.h"
+#include "DialoguesScriptes.h"
+#include "Ecran.h"
+#include "ModeAffichageSimule.h"
+#include "Organisate.h"
+#include "EnvironnementTest.h"
+#include "FabriqueBaseTexte.h"
+#include "FichiersTest.h"
+#include "ListeDossiers.h"
+#include "ListeFichiers.h"
+#include "PlanRenumerotation.h"
+#include "ReglagesRegistre.h"
+#include "RenommeLecteurs.h"
+#include "Renumeroteur.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <memory>
+
+using namespace FichiersTest;
+
+namespace {
+const QString app = QStringLiteral("Duzovodoridu");
+
+QByteArray lignes(const QList<QByteArray>& l)
+{
+    QByteArray o;
+    for (const QByteArray& x : l)
+        o += x + "\r\n";
+    return o;
+}
+
+QString natifBase()
+{
+    return natifC("Tavelinx/Vuzaz/Programmes/TextSQD.mdb");
+}
+
+// Every row of table 21 as "Rpage|plain text of the RTF".
+QStringList rangees()
+{
+    QStringList r;
+    for (const QString& l :
+         FabriqueBaseTexte::requete(natifBase(), "SELECT Rpage, Texte FROM \"21\" ORDER BY Rpage COLLATE NOCASE"))
+        r << l.section('|', 0, 0) + '|' + (l.contains("vue ") ? l.mid(l.indexOf("vue ") + 4, 2) : QString());
+    return r;
+}
+
+}
+
+class TstRenumeroteur : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> principale;
+    QPointer<QWidget> f;
+
+    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
+    template <typename T = QWidget> T* c(const QString& nom)
+    {
+        T* w = f ? f->findChild<T*>(nom) : nullptr;
+        if (!w)
+            qWarning() << "contrôle absent :" << nom;
+        return w;
+    }
+    QString texte(const QString& nom) { return c<QLabel>(nom)->text(); }
+    void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
+    void taper(const QString& boite, const QString& texte)
+    {
+        auto* b = c<QLineEdit>(boite);
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Delete);
+        QTest::keyClicks(b, texte);
+    }
+    // Ctrl-clicks the rows of a list, in that order.
+    void choisir(QListWidget* liste, const QStringList& noms)
+    {
+        liste->clearSelection();
+        for (const QString& n : noms) {
+            const auto trouves = liste->findItems(n, Qt::MatchExactly);
+            QVERIFY2(!trouves.isEmpty(), qPrintable(n));
+            const QPoint p = liste->visualItemRect(trouves.first()).center();
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier, p);
+        }
+    }
+
+    Renumeroteur* renumeroteur()
+    {
+        principale = std::make_unique<QWidget>();
+        auto* r = new Renumeroteur(principale.get(), natifBase(), principale.get());
+        f = r;
+        r->show();
+        if (!QTest::qWaitForWindowExposed(r))
+            qWarning() << "fenêtre non exposée";
+        return r;
+    }
+
+    // Views A3, A4, A9 and a base whose table 21 holds their texts.
+    void vuesEtBase()
+    {
+        for (const QString v : {"A3", "A4", "A9"})
+            ecrireOctets(natifC("Tavelinx/21/") + v, "image " + v.toLatin1());
+        QVERIFY(FabriqueBaseTexte::creer(natifBase(),
+                                         {{"21",
+                                           {{"A3", FabriqueBaseTexte::rtf("vue A3")},
+                                            {"A4", FabriqueBaseTexte::rtf("vue A4")},
+                                            {"A9", FabriqueBaseTexte::rtf("vue A9")}}}},
+                                         QStringLiteral("01/12/2026 à 08:00:00")));
+    }
+
+    // The course of the chapter, read in course mode.
+    Renumeroteur* coursOuvert(const QByteArray& contenu)
+    {
+        ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), contenu);
+        ReglagesRegistre::courant().EcritReglage(app, "REN_Chemin", "départ2", "C:\\Tavelinx");
+        Renumeroteur* r = renumeroteur();
+        if (!c<QRadioButton>("Option1(2)")->isChecked())
+            qWarning() << "pas en mode SQD";
+        cliquerElement(c<ListeFichiers>("File2"), "21 Moteur.SQD");
+        return r;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        dialogues().reinitialiser();
+        BaseTexte::attenteParDefaut() = 300;
+        QDir().mkpath(natifC("Tavelinx/21"));
+        QDir().mkpath(natifC("Tavelinx/Vuzaz/Programmes"));
+    }
+    void cleanup()
+    {
+        delete f.data();
+        principale.reset();
+    }
+
+    // ---- Names ----------------------------------------------------------------
+
+    void decoupage_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("prefixe");
+        QTest::addColumn<qint64>("numero");
+        QTest::addColumn<bool>("entier");
+        QTest::newRow("A12") << "A12"
+                             << "A" << qint64(12) << true;
+        QTest::newRow("012") << "012"
+                             << "0" << qint64(12) << true;
+        QTest::newRow("005") << "005"
+                             << "00" << qint64(5) << true;
+        QTest::newRow("17") << "17"
+                            << "" << qint64(17) << true;
+        QTest::newRow("A12.JPG") << "A12.JPG"
+                                 << "A" << qint64(12) << false;
+        QTest::newRow("A012") << "A012"
+                              << "A" << qint64(12) << false;
+        QTest::newRow("message") << "MESSAGE 12"
+                                 << "M" << qint64(0) << false;
+        QTest::newRow("blancs") << "A 1 2"
+                                << "A" << qint64(12) << false;
+    }
+    void decoupage()
+    {
+        QFETCH(QString, nom);
+        const NomVue v = DecoupeNomVue(nom);
+        QTEST(v.prefixe, "prefixe");
+        QTEST(v.numero, "numero");
+        QTEST(v.entier(nom), "entier");
+    }
+
+    void nouveauxNoms_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<QString>("nouveau"); // empty: left unchanged
+        QTest::newRow("012 - 2") << "012" << false << "010";
+        QTest::newRow("010 - 2") << "010" << false << "08";
+        QTest::newRow("009 + 2") << "009" << true << "0011";
+        QTest::newRow("7 + 2") << "7" << true << "9";
+        QTest::newRow("A2 - 2") << "A2" << false << "";
+        QTest::newRow("message + 2") << "MESSAGE Bonjour" << true << "";
+        QTest::newRow("programme + 2") << "C:\\Prog\\x.exe" << true << "";
+    }
+    void nouveauxNoms()
+    {
+        QFETCH(QString, entree);
+        QFETCH(bool, plus);
+        QFETCH(QString, nouveau);
+        const auto plan = PlanRenumerotation::deroule(
+            {}, {entree}, {0}, 2, plus ? PlanRenumerotation::Sens::Plus : PlanRenumerotation::Sens::Moins, {});
+        QCOMPARE(plan.entrees, QStringList{nouveau.isEmpty() ? entree : nouveau});
+        QCOMPARE(plan.etapes.size(), nouveau.isEmpty() ? 0 : 1);
+    }
+
+    // ---- Views-folder rewriting ------------------------------------------------------
+
+    void reecriture_data()
+    {
+        QTest::addColumn<QString>("retire");
+        QTest::addColumn<QString>("remplace");
+        QTest::addColumn<QByteArray>("avant");
+        QTest::addColumn<QByteArray>("apres"); // empty: not rewritten
+        QTest::newRow("lecteur") << "C:\\"
+                                 << "D:\\" << lignes({"c:\\Vuzaz\\21", "V1"}) << lignes({"D:\\Vuzaz\\21", "V1"});
+        QTest::newRow("milieu du chemin")
+            << "Vuzaz\\"
+            << "E:\\Vues\\" << lignes({"c:\\Vuzaz\\21", "V1"}) << lignes({"E:\\Vues\\21", "V1"});
+        QTest::newRow("texte vide") << ""
+                                    << "X:" << lignes({"\\21", "V1"}) << lignes({"X:\\21", "V1"});
+        QTest::newRow("absent de la ligne 1") << "Z:\\"
+                                              << "D:\\" << lignes({"c:\\Vuzaz\\21", "Z:\\V1"}) << QByteArray();
+        QTest::newRow("dernière ligne sans fin")
+            << "C:\\"
+            << "D:\\" << QByteArray("C:\\\xc9t\xe9\\21\r\nV1\nV2") << lignes({"D:\\\xc9t\xe9\\21", "V1", "V2"});
+    }
+    void reecriture()
+    {
+        QFETCH(QString, retire);
+        QFETCH(QString, remplace);
+        QFETCH(QByteArray, avant);
+        QFETCH(QByteArray, apres);
+        QDir().mkpath(natifC("Cours"));
+        const QByteArray autre = lignes({"C:\\Vuzaz\\21", "V9"});
+        ecrireOctets(natifC("Cours/A.SQD"), autre);
+        ecrireOctets(natifC("Cours/B.SQD"), avant);
+        ecrireOctets(natifC("Cours/C.SQD"), avant);
+        ecrireOctets(natifC("Cours/D.SQD"), avant);
+        QFile::setPermissions(natifC("Cours/D.SQD"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        principale = std::make_unique<QWidget>();
+        f = new RenommeLecteurs(principale.get(), "C:\\Cours", principale.get());
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(c<QLineEdit>("Text1")->text(), "C:\\");
+        QVERIFY(c<QPushButton>("Command1")->isEnabled()); // the first of several files is chosen
+        taper("Text1", retire);
+        taper("Text2", remplace);
+        QCOMPARE(c<QPushButton>("Command1")->text(), "Retire ''" + retire + "'' Remplace par " + remplace);
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "B.SQD"));
+        clic("Command1");
+        QCOMPARE(dialogues().bips, 1);
+        QCOMPARE(lireOctets(natifC("Cours/A.SQD")), autre);
+        QCOMPARE(lireOctets(natifC("Cours/B.SQD")), apres.isEmpty() ? avant : apres);
+        QCOMPARE(lireOctets(natifC("Cours/C.SQD")), apres.isEmpty() ? avant : apres);
+        // The read-only file stays whole and is not counted.
+        QCOMPARE(lireOctets(natifC("Cours/D.SQD")), avant);
+        QCOMPARE(texte("Label1"), apres.isEmpty() ? "0" : "2");
+        QCOMPARE(c<ListeFichiers>("File1")->fichier(), "D.SQD");
+        // "&Retour" keeps the texts and shows the main window.
+        clic("Command2");
+        QTRY_VERIFY(f.isNull());
+        QVERIFY(principale->isVisible());
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "Text1", "?"), retire);
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "Text2", "?"), remplace);
+        VERIFIER_DIALOGUES();
+    }
+
+    void retourPendantLaReecriture()
+    {
+        QDir().mkpath(natifC("Cours"));
+        const QByteArray avant = lignes({"C:\\Vuzaz\\21", "V1"});
+        for (const QString n : {"A.SQD", "B.SQD", "C.SQD"})
+            ecrireOctets(natifC("Cours/") + n, avant);
+        principale = std::make_unique<QWidget>();
+        f = new RenommeLecteurs(principale.get(), "C:\\Cours", principale.get());
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        taper("Text2", "D:\\");
+        // "&Retour" pressed while the first file is done: the run stops
+        // there and the window goes, the texts kept.
+        QTimer::singleShot(0, f, [this] { clic("Command2"); });
+        clic("Command1");
+        QTRY_VERIFY(f.isNull());
+        QVERIFY(principale->isVisible());
+        QCOMPARE(lireOctets(natifC("Cours/A.SQD")), lignes({"D:\\Vuzaz\\21", "V1"}));
+        QCOMPARE(lireOctets(natifC("Cours/B.SQD")), avant);
+        QCOMPARE(lireOctets(natifC("Cours/C.SQD")), avant);
+        QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "Text2", "?"), "D:\\");
+    }
+
+    // ---- Renumbering: views mode -------------------------------------------------------
+
+    void vues_data()
+    {
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<QStringList>("fichiers");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::newRow("moins 1") << false << QStringList{"A2", "A3", "A8"} << QStringList{"A2|A3", "A3|A4", "A8|A9"};
+        QTest::newRow("plus 1") << true << QStringList{"A10", "A4", "A5"} << QStringList{"A10|A9", "A4|A3", "A5|A4"};
+    }
+    void vues()
+    {
+        QFETCH(bool, plus);
+        QFETCH(QStringList, fichiers);
+        QFETCH(QStringList, lignes);
+        vuesEtBase();
+        ReglagesRegistre::courant().EcritReglage(app, "REN_Chemin", "départ", "C:\\Tavelinx\\21");
+        renumeroteur();
+        dialogues().attendreMessage("Attention, les déroulés de cours appelant les vues modifiées");
+        QTest::mouseClick(c<QRadioButton>("Option1(1)"), Qt::LeftButton);
+        QTest::keyClicks(c<QLineEdit>("Text1"), "a");
+        QCOMPARE(c<QLineEdit>("Text1")->text(), "A");
+        clic("Command1");
+        QCOMPARE(textes(c<QListWidget>("List1")), (QStringList{"A3", "A4", "A9"}));
+        QCOMPARE(texte("Label3"), "3 Vues correspondantes.");
+        c<QScrollBar>("HScroll1")->setValue(1);
+        QCOMPARE(c<QPushButton>("Plus")->text(), "+1");
+        QCOMPARE(c<QPushButton>("Moins")->text(), "-1");
+        choisir(c<QListWidget>("List1"), {"A3", "A4", "A9"});
+        clic(plus ? "Plus" : "Moins");
+        QCOMPARE(texte("Label5"), "Ok");
+        QCOMPARE(entrees(natifC("Tavelinx/21")), fichiers);
+        QCOMPARE(rangees(), lignes);
+        for (const QString& l : lignes)
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/") + l.section('|', 0, 0)),
+                     "image A" + l.section('|', 1).mid(1).toLatin1());
+        // No stamp is written by a renumbering.
+        QCOMPARE(FabriqueBaseTexte::requete(natifBase(), "SELECT MAJ FROM MAJ"), QStringList{"01/12/2026 à 08:00:00"});
+        VERIFIER_DIALOGUES();
+    }
+
+    // ---- Renumbering: course mode -------------------------------------------------------
+
+    void cours()
+    {
+        vuesEtBase();
+        coursOuvert(lignes({"C:\\Tavelinx\\21", "A3", "a4", "MESSAGE Bonjour", "C:\\Prog\\x.exe", "", "A9"}));
+        auto* list2 = c<QListWidget>("List2");
+        QCOMPARE(list2->count(), 6);
+        QCOMPARE(texte("Label3"), "6 Vues dans le déroulé.");
+        choisir(list2, {"A3", "a4", "MESSAGE Bonjour"});
+        QCOMPARE(texte("Label6(0)"), "M2");
+        clic("Plus");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(texte("Label5"), "Ok");
+        QCOMPARE(textes(list2), (QStringList{"A5", "a6", "MESSAGE Bonjour", "C:\\Prog\\x.exe", "", "A9"}));
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")),
+                 lignes({"C:\\Tavelinx\\21", "A5", "A6", "MESSAGE BONJOUR", "C:\\Prog\\x.exe", "A9"}));
+        QCOMPARE(rangees(), (QStringList{"A5|A3", "a6|A4", "A9|A9"}));
+        QCOMPARE(lireOctets(natifC("Tavelinx/21/A5")), "image A3");
+        QCOMPARE(lireOctets(natifC("Tavelinx/21/a6")), "image A4");
+    }
+
+    void ecrasement_data()
+    {
+        QTest::addColumn<bool>("oui");
+        QTest::newRow("non") << false;
+        QTest::newRow("oui") << true;
+    }
+    void ecrasement()
+    {
+        QFETCH(bool, oui);
+        vuesEtBase();
+        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A9"});
+        coursOuvert(avant);
+        choisir(c<QListWidget>("List2"), {"A3"});
+        c<QScrollBar>("HScroll1")->setValue(6);
+        QCOMPARE(texte("Label6(0)"), "A9");
+        dialogues().attendreMessage("Le fichier A9 existe, Ecraser ?",
+                                    oui ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
+        clic("Plus");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().titre, "Attention");
+        if (oui) {
+            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A4", "A9"}));
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/A9")), "image A3");
+            // The replaced view's text goes with it: A9 has one row, A3's.
+            QCOMPARE(rangees(), (QStringList{"A4|A4", "A9|A3"}));
+            QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), lignes({"C:\\Tavelinx\\21", "A9", "A9"}));
+        } else {
+            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A3", "A4", "A9"}));
+            QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
+            QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), avant);
+        }
+        for (const QString& n : entrees(natifC("Tavelinx/21")))
+            QVERIFY2(!n.startsWith('.'), qPrintable(n));
+    }
+
+    // A course that names a view twice, both entries selected: the second
+    // meets the question for the name just given to the first.
+    void vueNommeeDeuxFois_data()
+    {
+        QTest::addColumn<bool>("oui");
+        QTest::addColumn<QByteArray>("apres");
+        QTest::newRow("oui") << true << lignes({"C:\\Tavelinx\\21", "A5", "A5"});
+        QTest::newRow("non") << false << lignes({"C:\\Tavelinx\\21", "A3", "A5"});
+    }
+    void vueNommeeDeuxFois()
+    {
+        QFETCH(bool, oui);
+        QFETCH(QByteArray, apres);
+        vuesEtBase();
+        coursOuvert(lignes({"C:\\Tavelinx\\21", "A3", "A3"}));
+        auto* list2 = c<QListWidget>("List2");
+        list2->selectAll();
+        dialogues().attendreMessage("Le fichier A5 existe, Ecraser ?",
+                                    oui ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
+        clic("Plus");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), apres);
+        // The moved view stays whole, its text follows it once.
+        QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A4", "A5", "A9"}));
+        QCOMPARE(lireOctets(natifC("Tavelinx/21/A5")), "image A3");
+        QCOMPARE(rangees(), (QStringList{"A4|A4", "A5|A3", "A9|A9"}));
+    }
+
+    void renommageManuel()
+    {
+        vuesEtBase();
+        coursOuvert(lignes({"C:\\Tavelinx\\21", "A3", "A4"}));
+        auto* list2 = c<QListWidget>("List2");
+        choisir(list2, {"A4"});
+        clic("Command5");
+        QVERIFY(c<QWidget>("Frame4")->isVisible());
+        QCOMPARE(c<QLineEdit>("Text4")->text(), "A4");
+        QTest::keyClicks(c<QLineEdit>("Text5"), "Turbine2");
+        clic("Command6");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(texte("Label5"), "Ok");
+        QCOMPARE(c<QLineEdit>("Text4")->text(), "");
+        QCOMPARE(textes(list2), (QStringList{"A3", "Turbine2"}));
+        QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A3", "A9", "Turbine2"}));
+        QCOMPARE(rangees(), (QStringList{"A3|A3", "A9|A9", "Turbine2|A4"}));
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), lignes({"C:\\Tavelinx\\21", "A3", "TURBINE2"}));
+    }
+
+    void suppressionPuisRetour()
+    {
+        vuesEtBase();
+        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A4"});
+        coursOuvert(avant);
+        choisir(c<QListWidget>("List2"), {"A3"});
+        clic("Command4");
+        QCOMPARE(textes(c<QListWidget>("List2")), QStringList{"A4"});
+        clic("Command2");
+        QTRY_VERIFY(f.isNull());
+        QVERIFY(principale->isVisible());
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), avant);
+    }
+
+    // ---- Files mode, display, full-screen picture ------------------------------------------
+
+    void modeFichiers()
+    {
+        vuesEtBase();
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(natifC("Tavelinx/21/A3"), "BMP"));
+        ReglagesRegistre::courant().EcritReglage(app, "REN_Chemin", "départ", "C:\\Tavelinx\\21");
+        Renumeroteur* r = renumeroteur();
+        QCOMPARE(r->windowTitle(), "Réorganisation de déroulés");
+        QCOMPARE(r->Ata, "21");
+        dialogues().attendreMessage("Attention, les déroulés de cours appelant les vues modifiées");
+        QTest::mouseClick(c<QRadioButton>("Option1(0)"), Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        QVERIFY(c<QWidget>("File1")->isVisible());
+        QVERIFY(!c<QWidget>("Frame3")->isVisible());
+        QVERIFY(!c<QWidget>("List2")->isVisible());
+        QCOMPARE(texte("Label2"), "3 fichiers");
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "A4"));
+        QVERIFY(c<QTextEdit>("Text2")->toPlainText().contains("vue A4"));
+        ecrireOctets(natifC("Tavelinx/21/Notes"), "texte");
+        c<ListeFichiers>("File1")->rafraichir();
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "Notes"));
+        QCOMPARE(c<QTextEdit>("Text2")->toPlainText(), "Pas d'enregistrement ! ");
+        // The picture, then full screen and back.
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "A3"));
+        QVERIFY(!c<QLabel>("Image1")->pixmap().isNull());
+        QTest::mouseClick(c<QLabel>("Image1"), Qt::LeftButton);
+        QWidget* plein = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "AFFREN" && w->isVisible())
+                plein = w;
+        QVERIFY(plein);
+        QVERIFY(!r->isVisible());
+        QCOMPARE(qobject_cast<QLabel*>(plein)->pixmap().size(), QSize(8, 6));
+        QTest::mouseClick(plein, Qt::LeftButton);
+        QVERIFY(r->isVisible());
+        QCOMPARE(c<ListeFichiers>("File1")->fichier(), "A3");
+    }
+
+    void apercuEtPas()
+    {
+        vuesEtBase();
+        coursOuvert(lignes({"C:\\Tavelinx\\21", "012", "A3"}));
+        choisir(c<QListWidget>("List2"), {"012"});
+        QCOMPARE(texte("Label6(0)"), "014");
+        QCOMPARE(texte("Label6(1)"), "010");
+        QCOMPARE(texte("Label5"), "1 Fichiers sélectionné(s)");
+        c<QScrollBar>("HScroll1")->setValue(5);
+        QCOMPARE(c<QPushButton>("Plus")->text(), "+5");
+        QCOMPARE(texte("Label6(1)"), "07");
+        QVERIFY(c<QTextEdit>("Text2")->toPlainText().isEmpty());
+        choisir(c<QListWidget>("List2"), {"A3"});
+        QVERIFY(c<QTextEdit>("Text2")->toPlainText().contains("vue A3"));
+        VERIFIER_DIALOGUES();
+    }
+
+    // ---- The main window's buttons ---------------------------------------------------------
+
+    void boutonsDeLaFenetrePrincipale()
+    {
+        ModeAffichageSimule affichage;
+        ModeAffichage::installer(&affichage);
+        Ecran::fixer(QSize(1280, 1024));
+        vuesEtBase();
+        auto& reglages = ReglagesRegistre::courant();
+        reglages.EcritReglage(app, "Chemin", "TextVisible", "Non");
+        reglages.EcritReglage(app, "Chemin", "BD", "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
+        {
+            Organisate o;
+            QVERIFY(o.demarrer());
+            QVERIFY(QTest::qWaitForWindowExposed(&o));
+            auto* command23 = o.findChild<QPushButton*>("Command23");
+            QVERIFY(command23);
+            QCOMPARE(command23->toolTip(), "Réorganisation après modif de livret.");
+            QTest::mouseClick(command23, Qt::LeftButton);
+            Renumeroteur* r = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* outil = qobject_cast<Renumeroteur*>(w); outil && outil->isVisible())
+                    r = outil;
+            QVERIFY(r);
+            QVERIFY(!o.isVisible());
+            QVERIFY(!o.Data1().ouverte());
+            QCOMPARE(r->windowIcon().cacheKey(), command23->icon().cacheKey());
+            QVERIFY(r->findChild<QLineEdit*>("Text3")->text().endsWith("TextSQD.mdb"));
+            QTest::mouseClick(r->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+            QTRY_VERIFY(o.isVisible());
+            QVERIFY(o.Data1().baseUtilisable());
+
+            auto* command14 = o.findChild<QPushButton*>("Command14");
+            QVERIFY(command14);
+            QCOMPARE(command14->toolTip(),
+                     "Change le chemin des vues d'un répertoire de fichiers SQD. (pour initiés seulement).");
+            QTest::mouseClick(command14, Qt::LeftButton);
+            RenommeLecteurs* l = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* outil = qobject_cast<RenommeLecteurs*>(w); outil && outil->isVisible())
+                    l = outil;
+            QVERIFY(l);
+            QVERIFY(!o.isVisible());
+            QCOMPARE(l->findChild<ListeDossiers*>("Dir1")->chemin(), o.findChild<ListeDossiers*>("Dir1")->chemin());
+            QTest::mouseClick(l->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+            QTRY_VERIFY(o.isVisible());
+        }
+        ModeAffichage::installer(nullptr);
+        Ecran::liberer();
+        VERIFIER_DIALOGUES();
+    }
+
+    // ---- A failing write leaves everything as it was --------------------------------------
+
+    void echecs_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("déroulé en lecture seule") << "lecture seule";
+        QTest::newRow("base tenue par un autre programme") << "base verrouillée";
+        QTest::newRow("vue impossible à renommer") << "vue";
+    }
+    void echecs()
+    {
+        QFETCH(QString, cas);
+        vuesEtBase();
+        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9"});
+        coursOuvert(avant);
+        const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
+        std::optional<QSqlDatabase> autre;
+        if (cas == "lecture seule") {
+            QVERIFY(QFile::setPermissions(sqd, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        } else if (cas == "base verrouillée") {
+            autre = QSqlDatabase::addDatabase("QSQLITE", "autre programme");
+            autre->setDatabaseName(natifBase());
+            QVERIFY(autre->open());
+            QVERIFY(QSqlQuery(*autre).exec("BEGIN EXCLUSIVE"));
+        } else {
+            // A folder bears the name A3 is to take: A4 moves first (plus runs
+            // from the highest number), then A3 cannot.
+            QDir().mkpath(natifC("Tavelinx/21/A5"));
+        }
+        choisir(c<QListWidget>("List2"), {"A3", "A4"});
+        if (cas == "vue")
+            dialogues().attendreMessage("Le fichier A5 existe, Ecraser ?", Dialogues::Reponse::Oui);
+        dialogues().attendreMessage("Fichier indisponible");
+        clic("Plus");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().titre, "Opération non effectuée");
+        QCOMPARE(dialogues().vues.last().icone, Dialogues::Icone::Critique);
+        if (autre) {
+            QSqlQuery(*autre).exec("ROLLBACK");
+            autre->close();
+            autre.reset();
+            QSqlDatabase::removeDatabase("autre programme");
+        }
+        QVERIFY(QFile::setPermissions(sqd, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(lireOctets(sqd), avant);
+        QStringList attendus{"A3", "A4", "A9"};
+        if (cas == "vue")
+            attendus.insert(2, "A5");
+        QCOMPARE(entrees(natifC("Tavelinx/21")), attendus);
+        for (const QString v : {"A3", "A4", "A9"})
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/") + v), "image " + QByteArray(v.toLatin1()));
+        QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
+        QCOMPARE(textes(c<QListWidget>("List2")), (QStringList{"A3", "A4", "A9"}));
+        QCOMPARE(texte("Label5"), "");
+    }
+
+    void defautDuDeroule()
+    {
+        dialogues().attendreMessage("Il y a un défaut dans le fichier .SQD... (Je pense que le chemin des vues est "
+                                    "incorrect!)");
+        coursOuvert(lignes({"C:\\Disparu\\21", "A3"}));
+        VERIFIER_DIALOGUES();
+        QCOMPARE(c<QListWidget>("List2")->count(), 0);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstRenumeroteur)
+#include "tst_renumeroteur.moc"
