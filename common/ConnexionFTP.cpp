@@ -4,14 +4,12 @@
 
 #include "Cp1252.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QBuffer>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QThread>
 #include <cerrno>
 #include <curl/curl.h>
 #include <mutex>
@@ -145,15 +143,6 @@ ConnexionFTP::Delais& ConnexionFTP::delaisParDefaut()
 {
     static Delais d;
     return d;
-}
-
-std::function<void()> ConnexionFTP::attenteParDefaut()
-{
-    return [] {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (app && QThread::currentThread() == app->thread())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
 }
 
 void ConnexionFTP::initialiserBibliotheque()

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 // A tool window that may be asked to close while it works. While an
 // Occupation lives, a close is not done at once: the window notes it, asks
@@ -24,6 +25,11 @@ public:
     private:
         QPointer<FenetreOccupee> m_fenetre;
     };
+
+    // An Occupation shared by the steps of a work that goes on from the
+    // event loop: it ends with the last step that holds it.
+    using Tache = std::shared_ptr<Occupation>;
+    Tache tache() { return std::make_shared<Occupation>(this); }
 
     bool occupe() const { return m_occupe > 0; }
     bool fermetureDemandee() const { return m_fermetureDemandee; }

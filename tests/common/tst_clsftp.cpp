@@ -152,18 +152,12 @@ private Q_SLOTS:
     }
 
     // A server that accepts and never says a word: the call gives up within
-    // its time-out, and the window keeps repainting and running its timers.
+    // its time-out. (The call blocks its thread: the windows keep running
+    // through the server worker, see tst_echanges_serveur and the explorer.)
     void serveurMuet()
     {
         QTcpServer muet;
         QVERIFY(muet.listen(QHostAddress::LocalHost));
-        QWidget fenetre;
-        fenetre.show();
-        int battements = 0;
-        QTimer horloge;
-        connect(&horloge, &QTimer::timeout, this, [&] { ++battements; });
-        horloge.start(50);
-
         JournalMessages journal;
         etat().sServeur = QStringLiteral("127.0.0.1:%1").arg(muet.serverPort());
         etat().sUtilisateur = utilisateur;
@@ -174,8 +168,6 @@ private Q_SLOTS:
         duree.start();
         QVERIFY(!ftp.Connexion());
         QVERIFY2(duree.elapsed() < 6000, qPrintable(QString::number(duree.elapsed())));
-        QVERIFY(battements >= 5);
-        QVERIFY(fenetre.isVisible());
         QVERIFY(!clsFTP::erreur().isEmpty());
         QVERIFY(!clsFTP::erreur().contains(motDePasse));
         QVERIFY(JournalMessages::absent(motDePasse));
