@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
+#include <fcntl.h>
 #include <curl/curl.h>
 #include <mutex>
 
@@ -43,6 +44,8 @@ constexpr qint64 listeMaximum = 64 * 1024 * 1024;
 constexpr int pasAttenteMs = 25;
 // Bulk transfers move in blocks as large as the command line tool's.
 constexpr long tamponTransfert = 100 * 1024;
+// A download hands its file to the disk by blocks of this size as it comes.
+constexpr qint64 blocEcriture = 8 * 1024 * 1024;
 
 void initialiserCurl()
 {
@@ -687,11 +690,23 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
     bool apresCR = false;
     const bool texte = ascii;
     int codeEcriture = 0;
-    const auto ecrire = [&cible, &codeEcriture](const char* octets, qint64 n) {
-        if (cible.write(octets, n) == n)
-            return true;
-        codeEcriture = errno;
-        return false;
+    // The file is made durable before it takes the target's place (a sync
+    // at the end): the disk starts writing each block of it as soon as it
+    // is whole, so that the sync at the end finds little left to write.
+    const int descripteur = cible.handle();
+    qint64 ecrit = 0;
+    qint64 confie = 0;
+    const auto ecrire = [&cible, &codeEcriture, descripteur, &ecrit, &confie](const char* octets, qint64 n) {
+        if (cible.write(octets, n) != n) {
+            codeEcriture = errno;
+            return false;
+        }
+        ecrit += n;
+        if (descripteur >= 0 && ecrit - confie >= blocEcriture) {
+            ::sync_file_range(descripteur, confie, ecrit - confie, SYNC_FILE_RANGE_WRITE);
+            confie = ecrit;
+        }
+        return true;
     };
     a.reception = [&ecrire, &apresCR, texte](const char* donnees, size_t n) {
         if (!texte)

@@ -5,6 +5,7 @@
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
 #include "CommandesSite.h"
+#include "ConnexionsSite.h"
 #include "EchangesExplorateur.h"
 #include "CouleurBGR.h"
 #include "Dialogues.h"
@@ -55,8 +56,6 @@ const QString ftp1::cleFilloc = QStringLiteral("filloc");
 const QString ftp1::clePathSite = QStringLiteral("PathSite");
 
 namespace {
-const QString deconnecte = QStringLiteral("Statut : Déconnecté");
-const QString connecteA = QStringLiteral("Statut : Connecté à ");
 const QString fichiers = QStringLiteral(" fichiers.");
 
 // The folder the local lists show before any is chosen: the programs' own
@@ -107,6 +106,7 @@ ftp1::ftp1(QWidget* principale, QWidget* parent)
     TexteBrut::etiquettes(this);
     m_echanges = std::make_unique<EchangesExplorateur>();
     m_listageSite = std::make_unique<ListageSite>(*this);
+    m_connexions = std::make_unique<ConnexionsSite>(*this);
     m_commandesSite = std::make_unique<CommandesSite>(*this);
     m_glisses = std::make_unique<TransfertsGlisses>(*this);
     m_glisser = new GlisserDeposer(this);
@@ -214,7 +214,7 @@ void ftp1::construire()
     m_stbEtat = new QStatusBar(this);
     m_stbEtat->setObjectName(QStringLiteral("stbEtat"));
     m_stbEtat->setSizeGripEnabled(false);
-    m_panneauEtat = new QLabel(deconnecte);
+    m_panneauEtat = new QLabel(ConnexionsSite::deconnecte);
     m_panneauEtat->setObjectName(QStringLiteral("Panels(1)"));
     m_stbEtat->addWidget(m_panneauEtat, 1);
 
@@ -448,7 +448,7 @@ void ftp1::charger()
 {
     const Tache tache = this->tache();
     const QPointer<ftp1> moi(this);
-    m_panneauEtat->setText(deconnecte);
+    m_panneauEtat->setText(ConnexionsSite::deconnecte);
     setConnexionAuto(lireOption(
         reglages().LitReglage(ApplicationConcepteur::nom(), sectionData, cleConAuto, QStringLiteral("1"))));
     lireDossiersLocaux();
@@ -469,15 +469,7 @@ void ftp1::charger()
         if (!etat().sServeur.isEmpty()) {
             const QString dossier =
                 reglages().LitReglage(ApplicationConcepteur::nom(), sectionPath, clePathSite, QStringLiteral("/"));
-            connecter([this, tache, dossier](bool reussi) {
-                if (!reussi) {
-                    connexionEchouee(false);
-                    finirChargement(tache);
-                    return;
-                }
-                connexionReussie(LignesJournal::connecte(etat().sServeur, etat().sUtilisateur), dossier,
-                                 [this, tache] { finirChargement(tache); });
-            });
+            m_connexions->automatique(dossier, [this, tache] { finirChargement(tache); });
             return;
         }
     }
@@ -489,7 +481,7 @@ void ftp1::finirChargement(const Tache& tache)
     if (fermetureDemandee())
         return;
     if (etat().sServeur.isEmpty() || etat().sUtilisateur.isEmpty() || etat().sMotDePasse.isEmpty()) {
-        connecterParDialogue([this, tache] {
+        m_connexions->parDialogue([this, tache] {
             if (!fermetureDemandee())
                 montrer();
         });
@@ -512,63 +504,10 @@ void ftp1::lireDossiersLocaux()
 
 // ---- Connections ------------------------------------------------------------------------
 
-void ftp1::connecter(std::function<void(bool)> suite)
-{
-    auto sablier = std::make_shared<Sablier>();
-    m_echanges->connecter([sablier, suite = std::move(suite)](const EchangesExplorateur::Resultat& r) {
-        sablier->liberer();
-        suite(r.reussi);
-    });
-}
-
-void ftp1::connexionReussie(const QString& ligne, const QString& dossier, std::function<void()> apres)
-{
-    EcritJournal(ligne, QStringLiteral("BF"));
-    m_panneauEtat->setText(connecteA + etat().sServeur);
-    ChargeSite(dossier, [this, apres = std::move(apres)] {
-        m_Command1->setText(QStringLiteral("Changer Site"));
-        if (apres)
-            apres();
-    });
-}
-
-void ftp1::connexionEchouee(bool pasDeSite)
-{
-    m_panneauEtat->setText(deconnecte);
-    EcritJournal(LignesJournal::connexionEchouee(etat().sServeur), QStringLiteral("Ro"));
-    if (pasDeSite)
-        m_fraSite->setTitle(QStringLiteral("Pas de site"));
-}
-
 void ftp1::procedureConnexion()
 {
-    if (occupe())
-        return;
-    connecterParDialogue([tache = tache()] {});
-}
-
-void ftp1::connecterParDialogue(std::function<void()> apres)
-{
-    const Tache tache = this->tache();
-    if (afficheConnexion)
-        afficheConnexion();
-    auto fin = [this, tache, apres = std::move(apres)] {
-        m_sablierConnexion.reset();
-        if (apres)
-            apres();
-    };
-    if (etat().sServeur.isEmpty() || fermetureDemandee()) {
-        fin();
-        return;
-    }
-    connecter([this, fin](bool reussi) {
-        if (reussi) {
-            connexionReussie(LignesJournal::connecte(etat().sServeur, etat().sUtilisateur), QStringLiteral("/"), fin);
-            return;
-        }
-        connexionEchouee(true);
-        fin();
-    });
+    if (!occupe())
+        m_connexions->parDialogue({});
 }
 
 void ftp1::sablierConnexion()
@@ -579,17 +518,10 @@ void ftp1::sablierConnexion()
 
 void ftp1::Reconnecte()
 {
-    if (occupe() || etat().sServeur.isEmpty())
+    if (occupe())
         return;
-    QString dossier = dossierSite();
-    if (dossier.isEmpty())
-        dossier = QStringLiteral("/");
-    connecter([this, tache = tache(), dossier](bool reussi) {
-        if (reussi)
-            connexionReussie(LignesJournal::reconnecte(etat().sServeur, etat().sUtilisateur), dossier, [tache] {});
-        else
-            connexionEchouee(true);
-    });
+    const QString dossier = dossierSite();
+    m_connexions->reconnecter(dossier.isEmpty() ? QStringLiteral("/") : dossier);
 }
 
 bool ftp1::connexionAuto() const

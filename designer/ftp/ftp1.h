@@ -15,6 +15,7 @@
 
 class CadreProgression;
 class CommandesSite;
+class ConnexionsSite;
 class EchangesExplorateur;
 class ListageSite;
 class GlisserDeposer;
@@ -141,6 +142,7 @@ protected:
 private:
     friend class CommandesSite;
     friend class ListageSite;
+    friend class ConnexionsSite;
     friend class TransfertsGlisses;
 
     void construire();
@@ -161,11 +163,6 @@ private:
     // The end of the opening: the connection dialog when a credential is
     // missing, then the window shown.
     void finirChargement(const Tache& tache);
-    // A new connection with the credentials of EtatFTP; `suite` gets whether it logged in.
-    void connecter(std::function<void(bool)> suite);
-    void connexionReussie(const QString& ligne, const QString& dossier, std::function<void()> apres);
-    void connexionEchouee(bool pasDeSite);
-    void connecterParDialogue(std::function<void()> apres);
     void listerDossierChoisi();
     void appuiFichier(const QPoint& position);
     void montreFichiersSite();
@@ -235,6 +232,7 @@ private:
     std::unique_ptr<ArbresSite> m_arbres;
     std::unique_ptr<EchangesExplorateur> m_echanges;
     std::unique_ptr<ListageSite> m_listageSite;
+    std::unique_ptr<ConnexionsSite> m_connexions;
     std::unique_ptr<CommandesSite> m_commandesSite;
     std::unique_ptr<TransfertsGlisses> m_glisses;
     GlisserDeposer* m_glisser = nullptr;

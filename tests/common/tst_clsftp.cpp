@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <future>
 
 namespace {
 const QString utilisateur = QStringLiteral("formateur");
@@ -199,7 +200,12 @@ private Q_SLOTS:
         etat().sUtilisateur = utilisateur;
         etat().sMotDePasse = motDePasse;
         clsFTP& ftp = etat().nouveauFTP();
-        QVERIFY(!ftp.Connexion());
+        // The call blocks its thread: it runs on another one while this
+        // thread's event loop serves the talkative server.
+        std::future<bool> connexion = std::async(std::launch::async, [&ftp] { return ftp.Connexion(); });
+        while (connexion.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QVERIFY(!connexion.get());
         QVERIFY2(clsFTP::erreur().contains("530 Refus du mot de passe ***"), qPrintable(clsFTP::erreur()));
         QVERIFY(!clsFTP::erreur().contains(motDePasse));
         QVERIFY(JournalMessages::absent(motDePasse));
