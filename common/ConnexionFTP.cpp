@@ -6,12 +6,15 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QBuffer>
 #include <QHostAddress>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <cerrno>
-#include <fcntl.h>
+#include <cstdio>
+#include <cstring>
 #include <curl/curl.h>
 #include <mutex>
 
@@ -44,8 +47,6 @@ constexpr qint64 listeMaximum = 64 * 1024 * 1024;
 constexpr int pasAttenteMs = 25;
 // Bulk transfers move in blocks as large as the command line tool's.
 constexpr long tamponTransfert = 100 * 1024;
-// A download hands its file to the disk by blocks of this size as it comes.
-constexpr qint64 blocEcriture = 8 * 1024 * 1024;
 
 void initialiserCurl()
 {
@@ -99,6 +100,21 @@ std::optional<QByteArray> dossierDe257(const QList<QByteArray>& reponses)
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+// Opens a new file beside `cible`, named after it ("<name>.<letters>"), for
+// unbuffered writing (a write that fails says why, errno, at once).
+bool ouvrirProvisoire(QFile& fichier, const QString& cible)
+{
+    for (int essai = 0; essai < 16; ++essai) {
+        fichier.setFileName(cible + u'.' + QString::number(QRandomGenerator::global()->generate64() % 2176782336ULL, 36));
+        if (fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return true;
+        // Only a name taken already is worth another try.
+        if (!fichier.exists())
+            return false;
+    }
+    return false;
 }
 
 size_t recevoirEntete(char* donnees, size_t taille, size_t nombre, void* appel)
@@ -675,13 +691,19 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
 {
     if (!commencer() || !cheminValide(chemin))
         return false;
-    QSaveFile cible(fichierLocal);
-    cible.setDirectWriteFallback(false);
-    // Unbuffered: a write that fails says why (errno) at once.
-    if (!cible.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    // The data goes to a new file beside the target, which takes the
+    // target's place by a rename once whole: the target is whole, old or
+    // new, whatever becomes of the transfer or the program. As with the
+    // curl command line, nothing waits for the disk to write it.
+    QFile cible;
+    if (QFileInfo(fichierLocal).isDir() || !ouvrirProvisoire(cible, fichierLocal)) {
         echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2").arg(fichierLocal, cible.errorString()));
         return false;
     }
+    auto nettoyage = qScopeGuard([&cible] {
+        cible.close();
+        cible.remove();
+    });
     AppelFTP a;
     a.url = url(cheminAbsolu(chemin), false);
     a.transfert = true;
@@ -690,23 +712,11 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
     bool apresCR = false;
     const bool texte = ascii;
     int codeEcriture = 0;
-    // The file is made durable before it takes the target's place (a sync
-    // at the end): the disk starts writing each block of it as soon as it
-    // is whole, so that the sync at the end finds little left to write.
-    const int descripteur = cible.handle();
-    qint64 ecrit = 0;
-    qint64 confie = 0;
-    const auto ecrire = [&cible, &codeEcriture, descripteur, &ecrit, &confie](const char* octets, qint64 n) {
-        if (cible.write(octets, n) != n) {
-            codeEcriture = errno;
-            return false;
-        }
-        ecrit += n;
-        if (descripteur >= 0 && ecrit - confie >= blocEcriture) {
-            ::sync_file_range(descripteur, confie, ecrit - confie, SYNC_FILE_RANGE_WRITE);
-            confie = ecrit;
-        }
-        return true;
+    const auto ecrire = [&cible, &codeEcriture](const char* octets, qint64 n) {
+        if (cible.write(octets, n) == n)
+            return true;
+        codeEcriture = errno;
+        return false;
     };
     a.reception = [&ecrire, &apresCR, texte](const char* donnees, size_t n) {
         if (!texte)
@@ -733,13 +743,19 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
     if (f != Fin::Ok) {
         if (codeEcriture != 0 || cible.error() != QFileDevice::NoError)
             echecLocal();
-        cible.cancelWriting();
         return false;
     }
-    if (!cible.commit()) {
-        echecLocal();
+    // A file replaced keeps its permissions.
+    if (QFileInfo::exists(fichierLocal))
+        cible.setPermissions(QFile::permissions(fichierLocal));
+    cible.close();
+    if (::rename(QFile::encodeName(cible.fileName()).constData(), QFile::encodeName(fichierLocal).constData()) != 0) {
+        codeEcriture = errno;
+        echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2")
+                  .arg(fichierLocal, QString::fromLocal8Bit(std::strerror(codeEcriture))));
         return false;
     }
+    nettoyage.dismiss();
     return true;
 }
 
