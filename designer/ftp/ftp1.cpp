@@ -447,18 +447,14 @@ void ftp1::montrer()
 void ftp1::charger()
 {
     const Tache tache = this->tache();
-    const QPointer<ftp1> moi(this);
     m_panneauEtat->setText(ConnexionsSite::deconnecte);
     setConnexionAuto(lireOption(
         reglages().LitReglage(ApplicationConcepteur::nom(), sectionData, cleConAuto, QStringLiteral("1"))));
     lireDossiersLocaux();
 
     if (connexionAuto()) {
-        // Drawn before any question.
+        // Shown before any question (the questions' own event loops draw it).
         montrer();
-        QCoreApplication::processEvents();
-        if (!moi || fermetureDemandee())
-            return;
         QuestionAppNom question;
         question.titre = QStringLiteral("Merci");
         question.proposerNomConnu = true;
