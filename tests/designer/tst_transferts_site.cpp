@@ -604,10 +604,19 @@ private Q_SLOTS:
     // what came stays, and the window takes no other command meanwhile.
     void dossierTelechargeAnnule()
     {
+        // At a pace where the cancel always comes while the second file moves.
+        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 20000);
+        QVERIFY(m_serveur);
         ouvrir("/", "D:\\Export");
         dialogues().attendreMessage(questionCopie("vues", "Export"), Dialogues::Reponse::Oui);
         bool refusee = false;
-        Pendant pendant([this] { return entrees(natifD("Export/vues")).size() == 1; },
+        // Once the first file is in (a download's temporary file does not count).
+        Pendant pendant([this] {
+                            int arrives = 0;
+                            for (const QString& nom : entrees(natifD("Export/vues")))
+                                arrives += QFileInfo::exists(site("vues/") + nom) ? 1 : 0;
+                            return arrives == 1;
+                        },
                         [&] {
                             // A site command asks for nothing while the files go.
                             clic("BTs(2)");
@@ -696,7 +705,14 @@ private Q_SLOTS:
     {
         ouvrir("/depot/", "D:\\Export");
         dialogues().attendreMessage(questionCopie("Lot", "depot"), Dialogues::Reponse::Oui);
-        Pendant pendant([this] { return entrees(site("depot/Lot")).size() == 1; }, [this] { clic("Command5"); });
+        // Once the first file went up (its temporary name on the server does not count).
+        Pendant pendant([this] {
+                            int arrives = 0;
+                            for (const QString& nom : entrees(site("depot/Lot")))
+                                arrives += QFileInfo::exists(natifD("Export/Lot/") + nom) ? 1 : 0;
+                            return arrives == 1;
+                        },
+                        [this] { clic("Command5"); });
         glisserDossierLocalVersSite("D:\\Export\\Lot");
         QVERIFY(pendant.fait);
         VERIFIER_DIALOGUES();
