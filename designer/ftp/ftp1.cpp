@@ -985,6 +985,14 @@ void ftp1::arreterTravail()
     m_echanges->annulerTout();
 }
 
+void ftp1::occupationChangee(bool occupee)
+{
+    if (occupee)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
 void ftp1::partir()
 {
     if (m_principale)

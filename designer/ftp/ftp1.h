@@ -135,6 +135,8 @@ protected:
     // closes once the command ends.
     void arreterTravail() override;
     void partir() override;
+    // The busy pointer over the window while a command runs.
+    void occupationChangee(bool occupee) override;
     void resizeEvent(QResizeEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;

@@ -40,6 +40,8 @@ protected:
     virtual void arreterTravail() {}
     // The window's last steps before it closes (called once).
     virtual void partir() = 0;
+    // When the first Occupation begins (true) and the last one ends (false).
+    virtual void occupationChangee(bool /*occupee*/) {}
     // Calls partir() unless done already.
     void partirUneFois();
     bool parti() const { return m_parti; }

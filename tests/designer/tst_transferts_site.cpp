@@ -827,6 +827,7 @@ private Q_SLOTS:
         QTest::mouseRelease(cible, Qt::LeftButton, {}, cible->rect().center());
         QTRY_VERIFY_WITH_TIMEOUT(vu > 0, 10000);
         QVERIFY(f->occupe());
+        QCOMPARE(f->cursor().shape(), Qt::BusyCursor);
         QCOMPARE(nouvellesLignes().last(), h + (envoi ? "Téléchargement vers site de lourd.bin [Ve]"
                                                       : "Début du téléchargement de lourd.bin [Ve]"));
 
