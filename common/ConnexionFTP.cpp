@@ -4,15 +4,17 @@
 
 #include "Cp1252.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QBuffer>
 #include <QHostAddress>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QThread>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <curl/curl.h>
 #include <mutex>
 
@@ -100,6 +102,21 @@ std::optional<QByteArray> dossierDe257(const QList<QByteArray>& reponses)
     return std::nullopt;
 }
 
+// Opens a new file beside `cible`, named after it ("<name>.<letters>"), for
+// unbuffered writing (a write that fails says why, errno, at once).
+bool ouvrirProvisoire(QFile& fichier, const QString& cible)
+{
+    for (int essai = 0; essai < 16; ++essai) {
+        fichier.setFileName(cible + u'.' + QString::number(QRandomGenerator::global()->generate64() % 2176782336ULL, 36));
+        if (fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return true;
+        // Only a name taken already is worth another try.
+        if (!fichier.exists())
+            return false;
+    }
+    return false;
+}
+
 size_t recevoirEntete(char* donnees, size_t taille, size_t nombre, void* appel)
 {
     auto* a = static_cast<AppelFTP*>(appel);
@@ -145,15 +162,6 @@ ConnexionFTP::Delais& ConnexionFTP::delaisParDefaut()
 {
     static Delais d;
     return d;
-}
-
-std::function<void()> ConnexionFTP::attenteParDefaut()
-{
-    return [] {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (app && QThread::currentThread() == app->thread())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
 }
 
 void ConnexionFTP::initialiserBibliotheque()
@@ -683,13 +691,19 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
 {
     if (!commencer() || !cheminValide(chemin))
         return false;
-    QSaveFile cible(fichierLocal);
-    cible.setDirectWriteFallback(false);
-    // Unbuffered: a write that fails says why (errno) at once.
-    if (!cible.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    // The data goes to a new file beside the target, which takes the
+    // target's place by a rename once whole: the target is whole, old or
+    // new, whatever becomes of the transfer or the program. As with the
+    // curl command line, nothing waits for the disk to write it.
+    QFile cible;
+    if (QFileInfo(fichierLocal).isDir() || !ouvrirProvisoire(cible, fichierLocal)) {
         echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2").arg(fichierLocal, cible.errorString()));
         return false;
     }
+    auto nettoyage = qScopeGuard([&cible] {
+        cible.close();
+        cible.remove();
+    });
     AppelFTP a;
     a.url = url(cheminAbsolu(chemin), false);
     a.transfert = true;
@@ -729,13 +743,19 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
     if (f != Fin::Ok) {
         if (codeEcriture != 0 || cible.error() != QFileDevice::NoError)
             echecLocal();
-        cible.cancelWriting();
         return false;
     }
-    if (!cible.commit()) {
-        echecLocal();
+    // A file replaced keeps its permissions.
+    if (QFileInfo::exists(fichierLocal))
+        cible.setPermissions(QFile::permissions(fichierLocal));
+    cible.close();
+    if (::rename(QFile::encodeName(cible.fileName()).constData(), QFile::encodeName(fichierLocal).constData()) != 0) {
+        codeEcriture = errno;
+        echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2")
+                  .arg(fichierLocal, QString::fromLocal8Bit(std::strerror(codeEcriture))));
         return false;
     }
+    nettoyage.dismiss();
     return true;
 }
 

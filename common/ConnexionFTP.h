@@ -21,13 +21,11 @@ struct AppelFTP;
 // Every call blocks its caller until the server answered, the call was
 // cancelled or a time-out ran out: `delais.connexionMs` for reaching the
 // server and logging in, `delais.silenceMs` for a server or a transfer that
-// stays silent. Meanwhile `pendantAttente` runs every few hundredths of a
-// second; by default it lets the program repaint and run its timers, but
-// takes no click or key, so no handler of the user can start inside a call.
-// A window that wants its buttons alive during a transfer (a "Cancel")
-// installs a hook that processes every event, and calls annuler(). On any
-// other thread than the program's main one the default hook does nothing:
-// a connection may live and work on a thread of its own.
+// stays silent. Meanwhile `pendantAttente`, when set, runs every few
+// hundredths of a second on the calling thread, where it may call
+// annuler(). Nothing else of the caller's thread runs during a call: the
+// programs make their calls on a worker thread (see EchangesServeur), never
+// on a window's.
 //
 // No text of this class (erreur() included) ever holds the password, and
 // nothing here writes to a log. A name or password holding CR, LF or NUL
@@ -40,8 +38,6 @@ public:
     };
     // The time-outs every new connection starts with.
     static Delais& delaisParDefaut();
-    // Lets the program repaint and run its timers (no user input).
-    static std::function<void()> attenteParDefaut();
 
     // "host" or "host:port" (port 21 by default), "[v6]:port" too; no value
     // for anything else (a URL, blanks inside, a port out of range...).
@@ -66,7 +62,7 @@ public:
     // Transfers in ASCII (TYPE A) instead of binary.
     bool ascii = false;
     Delais delais = delaisParDefaut();
-    std::function<void()> pendantAttente = attenteParDefaut();
+    std::function<void()> pendantAttente;
     // Called while a transfer runs with the bytes moved so far and the total
     // (0 when unknown); answering false cancels the transfer.
     std::function<bool(qint64 fait, qint64 total)> progression;

@@ -346,8 +346,10 @@ void EchangesServeur::travailler()
             p.publier(Partage::Progression{numero, vuFait, vuTotal});
         };
         const auto suivre = [&](qint64 fait, qint64 total) {
-            vuFait = fait;
-            vuTotal = total;
+            // The calls after a transfer (the rename or the clean-up of an
+            // upload) start again from 0: the figures never go back.
+            vuFait = std::max(vuFait, fait);
+            vuTotal = std::max(vuTotal, total);
             const qint64 t = depuis.elapsed();
             if (t - dernier >= pasProgressionMs || (total > 0 && fait >= total)) {
                 dernier = t;

@@ -13,8 +13,9 @@
 // other operation works on hConnexion and fails without one. Releasing the
 // instance closes its session and clears the handles that point at it.
 //
-// Each operation blocks until the server answered or a time-out ran out (see
-// ConnexionFTP) and answers success or failure; it shows no message and
+// Each operation blocks its thread until the server answered or a time-out
+// ran out (see ConnexionFTP; no event of the thread runs meanwhile, so the
+// windows use EchangesServeur instead) and answers success or failure; it shows no message and
 // logs nothing: erreur() tells the caller why, without the password. Server
 // paths are absolute or relative to the current folder; local paths are in
 // Windows form (mapped through CarteLecteurs) or native.

@@ -35,7 +35,7 @@ public:
     // "/") and answers the last one's key, the listed folder's; empty when
     // the path holds no "/".
     QString construireChemin(const QString& chemin, const QString& hote);
-    // One entry of a listing (see clsFTP::EnumereFichier): a key beginning
+    // One entry of a listing (see ListageSite::entrees): a key beginning
     // with "?" is a subfolder of the listed folder, any other a file.
     void ajouter(const QString& cle, const QString& element);
     // Selects the folder node of that key; false, and no node selected,

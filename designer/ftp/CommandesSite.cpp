@@ -4,7 +4,7 @@
 #include "CheminWindows.h"
 #include "Dialogues.h"
 #include "DossierTemp.h"
-#include "EtatFTP.h"
+#include "EchangesExplorateur.h"
 #include "Lanceur.h"
 #include "ListeDossiers.h"
 #include "ListeFTP.h"
@@ -12,7 +12,6 @@
 #include "Sablier.h"
 #include "TransfertFichier.h"
 #include "TypeProgramme.h"
-#include "clsFTP.h"
 #include "ftp1.h"
 
 #include <QDir>
@@ -21,11 +20,6 @@
 #include <QTreeWidget>
 
 namespace {
-clsFTP* client()
-{
-    return EtatFTP::programme().oFTP.get();
-}
-
 // The server folder of a file's key: the key without the name at its end.
 QString dossierDe(const QString& cle)
 {
@@ -51,13 +45,14 @@ void CommandesSite::erreur()
     f.journal(QStringLiteral("Une erreur s'est produite"), QStringLiteral("Ro"));
 }
 
-bool CommandesSite::serveur(const std::function<bool(clsFTP&)>& operation)
+std::function<void(const EchangesServeur::Resultat&)> CommandesSite::siReussi(std::function<void()> reussite)
 {
-    clsFTP* ftp = client();
-    if (ftp && operation(*ftp))
-        return true;
-    erreur();
-    return false;
+    return [this, tache = f.tache(), reussite = std::move(reussite)](const EchangesServeur::Resultat& r) {
+        if (r.reussi)
+            reussite();
+        else
+            erreur();
+    };
 }
 
 void CommandesSite::BTs_Click(int index)
@@ -113,15 +108,14 @@ void CommandesSite::creerDossier()
     const QString dossier = f.dossierSite();
     if (dossier.isEmpty())
         return;
-    const QPointer<ftp1> moi(&f);
     const std::optional<QString> nom =
         Dialogues::courant().saisie(&f, QStringLiteral("Nom du nouveau répertoire:"), QStringLiteral("Création"));
-    if (!moi || !nom || nom->isEmpty())
+    if (!nom || nom->isEmpty() || f.fermetureDemandee())
         return;
-    if (!serveur([&](clsFTP& ftp) { return ftp.CreeRepertoire(dossier + *nom); }))
-        return;
-    if (f.journal(QStringLiteral("Création du répertoire ") + *nom, QStringLiteral("Am")))
-        f.ChargeSite(dossier);
+    f.m_echanges->creerDossier(dossier + *nom, siReussi([this, dossier, nom = *nom] {
+                                   f.journal(QStringLiteral("Création du répertoire ") + nom, QStringLiteral("Am"));
+                                   f.ChargeSite(dossier);
+                               }));
 }
 
 void CommandesSite::renommer()
@@ -132,15 +126,14 @@ void CommandesSite::renommer()
     const QString cle = ArbresSite::cle(n);
     const QString ancien = n->text(0);
     const QString dossier = dossierDe(cle);
-    const QPointer<ftp1> moi(&f);
     const std::optional<QString> nouveau = Dialogues::courant().saisie(
         &f, QStringLiteral("Nouveau nom du fichier:"), QStringLiteral("Renommer"), ancien);
-    if (!moi || !nouveau || nouveau->isEmpty())
+    if (!nouveau || nouveau->isEmpty() || f.fermetureDemandee())
         return;
-    if (!serveur([&](clsFTP& ftp) { return ftp.RenommeFichier(cle, dossier + *nouveau); }))
-        return;
-    if (f.journal(ancien + QStringLiteral(" renommé en ") + *nouveau, QStringLiteral("Am")))
-        f.ChargeSite(dossier);
+    f.m_echanges->renommer(cle, dossier + *nouveau, siReussi([this, ancien, dossier, nouveau = *nouveau] {
+                               f.journal(ancien + QStringLiteral(" renommé en ") + nouveau, QStringLiteral("Am"));
+                               f.ChargeSite(dossier);
+                           }));
 }
 
 bool CommandesSite::confirmerSuppression(const QString& nom)
@@ -170,18 +163,17 @@ std::optional<CommandesSite::Fichier> CommandesSite::fichierVise(bool comparaiso
 
 void CommandesSite::supprimerFichier(bool comparaison)
 {
-    const QPointer<ftp1> moi(&f);
     const std::optional<Fichier> fichier = fichierVise(comparaison);
-    if (!fichier || !confirmerSuppression(fichier->nom) || !moi)
+    if (!fichier || !confirmerSuppression(fichier->nom) || f.fermetureDemandee())
         return;
-    if (!serveur([&](clsFTP& ftp) { return ftp.EffaceFichier(fichier->chemin); }))
-        return;
-    if (!f.journal(QStringLiteral("Suppresion du fichier ") + fichier->nom, QStringLiteral("Am")))
-        return;
-    f.ChargeSite(dossierDe(fichier->chemin));
-    if (comparaison && moi) {
-        f.refaitComparaison();
-    }
+    f.m_echanges->supprimerFichier(fichier->chemin, siReussi([this, fichier = *fichier, comparaison] {
+                                       f.journal(QStringLiteral("Suppresion du fichier ") + fichier.nom,
+                                                 QStringLiteral("Am"));
+                                       f.ChargeSite(dossierDe(fichier.chemin), [this, comparaison] {
+                                           if (comparaison)
+                                               f.refaitComparaison();
+                                       });
+                                   }));
 }
 
 void CommandesSite::supprimerDossier()
@@ -193,13 +185,13 @@ void CommandesSite::supprimerDossier()
     if (!n || dossier.size() < 3 || !dossier.startsWith(u'/') || !dossier.endsWith(u'/'))
         return;
     const QString nom = n->text(0);
-    const QPointer<ftp1> moi(&f);
-    if (!confirmerSuppression(nom) || !moi)
+    if (!confirmerSuppression(nom) || f.fermetureDemandee())
         return;
-    if (!serveur([&](clsFTP& ftp) { return ftp.EffaceRepertoire(dossier); }))
-        return;
-    if (f.journal(QStringLiteral("Suppresion du répertoire ") + nom, QStringLiteral("Am")))
-        f.ChargeSite(parentDe(dossier));
+    f.m_echanges->supprimerDossier(dossier, siReussi([this, dossier, nom] {
+                                       f.journal(QStringLiteral("Suppresion du répertoire ") + nom,
+                                                 QStringLiteral("Am"));
+                                       f.ChargeSite(parentDe(dossier));
+                                   }));
 }
 
 void CommandesSite::CreeRepTemp()
@@ -213,77 +205,91 @@ void CommandesSite::CreeRepTemp()
 
 void CommandesSite::voir(bool comparaison)
 {
-    const QPointer<ftp1> moi(&f);
     CreeRepTemp();
-    if (!moi)
-        return;
     const std::optional<Fichier> fichier = fichierVise(comparaison);
     if (!fichier)
         return;
-    const QString& nom = fichier->nom;
-    const QString& chemin = fichier->chemin;
-    if (!f.journal(QStringLiteral("Chargement en répertoire temporaire de ") + nom, QStringLiteral("Ve")))
-        return;
+    const QString nom = fichier->nom;
+    f.journal(QStringLiteral("Chargement en répertoire temporaire de ") + nom, QStringLiteral("Ve"));
     // A name that would lead out of the viewing folder is never written.
     const QString local = ListeFTP::cheminLocal(DossierTemp::natif(), nom);
-    bool recu = false;
-    if (clsFTP* ftp = client(); ftp && !local.isEmpty()) {
-        const Sablier sablier;
-        recu = ftp->DownloadFichier(chemin, local);
-    }
     const QString montre = QDir::toNativeSeparators(local.isEmpty() ? DossierTemp::natif() + u'/' + nom : local);
-    if (!recu) {
-        f.journal(QStringLiteral("Impossible d'ouvrir le fichier") + montre, QStringLiteral("Ro"));
+    auto ouvrir = [this, nom, local, montre](bool recu) {
+        if (!recu) {
+            f.journal(QStringLiteral("Impossible d'ouvrir le fichier") + montre, QStringLiteral("Ro"));
+            return;
+        }
+        // What came from the server is shown, never run.
+        if (TypeProgramme::lanceUnProgramme(local)) {
+            f.journal(QStringLiteral("Ouverture refusée : ") + nom +
+                          QStringLiteral(" lancerait un programme. Le fichier reste dans ") +
+                          QDir::toNativeSeparators(DossierTemp::natif()),
+                      QStringLiteral("Ro"));
+            return;
+        }
+        f.journal(QStringLiteral("Ouverture du fichier..."), QStringLiteral("Ve"));
+        if (!Lanceur::courant().ouvrirDocument(local))
+            f.journal(QStringLiteral("Impossible d'ouvrir le fichier") + montre, QStringLiteral("Ro"));
+    };
+    if (local.isEmpty()) {
+        ouvrir(false);
         return;
     }
-    // What came from the server is shown, never run.
-    if (TypeProgramme::lanceUnProgramme(local)) {
-        f.journal(QStringLiteral("Ouverture refusée : ") + nom +
-                      QStringLiteral(" lancerait un programme. Le fichier reste dans ") +
-                      QDir::toNativeSeparators(DossierTemp::natif()),
-                  QStringLiteral("Ro"));
-        return;
-    }
-    if (!f.journal(QStringLiteral("Ouverture du fichier..."), QStringLiteral("Ve")))
-        return;
-    if (!Lanceur::courant().ouvrirDocument(local))
-        f.journal(QStringLiteral("Impossible d'ouvrir le fichier") + montre, QStringLiteral("Ro"));
+    auto sablier = std::make_shared<Sablier>();
+    f.m_echanges->recevoir(fichier->chemin, local,
+                           [tache = f.tache(), sablier, ouvrir](const EchangesServeur::Resultat& r) {
+                               sablier->liberer();
+                               ouvrir(r.reussi);
+                           });
 }
 
 void CommandesSite::telechargerSelection()
 {
-    const QPointer<ftp1> moi(&f);
     const QString dossier = f.dossierSite();
     if (dossier.isEmpty()) {
         erreur();
         return;
     }
-    const Sablier sablier;
-    for (int i = 0; i < f.m_List2->count(); ++i) {
-        QListWidgetItem* element = f.m_List2->item(i);
-        if (!element->isSelected())
-            continue;
-        const QString nom = element->text();
-        if (!f.attendre())
+    // The names selected now, fetched one after the other.
+    struct Choisi {
+        int ligne;
+        const QListWidgetItem* element;
+        QString nom;
+    };
+    QList<Choisi> choisis;
+    for (int i = 0; i < f.m_List2->count(); ++i)
+        if (QListWidgetItem* element = f.m_List2->item(i); element->isSelected())
+            choisis.append({i, element, element->text()});
+    struct Etat {
+        FenetreOccupee::Tache tache;
+        Sablier sablier;
+        QList<Choisi> choisis;
+        qsizetype suivant = 0;
+    };
+    auto etat = std::make_shared<Etat>();
+    etat->tache = f.tache();
+    etat->choisis = choisis;
+    auto suivant = std::make_shared<std::function<void()>>();
+    *suivant = [this, dossier, etat, faible = std::weak_ptr(suivant)] {
+        if (etat->suivant >= etat->choisis.size() || f.fermetureDemandee()) {
+            etat->sablier.liberer();
+            f.ChargeSite(dossier, [this, etat] { f.refaitComparaison(); });
             return;
-        const bool recu = f.telechargeVersLocal(dossier + nom, nom);
-        if (!moi)
-            return;
-        // Deselected when it came (the list may have changed meanwhile).
-        if (recu && i < f.m_List2->count() && f.m_List2->item(i) == element)
-            element->setSelected(false);
-        if (!f.attendre())
-            return;
-    }
-    f.ChargeSite(dossier);
-    if (!moi)
-        return;
-    f.refaitComparaison();
+        }
+        const Choisi c = etat->choisis.at(etat->suivant++);
+        f.telechargeVersLocal(dossier + c.nom, c.nom, [this, c, suite = faible.lock()](bool recu) {
+            // Deselected when it came (the list may have changed meanwhile).
+            if (recu && c.ligne < f.m_List2->count() && f.m_List2->item(c.ligne) == c.element)
+                f.m_List2->item(c.ligne)->setSelected(false);
+            if (suite)
+                (*suite)();
+        });
+    };
+    (*suivant)();
 }
 
 void CommandesSite::TelechargeDossier()
 {
-    const QPointer<ftp1> moi(&f);
     f.preparerTransfertDossier();
     const QTreeWidgetItem* n = f.dossierChoisi();
     if (!n)
@@ -296,59 +302,55 @@ void CommandesSite::TelechargeDossier()
         f.journal(QStringLiteral("Nom de répertoire refusé : ") + nomSite, QStringLiteral("Ro"));
         return;
     }
-    if (!f.confirmeCopie(nomSite, CheminWindows::nom(base)) || !moi)
+    if (!f.confirmeCopie(nomSite, CheminWindows::nom(base)) || f.fermetureDemandee())
         return;
 
     f.montreProgression();
     const QString dossierLocal = CheminWindows::joindre(base, nomSite);
     const QString natif = TransfertFichier::cheminLocal(base, nomSite);
-    bool journalVivant;
     if (!natif.isEmpty() && QFileInfo(natif).isDir())
-        journalVivant = f.journal(QStringLiteral("Répertoire ") + nomSite + QStringLiteral(" déjà existant"),
-                                  QStringLiteral("Am"));
+        f.journal(QStringLiteral("Répertoire ") + nomSite + QStringLiteral(" déjà existant"), QStringLiteral("Am"));
     else if (!natif.isEmpty() && QDir().mkdir(natif))
-        journalVivant = f.journal(QStringLiteral("Création du répertoire ") + nomSite, QStringLiteral("Am"));
+        f.journal(QStringLiteral("Création du répertoire ") + nomSite, QStringLiteral("Am"));
     else
-        journalVivant = f.journal(QStringLiteral("Impossible de créer le répertoire ") + dossierLocal,
-                                  QStringLiteral("Ro"));
-    if (!journalVivant)
-        return;
+        f.journal(QStringLiteral("Impossible de créer le répertoire ") + dossierLocal, QStringLiteral("Ro"));
 
     // The local pane shows the new folder, the site pane the server folder.
     if (f.m_dirLocal->setChemin(dossierLocal))
         f.changeDossier();
-    f.ChargeSite(dossierSite);
-    if (!moi)
-        return;
-
-    // The files as listed now: what the author clicks meanwhile changes
-    // neither where they come from nor where they go.
-    QStringList noms, cles;
-    for (int i = 0; i < f.m_trvSiteFil->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* fichier = f.m_trvSiteFil->topLevelItem(i);
-        noms << fichier->text(0);
-        cles << ArbresSite::cle(fichier);
-    }
-    const int total = int(noms.size());
-    if (!f.journal(QStringLiteral("Début du chargement des ") + QString::number(total) + QStringLiteral(" fichiers."),
-                   QStringLiteral("Ve")))
-        return;
-    const TransfertDossier::Issue issue = f.boucleTransfert(total, [&](int i) -> std::optional<qint64> {
-        if (!TransfertFichier::telecharger(cles.at(i), dossierLocal, noms.at(i))) {
-            // A file stopped by "Annuler" is not a failure.
-            if (moi && !f.CnDl && !f.fermetureDemandee())
-                f.journal(QStringLiteral("Téléchargement échoué de ") + noms.at(i), QStringLiteral("Ro"));
-            return std::nullopt;
+    f.ChargeSite(dossierSite, [this, nomSite, dossierLocal] {
+        // The files as listed now: what the author clicks meanwhile changes
+        // neither where they come from nor where they go.
+        QStringList noms, cles;
+        for (int i = 0; i < f.m_trvSiteFil->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* fichier = f.m_trvSiteFil->topLevelItem(i);
+            noms << fichier->text(0);
+            cles << ArbresSite::cle(fichier);
         }
-        const qint64 taille = QFileInfo(TransfertFichier::cheminLocal(dossierLocal, noms.at(i))).size();
-        if (moi)
-            f.rafraichirLocal();
-        return taille;
+        const int total = int(noms.size());
+        f.journal(QStringLiteral("Début du chargement des ") + QString::number(total) + QStringLiteral(" fichiers."),
+                  QStringLiteral("Ve"));
+        f.boucleTransfert(
+            total,
+            [this, noms, cles, dossierLocal](int i, TransfertDossier::Fin fin) {
+                TransfertFichier::telecharger(
+                    *f.m_echanges, cles.at(i), dossierLocal, noms.at(i), [this, nom = noms.at(i), dossierLocal, fin](bool recu) {
+                        if (!recu) {
+                            // A file stopped by "Annuler" is not a failure.
+                            if (!f.CnDl && !f.fermetureDemandee())
+                                f.journal(QStringLiteral("Téléchargement échoué de ") + nom, QStringLiteral("Ro"));
+                            fin(std::nullopt);
+                            return;
+                        }
+                        const qint64 taille = QFileInfo(TransfertFichier::cheminLocal(dossierLocal, nom)).size();
+                        f.rafraichirLocal();
+                        fin(taille);
+                    });
+            },
+            [this, total, nomSite](TransfertDossier::Issue issue) {
+                const TransfertDossier::Ligne ligne = TransfertDossier::ligneFinale(issue, total, nomSite);
+                f.EcritJournal(ligne.texte, ligne.code);
+                f.cacheProgression();
+            });
     });
-    if (!moi)
-        return;
-    const TransfertDossier::Ligne fin = TransfertDossier::ligneFinale(issue, total, nomSite);
-    f.EcritJournal(fin.texte, fin.code);
-    if (moi)
-        f.cacheProgression();
 }

@@ -1,9 +1,10 @@
 #pragma once
+#include "EchangesServeur.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
 
-class clsFTP;
 class ftp1;
 
 // The site toolbar of the FTP explorer (the images BTs(1) to BTs(6) and
@@ -20,7 +21,8 @@ class ftp1;
 // In the comparison view only 4, 6 and 10 act, on the site comparison list.
 // Each command writes its line in the log; a failure on the server writes
 // " > Une erreur s'est produite" and changes nothing else. A command is
-// refused while another one of the window runs.
+// refused while another one of the window runs; the window stays busy
+// until the command's last step.
 class CommandesSite {
 public:
     explicit CommandesSite(ftp1& fenetre);
@@ -32,8 +34,7 @@ public:
     // Fetches every file of the selected server folder into a new folder,
     // named as the server folder, of the highlighted local folder, after
     // the author's Yes, with the progress frame and its "Annuler". Called
-    // by the drop of a server folder on the local folder list (the caller
-    // holds the window's command).
+    // by the drop of a server folder on the local folder list.
     void TelechargeDossier();
 
 private:
@@ -55,9 +56,9 @@ private:
     std::optional<Fichier> fichierVise(bool comparaison) const;
     // " > Une erreur s'est produite" in red.
     void erreur();
-    // Runs an operation on the server; on a failure (or without a client)
-    // writes the general error line and answers false.
-    bool serveur(const std::function<bool(clsFTP&)>& operation);
+    // The suite of a server command: on a failure the general error line,
+    // else `reussite`.
+    std::function<void(const EchangesServeur::Resultat&)> siReussi(std::function<void()> reussite);
 
     ftp1& f;
 };

@@ -1,7 +1,6 @@
 #include "JournalActions.h"
 #include "CouleurBGR.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -45,11 +44,9 @@ void JournalActions::EcritJournal(const QString& texte, const QString& code)
     ligne.replace(u'\r', u' ').replace(u'\n', u' ');
     fin.insertText(ligne + u'\n', format);
 
-    // The caret goes to the end, so that the last line is in view, and
-    // the window catches up with what is waiting.
+    // The caret goes to the end, so that the last line is in view.
     setTextCursor(fin);
     ensureCursorVisible();
-    QCoreApplication::processEvents();
 }
 
 QList<JournalActions::Ligne> JournalActions::lignes() const

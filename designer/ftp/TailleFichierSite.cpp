@@ -1,13 +1,12 @@
 #include "TailleFichierSite.h"
-#include "ConnexionFTP.h"
 #include "NombreMotif.h"
 
+#include <algorithm>
 #include <cmath>
 
-double TailleFichierSite(ConnexionFTP* hConnexion, const QString& chemin)
+double TailleFichierSite(qint64 octets)
 {
-    const qint64 octets = hConnexion ? hConnexion->taille(chemin.trimmed()) : -1;
-    return double(octets) / 1024.0;
+    return double(std::max<qint64>(octets, -1)) / 1024.0;
 }
 
 QString TexteTailleSite(double ko)

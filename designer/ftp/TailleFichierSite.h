@@ -1,13 +1,10 @@
 #pragma once
 #include <QString>
 
-class ConnexionFTP;
-
-// The size of a server file in Ko (the byte count / 1024) on an open
-// connection, the path trimmed of surrounding blanks; negative (-1 byte)
-// when the file cannot be read or there is no connection. Sizes of 2 GiB
-// and more read as they are.
-double TailleFichierSite(ConnexionFTP* hConnexion, const QString& chemin);
+// The size of a server file in Ko (the byte count the server gave / 1024);
+// negative (-1 byte) when the file could not be read or there is no
+// connection. Sizes of 2 GiB and more read as they are.
+double TailleFichierSite(qint64 octets);
 
 // The text of a size in Ko, first matching rule:
 // above 1024 Ko "Taille = <Mo, 2 decimals at most> Mo", from 1 Ko

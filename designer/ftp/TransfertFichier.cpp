@@ -1,10 +1,16 @@
 #include "TransfertFichier.h"
 #include "CarteLecteurs.h"
-#include "EtatFTP.h"
+#include "EchangesExplorateur.h"
 #include "ListeFTP.h"
-#include "clsFTP.h"
 
 namespace TransfertFichier {
+
+namespace {
+void refuser(EchangesExplorateur& echanges, std::function<void(bool)> fin)
+{
+    QMetaObject::invokeMethod(&echanges, [fin = std::move(fin)] { fin(false); }, Qt::QueuedConnection);
+}
+}
 
 QString cheminLocal(const QString& dossierWindows, const QString& nom)
 {
@@ -14,18 +20,22 @@ QString cheminLocal(const QString& dossierWindows, const QString& nom)
     return ListeFTP::cheminLocal(dossier, nom);
 }
 
-bool telecharger(const QString& cheminServeur, const QString& dossierWindows, const QString& nom)
+void telecharger(EchangesExplorateur& echanges, const QString& cheminServeur, const QString& dossierWindows,
+                 const QString& nom, std::function<void(bool)> fin)
 {
-    clsFTP* ftp = EtatFTP::programme().oFTP.get();
     const QString local = cheminLocal(dossierWindows, nom);
-    return ftp && !local.isEmpty() && ftp->DownloadFichier(cheminServeur, local);
+    if (local.isEmpty())
+        return refuser(echanges, std::move(fin));
+    echanges.recevoir(cheminServeur, local, [fin = std::move(fin)](const auto& r) { fin(r.reussi); });
 }
 
-bool envoyer(const QString& dossierWindows, const QString& nom, const QString& cheminServeur)
+void envoyer(EchangesExplorateur& echanges, const QString& dossierWindows, const QString& nom,
+             const QString& cheminServeur, std::function<void(bool)> fin)
 {
-    clsFTP* ftp = EtatFTP::programme().oFTP.get();
     const QString local = cheminLocal(dossierWindows, nom);
-    return ftp && !local.isEmpty() && ftp->UploadFichier(local, cheminServeur);
+    if (local.isEmpty())
+        return refuser(echanges, std::move(fin));
+    echanges.envoyer(local, cheminServeur, [fin = std::move(fin)](const auto& r) { fin(r.reussi); });
 }
 
 }

@@ -4,13 +4,12 @@
 #include "CheminWindows.h"
 #include "CommandesSite.h"
 #include "Dialogues.h"
-#include "EtatFTP.h"
+#include "EchangesExplorateur.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ReglesGlisser.h"
 #include "TailleFichierLocal.h"
 #include "TransfertFichier.h"
-#include "clsFTP.h"
 #include "ftp1.h"
 
 #include <QDir>
@@ -63,9 +62,8 @@ void TransfertsGlisses::telechargeFichier()
 {
     const QTreeWidgetItem* n = f.fichierSurligne();
     const QString nom = n->text(0);
-    const QString cle = ArbresSite::cle(n);
-    if (f.journal(QStringLiteral("Début du téléchargement de ") + nom, QStringLiteral("Ve")))
-        f.telechargeVersLocal(cle, nom);
+    f.journal(QStringLiteral("Début du téléchargement de ") + nom, QStringLiteral("Ve"));
+    f.telechargeVersLocal(ArbresSite::cle(n), nom, [tache = f.tache()](bool) {});
 }
 
 void TransfertsGlisses::envoieFichier(QWidget* source)
@@ -78,10 +76,11 @@ void TransfertsGlisses::envoieFichier(QWidget* source)
     if (nom.isEmpty())
         return;
     const QString dossier = f.dossierSite();
-    const QPointer<ftp1> moi(&f);
-    if (f.journal(QStringLiteral("Téléchargement vers site de ") + nom, QStringLiteral("Ve")) &&
-        f.envoieVersSite(nom, dossier) && moi)
-        f.ChargeSite(dossier);
+    f.journal(QStringLiteral("Téléchargement vers site de ") + nom, QStringLiteral("Ve"));
+    f.envoieVersSite(nom, dossier, [this, dossier, tache = f.tache()](bool parti) {
+        if (parti)
+            f.ChargeSite(dossier);
+    });
 }
 
 void TransfertsGlisses::comparaison(bool envoi)
@@ -91,27 +90,22 @@ void TransfertsGlisses::comparaison(bool envoi)
         return;
     const QString nom = element->text();
     const QString dossier = f.dossierSite();
-    const QPointer<ftp1> moi(&f);
     const QString debut =
         envoi ? QStringLiteral("Téléchargement vers site de ") : QStringLiteral("Début du téléchargement de ");
-    if (!f.journal(debut + nom, QStringLiteral("Ve")))
-        return;
+    f.journal(debut + nom, QStringLiteral("Ve"));
     if (envoi) {
-        // A failed upload leaves the comparison view as it was.
-        if (!f.envoieVersSite(nom, dossier) || !moi)
-            return;
-        f.ChargeSite(dossier);
+        f.envoieVersSite(nom, dossier, [this, dossier, tache = f.tache()](bool parti) {
+            // A failed upload leaves the comparison view as it was.
+            if (parti)
+                f.ChargeSite(dossier, [this] { f.refaitComparaison(); });
+        });
     } else {
-        f.telechargeVersLocal(dossier + nom, nom);
+        f.telechargeVersLocal(dossier + nom, nom, [this, tache = f.tache()](bool) { f.refaitComparaison(); });
     }
-    if (!moi)
-        return;
-    f.refaitComparaison();
 }
 
 void TransfertsGlisses::EnvoieDossier()
 {
-    const QPointer<ftp1> moi(&f);
     f.preparerTransfertDossier();
     // The dragged folder is opened first: the local panes show it whatever
     // the answer.
@@ -128,50 +122,64 @@ void TransfertsGlisses::EnvoieDossier()
         return;
     }
     const QString parent = ArbresSite::cle(choisi);
-    if (!f.confirmeCopie(nom, choisi->text(0)) || !moi)
+    if (!f.confirmeCopie(nom, choisi->text(0)) || f.fermetureDemandee())
         return;
 
     f.montreProgression();
     const QString dossier = parent + nom + u'/';
-    clsFTP* ftp = EtatFTP::programme().oFTP.get();
-    bool vivant;
-    if (ftp && ftp->CreeRepertoire(parent + nom))
-        vivant = f.journal(QStringLiteral("Création du répertoire ") + nom, QStringLiteral("Am"));
-    else if (ftp && ftp->AttribueRepertoireCourant(dossier))
-        vivant = f.journal(QStringLiteral("Répertoire ") + nom + QStringLiteral(" déjà présent."), QStringLiteral("Am"));
-    else
-        vivant = f.journal(QStringLiteral("Impossible de créer le répertoire ") + nom + QStringLiteral(" sur le site"),
-                           QStringLiteral("Ro"));
-    if (!vivant)
-        return;
-    f.ChargeSite(dossier);
-    if (!moi || !f.journal(QStringLiteral("Téléchargement vers site du dossier ") + nom, QStringLiteral("Ve")))
-        return;
-
     // The files as the local list shows them now, sent where the server
     // folder is now: what the author clicks meanwhile changes neither.
     const QString local = f.m_filLocal->chemin();
     QStringList noms;
     for (int i = 0; i < f.m_filLocal->count(); ++i)
         noms << f.m_filLocal->item(i)->text();
-    const int total = int(noms.size());
-    const TransfertDossier::Issue issue = f.boucleTransfert(total, [&](int i) -> std::optional<qint64> {
-        const QString& fichier = noms.at(i);
-        if (TransfertFichier::envoyer(local, fichier, dossier + fichier))
-            return QFileInfo(TransfertFichier::cheminLocal(local, fichier)).size();
-        // A file stopped by "Annuler" is not a failure.
-        if (moi && !f.CnDl && !f.fermetureDemandee())
-            f.journal(QStringLiteral("''Upload'' échoué de ") + fichier, QStringLiteral("Ro"));
-        return std::nullopt;
+    auto envoyer = [this, nom, dossier, local, noms] {
+        f.ChargeSite(dossier, [this, nom, dossier, local, noms] {
+            f.journal(QStringLiteral("Téléchargement vers site du dossier ") + nom, QStringLiteral("Ve"));
+            const int total = int(noms.size());
+            f.boucleTransfert(
+                total,
+                [this, noms, dossier, local](int i, TransfertDossier::Fin fin) {
+                    const QString fichier = noms.at(i);
+                    TransfertFichier::envoyer(*f.m_echanges, local, fichier, dossier + fichier,
+                                              [this, local, fichier, fin](bool parti) {
+                                                  if (parti) {
+                                                      fin(QFileInfo(TransfertFichier::cheminLocal(local, fichier)).size());
+                                                      return;
+                                                  }
+                                                  // A file stopped by "Annuler" is not a failure.
+                                                  if (!f.CnDl && !f.fermetureDemandee())
+                                                      f.journal(QStringLiteral("''Upload'' échoué de ") + fichier,
+                                                                QStringLiteral("Ro"));
+                                                  fin(std::nullopt);
+                                              });
+                },
+                [this, dossier, nom, total](TransfertDossier::Issue issue) {
+                    f.ChargeSite(dossier, [this, issue, total, nom] {
+                        f.cacheProgression();
+                        const TransfertDossier::Ligne fin = TransfertDossier::ligneFinale(issue, total, nom);
+                        f.EcritJournal(fin.texte, fin.code);
+                    });
+                });
+        });
+    };
+    // The folder made on the server, or found there already.
+    EchangesExplorateur& echanges = *f.m_echanges;
+    echanges.creerDossier(parent + nom, [this, nom, dossier, envoyer, tache = f.tache()](const auto& cree) {
+        if (cree.reussi) {
+            f.journal(QStringLiteral("Création du répertoire ") + nom, QStringLiteral("Am"));
+            envoyer();
+            return;
+        }
+        f.m_echanges->lister(dossier, [this, nom, envoyer, tache](const auto& present) {
+            if (present.reussi)
+                f.journal(QStringLiteral("Répertoire ") + nom + QStringLiteral(" déjà présent."), QStringLiteral("Am"));
+            else
+                f.journal(QStringLiteral("Impossible de créer le répertoire ") + nom + QStringLiteral(" sur le site"),
+                          QStringLiteral("Ro"));
+            envoyer();
+        });
     });
-    if (!moi)
-        return;
-    f.ChargeSite(dossier);
-    if (!moi)
-        return;
-    f.cacheProgression();
-    const TransfertDossier::Ligne fin = TransfertDossier::ligneFinale(issue, total, nom);
-    f.EcritJournal(fin.texte, fin.code);
 }
 
 void TransfertsGlisses::appuiFichierLocal()

@@ -18,8 +18,8 @@ class ftp1;
 //  - a server folder pressed in its tree and released on the local folder
 //    list comes down whole (CommandesSite::TelechargeDossier).
 // Each transfer writes its lines in the log; a failed one changes nothing
-// on the other side. A drop is refused while another command of the
-// window runs, and does nothing when what it needs is missing (no server
+// on the other side. The window stays busy until a drop's last step; a
+// drop is refused while another command of the window runs, and does nothing when what it needs is missing (no server
 // folder selected, no highlighted server file).
 class TransfertsGlisses {
 public:

@@ -5,7 +5,8 @@
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
 #include "CommandesSite.h"
-#include "ConnexionFTP.h"
+#include "ConnexionsSite.h"
+#include "EchangesExplorateur.h"
 #include "CouleurBGR.h"
 #include "Dialogues.h"
 #include "DispositionExplorateur.h"
@@ -16,6 +17,7 @@
 #include "GlisserDeposer.h"
 #include "JournalActions.h"
 #include "LignesJournal.h"
+#include "ListageSite.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
@@ -27,7 +29,6 @@
 #include "TransfertFichier.h"
 #include "TransfertsGlisses.h"
 #include "Twips.h"
-#include "clsFTP.h"
 #include "ftp2.h"
 
 #include <QAction>
@@ -41,7 +42,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
@@ -56,8 +56,6 @@ const QString ftp1::cleFilloc = QStringLiteral("filloc");
 const QString ftp1::clePathSite = QStringLiteral("PathSite");
 
 namespace {
-const QString deconnecte = QStringLiteral("Statut : Déconnecté");
-const QString connecteA = QStringLiteral("Statut : Connecté à ");
 const QString fichiers = QStringLiteral(" fichiers.");
 
 // The folder the local lists show before any is chosen: the programs' own
@@ -106,6 +104,9 @@ ftp1::ftp1(QWidget* principale, QWidget* parent)
     afficheConnexion = [this] { ftp2::afficher(*this); };
     construire();
     TexteBrut::etiquettes(this);
+    m_echanges = std::make_unique<EchangesExplorateur>();
+    m_listageSite = std::make_unique<ListageSite>(*this);
+    m_connexions = std::make_unique<ConnexionsSite>(*this);
     m_commandesSite = std::make_unique<CommandesSite>(*this);
     m_glisses = std::make_unique<TransfertsGlisses>(*this);
     m_glisser = new GlisserDeposer(this);
@@ -120,6 +121,8 @@ ftp1::ftp1(QWidget* principale, QWidget* parent)
 
 ftp1::~ftp1()
 {
+    // The server worker goes first: no result comes back to a window half gone.
+    m_echanges.reset();
     m_glisser->abandonner();
     for (QWidget* w : {m_trvSiteDir->viewport(), m_trvSiteFil->viewport(), m_dirLocal->viewport(),
                        m_filLocal->viewport(), m_List1->viewport(), m_List2->viewport(), m_List3->viewport(),
@@ -190,8 +193,7 @@ void ftp1::construire()
         CnDl = true;
         // During a folder transfer the file on its way stops too.
         if (m_transfertDossier)
-            if (ConnexionFTP* session = etat().hSession)
-                session->annuler();
+            m_echanges->annulerTout();
     });
 
     m_ttt = new QFrame(this);
@@ -212,7 +214,7 @@ void ftp1::construire()
     m_stbEtat = new QStatusBar(this);
     m_stbEtat->setObjectName(QStringLiteral("stbEtat"));
     m_stbEtat->setSizeGripEnabled(false);
-    m_panneauEtat = new QLabel(deconnecte);
+    m_panneauEtat = new QLabel(ConnexionsSite::deconnecte);
     m_panneauEtat->setObjectName(QStringLiteral("Panels(1)"));
     m_stbEtat->addWidget(m_panneauEtat, 1);
 
@@ -444,47 +446,42 @@ void ftp1::montrer()
 
 void ftp1::charger()
 {
-    const Occupation occupation(this);
-    const QPointer<ftp1> moi(this);
-    // The explorer's own client; the one held before is released.
-    etat().nouveauFTP();
-    m_panneauEtat->setText(deconnecte);
+    const Tache tache = this->tache();
+    m_panneauEtat->setText(ConnexionsSite::deconnecte);
     setConnexionAuto(lireOption(
         reglages().LitReglage(ApplicationConcepteur::nom(), sectionData, cleConAuto, QStringLiteral("1"))));
     lireDossiersLocaux();
 
     if (connexionAuto()) {
-        // Drawn before any question.
+        // Shown before any question (the questions' own event loops draw it).
         montrer();
-        QCoreApplication::processEvents();
-        if (!moi || fermetureDemandee())
-            return;
         QuestionAppNom question;
         question.titre = QStringLiteral("Merci");
         question.proposerNomConnu = true;
         LitAppNom(question, this);
-        if (!moi)
-            return;
         LitParametresFTP(sAppNom(), this);
-        if (!moi)
+        if (fermetureDemandee())
             return;
         if (!etat().sServeur.isEmpty()) {
             const QString dossier =
                 reglages().LitReglage(ApplicationConcepteur::nom(), sectionPath, clePathSite, QStringLiteral("/"));
-            if (connecter())
-                connexionReussie(LignesJournal::connecte(etat().sServeur, etat().sUtilisateur), dossier);
-            else
-                connexionEchouee(false);
-            if (!moi)
-                return;
+            m_connexions->automatique(dossier, [this, tache] { finirChargement(tache); });
+            return;
         }
     }
+    finirChargement(tache);
+}
+
+void ftp1::finirChargement(const Tache& tache)
+{
     if (fermetureDemandee())
         return;
     if (etat().sServeur.isEmpty() || etat().sUtilisateur.isEmpty() || etat().sMotDePasse.isEmpty()) {
-        connecterParDialogue();
-        if (!moi || fermetureDemandee())
-            return;
+        m_connexions->parDialogue([this, tache] {
+            if (!fermetureDemandee())
+                montrer();
+        });
+        return;
     }
     montrer();
 }
@@ -503,60 +500,10 @@ void ftp1::lireDossiersLocaux()
 
 // ---- Connections ------------------------------------------------------------------------
 
-bool ftp1::connecter()
-{
-    if (!etat().oFTP)
-        etat().nouveauFTP();
-    const Sablier sablier;
-    return etat().oFTP->Connexion();
-}
-
-void ftp1::connexionReussie(const QString& ligne, const QString& dossier)
-{
-    const QPointer<ftp1> moi(this);
-    EcritJournal(ligne, QStringLiteral("BF"));
-    if (!moi)
-        return;
-    m_panneauEtat->setText(connecteA + etat().sServeur);
-    ChargeSite(dossier);
-    if (!moi)
-        return;
-    m_Command1->setText(QStringLiteral("Changer Site"));
-}
-
-void ftp1::connexionEchouee(bool pasDeSite)
-{
-    const QPointer<ftp1> moi(this);
-    m_panneauEtat->setText(deconnecte);
-    EcritJournal(LignesJournal::connexionEchouee(etat().sServeur), QStringLiteral("Ro"));
-    if (moi && pasDeSite)
-        m_fraSite->setTitle(QStringLiteral("Pas de site"));
-}
-
 void ftp1::procedureConnexion()
 {
-    if (occupe())
-        return;
-    const Occupation occupation(this);
-    connecterParDialogue();
-}
-
-void ftp1::connecterParDialogue()
-{
-    const QPointer<ftp1> moi(this);
-    if (afficheConnexion)
-        afficheConnexion();
-    if (!moi)
-        return;
-    if (!etat().sServeur.isEmpty()) {
-        if (connecter())
-            connexionReussie(LignesJournal::connecte(etat().sServeur, etat().sUtilisateur), QStringLiteral("/"));
-        else
-            connexionEchouee(true);
-        if (!moi)
-            return;
-    }
-    m_sablierConnexion.reset();
+    if (!occupe())
+        m_connexions->parDialogue({});
 }
 
 void ftp1::sablierConnexion()
@@ -569,18 +516,8 @@ void ftp1::Reconnecte()
 {
     if (occupe())
         return;
-    const Occupation occupation(this);
-    const QPointer<ftp1> moi(this);
-    const Sablier sablier;
-    QString dossier = dossierSite();
-    if (dossier.isEmpty())
-        dossier = QStringLiteral("/");
-    if (etat().sServeur.isEmpty())
-        return;
-    if (connecter())
-        connexionReussie(LignesJournal::reconnecte(etat().sServeur, etat().sUtilisateur), dossier);
-    else
-        connexionEchouee(true);
+    const QString dossier = dossierSite();
+    m_connexions->reconnecter(dossier.isEmpty() ? QStringLiteral("/") : dossier);
 }
 
 bool ftp1::connexionAuto() const
@@ -612,44 +549,14 @@ void ftp1::AfficheProgression(double fait, int total, double octets, double ecou
 
 // ---- Site pane ------------------------------------------------------------------------------
 
-void ftp1::ChargeSite(const QString& chemin)
+void ftp1::ChargeSite(const QString& chemin, std::function<void()> apres)
 {
-    // The trees are rebuilt by one listing at a time: a listing asked for
-    // from a yield of another one is refused.
-    if (m_listage)
-        return;
-    m_listage = true;
-    const Occupation occupation(this);
-    const QPointer<ftp1> moi(this);
-    auto fin = qScopeGuard([this, moi] {
-        if (moi)
-            m_listage = false;
-    });
+    m_listageSite->charger(chemin, std::move(apres));
+}
 
-    DictionnaireOrdonne liste;
-    m_trvSiteFil->hide();
-    Sablier sablier;
-    if (clsFTP* ftp = etat().oFTP.get())
-        ftp->EnumereFichier(liste, chemin);
-    if (!moi)
-        return;
-    m_arbres->vider();
-    m_arbres->construireChemin(chemin, etat().sServeur);
-    for (const auto& [cle, element] : liste.paires()) {
-        m_arbres->ajouter(cle, element);
-        QCoreApplication::processEvents();
-        if (!moi)
-            return;
-        // Leaving: the rest of the listing would not be seen.
-        if (fermetureDemandee())
-            break;
-    }
-    m_LabNB[1]->setText(QString::number(m_arbres->nombreFichiers()) + fichiers);
-    m_arbres->selectionner(chemin);
-    m_trvSiteFil->show();
-    sablier.liberer();
-    m_fraSite->setTitle(QStringLiteral("Site: ") + etat().sServeur + QStringLiteral(" (") + etat().sUtilisateur +
-                        u')');
+bool ftp1::enEchange() const
+{
+    return occupe() || m_echanges->occupe();
 }
 
 QString ftp1::dossierSite() const
@@ -667,15 +574,15 @@ void ftp1::listerDossierChoisi()
 {
     if (occupe())
         return;
-    const Occupation occupation(this);
-    const QPointer<ftp1> moi(this);
+    auto fin = [this, tache = tache()] {
+        CaDrague = false;
+        m_trvSiteDir->viewport()->unsetCursor();
+    };
     const QString dossier = dossierSite();
-    if (!dossier.isEmpty())
-        ChargeSite(dossier);
-    if (!moi)
-        return;
-    CaDrague = false;
-    m_trvSiteDir->viewport()->unsetCursor();
+    if (dossier.isEmpty())
+        fin();
+    else
+        ChargeSite(dossier, fin);
 }
 
 void ftp1::appuiFichier(const QPoint& position)
@@ -693,21 +600,23 @@ void ftp1::appuiFichier(const QPoint& position)
     debutGlisser(m_trvSiteFil);
     if (!n)
         return;
+    // Only information, with no hourglass (the pointer may be the drag's):
+    // the window takes other commands meanwhile, and the release of the
+    // drag waits for the answer (see deposer).
     const QString nom = n->text(0);
-    double ko;
-    {
-        // Only the server call is a command: the release of the drag may
-        // come while the line below lets events run.
-        const Occupation occupation(this);
-        const Sablier sablier;
-        ko = TailleFichierSite(etat().hConnexion, ArbresSite::cle(n));
-    }
-    const QString texte = TexteTailleSite(ko);
-    m_LTTT->setText(texte);
-    if (ko > 0)
-        EcritJournal(nom + QStringLiteral(" (sur site): ") + texte, QStringLiteral("Pi"));
-    else
-        EcritJournal(texte, QStringLiteral("Ro"));
+    ++m_taillesEnCours;
+    m_echanges->taille(ArbresSite::cle(n).trimmed(), [this, nom](const EchangesExplorateur::Resultat& r) {
+        const double ko = TailleFichierSite(r.reussi ? r.taille : -1);
+        const QString texte = TexteTailleSite(ko);
+        m_LTTT->setText(texte);
+        if (ko > 0)
+            EcritJournal(nom + QStringLiteral(" (sur site): ") + texte, QStringLiteral("Pi"));
+        else
+            EcritJournal(texte, QStringLiteral("Ro"));
+        if (--m_taillesEnCours == 0)
+            if (const std::function<void()> depot = std::exchange(m_depotEnAttente, nullptr))
+                depot();
+    });
 }
 
 void ftp1::MasqueListes()
@@ -727,7 +636,7 @@ void ftp1::MasqueListes()
 void ftp1::montreFichiersSite()
 {
     // A listing running keeps the file tree hidden until it is filled.
-    if (!m_listage)
+    if (!m_listageSite->enCours())
         m_trvSiteFil->show();
 }
 
@@ -829,6 +738,12 @@ void ftp1::deposer(QWidget* source, QWidget* cible)
     CaDrague = false;
     m_trvSiteDir->viewport()->unsetCursor();
     m_dirLocal->viewport()->unsetCursor();
+    // The size of the pressed server file is on its way: the drop comes
+    // after it, as its lines do.
+    if (m_taillesEnCours > 0) {
+        m_depotEnAttente = [this, source, cible, dossierGlisse] { m_glisses->deposer(source, cible, dossierGlisse); };
+        return;
+    }
     m_glisses->deposer(source, cible, dossierGlisse);
 }
 
@@ -851,18 +766,9 @@ void ftp1::survolDossierLocal()
 
 // ---- Shared by the commands ------------------------------------------------------------------------
 
-bool ftp1::journal(const QString& evenement, const QString& code)
+void ftp1::journal(const QString& evenement, const QString& code)
 {
-    const QPointer<ftp1> moi(this);
     EcritJournal(LignesJournal::horodate() + evenement, code);
-    return !moi.isNull();
-}
-
-bool ftp1::attendre()
-{
-    const QPointer<ftp1> moi(this);
-    QCoreApplication::processEvents();
-    return !moi.isNull();
 }
 
 void ftp1::rafraichirLocal()
@@ -871,25 +777,31 @@ void ftp1::rafraichirLocal()
     montreNombreLocal();
 }
 
-bool ftp1::telechargeVersLocal(const QString& chemin, const QString& nom)
+void ftp1::telechargeVersLocal(const QString& chemin, const QString& nom, std::function<void(bool)> fin)
 {
-    if (!TransfertFichier::telecharger(chemin, m_filLocal->chemin(), nom)) {
-        journal(QStringLiteral("Téléchargement échoué de ") + nom, QStringLiteral("Ro"));
-        return false;
-    }
-    if (journal(QStringLiteral("Téléchargement réussi de ") + nom, QStringLiteral("Ve")))
-        rafraichirLocal();
-    return true;
+    TransfertFichier::telecharger(*m_echanges, chemin, m_filLocal->chemin(), nom,
+                                  [this, nom, fin = std::move(fin)](bool recu) {
+                                      if (recu) {
+                                          journal(QStringLiteral("Téléchargement réussi de ") + nom, QStringLiteral("Ve"));
+                                          rafraichirLocal();
+                                      } else {
+                                          journal(QStringLiteral("Téléchargement échoué de ") + nom, QStringLiteral("Ro"));
+                                      }
+                                      if (fin)
+                                          fin(recu);
+                                  });
 }
 
-bool ftp1::envoieVersSite(const QString& nom, const QString& dossier)
+void ftp1::envoieVersSite(const QString& nom, const QString& dossier, std::function<void(bool)> fin)
 {
-    if (!TransfertFichier::envoyer(m_filLocal->chemin(), nom, dossier + nom)) {
-        journal(QStringLiteral("''Upload'' échoué de ") + nom, QStringLiteral("Ro"));
-        return false;
-    }
-    journal(QStringLiteral("''Upload'' réussi de ") + nom, QStringLiteral("Ve"));
-    return true;
+    TransfertFichier::envoyer(*m_echanges, m_filLocal->chemin(), nom, dossier + nom,
+                              [this, nom, fin = std::move(fin)](bool parti) {
+                                  journal((parti ? QStringLiteral("''Upload'' réussi de ")
+                                                 : QStringLiteral("''Upload'' échoué de ")) + nom,
+                                          parti ? QStringLiteral("Ve") : QStringLiteral("Ro"));
+                                  if (fin)
+                                      fin(parti);
+                              });
 }
 
 QTreeWidgetItem* ftp1::dossierChoisi() const
@@ -937,33 +849,23 @@ void ftp1::cacheProgression()
     m_Frame1->hide();
 }
 
-TransfertDossier::Issue ftp1::boucleTransfert(int total,
-                                             const std::function<std::optional<qint64>(int)>& transferer)
+void ftp1::boucleTransfert(int total, std::function<void(int, TransfertDossier::Fin)> transferer,
+                            std::function<void(TransfertDossier::Issue)> termine)
 {
-    const QPointer<ftp1> moi(this);
     // While the files go, the window takes clicks ("Annuler" above all);
     // the other commands refuse to run meanwhile.
-    ConnexionFTP* session = etat().hSession;
-    std::function<void()> attenteAvant;
-    if (session) {
-        attenteAvant = session->pendantAttente;
-        session->pendantAttente = [] { QCoreApplication::processEvents(); };
-    }
     m_transfertDossier = true;
     TransfertDossier boucle;
-    boucle.attendre = [moi] { return moi && moi->attendre(); };
-    boucle.arret = [moi] { return !moi || moi->CnDl || moi->fermetureDemandee(); };
-    boucle.transferer = transferer;
-    boucle.progression = [moi](int fait, int total, double octets, double ecoule) {
-        if (moi)
-            moi->AfficheProgression(fait, total, octets, ecoule);
+    boucle.arret = [this] { return CnDl || fermetureDemandee(); };
+    boucle.transferer = std::move(transferer);
+    boucle.progression = [this](int fait, int total, double octets, double ecoule) {
+        AfficheProgression(fait, total, octets, ecoule);
     };
-    const TransfertDossier::Issue issue = boucle.executer(total);
-    if (session && session == etat().hSession)
-        session->pendantAttente = attenteAvant;
-    if (moi)
+    boucle.termine = [this, tache = tache(), termine = std::move(termine)](TransfertDossier::Issue issue) {
         m_transfertDossier = false;
-    return issue;
+        termine(issue);
+    };
+    boucle.executer(total);
 }
 
 // ---- Events -------------------------------------------------------------------------------------
@@ -1080,8 +982,15 @@ bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
 
 void ftp1::arreterTravail()
 {
-    if (ConnexionFTP* session = etat().hSession)
-        session->annuler();
+    m_echanges->annulerTout();
+}
+
+void ftp1::occupationChangee(bool occupee)
+{
+    if (occupee)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void ftp1::partir()
@@ -1092,7 +1001,7 @@ void ftp1::partir()
     ReglagesRegistre& r = reglages();
     if (const QString dossier = dossierSite(); !dossier.isEmpty())
         r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, clePathSite, dossier);
-    etat().libererFTP();
+    m_echanges->annulerTout();
     if (const QChar lecteur = m_drvLocal->lecteur(); !lecteur.isNull())
         r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleDrvloc, QString(lecteur.toLower()) + u':');
     r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleDirloc, m_dirLocal->chemin());

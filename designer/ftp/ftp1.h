@@ -15,6 +15,9 @@
 
 class CadreProgression;
 class CommandesSite;
+class ConnexionsSite;
+class EchangesExplorateur;
+class ListageSite;
 class GlisserDeposer;
 class TransfertsGlisses;
 class JournalActions;
@@ -40,11 +43,11 @@ class Sablier;
 // and the connection buttons below, the connection state in the status bar.
 //
 // Opened from the designer's main window, which stays hidden until the
-// explorer closes. At opening it takes the program's FTP client (EtatFTP),
-// puts back the local folders of its last use and, with "Connexion Auto"
-// on, connects with the course server's stored settings (asking for the
-// missing ones) and lists the server folder of its last use. At closing it
-// saves its folders, removes its viewing folder and releases the client.
+// explorer closes. At opening it puts back the local folders of its last
+// use and, with "Connexion Auto" on, connects with the course server's
+// stored settings (asking for the missing ones, kept in EtatFTP) and lists
+// the server folder of its last use. At closing it saves its folders,
+// removes its viewing folder and ends its exchanges with the server.
 //
 // Files and folders move between the panes by drag and drop inside the
 // window (see GlisserDeposer and ReglesGlisser): a press on a list or tree
@@ -53,12 +56,13 @@ class Sablier;
 // transfers. The site toolbar is CommandesSite, the drops and the folder
 // upload TransfertsGlisses.
 //
-// The server calls block while they wait (the window keeps repainting);
-// each log line lets waiting events run, and so does a folder transfer,
-// whose "Annuler" stops the file on its way (the copy it would have replaced
-// stays whole) and the files after it. A command of the author that
-// reaches the server is refused while another one runs, and closing the
-// window during one closes it as soon as that one ends. The window deletes
+// The exchanges with the server run on a worker of their own
+// (EchangesExplorateur): the window keeps answering while one runs, shows
+// the hourglass where the author waits for the server, and refuses every
+// other command of the author that reaches the server meanwhile. A folder
+// transfer's "Annuler" stops the file on its way (the copy it would have
+// replaced stays whole) and the files after it. Closing the window during a
+// command stops it and closes the window once it ended. The window deletes
 // itself when it closes.
 class ftp1 : public FenetreOccupee {
     Q_OBJECT
@@ -83,11 +87,10 @@ public:
 
     // ---- Operations the explorer's commands share -----------------------------
     // One line of the log in a colour code ("BF", "Ve", "Ro", "Am", "Pi").
-    // Waiting events run afterwards: check that the window still exists.
     void EcritJournal(const QString& texte, const QString& code);
-    // Lists a server folder ("/", "/a/b/") into the two site trees. A second
-    // listing asked for while one runs is refused.
-    void ChargeSite(const QString& chemin);
+    // Lists a server folder ("/", "/a/b/") into the two site trees, then
+    // runs `apres` (see ListageSite).
+    void ChargeSite(const QString& chemin, std::function<void()> apres = {});
     void EffaceProgression();
     void AfficheProgression(double fait, int total, double octets, double ecoule);
     // Back to the normal view of the files: comparison and sorted lists
@@ -105,6 +108,9 @@ public:
     // The highlighted server file, none when no file is highlighted.
     QTreeWidgetItem* fichierSurligne() const;
     ArbresSite& arbres() { return *m_arbres; }
+    EchangesExplorateur& echanges() { return *m_echanges; }
+    // A command runs or an answer of the server is awaited.
+    bool enEchange() const;
 
     // The automatic-connection option ("Connexion Auto").
     bool connexionAuto() const;
@@ -129,12 +135,16 @@ protected:
     // closes once the command ends.
     void arreterTravail() override;
     void partir() override;
+    // The busy pointer over the window while a command runs.
+    void occupationChangee(bool occupee) override;
     void resizeEvent(QResizeEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     friend class CommandesSite;
+    friend class ListageSite;
+    friend class ConnexionsSite;
     friend class TransfertsGlisses;
 
     void construire();
@@ -152,10 +162,9 @@ private:
 
     // The steps of the opening and of the connections.
     void lireDossiersLocaux();
-    bool connecter();
-    void connexionReussie(const QString& ligne, const QString& dossier);
-    void connexionEchouee(bool pasDeSite);
-    void connecterParDialogue();
+    // The end of the opening: the connection dialog when a credential is
+    // missing, then the window shown.
+    void finirChargement(const Tache& tache);
     void listerDossierChoisi();
     void appuiFichier(const QPoint& position);
     void montreFichiersSite();
@@ -187,20 +196,18 @@ private:
     void survolDossierLocal();
 
     // Shared by the commands.
-    // A log line: the time of day, " > " and the event; false when the
-    // window is gone afterwards.
-    bool journal(const QString& evenement, const QString& code);
-    // Lets waiting events run; false when the window is gone afterwards.
-    bool attendre();
+    // A log line: the time of day, " > " and the event.
+    void journal(const QString& evenement, const QString& code);
     // The local file list read again, and its count.
     void rafraichirLocal();
     // A server file fetched into the local folder under `nom`, then
     // "Téléchargement réussi de" and the local list read again, or
-    // "Téléchargement échoué de". True when it came.
-    bool telechargeVersLocal(const QString& chemin, const QString& nom);
+    // "Téléchargement échoué de"; then `fin` with true when it came.
+    void telechargeVersLocal(const QString& chemin, const QString& nom, std::function<void(bool)> fin = {});
     // The local folder's file `nom` sent into a server folder, then
-    // "''Upload'' réussi de" or "''Upload'' échoué de". True when it went.
-    bool envoieVersSite(const QString& nom, const QString& dossier);
+    // "''Upload'' réussi de" or "''Upload'' échoué de"; then `fin` with
+    // true when it went.
+    void envoieVersSite(const QString& nom, const QString& dossier, std::function<void(bool)> fin = {});
     // The folder node selected in the site tree, none when none is.
     QTreeWidgetItem* dossierChoisi() const;
     // The highlighted entry of the local folder list, its folder when none.
@@ -216,13 +223,18 @@ private:
     void preparerTransfertDossier();
     void montreProgression();
     void cacheProgression();
-    // The loop of a folder transfer with "Annuler" alive; `transferer`
-    // moves file i and answers its size, none when it failed.
-    TransfertDossier::Issue boucleTransfert(int total, const std::function<std::optional<qint64>(int)>& transferer);
+    // The loop of a folder transfer with "Annuler" alive, the window busy
+    // until `termine`; `transferer` moves file i and ends it with its
+    // size, none when it failed.
+    void boucleTransfert(int total, std::function<void(int, TransfertDossier::Fin)> transferer,
+                         std::function<void(TransfertDossier::Issue)> termine);
 
 
     QPointer<QWidget> m_principale;
     std::unique_ptr<ArbresSite> m_arbres;
+    std::unique_ptr<EchangesExplorateur> m_echanges;
+    std::unique_ptr<ListageSite> m_listageSite;
+    std::unique_ptr<ConnexionsSite> m_connexions;
     std::unique_ptr<CommandesSite> m_commandesSite;
     std::unique_ptr<TransfertsGlisses> m_glisses;
     GlisserDeposer* m_glisser = nullptr;
@@ -232,7 +244,10 @@ private:
     bool m_appuiGauche = false;
     bool m_transfertDossier = false;
     std::unique_ptr<Sablier> m_sablierConnexion;
-    bool m_listage = false;
+    // Sizes of pressed server files asked and not answered yet; a drop
+    // meanwhile waits here for the last answer.
+    int m_taillesEnCours = 0;
+    std::function<void()> m_depotEnAttente;
     bool m_montree = false;
 
     QGroupBox *m_fraLocal = nullptr, *m_fraSite = nullptr, *m_fraAction = nullptr;

@@ -5,14 +5,18 @@
 FenetreOccupee::Occupation::Occupation(FenetreOccupee* fenetre)
     : m_fenetre(fenetre)
 {
-    ++fenetre->m_occupe;
+    if (++fenetre->m_occupe == 1)
+        fenetre->occupationChangee(true);
 }
 
 FenetreOccupee::Occupation::~Occupation()
 {
     if (!m_fenetre)
         return;
-    if (--m_fenetre->m_occupe == 0 && m_fenetre->m_fermetureDemandee)
+    if (--m_fenetre->m_occupe > 0)
+        return;
+    m_fenetre->occupationChangee(false);
+    if (m_fenetre->m_fermetureDemandee)
         QMetaObject::invokeMethod(m_fenetre.data(), &QWidget::close, Qt::QueuedConnection);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 // A tool window that may be asked to close while it works. While an
 // Occupation lives, a close is not done at once: the window notes it, asks
@@ -25,6 +26,11 @@ public:
         QPointer<FenetreOccupee> m_fenetre;
     };
 
+    // An Occupation shared by the steps of a work that goes on from the
+    // event loop: it ends with the last step that holds it.
+    using Tache = std::shared_ptr<Occupation>;
+    Tache tache() { return std::make_shared<Occupation>(this); }
+
     bool occupe() const { return m_occupe > 0; }
     bool fermetureDemandee() const { return m_fermetureDemandee; }
 
@@ -34,6 +40,8 @@ protected:
     virtual void arreterTravail() {}
     // The window's last steps before it closes (called once).
     virtual void partir() = 0;
+    // When the first Occupation begins (true) and the last one ends (false).
+    virtual void occupationChangee(bool /*occupee*/) {}
     // Calls partir() unless done already.
     void partirUneFois();
     bool parti() const { return m_parti; }

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <future>
 
 namespace {
 const QString utilisateur = QStringLiteral("formateur");
@@ -152,18 +153,12 @@ private Q_SLOTS:
     }
 
     // A server that accepts and never says a word: the call gives up within
-    // its time-out, and the window keeps repainting and running its timers.
+    // its time-out. (The call blocks its thread: the windows keep running
+    // through the server worker, see tst_echanges_serveur and the explorer.)
     void serveurMuet()
     {
         QTcpServer muet;
         QVERIFY(muet.listen(QHostAddress::LocalHost));
-        QWidget fenetre;
-        fenetre.show();
-        int battements = 0;
-        QTimer horloge;
-        connect(&horloge, &QTimer::timeout, this, [&] { ++battements; });
-        horloge.start(50);
-
         JournalMessages journal;
         etat().sServeur = QStringLiteral("127.0.0.1:%1").arg(muet.serverPort());
         etat().sUtilisateur = utilisateur;
@@ -174,8 +169,6 @@ private Q_SLOTS:
         duree.start();
         QVERIFY(!ftp.Connexion());
         QVERIFY2(duree.elapsed() < 6000, qPrintable(QString::number(duree.elapsed())));
-        QVERIFY(battements >= 5);
-        QVERIFY(fenetre.isVisible());
         QVERIFY(!clsFTP::erreur().isEmpty());
         QVERIFY(!clsFTP::erreur().contains(motDePasse));
         QVERIFY(JournalMessages::absent(motDePasse));
@@ -207,7 +200,12 @@ private Q_SLOTS:
         etat().sUtilisateur = utilisateur;
         etat().sMotDePasse = motDePasse;
         clsFTP& ftp = etat().nouveauFTP();
-        QVERIFY(!ftp.Connexion());
+        // The call blocks its thread: it runs on another one while this
+        // thread's event loop serves the talkative server.
+        std::future<bool> connexion = std::async(std::launch::async, [&ftp] { return ftp.Connexion(); });
+        while (connexion.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QVERIFY(!connexion.get());
         QVERIFY2(clsFTP::erreur().contains("530 Refus du mot de passe ***"), qPrintable(clsFTP::erreur()));
         QVERIFY(!clsFTP::erreur().contains(motDePasse));
         QVERIFY(JournalMessages::absent(motDePasse));

@@ -134,6 +134,47 @@ private Q_SLOTS:
         QCOMPARE(entrees(m_local.path()), (QStringList{"envoi.bin", "recu.bin"}));
     }
 
+    // A download in place of a local file: the new content takes its place
+    // whole and keeps its permissions; a new file gets the usual ones; and
+    // one that fails leaves the old file, and nothing beside it.
+    void receptionALaPlaceDUnFichier_data()
+    {
+        QTest::addColumn<bool>("existant");
+        QTest::addColumn<bool>("reussite");
+        QTest::newRow("fichier remplacé") << true << true;
+        QTest::newRow("nouveau fichier") << false << true;
+        QTest::newRow("échec, fichier gardé") << true << false;
+    }
+    void receptionALaPlaceDUnFichier()
+    {
+        QFETCH(bool, existant);
+        QFETCH(bool, reussite);
+        ecrireOctets(site("vue.bin"), contenu(300000, 'v'));
+        const auto droits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        if (existant) {
+            ecrireOctets(local("vue.bin"), "ancienne");
+            QVERIFY(QFile::setPermissions(local("vue.bin"), droits));
+        }
+        const auto serveur = ServeurBoucle::ftp(m_site.path(), utilisateur, motDePasse);
+        QVERIFY(serveur);
+        EchangesServeur e(compte(*serveur));
+        QSignalSpy fin(&e, &EchangesServeur::termine);
+        e.recevoir(reussite ? QStringLiteral("/vue.bin") : QStringLiteral("/absente.bin"), local("vue.bin"));
+        QTRY_COMPARE_WITH_TIMEOUT(fin.size(), 1, 10000);
+        QCOMPARE(fin.at(0).at(0).value<Resultat>().reussi, reussite);
+        QCOMPARE(entrees(m_local.path()), existant || reussite ? QStringList({"vue.bin"}) : QStringList());
+        if (reussite)
+            QCOMPARE(lireOctets(local("vue.bin")), contenu(300000, 'v'));
+        else
+            QCOMPARE(lireOctets(local("vue.bin")), QByteArray("ancienne"));
+        const auto vues = QFile::permissions(local("vue.bin")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                                    QFileDevice::ExeUser);
+        if (existant)
+            QCOMPARE(vues, droits);
+        else
+            QVERIFY(vues & QFileDevice::ReadOwner && vues & QFileDevice::WriteOwner);
+    }
+
     // The window's event loop runs while the server works: timers fire and
     // progress comes, a few times a second, not once a block.
     void boucleServiePendantUnTransfert()

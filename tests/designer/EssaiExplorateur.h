@@ -3,6 +3,9 @@
 #include "EtatFTP.h"
 #include "ReglagesRegistre.h"
 #include "Secrets.h"
+#include "ftp1.h"
+
+#include <QPointer>
 
 #include <QTreeWidget>
 #include <QtTest>
@@ -43,5 +46,17 @@ inline QTreeWidgetItem* fichierDe(QTreeWidget* fichiers, const QString& nom)
 {
     const auto trouves = fichiers->findItems(nom, Qt::MatchExactly);
     return trouves.isEmpty() ? nullptr : trouves.first();
+}
+
+// Runs an action of the author on the explorer; when the window was idle
+// before it, waits until what the action started with the server ended (or
+// the window closed). An action taken while the window works waits for nothing.
+template <typename Action>
+inline void puis(const QPointer<ftp1>& f, Action action)
+{
+    const bool libre = f && !f->enEchange();
+    action();
+    if (libre)
+        QTRY_VERIFY_WITH_TIMEOUT(!f || !f->enEchange(), 30000);
 }
 }

@@ -15,6 +15,7 @@
 #include "Ecran.h"
 #include "EnvironnementTest.h"
 #include "EssaiExplorateur.h"
+#include "EchangesExplorateur.h"
 #include "EtatFTP.h"
 #include "FichiersTest.h"
 #include "Horloge.h"
@@ -168,7 +169,10 @@ class TstExplorateur : public QObject {
     QString cadreSite() { return c<QGroupBox>("fraSite")->title(); }
     QString texte(const QString& nom) { return c<QLabel>(nom)->text(); }
     QString bouton(const QString& nom) { return c<QAbstractButton>(nom)->text(); }
-    void clic(const QString& nom) { QTest::mouseClick(c<QAbstractButton>(nom), Qt::LeftButton); }
+    void clic(const QString& nom)
+    {
+        puis(f, [&] { QTest::mouseClick(c<QAbstractButton>(nom), Qt::LeftButton); });
+    }
 
     // The explorer opened over a hidden main window.
     void ouvrir()
@@ -182,7 +186,7 @@ class TstExplorateur : public QObject {
             if (dansLeDialogue)
                 dansLeDialogue();
         };
-        f->charger();
+        puis(f, [this] { f->charger(); });
         QVERIFY(f);
         QVERIFY(QTest::qWaitForWindowExposed(f));
     }
@@ -218,10 +222,12 @@ class TstExplorateur : public QObject {
         QVERIFY(n);
         arbre->scrollToItem(n);
         const QPoint p = arbre->visualItemRect(n).center();
-        QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, p);
-        // Qt's test double click brings the second press alone.
-        if (double_)
-            QTest::mouseDClick(arbre->viewport(), Qt::LeftButton, {}, p);
+        puis(f, [&] {
+            QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, p);
+            // Qt's test double click brings the second press alone.
+            if (double_)
+                QTest::mouseDClick(arbre->viewport(), Qt::LeftButton, {}, p);
+        });
     }
 
     // What a listing of `chemin` must show: the path nodes (the last one
@@ -557,7 +563,7 @@ private Q_SLOTS:
         ouvrirSur("/tailles/");
         QFile::remove(site("tailles/disparu"));
         if (QString(QTest::currentDataTag()) == "connexion perdue")
-            etat().hConnexion = nullptr;
+            f->echanges().oublier();
         const int avant = journal()->lignes().size();
         cliquer(fichiers(), fichier(nom));
         QCOMPARE(f->fichierSurligne(), fichier(nom));

@@ -12,7 +12,10 @@
 #include "DossierTemp.h"
 #include "EnvironnementTest.h"
 #include "EssaiExplorateur.h"
+#include "EchangesExplorateur.h"
 #include "EtatFTP.h"
+#include "FilsActifs.h"
+#include "JournalMessages.h"
 #include "FichiersTest.h"
 #include "Horloge.h"
 #include "JournalActions.h"
@@ -86,6 +89,26 @@ public:
 private:
     QTimer m_minuterie;
 };
+// Calls `rappel` at each event of one type its object gets.
+class RappelEvenement : public QObject {
+public:
+    RappelEvenement(QEvent::Type type, std::function<void()> rappel, QObject* parent)
+        : QObject(parent)
+        , m_type(type)
+        , m_rappel(std::move(rappel))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == m_type)
+            m_rappel();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_rappel;
+};
 }
 
 class TstTransfertsSite : public QObject {
@@ -111,7 +134,15 @@ class TstTransfertsSite : public QObject {
     ListeDossiers* dirLocal() { return c<ListeDossiers>("dirLocal"); }
     ListeFichiers* filLocal() { return c<ListeFichiers>("filLocal"); }
     QString texte(const QString& nom) { return c<QLabel>(nom)->text(); }
-    void clic(const QString& nom) { QTest::mouseClick(c<QAbstractButton>(nom), Qt::LeftButton); }
+    void clic(const QString& nom)
+    {
+        puis(f, [&] { QTest::mouseClick(c<QAbstractButton>(nom), Qt::LeftButton); });
+    }
+    // A click of the author on a control at `p`.
+    void cliquerSur(QWidget* w, QPoint p)
+    {
+        puis(f, [&] { QTest::mouseClick(w, Qt::LeftButton, {}, p); });
+    }
 
     // The explorer connected to the loopback server on `dossierSite`, its
     // local pane on `dossierLocal` (Windows form).
@@ -126,7 +157,7 @@ class TstTransfertsSite : public QObject {
         principale = std::make_unique<QWidget>();
         f = new ftp1(principale.get(), principale.get());
         f->afficheConnexion = [] {};
-        f->charger();
+        puis(f, [this] { f->charger(); });
         QVERIFY(f);
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QCOMPARE(f->dossierSite(), dossierSite);
@@ -200,7 +231,7 @@ class TstTransfertsSite : public QObject {
     void listerDossierSite(const QString& cle)
     {
         choisirDossierSite(cle);
-        QTest::mouseDClick(dossiers()->viewport(), Qt::LeftButton, {}, centre(dossiers(), noeud(cle)));
+        puis(f, [&] { QTest::mouseDClick(dossiers()->viewport(), Qt::LeftButton, {}, centre(dossiers(), noeud(cle))); });
         QCOMPARE(f->dossierSite(), cle);
     }
 
@@ -216,8 +247,10 @@ class TstTransfertsSite : public QObject {
     }
     void glisser(QWidget* source, QPoint depart, QWidget* cible, QPoint arrivee)
     {
-        appuyerEtGlisser(source, depart, cible, arrivee);
-        QTest::mouseRelease(cible, Qt::LeftButton, {}, arrivee);
+        puis(f, [&] {
+            appuyerEtGlisser(source, depart, cible, arrivee);
+            QTest::mouseRelease(cible, Qt::LeftButton, {}, arrivee);
+        });
     }
     void glisserFichierSiteVersLocal(const QString& nom)
     {
@@ -571,10 +604,19 @@ private Q_SLOTS:
     // what came stays, and the window takes no other command meanwhile.
     void dossierTelechargeAnnule()
     {
+        // At a pace where the cancel always comes while the second file moves.
+        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 20000);
+        QVERIFY(m_serveur);
         ouvrir("/", "D:\\Export");
         dialogues().attendreMessage(questionCopie("vues", "Export"), Dialogues::Reponse::Oui);
         bool refusee = false;
-        Pendant pendant([this] { return entrees(natifD("Export/vues")).size() == 1; },
+        // Once the first file is in (a download's temporary file does not count).
+        Pendant pendant([this] {
+                            int arrives = 0;
+                            for (const QString& nom : entrees(natifD("Export/vues")))
+                                arrives += QFileInfo::exists(site("vues/") + nom) ? 1 : 0;
+                            return arrives == 1;
+                        },
                         [&] {
                             // A site command asks for nothing while the files go.
                             clic("BTs(2)");
@@ -663,7 +705,14 @@ private Q_SLOTS:
     {
         ouvrir("/depot/", "D:\\Export");
         dialogues().attendreMessage(questionCopie("Lot", "depot"), Dialogues::Reponse::Oui);
-        Pendant pendant([this] { return entrees(site("depot/Lot")).size() == 1; }, [this] { clic("Command5"); });
+        // Once the first file went up (its temporary name on the server does not count).
+        Pendant pendant([this] {
+                            int arrives = 0;
+                            for (const QString& nom : entrees(site("depot/Lot")))
+                                arrives += QFileInfo::exists(natifD("Export/Lot/") + nom) ? 1 : 0;
+                            return arrives == 1;
+                        },
+                        [this] { clic("Command5"); });
         glisserDossierLocalVersSite("D:\\Export\\Lot");
         QVERIFY(pendant.fait);
         VERIFIER_DIALOGUES();
@@ -745,6 +794,77 @@ private Q_SLOTS:
             QCOMPARE(lireOctets(natifD("Export/lent/") + nom), lireOctets(site("lent/") + nom));
     }
 
+    // "Retour" while a single file moves at the slow server's pace: the
+    // window kept answering (a repaint, a click on the local files) and
+    // refusing the site's commands; once closed, the file it would have
+    // replaced is whole, nothing half-written took its place, no server
+    // worker is left and nothing was logged.
+    void fermetureDurantUnTransfertLent_data()
+    {
+        QTest::addColumn<bool>("envoi");
+        QTest::newRow("téléchargement") << false;
+        QTest::newRow("envoi") << true;
+    }
+    void fermetureDurantUnTransfertLent()
+    {
+        QFETCH(bool, envoi);
+        const QByteArray lourd(16 * 1024 * 1024, 'N');
+        ecrireOctets(natifD("Export/lourd.bin"), envoi ? lourd : QByteArray("la bonne copie locale"));
+        ecrireOctets(site("gros/lourd.bin"), envoi ? QByteArray("la bonne copie du site") : lourd);
+        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 256 * 1024);
+        QVERIFY(m_serveur);
+        const int fils = FilsActifs::echanges();
+        ouvrir("/gros/", "D:\\Export");
+        JournalMessages messages;
+        qint64 vu = 0;
+        connect(&f->echanges(), &EchangesExplorateur::progression, this,
+                [&vu](qint64 fait, qint64) { vu = std::max(vu, fait); });
+        // Dragged and dropped, without waiting for the end.
+        QWidget* source = envoi ? filLocal()->viewport() : fichiers()->viewport();
+        QWidget* cible = envoi ? fichiers()->viewport() : filLocal()->viewport();
+        const QPoint depart = envoi ? centre(filLocal(), "lourd.bin") : centre(fichiers(), fichier("lourd.bin"));
+        appuyerEtGlisser(source, depart, cible, cible->rect().center());
+        QTest::mouseRelease(cible, Qt::LeftButton, {}, cible->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(vu > 0, 10000);
+        QVERIFY(f->occupe());
+        QCOMPARE(f->cursor().shape(), Qt::BusyCursor);
+        QCOMPARE(nouvellesLignes().last(), h + (envoi ? "Téléchargement vers site de lourd.bin [Ve]"
+                                                      : "Début du téléchargement de lourd.bin [Ve]"));
+
+        // The window answers meanwhile.
+        int peintures = 0;
+        auto* peinture = new RappelEvenement(QEvent::Paint, [&peintures] { ++peintures; }, f);
+        f->installEventFilter(peinture);
+        f->update();
+        QTRY_VERIFY(peintures > 0);
+        QTest::mouseClick(filLocal()->viewport(), Qt::LeftButton, {}, centre(filLocal(), "local.bin"));
+        const QStringList reponse = nouvellesLignes();
+        QCOMPARE(reponse.size(), 1);
+        QVERIFY2(reponse[0].startsWith("local.bin (en local): Taille = "), qPrintable(reponse[0]));
+        // A site command asks for nothing while the file moves.
+        clic("BTs(2)");
+        VERIFIER_DIALOGUES();
+        QVERIFY(f->occupe());
+
+        clic("Command2");
+        QTRY_VERIFY_WITH_TIMEOUT(f.isNull(), 10000);
+        QVERIFY(principale->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 3000);
+        if (envoi) {
+            QCOMPARE(lireOctets(site("gros/lourd.bin")), QByteArray("la bonne copie du site"));
+            // A partial copy stays, at most, under its hidden temporary name.
+            QStringList surLeSite = entrees(site("gros"));
+            surLeSite.removeAll(".lourd.bin.envoi");
+            QCOMPARE(surLeSite, QStringList({"gros.bin", "lourd.bin"}));
+            QCOMPARE(lireOctets(natifD("Export/lourd.bin")), lourd);
+        } else {
+            QCOMPARE(lireOctets(natifD("Export/lourd.bin")), QByteArray("la bonne copie locale"));
+            QCOMPARE(entrees(natifD("Export")), QStringList({"Lot", "V0101.bmp", "local.bin", "lourd.bin"}));
+        }
+        QVERIFY(vu < lourd.size());
+        QCOMPARE(JournalMessages::lignes(), QStringList());
+    }
+
     // ---- Site toolbar ------------------------------------------------------------------
 
     void creerEtRenommer()
@@ -770,7 +890,7 @@ private Q_SLOTS:
 
         // Rename the highlighted file, its name proposed.
         listerDossierSite("/a/b/");
-        QTest::mouseClick(fichiers()->viewport(), Qt::LeftButton, {}, centre(fichiers(), fichier("f1")));
+        cliquerSur(fichiers()->viewport(), centre(fichiers(), fichier("f1")));
         nouvellesLignes();
         dialogues().attendreSaisie("Nouveau nom du fichier:", QStringLiteral("f2"));
         clic("BTs(3)");
@@ -782,7 +902,7 @@ private Q_SLOTS:
         QCOMPARE(nouvellesLignes(), QStringList({h + "f1 renommé en f2 [Am]"}));
         // No file highlighted after the listing: nothing is asked.
         clic("BTs(3)");
-        QTest::mouseClick(fichiers()->viewport(), Qt::LeftButton, {}, centre(fichiers(), fichier("f2")));
+        cliquerSur(fichiers()->viewport(), centre(fichiers(), fichier("f2")));
         nouvellesLignes();
         dialogues().attendreSaisie("Nouveau nom du fichier:", QString());
         clic("BTs(3)");
@@ -827,7 +947,7 @@ private Q_SLOTS:
 
         // A file, answered No then Yes.
         listerDossierSite("/docs/");
-        QTest::mouseClick(fichiers()->viewport(), Qt::LeftButton, {}, centre(fichiers(), fichier("lisez.txt")));
+        cliquerSur(fichiers()->viewport(), centre(fichiers(), fichier("lisez.txt")));
         nouvellesLignes();
         dialogues().attendreMessage("Etes-vous sûr de vouloir supprimer lisez.txt ?", Dialogues::Reponse::Non);
         clic("BTs(4)");
@@ -898,7 +1018,7 @@ private Q_SLOTS:
     void voirUnFichier()
     {
         ouvrir("/docs/", "D:\\Export");
-        QTest::mouseClick(fichiers()->viewport(), Qt::LeftButton, {}, centre(fichiers(), fichier("lisez.txt")));
+        cliquerSur(fichiers()->viewport(), centre(fichiers(), fichier("lisez.txt")));
         nouvellesLignes();
         clic("BTs(6)");
         const QString copie = DossierTemp::natif() + "/lisez.txt";
@@ -918,7 +1038,7 @@ private Q_SLOTS:
 
         // Launchers and scripts are never opened.
         for (const char* nom : {"lance.desktop", "script.sh"}) {
-            QTest::mouseClick(fichiers()->viewport(), Qt::LeftButton, {}, centre(fichiers(), fichier(nom)));
+            cliquerSur(fichiers()->viewport(), centre(fichiers(), fichier(nom)));
             nouvellesLignes();
             clic("BTs(6)");
             const QStringList lignes = nouvellesLignes();
@@ -929,7 +1049,7 @@ private Q_SLOTS:
         QCOMPARE(lanceur().documents.size(), 2);
 
         // Gone from the server: nothing opened, and said so.
-        QTest::mouseClick(fichiers()->viewport(), Qt::LeftButton, {}, centre(fichiers(), fichier("lisez.txt")));
+        cliquerSur(fichiers()->viewport(), centre(fichiers(), fichier("lisez.txt")));
         QFile::remove(site("docs/lisez.txt"));
         nouvellesLignes();
         clic("BTs(6)");
@@ -978,7 +1098,7 @@ private Q_SLOTS:
 
         // Viewing and deleting act on the focused name of the site's list,
         // not on the server file highlighted beneath it.
-        QTest::mouseClick(fichiers()->viewport(), Qt::LeftButton, {}, centre(fichiers(), fichier("V0101.bmp")));
+        cliquerSur(fichiers()->viewport(), centre(fichiers(), fichier("V0101.bmp")));
         montrer();
         list2->setCurrentRow(1);
         nouvellesLignes();
@@ -1050,7 +1170,7 @@ private Q_SLOTS:
             glisserFichierSiteVersLocal(nom);
             const QStringList lignes = nouvellesLignes();
             QCOMPARE(lignes.last(), h + "Téléchargement échoué de " + nom + " [Ro]");
-            QTest::mouseClick(fichiers()->viewport(), Qt::LeftButton, {}, centre(fichiers(), fichier(nom)));
+            cliquerSur(fichiers()->viewport(), centre(fichiers(), fichier(nom)));
             nouvellesLignes();
             clic("BTs(6)");
             QVERIFY(nouvellesLignes().last().endsWith("[Ro]"));
@@ -1083,22 +1203,30 @@ private Q_SLOTS:
         QCOMPARE(entrees(natifD("Export")), QStringList({"Lot", "V0101.bmp", "gros.bin", "local.bin"}));
         QCOMPARE(nouvellesLignes().last(), h + "Téléchargement échoué de gros.bin [Ro]");
 
-        // The upload stops half-way (the connection cut).
+        // The upload stops half-way: the server cannot write past 1 Mo (a
+        // second server on the same folder, its files bounded), and the
+        // explorer connects to it again.
         filLocal()->setChemin("D:\\Export\\Lot");
-        ConnexionFTP* session = etat().hSession;
-        QVERIFY(session);
+        std::unique_ptr<ServeurBoucle> borne;
+        {
+            LimiteTailleFichier limite(1024 * 1024);
+            borne = ServeurBoucle::ftp(m_site->path(), utilisateur, motDePasse);
+        }
+        QVERIFY(borne);
+        etat().sServeur = borne->hote();
+        clic("Command6");
+        QVERIFY(f->echanges().connecte());
         qint64 vu = 0;
-        session->progression = [&vu](qint64 fait, qint64) {
-            vu = std::max(vu, fait);
-            return fait < 1024 * 1024;
-        };
+        connect(f->echanges().serveur(), &EchangesServeur::progression, this,
+                [&vu](int, qint64 fait, qint64) { vu = std::max(vu, fait); });
         glisserFichierLocalVersSite("gros.bin");
-        session->progression = nullptr;
         QVERIFY(vu >= 1024 * 1024);
         QCOMPARE(lireOctets(site("gros/gros.bin")), QByteArray(4 * 1024 * 1024, 'G'));
         QCOMPARE(entrees(site("gros")), QStringList({"gros.bin"}));
         QCOMPARE(nouvellesLignes().last(), h + "''Upload'' échoué de gros.bin [Ro]");
-        // The connection still serves.
+        // The first server still serves.
+        etat().sServeur = m_serveur->hote();
+        clic("Command6");
         glisserFichierLocalVersSite("gros.bin");
         QCOMPARE(lireOctets(site("gros/gros.bin")), QByteArray(3 * 1024 * 1024, 'L'));
         QCOMPARE(entrees(site("gros")), QStringList({"gros.bin"}));
