@@ -12,6 +12,9 @@
 //   bench_affichage memoire [number of views, 600 by default]
 //       the peak memory of the player after stepping through a course of
 //       12 MP photographs (4000 x 3000), each decoded at the screen's size.
+//       The pictures are made first; the player walks them in a process of
+//       its own ("bench_affichage parcours <course> <number>"), whose peak
+//       is the one printed.
 #include "CarteLecteurs.h"
 #include "ChargeurImage.h"
 #include "DecodeurVues.h"
@@ -28,11 +31,11 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -130,11 +133,19 @@ private:
     std::thread m_fil;
 };
 
+// The peak resident memory of this process image (VmHWM): unlike the
+// peak that getrusage reports, it does not carry over the peak of the
+// process that started this one.
 long picMemoireKo()
 {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss;
+    QFile etat(QStringLiteral("/proc/self/status"));
+    if (!etat.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& ligne : etat.readAll().split('\n')) {
+        if (ligne.startsWith("VmHWM:"))
+            return ligne.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
 }
 
 // A course of `nombre` views of `taille` in the folder `dossier` of
@@ -159,9 +170,10 @@ QString ecrireCours(const QString& dossier, const QSize& taille, int nombre, int
     return QStringLiteral("C:\\Tavelinx\\%1.SQD").arg(dossier);
 }
 
-int memoire(int nombre)
+// The player's part of the memory case, in a process of its own (see main):
+// the course opened and walked, then the peak of that process.
+int parcours(const QString& fichier, int nombre)
 {
-    const QString fichier = ecrireCours(QStringLiteral("M12"), QSize(4000, 3000), nombre, 6);
     const long avant = picMemoireKo();
     MonLatte m({fichier});
     m.Form_Load();
@@ -174,11 +186,27 @@ int memoire(int nombre)
     parler(500);
     std::printf("Cours de %d photos 12 MP (4000 x 3000), écran 1920 x 1080, parcouru en %.1f s\n", nombre,
                 t.elapsed() / 1000.0);
-    std::printf("  pic de mémoire du processus : %.1f Mo (%.1f Mo avant d'ouvrir le cours)\n", picMemoireKo() / 1024.0,
+    std::printf("  pic de mémoire du lecteur : %.1f Mo (%.1f Mo avant d'ouvrir le cours)\n", picMemoireKo() / 1024.0,
                 avant / 1024.0);
     std::printf("  images gardées : %d, %.1f Mo (plafond %.1f Mo)\n", m.decodeurVues().nombreGardees(),
                 m.decodeurVues().octetsOccupes() / 1048576.0, m.decodeurVues().octetsGardes() / 1048576.0);
     return 0;
+}
+
+// The pictures are made here; the player walks them in a process of its
+// own, so that the peak is the player's, not that of the picture generator.
+int memoire(int nombre)
+{
+    const QString fichier = ecrireCours(QStringLiteral("M12"), QSize(4000, 3000), nombre, 6);
+    std::printf("  pic de mémoire du générateur d'images : %.1f Mo\n", picMemoireKo() / 1024.0);
+    std::fflush(stdout);
+    QProcess joueur;
+    joueur.setProcessChannelMode(QProcess::ForwardedChannels);
+    joueur.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("parcours"), fichier, QString::number(nombre)});
+    if (!joueur.waitForFinished(-1))
+        return 1;
+    return joueur.exitCode();
 }
 
 void afficher(const QString& vue, const QString& cas, const Mesure& m)
@@ -206,7 +234,11 @@ bool attendrePret(DecodeurVues& d, const DecodeurVues::Demande& demande)
 
 int main(int argc, char* argv[])
 {
-    EnvironnementTest::preparer();
+    // The walk of the memory case: the test tree and settings of the process
+    // that started it.
+    const bool parcoursSeul = argc > 3 && QByteArray(argv[1]) == "parcours";
+    if (!parcoursSeul)
+        EnvironnementTest::preparer();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     const bool modeMemoire = argc > 1 && QByteArray(argv[1]) == "memoire";
@@ -217,6 +249,8 @@ int main(int argc, char* argv[])
     ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "WEB", "0");
     ReglagesRegistre::courant().EcritReglage("Tavelinx", "Chemin", "TeleInst", "C:\\Tavelinx\\Instructeur.txt");
     MonLatte::definirFinProgramme([] {});
+    if (parcoursSeul)
+        return parcours(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     if (modeMemoire)
         return memoire(nombre);
 

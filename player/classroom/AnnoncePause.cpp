@@ -1,14 +1,11 @@
 #include "AnnoncePause.h"
 #include "Bip.h"
-#include "MonLatte.h"
-#include "Pause.h"
+#include "HoteAnnoncePause.h"
 
-void AnnoncePause(MonLatte& m)
+void AnnoncePause(HoteAnnoncePause& h)
 {
-    m.EcritTeleInst();
-    m.EffaceCadres();
-    Bip(m.reglages(), 4);
-    Pause* p = m.Charge(m.FenPause);
-    p->show();
-    p->raise();
+    h.ecrireTelecommande();
+    h.effacerCadres();
+    Bip(h.reglages(), 4);
+    h.montrerEcranPause();
 }

@@ -1,6 +1,6 @@
 #include "Apercu.h"
 
-Apercu::Apercu(MonLatte& m)
+Apercu::Apercu(HoteFenetres& m)
     : FenetreLecteur(m, QStringLiteral("Apercu"), true, true)
 {
 }

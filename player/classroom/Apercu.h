@@ -7,5 +7,5 @@
 class Apercu : public FenetreLecteur {
     Q_OBJECT
 public:
-    explicit Apercu(MonLatte& principale);
+    explicit Apercu(HoteFenetres& principale);
 };

@@ -1,6 +1,6 @@
 #include "Config.h"
 
-Config::Config(MonLatte& m)
+Config::Config(HoteFenetres& m)
     : FenetreLecteur(m, QStringLiteral("Config"), true, true)
 {
     setWindowTitle(QStringLiteral("Timing"));

@@ -7,5 +7,5 @@
 class Config : public FenetreLecteur {
     Q_OBJECT
 public:
-    explicit Config(MonLatte& principale);
+    explicit Config(HoteFenetres& principale);
 };

@@ -1,19 +1,17 @@
 #include "FenetreLecteur.h"
-#include "MonLatte.h"
+#include "HoteFenetres.h"
 
 #include <QCloseEvent>
-#include <QLineEdit>
-#include <QTimer>
 
-FenetreLecteur::FenetreLecteur(MonLatte& principale, const QString& nom, bool arreteTimer1, bool relanceTimer1)
-    : QDialog(&principale, Qt::Dialog)
+FenetreLecteur::FenetreLecteur(HoteFenetres& principale, const QString& nom, bool arreteTimer1, bool relanceTimer1)
+    : QDialog(principale.fenetre(), Qt::Dialog)
     , m_principale(principale)
     , m_relanceTimer1(relanceTimer1)
 {
     setObjectName(nom);
     setAttribute(Qt::WA_DeleteOnClose);
     if (arreteTimer1)
-        principale.Timer1->stop();
+        principale.arreterMenage();
 }
 
 void FenetreLecteur::closeEvent(QCloseEvent* evenement)
@@ -24,9 +22,9 @@ void FenetreLecteur::closeEvent(QCloseEvent* evenement)
     m_dechargee = true;
     dechargement();
     if (m_relanceTimer1)
-        m_principale.Timer1->start();
+        m_principale.relancerMenage();
     // The keys go to the main window again, through its off-screen box.
-    m_principale.Text2->setFocus();
+    m_principale.rendreClavier();
 }
 
 void FenetreLecteur::reject()

@@ -1,9 +1,9 @@
 #pragma once
 #include <QDialog>
 
-class MonLatte;
+class HoteFenetres;
 
-// A window of the player beside its main window. It is loaded by creating
+// A window of the player beside its main window (seen through HoteFenetres). It is loaded by creating
 // it (MonLatte::Charge) and unloaded by closing it, which destroys it.
 // Windows that stop the main window's housekeeping timer Timer1 do so at
 // load; those that start it again do so at unload. Unloading gives the
@@ -12,7 +12,7 @@ class MonLatte;
 class FenetreLecteur : public QDialog {
     Q_OBJECT
 public:
-    FenetreLecteur(MonLatte& principale, const QString& nom, bool arreteTimer1, bool relanceTimer1);
+    FenetreLecteur(HoteFenetres& principale, const QString& nom, bool arreteTimer1, bool relanceTimer1);
     // False once the window is unloaded (it is then on its way out).
     bool chargee() const { return !m_dechargee; }
 
@@ -23,7 +23,7 @@ protected:
     // What the window does when it is unloaded, before Timer1 starts again.
     virtual void dechargement() {}
 
-    MonLatte& m_principale;
+    HoteFenetres& m_principale;
 
 private:
     bool m_relanceTimer1;

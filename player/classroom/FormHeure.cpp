@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-FormHeure::FormHeure(MonLatte& m)
+FormHeure::FormHeure(HoteFenetres& m)
     : FenetreLecteur(m, QStringLiteral("FormHeure"), true, true)
 {
     auto* colonne = new QVBoxLayout(this);

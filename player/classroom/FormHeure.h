@@ -11,7 +11,7 @@ class QTimer;
 class FormHeure : public FenetreLecteur {
     Q_OBJECT
 public:
-    explicit FormHeure(MonLatte& principale);
+    explicit FormHeure(HoteFenetres& principale);
     QLabel* LHeure = nullptr;
     QLabel* LJour = nullptr;
 

@@ -2,11 +2,11 @@
 #include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "Lanceur.h"
-#include "MonLatte.h"
 
 #include <QDir>
+#include <QWidget>
 
-void LanceInstructeur(MonLatte& m)
+void LanceInstructeur(QWidget& m)
 {
     const QString dossier = DossierProgramme::natif();
     // Name filters match without regard to case unless told otherwise.

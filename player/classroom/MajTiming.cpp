@@ -1,15 +1,10 @@
 #include "MajTiming.h"
-#include "MonLatte.h"
-#include "Config.h"
+#include "HoteTiming.h"
 #include "NombreFichier.h"
 
-#include <QFrame>
-
-void MajTiming(MonLatte& m)
+void MajTiming(HoteTiming& h)
 {
-    if (NombreFichier::enTete(m.Ata) == NombreFichier::enTete(m.AtAST))
+    if (NombreFichier::enTete(h.ataAffiche()) == NombreFichier::enTete(h.ataSuivi()))
         return;
-    m.PTiming->hide();
-    m.SuiviTiming = false;
-    MonLatte::Decharge(m.FenConfig);
+    h.arreterSuiviTiming();
 }

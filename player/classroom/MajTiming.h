@@ -1,8 +1,8 @@
 #pragma once
 
-class MonLatte;
+class HoteTiming;
 
 // The timing indicator's refresh. Stand-in until the timing follow-up is
-// built: it only applies the stop rule (the course's chapter no longer the
-// followed one: indicator hidden, follow-up off, its dialog unloaded).
-void MajTiming(MonLatte& principale);
+// built: it only applies the stop rule (the course's chapter, the heading of
+// its ATA code, no longer the followed one: the follow-up stops).
+void MajTiming(HoteTiming& hote);

@@ -1,12 +1,13 @@
 #include "Pause.h"
 #include "Horloge.h"
-#include "MonLatte.h"
+#include "Pauses.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-Pause::Pause(MonLatte& m)
+Pause::Pause(HoteFenetres& m, Pauses& pauses)
     : FenetreLecteur(m, QStringLiteral("Pause"), true, true)
+    , m_pauses(pauses)
 {
     auto* colonne = new QVBoxLayout(this);
     LHeure = new QLabel(Horloge::maintenant().time().toString(QStringLiteral("HH:mm")), this);
@@ -17,7 +18,7 @@ Pause::Pause(MonLatte& m)
 
 void Pause::marqueEtFerme()
 {
-    m_principale.pauses().ajouterPassees();
+    m_pauses.ajouterPassees();
     close();
 }
 
@@ -33,5 +34,5 @@ void Pause::keyPressEvent(QKeyEvent*)
 
 void Pause::dechargement()
 {
-    m_principale.pauses().definirRaison(QString());
+    m_pauses.definirRaison(QString());
 }

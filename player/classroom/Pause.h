@@ -1,6 +1,7 @@
 #pragma once
 #include "FenetreLecteur.h"
 
+class Pauses;
 class QLabel;
 
 // The break screen. Stand-in until the break pictures are built: the time
@@ -10,7 +11,7 @@ class QLabel;
 class Pause : public FenetreLecteur {
     Q_OBJECT
 public:
-    explicit Pause(MonLatte& principale);
+    Pause(HoteFenetres& principale, Pauses& pauses);
     QLabel* LHeure = nullptr;
 
 protected:
@@ -20,4 +21,5 @@ protected:
 
 private:
     void marqueEtFerme();
+    Pauses& m_pauses;
 };

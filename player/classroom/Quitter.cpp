@@ -1,8 +1,8 @@
 #include "Quitter.h"
 #include "Bip.h"
 #include "IconesLecteur.h"
-#include "MonLatte.h"
-#include "SortieSauvegarde.h"
+#include "HoteFenetres.h"
+#include "ReglagesVuzaz.h"
 #include "Twips.h"
 
 #include <QCheckBox>
@@ -14,8 +14,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-Quitter::Quitter(MonLatte& m)
+Quitter::Quitter(HoteFenetres& m, ReglagesVuzaz& reglages, bool coursOuvert, bool stagiaires, Sortie sortie)
     : FenetreLecteur(m, QStringLiteral("Quitter"), false, true)
+    , m_reglages(reglages)
+    , m_sortie(std::move(sortie))
 {
     setWindowTitle(QStringLiteral("Configuration, Sortie..."));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -78,13 +80,13 @@ Quitter::Quitter(MonLatte& m)
     ligne(Line1, "Line1", true);
     ligne(Line2, "Line2", false);
 
-    Bip(m.reglages(), 3);
+    Bip(m_reglages, 3);
     // Leaving while keeping the page needs a course to keep.
-    Option2->setEnabled(!m.navigation().chemin().isEmpty());
-    Check3->setChecked(m.reglages().gardeFocus);
-    Check4->setChecked(m.reglages().imageWeb);
-    Check5->setChecked(m.reglages().jouerSons);
-    Check2->setChecked(m.StagiaireON);
+    Option2->setEnabled(coursOuvert);
+    Check3->setChecked(m_reglages.gardeFocus);
+    Check4->setChecked(m_reglages.imageWeb);
+    Check5->setChecked(m_reglages.jouerSons);
+    Check2->setChecked(stagiaires);
     (Option2->isEnabled() ? Option2 : Option3)->setChecked(true);
 }
 
@@ -99,13 +101,12 @@ void Quitter::montrer()
 
 void Quitter::Command1_Click()
 {
-    m_principale.Timer1->start();
-    ReglagesVuzaz& reglages = m_principale.reglages();
-    reglages.gardeFocus = Check3->isChecked();
-    reglages.imageWeb = Check4->isChecked();
-    reglages.jouerSons = Check5->isChecked();
+    m_principale.relancerMenage();
+    m_reglages.gardeFocus = Check3->isChecked();
+    m_reglages.imageWeb = Check4->isChecked();
+    m_reglages.jouerSons = Check5->isChecked();
     if (Option2->isChecked() && Option2->isEnabled())
-        SortieSauvegarde(m_principale, *this);
+        m_sortie(*this);
     else
         close();
 }

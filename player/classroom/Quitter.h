@@ -1,11 +1,13 @@
 #pragma once
 #include "FenetreLecteur.h"
+#include <functional>
 
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+struct ReglagesVuzaz;
 
 // The settings and exit dialog "Configuration, Sortie...". Stand-in until
 // the whole dialog is built: it holds the two ways out and the three
@@ -15,6 +17,10 @@ class QRadioButton;
 // goes back to the course. That choice is only offered while a course is
 // open. The opener stops Timer1; unloading starts it again.
 //
+// `reglages`: the player's options, read at load and written by "Go...";
+// `coursOuvert`: a course is open; `stagiaires`: the trainee screens are on;
+// `sortie`: the exit that keeps the page (SortieSauvegarde).
+//
 // The trainee screens' switch Check2 ("Activer") and the panel Frame3 (a
 // white panel with a trainee-screen picture, crossed out in red by Line1
 // and Line2) are there for the main window's key S, which sets them itself:
@@ -23,7 +29,8 @@ class QRadioButton;
 class Quitter : public FenetreLecteur {
     Q_OBJECT
 public:
-    explicit Quitter(MonLatte& principale);
+    using Sortie = std::function<void(Quitter& dialogue)>;
+    Quitter(HoteFenetres& principale, ReglagesVuzaz& reglages, bool coursOuvert, bool stagiaires, Sortie sortie);
     // Shows the dialog, not modal, with the focus on "Go...".
     void montrer();
 
@@ -45,4 +52,6 @@ protected:
 
 private:
     void Command1_Click();
+    ReglagesVuzaz& m_reglages;
+    Sortie m_sortie;
 };

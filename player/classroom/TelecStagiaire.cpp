@@ -3,13 +3,14 @@
 #include "Deroule.h"
 #include "EnvoiStagiaires.h"
 #include "FichierTexte.h"
-#include "MonLatte.h"
+#include "HoteStagiaires.h"
 #include "PUTsurFTP.h"
+#include "ReglagesVuzaz.h"
 #include "ServeurVuzaz.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPointer>
+#include <QWidget>
 
 namespace {
 // Counts the commands, so that one learns after its yield whether a later
@@ -27,28 +28,28 @@ int& dernierOublie()
 }
 }
 
-void TelecStagiaire(MonLatte& m, QString& chose)
+void TelecStagiaire(HoteStagiaires& h, QString& chose)
 {
     if (chose != u"End" && chose != u"BLOC" && chose != u"DEBLOC") {
-        if (m.Ata.isEmpty())
-            m.Ata = AtaDuChemin(m.navigation().chemin());
-        chose = m.Ata + u'\\' + chose;
+        if (h.ataAffiche().isEmpty())
+            h.definirAta(AtaDuChemin(h.cheminVues()));
+        chose = h.ataAffiche() + u'\\' + chose;
     }
     const int numero = ++numeroCommande();
-    const QString natif = versNatif(m.TeleCom);
+    const QString natif = versNatif(h.fichierCommandes());
     const bool ecrit = !natif.isEmpty() && FichierTexte::ecrireLignes(natif, {chose + u'$'});
 
-    const QPointer<MonLatte> garde(&m);
+    const QPointer<QWidget> garde(h.fenetre());
     QCoreApplication::processEvents();
     if (!garde || numero != numeroCommande())
         return;
     if (!ecrit) {
         EnvoiStagiaires::courant().oublierAttente();
-        m.Istag->hide();
+        h.marquerStagiaires(false);
         return;
     }
     EnvoiStagiaires::Envoi e;
-    const ReglagesVuzaz& r = m.reglages();
+    const ReglagesVuzaz& r = h.reglages();
     e.hote = r.serveur;
     e.utilisateur = r.utilisateur;
     e.motDePasse = r.motDePasse;
@@ -56,9 +57,9 @@ void TelecStagiaire(MonLatte& m, QString& chose)
     e.nomDistant = ServeurVuzaz::nomFicVue;
     e.fichier = natif;
     e.delais = PUTsurFTP::delais();
-    e.resultat = [garde, numero](bool envoye) {
+    e.resultat = [garde, &h, numero](bool envoye) {
         if (garde && numero > dernierOublie())
-            garde->Istag->setVisible(envoye);
+            h.marquerStagiaires(envoye);
     };
     EnvoiStagiaires::courant().envoyer(std::move(e));
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-class MonLatte;
+class HoteStagiaires;
 
 // One command to the trainee screens. "End", "BLOC" and "DEBLOC" (exactly
 // so written) go as they are; any other text is a view and becomes the view
@@ -25,7 +25,7 @@ class MonLatte;
 // this one, and Istag is hidden. When a later command is sent during the
 // yield, this one sends nothing more: the file already holds the later one,
 // which goes out. Failures are passed over without a message.
-void TelecStagiaire(MonLatte& principale, QString& chose);
+void TelecStagiaire(HoteStagiaires& hote, QString& chose);
 
 // The uploads given so far, when they end, leave Istag as it is (the
 // trainee screens were switched off). Later commands show their result again.

@@ -1,6 +1,6 @@
 #include "Timing.h"
 
-Timing::Timing(MonLatte& m)
+Timing::Timing(HoteFenetres& m)
     : FenetreLecteur(m, QStringLiteral("Timing"), false, true)
 {
 }

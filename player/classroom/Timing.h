@@ -6,5 +6,5 @@
 class Timing : public FenetreLecteur {
     Q_OBJECT
 public:
-    explicit Timing(MonLatte& principale);
+    explicit Timing(HoteFenetres& principale);
 };

@@ -1,14 +1,13 @@
 #include "frmSplash.h"
-#include "MonLatte.h"
-#include "Quitter.h"
 #include "Twips.h"
 
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 
-frmSplash::frmSplash(MonLatte& m)
+frmSplash::frmSplash(HoteFenetres& m, QWidget* dialogue, std::function<void()> terminer)
     : FenetreLecteur(m, QStringLiteral("frmSplash"), true, false)
+    , m_terminer(std::move(terminer))
 {
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setAutoFillBackground(true);
@@ -25,8 +24,8 @@ frmSplash::frmSplash(MonLatte& m)
     colonne->addWidget(Lversion);
     resize(Twips::versPixels(QSize(5760, 2925)));
 
-    if (m.FenQuitter)
-        m.FenQuitter->hide();
+    if (dialogue)
+        dialogue->hide();
     T = new QTimer(this);
     T->setObjectName(QStringLiteral("T"));
     T->setInterval(80);
@@ -37,7 +36,7 @@ frmSplash::frmSplash(MonLatte& m)
 void frmSplash::T_Timer()
 {
     if (++m_tics == 10)
-        m_principale.Terminer();
+        m_terminer();
 }
 
 void frmSplash::dechargement()

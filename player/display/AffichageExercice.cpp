@@ -2,16 +2,16 @@
 #include "Dialogues.h"
 #include "EcranSansImage.h"
 #include "EntreeDeroule.h"
-#include "MonLatte.h"
+#include "HoteSansImage.h"
 
 namespace AffichageExercice {
 
-void afficher(MonLatte& m, const QString& entree)
+void afficher(HoteSansImage& h, const QString& entree)
 {
-    m.InhibFocus = true;
-    m.pointeurOccupe(false);
-    EcranSansImage::assombrir(m, QStringLiteral("Ex."));
-    Dialogues::courant().message(&m, EntreeDeroule::texteExercice(entree),
+    h.laisserClavier();
+    h.pointeurOccupe(false);
+    EcranSansImage::assombrir(h, QStringLiteral("Ex."));
+    Dialogues::courant().message(h.fenetre(), EntreeDeroule::texteExercice(entree),
                                  QStringLiteral("Veuillez effectuer l'exercice suivant:"), Dialogues::Icone::Aucune);
 }
 

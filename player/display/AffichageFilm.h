@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-class MonLatte;
+class HoteSansImage;
+class LecteurFilm;
 
 // The display of a "FILM" entry: on a dark screen whose page label reads
 // "Film", the film player shown with the media file the entry names (what
@@ -9,6 +10,7 @@ class MonLatte;
 // the film size option chosen (none chosen: as the last film). The display
 // ends with the film playing, as the film options say; it plays on until a
 // picture is shown. A file that is not a film plays nothing and says nothing.
+// `taille`: the film size option chosen (OptionsFilm::tailleChoisie).
 namespace AffichageFilm {
-void afficher(MonLatte& m, const QString& entree);
+void afficher(HoteSansImage& hote, LecteurFilm& film, int taille, const QString& entree);
 }

@@ -3,11 +3,9 @@
 #include "Ecran.h"
 #include "EntreeDeroule.h"
 #include "ExisteFichier.h"
-#include "MajTiming.h"
+#include "HoteImage.h"
 #include "MiseEnPageVue.h"
-#include "MonLatte.h"
-#include "PremierPlan.h"
-#include "TelecStagiaire.h"
+#include "ReglagesVuzaz.h"
 #include "TelechargementFond.h"
 #include "TelechargementVue.h"
 #include "Twips.h"
@@ -15,96 +13,87 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 
 namespace {
 // The picture of a file at its display size, and the layout it asks for.
-void poser(MonLatte& m, const DecodeurVues::Image& image, bool photo, const QSize& ecranTwips)
+void poser(HoteImage& h, const DecodeurVues::Image& image, bool photo, const QSize& ecranTwips)
 {
     if (image.image.isNull())
         return;
-    m.Vue->setPixmap(QPixmap::fromImage(image.image));
+    h.vue().setPixmap(QPixmap::fromImage(image.image));
     if (!photo)
         return;
     const double dpi = Ecran::dpi();
     const QSize enTwips(Twips::depuisPixels(image.naturelle.width(), dpi),
                         Twips::depuisPixels(image.naturelle.height(), dpi));
     if (const std::optional<QRect> place = MiseEnPageVue::photo(enTwips, ecranTwips))
-        m.Vue->setGeometry(Twips::versPixels(place->x(), place->y(), place->width(), place->height()));
+        h.vue().setGeometry(Twips::versPixels(place->x(), place->y(), place->width(), place->height()));
 }
 }
 
 namespace {
 const QString nomTelechargement = QStringLiteral("telechargementVue");
 
-TelechargementFond* telechargementCourant(const MonLatte& m)
+TelechargementFond* telechargementCourant(HoteImage& h)
 {
-    return m.findChild<TelechargementFond*>(nomTelechargement, Qt::FindDirectChildrenOnly);
+    return h.fenetre()->findChild<TelechargementFond*>(nomTelechargement, Qt::FindDirectChildrenOnly);
 }
 
 // Steps 4 to 11, once the picture is on the view.
 // The display of `numero` has been overtaken: a later display, the player
 // ending, or the window gone.
-std::function<bool()> depassement(MonLatte& m, int numero)
+std::function<bool()> depassement(HoteImage& h, int numero)
 {
-    QPointer<MonLatte> garde(&m);
-    return [garde, numero] { return !garde || garde->termine() || garde->numeroAffichage() != numero; };
+    const QPointer<QWidget> garde(h.fenetre());
+    return [garde, &h, numero] { return !garde || h.termine() || h.numeroAffichage() != numero; };
 }
 
-void finir(MonLatte& m, const QString& e, bool photo, int numero)
+void finir(HoteImage& h, const QString& e, bool photo, int numero)
 {
-    const std::function<bool()> depasse = depassement(m, numero);
+    const std::function<bool()> depasse = depassement(h, numero);
 
     // 4. The page label.
-    m.Page->setText(AffichageImage::etiquettePage(e));
+    h.etiquetterPage(AffichageImage::etiquettePage(e));
     // 5.
-    m.pointeurOccupe(false);
+    h.pointeurOccupe(false);
 
     // 6. The layout: a photo on black (placed with its picture), a view on
     // white, stretched over the view area.
-    m.Fond(photo ? Qt::black : Qt::white);
-    m.Vue->setScaledContents(true);
-    m.Vue->show();
+    h.fond(photo ? Qt::black : Qt::white);
+    h.vue().setScaledContents(true);
+    h.vue().show();
 
     // 7. To the front, the strip redrawn, one yield, the focus off screen.
-    PremierPlan::amener(&m);
-    m.F->update();
+    h.amenerDevant();
     QCoreApplication::processEvents();
     if (depasse())
         return;
-    m.Text2->setFocus();
+    h.rendreClavier();
 
     // 8. The timing indicator on the new background.
-    if (m.PTiming->isVisible()) {
-        m.PTiming->setAutoFillBackground(true);
-        m.PTiming->setPalette(m.palette());
-        MajTiming(m);
-    }
+    h.rafraichirTiming();
 
     // 9. The trainee screens.
-    m.Istag->hide();
-    if (m.StagiaireON) {
-        QString chose = e;
-        TelecStagiaire(m, chose);
-        if (depasse())
-            return;
-    }
+    h.envoyerAuxStagiaires(e);
+    if (depasse())
+        return;
 
     // 10.
-    m.pointeurOccupe(false);
-    m.Text2->setFocus();
+    h.pointeurOccupe(false);
+    h.rendreClavier();
 
     // 11. The counters in white on black, else in black.
-    m.CouleurCompteurs(m.palette().color(QPalette::Window) == QColor(Qt::black) ? Qt::white : Qt::black);
+    h.couleurCompteurs(h.fenetre()->palette().color(QPalette::Window) == QColor(Qt::black) ? Qt::white : Qt::black);
 }
 
 // The view came from the site (`recu`, a private file), or did not (empty).
-void vueRecue(MonLatte& m, const QString& e, const DecodeurVues::Demande& demande, int numero, const QString& recu)
+void vueRecue(HoteImage& h, const QString& e, const DecodeurVues::Demande& demande, int numero, const QString& recu)
 {
     const bool photo = demande.mise == DecodeurVues::Mise::Photo;
-    const std::function<bool()> depasse = depassement(m, numero);
+    const std::function<bool()> depasse = depassement(h, numero);
     if (depasse()) {
         if (!recu.isEmpty())
             QFile::remove(recu);
@@ -113,21 +102,21 @@ void vueRecue(MonLatte& m, const QString& e, const DecodeurVues::Demande& demand
     const QString tmp = TelechargementVue::fichierTMP();
     if (!recu.isEmpty()) {
         const QString fichier = !tmp.isEmpty() && QFile::rename(recu, tmp) ? tmp : recu;
-        const DecodeurVues::Image image = m.decodeurVues().attendreFichier(fichier, demande, depasse);
+        const DecodeurVues::Image image = h.decodeurVues().attendreFichier(fichier, demande, depasse);
         if (fichier != tmp)
             QFile::remove(fichier);
         if (depasse())
             return;
-        poser(m, image, photo, demande.ecranTwips);
-        m.Iweb->show();
+        poser(h, image, photo, demande.ecranTwips);
+        h.marquerWeb(true);
     } else {
-        m.Iweb->hide();
-        const DecodeurVues::Image image = m.decodeurVues().attendre(demande, depasse);
+        h.marquerWeb(false);
+        const DecodeurVues::Image image = h.decodeurVues().attendre(demande, depasse);
         if (depasse())
             return;
-        poser(m, image, photo, demande.ecranTwips);
+        poser(h, image, photo, demande.ecranTwips);
     }
-    finir(m, e, photo, numero);
+    finir(h, e, photo, numero);
 }
 }
 
@@ -140,41 +129,41 @@ QString etiquettePage(const QString& e)
     return e;
 }
 
-bool enAttente(const MonLatte& m)
+bool enAttente(HoteImage& h)
 {
-    const TelechargementFond* t = telechargementCourant(m);
+    const TelechargementFond* t = telechargementCourant(h);
     return t && t->enCours();
 }
 
-void abandonner(MonLatte& m)
+void abandonner(HoteImage& h)
 {
-    if (TelechargementFond* t = telechargementCourant(m))
+    if (TelechargementFond* t = telechargementCourant(h))
         t->abandonner();
 }
 
-void afficher(MonLatte& m, const QString& e)
+void afficher(HoteImage& h, const QString& e)
 {
-    const int numero = m.numeroAffichage();
-    abandonner(m);
+    const int numero = h.numeroAffichage();
+    abandonner(h);
 
     // 1. A film still playing is halted and put away.
-    m.ArreteFilm();
+    h.arreterFilm();
 
     // 2. Photos switched off: nothing more; the screen stays as it was.
     const bool photo = EntreeDeroule::estPhoto(e);
-    if (photo && !m.AfPhoto) {
-        m.pointeurOccupe(false);
+    if (photo && !h.photosAffichees()) {
+        h.pointeurOccupe(false);
         return;
     }
 
     // 3. The picture: the views folder, else the web site.
     const QSize ecran = Ecran::tailleTwips();
-    const QString& chemin = m.navigation().chemin();
+    const QString& chemin = h.cheminVues();
     const QString local = chemin + u'\\' + e;
     const DecodeurVues::Demande demande{local, photo ? DecodeurVues::Mise::Photo : DecodeurVues::Mise::Etiree, ecran,
                                         Ecran::dpi()};
-    if (m.reglages().imageWeb) {
-        m.AdresseImage = TelechargementVue::adresse(m.reglages().site, chemin, e);
+    if (h.reglages().imageWeb) {
+        h.definirAdresseImage(TelechargementVue::adresse(h.reglages().site, chemin, e));
         if (!ExisteFichier(local)) {
             // No copy is kept but the last one fetched: the previous one goes
             // first. The display goes on when the view came, or did not; the
@@ -182,31 +171,32 @@ void afficher(MonLatte& m, const QString& e)
             const QString tmp = TelechargementVue::fichierTMP();
             if (!tmp.isEmpty())
                 QFile::remove(tmp);
-            TelechargementFond* t = telechargementCourant(m);
+            TelechargementFond* t = telechargementCourant(h);
             if (!t) {
-                t = new TelechargementFond(QStringLiteral("Vuzaz"), &m);
+                t = new TelechargementFond(QStringLiteral("Vuzaz"), h.fenetre());
                 t->setObjectName(nomTelechargement);
             }
-            QObject::disconnect(t, &TelechargementFond::termine, &m, nullptr);
-            QObject::connect(t, &TelechargementFond::termine, &m, [&m, e, demande, numero](const QString&, const QString& recu) {
-                vueRecue(m, e, demande, numero, recu);
+            QObject::disconnect(t, &TelechargementFond::termine, h.fenetre(), nullptr);
+            QObject::connect(t, &TelechargementFond::termine, h.fenetre(),
+                             [&h, e, demande, numero](const QString&, const QString& recu) {
+                vueRecue(h, e, demande, numero, recu);
             });
             const TelechargementVue::Attentes a = TelechargementVue::attentes();
             Telechargement::Options o;
             o.connexion = a.connexion;
             o.blocage = a.blocage;
             o.totale = a.totale;
-            t->demarrer(TelechargementVue::requete(m.reglages().site, chemin, e), o);
+            t->demarrer(TelechargementVue::requete(h.reglages().site, chemin, e), o);
             return;
         }
     }
-    m.Iweb->hide();
-    const std::function<bool()> depasse = depassement(m, numero);
-    const DecodeurVues::Image image = m.decodeurVues().attendre(demande, depasse);
+    h.marquerWeb(false);
+    const std::function<bool()> depasse = depassement(h, numero);
+    const DecodeurVues::Image image = h.decodeurVues().attendre(demande, depasse);
     if (depasse())
         return;
-    poser(m, image, photo, ecran);
-    finir(m, e, photo, numero);
+    poser(h, image, photo, ecran);
+    finir(h, e, photo, numero);
 }
 
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <QString>
 
-class MonLatte;
+class HoteImage;
 
-// The display of the two picture kinds of entry: a view, stretched over the
+// The display of the two picture kinds (through its host, see HoteImage) of entry: a view, stretched over the
 // view area on a white screen, and a photo (first letter "P"), shown in its
 // own proportions at the screen's height less 1000 twips, centred on a
 // black screen. It halts a film still playing, finds the picture in the
@@ -23,11 +23,11 @@ class MonLatte;
 // at the one yield of the display a later display may start: it then takes
 // the screen, and this one stops where it is.
 namespace AffichageImage {
-void afficher(MonLatte& m, const QString& entree);
+void afficher(HoteImage& hote, const QString& entree);
 // True while the view on show is being fetched from the web site.
-bool enAttente(const MonLatte& m);
+bool enAttente(HoteImage& hote);
 // Drops the fetch of the view, if one runs; its display never goes on.
-void abandonner(MonLatte& m);
+void abandonner(HoteImage& hote);
 // The page label of an entry: the entry without a three-letter extension
 // and its dot.
 QString etiquettePage(const QString& entree);

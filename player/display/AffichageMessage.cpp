@@ -2,15 +2,15 @@
 #include "Dialogues.h"
 #include "EcranSansImage.h"
 #include "EntreeDeroule.h"
-#include "MonLatte.h"
+#include "HoteSansImage.h"
 
 namespace AffichageMessage {
 
-void afficher(MonLatte& m, const QString& entree)
+void afficher(HoteSansImage& h, const QString& entree)
 {
-    m.pointeurOccupe(false);
-    EcranSansImage::assombrir(m, QStringLiteral("Msg"));
-    Dialogues::courant().message(&m, EntreeDeroule::texteMessage(entree), QStringLiteral("Messieurs - Dames..."),
+    h.pointeurOccupe(false);
+    EcranSansImage::assombrir(h, QStringLiteral("Msg"));
+    Dialogues::courant().message(h.fenetre(), EntreeDeroule::texteMessage(entree), QStringLiteral("Messieurs - Dames..."),
                                  Dialogues::Icone::Aucune);
 }
 

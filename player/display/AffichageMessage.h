@@ -1,12 +1,12 @@
 #pragma once
 #include <QString>
 
-class MonLatte;
+class HoteSansImage;
 
 // The display of a "MESSAGE" entry: on a dark screen whose page label reads
 // "Msg", a box titled "Messieurs - Dames..." with the 200 characters after
 // the keyword (a separating blank included), no icon, OK only. The display
 // ends when the box closes. A film still playing stays on screen.
 namespace AffichageMessage {
-void afficher(MonLatte& m, const QString& entree);
+void afficher(HoteSansImage& hote, const QString& entree);
 }

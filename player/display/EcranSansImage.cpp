@@ -1,25 +1,25 @@
 #include "EcranSansImage.h"
-#include "MonLatte.h"
+#include "HoteSansImage.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPointer>
+#include <QWidget>
 
 namespace EcranSansImage {
 
-void assombrir(MonLatte& m, const QString& page)
+void assombrir(HoteSansImage& h, const QString& page)
 {
-    m.FondNoir();
-    m.Page->setText(page);
-    m.EffaceCadres();
+    h.fondNoir();
+    h.etiquetterPage(page);
+    h.effacerCadres();
 }
 
-bool ceder(MonLatte& m)
+bool ceder(HoteAffichage& h)
 {
-    const int numero = m.numeroAffichage();
-    QPointer<MonLatte> garde(&m);
+    const int numero = h.numeroAffichage();
+    const QPointer<QWidget> garde(h.fenetre());
     QCoreApplication::processEvents();
-    return garde && !garde->termine() && garde->numeroAffichage() == numero;
+    return garde && !h.termine() && h.numeroAffichage() == numero;
 }
 
 }

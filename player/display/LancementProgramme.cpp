@@ -1,27 +1,25 @@
 #include "LancementProgramme.h"
 #include "EcranSansImage.h"
 #include "LigneCommande.h"
-#include "MonLatte.h"
-
-#include <QLabel>
+#include "HoteSansImage.h"
 
 namespace LancementProgramme {
 
-void lancer(MonLatte& m, const QString& entree)
+void lancer(HoteSansImage& h, const QString& entree)
 {
-    if (!m.AfPhoto) {
-        m.pointeurOccupe(false);
+    if (!h.photosAffichees()) {
+        h.pointeurOccupe(false);
         return;
     }
-    m.InhibFocus = true;
-    m.FondNoir();
+    h.laisserClavier();
+    h.fondNoir();
     LigneCommande::lancer(entree); // a program that cannot start is passed over
-    if (!EcranSansImage::ceder(m))
+    if (!EcranSansImage::ceder(h))
         return;
     // The program's window comes to the front as the desktop brings a new
     // window; the player does not take the keyboard back.
-    m.pointeurOccupe(false);
-    m.Page->setText(QStringLiteral("Prg"));
+    h.pointeurOccupe(false);
+    h.etiquetterPage(QStringLiteral("Prg"));
 }
 
 }

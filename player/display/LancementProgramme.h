@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-class MonLatte;
+class HoteSansImage;
 
 // The display of a program entry: the entry, a command line written as on
 // Windows, split into the program and its arguments and started without a
@@ -10,5 +10,5 @@ class MonLatte;
 // photos off (AfPhoto) nothing starts and the screen stays as it was. A
 // program that cannot be started starts nothing and says nothing.
 namespace LancementProgramme {
-void lancer(MonLatte& m, const QString& entree);
+void lancer(HoteSansImage& hote, const QString& entree);
 }

@@ -35,9 +35,11 @@
 #include "MajTiming.h"
 #include "OptionsFilm.h"
 #include "OuvertureDocument.h"
+#include "PremierPlan.h"
 #include "Pause.h"
 #include "Quitter.h"
 #include "ReglagesVuzaz.h"
+#include "SortieSauvegarde.h"
 #include "RenvoiCours.h"
 #include "TelechargementVue.h"
 #include "TelecStagiaire.h"
@@ -164,7 +166,6 @@ void MonLatte::construireControles()
     Label2 = m_bandeau->Label2;
     Line1 = m_bandeau->Line1;
     FraTTT = m_bandeau->FraTTT;
-    Shape1 = m_bandeau->Shape1;
     LTTT = m_bandeau->LTTT;
     connect(m_bandeau, &BandeauLecteur::geste, this, &MonLatte::Souris);
     const int coteIco = Twips::versPixels(480);
@@ -422,18 +423,14 @@ void MonLatte::OuvreVuzaz()
 {
     if (m_termine)
         return;
-    PTiming->hide();
-    SuiviTiming = false;
-    Decharge(FenConfig);
+    arreterSuiviTiming();
     InhibFocus = true;
 
     // What is open now comes back when the opening gives no course.
     const NavigationCours::Cours avant = m_navigation.cours();
     const OuvertureCours::Choix choix = m_ouverture.choisir(CC, NF, avant);
-    if (!choix.ligneCommande) {
-        NumPage = 0;
+    if (!choix.ligneCommande)
         Ata.clear();
-    }
     if (choix.ouvrir)
         ChargeEtAffiche(avant);
     else if (m_navigation.fichier().isEmpty())
@@ -553,7 +550,12 @@ void MonLatte::anticiperVoisines()
 
 void MonLatte::FondNoir()
 {
-    Fond(Qt::black);
+    fond(Qt::black);
+    rafraichirTiming();
+}
+
+void MonLatte::rafraichirTiming()
+{
     if (PTiming->isVisible()) {
         PTiming->setAutoFillBackground(true);
         PTiming->setPalette(palette());
@@ -561,7 +563,95 @@ void MonLatte::FondNoir()
     }
 }
 
-void MonLatte::Fond(const QColor& couleur)
+void MonLatte::arreterMenage()
+{
+    Timer1->stop();
+}
+
+void MonLatte::relancerMenage()
+{
+    Timer1->start();
+}
+
+void MonLatte::arreterSuiviTiming()
+{
+    PTiming->hide();
+    SuiviTiming = false;
+    Decharge(FenConfig);
+}
+
+void MonLatte::montrerEcranPause()
+{
+    Pause* p = Charge(FenPause);
+    p->show();
+    p->raise();
+}
+
+namespace {
+// A window loaded when it is not, by `creer`.
+template <class Fenetre, class Creation>
+Fenetre* charger(QPointer<Fenetre>& fenetre, Creation creer)
+{
+    if (!fenetre || !fenetre->chargee())
+        fenetre = creer();
+    return fenetre;
+}
+}
+
+Pause* MonLatte::Charge(QPointer<Pause>& fenetre)
+{
+    return charger(fenetre, [this] { return new Pause(*this, m_pauses); });
+}
+
+Quitter* MonLatte::Charge(QPointer<Quitter>& fenetre)
+{
+    return charger(fenetre, [this] {
+        return new Quitter(*this, m_reglages, !m_navigation.chemin().isEmpty(), StagiaireON,
+                           [this](Quitter& q) { SortieSauvegarde(*this, q); });
+    });
+}
+
+frmSplash* MonLatte::Charge(QPointer<frmSplash>& fenetre)
+{
+    return charger(fenetre, [this] { return new frmSplash(*this, FenQuitter, [this] { Terminer(); }); });
+}
+
+void MonLatte::etiquetterPage(const QString& page)
+{
+    Page->setText(page);
+}
+
+void MonLatte::marquerStagiaires(bool envoye)
+{
+    Istag->setVisible(envoye);
+}
+
+void MonLatte::marquerWeb(bool vue)
+{
+    Iweb->setVisible(vue);
+}
+
+void MonLatte::amenerDevant()
+{
+    PremierPlan::amener(this);
+    F->update();
+}
+
+void MonLatte::rendreClavier()
+{
+    Text2->setFocus();
+}
+
+void MonLatte::envoyerAuxStagiaires(const QString& entree)
+{
+    Istag->hide();
+    if (StagiaireON) {
+        QString chose = entree;
+        TelecStagiaire(*this, chose);
+    }
+}
+
+void MonLatte::fond(const QColor& couleur)
 {
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(F)}) {
         QPalette p = w->palette();
@@ -570,7 +660,7 @@ void MonLatte::Fond(const QColor& couleur)
     }
 }
 
-void MonLatte::CouleurCompteurs(const QColor& couleur)
+void MonLatte::couleurCompteurs(const QColor& couleur)
 {
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Line1)}) {
         QPalette p = w->palette();
@@ -579,7 +669,7 @@ void MonLatte::CouleurCompteurs(const QColor& couleur)
     }
 }
 
-void MonLatte::ArreteFilm()
+void MonLatte::arreterFilm()
 {
     Film->arreter();
     Film->hide();
@@ -592,10 +682,18 @@ void MonLatte::OuvreDocument(const QString& chemin)
     OuvertureDocument::ouvrir(*this, chemin, chemin != entree(m_navigation.etap()));
 }
 void MonLatte::LanceProgramme(const QString& e) { LancementProgramme::lancer(*this, e); }
-void MonLatte::OuvreCoursSuivant(const QString& e) { RenvoiCours::ouvrir(*this, e); }
+void MonLatte::OuvreCoursSuivant(const QString& e)
+{
+    RenvoiCours::ouvrir(*this, e, [this](const QString& nf) {
+        NF = nf;
+        AfficheMenu(true);
+        CC = true;
+        OuvreVuzaz();
+    });
+}
 void MonLatte::AfficheExercice(const QString& e) { AffichageExercice::afficher(*this, e); }
 void MonLatte::AfficheMessage(const QString& e) { AffichageMessage::afficher(*this, e); }
-void MonLatte::AfficheFilm(const QString& e) { AffichageFilm::afficher(*this, e); }
+void MonLatte::AfficheFilm(const QString& e) { AffichageFilm::afficher(*this, *Film, OptionsFilm::tailleChoisie(*this), e); }
 
 // ---------------------------------------------------------------- film options
 

@@ -2,10 +2,15 @@
 #include <QPointer>
 #include <QCursor>
 #include <QStringList>
-#include <QVariant>
 #include <QWidget>
 #include "ActionLecteur.h"
 #include "GenreEntree.h"
+#include "HoteAnnoncePause.h"
+#include "HoteFenetres.h"
+#include "HoteTiming.h"
+#include "HoteImage.h"
+#include "HoteSansImage.h"
+#include "HoteStagiaires.h"
 #include "LienConsole.h"
 #include "NavigationCours.h"
 #include "OuvertureCours.h"
@@ -52,7 +57,18 @@ class frmSplash;
 // saved in the views folder's "Last.txt" when that file is at most 5 days
 // old), else the one chosen in the open dialog. Every way of ending goes
 // through Terminer.
-class MonLatte : public QWidget {
+//
+// The display modules, the other windows, the timing indicator and the
+// announcement of a break see the window through their host interfaces
+// (HoteImage, HoteSansImage, HoteFenetres, HoteTiming, HoteAnnoncePause,
+// HoteStagiaires), which it implements.
+class MonLatte : public QWidget,
+                 public HoteImage,
+                 public HoteSansImage,
+                 public HoteFenetres,
+                 public HoteTiming,
+                 public HoteAnnoncePause,
+                 public HoteStagiaires {
     Q_OBJECT
 public:
     // `arguments`: the command line after the program's name.
@@ -67,7 +83,7 @@ public:
     // Ends the player: deletes its temporary files, closes every window,
     // then ends the program (through finProgramme). Nothing after it runs.
     void Terminer();
-    bool termine() const { return m_termine; }
+    bool termine() const override { return m_termine; }
     // What ends the program once Terminer has closed everything; the
     // program's own ends the event loop. Tests put a recorder there.
     static void definirFinProgramme(std::function<void()> fin);
@@ -103,19 +119,13 @@ public:
     // The player's options and course-server settings, read at start-up and
     // changed by the settings window.
     ReglagesVuzaz& reglages() { return m_reglages; }
-    const ReglagesVuzaz& reglages() const { return m_reglages; }
+    const ReglagesVuzaz& reglages() const override { return m_reglages; }
     // Dark screen shared by documents, programs, exercises, messages and films.
     void FondNoir();
-    // The background of the window and of the strip.
-    void Fond(const QColor& couleur);
-    // The colour of the entry counter (both numbers and the bar between them).
-    void CouleurCompteurs(const QColor& couleur);
     // Tells the next and previous entries on the strip: the tooltip of
     // SENSE, the pictures of Plus and Moins, the sounds, the full strip at
     // the first and last entries and before a next course.
     void AnnonceSuivante();
-    // Halts a film that may still be playing and puts its player away.
-    void ArreteFilm();
 
     // ---- Film options (the frame Frame2) ----
     // A check box ChFilm clicked: the options go to the film player.
@@ -127,12 +137,12 @@ public:
     // The six check boxes applied to the film player.
     void AppliqueOptionsFilm();
     // The busy pointer, or back to the normal one.
-    void pointeurOccupe(bool occupe);
+    void pointeurOccupe(bool occupe) override;
     // Counts the displays: a display that yields sees from it whether a
     // later one has started meanwhile (that one then has the screen).
-    int numeroAffichage() const { return m_numeroAffichage; }
+    int numeroAffichage() const override { return m_numeroAffichage; }
     // The decoder that prepares the views and photos ahead of time.
-    DecodeurVues& decodeurVues() { return *m_decodeur; }
+    DecodeurVues& decodeurVues() override { return *m_decodeur; }
     // The kind of the entry last handed to its handler, and what it was
     // handed: the document's path (Windows form) for a document, the entry
     // for the other kinds.
@@ -200,25 +210,26 @@ public:
     Fenetre* Charge(QPointer<Fenetre>& fenetre)
     {
         if (!fenetre || !fenetre->chargee())
-            fenetre = new Fenetre(*this);
+            fenetre = new Fenetre(static_cast<HoteFenetres&>(*this));
         return fenetre;
     }
+    // The windows that take more than the window's host interface.
+    Pause* Charge(QPointer<Pause>& fenetre);
+    Quitter* Charge(QPointer<Quitter>& fenetre);
+    frmSplash* Charge(QPointer<frmSplash>& fenetre);
     // Unloads a window when it is open; changes nothing otherwise.
     static void Decharge(QWidget* fenetre);
 
     // ---- Shared state ----
-    QVariant NumPage = 0;
     QString TeleCom;
     QString NF;
     QString Ata;
-    QString Im2;
     QString AtAST;
     // The web address of the view last fetched from the course web site.
     QString AdresseImage;
     bool CC = false;
     bool StagiaireON = false;
     bool Deplace = false;
-    bool BidouillE = false;
     bool CuR = false;
     bool AfPhoto = true;
     bool SuiviTiming = false;
@@ -242,20 +253,15 @@ public:
     QLabel* Label2 = nullptr;
     QFrame* Line1 = nullptr;
     QFrame* FraTTT = nullptr;
-    QFrame* Shape1 = nullptr;
     QLabel* LTTT = nullptr;
     QLabel* SENSE = nullptr;
     QFrame* PTiming = nullptr;
-    QLabel* Rond = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Istag = nullptr;
     QLabel* Iweb = nullptr;
-    QLabel* Deuze = nullptr;
-    QLabel* LabDeuze = nullptr;
     QLabel* Ldeplace = nullptr;
     QTextEdit* TextInst = nullptr;
     QPushButton* Command1 = nullptr;
-    QTextEdit* Text1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     std::array<QCheckBox*, 6> ChFilm{};
     std::array<QRadioButton*, 4> Optaille{};
@@ -263,10 +269,6 @@ public:
     LecteurFilm* Film = nullptr;
     QLineEdit* Text2 = nullptr;
     QTimer* Timer1 = nullptr;
-    // The pointer pictures over the view: hidden (a dot at the centre of an
-    // empty picture) and shown (the one the trainer chose).
-    QCursor IconE;
-    QCursor ICOFlec;
 
     QPointer<Apercu> FenApercu;
     QPointer<Config> FenConfig;
@@ -282,6 +284,37 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    // HoteAffichage, HoteImage, HoteSansImage.
+    QWidget* fenetre() override { return this; }
+    bool photosAffichees() const override { return AfPhoto; }
+    void etiquetterPage(const QString& page) override;
+    QLabel& vue() override { return *Vue; }
+    void fond(const QColor& couleur) override;
+    void couleurCompteurs(const QColor& couleur) override;
+    void arreterFilm() override;
+    const QString& cheminVues() const override { return m_navigation.chemin(); }
+    void definirAdresseImage(const QString& adresse) override { AdresseImage = adresse; }
+    void marquerWeb(bool vue) override;
+    void amenerDevant() override;
+    void rendreClavier() override;
+    void rafraichirTiming() override;
+    void envoyerAuxStagiaires(const QString& entree) override;
+    void fondNoir() override { FondNoir(); }
+    void effacerCadres() override { EffaceCadres(); }
+    void laisserClavier() override { InhibFocus = true; }
+    // HoteFenetres, HoteTiming, HoteAnnoncePause.
+    void arreterMenage() override;
+    void relancerMenage() override;
+    QString ataAffiche() const override { return Ata; }
+    QString ataSuivi() const override { return AtAST; }
+    void arreterSuiviTiming() override;
+    void ecrireTelecommande() override { EcritTeleInst(); }
+    void montrerEcranPause() override;
+    // HoteStagiaires.
+    void definirAta(const QString& ata) override { Ata = ata; }
+    QString fichierCommandes() const override { return TeleCom; }
+    void marquerStagiaires(bool envoye) override;
+
     void construireControles();
     void placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur);
     void Form_Unload();
@@ -326,6 +359,15 @@ private:
     GenreEntree m_genreAffiche = GenreEntree::EntreeVue;
     QString m_cibleAffichee;
     std::unique_ptr<DecodeurVues> m_decodeur;
+    // The pointer pictures over the view: hidden (a dot at the centre of an
+    // empty picture) and shown (the one the trainer chose).
+    QCursor IconE;
+    QCursor ICOFlec;
+    // Controls kept for their places; nothing shows them yet.
+    QLabel* Rond = nullptr;
+    QLabel* Deuze = nullptr;
+    QLabel* LabDeuze = nullptr;
+    QTextEdit* Text1 = nullptr;
     BandeauLecteur* m_bandeau = nullptr;
     GestesSouris* m_gestes = nullptr;
 };

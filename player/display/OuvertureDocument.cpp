@@ -3,60 +3,60 @@
 #include "Dialogues.h"
 #include "EcranSansImage.h"
 #include "Lanceur.h"
-#include "MonLatte.h"
+#include "HoteSansImage.h"
 
-#include <QLabel>
 #include <QPointer>
+#include <QWidget>
 
 namespace {
-void direSansApplication(MonLatte& m, const QString& cheminWindows)
+void direSansApplication(QWidget* fenetre, const QString& cheminWindows)
 {
-    Dialogues::courant().message(&m,
+    Dialogues::courant().message(fenetre,
                                  QStringLiteral("Aucune application ne sait ouvrir le document « %1 ».")
                                      .arg(cheminWindows),
                                  QString(), Dialogues::Icone::Exclamation);
 }
 
-void ouvrirFichier(MonLatte& m, const QString& cheminWindows)
+void ouvrirFichier(HoteSansImage& h, const QString& cheminWindows)
 {
     const QString natif = versNatif(cheminWindows);
     if (natif.isEmpty())
         return;
-    const QPointer<MonLatte> fenetre(&m);
+    const QPointer<QWidget> fenetre(h.fenetre());
     const bool demande = Lanceur::courant().ouvrirDocumentSuivi(natif, [fenetre, cheminWindows] {
         if (fenetre)
-            direSansApplication(*fenetre, cheminWindows);
+            direSansApplication(fenetre, cheminWindows);
     });
     if (!demande)
-        direSansApplication(m, cheminWindows);
+        direSansApplication(h.fenetre(), cheminWindows);
 }
 }
 
 namespace OuvertureDocument {
 
-void ouvrir(MonLatte& m, const QString& chemin, bool dansDossierVues)
+void ouvrir(HoteSansImage& h, const QString& chemin, bool dansDossierVues)
 {
-    if (!m.AfPhoto) {
-        m.pointeurOccupe(false);
+    if (!h.photosAffichees()) {
+        h.pointeurOccupe(false);
         return;
     }
-    m.InhibFocus = true;
-    m.FondNoir();
+    h.laisserClavier();
+    h.fondNoir();
     if (dansDossierVues) {
-        m.pointeurOccupe(false);
-        m.Page->setText(QStringLiteral("Prg"));
-        ouvrirFichier(m, chemin);
-        m.pointeurOccupe(false);
-        EcranSansImage::ceder(m);
+        h.pointeurOccupe(false);
+        h.etiquetterPage(QStringLiteral("Prg"));
+        ouvrirFichier(h, chemin);
+        h.pointeurOccupe(false);
+        EcranSansImage::ceder(h);
         // The application's window comes to the front as the desktop brings
         // a new window; the player does not take the keyboard back.
         return;
     }
-    ouvrirFichier(m, chemin);
-    if (!EcranSansImage::ceder(m))
+    ouvrirFichier(h, chemin);
+    if (!EcranSansImage::ceder(h))
         return;
-    m.pointeurOccupe(false);
-    m.Page->setText(QStringLiteral("Prg"));
+    h.pointeurOccupe(false);
+    h.etiquetterPage(QStringLiteral("Prg"));
 }
 
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-class MonLatte;
+class HoteSansImage;
 
 // The display of a document entry: the file, as written or in the views
 // folder (`cheminWindows`, Windows form), opened with the desktop's default
@@ -11,5 +11,5 @@ class MonLatte;
 // was. A document that no application opens is told in a message, on the dark
 // screen, at once or when the desktop reports it.
 namespace OuvertureDocument {
-void ouvrir(MonLatte& m, const QString& cheminWindows, bool dansDossierVues);
+void ouvrir(HoteSansImage& hote, const QString& cheminWindows, bool dansDossierVues);
 }

@@ -1,21 +1,16 @@
 #include "RenvoiCours.h"
 #include "EntreeDeroule.h"
-#include "MonLatte.h"
-
-#include <QLabel>
+#include "HoteSansImage.h"
 
 namespace RenvoiCours {
 
-void ouvrir(MonLatte& m, const QString& entree)
+void ouvrir(HoteSansImage& h, const QString& entree, const std::function<void(const QString& nf)>& changerDeCours)
 {
-    m.InhibFocus = true;
-    m.pointeurOccupe(false);
-    m.Page->setText(QStringLiteral("Fin"));
-    m.EffaceCadres();
-    m.NF = EntreeDeroule::coursSuivant(entree, LongueurNF);
-    m.AfficheMenu(true);
-    m.CC = true;
-    m.OuvreVuzaz();
+    h.laisserClavier();
+    h.pointeurOccupe(false);
+    h.etiquetterPage(QStringLiteral("Fin"));
+    h.effacerCadres();
+    changerDeCours(EntreeDeroule::coursSuivant(entree, LongueurNF));
 }
 
 }

@@ -1,0 +1,285 @@
+// The player's display modules, the break announcement, the break screen and
+// the timing indicator driven through their host interfaces by hosts of the
+// test's own, without the player's window: what each asks of its host, in
+// which order, and where it stops when a later display takes the screen.
+#include "AffichageExercice.h"
+#include "AffichageImage.h"
+#include "AffichageMessage.h"
+#include "AnnoncePause.h"
+#include "DecodeurVues.h"
+#include "DialoguesScriptes.h"
+#include "Ecran.h"
+#include "EnvironnementTest.h"
+#include "FichiersTest.h"
+#include "HoteAnnoncePause.h"
+#include "HoteFenetres.h"
+#include "HoteImage.h"
+#include "HoteSansImage.h"
+#include "HoteTiming.h"
+#include "ImagesDEssai.h"
+#include "MajTiming.h"
+#include "Pause.h"
+#include "Pauses.h"
+#include "ReglagesVuzaz.h"
+#include "RenvoiCours.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+// A display host: records what the modules ask, in order.
+class HoteAffichageDEssai : public HoteImage, public HoteSansImage {
+public:
+    QWidget fenetreDEssai;
+    QLabel* vueDEssai = new QLabel(&fenetreDEssai);
+    DecodeurVues decodeur{QSize(1024, 768)};
+    ReglagesVuzaz reglagesDEssai;
+    QString chemin;
+    QString page;
+    QStringList journal;
+    QStringList envois;
+    QColor compteurs;
+    int numero = 1;
+    bool photos = true;
+    bool clavierLaisse = false;
+    // Run when the module brings the window to the front (it yields just after).
+    std::function<void()> aLAvant;
+
+    QWidget* fenetre() override { return &fenetreDEssai; }
+    int numeroAffichage() const override { return numero; }
+    bool termine() const override { return false; }
+    void pointeurOccupe(bool occupe) override { journal << (occupe ? u"occupé"_s : u"libre"_s); }
+    bool photosAffichees() const override { return photos; }
+    void etiquetterPage(const QString& p) override { page = p; }
+    QLabel& vue() override { return *vueDEssai; }
+    void fond(const QColor& couleur) override
+    {
+        QPalette p = fenetreDEssai.palette();
+        p.setColor(QPalette::Window, couleur);
+        fenetreDEssai.setPalette(p);
+        journal << u"fond "_s + couleur.name();
+    }
+    void couleurCompteurs(const QColor& couleur) override { compteurs = couleur; }
+    void arreterFilm() override { journal << u"film arrêté"_s; }
+    DecodeurVues& decodeurVues() override { return decodeur; }
+    const QString& cheminVues() const override { return chemin; }
+    const ReglagesVuzaz& reglages() const override { return reglagesDEssai; }
+    void definirAdresseImage(const QString&) override {}
+    void marquerWeb(bool vue) override { journal << (vue ? u"web"_s : u"local"_s); }
+    void amenerDevant() override
+    {
+        journal << u"devant"_s;
+        if (aLAvant)
+            aLAvant();
+    }
+    void rendreClavier() override { journal << u"clavier"_s; }
+    void rafraichirTiming() override { journal << u"timing"_s; }
+    void envoyerAuxStagiaires(const QString& entree) override { envois << entree; }
+    void fondNoir() override { fond(Qt::black); }
+    void effacerCadres() override { journal << u"cadres"_s; }
+    void laisserClavier() override { clavierLaisse = true; }
+};
+
+// The host of the break announcement and of the break screen.
+class HotePauseDEssai : public HoteAnnoncePause, public HoteFenetres {
+public:
+    QWidget principale;
+    ReglagesVuzaz reglagesDEssai;
+    Pauses pauses;
+    QPointer<Pause> ecran;
+    QStringList journal;
+
+    explicit HotePauseDEssai(Pauses::Horloge horloge)
+        : pauses(std::move(horloge))
+    {
+    }
+    void ecrireTelecommande() override { journal << u"télécommande"_s; }
+    void effacerCadres() override { journal << u"cadres"_s; }
+    const ReglagesVuzaz& reglages() const override { return reglagesDEssai; }
+    void montrerEcranPause() override
+    {
+        ecran = new Pause(*this, pauses);
+        ecran->show();
+        journal << u"écran de pause"_s;
+    }
+    QWidget* fenetre() override { return &principale; }
+    void arreterMenage() override { journal << u"ménage arrêté"_s; }
+    void relancerMenage() override { journal << u"ménage relancé"_s; }
+    void rendreClavier() override { journal << u"clavier"_s; }
+};
+
+class HoteTimingDEssai : public HoteTiming {
+public:
+    QString ata, suivi;
+    int arrets = 0;
+    QString ataAffiche() const override { return ata; }
+    QString ataSuivi() const override { return suivi; }
+    void arreterSuiviTiming() override { ++arrets; }
+};
+}
+
+class TstHotesLecteur : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        Ecran::fixer(QSize(1024, 768));
+        DialoguesScriptes::installes().reinitialiser();
+        FichiersTest::ecrireOctets(FichiersTest::natifC(u"Tavelinx/21/V0101"_s),
+                                   ImagesDEssai::octets(QSize(64, 48), Qt::red, Qt::blue));
+        FichiersTest::ecrireOctets(FichiersTest::natifC(u"Tavelinx/21/P0101"_s),
+                                   ImagesDEssai::octets(QSize(48, 64), Qt::green, Qt::blue));
+    }
+    void cleanup()
+    {
+        VERIFIER_DIALOGUES();
+    }
+
+    // A view on white, a photo on black, a photo with photos off (nothing
+    // changes), a missing view (empty, the rest done all the same).
+    void image_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<bool>("photos");
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("journal");
+        QTest::addColumn<QColor>("compteurs");
+        const QStringList vue{"film arrêté", "local", "libre", "fond #ffffff", "devant", "clavier", "timing",
+                              "libre", "clavier"};
+        QStringList photo = vue;
+        photo[3] = "fond #000000";
+        QTest::newRow("vue") << "V0101" << true << true << "V0101" << vue << QColor(Qt::black);
+        QTest::newRow("photo") << "P0101" << true << true << "P0101" << photo << QColor(Qt::white);
+        QTest::newRow("photos éteintes") << "P0101" << false << false << "" << QStringList{"film arrêté", "libre"}
+                                         << QColor();
+        QTest::newRow("vue absente") << "V0199.BMP" << true << false << "V0199" << vue << QColor(Qt::black);
+    }
+    void image()
+    {
+        QFETCH(QString, entree);
+        QFETCH(bool, photos);
+        QFETCH(bool, image);
+        QFETCH(QString, page);
+        QFETCH(QStringList, journal);
+        QFETCH(QColor, compteurs);
+        HoteAffichageDEssai h;
+        h.chemin = u"C:\\Tavelinx\\21"_s;
+        h.photos = photos;
+        h.reglagesDEssai.imageWeb = false;
+        AffichageImage::afficher(h, entree);
+        QCOMPARE(h.journal, journal);
+        QCOMPARE(h.page, page);
+        QCOMPARE(!h.vueDEssai->pixmap().isNull(), image);
+        QCOMPARE(h.compteurs, compteurs);
+        QCOMPARE(h.envois, journal.size() > 2 ? QStringList{entree} : QStringList{});
+        QVERIFY(!AffichageImage::enAttente(h));
+    }
+
+    // A later display that starts while the view yields takes the screen:
+    // this one neither takes the keyboard nor sends the view to the stations.
+    void imageDepassee()
+    {
+        HoteAffichageDEssai h;
+        h.chemin = u"C:\\Tavelinx\\21"_s;
+        h.reglagesDEssai.imageWeb = false;
+        h.aLAvant = [&h] { ++h.numero; };
+        AffichageImage::afficher(h, u"V0101"_s);
+        QCOMPARE(h.journal.last(), u"devant"_s);
+        QVERIFY(h.envois.isEmpty());
+    }
+
+    // The entries without a picture: the dark screen, the page label, the
+    // strip's borders off, the box with its text and title, the keyboard
+    // left to the box where the entry says so; the next course named to
+    // the change of course.
+    void sansImage_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<bool>("clavierLaisse");
+        QTest::addColumn<QString>("coursSuivant");
+        QTest::newRow("message") << "MESSAGE Pause café" << "Msg" << "Pause café" << false << "";
+        QTest::newRow("exercice") << "SPCBT1. Lire la page 12" << "Ex." << "1. Lire la page 12" << true << "";
+        QTest::newRow("cours suivant") << "OUVRIR 21 Suite.SQD" << "Fin" << "" << true << "21 Suite.SQD";
+    }
+    void sansImage()
+    {
+        QFETCH(QString, entree);
+        QFETCH(QString, page);
+        QFETCH(QString, boite);
+        QFETCH(bool, clavierLaisse);
+        QFETCH(QString, coursSuivant);
+        HoteAffichageDEssai h;
+        if (!boite.isEmpty())
+            DialoguesScriptes::installes().attendreMessage(boite);
+        QString suivant;
+        if (page == u"Msg")
+            AffichageMessage::afficher(h, entree);
+        else if (page == u"Ex.")
+            AffichageExercice::afficher(h, entree);
+        else
+            RenvoiCours::ouvrir(h, entree, [&](const QString& nf) { suivant = nf; });
+        QCOMPARE(h.page, page);
+        QVERIFY(h.journal.contains(u"cadres"_s));
+        QCOMPARE(h.journal.contains(u"fond #000000"_s), !boite.isEmpty());
+        QCOMPARE(h.clavierLaisse, clavierLaisse);
+        QCOMPARE(suivant, coursSuivant);
+        if (!boite.isEmpty())
+            QCOMPARE(DialoguesScriptes::installes().vues.last().texte.trimmed(), boite);
+    }
+
+    // A break announced: the remote-control file, the borders, then the
+    // break screen, which stops the housekeeping; a click marks the breaks
+    // past done, forgets the break and gives the keyboard back.
+    void annonceEtEcranDePause()
+    {
+        const QDateTime maintenant(QDate(2026, 3, 10), QTime(11, 30));
+        HotePauseDEssai h([maintenant] { return maintenant; });
+        h.pauses.definirRaison(u"PB"_s);
+        AnnoncePause(h);
+        QCOMPARE(h.journal, (QStringList{"télécommande", "cadres", "ménage arrêté", "écran de pause"}));
+        QVERIFY(h.ecran);
+        QCOMPARE(h.ecran->parentWidget(), &h.principale);
+        h.journal.clear();
+        QTest::mouseClick(h.ecran.data(), Qt::LeftButton);
+        QCOMPARE(h.journal, (QStringList{"ménage relancé", "clavier"}));
+        QVERIFY(h.pauses.faite(Pauses::Matin) && h.pauses.faite(Pauses::Dejeuner));
+        QVERIFY(!h.pauses.faite(Pauses::Soir));
+        QVERIFY(h.pauses.raison().isEmpty());
+        QTRY_VERIFY(!h.ecran);
+    }
+
+    // The timing follow-up stops when the course shown is on another
+    // chapter (the leading number of the ATA codes) than the one followed.
+    void timing_data()
+    {
+        QTest::addColumn<QString>("ata");
+        QTest::addColumn<QString>("suivi");
+        QTest::addColumn<int>("arrets");
+        QTest::newRow("même chapitre") << "22" << "22" << 0;
+        QTest::newRow("même chapitre, autre section") << "22-10" << "22" << 0;
+        QTest::newRow("autre chapitre") << "21" << "22" << 1;
+        QTest::newRow("cours sans code") << "" << "22" << 1;
+        QTest::newRow("rien de suivi") << "" << "" << 0;
+    }
+    void timing()
+    {
+        QFETCH(QString, ata);
+        QFETCH(QString, suivi);
+        QFETCH(int, arrets);
+        HoteTimingDEssai h;
+        h.ata = ata;
+        h.suivi = suivi;
+        MajTiming(h);
+        QCOMPARE(h.arrets, arrets);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstHotesLecteur)
+#include "tst_hotes_lecteur.moc"
