@@ -1,5 +1,10 @@
 #include "Organisate.h"
 #include "ApplicationConcepteur.h"
+#include "BarreTexte.h"
+#include "DispositionEditeur.h"
+#include "EditeurTexte.h"
+#include "NettoyageBase.h"
+#include "Pendule.h"
 #include "TexteBrut.h"
 #include "BD.h"
 #include "BullesAide.h"
@@ -12,6 +17,7 @@
 #include "CouleurBGR.h"
 #include "CoursLigneCommande.h"
 #include "DessinLecteur.h"
+#include "Deroule.h"
 #include "Dialogues.h"
 #include "EcrivainRtf.h"
 #include "EditeurDeroule.h"
@@ -19,8 +25,6 @@
 #include "EntreeDeroule.h"
 #include "EnvoieCorbeille.h"
 #include "GrandeImage.h"
-#include "InitCouleurs.h"
-#include "InitPendule.h"
 #include "InstanceUnique.h"
 #include "LanceOutil.h"
 #include "LecteurRtf.h"
@@ -29,7 +33,6 @@
 #include "ListeLecteurs.h"
 #include "LocaleSysteme.h"
 #include "NouveauCours.h"
-#include "PlaceTexte.h"
 #include "ReglagesRegistre.h"
 #include "RenommageVue.h"
 #include "TesteDeroule.h"
@@ -63,9 +66,6 @@ const QColor vertClair = QColor(0xC0, 0xFF, 0xC0);  // &HC0FFC0
 const QColor jauneClair = QColor(0xFF, 0xFF, 0xC0); // &HC0FFFF
 const QColor magenta = QColor(0xFF, 0x00, 0xFF);    // &HFF00FF
 const QString motifAucuneVue = QStringLiteral("AZA.AZA");
-// The editor's background: in step with the stored text, or not.
-const QColor blanc = CouleurBGR::versQColor(0xFFFFFF);
-const QColor rougePale = CouleurBGR::versQColor(0xE6E6FF);
 const QString titreBase = QStringLiteral("Base de donnée texte");
 
 void fond(QWidget* w, const QColor& couleur)
@@ -157,15 +157,18 @@ void Organisate::construire()
 
     auto* centre = new QWidget(this);
     setCentralWidget(centre);
+    // The lists and buttons fill the top of the window; the picture, the
+    // view-text editor and the frames below are placed in twips, as the
+    // layouts move them (DispositionEditeur).
     auto* principal = new QVBoxLayout(centre);
+    principal->setContentsMargins(6, 6, 6, 0);
     auto* haut = new QHBoxLayout;
-    auto* bas = new QHBoxLayout;
     principal->addLayout(haut, 1);
-    principal->addLayout(bas, 1);
 
     // Course-file lists and the program's buttons.
     auto* fichier = new QGroupBox(QStringLiteral("Fichier Vuzaz"));
     fichier->setObjectName(QStringLiteral("Frame1"));
+    m_frame1 = fichier;
     auto* colFichier = new QVBoxLayout(fichier);
     m_drive1 = new ListeLecteurs;
     m_drive1->setObjectName(QStringLiteral("Drive1"));
@@ -265,8 +268,13 @@ void Organisate::construire()
     colListe->addLayout(enLigne({m_renom, m_supp}));
     haut->addLayout(colListe, 3);
 
-    // Buttons of the program.
-    auto* colBoutons = new QVBoxLayout;
+    // Buttons of the program, in two columns.
+    auto* colBoutons = new QGridLayout;
+    int rangBouton = 0;
+    const auto ajouteBouton = [colBoutons, &rangBouton](QWidget* w) {
+        colBoutons->addWidget(w, rangBouton / 2, rangBouton % 2);
+        ++rangBouton;
+    };
     m_enr = bouton(QStringLiteral("Enr"), QStringLiteral("Sauve"), QStringLiteral("Enregistrer le fichier SQD."));
     m_command2 = bouton(QStringLiteral("Command2"), QStringLiteral("Listes"),
                         QStringLiteral("Pour mettre toutes les listes à jour. (idem clic droit sur la vue)."));
@@ -314,19 +322,19 @@ void Organisate::construire()
     for (QWidget* w : std::initializer_list<QWidget*>{m_enr, m_command2, m_prog, m_btTest, m_command17, m_labMAJ,
                                                       m_command20, m_cTexte, m_command16, m_command13,
                                                       m_cLivreDuMaitre, m_bCapture, m_check1, m_q})
-        colBoutons->addWidget(w);
+        ajouteBouton(w);
     // The folder update tool.
     auto* maj = bouton(QStringLiteral("Maj"), QStringLiteral("Mise à jour"),
                        QStringLiteral("Pour les mises à jour entre disque dur, disquette Zip ou réseau."));
     maj->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
     connect(maj, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Maj"), this); });
-    colBoutons->addWidget(maj);
+    ajouteBouton(maj);
     // The FTP site explorer.
     auto* command4 = bouton(QStringLiteral("Command4"), QStringLiteral("FTP:"),
                             QStringLiteral("Explorateur du site Ftp:"));
     command4->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     connect(command4, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Command4"), this); });
-    colBoutons->addWidget(command4);
+    ajouteBouton(command4);
     // The player's folder and the course server.
     m_command5 = bouton(QStringLiteral("Command5"), QString(), QStringLiteral("Explorateur de Diapolaris"));
     m_command5->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -334,16 +342,15 @@ void Organisate::construire()
     m_command21->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     m_command24 = bouton(QStringLiteral("Command24"), QString(), QStringLiteral("Teste et affiche l'image du serveur."));
     m_command24->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    colBoutons->addLayout(enLigne({m_command5, m_command21, m_command24}));
+    colBoutons->addLayout(enLigne({m_command5, m_command21, m_command24}), (rangBouton + 1) / 2, 0, 1, 2);
     for (QLabel* image : {m_image4, m_image3, m_image2}) {
+        image->setParent(centre);
         image->hide();
-        colBoutons->addWidget(image);
     }
-    colBoutons->addStretch();
-    haut->addLayout(colBoutons, 2);
+    colBoutons->setRowStretch((rangBouton + 1) / 2 + 1, 1);
+    haut->addLayout(colBoutons, 3);
 
-    // The picture, the views folder and the frames.
-    auto* colImage = new QVBoxLayout;
+    // The views folder, the picture and the frames.
     m_label7 = new QWidget;
     m_label7->setObjectName(QStringLiteral("Label7"));
     m_label7->setToolTip(QStringLiteral("Cliquer ici pour modifier le chemin du repertoire des Vues"));
@@ -355,27 +362,30 @@ void Organisate::construire()
     m_labChem = etiquette(QStringLiteral("LabChem"));
     ligneChemin->addWidget(m_label5);
     ligneChemin->addWidget(m_labChem, 1);
-    colImage->addWidget(m_label7);
-    auto* fvue = new QFrame;
-    fvue->setObjectName(QStringLiteral("Fvue"));
-    fvue->setFrameShape(QFrame::Box);
-    auto* cadreVue = new QGridLayout(fvue);
-    cadreVue->setContentsMargins(2, 2, 2, 2);
+    principal->addWidget(m_label7);
+    principal->addSpacing(Twips::versPixels(11145 - 5250));
+    m_fvue = new QFrame(centre);
+    m_fvue->setObjectName(QStringLiteral("Fvue"));
     m_vue = etiquette(QStringLiteral("Vue"));
+    m_vue->setParent(m_fvue);
     m_vue->setScaledContents(true);
-    m_vue->setMinimumSize(Twips::versPixels(QSize(4000, 2600)));
-    m_vue->setMaximumSize(Twips::versPixels(QSize(8385, 5580)));
-    m_vue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* surVue = new QGridLayout(m_vue);
+    surVue->setContentsMargins(0, 0, 0, 0);
     m_iweb = etiquette(QStringLiteral("Iweb"), QStringLiteral("web"));
     m_iweb->hide();
-    cadreVue->addWidget(m_vue, 0, 0);
-    cadreVue->addWidget(m_iweb, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    surVue->addWidget(m_iweb, 0, 0, Qt::AlignRight | Qt::AlignBottom);
     m_programme = new CadreProgramme;
-    cadreVue->addWidget(m_programme, 0, 0);
-    colImage->addWidget(fvue, 1);
-    bas->addLayout(colImage, 3);
+    surVue->addWidget(m_programme, 0, 0);
+    m_picture1 = new QWidget(centre);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setGeometry(Twips::versPixels(0, 10575, 16000, 570));
+    fond(m_picture1, palette().color(QPalette::Button));
+    m_picture1->hide();
 
-    auto* colDroite = new QVBoxLayout;
+    auto* droite = new QWidget(centre);
+    droite->setGeometry(Twips::versPixels(8640, 5250, 3500, 5800));
+    auto* colDroite = new QVBoxLayout(droite);
+    colDroite->setContentsMargins(0, 0, 0, 0);
     m_command8 = bouton(QStringLiteral("Command8"), QStringLiteral("Photo"));
     m_command9 = bouton(QStringLiteral("Command9"), QStringLiteral("Photo"));
     m_command8->hide();
@@ -394,22 +404,37 @@ void Organisate::construire()
                                  m_text5, m_command7, m_command6);
     colDroite->addWidget(m_frame4);
 
-    // The view-text editor and its two save buttons (its toolbar comes later).
+    colDroite->addStretch();
+
+    // The view-text editor, its toolbar, its two save buttons and the clock.
+    m_textA = new QTextEdit(centre);
+    m_textA->setObjectName(QStringLiteral("TextA"));
+    m_textA->hide();
+    m_frame3 = new BarreTexte(centre);
+    m_frame3->hide();
     m_command18 = bouton(QStringLiteral("Command18"), QStringLiteral("UP  DATE"),
                          QStringLiteral("Met à jour l'enregistrement de cette vue..."));
     m_command19 = bouton(QStringLiteral("Command19"), QStringLiteral("AJOUTE"),
                          QStringLiteral("Ajoute cet enregistrement dans la base de donnée pour cette vue."));
-    m_command18->hide();
-    m_command19->hide();
-    colDroite->addLayout(enLigne({m_command18, m_command19}));
-    m_textA = new QTextEdit;
-    m_textA->setObjectName(QStringLiteral("TextA"));
-    m_textA->setReadOnly(true);
-    m_textA->hide();
-    fondTexte(true);
-    colDroite->addWidget(m_textA, 1);
-    colDroite->addStretch();
-    bas->addLayout(colDroite, 2);
+    for (QPushButton* b : {m_command18, m_command19}) {
+        b->setParent(centre);
+        b->setFixedWidth(Twips::versPixels(255));
+        b->setMinimumHeight(0);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+        b->hide();
+    }
+    m_pendule = new Pendule(centre);
+    m_pendule->move(Twips::versPixels(QPoint(12225, 7170)));
+    m_texte = new EditeurTexte(m_textA, m_frame3, this);
+    m_texte->setLongueurStockee([this]() -> std::optional<qsizetype> {
+        const std::optional<QVariant> texte = Data1().champ(QStringLiteral("Texte"));
+        if (!texte || texte->isNull())
+            return std::nullopt;
+        return texte->toString().size();
+    });
+    m_disposition = new DispositionEditeur(
+        {this, m_textA, m_frame3, m_command18, m_command19, m_frame1, m_fvue, m_vue, m_picture1, m_pendule}, this);
+    m_nettoyage = new NettoyageBase(Data1(), this);
 
     // Frames of the server notes and of the versions, hidden until used.
     m_fraNote = new QFrame(centre);
@@ -471,6 +496,9 @@ void Organisate::construire()
     connect(m_command19, &QPushButton::clicked, this, &Organisate::AjouteTexte);
     connect(m_command20, &QPushButton::clicked, this, &Organisate::ouvreBD);
     connect(m_base, &BaseActive::sauvegardeChangee, this, &Organisate::montreSauvegarde);
+    connect(m_texte, &EditeurTexte::sauvegardeDemandee, this, &Organisate::sauveTexte);
+    connect(m_texte, &EditeurTexte::nettoyageDemande, this, &Organisate::nettoieBase);
+    connect(m_disposition, &DispositionEditeur::rechargeImage, this, &Organisate::rechargeImage);
     for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
         connect(b, &QPushButton::clicked, this, [this, b] { LanceOutil(b->objectName(), this); });
     for (QPushButton* b : {m_command8, m_command9})
@@ -513,9 +541,7 @@ bool Organisate::demarrer(const QString& ligneCommande)
     sAppNom() = lit(sectionChemin, QStringLiteral("AppNom"));
     QCoreApplication::processEvents();
     CheminProg = lit(sectionChemin, QStringLiteral("CheminVuzaz"));
-    TX = 12255;
-    TY = 5970;
-    PlaceTexte(this, false);
+    m_disposition->initialise();
     BullesAide::ranger(this);
     m_file1->setMotif(QStringLiteral("*.SQD"));
     QString dossier = lit(sectionChemin, QStringLiteral("CheminOrg"));
@@ -538,13 +564,12 @@ bool Organisate::demarrer(const QString& ligneCommande)
         basculeTexte();
     if (!ligneCommande.trimmed().isEmpty())
         OuvreLigneCommande(ligneCommande);
-    InitCouleurs(this);
+    m_frame3->InitCouleurs();
     const bool bulles = lit(QStringLiteral("DATA"), QStringLiteral("infobulle"), QStringLiteral("1")).trimmed().toInt() != 0;
     if (bulles && !m_check1->isChecked()) {
         m_check1->setChecked(true);
         basculeBulles();
     }
-    InitPendule(this);
     show();
     VerifieVersions(this);
     return true;
@@ -1013,8 +1038,10 @@ bool Organisate::texteVisible() const
 void Organisate::basculeTexte()
 {
     m_textA->setVisible(!texteVisible());
-    if (!texteVisible())
+    if (!texteVisible()) {
         m_base->setSauvegarde(BaseActive::Sauvegarde::Aucune);
+        m_frame3->hide();
+    }
     if (m_editeur->selection() >= 0) {
         m_list1->setFocus();
         afficheLigne();
@@ -1027,21 +1054,65 @@ void Organisate::montreSauvegarde(BaseActive::Sauvegarde sauvegarde)
     m_command19->setVisible(sauvegarde == BaseActive::Sauvegarde::Ajout);
 }
 
-void Organisate::fondTexte(bool enregistre)
+void Organisate::sauveTexte()
 {
-    fond(m_textA, enregistre ? blanc : rougePale);
+    // The save that applies: "UP  DATE", else "AJOUTE", else none.
+    if (m_base->sauvegarde() == BaseActive::Sauvegarde::MiseAJour)
+        MetAJourTexte();
+    else if (m_base->sauvegarde() == BaseActive::Sauvegarde::Ajout)
+        AjouteTexte();
+}
+
+void Organisate::nettoieBase()
+{
+    if (!texteVisible() || m_editeur->entrees().isEmpty())
+        return;
+    if (m_nettoyage->enCours()) {
+        Dialogues::courant().bip();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const NettoyageBase::Bilan bilan = m_nettoyage->nettoyer(AtaDuVuzaz(m_editeur->chemin(), m_editeur->fichierSQD()),
+                                                             m_editeur->entrees());
+    QApplication::restoreOverrideCursor();
+    AfficheMAJ();
+    if (m_editeur->selection() >= 0)
+        afficheLigne();
+    Dialogues::courant().message(this, NettoyageBase::rapport(bilan), QStringLiteral("Nettoyage base de donnée."),
+                                 bilan.laisses.isEmpty() ? Dialogues::Icone::Information
+                                                         : Dialogues::Icone::Exclamation);
+    m_textA->setFocus();
+}
+
+void Organisate::rechargeImage()
+{
+    montreImage(CheminImage);
+    m_file2->rafraichir();
 }
 
 void Organisate::ChargeTexte()
 {
     m_texteEndommage = false;
-    LecteurRtf::charger(m_textA->document(), QString());
+    m_texte->charger(QString());
     const QString entree = m_editeur->ligneSelectionnee();
     const BaseActive::Chargement chargement =
         m_base->ChargeTexte(m_editeur->chemin(), m_editeur->fichierSQD(), entree);
-    fondTexte(true);
+    m_frame3->setVisible(texteVisible());
+    if (chargement.rtf && chargement.rtf->size() > BaseTexte::tailleMaxTexte) {
+        // Too long to show or to be saved again: left as it is.
+        m_base->setSauvegarde(BaseActive::Sauvegarde::Aucune);
+        m_texte->marque(false);
+        Dialogues::courant().message(this,
+                                     QStringLiteral("Le texte de la vue « %1 » est trop long pour être affiché (%2 "
+                                                    "caractères, au plus %3) : il reste tel quel dans la base.")
+                                         .arg(entree)
+                                         .arg(chargement.rtf->size())
+                                         .arg(BaseTexte::tailleMaxTexte),
+                                     titreBase, Dialogues::Icone::Exclamation);
+        return;
+    }
     if (chargement.rtf) {
-        const LecteurRtf::Bilan bilan = LecteurRtf::charger(m_textA->document(), *chargement.rtf);
+        const LecteurRtf::Bilan bilan = m_texte->charger(*chargement.rtf);
         if (!bilan.complet) {
             m_texteEndommage = true;
             Dialogues::courant().message(
@@ -1080,11 +1151,11 @@ void Organisate::MetAJourTexte()
             != Dialogues::Reponse::Oui)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const BaseActive::Resultat r = m_base->MetAJourTexte(entree, EcrivainRtf::ecrire(*m_textA->document()));
+    const BaseActive::Resultat r = m_base->MetAJourTexte(entree, m_texte->rtf());
     if (r.blancAjoute)
-        LecteurRtf::charger(m_textA->document(), r.rtf);
+        m_texte->charger(r.rtf);
     // A text whose empty form was refused stays marked, as written with a blank.
-    fondTexte(r.fait && !r.blancAjoute);
+    m_texte->marque(r.fait && !r.blancAjoute);
     m_list1->setFocus();
     QApplication::restoreOverrideCursor();
     if (!r.fait) {
@@ -1098,20 +1169,20 @@ void Organisate::MetAJourTexte()
 void Organisate::AjouteTexte()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString rtf = EcrivainRtf::ecrire(*m_textA->document());
+    const QString rtf = m_texte->rtf();
     const BaseActive::Resultat r = m_base->AjouteTexte(m_editeur->ligneSelectionnee(), rtf);
     if (r.rtf != rtf)
-        LecteurRtf::charger(m_textA->document(), r.rtf);
+        m_texte->charger(r.rtf);
     QApplication::restoreOverrideCursor();
     if (!r.fait) {
+        m_texte->marque(false);
         echecEnregistrement(r.erreur);
-        fondTexte(false);
         return;
     }
     if (r.tableCreee)
         Dialogues::courant().message(this, QStringLiteral("La Table ") + m_base->Ata() + QStringLiteral(" a été créée"),
                                      QStringLiteral("Information"), Dialogues::Icone::Aucune, Dialogues::Boutons::Ok);
-    fondTexte(true);
+    m_texte->marque(true);
     m_list1->setFocus();
     AfficheMAJ();
 }

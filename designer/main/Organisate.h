@@ -7,8 +7,13 @@
 #include <QStringList>
 #include <memory>
 
+class BarreTexte;
 class CadreProgramme;
 class ControleDonnees;
+class DispositionEditeur;
+class EditeurTexte;
+class NettoyageBase;
+class Pendule;
 class EditeurDeroule;
 class InstanceUnique;
 class ListeDossiers;
@@ -29,8 +34,10 @@ class QTextEdit;
 // instructor text of the selected view, the new course, the hand-off of the
 // course to the player, and the course server (text base upload, server
 // picture). The rules live in EditeurDeroule, RenommageVue, BaseActive,
-// NouveauCours, RemiseCours and TransfertBase; this window shows them and
-// asks the author's questions.
+// NouveauCours, RemiseCours and TransfertBase, the view-text editor in
+// EditeurTexte (toolbar BarreTexte, cleaning pass NettoyageBase) and its
+// layouts and clock in DispositionEditeur and Pendule; this window shows
+// them and asks the author's questions.
 class Organisate : public QMainWindow {
     Q_OBJECT
 public:
@@ -50,8 +57,6 @@ public:
     QString db;
     QString CheminProg;
     QString CheminImage;
-    double TX = 12255;
-    double TY = 5970;
     bool TestEnRoute = false;
     // The picture on show in `Vue` (null when none).
     QImage imageVue() const { return m_image; }
@@ -80,6 +85,9 @@ public:
     void MarqueBaseProtegee();
     // Lets the author choose the active base ("Base").
     void ChoisitBase();
+    // The view-text editor and its layouts.
+    EditeurTexte& texte() const { return *m_texte; }
+    DispositionEditeur& disposition() const { return *m_disposition; }
     // Loads the selected view's text into the editor `TextA`.
     void ChargeTexte();
     // "UP  DATE": rewrites the view's row with the editor's text.
@@ -155,7 +163,9 @@ private:
     void basculeTexte();
     bool texteVisible() const;
     void montreSauvegarde(BaseActive::Sauvegarde sauvegarde);
-    void fondTexte(bool enregistre);
+    void sauveTexte();
+    void nettoieBase();
+    void rechargeImage();
     void echecEnregistrement(const ErreurBase& erreur);
     void nouveauCours();
     void ouvreBD();
@@ -206,4 +216,11 @@ private:
     QGroupBox *m_frame2 = nullptr, *m_frame4 = nullptr;
     QFrame *m_fraNote = nullptr, *m_frame5 = nullptr;
     QTextEdit* m_textA = nullptr;
+    QWidget *m_frame1 = nullptr, *m_picture1 = nullptr;
+    QFrame* m_fvue = nullptr;
+    BarreTexte* m_frame3 = nullptr;
+    Pendule* m_pendule = nullptr;
+    EditeurTexte* m_texte = nullptr;
+    DispositionEditeur* m_disposition = nullptr;
+    NettoyageBase* m_nettoyage = nullptr;
 };
