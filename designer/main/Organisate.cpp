@@ -3,8 +3,8 @@
 #include "BarreTexte.h"
 #include "DispositionEditeur.h"
 #include "EditeurTexte.h"
-#include "NettoyageBase.h"
 #include "Pendule.h"
+#include "TexteVue.h"
 #include "TexteBrut.h"
 #include "BD.h"
 #include "BullesAide.h"
@@ -168,7 +168,6 @@ void Organisate::construire()
     // Course-file lists and the program's buttons.
     auto* fichier = new QGroupBox(QStringLiteral("Fichier Vuzaz"));
     fichier->setObjectName(QStringLiteral("Frame1"));
-    m_frame1 = fichier;
     auto* colFichier = new QVBoxLayout(fichier);
     m_drive1 = new ListeLecteurs;
     m_drive1->setObjectName(QStringLiteral("Drive1"));
@@ -364,10 +363,10 @@ void Organisate::construire()
     ligneChemin->addWidget(m_labChem, 1);
     principal->addWidget(m_label7);
     principal->addSpacing(Twips::versPixels(11145 - 5250));
-    m_fvue = new QFrame(centre);
-    m_fvue->setObjectName(QStringLiteral("Fvue"));
+    auto* fvue = new QFrame(centre);
+    fvue->setObjectName(QStringLiteral("Fvue"));
     m_vue = etiquette(QStringLiteral("Vue"));
-    m_vue->setParent(m_fvue);
+    m_vue->setParent(fvue);
     m_vue->setScaledContents(true);
     auto* surVue = new QGridLayout(m_vue);
     surVue->setContentsMargins(0, 0, 0, 0);
@@ -376,11 +375,11 @@ void Organisate::construire()
     surVue->addWidget(m_iweb, 0, 0, Qt::AlignRight | Qt::AlignBottom);
     m_programme = new CadreProgramme;
     surVue->addWidget(m_programme, 0, 0);
-    m_picture1 = new QWidget(centre);
-    m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->setGeometry(Twips::versPixels(0, 10575, 16000, 570));
-    fond(m_picture1, palette().color(QPalette::Button));
-    m_picture1->hide();
+    auto* picture1 = new QWidget(centre);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setGeometry(Twips::versPixels(0, 10575, 16000, 570));
+    fond(picture1, palette().color(QPalette::Button));
+    picture1->hide();
 
     auto* droite = new QWidget(centre);
     droite->setGeometry(Twips::versPixels(8640, 5250, 3500, 5800));
@@ -423,8 +422,8 @@ void Organisate::construire()
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
         b->hide();
     }
-    m_pendule = new Pendule(centre);
-    m_pendule->move(Twips::versPixels(QPoint(12225, 7170)));
+    auto* pendule = new Pendule(centre);
+    pendule->move(Twips::versPixels(QPoint(12225, 7170)));
     m_texte = new EditeurTexte(m_textA, m_frame3, this);
     m_texte->setLongueurStockee([this]() -> std::optional<qsizetype> {
         const std::optional<QVariant> texte = Data1().champ(QStringLiteral("Texte"));
@@ -433,8 +432,8 @@ void Organisate::construire()
         return texte->toString().size();
     });
     m_disposition = new DispositionEditeur(
-        {this, m_textA, m_frame3, m_command18, m_command19, m_frame1, m_fvue, m_vue, m_picture1, m_pendule}, this);
-    m_nettoyage = new NettoyageBase(Data1(), this);
+        {this, m_textA, m_frame3, m_command18, m_command19, fichier, fvue, m_vue, picture1, pendule}, this);
+    m_vueTexte = new TexteVue(*m_base, *m_texte, this, m_list1, this);
 
     // Frames of the server notes and of the versions, hidden until used.
     m_fraNote = new QFrame(centre);
@@ -496,7 +495,9 @@ void Organisate::construire()
     connect(m_command19, &QPushButton::clicked, this, &Organisate::AjouteTexte);
     connect(m_command20, &QPushButton::clicked, this, &Organisate::ouvreBD);
     connect(m_base, &BaseActive::sauvegardeChangee, this, &Organisate::montreSauvegarde);
-    connect(m_texte, &EditeurTexte::sauvegardeDemandee, this, &Organisate::sauveTexte);
+    connect(m_texte, &EditeurTexte::sauvegardeDemandee, this,
+            [this] { m_vueTexte->sauve(m_editeur->ligneSelectionnee()); });
+    connect(m_vueTexte, &TexteVue::baseChangee, this, &Organisate::AfficheMAJ);
     connect(m_texte, &EditeurTexte::nettoyageDemande, this, &Organisate::nettoieBase);
     connect(m_disposition, &DispositionEditeur::rechargeImage, this, &Organisate::rechargeImage);
     for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
@@ -1054,33 +1055,11 @@ void Organisate::montreSauvegarde(BaseActive::Sauvegarde sauvegarde)
     m_command19->setVisible(sauvegarde == BaseActive::Sauvegarde::Ajout);
 }
 
-void Organisate::sauveTexte()
-{
-    // The save that applies: "UP  DATE", else "AJOUTE", else none.
-    if (m_base->sauvegarde() == BaseActive::Sauvegarde::MiseAJour)
-        MetAJourTexte();
-    else if (m_base->sauvegarde() == BaseActive::Sauvegarde::Ajout)
-        AjouteTexte();
-}
-
 void Organisate::nettoieBase()
 {
-    if (!texteVisible() || m_editeur->entrees().isEmpty())
-        return;
-    if (m_nettoyage->enCours()) {
-        Dialogues::courant().bip();
-        return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const NettoyageBase::Bilan bilan = m_nettoyage->nettoyer(AtaDuVuzaz(m_editeur->chemin(), m_editeur->fichierSQD()),
-                                                             m_editeur->entrees());
-    QApplication::restoreOverrideCursor();
-    AfficheMAJ();
-    if (m_editeur->selection() >= 0)
+    if (texteVisible() && m_vueTexte->nettoie(m_editeur->chemin(), m_editeur->fichierSQD(), m_editeur->entrees())
+        && m_editeur->selection() >= 0)
         afficheLigne();
-    Dialogues::courant().message(this, NettoyageBase::rapport(bilan), QStringLiteral("Nettoyage base de donnée."),
-                                 bilan.laisses.isEmpty() ? Dialogues::Icone::Information
-                                                         : Dialogues::Icone::Exclamation);
     m_textA->setFocus();
 }
 
@@ -1092,99 +1071,18 @@ void Organisate::rechargeImage()
 
 void Organisate::ChargeTexte()
 {
-    m_texteEndommage = false;
-    m_texte->charger(QString());
-    const QString entree = m_editeur->ligneSelectionnee();
-    const BaseActive::Chargement chargement =
-        m_base->ChargeTexte(m_editeur->chemin(), m_editeur->fichierSQD(), entree);
     m_frame3->setVisible(texteVisible());
-    if (chargement.rtf && chargement.rtf->size() > BaseTexte::tailleMaxTexte) {
-        // Too long to show or to be saved again: left as it is.
-        m_base->setSauvegarde(BaseActive::Sauvegarde::Aucune);
-        m_texte->marque(false);
-        Dialogues::courant().message(this,
-                                     QStringLiteral("Le texte de la vue « %1 » est trop long pour être affiché (%2 "
-                                                    "caractères, au plus %3) : il reste tel quel dans la base.")
-                                         .arg(entree)
-                                         .arg(chargement.rtf->size())
-                                         .arg(BaseTexte::tailleMaxTexte),
-                                     titreBase, Dialogues::Icone::Exclamation);
-        return;
-    }
-    if (chargement.rtf) {
-        const LecteurRtf::Bilan bilan = m_texte->charger(*chargement.rtf);
-        if (!bilan.complet) {
-            m_texteEndommage = true;
-            Dialogues::courant().message(
-                this,
-                QStringLiteral("Le texte de la vue « %1 » est endommagé (%2) : il est affiché jusqu'où il a pu être lu. "
-                               "Le texte enregistré reste tel quel tant que vous ne le remplacez pas.")
-                    .arg(entree, bilan.anomalie),
-                QStringLiteral("Texte endommagé"), Dialogues::Icone::Exclamation);
-        }
-    } else if (!BaseActive::sansTexte(chargement.erreur)) {
-        Dialogues::courant().message(this,
-                                     QStringLiteral("Le texte de la vue « %1 » n'a pas pu être lu.\r\n%2")
-                                         .arg(entree, chargement.erreur.message),
-                                     titreBase, Dialogues::Icone::Exclamation);
-    }
-}
-
-void Organisate::echecEnregistrement(const ErreurBase& erreur)
-{
-    Dialogues::courant().bip();
-    Dialogues::courant().message(this, QStringLiteral("Donnée non enregistrée"), erreur.message,
-                                 Dialogues::Icone::Critique);
+    m_vueTexte->charger(m_editeur->chemin(), m_editeur->fichierSQD(), m_editeur->ligneSelectionnee());
 }
 
 void Organisate::MetAJourTexte()
 {
-    const QString entree = m_editeur->ligneSelectionnee();
-    if (m_texteEndommage
-        && Dialogues::courant().message(
-               this,
-               QStringLiteral("Le texte enregistré de la vue « %1 » est endommagé : l'enregistrer le remplacera par ce "
-                              "qui en est affiché. Continuer ?")
-                   .arg(entree),
-               QStringLiteral("Texte endommagé"), Dialogues::Icone::Question, Dialogues::Boutons::OuiNon,
-               Dialogues::Reponse::Non)
-            != Dialogues::Reponse::Oui)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const BaseActive::Resultat r = m_base->MetAJourTexte(entree, m_texte->rtf());
-    if (r.blancAjoute)
-        m_texte->charger(r.rtf);
-    // A text whose empty form was refused stays marked, as written with a blank.
-    m_texte->marque(r.fait && !r.blancAjoute);
-    m_list1->setFocus();
-    QApplication::restoreOverrideCursor();
-    if (!r.fait) {
-        echecEnregistrement(r.erreur);
-        return;
-    }
-    m_texteEndommage = false;
-    AfficheMAJ();
+    m_vueTexte->metAJour(m_editeur->ligneSelectionnee());
 }
 
 void Organisate::AjouteTexte()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString rtf = m_texte->rtf();
-    const BaseActive::Resultat r = m_base->AjouteTexte(m_editeur->ligneSelectionnee(), rtf);
-    if (r.rtf != rtf)
-        m_texte->charger(r.rtf);
-    QApplication::restoreOverrideCursor();
-    if (!r.fait) {
-        m_texte->marque(false);
-        echecEnregistrement(r.erreur);
-        return;
-    }
-    if (r.tableCreee)
-        Dialogues::courant().message(this, QStringLiteral("La Table ") + m_base->Ata() + QStringLiteral(" a été créée"),
-                                     QStringLiteral("Information"), Dialogues::Icone::Aucune, Dialogues::Boutons::Ok);
-    m_texte->marque(true);
-    m_list1->setFocus();
-    AfficheMAJ();
+    m_vueTexte->ajoute(m_editeur->ligneSelectionnee());
 }
 
 void Organisate::ouvreBD()

@@ -12,8 +12,7 @@ class CadreProgramme;
 class ControleDonnees;
 class DispositionEditeur;
 class EditeurTexte;
-class NettoyageBase;
-class Pendule;
+class TexteVue;
 class EditeurDeroule;
 class InstanceUnique;
 class ListeDossiers;
@@ -34,8 +33,8 @@ class QTextEdit;
 // instructor text of the selected view, the new course, the hand-off of the
 // course to the player, and the course server (text base upload, server
 // picture). The rules live in EditeurDeroule, RenommageVue, BaseActive,
-// NouveauCours, RemiseCours and TransfertBase, the view-text editor in
-// EditeurTexte (toolbar BarreTexte, cleaning pass NettoyageBase) and its
+// NouveauCours, RemiseCours and TransfertBase, the view's text in TexteVue
+// and EditeurTexte (toolbar BarreTexte, cleaning pass NettoyageBase), its
 // layouts and clock in DispositionEditeur and Pendule; this window shows
 // them and asks the author's questions.
 class Organisate : public QMainWindow {
@@ -163,10 +162,8 @@ private:
     void basculeTexte();
     bool texteVisible() const;
     void montreSauvegarde(BaseActive::Sauvegarde sauvegarde);
-    void sauveTexte();
     void nettoieBase();
     void rechargeImage();
-    void echecEnregistrement(const ErreurBase& erreur);
     void nouveauCours();
     void ouvreBD();
     // The player and the course server (OrganisateVuzaz.cpp, OrganisateServeur.cpp).
@@ -182,9 +179,6 @@ private:
 
     EditeurDeroule* m_editeur = nullptr;
     BaseActive* m_base = nullptr;
-    // The text on show was read from a damaged RTF: saving it replaces the
-    // stored text only once the author agrees.
-    bool m_texteEndommage = false;
     std::unique_ptr<InstanceUnique> m_instance;
     QImage m_image;
     bool m_termine = false;
@@ -216,11 +210,8 @@ private:
     QGroupBox *m_frame2 = nullptr, *m_frame4 = nullptr;
     QFrame *m_fraNote = nullptr, *m_frame5 = nullptr;
     QTextEdit* m_textA = nullptr;
-    QWidget *m_frame1 = nullptr, *m_picture1 = nullptr;
-    QFrame* m_fvue = nullptr;
     BarreTexte* m_frame3 = nullptr;
-    Pendule* m_pendule = nullptr;
     EditeurTexte* m_texte = nullptr;
     DispositionEditeur* m_disposition = nullptr;
-    NettoyageBase* m_nettoyage = nullptr;
+    TexteVue* m_vueTexte = nullptr;
 };
