@@ -161,9 +161,13 @@ void Organisate::construire()
     // view-text editor and the frames below are placed in twips, as the
     // layouts move them (DispositionEditeur).
     auto* principal = new QVBoxLayout(centre);
-    principal->setContentsMargins(6, 6, 6, 0);
-    auto* haut = new QHBoxLayout;
-    principal->addLayout(haut, 1);
+    principal->setContentsMargins(6, 4, 6, 0);
+    principal->setSpacing(2);
+    auto* dessus = new QWidget;
+    dessus->setFixedHeight(Twips::versPixels(5250 - 330));
+    auto* haut = new QHBoxLayout(dessus);
+    haut->setContentsMargins(0, 0, 0, 0);
+    principal->addWidget(dessus);
 
     // Course-file lists and the program's buttons.
     auto* fichier = new QGroupBox(QStringLiteral("Fichier Vuzaz"));
@@ -188,8 +192,7 @@ void Organisate::construire()
     colFichier->addWidget(m_dir1, 2);
     colFichier->addWidget(m_file1, 3);
     colFichier->addWidget(m_label11);
-    colFichier->addWidget(m_label10);
-    colFichier->addLayout(enLigne({m_cre, m_deblok}));
+    colFichier->addLayout(enLigne({m_label10, m_cre, m_deblok}));
     haut->addWidget(fichier, 3);
 
     // Available views.
@@ -214,9 +217,8 @@ void Organisate::construire()
                         QStringLiteral("Renomme le nom du fichier ou de la vue, du nom specifié dessous."));
     m_supressionImage = bouton(QStringLiteral("Supressionimage"), QStringLiteral("Supprimer >"),
                                QStringLiteral("Envoi dans la corbeille l'image selectionnée (dans la liste verte) ."));
-    colVues->addWidget(m_renImage);
     colVues->addWidget(m_text4);
-    colVues->addWidget(m_supressionImage);
+    colVues->addLayout(enLigne({m_renImage, m_supressionImage}));
     haut->addLayout(colVues, 3);
 
     // Insertion and the preview of the sequence.
@@ -362,7 +364,10 @@ void Organisate::construire()
     ligneChemin->addWidget(m_label5);
     ligneChemin->addWidget(m_labChem, 1);
     principal->addWidget(m_label7);
-    principal->addSpacing(Twips::versPixels(11145 - 5250));
+    // The picture and the editor take the rest, placed by the layouts.
+    auto* reserve = new QWidget;
+    reserve->setFixedHeight(Twips::versPixels(11145 - 5250));
+    principal->addWidget(reserve);
     auto* fvue = new QFrame(centre);
     fvue->setObjectName(QStringLiteral("Fvue"));
     m_vue = etiquette(QStringLiteral("Vue"));
@@ -445,6 +450,9 @@ void Organisate::construire()
 
     for (QPushButton* b : {m_enr, m_deblok, m_prog, m_btTest, m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
         b->setEnabled(false);
+    // The lists give way to the picture and the editor below them.
+    for (QWidget* liste : std::initializer_list<QWidget*>{m_dir1, m_file1, m_file2, m_list1})
+        liste->setMinimumHeight(Twips::versPixels(600));
 
     connect(m_drive1, &ListeLecteurs::lecteurChange, this, &Organisate::changeLecteur);
     connect(m_dir1, &ListeDossiers::cheminChange, this, &Organisate::changeDossier);
