@@ -12,9 +12,13 @@
 #include <QTimer>
 
 namespace {
+// A control's place in the window, in twips; the picture `Vue` is placed in its frame `Fvue`.
 QRect enTwips(const QWidget* w)
 {
-    const QRect g = w->geometry();
+    const QWidget* parent = w->parentWidget();
+    const QRect g = parent->objectName() == QStringLiteral("Fvue")
+                        ? w->geometry()
+                        : QRect(parent->mapTo(w->window(), w->geometry().topLeft()), w->size());
     return QRect(Twips::depuisPixels(g.x()), Twips::depuisPixels(g.y()), Twips::depuisPixels(g.width()),
                  Twips::depuisPixels(g.height()));
 }
