@@ -228,7 +228,12 @@ bool BarreTexte::eventFilter(QObject* objet, QEvent* evenement)
     const int couleur = image ? int(m_rtc.indexOf(image)) : -1;
     switch (evenement->type()) {
     case QEvent::MouseMove:
-    case QEvent::Enter: encadre(index >= 0 ? image : nullptr); break;
+    case QEvent::Enter:
+        encadre(index >= 0 ? image : nullptr);
+        // Not passed on to the frame, which would take the frame off again.
+        if (index >= 0)
+            return true;
+        break;
     case QEvent::MouseButtonPress:
         if (index >= 0) {
             m_maske->move(image->x() - (m_maske->width() - image->width()) / 2, m_maske->y());

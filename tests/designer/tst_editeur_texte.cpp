@@ -15,6 +15,7 @@
 #include "VerrouExclusif.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTimer>
@@ -112,6 +113,41 @@ private Q_SLOTS:
         QVERIFY(c<BarreTexte>("Frame3")->isVisible());
         QVERIFY(c<QPushButton>("Command18")->isVisible());
         VERIFIER_DIALOGUES();
+    }
+
+    // The image under the pointer is framed, no other; off the images, none.
+    void survol()
+    {
+        demarrerSur("V0101");
+        const auto cadres = [this] {
+            QStringList encadres;
+            for (int i = 0; i < 8; ++i)
+                if (c<QLabel>(QStringLiteral("RTB(%1)").arg(i))->frameShape() != QFrame::NoFrame)
+                    encadres << QString::number(i);
+            return encadres.join(',');
+        };
+        const auto survole = [this](const QString& nom) {
+            QWidget* w = c<QWidget>(nom);
+            const QPointF centre = QRectF(w->rect()).center();
+            QMouseEvent mouvement(QEvent::MouseMove, centre, w->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(w, &mouvement);
+        };
+        survole("RTB(1)");
+        QCOMPARE(cadres(), "1");
+        survole("RTB(7)");
+        QCOMPARE(cadres(), "7");
+        survole("RTC(3)");
+        QCOMPARE(cadres(), "");
+        survole("RTB(0)");
+        survole("Frame3");
+        QCOMPARE(cadres(), "");
+        // The mark shows over the image while it is pressed.
+        QTest::mousePress(c<QLabel>("RTB(4)"), Qt::LeftButton);
+        QVERIFY(c<QLabel>("Maske")->isVisible());
+        QCOMPARE(c<QLabel>("Maske")->geometry().center().x(), c<QLabel>("RTB(4)")->geometry().center().x());
+        QTest::mouseRelease(c<QLabel>("RTB(4)"), Qt::LeftButton);
+        QVERIFY(!c<QLabel>("Maske")->isVisible());
     }
 
     // Each image changes the selection ("Vanne", characters 0 to 5) and saves
