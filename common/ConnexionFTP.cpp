@@ -43,6 +43,8 @@ namespace {
 
 constexpr qint64 listeMaximum = 64 * 1024 * 1024;
 constexpr int pasAttenteMs = 25;
+// Bulk transfers move in blocks as large as the command line tool's.
+constexpr long tamponTransfert = 100 * 1024;
 
 void initialiserCurl()
 {
@@ -311,6 +313,10 @@ ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, secondes(delais.silenceMs));
     curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
+    if (a.transfert || a.reception) {
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, tamponTransfert);
+        curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, tamponTransfert);
+    }
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, a.erreur);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, recevoirEntete);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &a);
@@ -341,6 +347,7 @@ ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
 
     m_occupee = true;
     m_annule = false;
+    m_derniereAnnulee = false;
     const std::shared_ptr<bool> vivante = m_vivante;
     curl_multi_add_handle(multi, easy);
     QElapsedTimer silence;
@@ -408,6 +415,7 @@ ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
     }
 
     if (a.annule) {
+        m_derniereAnnulee = true;
         echec(QStringLiteral("Opération annulée."));
         return Fin::Echec;
     }
@@ -625,6 +633,50 @@ bool ConnexionFTP::envoyer(const QString& fichierLocal, const QString& chemin)
     a.source = source;
     a.tailleSource = ascii ? -1 : fichier.size();
     return executer(a) == Fin::Ok;
+}
+
+QString ConnexionFTP::nomProvisoire(const QString& cheminAbsolu)
+{
+    const qsizetype barre = cheminAbsolu.lastIndexOf(u'/');
+    return cheminAbsolu.left(barre + 1) + u'.' + cheminAbsolu.mid(barre + 1) + QStringLiteral(".envoi");
+}
+
+bool ConnexionFTP::deposer(const QString& fichierLocal, const QString& chemin)
+{
+    // The file goes up under a name of its own beside its place, then takes
+    // the place: a transfer cut short never leaves half a file where the
+    // stations would fetch it, nor in place of the good one.
+    const QString cible = cheminAbsolu(chemin);
+    if (cible.endsWith(u'/'))
+        return envoyer(fichierLocal, chemin);
+    const QString provisoire = nomProvisoire(cible);
+    const auto nettoyer = [this, &provisoire] {
+        const QString raison = m_erreur;
+        const bool annulee = m_derniereAnnulee;
+        m_nettoyage = true;
+        if (m_connectee && !m_occupee)
+            supprimerFichier(provisoire);
+        m_nettoyage = false;
+        m_erreur = raison;
+        m_derniereAnnulee = annulee;
+    };
+    if (!envoyer(fichierLocal, provisoire)) {
+        nettoyer();
+        return false;
+    }
+    if (renommer(provisoire, cible))
+        return true;
+    if (m_derniereAnnulee || !m_connectee) {
+        nettoyer();
+        return false;
+    }
+    // A server that renames onto no existing file, or lets no file be
+    // renamed: the file goes straight to its place, as such servers take it.
+    const bool envoye = envoyer(fichierLocal, chemin);
+    nettoyer();
+    if (envoye)
+        m_erreur.clear();
+    return envoye;
 }
 
 bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)

@@ -87,6 +87,15 @@ public:
     bool renommer(const QString& ancien, const QString& nouveau);
     // Sends a local file (native path); an existing server file is replaced.
     bool envoyer(const QString& fichierLocal, const QString& chemin);
+    // The same, replacing the server's file only once the whole file went
+    // up: it is sent as "." + name + ".envoi" beside its place, then renamed
+    // (straight to its place on a server that will not rename onto an
+    // existing file). A failed transfer leaves the server's file as it was
+    // and removes the partial copy when the server still answers; a
+    // cancelled one never falls back to sending straight to the place.
+    bool deposer(const QString& fichierLocal, const QString& chemin);
+    // The name a file goes up under before it takes its place.
+    static QString nomProvisoire(const QString& cheminAbsolu);
     // Fetches a server file into a local one (native path). The data goes to
     // a temporary file beside it, which takes the target's place only once
     // the whole file came: on any failure the previous local file is whole.
@@ -100,6 +109,11 @@ public:
     // Stops the call that is running (from a hook or a timer during it).
     void annuler() { m_annule = true; }
     bool occupee() const { return m_occupee; }
+    // True when the last call ended because it was cancelled.
+    bool derniereAnnulee() const { return m_derniereAnnulee; }
+    // True while deposer() removes the partial copy of a failed transfer:
+    // a hook that cancels calls may let this clean-up run.
+    bool enNettoyage() const { return m_nettoyage; }
     // Why the last call failed, in words fit for a log; never the password.
     QString erreur() const { return m_erreur; }
     // Puts back the reason of an earlier failure (after a clean-up call
@@ -127,6 +141,8 @@ private:
     bool m_connectee = false;
     bool m_occupee = false;
     bool m_annule = false;
+    bool m_derniereAnnulee = false;
+    bool m_nettoyage = false;
     bool m_fermerApres = false;
     bool m_utf8 = false;
     bool m_mlsd = false;

@@ -3,13 +3,15 @@
 
 #include <QObject>
 #include <QString>
-#include <memory>
+
+class EchangesServeur;
 
 // A download that runs on a worker thread while the window that asked for
 // it goes on: the event loop is never held, and the end is told by a
-// signal. One download at a time: starting another, abandoning, or
-// destroying the object drops the running transfer within about a second
-// and leaves no file behind.
+// signal. The one background download path of the player and the console,
+// over the programs' server worker (EchangesServeur). One download at a
+// time: starting another, abandoning, or destroying the object drops the
+// running transfer within about a second and leaves no file behind.
 class TelechargementFond : public QObject {
     Q_OBJECT
 public:
@@ -22,7 +24,7 @@ public:
     // schemes); a running fetch is abandoned first.
     void demarrer(const QString& adresse, const Telechargement::Options& options = {});
     void abandonner();
-    bool enCours() const { return m_courant != nullptr; }
+    bool enCours() const { return m_numero != 0; }
     // The address of the running fetch; empty when none runs.
     QString adresse() const { return m_adresse; }
 
@@ -33,8 +35,7 @@ Q_SIGNALS:
     void termine(const QString& adresse, const QString& fichier);
 
 private:
-    struct Transfert;
-    QString m_programme;
+    EchangesServeur* m_echanges = nullptr;
+    int m_numero = 0;
     QString m_adresse;
-    std::shared_ptr<Transfert> m_courant;
 };

@@ -37,6 +37,7 @@ bool telechargerVers(const QByteArray& adresse, const QString& natif, const Tele
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, options.blocage);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, options.totale);
+    curl_easy_setopt(c, CURLOPT_BUFFERSIZE, 100L * 1024L);
     if (options.abandon) {
         curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progression);
         curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options.abandon));
@@ -71,8 +72,12 @@ bool TelechargerNatif(const QString& adresse, const QString& natif, const Telech
         return false;
     if (QFileInfo(natif).isFile())
         QFile::remove(natif);
-    const QByteArray url = adresse.trimmed().toUtf8();
-    if (!url.isEmpty())
-        telechargerVers(url, natif, options);
+    RemplacerParTelechargement(adresse, natif, options);
     return QFileInfo(natif).isFile();
+}
+
+bool RemplacerParTelechargement(const QString& adresse, const QString& natif, const Telechargement::Options& options)
+{
+    const QByteArray url = adresse.trimmed().toUtf8();
+    return !natif.isEmpty() && !url.isEmpty() && telechargerVers(url, natif, options);
 }

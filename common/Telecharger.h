@@ -36,3 +36,7 @@ bool Telecharger(const QString& adresse, const QString& cheminLocal, const Telec
 // The same to a native path, which is taken as it is: it reads no settings
 // and maps no drive, so that a worker thread may run it.
 bool TelechargerNatif(const QString& adresse, const QString& natif, const Telechargement::Options& options);
+// Downloads to a native path, replacing the file there only once the whole
+// file came: on any failure the previous file is whole, or there is none.
+// Like TelechargerNatif, reads no settings and may run on any thread.
+bool RemplacerParTelechargement(const QString& adresse, const QString& natif, const Telechargement::Options& options);

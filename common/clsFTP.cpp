@@ -76,33 +76,7 @@ bool clsFTP::UploadFichier(const QString& sCheminLocal, const QString& sNomSurSi
 {
     ConnexionFTP* c = connexion();
     const QString local = natif(sCheminLocal);
-    if (!c || local.isEmpty())
-        return false;
-    // The file goes up under a name of its own beside its place, then takes
-    // the place: a transfer cut short never leaves half a file where the
-    // stations would fetch it, nor in place of the good one.
-    const QString cible = c->cheminAbsolu(sNomSurSite);
-    const qsizetype barre = cible.lastIndexOf(u'/');
-    const QString nom = cible.mid(barre + 1);
-    if (nom.isEmpty())
-        return c->envoyer(local, sNomSurSite);
-    const QString provisoire = cible.left(barre + 1) + u'.' + nom + QStringLiteral(".envoi");
-    if (!c->envoyer(local, provisoire)) {
-        const QString raison = c->erreur();
-        if (c->connectee() && !c->occupee())
-            c->supprimerFichier(provisoire);
-        c->setErreur(raison);
-        return false;
-    }
-    if (c->renommer(provisoire, cible))
-        return true;
-    // A server that renames onto no existing file, or lets no file be
-    // renamed: the file goes straight to its place, as such servers take it.
-    const bool envoye = c->envoyer(local, sNomSurSite);
-    const QString raison = c->erreur();
-    c->supprimerFichier(provisoire);
-    c->setErreur(envoye ? QString() : raison);
-    return envoye;
+    return c && !local.isEmpty() && c->deposer(local, sNomSurSite);
 }
 
 bool clsFTP::RenommeFichier(const QString& sAncienNom, const QString& sNouveauNom)

@@ -336,7 +336,7 @@ void CommandesSite::TelechargeDossier()
     const TransfertDossier::Issue issue = f.boucleTransfert(total, [&](int i) -> std::optional<qint64> {
         if (!TransfertFichier::telecharger(cles.at(i), dossierLocal, noms.at(i))) {
             // A file stopped by "Annuler" is not a failure.
-            if (moi && !f.CnDl && !f.m_fermetureDemandee)
+            if (moi && !f.CnDl && !f.fermetureDemandee())
                 f.journal(QStringLiteral("Téléchargement échoué de ") + noms.at(i), QStringLiteral("Ro"));
             return std::nullopt;
         }

@@ -160,7 +160,7 @@ void TransfertsGlisses::EnvoieDossier()
         if (TransfertFichier::envoyer(local, fichier, dossier + fichier))
             return QFileInfo(TransfertFichier::cheminLocal(local, fichier)).size();
         // A file stopped by "Annuler" is not a failure.
-        if (moi && !f.CnDl && !f.m_fermetureDemandee)
+        if (moi && !f.CnDl && !f.fermetureDemandee())
             f.journal(QStringLiteral("''Upload'' échoué de ") + fichier, QStringLiteral("Ro"));
         return std::nullopt;
     });

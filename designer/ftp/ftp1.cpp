@@ -92,26 +92,10 @@ EtatFTP& etat()
 }
 }
 
-// ---- Occupation ----------------------------------------------------------------
-
-ftp1::Occupation::Occupation(ftp1* fenetre)
-    : m_fenetre(fenetre)
-{
-    ++fenetre->m_occupe;
-}
-
-ftp1::Occupation::~Occupation()
-{
-    if (!m_fenetre)
-        return;
-    if (--m_fenetre->m_occupe == 0 && m_fenetre->m_fermetureDemandee)
-        QMetaObject::invokeMethod(m_fenetre.data(), &QWidget::close, Qt::QueuedConnection);
-}
-
 // ---- Construction -----------------------------------------------------------------
 
 ftp1::ftp1(QWidget* principale, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : FenetreOccupee(parent, Qt::Window)
     , m_principale(principale)
 {
     setObjectName(QStringLiteral("ftp1"));
@@ -473,7 +457,7 @@ void ftp1::charger()
         // Drawn before any question.
         montrer();
         QCoreApplication::processEvents();
-        if (!moi || m_fermetureDemandee)
+        if (!moi || fermetureDemandee())
             return;
         QuestionAppNom question;
         question.titre = QStringLiteral("Merci");
@@ -495,11 +479,11 @@ void ftp1::charger()
                 return;
         }
     }
-    if (m_fermetureDemandee)
+    if (fermetureDemandee())
         return;
     if (etat().sServeur.isEmpty() || etat().sUtilisateur.isEmpty() || etat().sMotDePasse.isEmpty()) {
         connecterParDialogue();
-        if (!moi || m_fermetureDemandee)
+        if (!moi || fermetureDemandee())
             return;
     }
     montrer();
@@ -551,7 +535,7 @@ void ftp1::connexionEchouee(bool pasDeSite)
 
 void ftp1::procedureConnexion()
 {
-    if (m_occupe)
+    if (occupe())
         return;
     const Occupation occupation(this);
     connecterParDialogue();
@@ -583,7 +567,7 @@ void ftp1::sablierConnexion()
 
 void ftp1::Reconnecte()
 {
-    if (m_occupe)
+    if (occupe())
         return;
     const Occupation occupation(this);
     const QPointer<ftp1> moi(this);
@@ -657,7 +641,7 @@ void ftp1::ChargeSite(const QString& chemin)
         if (!moi)
             return;
         // Leaving: the rest of the listing would not be seen.
-        if (m_fermetureDemandee)
+        if (fermetureDemandee())
             break;
     }
     m_LabNB[1]->setText(QString::number(m_arbres->nombreFichiers()) + fichiers);
@@ -681,7 +665,7 @@ QTreeWidgetItem* ftp1::fichierSurligne() const
 
 void ftp1::listerDossierChoisi()
 {
-    if (m_occupe)
+    if (occupe())
         return;
     const Occupation occupation(this);
     const QPointer<ftp1> moi(this);
@@ -968,7 +952,7 @@ TransfertDossier::Issue ftp1::boucleTransfert(int total,
     m_transfertDossier = true;
     TransfertDossier boucle;
     boucle.attendre = [moi] { return moi && moi->attendre(); };
-    boucle.arret = [moi] { return !moi || moi->CnDl || moi->m_fermetureDemandee; };
+    boucle.arret = [moi] { return !moi || moi->CnDl || moi->fermetureDemandee(); };
     boucle.transferer = transferer;
     boucle.progression = [moi](int fait, int total, double octets, double ecoule) {
         if (moi)
@@ -1083,7 +1067,7 @@ bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
     if (objet == m_trvSiteFil->viewport()) {
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
             // A size asked for while a command runs waits for nothing: refused.
-            if (!m_occupe)
+            if (!occupe())
                 appuiFichier(static_cast<QMouseEvent*>(evenement)->position().toPoint());
             return true;
         }
@@ -1094,26 +1078,14 @@ bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
 
 // ---- Closing ---------------------------------------------------------------------------------------
 
-void ftp1::closeEvent(QCloseEvent* evenement)
+void ftp1::arreterTravail()
 {
-    // A close during a command waits for its end (the server call running
-    // is stopped), then the window closes.
-    if (m_occupe > 0) {
-        m_fermetureDemandee = true;
-        if (ConnexionFTP* session = etat().hSession)
-            session->annuler();
-        evenement->ignore();
-        return;
-    }
-    partir();
-    evenement->accept();
+    if (ConnexionFTP* session = etat().hSession)
+        session->annuler();
 }
 
 void ftp1::partir()
 {
-    if (m_parti)
-        return;
-    m_parti = true;
     if (m_principale)
         m_principale->show();
     DossierTemp::supprimer();

@@ -1,5 +1,6 @@
 #pragma once
 #include "ArbresSite.h"
+#include "FenetreOccupee.h"
 #include "ReglesGlisser.h"
 #include "TransfertDossier.h"
 
@@ -59,7 +60,7 @@ class Sablier;
 // reaches the server is refused while another one runs, and closing the
 // window during one closes it as soon as that one ends. The window deletes
 // itself when it closes.
-class ftp1 : public QWidget {
+class ftp1 : public FenetreOccupee {
     Q_OBJECT
 public:
     // Settings of the designer's application.
@@ -104,7 +105,6 @@ public:
     // The highlighted server file, none when no file is highlighted.
     QTreeWidgetItem* fichierSurligne() const;
     ArbresSite& arbres() { return *m_arbres; }
-    bool occupe() const { return m_occupe > 0; }
 
     // The automatic-connection option ("Connexion Auto").
     bool connexionAuto() const;
@@ -125,7 +125,10 @@ public:
     std::function<void()> afficheConnexion;
 
 protected:
-    void closeEvent(QCloseEvent* evenement) override;
+    // A close during a command stops the server call running; the window
+    // closes once the command ends.
+    void arreterTravail() override;
+    void partir() override;
     void resizeEvent(QResizeEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -133,19 +136,6 @@ protected:
 private:
     friend class CommandesSite;
     friend class TransfertsGlisses;
-
-    // Counts the commands running; the last one to end closes the window
-    // when a close came meanwhile.
-    class Occupation {
-    public:
-        explicit Occupation(ftp1* fenetre);
-        ~Occupation();
-        Occupation(const Occupation&) = delete;
-        Occupation& operator=(const Occupation&) = delete;
-
-    private:
-        QPointer<ftp1> m_fenetre;
-    };
 
     void construire();
     void construireLocal();
@@ -230,7 +220,6 @@ private:
     // moves file i and answers its size, none when it failed.
     TransfertDossier::Issue boucleTransfert(int total, const std::function<std::optional<qint64>(int)>& transferer);
 
-    void partir();
 
     QPointer<QWidget> m_principale;
     std::unique_ptr<ArbresSite> m_arbres;
@@ -243,10 +232,7 @@ private:
     bool m_appuiGauche = false;
     bool m_transfertDossier = false;
     std::unique_ptr<Sablier> m_sablierConnexion;
-    int m_occupe = 0;
     bool m_listage = false;
-    bool m_fermetureDemandee = false;
-    bool m_parti = false;
     bool m_montree = false;
 
     QGroupBox *m_fraLocal = nullptr, *m_fraSite = nullptr, *m_fraAction = nullptr;

@@ -14,6 +14,7 @@ class DispositionEditeur;
 class EditeurTexte;
 class TexteVue;
 class EditeurDeroule;
+class EnvoiBaseServeur;
 class InstanceUnique;
 class ListeDossiers;
 class ListeFichiers;
@@ -183,7 +184,8 @@ private:
     QImage m_image;
     bool m_termine = false;
     bool m_remplissage = false;
-    bool m_envoiEnCours = false;
+    // The text base upload under way, if any.
+    EnvoiBaseServeur* m_envoi = nullptr;
 
     ListeLecteurs* m_drive1 = nullptr;
     ListeDossiers* m_dir1 = nullptr;

@@ -7,39 +7,28 @@
 #include "Organisate.h"
 #include "ParametresServeur.h"
 #include "ServeurVuzaz.h"
-#include "Telecharger.h"
-#include "TemporairePrive.h"
+#include "EnvoiBaseServeur.h"
+#include "EtatFTP.h"
+#include "TelechargementFond.h"
 #include "TransfertBase.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
 namespace {
 const QString attention = QStringLiteral("Attention");
-const QString impossibleConnexion = QStringLiteral("Impossible de se connecter");
-const QString envoiImpossible = QStringLiteral("Envoi de la base sur serveur impossible");
 }
 
 void Organisate::EnvoieBase()
 {
-    // The yields below let a second click in: one upload at a time.
-    if (m_envoiEnCours) {
+    // One upload at a time: the server works while the window goes on.
+    if (m_envoi) {
         Dialogues::courant().bip();
         return;
     }
-    m_envoiEnCours = true;
-    QPointer<Organisate> fenetre(this);
-    // Lets the event loop run once; false when the window went meanwhile.
-    const auto cede = [&fenetre] {
-        QCoreApplication::processEvents();
-        return !fenetre.isNull();
-    };
     Dialogues& dialogues = Dialogues::courant();
-    TransfertBase::preparerFTP();
 
     const QString code = m_command17->text();
     if (db.isEmpty() || code.size() != 3) {
@@ -60,84 +49,59 @@ void Organisate::EnvoieBase()
     }
 
     const std::optional<QDateTime> tamponLocal = TransfertBase::tamponDe(Data1());
-    if (!cede())
-        return;
     QuestionAppNom question;
     question.titre = QStringLiteral("Merci");
     question.proposerNomConnu = true;
     LitAppNom(question, this);
     LitParametresFTP(sAppNom(), this);
-    TransfertBase transfert(sAppNom(), db);
+    const EtatFTP& etat = EtatFTP::programme();
+    EchangesServeur::Compte compte;
+    compte.hote = etat.sServeur;
+    compte.utilisateur = etat.sUtilisateur;
+    compte.motDePasse = etat.sMotDePasse;
 
-    if (!TransfertBase::connecter()) {
-        m_labMAJ->setText(impossibleConnexion);
-        finEnvoi();
-        return;
-    }
-    transfert.recupererCopie();
-    if (!cede())
-        return;
-
-    if (!transfert.copieRecue()) {
-        m_labMAJ->setText(QStringLiteral("Récupération du fichier sur serveur Impossible"));
-        const QString texte =
-            QStringLiteral("Je n'arrive pas à récupérer la base sur le serveur; cela peut être du à une défaillance du "
-                           "réseau ou bien cette base ne s'y est jamais trouvée.\r\n"
-                           "- Cliquez sur ''NON'' pour annuler si vous n'êtes pas certains de detenir sur ce PC la base "
-                           "la plus à jour.\r\n"
-                           "- Cliquez sur ''OUI'' pour envoyer sans vérification cette base sur le serveur.");
-        if (dialogues.message(this, texte, QStringLiteral("Problème à distance"), Dialogues::Icone::Question,
-                              Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non)
-            == Dialogues::Reponse::Oui) {
-            FermeBase();
-            const bool envoye = transfert.envoyer();
-            if (!cede())
-                return;
-            m_labMAJ->setText(envoye ? QStringLiteral("Base chargée sur serveur.") : envoiImpossible);
+    EnvoiBaseServeur::Rappels rappels;
+    rappels.demander = [this](EnvoiBaseServeur::Question q) {
+        Dialogues& d = Dialogues::courant();
+        if (q == EnvoiBaseServeur::Question::Distance) {
+            const QString texte = QStringLiteral(
+                "Je n'arrive pas à récupérer la base sur le serveur; cela peut être du à une défaillance du "
+                "réseau ou bien cette base ne s'y est jamais trouvée.\r\n"
+                "- Cliquez sur ''NON'' pour annuler si vous n'êtes pas certains de detenir sur ce PC la base "
+                "la plus à jour.\r\n"
+                "- Cliquez sur ''OUI'' pour envoyer sans vérification cette base sur le serveur.");
+            return d.message(this, texte, QStringLiteral("Problème à distance"), Dialogues::Icone::Question,
+                             Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non)
+                == Dialogues::Reponse::Oui;
         }
+        return d.message(this,
+                         QStringLiteral("Votre base sur le serveur ftp n'est pas à jour, voulez vous charger votre "
+                                        "base de donnée locale sur le serveur ?"),
+                         QStringLiteral("Mise à jour"), Dialogues::Icone::Question, Dialogues::Boutons::OuiNon)
+            == Dialogues::Reponse::Oui;
+    };
+    rappels.etat = [this](const QString& texte) { m_labMAJ->setText(texte); };
+    rappels.fermerBase = [this] { FermeBase(); };
+    rappels.fin = [this] {
+        m_envoi->deleteLater();
+        m_envoi = nullptr;
+        unsetCursor();
         finEnvoi();
-        return;
-    }
-
-    const std::optional<QDateTime> tamponServeur = transfert.tamponCopie();
-    if (TransfertBase::serveurEnRetard(tamponServeur, tamponLocal)) {
-        if (dialogues.message(this,
-                              QStringLiteral("Votre base sur le serveur ftp n'est pas à jour, voulez vous charger votre "
-                                             "base de donnée locale sur le serveur ?"),
-                              QStringLiteral("Mise à jour"), Dialogues::Icone::Question, Dialogues::Boutons::OuiNon)
-            == Dialogues::Reponse::Oui) {
-            FermeBase();
-            if (!cede())
-                return;
-            // The connection may have lapsed while the question was open.
-            if (!TransfertBase::connecter()) {
-                m_labMAJ->setText(impossibleConnexion);
-            } else {
-                const bool envoye = transfert.envoyer();
-                if (!cede())
-                    return;
-                m_labMAJ->setText(envoye ? QStringLiteral("Serveur mis à jour") : envoiImpossible);
-            }
-        }
-    } else {
-        m_labMAJ->setText(QStringLiteral("Base sur serveur déjà à jour"));
-    }
-    finEnvoi();
+    };
+    // The window shows that it waits for the server, and refuses a second upload.
+    setCursor(Qt::BusyCursor);
+    m_envoi = new EnvoiBaseServeur(compte, sAppNom(), db, tamponLocal, std::move(rappels), this);
+    m_envoi->demarrer();
 }
 
 // The closing steps of every upload: the data control on the local base
-// again. The server's copy goes with the upload's TransfertBase.
+// again. The server's copy goes with the upload.
 void Organisate::finEnvoi()
 {
-    QPointer<Organisate> fenetre(this);
     FermeBase();
-    QCoreApplication::processEvents();
-    if (!fenetre)
-        return;
     OuvreBase();
     Data1().setSource(SourceEnregistrements::maj());
     Data1().rafraichir();
-    m_envoiEnCours = false;
 }
 
 void Organisate::AfficheImageServeur()
@@ -152,18 +116,33 @@ void Organisate::AfficheImageServeur()
     const QString adresse = ServeurVuzaz::adresseVue(site, encode(sAppNom()),
                                                      encode(CheminWindows::nom(CheminWindows::dossier(image))),
                                                      encode(CheminWindows::nom(image)));
-    const QString copie = TemporairePrive::nouveauFichier(Application, QStringLiteral("TMPOrg-"));
-    const bool recue = !copie.isEmpty() && Telecharger(adresse, copie);
-    if (recue)
-        montreImage(copie);
-    if (!copie.isEmpty())
-        QFile::remove(copie);
-    if (recue && !m_image.isNull()) {
-        m_iweb->show();
-        m_iweb->raise();
-        return;
+    // Fetched in the background; a later fetch takes the place of this one.
+    auto* telechargement = findChild<TelechargementFond*>(QStringLiteral("imageServeur"), Qt::FindDirectChildrenOnly);
+    if (!telechargement) {
+        telechargement = new TelechargementFond(Application, this);
+        telechargement->setObjectName(QStringLiteral("imageServeur"));
     }
-    // Nothing came, or nothing that is a picture: the local one again.
-    m_iweb->hide();
-    montreImage(image);
+    disconnect(telechargement, &TelechargementFond::termine, this, nullptr);
+    connect(telechargement, &TelechargementFond::termine, this, [this, image](const QString&, const QString& copie) {
+        unsetCursor();
+        if (CheminImage != image) {
+            // Another picture is on show meanwhile: it stays.
+            QFile::remove(copie);
+            return;
+        }
+        if (!copie.isEmpty()) {
+            montreImage(copie);
+            QFile::remove(copie);
+            if (!m_image.isNull()) {
+                m_iweb->show();
+                m_iweb->raise();
+                return;
+            }
+        }
+        // Nothing came, or nothing that is a picture: the local one again.
+        m_iweb->hide();
+        montreImage(image);
+    });
+    setCursor(Qt::BusyCursor);
+    telechargement->demarrer(adresse);
 }

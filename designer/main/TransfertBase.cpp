@@ -1,11 +1,9 @@
 #include "TransfertBase.h"
 #include "BaseTexte.h"
 #include "ControleDonnees.h"
-#include "EtatFTP.h"
 #include "ServeurVuzaz.h"
 #include "TamponMAJ.h"
 #include "TemporairePrive.h"
-#include "clsFTP.h"
 
 #include <QFileInfo>
 
@@ -33,54 +31,14 @@ TransfertBase::TransfertBase(const QString& appNom, const QString& db)
 
 TransfertBase::~TransfertBase() = default;
 
-void TransfertBase::preparerFTP()
-{
-    EtatFTP& etat = EtatFTP::programme();
-    if (!etat.hConnexion || !etat.oFTP)
-        etat.nouveauFTP();
-}
-
-bool TransfertBase::connecter()
-{
-    EtatFTP& etat = EtatFTP::programme();
-    if (!etat.oFTP)
-        etat.nouveauFTP();
-    return etat.oFTP->Connexion();
-}
-
 QString TransfertBase::copie() const
 {
     return m_dossier ? m_dossier->filePath(QStringLiteral("BaseTMP.mdb")) : QString();
 }
 
-bool TransfertBase::recupererCopie()
-{
-    EtatFTP& etat = EtatFTP::programme();
-    if (!m_dossier || !etat.oFTP)
-        return false;
-    return etat.oFTP->DownloadFichier(m_nomServeur, copie()) && copieRecue();
-}
-
 bool TransfertBase::copieRecue() const
 {
     return m_dossier && QFileInfo(copie()).isFile();
-}
-
-bool TransfertBase::envoyer()
-{
-    EtatFTP& etat = EtatFTP::programme();
-    if (!etat.oFTP)
-        return false;
-    if (!copieRecue()) {
-        // Never placed on this server: its folders may be missing too.
-        const QStringList dossiers = m_nomServeur.split(u'/', Qt::SkipEmptyParts);
-        QString chemin;
-        for (qsizetype i = 0; i + 1 < dossiers.size(); ++i) {
-            chemin += u'/' + dossiers[i];
-            etat.oFTP->CreeRepertoire(chemin);
-        }
-    }
-    return etat.oFTP->UploadFichier(m_db, m_nomServeur);
 }
 
 std::optional<QDateTime> TransfertBase::tamponCopie() const

@@ -7,13 +7,13 @@
 
 class ControleDonnees;
 
-// The work of the text base upload on the course server, without the
-// window and its questions: the server's name for the base, the program's
-// FTP connection, the server's copy fetched into a private temporary folder
-// (never a fixed file, so two uploads or two users never share it), the
-// last-change stamps of both bases, and the upload itself. The temporary
-// copy goes with the object. Nothing here shows a box or writes the local
-// base.
+// The rules of the text base upload on the course server, without the
+// window and its questions: the server's name for the base, where the
+// server's copy is fetched to (a private temporary folder, never a fixed
+// file, so two uploads or two users never share it) and the last-change
+// stamps of both bases. The temporary copy goes with the object. Nothing
+// here talks to the server (see EnvoiBaseServeur), shows a box or writes
+// the local base.
 class TransfertBase {
 public:
     // `appNom`: the player's application name; `db`: the local base
@@ -26,19 +26,11 @@ public:
     // "/" + AppNom + "/Vuzaz/Programmes/" + the base's file name.
     QString nomServeur() const { return m_nomServeur; }
 
-    // Makes sure the program holds an FTP instance: a new one when it has no
-    // connection.
-    static void preparerFTP();
-    // Logs in (again) with the program's server settings (EtatFTP).
-    static bool connecter();
-
-    // Fetches the server's copy of the base; true when it came whole. A
-    // failed or cut transfer leaves no copy.
-    bool recupererCopie();
+    // The native path the server's copy is fetched to; empty when no
+    // private folder could be made.
+    QString copie() const;
+    // True when the server's copy came.
     bool copieRecue() const;
-    // Sends the local base in the place of the server's copy; when there was
-    // no copy to fetch, the server's folders on the way are made first.
-    bool envoyer();
 
     // The stamp of the server's copy (none when it cannot be read).
     std::optional<QDateTime> tamponCopie() const;
@@ -50,8 +42,6 @@ public:
     static bool serveurEnRetard(const std::optional<QDateTime>& serveur, const std::optional<QDateTime>& local);
 
 private:
-    QString copie() const;
-
     QString m_db;
     QString m_nomServeur;
     std::unique_ptr<QTemporaryDir> m_dossier;

@@ -18,6 +18,9 @@
 #include "Sablier.h"
 #include "Twips.h"
 
+#include <optional>
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -59,7 +62,7 @@ QStringList textes(const QListWidget* liste)
 }
 
 Surv::Surv(QWidget* principale, LienBase base, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : FenetreOccupee(parent, Qt::Window)
     , m_principale(principale)
     , m_base(std::move(base))
 {
@@ -242,7 +245,7 @@ void Surv::charger()
     showMaximized();
     const QPointer<Surv> moi(this);
     QCoreApplication::processEvents();
-    if (!moi || m_parti)
+    if (!moi || parti())
         return;
     // The base is closed first, so that the lists show its folder as it
     // will be copied (without the base's lock file), and even when a saved
@@ -269,8 +272,8 @@ void Surv::charger()
 
 void Surv::retour()
 {
-    if (m_copieEnCours) {
-        m_departDemande = Depart::Retour;
+    if (occupe()) {
+        m_retourDemande = true;
         return;
     }
     ReglagesRegistre& reglages = ReglagesRegistre::courant();
@@ -279,25 +282,8 @@ void Surv::retour()
     close();
 }
 
-void Surv::closeEvent(QCloseEvent* evenement)
-{
-    // A close during an update waits for the file being copied: the run
-    // stops there and the window closes after it.
-    if (m_copieEnCours) {
-        if (m_departDemande == Depart::Aucun)
-            m_departDemande = Depart::Fermeture;
-        evenement->ignore();
-        return;
-    }
-    partir();
-    evenement->accept();
-}
-
 void Surv::partir()
 {
-    if (m_parti)
-        return;
-    m_parti = true;
     if (m_baseFermee && m_base.rouvrir)
         m_base.rouvrir();
     m_baseFermee = false;
@@ -432,7 +418,7 @@ void Surv::DrawProgress(int i, double echelle)
 
 void Surv::miseAJour()
 {
-    if (m_copieEnCours)
+    if (occupe())
         return;
     m_pb->effacer();
     if (m_list1->count() == 0)
@@ -456,17 +442,16 @@ void Surv::miseAJour()
     // The scale of the run: a comparison made meanwhile changes PBmax.
     const double echelle = PBmax;
     const QPointer<Surv> moi(this);
-    m_copieEnCours = true;
+    std::optional<Occupation> occupation(this);
     const MiseAJourDossier::Bilan bilan = MiseAJourDossier::executer(
         source, destination, noms,
         [this, &moi](int) {
             QCoreApplication::processEvents();
-            return moi && m_departDemande == Depart::Aucun;
+            return moi && !fermetureDemandee() && !m_retourDemande;
         },
         [this, echelle](int i) { DrawProgress(i, echelle); });
     if (!moi)
         return;
-    m_copieEnCours = false;
     if (bilan.fin == MiseAJourDossier::Fin::DisquePlein) {
         sablier.liberer();
         Dialogues::courant().message(this,
@@ -482,17 +467,15 @@ void Surv::miseAJour()
         montreNombres();
     }
     sablier.liberer();
-    const Depart depart = m_departDemande;
-    m_departDemande = Depart::Aucun;
-    if (depart == Depart::Retour)
+    // A close asked meanwhile happens as the run ends.
+    occupation.reset();
+    if (std::exchange(m_retourDemande, false) && !fermetureDemandee())
         retour();
-    else if (depart == Depart::Fermeture)
-        close();
 }
 
 void Surv::copieUnique(const QString& nom, bool relireListes)
 {
-    if (m_copieEnCours || nom.isEmpty())
+    if (occupe() || nom.isEmpty())
         return;
     Sablier sablier;
     MiseAJourDossier::copierUn(m_dir1->chemin(), m_dir2->chemin(), nom);

@@ -1,4 +1,5 @@
 #pragma once
+#include "FenetreOccupee.h"
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -28,7 +29,7 @@ class QPushButton;
 // closed, so that the base file can be copied like any other; "&Retour"
 // saves the two folders, and leaving in any way opens the base again and
 // shows the main window. The window deletes itself when it closes.
-class Surv : public QWidget {
+class Surv : public FenetreOccupee {
     Q_OBJECT
 public:
     // What the tool does to the main window's text database: close it while
@@ -64,12 +65,10 @@ public:
     static const QString cleDestination;
 
 protected:
-    void closeEvent(QCloseEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     enum class Volet { Source, Destination };
-    enum class Depart { Aucun, Retour, Fermeture };
 
     void construire();
     QPushButton* bouton(const QString& nom, const QString& texte, const QString& bulle = QString());
@@ -99,7 +98,7 @@ private:
     static bool estDeroule(const QString& nom);
     // Leaving.
     void retour();
-    void partir();
+    void partir() override;
 
     // Hooks of the course-file comparison (SurvComparaison.cpp).
     void choixComparaisonSource();
@@ -113,10 +112,9 @@ private:
     QPointer<QWidget> m_principale;
     LienBase m_base;
     bool m_baseFermee = false;
-    bool m_parti = false;
     bool m_chargement = false;
-    bool m_copieEnCours = false;
-    Depart m_departDemande = Depart::Aucun;
+    // "&Retour" came during an update: done once the run stopped.
+    bool m_retourDemande = false;
     Qt::MouseButton m_boutonListe1 = Qt::NoButton;
 
     ListeLecteurs *m_drive1 = nullptr, *m_drive2 = nullptr;

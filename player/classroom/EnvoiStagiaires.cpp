@@ -1,41 +1,48 @@
 #include "EnvoiStagiaires.h"
-#include "PUTsurFTP.h"
+#include "EchangesServeur.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
 namespace {
-// How long a stopped upload may take to let go of its connection.
-constexpr int liberationMs = 3000;
 constexpr int pasAttenteMs = 20;
+
+// The account of an upload, to tell when the worker must log in elsewhere.
+QString cleCompte(const EnvoiStagiaires::Envoi& e)
+{
+    return e.hote + u'\n' + e.utilisateur + u'\n' + e.motDePasse + u'\n' + QString::number(e.delais.connexionMs)
+        + u'\n' + QString::number(e.delais.silenceMs);
 }
+}
+
+EnvoiStagiaires::EnvoiStagiaires() = default;
+EnvoiStagiaires::~EnvoiStagiaires() = default;
 
 EnvoiStagiaires& EnvoiStagiaires::courant()
 {
     // Never destroyed: an upload may still report after the windows went.
     // When the application object goes, an upload still running is stopped
-    // and its thread waited for, so that none outlives the program's end.
+    // and its worker waited for, so that none outlives the program's end.
     static auto* e = [] {
         auto* nouveau = new EnvoiStagiaires;
-        qAddPostRoutine([] {
-            EnvoiStagiaires& c = courant();
-            c.m_attente.reset();
-            c.m_resultat = nullptr;
-            if (c.m_fil) {
-                c.m_etat->arret = true;
-                c.m_fil->wait(liberationMs);
-            }
-        });
+        qAddPostRoutine([] { courant().arreter(); });
         return nouveau;
     }();
     return *e;
 }
 
+void EnvoiStagiaires::arreter()
+{
+    m_attente.reset();
+    m_resultat = nullptr;
+    m_numero = 0;
+    m_echanges.reset();
+}
+
 void EnvoiStagiaires::envoyer(Envoi envoi)
 {
-    recolter();
-    if (m_fil) {
+    if (m_numero != 0) {
         m_attente = std::move(envoi);
         return;
     }
@@ -49,29 +56,31 @@ void EnvoiStagiaires::oublierAttente()
 
 void EnvoiStagiaires::lancer(Envoi envoi)
 {
-    // The library is readied here, on the main thread, before any upload
-    // thread can start.
-    ConnexionFTP::initialiserBibliotheque();
-    m_etat = std::make_shared<Etat>();
+    const QString compte = cleCompte(envoi);
+    if (!m_echanges || compte != m_compte) {
+        EchangesServeur::Compte c;
+        c.hote = envoi.hote;
+        c.utilisateur = envoi.utilisateur;
+        c.motDePasse = envoi.motDePasse;
+        c.passif = false;
+        c.ascii = true;
+        c.delais = envoi.delais;
+        c.connexionParCommande = true;
+        m_echanges = std::make_unique<EchangesServeur>(c, QStringLiteral("Vuzaz"));
+        m_compte = compte;
+        QObject::connect(m_echanges.get(), &EchangesServeur::termine, this,
+                         [this](const EchangesServeur::Resultat& r) {
+                             if (r.numero == m_numero)
+                                 recolter(r.reussi);
+                         });
+    }
     m_resultat = std::move(envoi.resultat);
-    envoi.resultat = nullptr;
-    m_fil = QThread::create([etat = m_etat, e = std::move(envoi)] {
-        etat->envoye = PUTsurFTP::PutFtpFileNatif(e.hote, e.utilisateur, e.motDePasse, e.dossier, e.nomDistant,
-                                                  e.fichier, e.delais, &etat->arret);
-    });
-    connect(m_fil, &QThread::finished, this, &EnvoiStagiaires::recolter);
-    m_fil->start();
+    m_numero = m_echanges->envoyer(envoi.fichier, envoi.nomDistant, envoi.dossier, true);
 }
 
-void EnvoiStagiaires::recolter()
+void EnvoiStagiaires::recolter(bool envoye)
 {
-    if (!m_fil || !m_fil->isFinished())
-        return;
-    m_fil->wait();
-    delete m_fil;
-    m_fil = nullptr;
-    const bool envoye = m_etat->envoye;
-    m_etat.reset();
+    m_numero = 0;
     const auto resultat = std::move(m_resultat);
     m_resultat = nullptr;
     if (m_attente) {
@@ -86,20 +95,24 @@ void EnvoiStagiaires::recolter()
 bool EnvoiStagiaires::terminer(int ms)
 {
     const QDeadlineTimer fin(ms);
-    while (true) {
-        recolter();
-        if (!m_fil)
-            return true;
-        if (fin.hasExpired())
-            break;
-        if (m_attente)
-            m_etat->arret = true;
-        m_fil->wait(pasAttenteMs);
+    while (occupe()) {
+        if (fin.hasExpired()) {
+            // Stopped: no result of it comes later.
+            m_attente.reset();
+            m_resultat = nullptr;
+            if (m_echanges)
+                m_echanges->annulerTout();
+            m_numero = 0;
+            return false;
+        }
+        if (m_attente && m_numero != 0) {
+            // The last command gets the whole time.
+            m_echanges->annuler(m_numero);
+            recolter(false);
+            continue;
+        }
+        QThread::msleep(pasAttenteMs);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    m_attente.reset();
-    m_etat->arret = true;
-    m_fil->wait(liberationMs);
-    recolter();
-    return false;
+    return true;
 }

@@ -3,12 +3,11 @@
 
 #include <QObject>
 #include <QString>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 
-class QThread;
+class EchangesServeur;
 
 // The uploads of the trainee-screen command file to the course server, made
 // on a thread of their own so that the player never waits for the server.
@@ -18,7 +17,8 @@ class QThread;
 // result of the ended one goes to its `resultat`.
 //
 // Everything here runs on the program's main thread but the upload itself,
-// which reads no setting and touches no widget: all it needs is in Envoi.
+// which the server worker (EchangesServeur) makes on its own thread: in
+// active mode and ASCII, one connection per command, straight to its name.
 class EnvoiStagiaires : public QObject {
     Q_OBJECT
 public:
@@ -42,7 +42,7 @@ public:
     // Forgets the upload waiting, if any; the one running goes on.
     void oublierAttente();
     // True while an upload runs or waits.
-    bool occupe() const { return m_fil != nullptr || m_attente.has_value(); }
+    bool occupe() const { return m_numero != 0 || m_attente.has_value(); }
     // For the end of the program: waits until no upload runs or waits, at
     // most `ms`, the program repainting and running its timers meanwhile
     // (no key or click). A running upload that a waiting one replaces is
@@ -52,17 +52,16 @@ public:
     bool terminer(int ms);
 
 private:
-    struct Etat {
-        std::atomic<bool> arret = false;
-        bool envoye = false;
-    };
-    EnvoiStagiaires() = default;
+    EnvoiStagiaires();
+    ~EnvoiStagiaires() override;
     void lancer(Envoi envoi);
-    // Takes the result of the upload when its thread is done.
-    void recolter();
+    // Takes the result of the upload when it ended.
+    void recolter(bool envoye);
+    void arreter();
 
-    QThread* m_fil = nullptr;
-    std::shared_ptr<Etat> m_etat;
+    std::unique_ptr<EchangesServeur> m_echanges;
+    QString m_compte;
+    int m_numero = 0;
     std::function<void(bool)> m_resultat;
     std::optional<Envoi> m_attente;
 };

@@ -15,12 +15,19 @@ class MonLatte;
 //
 // The picture comes from the player's view decoder, which has usually
 // decoded it ahead of time; it is never decoded on the window's thread.
-// While the view is fetched from the web site or decoded, and at the one
-// yield of the display, keys and moves are served: a later display then
-// takes the screen, and this one stops where it is, leaving no picture of
-// its own.
+// A view fetched from the web site comes on a
+// worker thread (TelechargementFond, one per window): afficher() returns at
+// once with the busy pointer on, and the display goes on from step 4 when
+// the view came or failed; keys and timers are served meanwhile. A later
+// display, or the end of the player, drops the fetch (no file is left), and
+// at the one yield of the display a later display may start: it then takes
+// the screen, and this one stops where it is.
 namespace AffichageImage {
 void afficher(MonLatte& m, const QString& entree);
+// True while the view on show is being fetched from the web site.
+bool enAttente(const MonLatte& m);
+// Drops the fetch of the view, if one runs; its display never goes on.
+void abandonner(MonLatte& m);
 // The page label of an entry: the entry without a three-letter extension
 // and its dot.
 QString etiquettePage(const QString& entree);

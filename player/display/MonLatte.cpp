@@ -350,6 +350,7 @@ void MonLatte::Terminer()
     // The last command ("End") reaches the stations before the command file
     // goes; a server out of reach holds the end no longer than its time-outs.
     FinEnvoisStagiaires();
+    AffichageImage::abandonner(*this);
     if (m_reglages.imageWeb) {
         const QString tmp = TelechargementVue::fichierTMP();
         if (!tmp.isEmpty())
@@ -487,6 +488,7 @@ void MonLatte::Affichage()
     const int etap = m_navigation.etap();
     const QString& chemin = m_navigation.chemin();
     const int numero = ++m_numeroAffichage;
+    AffichageImage::abandonner(*this);
     pointeurOccupe(true);
     InhibFocus = false;
     Frame2->hide();
@@ -526,7 +528,8 @@ void MonLatte::Affichage()
     }
     if (m_termine || numero != m_numeroAffichage)
         return; // a later display has the screen
-    pointeurOccupe(false);
+    if (!AffichageImage::enAttente(*this))
+        pointeurOccupe(false); // else the view fetched from the site ends the display
 }
 
 void MonLatte::anticiperVoisines()

@@ -1,11 +1,9 @@
 #pragma once
 #include <QString>
-#include <functional>
 
-// Fetching a view that is missing from the views folder from the course web
-// site, without holding up the player: the transfer runs on a worker thread
-// while the event loop keeps turning, so keys, the timer and a later move
-// are served meanwhile.
+// Where a view that is missing from the views folder is fetched from on the
+// course web site, where the copy is kept and how long the fetch may take
+// (the fetch itself runs in the background: see AffichageImage).
 namespace TelechargementVue {
 // The web address of a view as the player names it (AdresseImage): the
 // site's address, the views folder without its drive ("C:\"), "/" and the
@@ -31,11 +29,4 @@ struct Attentes {
 };
 Attentes attentes();
 void definirAttentes(const Attentes& attentes);
-
-// Downloads `url` to a new private file and gives its native path (the
-// caller then owns the file), or empty when the download failed. The event
-// loop turns while it waits; when `abandonner` answers true (asked about 20
-// times a second) or the program is ending, the wait stops at once, the
-// transfer is dropped and nothing is left on disk.
-QString telecharger(const QString& url, const std::function<bool()>& abandonner);
 }

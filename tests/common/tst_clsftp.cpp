@@ -536,7 +536,9 @@ private Q_SLOTS:
     // Progress, cancel, and the instance released from inside its own call.
     void transfertSuiviEtInterrompu()
     {
-        ecrireOctets(site("moyen.bin"), QByteArray(8 * 1024 * 1024, 'm'));
+        // Larger than what one turn of the transfer loop moves (a hundred
+        // blocks of 100 KiB), so that progress comes while it runs.
+        ecrireOctets(site("moyen.bin"), QByteArray(40 * 1024 * 1024, 'm'));
         clsFTP& ftp = connecte();
         QList<qint64> etapes;
         ftp.session().progression = [&](qint64 fait, qint64 total) {
@@ -545,7 +547,7 @@ private Q_SLOTS:
         };
         QVERIFY(ftp.DownloadFichier("/moyen.bin", local("moyen.bin")));
         QVERIFY(!etapes.isEmpty());
-        QCOMPARE(QFileInfo(local("moyen.bin")).size(), 8 * 1024 * 1024);
+        QCOMPARE(QFileInfo(local("moyen.bin")).size(), 40 * 1024 * 1024);
 
         ecrireOctets(local("garde.bin"), "avant");
         ftp.session().progression = [](qint64 fait, qint64) { return fait == 0; };

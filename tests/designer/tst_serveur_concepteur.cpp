@@ -8,10 +8,12 @@
 #include "ControleDonnees.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
+#include "EnvoiBaseServeur.h"
 #include "EnvironnementTest.h"
 #include "EtatFTP.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
+#include "FilsActifs.h"
 #include "Horloge.h"
 #include "JournalMessages.h"
 #include "ListeFichiers.h"
@@ -22,6 +24,7 @@
 #include "Secrets.h"
 #include "ServeurBoucle.h"
 #include "ServeurMuet.h"
+#include "TelechargementFond.h"
 #include "TypeLecteur.h"
 
 #include <QApplication>
@@ -86,6 +89,19 @@ class TstServeurConcepteur : public QObject {
     T* c(const QString& nom) { return controle<T>(f.get(), nom); }
     void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
     QString labMAJ() { return c<QLabel>("LabMAJ")->text(); }
+    // Until the window no longer talks with the server; meanwhile it shows
+    // that it waits.
+    void attendreServeur()
+    {
+        const auto occupee = [this] {
+            const auto* t = f->findChild<TelechargementFond*>();
+            return f->findChild<EnvoiBaseServeur*>() || (t && t->enCours());
+        };
+        if (occupee())
+            QCOMPARE(f->cursor().shape(), Qt::BusyCursor);
+        QTRY_VERIFY_WITH_TIMEOUT(!occupee(), 20000);
+        QCOMPARE(f->cursor().shape(), Qt::ArrowCursor);
+    }
 
     QString baseLocale() { return natifC("Tavelinx/Vuzaz/Programmes/TextSQD.mdb"); }
     QString surLeSite(const QString& relatif) { return m_site->filePath(relatif); }
@@ -223,6 +239,7 @@ private Q_SLOTS:
         if (!question.isEmpty())
             dialogues().attendreMessage(question, oui ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
         clic("Command21");
+        attendreServeur();
         VERIFIER_DIALOGUES();
         QCOMPARE(labMAJ(), etat);
         if (!question.isEmpty()) {
@@ -241,8 +258,6 @@ private Q_SLOTS:
         QCOMPARE(lireOctets(surLeSite(copieServeur)), envoyee ? locale : avant);
         QCOMPARE(lireOctets(baseLocale()), locale);
         verifierFin();
-        // The connection stays open for the next use.
-        QVERIFY(EtatFTP::programme().hConnexion);
     }
 
     // The protected base goes without the warning; another base asks it
@@ -273,6 +288,7 @@ private Q_SLOTS:
         if (etat != tamponLocal)
             dialogues().attendreMessage("Je n'arrive pas à récupérer la base", Dialogues::Reponse::Oui);
         clic("Command21");
+        attendreServeur();
         VERIFIER_DIALOGUES();
         if (reponse >= 0) {
             const DialoguesScriptes::Boite& attention = dialogues().vues[code.isEmpty() ? 0 : 1];
@@ -299,6 +315,7 @@ private Q_SLOTS:
         demarrer();
         dialogues().attendreMessage("Pas de base ouverte");
         clic("Command21");
+        attendreServeur();
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.first().titre, "Action annulée");
         QCOMPARE(dialogues().vues.first().icone, Dialogues::Icone::Critique);
@@ -322,6 +339,7 @@ private Q_SLOTS:
         dialogues().attendreSaisie("Mot de passe ?", motDePasse);
         dialogues().attendreMessage("Je n'arrive pas à récupérer la base", Dialogues::Reponse::Oui);
         clic("Command21");
+        attendreServeur();
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues[0].titre, "Merci");
         QCOMPARE(dialogues().vues[3].titre, "Merci");
@@ -334,6 +352,7 @@ private Q_SLOTS:
         // Known now: the next upload asks nothing.
         dialogues().reinitialiser();
         clic("Command21");
+        attendreServeur();
         VERIFIER_DIALOGUES();
         QCOMPARE(labMAJ(), "Base sur serveur déjà à jour");
     }
@@ -381,6 +400,7 @@ private Q_SLOTS:
         QElapsedTimer duree;
         duree.start();
         clic("Command21");
+        attendreServeur();
         VERIFIER_DIALOGUES();
         QCOMPARE(labMAJ(), "Impossible de se connecter");
         QVERIFY2(duree.elapsed() < 8000, qPrintable(QString::number(duree.elapsed())));
@@ -427,12 +447,68 @@ private Q_SLOTS:
         // The server goes once the transfer is well under way.
         QTimer::singleShot(1500, this, [this] { m_ftp.reset(); });
         clic("Command21");
+        attendreServeur();
         VERIFIER_DIALOGUES();
         QVERIFY(!m_ftp);
         QCOMPARE(labMAJ(), pendantLEnvoi ? "Envoi de la base sur serveur impossible"
                                          : "Récupération du fichier sur serveur Impossible");
         QCOMPARE(lireOctets(baseLocale()), locale);
         verifierFin();
+    }
+
+    // The window closed while the server is fetching its copy, or receiving
+    // the base, from a slow server: the exchange stops with the window, no
+    // thread is left, the server's copy and the local base stay whole, no
+    // partial file is left on either side, and nothing is written to the log.
+    void fermetureEnPleinTransfert_data()
+    {
+        QTest::addColumn<bool>("pendantLEnvoi");
+        QTest::newRow("pendant la récupération de la copie") << false;
+        QTest::newRow("pendant l'envoi de la base") << true;
+    }
+    void fermetureEnPleinTransfert()
+    {
+        QFETCH(bool, pendantLEnvoi);
+        const QString gros = QString(300 * 1024, u'y');
+        if (pendantLEnvoi)
+            QVERIFY(FabriqueBaseTexte::creer(baseLocale(), {{"21", {{"V0101", FabriqueBaseTexte::rtf(gros)}}}},
+                                             tamponLocal));
+        else
+            QDir().mkpath(QFileInfo(surLeSite(copieServeur)).absolutePath());
+        if (!pendantLEnvoi)
+            QVERIFY(FabriqueBaseTexte::creer(surLeSite(copieServeur), {{"21", {{"V0101", FabriqueBaseTexte::rtf(gros)}}}},
+                                             QStringLiteral("01/01/2026 à 10:00:00")));
+        demarrerFtp(32 * 1024);
+        const QByteArray locale = lireOctets(baseLocale());
+        const QByteArray distante = lireOctets(surLeSite(copieServeur));
+        const int fils = FilsActifs::echanges();
+        demarrer();
+        if (pendantLEnvoi)
+            dialogues().attendreMessage("Je n'arrive pas à récupérer la base", Dialogues::Reponse::Oui);
+        JournalMessages journal;
+        clic("Command21");
+        // Well under way: the window answers meanwhile.
+        QTest::qWait(1500);
+        QVERIFY(f->findChild<EnvoiBaseServeur*>());
+        QCOMPARE(f->cursor().shape(), Qt::BusyCursor);
+        QCOMPARE(FilsActifs::echanges(), fils + 1);
+        QElapsedTimer duree;
+        duree.start();
+        f.reset();
+        // The partial copy goes first, if the server answers within a second.
+        QVERIFY2(duree.elapsed() < 6000, qPrintable(QString::number(duree.elapsed())));
+        VERIFIER_DIALOGUES();
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 1000);
+        QCOMPARE(lireOctets(baseLocale()), locale);
+        QCOMPARE(lireOctets(surLeSite(copieServeur)), distante);
+        // Nothing took the copy's place: a partial upload stays, at most,
+        // under its hidden temporary name when the slow server did not
+        // answer its removal within a second.
+        QStringList surLeServeur = entrees(QFileInfo(surLeSite(copieServeur)).absolutePath());
+        surLeServeur.removeAll(".TextSQD.mdb.envoi");
+        QCOMPARE(surLeServeur, pendantLEnvoi ? QStringList() : QStringList{"TextSQD.mdb"});
+        QCOMPARE(temporairesRestants(), QStringList());
+        QCOMPARE(JournalMessages::lignes(), QStringList());
     }
 
     // A second click while the upload runs is refused with a beep: the first
@@ -457,6 +533,7 @@ private Q_SLOTS:
         });
         relance.start(0);
         clic("Command21");
+        attendreServeur();
         VERIFIER_DIALOGUES();
         QCOMPARE(relances, 1);
         QCOMPARE(dialogues().bips, 1);
@@ -467,6 +544,7 @@ private Q_SLOTS:
         dialogues().reinitialiser();
         dialogues().attendreMessage("Cette base n'est pas sécurisée", Dialogues::Reponse::Oui);
         clic("Command21");
+        attendreServeur();
         VERIFIER_DIALOGUES();
         QCOMPARE(labMAJ(), "Base sur serveur déjà à jour");
     }
@@ -500,6 +578,7 @@ private Q_SLOTS:
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
         QVERIFY(cliquerElement(c<QListWidget>("List1"), vue));
         clic("Command24");
+        attendreServeur();
         VERIFIER_DIALOGUES();
         QFETCH(bool, duServeur);
         QCOMPARE(c<QLabel>("Iweb")->isVisible(), duServeur);
@@ -533,6 +612,7 @@ private Q_SLOTS:
         const QString propose = "http://" + serveur->hote() + "/846/";
         dialogues().attendreSaisie("Adresse du site", propose);
         clic("Command24");
+        attendreServeur();
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.first().defaut, propose);
         QCOMPARE(reglages().LitReglage(lecteur, "Configuration", "Site"), propose);
@@ -545,6 +625,7 @@ private Q_SLOTS:
         reglages().EffaceReglages(app, "Chemin", "AppNom");
         demarrer();
         clic("Command24");
+        attendreServeur();
         VERIFIER_DIALOGUES();
         QVERIFY(c<QLabel>("Iweb")->isHidden());
     }

@@ -2,8 +2,10 @@
 // (a real web server on loopback): the address, the Iweb mark, the one kept
 // copy "TMP", a view the site does not have (404), and a site that never
 // answers, during which the player goes on answering.
+#include "AffichageImage.h"
 #include "CoursDEssai.h"
 #include "DossierProgramme.h"
+#include "FilsActifs.h"
 #include "ImagesDEssai.h"
 #include "ServeurBoucle.h"
 #include "ServeurMuet.h"
@@ -24,7 +26,17 @@ namespace {
 // What the fetches left in the private temporary folder, besides TMP.
 QStringList restes()
 {
-    return QDir(TemporairePrive::dossier("Vuzaz")).entryList({"vue-*"}, QDir::Files | QDir::Hidden);
+    QStringList r = QDir(TemporairePrive::dossier("Vuzaz")).entryList(QDir::Files | QDir::Hidden);
+    r.removeAll(QStringLiteral("TMP"));
+    return r;
+}
+
+// Moves to an entry and waits until its view, fetched from the site, is on
+// show or given up.
+void allerEtAttendre(MonLatte& m, int index)
+{
+    m.AllerA(index);
+    QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(m), 10000);
 }
 
 }
@@ -90,7 +102,7 @@ private Q_SLOTS:
     {
         ecrireCoursDe({"V0101", "A12", "A 13", "PW1", "A?14#", "V0103"});
         const auto m = demarrer({coursW});
-        m->AllerA(1);
+        allerEtAttendre(*m, 1);
         QCOMPARE(m->AdresseImage, m_serveur->url() + "Tavelinx/21/A12");
         QVERIFY(m->Iweb->isVisible());
         QCOMPARE(m->Iweb->geometry().topRight(), QPoint(1024 - 2 - 1, 2));
@@ -106,26 +118,26 @@ private Q_SLOTS:
         QCOMPARE(octetsTelecommande(), telecommande("21", "A12", 6, "A 13", 1));
 
         // The next missing view replaces it; a blank in the name is fetched too.
-        m->AllerA(2);
+        allerEtAttendre(*m, 2);
         QVERIFY(m->Iweb->isVisible());
         QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::blue));
         QCOMPARE(m->AdresseImage, m_serveur->url() + "Tavelinx/21/A 13");
         QCOMPARE(lireOctets(TelechargementVue::fichierTMP()), lireOctets(surLeSite("A 13")));
 
         // A photo from the site is laid out as a photo.
-        m->AllerA(3);
+        allerEtAttendre(*m, 3);
         QVERIFY(m->Iweb->isVisible());
         QCOMPARE(m->Vue->geometry(), QRect(44, 0, 935, 701));
         QVERIFY(proche(couleur(m->Vue, {2, 350}), Qt::magenta));
         QCOMPARE(m->palette().color(QPalette::Window), QColor(Qt::black));
 
         // "?" and "#" stay part of the view's name.
-        m->AllerA(4);
+        allerEtAttendre(*m, 4);
         QVERIFY(m->Iweb->isVisible());
         QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::cyan));
 
         // A view found here again: no mark.
-        m->AllerA(5);
+        allerEtAttendre(*m, 5);
         QVERIFY(!m->Iweb->isVisible());
         QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::yellow));
         QCOMPARE(restes(), QStringList{});
@@ -140,11 +152,11 @@ private Q_SLOTS:
     {
         ecrireCoursDe({"V0101", "A12", "ABSENTE", "V0103"});
         const auto m = demarrer({coursW});
-        m->AllerA(1);
+        allerEtAttendre(*m, 1);
         QVERIFY(QFile::exists(TelechargementVue::fichierTMP()));
         // The site answers 404: an empty view, no mark, and no copy left,
         // not even the previous one.
-        m->AllerA(2);
+        allerEtAttendre(*m, 2);
         QVERIFY(m->Vue->pixmap().isNull());
         QVERIFY(!m->Iweb->isVisible());
         QVERIFY(!QFile::exists(TelechargementVue::fichierTMP()));
@@ -155,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(octetsTelecommande(), telecommande("21", "ABSENTE", 4, "V0103", 2));
         // The trainee screens get the view all the same.
         m->StagiaireON = true;
-        m->AllerA(2);
+        allerEtAttendre(*m, 2);
         QCOMPARE(lireOctets(natifC("Tavelinx/Vuzaz/Programmes/vueelev.vus")), QByteArray("21\\ABSENTE$\r\n"));
     }
 
@@ -167,7 +179,7 @@ private Q_SLOTS:
         ecrireCoursDe({"V0101", "A12"});
         const auto m = demarrer({coursW});
         m->AdresseImage = "avant";
-        m->AllerA(1);
+        allerEtAttendre(*m, 1);
         QVERIFY(m->Vue->pixmap().isNull());
         QVERIFY(!m->Iweb->isVisible());
         QCOMPARE(m->Page->text(), "A12");
@@ -192,6 +204,10 @@ private Q_SLOTS:
             reponduPendant = m->navigation().etap() == 1 && m->Page->text() == "V0101" && m->Text2->text() == "x";
         });
         m->AllerA(1);
+        // The window shows that it waits.
+        QVERIFY(AffichageImage::enAttente(*m));
+        QVERIFY(QGuiApplication::overrideCursor());
+        QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(*m), 10000);
         QVERIFY(reponduPendant);
         QCOMPARE(muet.connexions(), 1);
         // Given up: the view stays empty, and the display is done.
@@ -214,8 +230,9 @@ private Q_SLOTS:
         m->StagiaireON = true;
         QTimer::singleShot(200, m.get(), [&] { m->AllerA(2); });
         m->AllerA(1);
+        QTRY_COMPARE(m->navigation().etap(), 2);
+        QVERIFY(!AffichageImage::enAttente(*m));
         // The later display has the screen; the earlier one stopped.
-        QCOMPARE(m->navigation().etap(), 2);
         QCOMPARE(m->Page->text(), "V0103");
         QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::yellow));
         QVERIFY(!m->Iweb->isVisible());
@@ -233,13 +250,19 @@ private Q_SLOTS:
         reglage("Configuration", "Site", muet.url());
         TelechargementVue::definirAttentes({30, 600, 0});
         ecrireCoursDe({"V0101", "A12"});
-        const auto m = demarrer({coursW});
+        const int fils = FilsActifs::echanges();
+        auto m = demarrer({coursW});
         QTimer::singleShot(200, m.get(), [&] { QTest::keyClick(m->Text2, Qt::Key_Escape); });
         m->AllerA(1);
-        QCOMPARE(fins(), 1);
+        QTRY_COMPARE(FilsActifs::echanges(), fils + 1);
+        QTRY_COMPARE(fins(), 1);
+        QVERIFY(!AffichageImage::enAttente(*m));
         QVERIFY(m->termine());
         QVERIFY(m->Vue->pixmap().isNull());
         QTRY_COMPARE_WITH_TIMEOUT(restes(), QStringList{}, 5000);
+        // The window gone, its worker is gone too.
+        m.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 1000);
     }
 };
 

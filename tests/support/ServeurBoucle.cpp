@@ -70,6 +70,13 @@ std::unique_ptr<ServeurBoucle> ServeurBoucle::ftpDroits(const QString& dossier, 
     return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse, QStringLiteral("0"), QString(), droits});
 }
 
+std::unique_ptr<ServeurBoucle> ServeurBoucle::ftpListe(const QString& dossier, const QString& utilisateur,
+                                                       const QString& motDePasse, const QString& liste)
+{
+    return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse, QStringLiteral("0"), QString(),
+                     QString(), liste});
+}
+
 std::unique_ptr<ServeurBoucle> ServeurBoucle::web(const QString& dossier)
 {
     return demarrer({QStringLiteral("http"), dossier});

@@ -26,6 +26,11 @@ public:
     // for all: "f" renames, "d" deletes, "w" writes...).
     static std::unique_ptr<ServeurBoucle> ftpDroits(const QString& dossier, const QString& utilisateur,
                                                     const QString& motDePasse, const QString& droits);
+    // The same answering every folder listing with `liste`: "giant" (more
+    // than 64 MB of entries) or "silent" (a thousand entries, then the
+    // server answers nothing more).
+    static std::unique_ptr<ServeurBoucle> ftpListe(const QString& dossier, const QString& utilisateur,
+                                                   const QString& motDePasse, const QString& liste);
     static std::unique_ptr<ServeurBoucle> web(const QString& dossier);
     ~ServeurBoucle();
 

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Loopback servers for the tests.
 
-    serveurs.py ftp <folder> <user> <password> [<bytes per second> [<journal> [<rights>]]]
+    serveurs.py ftp <folder> <user> <password> [<bytes per second> [<journal> [<rights> [<listing>]]]]
     serveurs.py http <folder>
 
 A pace above 0 moves the data of every transfer at that many bytes a
 second. With a journal file, the FTP server appends there each command it
-gets, one a line, the password replaced by "***".
+gets, one a line, the password replaced by "***". A listing of "giant"
+answers every folder listing with more than 64 MB of entries; "silent"
+sends a thousand entries, then the whole server stops answering.
 
 Listens on 127.0.0.1 on a free port, prints "PORT <n>" once ready, serves
 until killed, and ends by itself when the process that started it is gone.
@@ -28,12 +30,27 @@ def surveiller_parent():
             os._exit(0)
 
 
-def ftp(dossier, utilisateur, mot_de_passe, debit=None, journal=None, droits=None):
+def liste_speciale(genre, machine):
+    n = 0
+    while True:
+        n += 1
+        if genre == "giant" and n > 700000:
+            return
+        if genre == "silent" and n > 1000:
+            time.sleep(3600)
+        nom = "f%09d_%s" % (n, "x" * 80)
+        if machine:
+            yield ("type=file;size=1;modify=20260101000000; %s\r\n" % nom).encode()
+        else:
+            yield ("-rw-r--r--   1 owner    group           1 Jan 01 00:00 %s\r\n" % nom).encode()
+
+
+def ftp(dossier, utilisateur, mot_de_passe, debit=None, journal=None, droits=None, liste=None):
     # The servers speak plain FTP: leave out pyftpdlib's optional TLS, whose
     # import takes most of the start-up time.
     sys.modules.setdefault("OpenSSL", None)
     from pyftpdlib.authorizers import DummyAuthorizer
-    from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+    from pyftpdlib.handlers import BufferedIteratorProducer, FTPHandler, ThrottledDTPHandler
     from pyftpdlib.servers import FTPServer
 
     class Journalise(FTPHandler):
@@ -42,6 +59,15 @@ def ftp(dossier, utilisateur, mot_de_passe, debit=None, journal=None, droits=Non
                 with open(journal, "a", encoding="utf-8") as f:
                     f.write(("PASS ***" if cmd == "PASS" else line) + "\n")
             return super().pre_process_command(line, cmd, arg)
+
+        if liste:
+            def ftp_LIST(self, path):
+                self.push_dtp_data(BufferedIteratorProducer(liste_speciale(liste, False)), isproducer=True, cmd="LIST")
+                return path
+
+            def ftp_MLSD(self, path):
+                self.push_dtp_data(BufferedIteratorProducer(liste_speciale(liste, True)), isproducer=True, cmd="MLSD")
+                return path
 
     logging.basicConfig(level=logging.WARNING)
     autorisations = DummyAuthorizer()
@@ -78,7 +104,7 @@ def http(dossier):
 if __name__ == "__main__":
     threading.Thread(target=surveiller_parent, daemon=True).start()
     if sys.argv[1] == "ftp":
-        ftp(*sys.argv[2:8])
+        ftp(*sys.argv[2:9])
     elif sys.argv[1] == "http":
         http(sys.argv[2])
     else:
