@@ -394,6 +394,13 @@ bool BaseTexte::verifierChamps(const RequeteTexte& requete, const QString& rtf)
                      QStringLiteral("L'entrée « %1 » dépasse %2 caractères : son texte ne peut pas être enregistré.")
                          .arg(requete.entree)
                          .arg(kTailleRpage));
+    if (rtf.size() > tailleMaxTexte)
+        return echec(CodeBase::ChampTropPetit,
+                     QStringLiteral("Le texte de la vue « %1 » est trop long (%2 caractères, au plus %3) : il n'est "
+                                    "pas enregistré.")
+                         .arg(requete.entree)
+                         .arg(rtf.size())
+                         .arg(tailleMaxTexte));
     return true;
 }
 

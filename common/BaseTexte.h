@@ -56,6 +56,10 @@ public:
         bool ligneExistait = false; // an add found the entry's row and rewrote it
     };
 
+    // The longest RTF a text may hold (512 KiB of characters): a longer one
+    // is refused (ChampTropPetit) and the stored text stays as it was.
+    static constexpr qsizetype tailleMaxTexte = 512 * 1024;
+
     BaseTexte() = default;
     ~BaseTexte();
     BaseTexte(const BaseTexte&) = delete;

@@ -1,5 +1,10 @@
 #include "Organisate.h"
 #include "ApplicationConcepteur.h"
+#include "BarreTexte.h"
+#include "DispositionEditeur.h"
+#include "EditeurTexte.h"
+#include "Pendule.h"
+#include "TexteVue.h"
 #include "TexteBrut.h"
 #include "BD.h"
 #include "BullesAide.h"
@@ -12,6 +17,7 @@
 #include "CouleurBGR.h"
 #include "CoursLigneCommande.h"
 #include "DessinLecteur.h"
+#include "Deroule.h"
 #include "Dialogues.h"
 #include "EcrivainRtf.h"
 #include "EditeurDeroule.h"
@@ -19,8 +25,6 @@
 #include "EntreeDeroule.h"
 #include "EnvoieCorbeille.h"
 #include "GrandeImage.h"
-#include "InitCouleurs.h"
-#include "InitPendule.h"
 #include "InstanceUnique.h"
 #include "LanceOutil.h"
 #include "LanceOutilsEntretien.h"
@@ -30,7 +34,6 @@
 #include "ListeLecteurs.h"
 #include "LocaleSysteme.h"
 #include "NouveauCours.h"
-#include "PlaceTexte.h"
 #include "ReglagesRegistre.h"
 #include "RenommageVue.h"
 #include "TesteDeroule.h"
@@ -64,9 +67,6 @@ const QColor vertClair = QColor(0xC0, 0xFF, 0xC0);  // &HC0FFC0
 const QColor jauneClair = QColor(0xFF, 0xFF, 0xC0); // &HC0FFFF
 const QColor magenta = QColor(0xFF, 0x00, 0xFF);    // &HFF00FF
 const QString motifAucuneVue = QStringLiteral("AZA.AZA");
-// The editor's background: in step with the stored text, or not.
-const QColor blanc = CouleurBGR::versQColor(0xFFFFFF);
-const QColor rougePale = CouleurBGR::versQColor(0xE6E6FF);
 const QString titreBase = QStringLiteral("Base de donnée texte");
 
 void fond(QWidget* w, const QColor& couleur)
@@ -158,11 +158,17 @@ void Organisate::construire()
 
     auto* centre = new QWidget(this);
     setCentralWidget(centre);
+    // The lists and buttons fill the top of the window; the picture, the
+    // view-text editor and the frames below are placed in twips, as the
+    // layouts move them (DispositionEditeur).
     auto* principal = new QVBoxLayout(centre);
-    auto* haut = new QHBoxLayout;
-    auto* bas = new QHBoxLayout;
-    principal->addLayout(haut, 1);
-    principal->addLayout(bas, 1);
+    principal->setContentsMargins(6, 4, 6, 0);
+    principal->setSpacing(2);
+    auto* dessus = new QWidget;
+    dessus->setFixedHeight(Twips::versPixels(5250 - 330));
+    auto* haut = new QHBoxLayout(dessus);
+    haut->setContentsMargins(0, 0, 0, 0);
+    principal->addWidget(dessus);
 
     // Course-file lists and the program's buttons.
     auto* fichier = new QGroupBox(QStringLiteral("Fichier Vuzaz"));
@@ -187,8 +193,7 @@ void Organisate::construire()
     colFichier->addWidget(m_dir1, 2);
     colFichier->addWidget(m_file1, 3);
     colFichier->addWidget(m_label11);
-    colFichier->addWidget(m_label10);
-    colFichier->addLayout(enLigne({m_cre, m_deblok}));
+    colFichier->addLayout(enLigne({m_label10, m_cre, m_deblok}));
     haut->addWidget(fichier, 3);
 
     // Available views.
@@ -213,9 +218,8 @@ void Organisate::construire()
                         QStringLiteral("Renomme le nom du fichier ou de la vue, du nom specifié dessous."));
     m_supressionImage = bouton(QStringLiteral("Supressionimage"), QStringLiteral("Supprimer >"),
                                QStringLiteral("Envoi dans la corbeille l'image selectionnée (dans la liste verte) ."));
-    colVues->addWidget(m_renImage);
     colVues->addWidget(m_text4);
-    colVues->addWidget(m_supressionImage);
+    colVues->addLayout(enLigne({m_renImage, m_supressionImage}));
     haut->addLayout(colVues, 3);
 
     // Insertion and the preview of the sequence.
@@ -266,8 +270,13 @@ void Organisate::construire()
     colListe->addLayout(enLigne({m_renom, m_supp}));
     haut->addLayout(colListe, 3);
 
-    // Buttons of the program.
-    auto* colBoutons = new QVBoxLayout;
+    // Buttons of the program, in two columns.
+    auto* colBoutons = new QGridLayout;
+    int rangBouton = 0;
+    const auto ajouteBouton = [colBoutons, &rangBouton](QWidget* w) {
+        colBoutons->addWidget(w, rangBouton / 2, rangBouton % 2);
+        ++rangBouton;
+    };
     m_enr = bouton(QStringLiteral("Enr"), QStringLiteral("Sauve"), QStringLiteral("Enregistrer le fichier SQD."));
     m_command2 = bouton(QStringLiteral("Command2"), QStringLiteral("Listes"),
                         QStringLiteral("Pour mettre toutes les listes à jour. (idem clic droit sur la vue)."));
@@ -315,20 +324,21 @@ void Organisate::construire()
     for (QWidget* w : std::initializer_list<QWidget*>{m_enr, m_command2, m_prog, m_btTest, m_command17, m_labMAJ,
                                                       m_command20, m_cTexte, m_command16, m_command13,
                                                       m_cLivreDuMaitre, m_bCapture, m_check1, m_q})
-        colBoutons->addWidget(w);
+        ajouteBouton(w);
     // The folder update tool.
     auto* maj = bouton(QStringLiteral("Maj"), QStringLiteral("Mise à jour"),
                        QStringLiteral("Pour les mises à jour entre disque dur, disquette Zip ou réseau."));
     maj->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
     connect(maj, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Maj"), this); });
-    colBoutons->addWidget(maj);
-    colBoutons->addLayout(BoutonsEntretien(this));
+    ajouteBouton(maj);
+    colBoutons->addLayout(BoutonsEntretien(this), rangBouton / 2, rangBouton % 2);
+    ++rangBouton;
     // The FTP site explorer.
     auto* command4 = bouton(QStringLiteral("Command4"), QStringLiteral("FTP:"),
                             QStringLiteral("Explorateur du site Ftp:"));
     command4->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     connect(command4, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Command4"), this); });
-    colBoutons->addWidget(command4);
+    ajouteBouton(command4);
     // The player's folder and the course server.
     m_command5 = bouton(QStringLiteral("Command5"), QString(), QStringLiteral("Explorateur de Diapolaris"));
     m_command5->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -336,16 +346,15 @@ void Organisate::construire()
     m_command21->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     m_command24 = bouton(QStringLiteral("Command24"), QString(), QStringLiteral("Teste et affiche l'image du serveur."));
     m_command24->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    colBoutons->addLayout(enLigne({m_command5, m_command21, m_command24}));
+    colBoutons->addLayout(enLigne({m_command5, m_command21, m_command24}), (rangBouton + 1) / 2, 0, 1, 2);
     for (QLabel* image : {m_image4, m_image3, m_image2}) {
+        image->setParent(centre);
         image->hide();
-        colBoutons->addWidget(image);
     }
-    colBoutons->addStretch();
-    haut->addLayout(colBoutons, 2);
+    colBoutons->setRowStretch((rangBouton + 1) / 2 + 1, 1);
+    haut->addLayout(colBoutons, 3);
 
-    // The picture, the views folder and the frames.
-    auto* colImage = new QVBoxLayout;
+    // The views folder, the picture and the frames.
     m_label7 = new QWidget;
     m_label7->setObjectName(QStringLiteral("Label7"));
     m_label7->setToolTip(QStringLiteral("Cliquer ici pour modifier le chemin du repertoire des Vues"));
@@ -357,27 +366,33 @@ void Organisate::construire()
     m_labChem = etiquette(QStringLiteral("LabChem"));
     ligneChemin->addWidget(m_label5);
     ligneChemin->addWidget(m_labChem, 1);
-    colImage->addWidget(m_label7);
-    auto* fvue = new QFrame;
+    principal->addWidget(m_label7);
+    // The picture and the editor take the rest, placed by the layouts.
+    auto* reserve = new QWidget;
+    reserve->setFixedHeight(Twips::versPixels(11145 - 5250));
+    principal->addWidget(reserve);
+    auto* fvue = new QFrame(centre);
     fvue->setObjectName(QStringLiteral("Fvue"));
-    fvue->setFrameShape(QFrame::Box);
-    auto* cadreVue = new QGridLayout(fvue);
-    cadreVue->setContentsMargins(2, 2, 2, 2);
     m_vue = etiquette(QStringLiteral("Vue"));
+    m_vue->setParent(fvue);
     m_vue->setScaledContents(true);
-    m_vue->setMinimumSize(Twips::versPixels(QSize(4000, 2600)));
-    m_vue->setMaximumSize(Twips::versPixels(QSize(8385, 5580)));
-    m_vue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* surVue = new QGridLayout(m_vue);
+    surVue->setContentsMargins(0, 0, 0, 0);
     m_iweb = etiquette(QStringLiteral("Iweb"), QStringLiteral("web"));
     m_iweb->hide();
-    cadreVue->addWidget(m_vue, 0, 0);
-    cadreVue->addWidget(m_iweb, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    surVue->addWidget(m_iweb, 0, 0, Qt::AlignRight | Qt::AlignBottom);
     m_programme = new CadreProgramme;
-    cadreVue->addWidget(m_programme, 0, 0);
-    colImage->addWidget(fvue, 1);
-    bas->addLayout(colImage, 3);
+    surVue->addWidget(m_programme, 0, 0);
+    auto* picture1 = new QWidget(centre);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setGeometry(Twips::versPixels(0, 10575, 16000, 570));
+    fond(picture1, palette().color(QPalette::Button));
+    picture1->hide();
 
-    auto* colDroite = new QVBoxLayout;
+    auto* droite = new QWidget(centre);
+    droite->setGeometry(Twips::versPixels(8640, 5250, 3500, 5800));
+    auto* colDroite = new QVBoxLayout(droite);
+    colDroite->setContentsMargins(0, 0, 0, 0);
     m_command8 = bouton(QStringLiteral("Command8"), QStringLiteral("Photo"));
     m_command9 = bouton(QStringLiteral("Command9"), QStringLiteral("Photo"));
     m_command8->hide();
@@ -396,22 +411,37 @@ void Organisate::construire()
                                  m_text5, m_command7, m_command6);
     colDroite->addWidget(m_frame4);
 
-    // The view-text editor and its two save buttons (its toolbar comes later).
+    colDroite->addStretch();
+
+    // The view-text editor, its toolbar, its two save buttons and the clock.
+    m_textA = new QTextEdit(centre);
+    m_textA->setObjectName(QStringLiteral("TextA"));
+    m_textA->hide();
+    m_frame3 = new BarreTexte(centre);
+    m_frame3->hide();
     m_command18 = bouton(QStringLiteral("Command18"), QStringLiteral("UP  DATE"),
                          QStringLiteral("Met à jour l'enregistrement de cette vue..."));
     m_command19 = bouton(QStringLiteral("Command19"), QStringLiteral("AJOUTE"),
                          QStringLiteral("Ajoute cet enregistrement dans la base de donnée pour cette vue."));
-    m_command18->hide();
-    m_command19->hide();
-    colDroite->addLayout(enLigne({m_command18, m_command19}));
-    m_textA = new QTextEdit;
-    m_textA->setObjectName(QStringLiteral("TextA"));
-    m_textA->setReadOnly(true);
-    m_textA->hide();
-    fondTexte(true);
-    colDroite->addWidget(m_textA, 1);
-    colDroite->addStretch();
-    bas->addLayout(colDroite, 2);
+    for (QPushButton* b : {m_command18, m_command19}) {
+        b->setParent(centre);
+        b->setFixedWidth(Twips::versPixels(255));
+        b->setMinimumHeight(0);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+        b->hide();
+    }
+    auto* pendule = new Pendule(centre);
+    pendule->move(Twips::versPixels(QPoint(12225, 7170)));
+    m_texte = new EditeurTexte(m_textA, m_frame3, this);
+    m_texte->setLongueurStockee([this]() -> std::optional<qsizetype> {
+        const std::optional<QVariant> texte = Data1().champ(QStringLiteral("Texte"));
+        if (!texte || texte->isNull())
+            return std::nullopt;
+        return texte->toString().size();
+    });
+    m_disposition = new DispositionEditeur(
+        {this, m_textA, m_frame3, m_command18, m_command19, fichier, fvue, m_vue, picture1, pendule}, this);
+    m_vueTexte = new TexteVue(*m_base, *m_texte, this, m_list1, this);
 
     // Frames of the server notes and of the versions, hidden until used.
     m_fraNote = new QFrame(centre);
@@ -423,6 +453,9 @@ void Organisate::construire()
 
     for (QPushButton* b : {m_enr, m_deblok, m_prog, m_btTest, m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
         b->setEnabled(false);
+    // The lists give way to the picture and the editor below them.
+    for (QWidget* liste : std::initializer_list<QWidget*>{m_dir1, m_file1, m_file2, m_list1})
+        liste->setMinimumHeight(Twips::versPixels(600));
 
     connect(m_drive1, &ListeLecteurs::lecteurChange, this, &Organisate::changeLecteur);
     connect(m_dir1, &ListeDossiers::cheminChange, this, &Organisate::changeDossier);
@@ -473,6 +506,11 @@ void Organisate::construire()
     connect(m_command19, &QPushButton::clicked, this, &Organisate::AjouteTexte);
     connect(m_command20, &QPushButton::clicked, this, &Organisate::ouvreBD);
     connect(m_base, &BaseActive::sauvegardeChangee, this, &Organisate::montreSauvegarde);
+    connect(m_texte, &EditeurTexte::sauvegardeDemandee, this,
+            [this] { m_vueTexte->sauve(m_editeur->ligneSelectionnee()); });
+    connect(m_vueTexte, &TexteVue::baseChangee, this, &Organisate::AfficheMAJ);
+    connect(m_texte, &EditeurTexte::nettoyageDemande, this, &Organisate::nettoieBase);
+    connect(m_disposition, &DispositionEditeur::rechargeImage, this, &Organisate::rechargeImage);
     for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
         connect(b, &QPushButton::clicked, this, [this, b] { LanceOutil(b->objectName(), this); });
     for (QPushButton* b : {m_command8, m_command9})
@@ -515,9 +553,7 @@ bool Organisate::demarrer(const QString& ligneCommande)
     sAppNom() = lit(sectionChemin, QStringLiteral("AppNom"));
     QCoreApplication::processEvents();
     CheminProg = lit(sectionChemin, QStringLiteral("CheminVuzaz"));
-    TX = 12255;
-    TY = 5970;
-    PlaceTexte(this, false);
+    m_disposition->initialise();
     BullesAide::ranger(this);
     m_file1->setMotif(QStringLiteral("*.SQD"));
     QString dossier = lit(sectionChemin, QStringLiteral("CheminOrg"));
@@ -540,13 +576,12 @@ bool Organisate::demarrer(const QString& ligneCommande)
         basculeTexte();
     if (!ligneCommande.trimmed().isEmpty())
         OuvreLigneCommande(ligneCommande);
-    InitCouleurs(this);
+    m_frame3->InitCouleurs();
     const bool bulles = lit(QStringLiteral("DATA"), QStringLiteral("infobulle"), QStringLiteral("1")).trimmed().toInt() != 0;
     if (bulles && !m_check1->isChecked()) {
         m_check1->setChecked(true);
         basculeBulles();
     }
-    InitPendule(this);
     show();
     VerifieVersions(this);
     return true;
@@ -1015,8 +1050,10 @@ bool Organisate::texteVisible() const
 void Organisate::basculeTexte()
 {
     m_textA->setVisible(!texteVisible());
-    if (!texteVisible())
+    if (!texteVisible()) {
         m_base->setSauvegarde(BaseActive::Sauvegarde::Aucune);
+        m_frame3->hide();
+    }
     if (m_editeur->selection() >= 0) {
         m_list1->setFocus();
         afficheLigne();
@@ -1029,93 +1066,34 @@ void Organisate::montreSauvegarde(BaseActive::Sauvegarde sauvegarde)
     m_command19->setVisible(sauvegarde == BaseActive::Sauvegarde::Ajout);
 }
 
-void Organisate::fondTexte(bool enregistre)
+void Organisate::nettoieBase()
 {
-    fond(m_textA, enregistre ? blanc : rougePale);
+    if (texteVisible() && m_vueTexte->nettoie(m_editeur->chemin(), m_editeur->fichierSQD(), m_editeur->entrees())
+        && m_editeur->selection() >= 0)
+        afficheLigne();
+    m_textA->setFocus();
+}
+
+void Organisate::rechargeImage()
+{
+    montreImage(CheminImage);
+    m_file2->rafraichir();
 }
 
 void Organisate::ChargeTexte()
 {
-    m_texteEndommage = false;
-    LecteurRtf::charger(m_textA->document(), QString());
-    const QString entree = m_editeur->ligneSelectionnee();
-    const BaseActive::Chargement chargement =
-        m_base->ChargeTexte(m_editeur->chemin(), m_editeur->fichierSQD(), entree);
-    fondTexte(true);
-    if (chargement.rtf) {
-        const LecteurRtf::Bilan bilan = LecteurRtf::charger(m_textA->document(), *chargement.rtf);
-        if (!bilan.complet) {
-            m_texteEndommage = true;
-            Dialogues::courant().message(
-                this,
-                QStringLiteral("Le texte de la vue « %1 » est endommagé (%2) : il est affiché jusqu'où il a pu être lu. "
-                               "Le texte enregistré reste tel quel tant que vous ne le remplacez pas.")
-                    .arg(entree, bilan.anomalie),
-                QStringLiteral("Texte endommagé"), Dialogues::Icone::Exclamation);
-        }
-    } else if (!BaseActive::sansTexte(chargement.erreur)) {
-        Dialogues::courant().message(this,
-                                     QStringLiteral("Le texte de la vue « %1 » n'a pas pu être lu.\r\n%2")
-                                         .arg(entree, chargement.erreur.message),
-                                     titreBase, Dialogues::Icone::Exclamation);
-    }
-}
-
-void Organisate::echecEnregistrement(const ErreurBase& erreur)
-{
-    Dialogues::courant().bip();
-    Dialogues::courant().message(this, QStringLiteral("Donnée non enregistrée"), erreur.message,
-                                 Dialogues::Icone::Critique);
+    m_frame3->setVisible(texteVisible());
+    m_vueTexte->charger(m_editeur->chemin(), m_editeur->fichierSQD(), m_editeur->ligneSelectionnee());
 }
 
 void Organisate::MetAJourTexte()
 {
-    const QString entree = m_editeur->ligneSelectionnee();
-    if (m_texteEndommage
-        && Dialogues::courant().message(
-               this,
-               QStringLiteral("Le texte enregistré de la vue « %1 » est endommagé : l'enregistrer le remplacera par ce "
-                              "qui en est affiché. Continuer ?")
-                   .arg(entree),
-               QStringLiteral("Texte endommagé"), Dialogues::Icone::Question, Dialogues::Boutons::OuiNon,
-               Dialogues::Reponse::Non)
-            != Dialogues::Reponse::Oui)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const BaseActive::Resultat r = m_base->MetAJourTexte(entree, EcrivainRtf::ecrire(*m_textA->document()));
-    if (r.blancAjoute)
-        LecteurRtf::charger(m_textA->document(), r.rtf);
-    // A text whose empty form was refused stays marked, as written with a blank.
-    fondTexte(r.fait && !r.blancAjoute);
-    m_list1->setFocus();
-    QApplication::restoreOverrideCursor();
-    if (!r.fait) {
-        echecEnregistrement(r.erreur);
-        return;
-    }
-    m_texteEndommage = false;
-    AfficheMAJ();
+    m_vueTexte->metAJour(m_editeur->ligneSelectionnee());
 }
 
 void Organisate::AjouteTexte()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString rtf = EcrivainRtf::ecrire(*m_textA->document());
-    const BaseActive::Resultat r = m_base->AjouteTexte(m_editeur->ligneSelectionnee(), rtf);
-    if (r.rtf != rtf)
-        LecteurRtf::charger(m_textA->document(), r.rtf);
-    QApplication::restoreOverrideCursor();
-    if (!r.fait) {
-        echecEnregistrement(r.erreur);
-        fondTexte(false);
-        return;
-    }
-    if (r.tableCreee)
-        Dialogues::courant().message(this, QStringLiteral("La Table ") + m_base->Ata() + QStringLiteral(" a été créée"),
-                                     QStringLiteral("Information"), Dialogues::Icone::Aucune, Dialogues::Boutons::Ok);
-    fondTexte(true);
-    m_list1->setFocus();
-    AfficheMAJ();
+    m_vueTexte->ajoute(m_editeur->ligneSelectionnee());
 }
 
 void Organisate::ouvreBD()

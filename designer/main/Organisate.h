@@ -7,8 +7,12 @@
 #include <QStringList>
 #include <memory>
 
+class BarreTexte;
 class CadreProgramme;
 class ControleDonnees;
+class DispositionEditeur;
+class EditeurTexte;
+class TexteVue;
 class EditeurDeroule;
 class EnvoiBaseServeur;
 class InstanceUnique;
@@ -30,8 +34,10 @@ class QTextEdit;
 // instructor text of the selected view, the new course, the hand-off of the
 // course to the player, and the course server (text base upload, server
 // picture). The rules live in EditeurDeroule, RenommageVue, BaseActive,
-// NouveauCours, RemiseCours and TransfertBase; this window shows them and
-// asks the author's questions.
+// NouveauCours, RemiseCours and TransfertBase, the view's text in TexteVue
+// and EditeurTexte (toolbar BarreTexte, cleaning pass NettoyageBase), its
+// layouts and clock in DispositionEditeur and Pendule; this window shows
+// them and asks the author's questions.
 class Organisate : public QMainWindow {
     Q_OBJECT
 public:
@@ -51,8 +57,6 @@ public:
     QString db;
     QString CheminProg;
     QString CheminImage;
-    double TX = 12255;
-    double TY = 5970;
     bool TestEnRoute = false;
     // The picture on show in `Vue` (null when none).
     QImage imageVue() const { return m_image; }
@@ -81,6 +85,9 @@ public:
     void MarqueBaseProtegee();
     // Lets the author choose the active base ("Base").
     void ChoisitBase();
+    // The view-text editor and its layouts.
+    EditeurTexte& texte() const { return *m_texte; }
+    DispositionEditeur& disposition() const { return *m_disposition; }
     // Loads the selected view's text into the editor `TextA`.
     void ChargeTexte();
     // "UP  DATE": rewrites the view's row with the editor's text.
@@ -156,8 +163,8 @@ private:
     void basculeTexte();
     bool texteVisible() const;
     void montreSauvegarde(BaseActive::Sauvegarde sauvegarde);
-    void fondTexte(bool enregistre);
-    void echecEnregistrement(const ErreurBase& erreur);
+    void nettoieBase();
+    void rechargeImage();
     void nouveauCours();
     void ouvreBD();
     // The player and the course server (OrganisateVuzaz.cpp, OrganisateServeur.cpp).
@@ -173,9 +180,6 @@ private:
 
     EditeurDeroule* m_editeur = nullptr;
     BaseActive* m_base = nullptr;
-    // The text on show was read from a damaged RTF: saving it replaces the
-    // stored text only once the author agrees.
-    bool m_texteEndommage = false;
     std::unique_ptr<InstanceUnique> m_instance;
     QImage m_image;
     bool m_termine = false;
@@ -208,4 +212,8 @@ private:
     QGroupBox *m_frame2 = nullptr, *m_frame4 = nullptr;
     QFrame *m_fraNote = nullptr, *m_frame5 = nullptr;
     QTextEdit* m_textA = nullptr;
+    BarreTexte* m_frame3 = nullptr;
+    EditeurTexte* m_texte = nullptr;
+    DispositionEditeur* m_disposition = nullptr;
+    TexteVue* m_vueTexte = nullptr;
 };

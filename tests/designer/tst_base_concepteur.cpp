@@ -26,6 +26,7 @@
 #include "Surv.h"
 #include "TypeLecteur.h"
 #include "VerrouBase.h"
+#include "VerrouExclusif.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,33 +70,6 @@ QImage imageDe(const QPixmap& p)
 {
     return p.toImage().convertToFormat(QImage::Format_ARGB32);
 }
-
-// Another program holding the whole base for itself until released.
-class VerrouExclusif {
-public:
-    explicit VerrouExclusif(const QString& natif)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", nom);
-        db.setDatabaseName(natif);
-        pris = db.open() && QSqlQuery(db).exec("BEGIN EXCLUSIVE");
-    }
-    ~VerrouExclusif() { liberer(); }
-    void liberer()
-    {
-        if (!QSqlDatabase::contains(nom))
-            return;
-        {
-            QSqlDatabase db = QSqlDatabase::database(nom);
-            QSqlQuery(db).exec("ROLLBACK");
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(nom);
-    }
-    bool pris = false;
-
-private:
-    const QString nom = QStringLiteral("autre-programme");
-};
 }
 
 class TstBaseConcepteur : public QObject {
@@ -444,7 +418,7 @@ private Q_SLOTS:
         choisir("V0101");
         VERIFIER_DIALOGUES();
         QCOMPARE(textA()->toPlainText(), "Vanne principale");
-        QVERIFY(textA()->isReadOnly());
+        QVERIFY(!textA()->isReadOnly());
         QCOMPARE(sauvegardeOfferte(), "UP  DATE");
         QCOMPARE(bouton("Command18")->text(), "UP  DATE");
         QCOMPARE(bouton("Command18")->toolTip(), "Met à jour l'enregistrement de cette vue...");

@@ -1,0 +1,141 @@
+#include "EditeurTexte.h"
+#include "BarreTexte.h"
+#include "CouleurBGR.h"
+#include "Dialogues.h"
+#include "EcrivainRtf.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace {
+const QColor blanc = CouleurBGR::versQColor(0xFFFFFF);
+const QColor rougePale = CouleurBGR::versQColor(0xE6E6FF);
+}
+
+EditeurTexte::EditeurTexte(QTextEdit* textA, BarreTexte* frame3, QObject* parent)
+    : QObject(parent)
+    , m_textA(textA)
+    , m_frame3(frame3)
+{
+    m_textA->setReadOnly(false);
+    m_textA->setAcceptRichText(false);
+    m_textA->installEventFilter(this);
+    marque(true);
+    connect(m_textA, &QTextEdit::textChanged, this, &EditeurTexte::suitLeTexte);
+    connect(m_frame3, &BarreTexte::appui, this, &EditeurTexte::AppliqueFormat);
+    connect(m_frame3, &BarreTexte::couleurChoisie, this, &EditeurTexte::choisitCouleur);
+}
+
+void EditeurTexte::setLongueurStockee(std::function<std::optional<qsizetype>()> longueur)
+{
+    m_longueurStockee = std::move(longueur);
+}
+
+LecteurRtf::Bilan EditeurTexte::charger(const QString& rtf)
+{
+    m_chargement = true;
+    const LecteurRtf::Bilan bilan = LecteurRtf::charger(m_textA->document(), rtf);
+    m_chargement = false;
+    suitLeTexte();
+    return bilan;
+}
+
+QString EditeurTexte::rtf() const
+{
+    return EcrivainRtf::ecrire(*m_textA->document());
+}
+
+void EditeurTexte::marque(bool enregistre)
+{
+    m_enregistre = enregistre;
+    QPalette p = m_textA->palette();
+    p.setColor(QPalette::Base, enregistre ? blanc : rougePale);
+    p.setColor(QPalette::Window, enregistre ? blanc : rougePale);
+    m_textA->setPalette(p);
+    m_textA->setAutoFillBackground(true);
+}
+
+void EditeurTexte::suitLeTexte()
+{
+    if (m_chargement)
+        return;
+    const std::optional<qsizetype> stockee = m_longueurStockee ? m_longueurStockee() : std::nullopt;
+    marque(stockee && *stockee == rtf().size());
+}
+
+void EditeurTexte::sauveEtReprend()
+{
+    const QPointer<QTextEdit> editeur(m_textA);
+    Q_EMIT sauvegardeDemandee();
+    if (editeur)
+        editeur->setFocus();
+}
+
+void EditeurTexte::AppliqueFormat(int index)
+{
+    using namespace MiseEnForme;
+    switch (index) {
+    case Memoire:
+        if (!m_textA->textCursor().hasSelection()) {
+            Dialogues::courant().bip();
+            return;
+        }
+        m_memoire = lu(*m_textA);
+        m_memActif = true;
+        m_frame3->marqueMemoire();
+        return;
+    case Gras:
+    case Italique:
+    case Souligne:
+    case Barre: bascule(*m_textA, Image(index)); break;
+    case PlusGrand:
+    case PlusPetit:
+        // A refused size leaves the text as it was; the save runs anyway.
+        changeTaille(*m_textA, index == PlusGrand ? 3 : -3);
+        break;
+    case Nettoyage: {
+        const QPointer<QTextEdit> editeur(m_textA);
+        Q_EMIT nettoyageDemande();
+        if (editeur)
+            editeur->setFocus();
+        return;
+    }
+    default: return;
+    }
+    sauveEtReprend();
+}
+
+void EditeurTexte::choisitCouleur(int index)
+{
+    if (index < 0 || index >= MiseEnForme::nombreCouleurs)
+        return;
+    MiseEnForme::colore(*m_textA, MiseEnForme::couleurPalette(index));
+    sauveEtReprend();
+}
+
+bool EditeurTexte::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == m_textA && evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (touche == Qt::Key_Insert) {
+            // The rich text box switched to overwriting; "INS" shows it.
+            QLabel* ins = m_frame3->LabINS();
+            ins->setVisible(ins->isHidden());
+            m_textA->setOverwriteMode(!ins->isHidden());
+            sauveEtReprend();
+            return true;
+        }
+        if (touche == Qt::Key_F4) {
+            if (!m_memActif) {
+                Dialogues::courant().bip();
+                return true;
+            }
+            MiseEnForme::applique(*m_textA, m_memoire);
+            Q_EMIT sauvegardeDemandee();
+            return true;
+        }
+    }
+    return QObject::eventFilter(objet, evenement);
+}

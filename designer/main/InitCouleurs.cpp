@@ -1,3 +1,0 @@
-#include "InitCouleurs.h"
-
-void InitCouleurs(QWidget*) {}

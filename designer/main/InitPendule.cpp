@@ -1,3 +1,0 @@
-#include "InitPendule.h"
-
-void InitPendule(QWidget*) {}

@@ -1,3 +1,0 @@
-#include "PlaceTexte.h"
-
-void PlaceTexte(QWidget*, bool) {}

@@ -1,0 +1,140 @@
+#include "TexteVue.h"
+#include "BaseActive.h"
+#include "Deroule.h"
+#include "Dialogues.h"
+#include "EditeurTexte.h"
+#include "NettoyageBase.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+const QString titreBase = QStringLiteral("Base de donnée texte");
+const QString titreEndommage = QStringLiteral("Texte endommagé");
+}
+
+TexteVue::TexteVue(BaseActive& base, EditeurTexte& texte, QWidget* fenetre, QWidget* liste, QObject* parent)
+    : QObject(parent)
+    , m_base(base)
+    , m_texte(texte)
+    , m_fenetre(fenetre)
+    , m_liste(liste)
+    , m_nettoyage(new NettoyageBase(base.Data1(), this))
+{
+}
+
+void TexteVue::charger(const QString& chemin, const QString& fichierSQD, const QString& entree)
+{
+    Dialogues& d = Dialogues::courant();
+    m_endommage = false;
+    m_texte.charger(QString());
+    const BaseActive::Chargement chargement = m_base.ChargeTexte(chemin, fichierSQD, entree);
+    if (chargement.rtf && chargement.rtf->size() > BaseTexte::tailleMaxTexte) {
+        // Too long to show or to be saved again: left as it is.
+        m_base.setSauvegarde(BaseActive::Sauvegarde::Aucune);
+        m_texte.marque(false);
+        d.message(
+            m_fenetre,
+            QStringLiteral("Le texte de la vue « %1 » est trop long pour être affiché (%2 caractères, au plus %3) "
+                           ": il reste tel quel dans la base.")
+                .arg(entree)
+                .arg(chargement.rtf->size())
+                .arg(BaseTexte::tailleMaxTexte),
+            titreBase, Dialogues::Icone::Exclamation);
+    } else if (chargement.rtf) {
+        const LecteurRtf::Bilan bilan = m_texte.charger(*chargement.rtf);
+        if (!bilan.complet) {
+            m_endommage = true;
+            d.message(m_fenetre,
+                      QStringLiteral("Le texte de la vue « %1 » est endommagé (%2) : il est affiché jusqu'où il a pu "
+                                     "être lu. Le texte enregistré reste tel quel tant que vous ne le remplacez pas.")
+                          .arg(entree, bilan.anomalie),
+                      titreEndommage, Dialogues::Icone::Exclamation);
+        }
+    } else if (!BaseActive::sansTexte(chargement.erreur)) {
+        d.message(
+            m_fenetre,
+            QStringLiteral("Le texte de la vue « %1 » n'a pas pu être lu.\r\n%2").arg(entree, chargement.erreur.message),
+            titreBase, Dialogues::Icone::Exclamation);
+    }
+}
+
+void TexteVue::echec(const ErreurBase& erreur)
+{
+    Dialogues::courant().bip();
+    Dialogues::courant().message(m_fenetre, QStringLiteral("Donnée non enregistrée"), erreur.message,
+                                 Dialogues::Icone::Critique);
+}
+
+void TexteVue::metAJour(const QString& entree)
+{
+    if (m_endommage
+        && Dialogues::courant().message(
+               m_fenetre,
+               QStringLiteral("Le texte enregistré de la vue « %1 » est endommagé : "
+                              "l'enregistrer le remplacera par ce qui en est affiché. Continuer ?")
+                   .arg(entree),
+               titreEndommage, Dialogues::Icone::Question, Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non)
+               != Dialogues::Reponse::Oui)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BaseActive::Resultat r = m_base.MetAJourTexte(entree, m_texte.rtf());
+    if (r.blancAjoute)
+        m_texte.charger(r.rtf);
+    // A text whose empty form was refused stays marked, as written with a blank.
+    m_texte.marque(r.fait && !r.blancAjoute);
+    m_liste->setFocus();
+    QApplication::restoreOverrideCursor();
+    if (!r.fait) {
+        echec(r.erreur);
+        return;
+    }
+    m_endommage = false;
+    Q_EMIT baseChangee();
+}
+
+void TexteVue::ajoute(const QString& entree)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString rtf = m_texte.rtf();
+    const BaseActive::Resultat r = m_base.AjouteTexte(entree, rtf);
+    if (r.rtf != rtf)
+        m_texte.charger(r.rtf);
+    QApplication::restoreOverrideCursor();
+    if (!r.fait) {
+        m_texte.marque(false);
+        echec(r.erreur);
+        return;
+    }
+    if (r.tableCreee)
+        Dialogues::courant().message(m_fenetre,
+                                     QStringLiteral("La Table ") + m_base.Ata() + QStringLiteral(" a été créée"),
+                                     QStringLiteral("Information"), Dialogues::Icone::Aucune, Dialogues::Boutons::Ok);
+    m_texte.marque(true);
+    m_liste->setFocus();
+    Q_EMIT baseChangee();
+}
+
+void TexteVue::sauve(const QString& entree)
+{
+    if (m_base.sauvegarde() == BaseActive::Sauvegarde::MiseAJour)
+        metAJour(entree);
+    else if (m_base.sauvegarde() == BaseActive::Sauvegarde::Ajout)
+        ajoute(entree);
+}
+
+bool TexteVue::nettoie(const QString& chemin, const QString& fichierSQD, const QStringList& entrees)
+{
+    if (m_nettoyage->enCours()) {
+        Dialogues::courant().bip();
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const NettoyageBase::Bilan bilan = m_nettoyage->nettoyer(AtaDuVuzaz(chemin, fichierSQD), entrees);
+    QApplication::restoreOverrideCursor();
+    Q_EMIT baseChangee();
+    Dialogues::courant().message(m_fenetre, NettoyageBase::rapport(bilan), QStringLiteral("Nettoyage base de donnée."),
+                                 bilan.laisses.isEmpty() ? Dialogues::Icone::Information
+                                                         : Dialogues::Icone::Exclamation);
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QObject>
+#include <QStringList>
+
+class BaseActive;
+class EditeurTexte;
+class NettoyageBase;
+struct ErreurBase;
+
+// The instructor text of the selected view between the active base and the
+// editor: its load, its two saves ("UP  DATE", "AJOUTE") and the cleaning
+// pass, with the messages and questions they put to the author.
+// - A damaged stored text is shown as far as it reads and replaced only
+//   after a question; a text too long to show is left alone, and no save
+//   is offered for it.
+// - A failed save beeps, says why, marks the editor out of step and keeps
+//   what the author wrote.
+// - Each change that reached the base is announced (baseChangee), so that
+//   the window shows the new stamp.
+class TexteVue : public QObject {
+    Q_OBJECT
+public:
+    // `fenetre` carries the boxes; `liste` takes the focus after a save.
+    TexteVue(BaseActive& base, EditeurTexte& texte, QWidget* fenetre, QWidget* liste, QObject* parent = nullptr);
+
+    void charger(const QString& chemin, const QString& fichierSQD, const QString& entree);
+    void metAJour(const QString& entree);
+    void ajoute(const QString& entree);
+    // The save that applies: "UP  DATE", else "AJOUTE", else none.
+    void sauve(const QString& entree);
+    // The cleaning pass over the course's entries, then its report; false
+    // when it did not run (another pass running: a beep).
+    bool nettoie(const QString& chemin, const QString& fichierSQD, const QStringList& entrees);
+
+Q_SIGNALS:
+    void baseChangee();
+
+private:
+    void echec(const ErreurBase& erreur);
+
+    BaseActive& m_base;
+    EditeurTexte& m_texte;
+    QWidget* m_fenetre;
+    QWidget* m_liste;
+    NettoyageBase* m_nettoyage;
+    // The text on show was read from a damaged RTF.
+    bool m_endommage = false;
+};
