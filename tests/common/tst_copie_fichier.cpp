@@ -163,7 +163,9 @@ private Q_SLOTS:
             QCOMPARE(::stat(QFile::encodeName(d("cible")).constData(), &info), 0);
             QCOMPARE(info.st_mode & 0777, 0666 & ~masque);
         } else if (cas == "remplace") {
-            QCOMPARE(QFileInfo(d("cible")).permissions() & 0x0FFF, groupe);
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(d("cible")).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, mode_t(0640));
         }
     }
 };

@@ -295,11 +295,15 @@ private Q_SLOTS:
         ecrireOctets(natifC(vues + nom), ImagesDEssai::octets(taille, Qt::red, Qt::red, "PNG"));
         const QByteArray avant = lireOctets(natifC(vues + nom));
         ouvrir();
+        // The saving panel shows from the first "Garde".
+        garder(impressionEcran(QSize(100, 100)));
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), nom));
         QCOMPARE(texte("Label7"), QString("%1 X %2").arg(taille.width()).arg(taille.height()));
         QVERIFY(c<QPushButton>("Command5")->isEnabled());
         if (noir)
-            QTest::mouseClick(c<QRadioButton>("Option1_1"), Qt::LeftButton);
+            QTest::mouseClick(c<QRadioButton>("Option1_1"), Qt::LeftButton, {},
+                              QPoint(6, c<QRadioButton>("Option1_1")->height() / 2));
+        QCOMPARE(c<QRadioButton>("Option1_1")->isChecked(), noir);
         if (reponse >= 0)
             dialogues().attendreMessage("Cette vue n'est peut être pas BitMap", Dialogues::Reponse(reponse));
         clic("Command5");

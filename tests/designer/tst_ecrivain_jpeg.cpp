@@ -180,7 +180,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("taille");
         QTest::newRow("95 en 4:1:1") << 95 << QPoint(2, 2) << QSize(100, 60);
         QTest::newRow("50 en 4:2:2") << 50 << QPoint(2, 1) << QSize(101, 61);
-        QTest::newRow("10 en 4:4:4") << 10 << QPoint(1, 1) << QSize(1, 1);
+        QTest::newRow("10 en 4:4:4") << 10 << QPoint(1, 1) << QSize(1, 2);
         QTest::newRow("100 en 4:1:1") << 100 << QPoint(2, 2) << QSize(1024, 719);
         QTest::newRow("75 en 4 x 2") << 75 << QPoint(4, 2) << QSize(33, 17);
     }

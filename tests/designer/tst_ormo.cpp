@@ -37,7 +37,7 @@ QByteArray wmfRouge()
     w.brosse(255, 0, 0);
     w.enregistrement(0x012D, {0}); // select the brush
     w.rectangle(0, 0, 100, 80);
-    return w.octets(true, QRect(0, 0, 100, 80));
+    return w.octets(true, QRect(0, 0, 100, 80), 96);
 }
 }
 
