@@ -79,6 +79,7 @@ void OrmoWMF::construire()
         file = new ListeFichiers;
         file->setObjectName(QStringLiteral("File") + suffixe);
         file->setSelectionMode(QAbstractItemView::SingleSelection);
+        file->setMinimumWidth(180);
     };
     volet(QStringLiteral("1"), m_drive1, m_dir1, m_file1);
     volet(QStringLiteral("2"), m_drive2, m_dir2, m_file2);
