@@ -92,6 +92,14 @@ bool ControleDonnees::rafraichir()
     return true;
 }
 
+void ControleDonnees::adopter(const Lecture& lecture)
+{
+    m_source = lecture.source;
+    m_lignes = lecture.lignes;
+    m_courante = m_lignes.isEmpty() ? -1 : 0;
+    m_erreur = lecture.erreur;
+}
+
 bool ControleDonnees::suivant()
 {
     if (m_courante < m_lignes.size())

@@ -51,6 +51,21 @@ public:
     void premier() { m_courante = 0; }
     // Moves to the next row; false past the last.
     bool suivant();
+
+    // What a refresh read, as a value that may go from one thread to
+    // another: the record source, the rows, and the failure when it failed.
+    struct Lecture {
+        SourceEnregistrements source;
+        QList<QHash<QString, QVariant>> lignes;
+        ErreurBase erreur;
+        bool reussie = false;
+    };
+    // The last refresh (call it right after rafraichir()).
+    Lecture lecture(bool reussie) const { return {m_source, m_lignes, m_erreur, reussie}; }
+    // Takes what another control read (on another connection, another
+    // thread) as if this one had read it: its source, its rows with the
+    // first current, its failure.
+    void adopter(const Lecture& lecture);
     // A field of the current row, named without regard to case ("RPage",
     // "Texte", "MAJ"); a null QVariant for a Null value. No value without a
     // current row (PasDeLigne) or for a field the row has not.

@@ -1,6 +1,20 @@
 #include "DispositionInstructeur.h"
 
+#include "Twips.h"
+
+#include <QFontMetrics>
 #include <algorithm>
+
+QSize DispositionInstructeur::tailleTexte(const QFont& font, int cadre, const QStringList& textes)
+{
+    const QFontMetrics fm(font);
+    const int bord = 2 * (cadre + 3);
+    QSize taille;
+    for (const QString& texte : textes)
+        taille = taille.expandedTo(
+            {Twips::depuisPixels(fm.horizontalAdvance(texte) + bord), Twips::depuisPixels(fm.height() + bord)});
+    return taille;
+}
 
 void DispositionInstructeur::tailleTexte(int marge, int hauteurEcran)
 {
@@ -11,13 +25,21 @@ void DispositionInstructeur::tailleTexte(int marge, int hauteurEcran)
     tMarge.setWidth(marge);
 }
 
-void DispositionInstructeur::disposer(int largeur, int hauteur, int hauteurEcran, int marge)
+void DispositionInstructeur::disposer(int largeur, int hauteur, int hauteurEcran, int marge,
+                                     const TailleTexte& horloge)
 {
+    const QSize dessin = label3.size();
+    auto tailleHorloge = [&] {
+        if (horloge)
+            label3.setSize(dessin.expandedTo(horloge(policeLabel3)));
+    };
     picture1.setWidth(std::max(0, largeur - 2 * picture1.left()));
+    tailleHorloge();
     label3.moveLeft(largeur / 2 - label3.width() / 2);
     if (frame1.left() + frame1.width() > label3.left()) {
         label3.moveLeft(frame1.left() + frame1.width() + 200);
         policeLabel3 -= 6;
+        tailleHorloge();
     }
     label3.moveTop(hauteur - label3.height() - 700);
     frame4.moveLeft(largeur - frame4.width() - 200);
@@ -39,4 +61,49 @@ void DispositionInstructeur::appliquerMarge(int marge, int hauteurEcran)
 int DispositionInstructeur::margeMax(int margeMin) const
 {
     return std::clamp(picture1.width() - LargeurTexteMin, margeMin, 32767);
+}
+
+void DispositionInstructeur::agrandirCases(QSize ata, QSize page)
+{
+    auto droite = [](const QRect& r) { return r.left() + r.width(); };
+    int gauche = atal.left();
+    int ecartCases = labNumPage.left() - droite(atal);
+    int ecartMarques = image2.left() - droite(labNumPage);
+    const int largeurMarques = std::max({droite(lman), droite(image1), droite(image2)}) - image2.left();
+    atal.setSize(atal.size().expandedTo(ata));
+    labNumPage.setSize(labNumPage.size().expandedTo(page));
+
+    // The row, from the ATA box to the marks, ends left of the font
+    // buttons: the gaps narrow first, then the row moves left, then the
+    // manual-mode mark's box (wider than its letter) narrows.
+    auto depassement = [&] {
+        return gauche + atal.width() + ecartCases + labNumPage.width() + ecartMarques + largeurMarques - GauchePM;
+    };
+    ecartMarques = std::max(EcartMin, ecartMarques - std::max(0, depassement()));
+    ecartCases = std::max(EcartMin, ecartCases - std::max(0, depassement()));
+    gauche = std::max(GaucheMin, gauche - std::max(0, depassement()));
+
+    label1.translate(gauche - atal.left(), 0);
+    atal.moveLeft(gauche);
+    const int decalagePage = droite(atal) + ecartCases - labNumPage.left();
+    labNumPage.translate(decalagePage, 0);
+    label2.translate(decalagePage, 0);
+    const int decalageMarques = droite(labNumPage) + ecartMarques - image2.left();
+    for (QRect* r : {&lman, &image1, &image2})
+        r->translate(decalageMarques, 0);
+    if (droite(lman) > GauchePM)
+        lman.setWidth(std::max(0, GauchePM - lman.left()));
+}
+
+void DispositionInstructeur::agrandirBoitesSuivantes(QSize petite, QSize grande)
+{
+    const QPoint coin(text2.left() + text2.width(), text2.top() + text2.height());
+    text2.setSize(text2.size().expandedTo(petite));
+    text2.moveBottomRight(coin - QPoint(1, 1));
+    const int bord = text3.left();
+    const int bas = frame4.height() - (text3.top() + text3.height());
+    text3.setSize(text3.size().expandedTo(grande));
+    frame4.setWidth(std::max(frame4.width(), text3.width() + 2 * bord));
+    frame4.setHeight(std::max(frame4.height(), text3.top() + text3.height() + bas));
+    text3.moveLeft((frame4.width() - text3.width()) / 2);
 }

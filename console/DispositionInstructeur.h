@@ -1,5 +1,10 @@
 #pragma once
 #include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <functional>
+
+class QFont;
 
 // Where the console's main controls stand, in twips, inside the window:
 // their design places, the fitting to the window's size at start-up and
@@ -17,6 +22,29 @@ struct DispositionInstructeur {
     QRect frame4{7650, 6420, 2055, 1095};
     // The clock's font, points (6 points less when it would cover Frame1).
     double policeLabel3 = 39.75;
+    // Inside Frame1: the ATA and page boxes with their captions, the
+    // manual-mode mark and the database icons right of them.
+    QRect label1{360, 240, 600, 240};
+    QRect atal{240, 480, 735, 405};
+    QRect label2{1080, 240, 600, 240};
+    QRect labNumPage{1080, 480, 735, 405};
+    QRect lman{2220, 315, 615, 645};
+    QRect image1{2220, 345, 480, 480};
+    QRect image2{2160, 315, 480, 480};
+    // The next entry's boxes: in the corner of Frame3, and in Frame4.
+    QRect text2{3855, 2610, 720, 490};
+    QRect text3{240, 270, 1575, 675};
+    // The left edge of the font buttons, which nothing in Frame1 passes.
+    static constexpr int GauchePM = 3045;
+    static constexpr int EcartMin = 60;
+    static constexpr int GaucheMin = 120;
+
+    // What a text takes in a font of the given size, twips (the window
+    // measures it with the font it uses).
+    using TailleTexte = std::function<QSize(double points)>;
+    // What the widest of `textes` takes in `font` inside a frame `cadre`
+    // pixels wide, with a little air on each side, twips.
+    static QSize tailleTexte(const QFont& font, int cadre, const QStringList& textes);
 
     // The narrowest text the margin leaves, twips.
     static constexpr int LargeurTexteMin = 1500;
@@ -24,7 +52,19 @@ struct DispositionInstructeur {
     // Fits the controls to a window of `largeur` x `hauteur` twips (its
     // outer size) on a screen `hauteurEcran` twips high, with the margin
     // `marge`. Text1 keeps its left edge (the text placement sets it).
-    void disposer(int largeur, int hauteur, int hauteurEcran, int marge);
+    // With `horloge`, the clock's box is at least what the time takes in
+    // the clock's font, so that no digit is cut.
+    void disposer(int largeur, int hauteur, int hauteurEcran, int marge, const TailleTexte& horloge = {});
+    // The ATA and page boxes at least `ata` and `page` twips (what their
+    // longest usual text takes in their font): the page box and the marks
+    // right of it move right as far as needed, the row of them staying left
+    // of the font buttons (the gaps narrow to EcartMin, the row moves left
+    // down to GaucheMin).
+    void agrandirCases(QSize ata, QSize page);
+    // The next entry's boxes at least `petite` and `grande` twips: Text2
+    // keeps its bottom right corner in Frame3; Text3 stays centred in
+    // Frame4, which widens when it must.
+    void agrandirBoitesSuivantes(QSize petite, QSize grande);
     // The margin step: Text1 right of a strip `marge` wide.
     void appliquerMarge(int marge, int hauteurEcran);
     // The widest margin that leaves the text LargeurTexteMin twips (and

@@ -18,9 +18,12 @@
 #include "ModeManuel.h"
 #include "NombreFichier.h"
 #include "OuvreAide.h"
+#include "PanneauDiagnostic.h"
 #include "PanneauTexte.h"
 #include "ProchaineVue.h"
+#include "QuestionSite.h"
 #include "ReglagesInstructeur.h"
+#include "RechercheTexte.h"
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
 #include "ServeurVuzaz.h"
@@ -58,6 +61,8 @@ namespace {
 const QString Chemin = QStringLiteral("Chemin");
 // Off the window: where an empty text panel goes.
 constexpr int GaucheHorsVue = 40000;
+// How long a busy text database is waited for.
+constexpr int AttenteBaseMs = 200;
 
 QColor bgr(qint64 valeur)
 {
@@ -111,8 +116,17 @@ Instructeur::Instructeur(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     CB = bgr(ReglagesInstructeur::CouleurBarreDefaut);
 
-    Data1 = new ControleDonnees(BaseTexte::Acces::LectureSeule, 200, this);
+    Data1 = new ControleDonnees(BaseTexte::Acces::LectureSeule, AttenteBaseMs, this);
     Data1->setObjectName(QStringLiteral("Data1"));
+    texteVue = new RechercheTexte(AttenteBaseMs, this);
+    connect(texteVue, &RechercheTexte::lue, this,
+            [this](quint64, const ControleDonnees::Lecture& lecture) {
+                m_sablierTexte.reset();
+                if (!m_dechargee) {
+                    Data1->adopter(lecture);
+                    texteLu();
+                }
+            });
 
     suivi = new SuiviTelecommande(this);
     suivi->setEnPause([this] { return isMinimized(); });
@@ -139,6 +153,7 @@ Instructeur::Instructeur(QWidget* parent)
 
 Instructeur::~Instructeur()
 {
+    m_sablierTexte.reset();
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 }
@@ -252,16 +267,22 @@ void Instructeur::construireControles()
     Label4 = etiquette(Frame1, "Label4");
     Label4->setAttribute(Qt::WA_TranslucentBackground);
 
-    placer(Label1, {360, 240, 600, 240});
-    placer(AtaL, {240, 480, 735, 405});
-    placer(Label2, {1080, 240, 600, 240});
-    placer(LabNumPage, {1080, 480, 735, 405});
+    // The ATA box holds the four characters of the longest ATA code, the
+    // page box the five of a photo's name ("P0101"), without cutting one.
+    const QStringList cinq = {QStringLiteral("P8888"), QStringLiteral("V8888")};
+    m_dispo.agrandirCases(
+        DispositionInstructeur::tailleTexte(AtaL->font(), AtaL->frameWidth(), {QStringLiteral("8888")}),
+        DispositionInstructeur::tailleTexte(LabNumPage->font(), LabNumPage->frameWidth(), cinq));
+    placer(Label1, m_dispo.label1);
+    placer(AtaL, m_dispo.atal);
+    placer(Label2, m_dispo.label2);
+    placer(LabNumPage, m_dispo.labNumPage);
     placer(PM[0], {3045, 180, 480, 480});
     placer(PM[1], {3045, 600, 480, 480});
-    placer(Lman, {2220, 315, 615, 645});
+    placer(Lman, m_dispo.lman);
     placer(Label4, {60, 135, 1920, 855});
-    placer(Image1, {2220, 345, 480, 480});
-    placer(Image2, {2160, 315, 480, 480});
+    placer(Image1, m_dispo.image1);
+    placer(Image2, m_dispo.image2);
     placer(Image4, {3990, 360, 480, 480});
     for (QLabel* l : {Rouge, Vert, Bleu})
         placer(l, {3645, 180, 1140, 825});
@@ -297,49 +318,22 @@ void Instructeur::construireControles()
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setAlignment(Qt::AlignCenter);
     Text2->setFont(police(QStringLiteral("Arial"), 13.5, true));
-    placer(Text2, {3855, 2610, 720, 490});
 
     Frame4 = cadre(Fond, "Frame4", QStringLiteral("Prochaine vue"));
     Text3 = new QLineEdit(Frame4);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setAlignment(Qt::AlignCenter);
     Text3->setFont(police(QStringLiteral("Arial"), 24, true));
-    placer(Text3, {240, 270, 1575, 675});
+    // The next entry's boxes hold a photo's name as the page box does.
+    m_dispo.agrandirBoitesSuivantes(DispositionInstructeur::tailleTexte(Text2->font(), 4, cinq),
+                                    DispositionInstructeur::tailleTexte(Text3->font(), 4, cinq));
+    placer(Text2, m_dispo.text2);
+    placer(Text3, m_dispo.text3);
     Frame4->hide();
 
-    Frame2 = new QFrame(Fond);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setFrameShape(QFrame::NoFrame);
-    couleurFondDe(Frame2, QColor(0xE0, 0xE0, 0xE0));
-    const char* intitules[] = {"Erreur actuelle", "Dernière erreur (à:)", "Vue D'avant / Vue actuelle",
-                               "ATA", "VUE", "VUES", "PROCHAINE", "ETAPE"};
-    QLabel** valeurs[] = {&LabEA, &LabDE, &Label8, &LabInf[1], &LabInf[2], &LabInf[3], &LabInf[4], &LabInf[5]};
-    const char* noms[] = {"LabEA", "LabDE", "Label8", "LabInf(1)", "LabInf(2)", "LabInf(3)", "LabInf(4)", "LabInf(5)"};
-    // The three error lines with their value below, then the five lines
-    // of the remote-control file beside their names.
-    const QFont petite = police(QStringLiteral("Arial"), 8, false);
-    int haut = 30;
-    for (int i = 0; i < 8; ++i) {
-        auto* intitule = new QLabel(QString::fromUtf8(intitules[i]), Frame2);
-        intitule->setFont(petite);
-        *valeurs[i] = etiquette(Frame2, noms[i]);
-        (*valeurs[i])->setFont(petite);
-        if (i < 3) {
-            placer(intitule, {60, haut, 3180, 240});
-            placer(*valeurs[i], {180, haut + 240, 3060, 240});
-            haut += 480;
-        } else {
-            placer(intitule, {60, haut, 1200, 240});
-            placer(*valeurs[i], {1320, haut, 1920, 240});
-            haut += 240;
-        }
-    }
-    Command3 = new QPushButton(QStringLiteral("&OK"), Frame2);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    placer(Command3, {1020, haut + 60, 1260, 360});
-    connect(Command3, &QPushButton::clicked, this, &Instructeur::Command3_Click);
+    Frame2 = new PanneauDiagnostic(Fond);
+    connect(Frame2->Command3, &QPushButton::clicked, this, &Instructeur::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Instructeur::Command4_Click);
-    Frame2->hide();
 
     File1 = new ListeFichiers(Fond);
     File1->setObjectName(QStringLiteral("File1"));
@@ -558,6 +552,8 @@ void Instructeur::Form_Unload()
     suivi->arreter();
     modeManuel->minuterie()->stop();
     imageSuivante->arreter();
+    texteVue->fermer();
+    m_sablierTexte.reset();
     Data1->fermer();
     m_instance.reset();
     m_termine = true;
@@ -639,7 +635,11 @@ void Instructeur::DisposerFenetre()
     const int largeur = Twips::depuisPixels(zone.width());
     const int hauteur = Twips::depuisPixels(zone.height());
     Marge = std::clamp(Marge, ReglagesInstructeur::MargeMin, m_dispo.margeMax(ReglagesInstructeur::MargeMin));
-    m_dispo.disposer(largeur, hauteur, hauteurEcranTwips(), Marge);
+    // The clock's box holds the widest time of its font.
+    m_dispo.disposer(largeur, hauteur, hauteurEcranTwips(), Marge, [](double points) {
+        return DispositionInstructeur::tailleTexte(police(QStringLiteral("Arial"), points, true), 0,
+                                                   {QStringLiteral("88:88")});
+    });
     appliquerDisposition();
 }
 
@@ -882,6 +882,10 @@ void Instructeur::OublierBase()
 
 void Instructeur::ouvrirData1(const QString& chemin)
 {
+    // A text on its way from the base left behind never shows, and the
+    // base is left by every connection at once.
+    texteVue->fermer();
+    m_sablierTexte.reset();
     Data1->setNomBase(chemin);
 }
 
@@ -1009,7 +1013,7 @@ void Instructeur::debutTick()
             m_compteurIcones = 0;
         }
     }
-    LabEA->setText(QStringLiteral("Aucune"));
+    Frame2->LabEA->setText(QStringLiteral("Aucune"));
     Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
     Label3->raise();
     Lman->setVisible(suivi->manuel());
@@ -1018,10 +1022,7 @@ void Instructeur::debutTick()
 void Instructeur::lignesLues()
 {
     const PositionCours& p = suivi->position();
-    const QString* lignes[] = {&p.ata, &p.vue, &p.vues, &p.prochaine, &p.etape};
-    for (int i = 0; i < 5; ++i)
-        LabInf[i + 1]->setText(*lignes[i]);
-    Label8->setText(suivi->vueDavant() + QStringLiteral(" / ") + p.vue);
+    Frame2->montrerLignes(p, suivi->vueDavant());
     if (ST)
         AfficherSuivi();
     else
@@ -1047,30 +1048,60 @@ void Instructeur::changementDeVue()
     AfficherProchaineVue();
     if (m_dechargee)
         return;
-    Sablier sablier;
     montrerVueActuelle();
     Text1->setProperty("Tag", QStringLiteral("OK"));
-    if (!chercherTexte()) {
-        sablier.liberer();
-        const ErreurBase& e = Data1->erreur();
-        // A code that cannot name a chapter table has no table either.
-        if (e.code == CodeBase::TableAbsente || e.code == CodeBase::NomDeTableInvalide)
-            erreurTick(SuiviCours::TableAbsente, e.message);
-        else
-            erreurTick(e.numeroJet(), e.message);
-        return;
-    }
-    if (Text1->property("Tag").toString() != u"NOBDD")
-        chargerTexteVue(true);
-    prendreFocus();
-    suivi->vueMontree(suivi->position().vue);
+    // The view counts as shown from the request on, so that the ticks and
+    // the notices that come before its text do not ask again; the answer is
+    // taken with the entry shown before, as if it had come at once.
+    m_vueDavantDemande = suivi->vueDavant();
+    m_vueDemandee = suivi->position().vue;
+    chercherTexte(DemandeTexte::Suivi);
+    suivi->vueMontree(m_vueDemandee);
 }
 
-bool Instructeur::chercherTexte()
+void Instructeur::chercherTexte(DemandeTexte demande)
 {
     const PositionCours& p = suivi->position();
-    Data1->setSource(SourceEnregistrements::deTexte({p.ata, p.vue}));
-    return Data1->rafraichir();
+    m_demandeTexte = demande;
+    if (demande == DemandeTexte::Suivi || demande == DemandeTexte::Etape) {
+        if (!m_sablierTexte)
+            m_sablierTexte = std::make_unique<Sablier>();
+    } else {
+        m_sablierTexte.reset();
+    }
+    texteVue->demander(Data1->nomBase(), {p.ata, p.vue});
+}
+
+void Instructeur::texteLu()
+{
+    switch (m_demandeTexte) {
+    case DemandeTexte::Suivi:
+        suivi->setVueDavant(m_vueDavantDemande);
+        if (const ErreurBase& e = Data1->erreur()) {
+            // A code that cannot name a chapter table has no table either.
+            if (e.code == CodeBase::TableAbsente || e.code == CodeBase::NomDeTableInvalide)
+                erreurTick(SuiviCours::TableAbsente, e.message);
+            else
+                erreurTick(e.numeroJet(), e.message);
+            return;
+        }
+        if (Text1->property("Tag").toString() != u"NOBDD")
+            chargerTexteVue(true);
+        prendreFocus();
+        suivi->vueMontree(m_vueDemandee);
+        break;
+    case DemandeTexte::Etape:
+        chargerTexteVue(false);
+        prendreFocus();
+        break;
+    case DemandeTexte::Clic:
+        chargerTexteVue(false);
+        PlacerTexte();
+        break;
+    case DemandeTexte::Rafraichir:
+        chargerTexteVue(false);
+        break;
+    }
 }
 
 void Instructeur::chargerTexteVue(bool diagnostics)
@@ -1089,10 +1120,8 @@ void Instructeur::signalerDiagnostic(int numero, const QString& description)
 {
     if (!LabErr->isHidden())
         Frame2->show();
-    const QString d = description + QStringLiteral("( ") + QString::number(numero) + QStringLiteral(" )");
-    LabEA->setText(d);
-    LabDE->setText(d + QStringLiteral(" à :") + Horloge::maintenant().toString(QStringLiteral("hh:mm:ss")));
-    Label8->setText(suivi->vueDavant() + QStringLiteral(" / ") + suivi->position().vue);
+    Frame2->montrerEchec(numero, description, Horloge::maintenant().toString(QStringLiteral("hh:mm:ss")),
+                               suivi->vueDavant(), suivi->position().vue);
 }
 
 void Instructeur::erreurTick(int numero, const QString& description)
@@ -1113,10 +1142,15 @@ void Instructeur::erreurTick(int numero, const QString& description)
         break;
     case SuiviCours::FichierIntrouvable:
     case SuiviCours::NomIncorrect:
+        // The text of a view asked for before the player left never comes.
+        texteVue->annuler();
+        m_sablierTexte.reset();
         if (Text1->toPlainText() != LancezVuzaz)
             panneau->afficherAvis(LancezVuzaz);
         Text1->show();
+        // No course runs: its next view goes, "C'est FINI !" with it.
         imageSuivante->effacer();
+        LabFin->hide();
         Picture1->effacer();
         m_dispo.text1.moveLeft(Marge + 120);
         placer(Text1, m_dispo.text1);
@@ -1158,43 +1192,11 @@ void Instructeur::AfficherProchaineVue()
         imageSuivante->montrerFichier(local, Image3->size());
         return;
     }
-    if ((sAppNom.isEmpty() || sSite.isEmpty()) && !demanderSite())
+    if ((sAppNom.isEmpty() || sSite.isEmpty())
+        && !m_questionSite.demander(this, sAppNom, sSite, [this] { return m_dechargee; }))
         return;
     imageSuivante->montrerAdresse(ServeurVuzaz::adresseVue(sSite, sAppNom, p.ata, p.prochaine),
                                   ProchaineVue::requete(sSite, sAppNom, p.ata, p.prochaine), Image3->size());
-}
-
-bool Instructeur::demanderSite()
-{
-    if (m_questionSite)
-        return false;
-    m_questionSite = true;
-    Dialogues& dialogues = Dialogues::courant();
-    ReglagesRegistre& reglages = ReglagesRegistre::courant();
-    while (!m_dechargee) {
-        const QString nom = dialogues
-                                .saisie(this, QStringLiteral("Nom de l'appli cours"), QStringLiteral("Adresse du site"),
-                                        QStringLiteral("Tavelinx"))
-                                .value_or(QString());
-        if (nom.isEmpty() || m_dechargee)
-            continue;
-        sAppNom = nom;
-        ReglagesInstructeur::ecrit(QStringLiteral("Chemin"), QStringLiteral("Appnom"), sAppNom);
-        const QString propose = reglages.LitReglage(
-            sAppNom, ServeurVuzaz::sectionConfiguration, ServeurVuzaz::cleSite,
-            ServeurVuzaz::siteParDefaut(sAppNom, ServeurVuzaz::hoteParDefaut(sAppNom)));
-        const QString site = dialogues
-                                 .saisie(this, QStringLiteral("Adresse du site pour les vues"),
-                                         QStringLiteral("Adresse du site"), propose)
-                                 .value_or(QString());
-        if (site.isEmpty())
-            continue;
-        sSite = site;
-        reglages.EcritReglage(sAppNom, ServeurVuzaz::sectionConfiguration, ServeurVuzaz::cleSite, sSite);
-        break;
-    }
-    m_questionSite = false;
-    return !m_dechargee;
 }
 
 void Instructeur::montrerVueActuelle()
@@ -1221,9 +1223,7 @@ void Instructeur::Text1_Click()
         modeManuel->minuterie()->stop();
         suivi->minuterie()->start();
     }
-    chercherTexte();
-    chargerTexteVue(false);
-    PlacerTexte();
+    chercherTexte(DemandeTexte::Clic);
 }
 
 // ---------------------------------------------------------------- manual mode
@@ -1282,10 +1282,8 @@ void Instructeur::Timer2_Timer()
         AfficherSuivi();
     else
         DessinerProgression(etapeBarre(suivi->position().etape));
-    if (!m_dechargee) {
-        chercherTexte();
-        chargerTexteVue(false);
-    }
+    if (!m_dechargee)
+        chercherTexte(DemandeTexte::Rafraichir);
     m_dansTimer2 = false;
 }
 
@@ -1320,15 +1318,10 @@ void Instructeur::AfficherEtape()
     prendreFocus();
     AfficherProchaineVue();
     if (!m_dechargee) {
-        Sablier sablier;
         montrerVueActuelle();
-        chercherTexte();
+        chercherTexte(DemandeTexte::Etape);
+        suivi->setVueDavant(suivi->position().vue);
         QCoreApplication::processEvents();
-        if (!m_dechargee) {
-            chargerTexteVue(false);
-            prendreFocus();
-            suivi->setVueDavant(suivi->position().vue);
-        }
     }
     m_dansEtape = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "DispositionInstructeur.h"
+#include "QuestionSite.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -11,9 +12,12 @@
 class BarreEtapes;
 class ImageProchaineVue;
 class ModeManuel;
-class PanneauTexte;
-class SuiviTelecommande;
 class ControleDonnees;
+class PanneauDiagnostic;
+class PanneauTexte;
+class RechercheTexte;
+class Sablier;
+class SuiviTelecommande;
 class InstanceUnique;
 class ListeFichiers;
 class QAction;
@@ -194,6 +198,8 @@ public:
     PanneauTexte* panneau = nullptr;
     // The next view's picture (views folder or web site).
     ImageProchaineVue* imageSuivante = nullptr;
+    // The view's instructor text, read off the window's thread.
+    RechercheTexte* texteVue = nullptr;
 
     // ---- Controls (object names as the console knows them) ----
     QWidget* Fond = nullptr; // the window's client area
@@ -230,12 +236,7 @@ public:
     QLineEdit* Text2 = nullptr;
     QGroupBox* Frame4 = nullptr;
     QLineEdit* Text3 = nullptr;
-    QFrame* Frame2 = nullptr;
-    std::array<QLabel*, 6> LabInf{}; // 1 to 5
-    QLabel* LabEA = nullptr;
-    QLabel* LabDE = nullptr;
-    QLabel* Label8 = nullptr;
-    QPushButton* Command3 = nullptr;
+    PanneauDiagnostic* Frame2 = nullptr; // with its labels and "&OK"
     ControleDonnees* Data1 = nullptr;
     ListeFichiers* File1 = nullptr;
 
@@ -310,22 +311,29 @@ private:
     void erreurTick(int numero, const QString& description = QString());
     // Only the diagnostics labels of a failure (the tick goes on).
     void signalerDiagnostic(int numero, const QString& description);
-    // The text query of the current view (ATA, Vue) on Data1; false when
-    // it failed (the reason is in Data1).
-    bool chercherTexte();
+    // The text of the current view (ATA, Vue) asked for; its answer, put
+    // into Data1, comes to texteLu, which does what the asker did after it.
+    enum class DemandeTexte { Suivi, Etape, Clic, Rafraichir };
+    void chercherTexte(DemandeTexte demande);
+    void texteLu();
     // Loads, fits and places the current row's text; with `diagnostics`, a
     // missing row or a refused size is told on the diagnostics panel.
     void chargerTexteVue(bool diagnostics);
     // The next view's picture, with the web mark when it came from the site.
     void afficherImage3(const QImage& image, bool web);
-    bool demanderSite();
 
     int m_compteurIcones = 0;
     // Each handler that shows a view refuses to run again inside itself
     // (the boxes of the web site and the pending events let events in).
     bool m_dansTimer2 = false;
     bool m_dansEtape = false;
-    bool m_questionSite = false;
+    QuestionSite m_questionSite;
+    // The text awaited: its asker, the entry on screen before and the one
+    // asked for (a change of view), the hourglass (a view, a manual step).
+    DemandeTexte m_demandeTexte = DemandeTexte::Suivi;
+    QString m_vueDavantDemande;
+    QString m_vueDemandee;
+    std::unique_ptr<Sablier> m_sablierTexte;
 
     DispositionInstructeur m_dispo;
     std::unique_ptr<InstanceUnique> m_instance;

@@ -1,4 +1,5 @@
 #include "BD.h"
+#include "ApplicationConcepteur.h"
 #include "BoutonMultiligne.h"
 #include "CadreImport.h"
 #include "CaseMultiligne.h"
@@ -7,7 +8,6 @@
 #include "Dialogues.h"
 #include "EntretienTables.h"
 #include "NouvelleBase.h"
-#include "Organisate.h"
 #include "ProtectionBase.h"
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
@@ -59,9 +59,11 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, c
 }
 }
 
-BD::BD(Organisate* principale)
+BD::BD(QWidget* principale, ControleDonnees& data1, std::function<void()> marqueProtegee)
     : QDialog(principale)
     , m_principale(principale)
+    , m_data1(data1)
+    , m_marqueProtegee(std::move(marqueProtegee))
 {
     setObjectName(QStringLiteral("BD"));
     setWindowTitle(QStringLiteral("Base de donnée texte"));
@@ -72,7 +74,7 @@ BD::BD(Organisate* principale)
     const QIcon icone = base ? base->icon() : QIcon();
     setWindowIcon(icone);
     const QIcon iconeRetour = style()->standardIcon(QStyle::SP_ArrowBack);
-    const QString nomBase = principale->Data1().nomBase();
+    const QString nomBase = m_data1.nomBase();
 
     m_label1 = etiquette(this, QStringLiteral("Label1"), nomBase, {120, 180, 8850, 300});
     m_label1->setAlignment(Qt::AlignCenter);
@@ -135,17 +137,17 @@ BD::BD(Organisate* principale)
     m_command1 = bouton(this, QStringLiteral("Command1"), QStringLiteral("&Retour"), {6720, 8400, 2220, 855});
     m_command1->setIcon(iconeRetour);
 
-    m_import = new CadreImport(principale->Data1(), this);
+    m_import = new CadreImport(m_data1, this);
     m_import->setGeometry(enPixels(30, 45, 9015, 9360));
     m_import->setNomDestination(nomBase.right(11));
     m_import->findChild<QPushButton*>(QStringLiteral("Command5"))->setIcon(icone);
     m_import->findChild<QPushButton*>(QStringLiteral("Command7"))->setIcon(iconeRetour);
     montreImport(false);
 
-    m_compactage = new CompactageBase(principale->Data1(), this);
+    m_compactage = new CompactageBase(m_data1, this);
 
     // The protected code; without one, the active base's code is offered.
-    const QString code = ProtectionBase(Organisate::Application).code();
+    const QString code = ProtectionBase(ApplicationConcepteur::nom()).code();
     if (!code.isEmpty()) {
         m_tPro->setText(code);
         m_check1->setChecked(true);
@@ -263,7 +265,7 @@ void BD::creerLignes(int n)
 
 void BD::ShowTableList()
 {
-    ControleDonnees& data1 = m_principale->Data1();
+    ControleDonnees& data1 = m_data1;
     m_import->list2()->clear();
     m_label1->setText(data1.nomBase());
     std::optional<QList<LigneListeTables>> lues;
@@ -297,7 +299,7 @@ void BD::ShowTableList()
 void BD::RefreshTables()
 {
     Sablier sablier;
-    ControleDonnees& data1 = m_principale->Data1();
+    ControleDonnees& data1 = m_data1;
     EntretienTables::rouvrir(data1);
     effacerLignes();
     ShowTableList();
@@ -331,7 +333,7 @@ void BD::DeleteTable(const QString& nom, int ligne)
                           Dialogues::Boutons::OuiNon)
         != Dialogues::Reponse::Oui)
         return;
-    ControleDonnees& data1 = m_principale->Data1();
+    ControleDonnees& data1 = m_data1;
     qint64 lignes = m_lignes[ligne - 1].lignes;
     if (data1.baseUtilisable())
         lignes = data1.base().nombreDeLignes(nom).value_or(lignes);
@@ -364,13 +366,13 @@ void BD::proteger()
 {
     const QString actif = codeActif();
     const ProtectionBase::Issue issue =
-        ProtectionBase(Organisate::Application).appliquer(m_check1->isChecked(), m_tPro->text(), actif);
+        ProtectionBase(ApplicationConcepteur::nom()).appliquer(m_check1->isChecked(), m_tPro->text(), actif);
     m_tPro->setText(issue.code);
     m_check1->setChecked(issue.coche);
     Dialogues& dialogues = Dialogues::courant();
     switch (issue.message) {
     case ProtectionBase::Message::Securisee:
-        m_principale->MarqueBaseProtegee();
+        m_marqueProtegee();
         dialogues.message(this, QStringLiteral("Ok, votre base de donnée est ''sécurisée''"), QString(),
                           Dialogues::Icone::Information);
         break;
@@ -384,14 +386,14 @@ void BD::proteger()
     case ProtectionBase::Message::PlusSecurisee:
         dialogues.message(this, QStringLiteral("Votre base de donnée n'est plus ''sécurisée''"), QString(),
                           Dialogues::Icone::Critique);
-        m_principale->MarqueBaseProtegee();
+        m_marqueProtegee();
         break;
     case ProtectionBase::Message::Echec:
         dialogues.message(this, ReglagesRegistre::courant().erreur(), QString(), Dialogues::Icone::Critique);
         break;
     case ProtectionBase::Message::Aucun:
         if (issue.coche)
-            m_principale->MarqueBaseProtegee();
+            m_marqueProtegee();
         break;
     }
 }

@@ -3,11 +3,12 @@
 
 #include <QDialog>
 #include <QList>
+#include <functional>
 
 class CadreImport;
 class CaseMultiligne;
 class CompactageBase;
-class Organisate;
+class ControleDonnees;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,7 +25,11 @@ class QPushButton;
 class BD : public QDialog {
     Q_OBJECT
 public:
-    explicit BD(Organisate* principale);
+    // `principale`: the designer's main window, which owns the button of the
+    // active owner code ("Command17") and the base icon ("Command20");
+    // `data1`: its data control on the active base; `marqueProtegee`: tells
+    // the main window that the base's protection changed.
+    BD(QWidget* principale, ControleDonnees& data1, std::function<void()> marqueProtegee);
     ~BD() override;
 
     // Draws the list of the active base's tables (rows made by RefreshTables).
@@ -53,7 +58,9 @@ private:
     void montreImport(bool montre);
     QString codeActif() const;
 
-    Organisate* m_principale;
+    QWidget* m_principale;
+    ControleDonnees& m_data1;
+    std::function<void()> m_marqueProtegee;
     bool m_charge = false;
     bool m_toutVoir = false;
     QLabel* m_label1 = nullptr;

@@ -1126,7 +1126,7 @@ void Organisate::ouvreBD()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The window puts the pointer back once it is shown.
-    BD fenetre(this);
+    BD fenetre(this, Data1(), [this] { MarqueBaseProtegee(); });
     fenetre.exec();
 }
 

@@ -11,7 +11,9 @@
 #include "ImagesDEssai.h"
 #include "Instructeur.h"
 #include "ModeManuel.h"
+#include "PanneauDiagnostic.h"
 #include "PanneauTexte.h"
+#include "RechercheTexte.h"
 #include "SuiviTelecommande.h"
 #include "ReglagesRegistre.h"
 #include "Twips.h"
@@ -150,6 +152,28 @@ inline std::unique_ptr<Instructeur> demarrerSansSuivi()
     auto f = demarrer();
     f->suivi->minuterie()->stop();
     return f;
+}
+
+// Waits until the text asked for last has come (the window reads it off
+// its thread); false when it has not come within `ms`.
+inline bool attendreTexte(Instructeur& f, int ms = 10000)
+{
+    QDeadlineTimer fin(ms);
+    while (f.texteVue->enCours() && !fin.hasExpired())
+        QTest::qWait(1);
+    return !f.texteVue->enCours();
+}
+// One follow-up tick and the text it asked for, if any.
+inline void tic(Instructeur& f)
+{
+    f.Timer1_Timer();
+    QVERIFY(attendreTexte(f));
+}
+// The 2 s refresh of manual mode and the text it asked for.
+inline void rafraichir(Instructeur& f)
+{
+    f.Timer2_Timer();
+    QVERIFY(attendreTexte(f));
 }
 
 // Twips of a widget's left edge in its parent.

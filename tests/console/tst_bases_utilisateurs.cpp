@@ -282,17 +282,17 @@ private Q_SLOTS:
         UtilisateursConsole::ecrit("PosBD", 2, "loc");
         const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V102", 0);
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
         f->Util[2]->trigger();
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->Data1->nomBase(), programmes + "\\TextABC.mdb");
         QVERIFY2(f->Text1->toPlainText().contains("Texte de l'autre formateur"), qPrintable(f->Text1->toPlainText()));
         QCOMPARE(f->windowTitle(), "Instructeur (ABC)");
         QCOMPARE(litReglage("Utilisateurs", "Utilisateur"), "2");
         // And back to the first one.
         f->Util[1]->trigger();
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
     }
 
@@ -307,7 +307,7 @@ private Q_SLOTS:
                              "PNG");
         const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V102", 0);
-        f->Timer1_Timer();
+        tic(*f);
         // The picture is decoded off the window's thread.
         QTRY_VERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), couleurVue(2), 2));
         surLeDialogue<ChemVues>([](ChemVues* d) {
@@ -394,7 +394,7 @@ private Q_SLOTS:
         QVERIFY(f->Frame4->isVisible());
 
         f->Frame2->show();
-        QTest::mouseClick(f->Command3, Qt::LeftButton);
+        QTest::mouseClick(f->Frame2->Command3, Qt::LeftButton);
         QVERIFY(!f->Frame2->isVisible());
 
         // "Position idéale" switches with its mark.

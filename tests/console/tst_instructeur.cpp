@@ -160,6 +160,62 @@ private Q_SLOTS:
         QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
     }
 
+    // The clock and the ATA and page boxes hold their widest usual text in
+    // the font they show it in, whatever font the desktop gives for Arial
+    // and whether the clock shrinks beside "Vue Actuelle"; the boxes and
+    // the marks beside them stay apart, left of the font buttons.
+    void casesALaTailleDeLeurPolice_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        QTest::newRow("800 x 600, horloge réduite") << QSize(800, 600);
+    }
+    void casesALaTailleDeLeurPolice()
+    {
+        QFETCH(QSize, ecran);
+        Ecran::fixer(ecran);
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        const auto f = demarrer();
+        f->Label3->setText("88:88");
+        f->AtaL->setText("8888");
+        f->LabNumPage->setText("V0101");
+        for (QLabel* l : {f->Label3, f->AtaL, f->LabNumPage}) {
+            const QFontMetrics fm(l->font());
+            QVERIFY2(l->contentsRect().width() >= fm.horizontalAdvance(l->text()), qPrintable(l->objectName()));
+            QVERIFY2(l->contentsRect().height() >= fm.height(), qPrintable(l->objectName()));
+        }
+        QVERIFY(f->AtaL->geometry().right() < f->LabNumPage->geometry().left());
+        QVERIFY(f->Label2->geometry().left() >= f->LabNumPage->geometry().left());
+        for (QLabel* marque : {f->Image1, f->Image2, f->Lman}) {
+            QVERIFY2(f->LabNumPage->geometry().right() < marque->geometry().left(), qPrintable(marque->objectName()));
+            QVERIFY2(marque->geometry().right() <= f->PM[0]->geometry().left(), qPrintable(marque->objectName()));
+        }
+        // The next entry's boxes show a photo's name whole: painted, its
+        // dark pixels stay clear of the box's sides.
+        f->suivi->position().prochaine = "P0101";
+        f->remplirBoites();
+        for (QLineEdit* boite : {f->Text2, f->Text3}) {
+            QCOMPARE(boite->text(), "P0101");
+            const QImage image = boite->grab().toImage();
+            int gauche = image.width(), droite = -1;
+            for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
+                for (int x = 3; x < image.width() - 3; ++x)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        gauche = std::min(gauche, x);
+                        droite = std::max(droite, x);
+                    }
+            const QString ou = boite->objectName() + QStringLiteral(" %1..%2 / %3").arg(gauche).arg(droite).arg(image.width());
+            QVERIFY2(gauche > 4 && droite < image.width() - 5, qPrintable(ou));
+            QVERIFY2(droite - gauche >= QFontMetrics(boite->font()).horizontalAdvance("P0101") * 3 / 4, qPrintable(ou));
+            QVERIFY(boite->geometry().right() < boite->parentWidget()->width());
+        }
+        // The clock stays beside the frame it was put beside, on the window.
+        QVERIFY(f->Label3->geometry().right() < f->Fond->width());
+        if (ecran.width() == 800)
+            QCOMPARE(f->disposition().label3.left(), 195 + 5040 + 200);
+    }
+
     // The text of the followed view comes from the chosen user's database,
     // its font fitted by the step; a stored blank puts the panel away.
     void texteDeLaVue()
@@ -573,7 +629,7 @@ private Q_SLOTS:
             }
         } compteur;
         f->installEventFilter(&compteur);
-        f->Timer1_Timer();
+        tic(*f);
         f->prendreFocus();
         f->ActualiserAffichage();
         f->Util[1]->trigger();

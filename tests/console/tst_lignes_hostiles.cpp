@@ -39,12 +39,12 @@ private Q_SLOTS:
         QFETCH(QString, suivante);
         const auto f = demarrerSansSuivi();
         position("21", entree, 25, suivante, 7);
-        f->Timer1_Timer();
+        tic(*f);
 
         QCOMPARE(f->LabNumPage->text(), entree);
-        QCOMPARE(f->LabInf[2]->text(), entree);
-        QCOMPARE(f->LabInf[4]->text(), suivante);
-        QCOMPARE(f->Label8->text(), " / " + entree);
+        QCOMPARE(f->Frame2->LabInf[2]->text(), entree);
+        QCOMPARE(f->Frame2->LabInf[4]->text(), suivante);
+        QCOMPARE(f->Frame2->Label8->text(), " / " + entree);
         for (QLabel* l : f->findChildren<QLabel*>())
             QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
         // Painted as text: nothing named by a line is ever read.
@@ -55,7 +55,7 @@ private Q_SLOTS:
         // The course goes on.
         vueLocale(3);
         position("21", "V102", 25, "V103", 8);
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->LabNumPage->text(), "V102");
     }
 
@@ -74,7 +74,7 @@ private Q_SLOTS:
         FichiersTest::ecrireOctets(natifC("Tavelinx/21/V102"), w.octets(true, QRect(0, 0, 100, 100), 96));
         const auto f = demarrerSansSuivi();
         position("21", "V101", 25, "V102", 7);
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->Text2->text(), "V102");
         const auto couleur = [&f] {
             const QPixmap p = f->Image3->pixmap();

@@ -31,7 +31,11 @@ class TstModeManuel : public QObject {
         ecrireOctets(f, octets);
         return f;
     }
-    static void fleche(Instructeur& f, Qt::Key touche) { QTest::keyClick(f.Text1, touche); }
+    static void fleche(Instructeur& f, Qt::Key touche)
+    {
+        QTest::keyClick(f.Text1, touche);
+        QVERIFY(attendreTexte(f));
+    }
     // The console switched to manual mode on a course file of `n` entries.
     void manuel(Instructeur& f, int n)
     {
@@ -108,7 +112,7 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         if (suivi45) {
             position("21", "V101", 45, "V102", depart);
-            f->Timer1_Timer();
+            tic(*f);
         }
         manuel(*f, 30);
         if (!suivi45)
@@ -134,7 +138,7 @@ private Q_SLOTS:
     {
         const auto f = demarrerSansSuivi();
         position("21", "V102", 5, "V103", 1);
-        f->Timer1_Timer();
+        tic(*f);
         f->Image3_Click();
         QVERIFY(!f->Frame4->isHidden());
         fleche(*f, Qt::Key_Right);
@@ -204,7 +208,7 @@ private Q_SLOTS:
 
         f->suivi->minuterie()->stop();
         ecrireOctets(natifTeleInst(), "Hello\r\n");
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(f->suivi->manuel());
         QVERIFY(f->Mmanuel->isChecked());
         f->Mmanuel->trigger();
@@ -224,7 +228,7 @@ private Q_SLOTS:
     {
         const auto f = demarrerSansSuivi();
         ecrireOctets(natifTeleInst(), "Hello\r\n");
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(f->suivi->manuel());
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours(5));
         fleche(*f, Qt::Key_Right);
@@ -247,6 +251,7 @@ private Q_SLOTS:
         position("21", "V101", 5, "V102", 0);
         f->Text1->setPlainText("touché");
         QTest::mouseClick(f->Text1->viewport(), Qt::LeftButton);
+        QVERIFY(attendreTexte(*f));
         QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
         QVERIFY(f->suivi->manuel());
         QVERIFY(f->Mmanuel->isChecked());
@@ -254,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(f->modeManuel->minuterie()->isActive());
         QCOMPARE(f->suivi->position().vue, "V103");
         QCOMPARE(f->suivi->position().etape.toInt(), 2);
-        f->Timer2_Timer();
+        rafraichir(*f);
         QCOMPARE(f->suivi->position().vue, "V103");
         QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
         fleche(*f, Qt::Key_Right);
@@ -272,7 +277,7 @@ private Q_SLOTS:
         QCOMPARE(f->suivi->position().vue, "V102");
         f->suivi->position().vue = "V103";
         f->Text1->setPlainText("touché");
-        f->Timer2_Timer();
+        rafraichir(*f);
         QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
         QCOMPARE(f->Label3->text().size(), 5);
         QCOMPARE(f->Picture1->rempli(), 2.0);

@@ -59,6 +59,109 @@ private Q_SLOTS:
         QCOMPARE(d.margeMax(100), W - 240 - 1500);
     }
 
+    // The clock's box takes what the time needs in the clock's font (never
+    // less than its design size), centred, or beside Frame1 in the smaller
+    // font; the diagnostics panel stays above it.
+    void horlogeALaTailleDeSaPolice_data()
+    {
+        QTest::addColumn<int>("largeur");
+        QTest::addColumn<QSize>("besoin"); // at 39.75 points; 6 points less take 5/6 of it
+        QTest::addColumn<QSize>("taille");
+        QTest::addColumn<int>("gauche");
+        QTest::newRow("plus petite que le dessin") << 1024 * 15 << QSize(1500, 700) << QSize(2055, 990)
+                                                   << 1024 * 15 / 2 - 2055 / 2;
+        QTest::newRow("plus large") << 1024 * 15 << QSize(2520, 1080) << QSize(2520, 1080)
+                                    << 1024 * 15 / 2 - 2520 / 2;
+        QTest::newRow("à côté du cadre, police réduite") << 800 * 15 << QSize(2520, 1200) << QSize(2140, 1019)
+                                                         << 195 + 5040 + 200;
+    }
+    void horlogeALaTailleDeSaPolice()
+    {
+        QFETCH(int, largeur);
+        QFETCH(QSize, besoin);
+        QFETCH(QSize, taille);
+        QFETCH(int, gauche);
+        DispositionInstructeur d;
+        QList<double> demandees;
+        d.disposer(largeur, 9000, 9600, 100, [&](double points) {
+            demandees << points;
+            return besoin * (points / 39.75);
+        });
+        QCOMPARE(d.label3.size(), taille);
+        QCOMPARE(d.label3.left(), gauche);
+        QCOMPARE(d.label3.top() + d.label3.height(), 9000 - 700);
+        QCOMPARE(d.frame2.top() + d.frame2.height(), d.label3.top());
+        QCOMPARE(demandees.last(), d.policeLabel3);
+    }
+
+    // The ATA and page boxes grow to what their text needs; the page box and
+    // the marks right of it move along, the row staying left of the font
+    // buttons (narrower gaps, then further left, then a narrower "M" box).
+    void casesAgrandies_data()
+    {
+        QTest::addColumn<QSize>("ata");
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<int>("gaucheAta");
+        QTest::addColumn<int>("gauchePage");
+        QTest::addColumn<int>("gaucheImage2");
+        QTest::addColumn<int>("largeurM");
+        QTest::newRow("assez grandes") << QSize(600, 300) << QSize(600, 300) << 240 << 1080 << 2160 << 615;
+        QTest::newRow("un peu plus larges") << QSize(800, 405) << QSize(800, 405) << 240 << 1145 << 2290 << 615;
+        QTest::newRow("bien plus larges") << QSize(960, 450) << QSize(1215, 450) << 120 << 1140 << 2415 << 570;
+    }
+    void casesAgrandies()
+    {
+        QFETCH(QSize, ata);
+        QFETCH(QSize, page);
+        QFETCH(int, gaucheAta);
+        QFETCH(int, gauchePage);
+        QFETCH(int, gaucheImage2);
+        QFETCH(int, largeurM);
+        DispositionInstructeur d;
+        d.agrandirCases(ata, page);
+        QCOMPARE(d.atal.size(), QSize(735, 405).expandedTo(ata));
+        QCOMPARE(d.labNumPage.size(), QSize(735, 405).expandedTo(page));
+        QCOMPARE(d.atal.left(), gaucheAta);
+        QCOMPARE(d.label1.left() - d.atal.left(), 120);
+        QCOMPARE(d.labNumPage.left(), gauchePage);
+        QCOMPARE(d.label2.left(), gauchePage);
+        QCOMPARE(d.image2.left(), gaucheImage2);
+        QCOMPARE(d.image1.left() - d.image2.left(), 60);
+        QCOMPARE(d.lman.left() - d.image2.left(), 60);
+        QCOMPARE(d.lman.width(), largeurM);
+        QVERIFY(d.lman.left() + d.lman.width() <= DispositionInstructeur::GauchePM);
+        QVERIFY(d.image1.left() + d.image1.width() <= DispositionInstructeur::GauchePM);
+    }
+
+    // The next entry's boxes: the small one grows up and left from its
+    // corner of Frame3, the large one stays centred in Frame4, which widens
+    // and heightens around it when it must.
+    void boitesSuivantes_data()
+    {
+        QTest::addColumn<QSize>("petite");
+        QTest::addColumn<QSize>("grande");
+        QTest::addColumn<QRect>("text2");
+        QTest::addColumn<QRect>("text3");
+        QTest::addColumn<QSize>("frame4");
+        QTest::newRow("assez grandes") << QSize(500, 300) << QSize(1000, 500) << QRect(3855, 2610, 720, 490)
+                                       << QRect(240, 270, 1575, 675) << QSize(2055, 1095);
+        QTest::newRow("plus grandes") << QSize(1200, 520) << QSize(2000, 800) << QRect(3375, 2580, 1200, 520)
+                                      << QRect(240, 270, 2000, 800) << QSize(2480, 1220);
+    }
+    void boitesSuivantes()
+    {
+        QFETCH(QSize, petite);
+        QFETCH(QSize, grande);
+        QFETCH(QRect, text2);
+        QFETCH(QRect, text3);
+        QFETCH(QSize, frame4);
+        DispositionInstructeur d;
+        d.agrandirBoitesSuivantes(petite, grande);
+        QCOMPARE(d.text2, text2);
+        QCOMPARE(d.text3, text3);
+        QCOMPARE(d.frame4.size(), frame4);
+    }
+
     // A screen too small for the text: sizes stop at nothing, the margin
     // keeps its minimum.
     void ecranMinuscule()

@@ -19,6 +19,7 @@
 #include "ServeurMuet.h"
 #include "TelechargementFond.h"
 #include "TemporairePrive.h"
+#include "VerrouBase.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSemaphore>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
@@ -77,7 +79,7 @@ private Q_SLOTS:
         vueLocale(3);
         const auto f = demarrerSansSuivi();
         position("21", "V101", 25, "V102", 7);
-        f->Timer1_Timer();
+        tic(*f);
 
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
         QVERIFY(!f->Text1->isHidden());
@@ -97,22 +99,22 @@ private Q_SLOTS:
         QCOMPARE(f->suivi->minuterie()->interval(), 500);
         const QStringList lignes{"21", "V101", " 25 ", "V102", " 7 "};
         for (int i = 1; i <= 5; ++i)
-            QCOMPARE(f->LabInf[i]->text(), lignes[i - 1]);
-        QCOMPARE(f->Label8->text(), " / V101");
-        QCOMPARE(f->LabEA->text(), "Aucune");
+            QCOMPARE(f->Frame2->LabInf[i]->text(), lignes[i - 1]);
+        QCOMPARE(f->Frame2->Label8->text(), " / V101");
+        QCOMPARE(f->Frame2->LabEA->text(), "Aucune");
         QCOMPARE(f->Label3->text(), "14:05");
         QCOMPARE(f->suivi->vueDavant(), "V101");
         QVERIFY(!QGuiApplication::overrideCursor());
 
         // The same lines: the view on screen stays as it is.
         f->Text1->setPlainText("touché");
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->Text1->toPlainText(), "touché");
-        QCOMPARE(f->Label8->text(), "V101 / V101");
+        QCOMPARE(f->Frame2->Label8->text(), "V101 / V101");
 
         // The next entry: a text of a single blank puts the panel away.
         position("21", "V102", 25, "V103", 8);
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
         QVERIFY(f->TMarge->isHidden());
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
@@ -137,6 +139,127 @@ private Q_SLOTS:
         QTRY_COMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
     }
 
+    // The text is read off the window's thread and only the newest request
+    // counts: whichever of two reads ends last, the text of the earlier view
+    // never shows once the later one is asked for.
+    void texteLePlusRecent_data()
+    {
+        QTest::addColumn<bool>("ancienneDerniere");
+        QTest::newRow("l'ancienne réponse arrive la dernière") << true;
+        QTest::newRow("l'ancienne réponse arrive la première") << false;
+    }
+    void texteLePlusRecent()
+    {
+        QFETCH(bool, ancienneDerniere);
+        const auto f = demarrerSansSuivi();
+        QSemaphore ancienne, nouvelle;
+        f->texteVue->setAvantLecture([&, ancienneDerniere](const RequeteTexte& r) {
+            if (r.entree == "V101")
+                ancienne.tryAcquire(1, 20000);
+            else if (!ancienneDerniere)
+                nouvelle.tryAcquire(1, 20000);
+        });
+        position("21", "V101", 5, "V102", 0);
+        f->Timer1_Timer();
+        position("21", "V103", 5, "V104", 2);
+        f->Timer1_Timer();
+        // From here on the text of V101 never shows.
+        QStringList montres;
+        connect(f->Text1, &QTextEdit::textChanged, f.get(), [&] { montres << f->Text1->toPlainText(); });
+        if (ancienneDerniere) {
+            QTRY_VERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+            ancienne.release();
+            QTRY_COMPARE(f->texteVue->ecartees(), 1);
+        } else {
+            ancienne.release();
+            QTRY_COMPARE(f->texteVue->ecartees(), 1);
+            QVERIFY(f->texteVue->enCours());
+            nouvelle.release();
+        }
+        QVERIFY(attendreTexte(*f));
+        QCoreApplication::processEvents();
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        QCOMPARE(f->LabNumPage->text(), "V103");
+        QCOMPARE(f->suivi->vueDavant(), "V103");
+        QCOMPARE(f->texteVue->ecartees(), 1);
+        for (const QString& t : std::as_const(montres))
+            QVERIFY2(!t.contains(texteVue(1)), qPrintable(t));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // The player leaves while the text of its view is on its way: the
+    // console says so, and that text never comes over the notice.
+    void lecteurQuittePendantLaLecture()
+    {
+        const auto f = demarrerSansSuivi();
+        QSemaphore liberee;
+        f->texteVue->setAvantLecture([&liberee](const RequeteTexte&) { liberee.tryAcquire(1, 20000); });
+        position("21", "V103", 5, "V104", 2);
+        f->Timer1_Timer();
+        QFile::remove(natifTeleInst());
+        f->Timer1_Timer();
+        QCOMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
+        QVERIFY(!f->texteVue->enCours());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        liberee.release();
+        QTRY_COMPARE(f->texteVue->ecartees(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
+        QCOMPARE(f->suivi->vueDavant(), QString());
+    }
+
+    // Another user's base: the base left behind is no longer held by any of
+    // the console's connections (another program may replace it), and the
+    // view's text comes from the new one.
+    void baseQuitteeLibre()
+    {
+        base("TextABC.mdb", texteVue(3) + " (ABC)");
+        utilisateurLocal(2, "ABC", "TextABC.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 5, "V102", 0);
+        tic(*f);
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        const QString sqd = natifProgrammes("TextSQD.mdb");
+        QVERIFY(VerrouBase::baseEnUsage(sqd));
+        f->Util[2]->trigger();
+        QTRY_VERIFY(!VerrouBase::baseEnUsage(sqd));
+        position("21", "V0101", 5, "V0102", 0);
+        tic(*f);
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(3) + " (ABC)"));
+        QVERIFY(!VerrouBase::baseEnUsage(sqd));
+    }
+
+    // While the text database keeps a read waiting, the window serves the
+    // trainer: a click on the next view's picture switches the frames at
+    // once; the hourglass shows until the text comes.
+    void clicPendantUneLectureLente()
+    {
+        const auto f = demarrerSansSuivi();
+        QSemaphore liberee;
+        std::atomic<bool> commencee = false;
+        f->texteVue->setAvantLecture([&](const RequeteTexte&) {
+            commencee = true;
+            liberee.tryAcquire(1, 20000);
+        });
+        position("21", "V103", 5, "V104", 2);
+        f->Timer1_Timer();
+        QTRY_VERIFY(commencee);
+        QVERIFY(f->texteVue->enCours());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QCOMPARE(f->LabNumPage->text(), "V103");
+        QTest::mouseClick(f->Image3, Qt::LeftButton);
+        QVERIFY(f->Frame3->isHidden());
+        QVERIFY(!f->Frame4->isHidden());
+        QVERIFY(f->texteVue->enCours());
+        QVERIFY(!f->Text1->toPlainText().contains(texteVue(3)));
+        liberee.release();
+        QVERIFY(attendreTexte(*f));
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     // The next view's picture is decoded off the window's thread: the tick
     // shows the text and returns before the picture is there; a move made
     // while a picture decodes drops it, and only the newest one shows.
@@ -146,7 +269,7 @@ private Q_SLOTS:
         vueLocale(4);
         const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V102", 0);
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
         QVERIFY(f->imageSuivante->decodage()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
@@ -155,10 +278,10 @@ private Q_SLOTS:
         // Another picture is on its way when the next move comes.
         position("21", "V102", 5, "V101", 1);
         ImagesDEssai::ecrire(natifC("Tavelinx/21/V101"), QSize(2400, 1800), couleurVue(1), couleurVue(1), "PNG");
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(f->Image3->pixmap().isNull()); // the picture of V102 is no longer the next one
         position("21", "V103", 5, "V104", 2);
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(f->imageSuivante->decodage()->attendre(30000));
         QTRY_VERIFY(!f->imageSuivante->decodage()->enCours());
         QCoreApplication::processEvents();
@@ -191,11 +314,11 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         // Shown after the last entry, so that "C'est FINI !" has to go.
         position("21", "V103", 4, "", 3);
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(!f->LabFin->isHidden());
 
         position("21", "V101", 4, prochaine, 0);
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->Text2->text(), boite);
         QCOMPARE(f->Text3->text(), boite);
         QCOMPARE(couleurTexte(f->Text2), rouge ? QColor(Qt::red) : QColor(Qt::black));
@@ -229,8 +352,8 @@ private Q_SLOTS:
         vueLocale(2);
         const auto f = demarrerSansSuivi();
         ecrireOctets(natifTeleInst(), "21\r\nV101\r\n 25 \r\nV102\r\n" + etape + "\r\n");
-        f->Timer1_Timer();
-        QCOMPARE(f->LabEA->text(), "Aucune");
+        tic(*f);
+        QCOMPARE(f->Frame2->LabEA->text(), "Aucune");
         QVERIFY(!f->suivi->manuel());
         QCOMPARE(f->Picture1->echelle(), 25);
         QCOMPARE(f->Picture1->rempli(), rempli);
@@ -272,7 +395,7 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         // A view on screen first.
         position("21", "V101", 5, "V102", 0);
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
 
         f->suivi->setTeleInst(chemin);
@@ -287,11 +410,11 @@ private Q_SLOTS:
         } else
             ecrireOctets(natifTeleInst(), contenu);
         f->LabErr->show(); // the "AE" mark: a failure opens the diagnostics panel
-        f->Timer1_Timer();
+        tic(*f);
 
-        QCOMPARE(leDernierNombre(f->LabEA->text()), numero);
-        QVERIFY2(f->LabDE->text().endsWith(QStringLiteral("( %1 ) à :14:05:09").arg(numero)),
-                 qPrintable(f->LabDE->text()));
+        QCOMPARE(leDernierNombre(f->Frame2->LabEA->text()), numero);
+        QVERIFY2(f->Frame2->LabDE->text().endsWith(QStringLiteral("( %1 ) à :14:05:09").arg(numero)),
+                 qPrintable(f->Frame2->LabDE->text()));
         QVERIFY(!f->Frame2->isHidden());
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(f->suivi->manuel(), manuel);
@@ -315,9 +438,47 @@ private Q_SLOTS:
         f->suivi->setManuel(false);
         position("21", "V103", 5, "V104", 2);
         f->Text1->clear();
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
-        QCOMPARE(f->LabEA->text(), "Aucune");
+        QCOMPARE(f->Frame2->LabEA->text(), "Aucune");
+    }
+
+    // "C'est FINI !" stands at the last entry while the course runs; once
+    // no course runs (the player left or no file is chosen) it goes with the
+    // next view; a read that only fails keeps the view on screen with it.
+    void finDuCours_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QByteArray>("contenu"); // "<absent>": no file
+        QTest::addColumn<bool>("finie");
+        QTest::newRow("lecteur quitté") << teleInst << QByteArray("<absent>") << false;
+        QTest::newRow("aucun fichier choisi") << QString() << QByteArray("<absent>") << false;
+        QTest::newRow("test du lecteur") << teleInst << QByteArray("Hello\r\n") << true;
+    }
+    void finDuCours()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(QByteArray, contenu);
+        QFETCH(bool, finie);
+        const auto f = demarrerSansSuivi();
+        position("21", "V104", 4, "", 3);
+        tic(*f);
+        QVERIFY(!f->LabFin->isHidden());
+        QVERIFY(f->Text1->toPlainText().contains(texteVue(4)));
+        f->suivi->setTeleInst(chemin);
+        if (contenu == "<absent>")
+            QFile::remove(natifTeleInst());
+        else
+            ecrireOctets(natifTeleInst(), contenu);
+        tic(*f);
+        QCOMPARE(!f->LabFin->isHidden(), finie);
+        QCOMPARE(f->Text1->toPlainText() == "Lancez le programme Vuzaz...", !finie);
+        // The player comes back at the last entry: the mark comes back.
+        f->suivi->setTeleInst(teleInst);
+        f->suivi->setManuel(false);
+        position("21", "V104", 4, "", 3);
+        tic(*f);
+        QVERIFY(!f->LabFin->isHidden());
     }
 
     // The player's "Hello" test: the forced manual mode, slower ticks that
@@ -327,24 +488,24 @@ private Q_SLOTS:
         vueLocale(2);
         const auto f = demarrerSansSuivi();
         ecrireOctets(natifTeleInst(), "Hello\r\n");
-        f->Timer1_Timer(); // tick 1
+        tic(*f); // tick 1
         QVERIFY(f->suivi->manuel());
         QCOMPARE(f->suivi->position().ata, "Hello");
         position("21", "V101", 5, "V102", 0);
         for (int tick = 2; tick <= 7; ++tick) {
             f->Text1->setPlainText("touché");
-            f->Timer1_Timer();
+            tic(*f);
             QCOMPARE(f->suivi->minuterie()->interval(), 1500);
             QVERIFY2(f->Text1->toPlainText().contains(texteVue(1)), "each tick shows the view again");
             QVERIFY(f->suivi->manuel());
         }
-        f->Timer1_Timer(); // tick 8: the probe
+        tic(*f); // tick 8: the probe
         QVERIFY(!f->suivi->manuel());
         QVERIFY(!f->Mmanuel->isChecked());
         QVERIFY(f->Lman->isHidden());
         QVERIFY(!QFileInfo::exists(natifTeleInst() + "a"));
         QCOMPARE(f->suivi->vueDavant(), "V101");
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->suivi->minuterie()->interval(), 500);
     }
 
@@ -358,7 +519,7 @@ private Q_SLOTS:
         ecrireOctets(cible, "intact");
         QVERIFY(QFile::link(cible, natifTeleInst() + "a"));
         for (int tick = 1; tick <= 16; ++tick)
-            f->Timer1_Timer();
+            tic(*f);
         QVERIFY(f->suivi->manuel());
         QVERIFY(!f->Lman->isHidden());
         QCOMPARE(f->suivi->minuterie()->interval(), 1500);
@@ -374,7 +535,7 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         f->suivi->setTeleInst(QString());
         for (int tick = 1; tick <= 17; ++tick)
-            f->Timer1_Timer();
+            tic(*f);
         QVERIFY(!f->suivi->manuel());
         QVERIFY(f->Lman->isHidden());
         QCOMPARE(f->suivi->minuterie()->interval(), 500);
@@ -388,21 +549,21 @@ private Q_SLOTS:
     {
         const auto f = demarrerSansSuivi();
         position("24", "V101", 5, "V102", 0);
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->Text1->toPlainText(),
                  "La base de donnée ne contient pas d'informations concernant ce cours !!!\n");
         QCOMPARE(f->Text1->property("Tag").toString(), "NOBDD");
-        QCOMPARE(leDernierNombre(f->LabEA->text()), 3078);
+        QCOMPARE(leDernierNombre(f->Frame2->LabEA->text()), 3078);
         QCOMPARE(f->suivi->vueDavant(), "V101");
         f->Text1->setPlainText("touché");
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->Text1->toPlainText(), "touché");
 
         position("22", "V103", 5, "V104", 2);
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->Text1->toPlainText(), QString());
         QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
-        QCOMPARE(leDernierNombre(f->LabEA->text()), 3021);
+        QCOMPARE(leDernierNombre(f->Frame2->LabEA->text()), 3021);
         QCOMPARE(f->suivi->vueDavant(), "V103");
     }
 
@@ -442,7 +603,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(natifC("x"), natifC("Tavelinx/21/LNK")));
         const auto f = demarrerSansSuivi();
         position(ata, vue, 5, prochaine, 0);
-        f->Timer1_Timer();
+        tic(*f);
 
         if (image)
             QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
@@ -455,7 +616,7 @@ private Q_SLOTS:
                  QStringList{"4"});
         // Polling goes on.
         position("21", "V103", 5, "V104", 2);
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
     }
@@ -474,7 +635,7 @@ private Q_SLOTS:
         QCOMPARE(f->sSite, serveur->url());
 
         position("21", "V102", 5, "V103", 1);
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->imageSuivante->adresseImage(), serveur->url() + "Tavelinx/21/V103");
         QTRY_VERIFY(!f->Iweb->isHidden());
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
@@ -482,20 +643,20 @@ private Q_SLOTS:
         // Shown again in full (forced manual mode): the picture on screen
         // is not fetched again.
         f->suivi->setManuel(true);
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(!f->Iweb->isHidden());
         f->suivi->setManuel(false);
 
         // Back to a view of the folder: the web mark goes.
         position("21", "V103", 5, "V104", 2);
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(f->Iweb->isHidden());
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
 
         // A view the site does not have.
         position("21", "V104", 5, "V109", 3);
-        f->Timer1_Timer();
+        tic(*f);
         QTRY_VERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
         QVERIFY(f->Iweb->isHidden());
@@ -503,7 +664,7 @@ private Q_SLOTS:
 
         // Closing the console deletes the downloaded picture.
         position("21", "V102", 5, "V103", 1);
-        f->Timer1_Timer();
+        tic(*f);
         QTRY_VERIFY(!f->Iweb->isHidden());
         f->close();
         QVERIFY(tmpi().isEmpty());
@@ -549,7 +710,7 @@ private Q_SLOTS:
         ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", site);
         const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V103", 0);
-        f->Timer1_Timer();
+        tic(*f);
         QVERIFY(!f->imageSuivante->telechargement()->enCours());
         QVERIFY(f->Image3->pixmap().isNull());
         QVERIFY(f->Iweb->isHidden());
@@ -569,7 +730,7 @@ private Q_SLOTS:
         dialogues().attendreSaisie("Nom de l'appli cours", QStringLiteral("Tavelinx"));
         dialogues().attendreSaisie("Adresse du site pour les vues", QStringLiteral("http://127.0.0.1:1/"));
         position("21", "V101", 5, "V103", 0);
-        f->Timer1_Timer();
+        tic(*f);
         VERIFIER_DIALOGUES();
         const auto& vues = dialogues().vues;
         QCOMPARE(vues[0].titre, "Adresse du site");
@@ -590,10 +751,10 @@ private Q_SLOTS:
         position("21", "V101", 5, "V102", 0);
         f->showMinimized();
         QTRY_VERIFY(f->isMinimized());
-        f->LabEA->setText("avant");
+        f->Frame2->LabEA->setText("avant");
         const int tempo = f->suivi->tempo();
-        f->Timer1_Timer();
-        QCOMPARE(f->LabEA->text(), "avant");
+        tic(*f);
+        QCOMPARE(f->Frame2->LabEA->text(), "avant");
         QCOMPARE(f->suivi->tempo(), tempo);
         QCOMPARE(f->LabNumPage->text(), QString());
     }
@@ -606,9 +767,9 @@ private Q_SLOTS:
         QCOMPARE(f->Frame1->title(), "SQD");
         QVERIFY(!f->Image2->isHidden());
         for (int tick = 1; tick < 20; ++tick)
-            f->Timer1_Timer();
+            tic(*f);
         QCOMPARE(f->Frame1->title(), "SQD");
-        f->Timer1_Timer();
+        tic(*f);
         QCOMPARE(f->Frame1->title(), "Vue Actuelle");
         QVERIFY(f->Image1->isHidden());
         QVERIFY(f->Image2->isHidden());
@@ -619,9 +780,10 @@ private Q_SLOTS:
     {
         const auto f = demarrerSansSuivi();
         position("21", "V103", 5, "V104", 2);
-        f->Timer1_Timer();
+        tic(*f);
         f->Text1->setPlainText("touché");
         QTest::mouseClick(f->Text1->viewport(), Qt::LeftButton);
+        QVERIFY(attendreTexte(*f));
         QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
         QVERIFY(f->suivi->minuterie()->isActive());
         QVERIFY(!f->modeManuel->minuterie()->isActive());

@@ -94,7 +94,7 @@ class TstBasesTexte : public QObject {
     {
         if (!f)
             demarrer();
-        bd = std::make_unique<BD>(f.get());
+        bd = std::make_unique<BD>(f.get(), f->Data1(), [w = f.get()] { w->MarqueBaseProtegee(); });
         bd->show();
         QVERIFY(QTest::qWaitForWindowExposed(bd.get()));
     }

@@ -1,0 +1,74 @@
+#pragma once
+#include "ControleDonnees.h"
+#include "RequeteTexte.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QThread;
+
+// Reads the instructor text of a view off the window's thread, so that a
+// busy or slow text database never holds up the console. Each of its two
+// worker threads keeps its own connection to the base (a connection is only
+// ever used on the thread that opened it); two, so that a new request never
+// waits behind a slow one that has become stale.
+//
+// Only the newest request counts: its answer is delivered by `lue`, on the
+// thread that owns this object; the answer of an older request, or of one
+// cancelled by annuler(), is dropped (ecartees() counts them), so a text
+// meant for an earlier view never overwrites a later one. While both workers
+// are busy, only the newest request waits.
+class RechercheTexte : public QObject {
+    Q_OBJECT
+public:
+    // `attenteMs`: how long a busy base is waited for, as the window's own
+    // data control does.
+    explicit RechercheTexte(int attenteMs, QObject* parent = nullptr);
+    ~RechercheTexte() override;
+
+    // Asks for the row of `requete` in the base `nomBase` (as a data control
+    // names it); answers the request's number.
+    quint64 demander(const QString& nomBase, const RequeteTexte& requete);
+    // Drops the answer of every request made so far.
+    void annuler();
+    // Drops them too, and closes the workers' connections once their reads
+    // end (the base may be replaced; the next request opens it again).
+    void fermer();
+    // True from a request until its answer is delivered or it is cancelled.
+    bool enCours() const { return m_derniere != m_faite; }
+    // Answers dropped because a newer request (or a cancel) came first.
+    int ecartees() const { return m_ecartees; }
+    // Runs on the worker thread before each read (a test holds a read there).
+    void setAvantLecture(std::function<void(const RequeteTexte&)> avant);
+
+Q_SIGNALS:
+    // The answer of the newest request: a failed read has reussie false and
+    // its failure in erreur.
+    void lue(quint64 numero, const ControleDonnees::Lecture& lecture);
+
+private:
+    struct Demande {
+        quint64 numero = 0;
+        QString nomBase;
+        RequeteTexte requete;
+    };
+    struct Ouvrier {
+        QThread* fil = nullptr;
+        ControleDonnees* donnees = nullptr;
+        bool occupe = false;
+    };
+    void envoyer(int index, const Demande& demande);
+    void repondue(int index, quint64 numero, const ControleDonnees::Lecture& lecture);
+
+    int m_attenteMs;
+    std::array<Ouvrier, 2> m_ouvriers{};
+    std::optional<Demande> m_enAttente;
+    quint64 m_derniere = 0;
+    quint64 m_faite = 0;
+    int m_ecartees = 0;
+    std::shared_ptr<const std::function<void(const RequeteTexte&)>> m_avantLecture;
+};
