@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <functional>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,30 +65,48 @@ int ecrireTout(int fd, const char* octets, ssize_t n)
 
 }
 
-CopieFichier::Resultat CopieFichier::copier(const QString& source, const QString& destination, QString* erreur)
+namespace {
+
+// The process's file mode mask, read without changing it (umask() would
+// change it for every thread a moment); 022 when it cannot be read.
+mode_t masqueProcessus()
 {
-    const QByteArray src = QFile::encodeName(source);
+    QFile statut(QStringLiteral("/proc/self/status"));
+    if (statut.open(QIODevice::ReadOnly))
+        for (const QByteArray& ligne : statut.readAll().split('\n'))
+            if (ligne.startsWith("Umask:")) {
+                bool ok = false;
+                const uint masque = ligne.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(masque & 0777);
+            }
+    return 022;
+}
+
+// What filling the temporary file came to: 0, or errno, and whether the
+// error was the source's (then no full disk: the target's folder is fine).
+struct Remplissage {
+    int code = 0;
+    bool source = false;
+};
+
+// Replaces `destination` by what `remplir` writes into a temporary file of
+// its folder, once the whole is written and on the disk: the temporary file
+// takes the mode `mode` and, when given, the times `temps`. A target that is
+// not a normal file, or that its owner may not write, is refused.
+CopieFichier::Resultat remplacer(const QString& destination, mode_t mode, const struct timespec* temps,
+                                 const std::function<Remplissage(int)>& remplir, const QString& source,
+                                 QString* erreur)
+{
     const QByteArray dst = QFile::encodeName(destination);
-    if (src.isEmpty() || dst.isEmpty())
-        return echec(Resultat::Echec, ENOENT, source, erreur);
-
-    Descripteur entree(::open(src.constData(), O_RDONLY | O_CLOEXEC));
-    if (entree.fd() < 0)
-        return echec(Resultat::Echec, errno, source, erreur);
-    struct stat infoSource {};
-    if (::fstat(entree.fd(), &infoSource) != 0)
-        return echec(Resultat::Echec, errno, source, erreur);
-    if (!S_ISREG(infoSource.st_mode))
-        return echec(Resultat::Echec, EINVAL, source, erreur);
-
+    if (dst.isEmpty())
+        return echec(CopieFichier::Resultat::Echec, ENOENT, destination, erreur);
     struct stat infoCible {};
     if (::stat(dst.constData(), &infoCible) == 0) {
         if (!S_ISREG(infoCible.st_mode))
-            return echec(Resultat::Echec, EISDIR, destination, erreur);
-        if (infoCible.st_dev == infoSource.st_dev && infoCible.st_ino == infoSource.st_ino)
-            return echec(Resultat::Echec, EINVAL, destination, erreur);
+            return echec(CopieFichier::Resultat::Echec, EISDIR, destination, erreur);
         if (!(infoCible.st_mode & S_IWUSR))
-            return echec(Resultat::Echec, EACCES, destination, erreur);
+            return echec(CopieFichier::Resultat::Echec, EACCES, destination, erreur);
     }
 
     // The temporary file lies in the target's folder, so that the last step
@@ -104,36 +123,87 @@ CopieFichier::Resultat CopieFichier::copier(const QString& source, const QString
         return selonCode(code, destination, erreur);
     };
 
-    static constexpr ssize_t taille = 1 << 16;
-    QByteArray tampon(taille, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t lus = ::read(entree.fd(), tampon.data(), size_t(taille));
-        if (lus < 0) {
-            if (errno == EINTR)
-                continue;
-            const int code = errno;
-            sortie.fermer();
-            ::unlink(temporaire.constData());
-            return echec(Resultat::Echec, code, source, erreur);
-        }
-        if (lus == 0)
-            break;
-        if (const int code = ecrireTout(sortie.fd(), tampon.constData(), lus))
-            return abandon(code);
+    const Remplissage r = remplir(sortie.fd());
+    if (r.code != 0 && r.source) {
+        sortie.fermer();
+        ::unlink(temporaire.constData());
+        return echec(CopieFichier::Resultat::Echec, r.code, source, erreur);
     }
+    if (r.code != 0)
+        return abandon(r.code);
     // Some file systems report a full disk only when the data reach it.
     if (::fsync(sortie.fd()) != 0)
         return abandon(errno);
-    if (::fchmod(sortie.fd(), infoSource.st_mode & 07777) != 0)
+    if (::fchmod(sortie.fd(), mode & 07777) != 0)
         return abandon(errno);
-    const struct timespec temps[2] = {infoSource.st_atim, infoSource.st_mtim};
-    if (::futimens(sortie.fd(), temps) != 0)
+    if (temps && ::futimens(sortie.fd(), temps) != 0)
         return abandon(errno);
     if (sortie.fermer() != 0)
         return abandon(errno);
     if (::rename(temporaire.constData(), dst.constData()) != 0)
         return abandon(errno);
-    return Resultat::Copie;
+    return CopieFichier::Resultat::Copie;
+}
+
+}
+
+CopieFichier::Resultat CopieFichier::copier(const QString& source, const QString& destination, QString* erreur)
+{
+    const QByteArray src = QFile::encodeName(source);
+    const QByteArray dst = QFile::encodeName(destination);
+    if (src.isEmpty() || dst.isEmpty())
+        return echec(Resultat::Echec, ENOENT, source, erreur);
+
+    Descripteur entree(::open(src.constData(), O_RDONLY | O_CLOEXEC));
+    if (entree.fd() < 0)
+        return echec(Resultat::Echec, errno, source, erreur);
+    struct stat infoSource {};
+    if (::fstat(entree.fd(), &infoSource) != 0)
+        return echec(Resultat::Echec, errno, source, erreur);
+    if (!S_ISREG(infoSource.st_mode))
+        return echec(Resultat::Echec, EINVAL, source, erreur);
+    struct stat infoCible {};
+    if (::stat(dst.constData(), &infoCible) == 0 && infoCible.st_dev == infoSource.st_dev &&
+        infoCible.st_ino == infoSource.st_ino)
+        return echec(Resultat::Echec, EINVAL, destination, erreur);
+
+    const struct timespec temps[2] = {infoSource.st_atim, infoSource.st_mtim};
+    return remplacer(
+        destination, infoSource.st_mode, temps,
+        [&entree](int fd) {
+            static constexpr ssize_t taille = 1 << 16;
+            QByteArray tampon(taille, Qt::Uninitialized);
+            for (;;) {
+                const ssize_t lus = ::read(entree.fd(), tampon.data(), size_t(taille));
+                if (lus < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    return Remplissage{errno, true};
+                }
+                if (lus == 0)
+                    return Remplissage{};
+                if (const int code = ecrireTout(fd, tampon.constData(), lus))
+                    return Remplissage{code, false};
+            }
+        },
+        source, erreur);
+}
+
+CopieFichier::Resultat CopieFichier::ecrire(const QByteArray& octets, const QString& destination, QString* erreur)
+{
+    // A file replaced keeps its mode; a new one takes the usual mode the
+    // process's mask leaves.
+    mode_t mode = 0;
+    struct stat infoCible {};
+    if (::stat(QFile::encodeName(destination).constData(), &infoCible) == 0) {
+        mode = infoCible.st_mode;
+    } else {
+        mode = 0666 & ~masqueProcessus();
+    }
+    return remplacer(
+        destination, mode, nullptr,
+        [&octets](int fd) { return Remplissage{ecrireTout(fd, octets.constData(), octets.size()), false}; },
+        destination, erreur);
 }
 
 bool CopieFichier::disquePlein(int code)

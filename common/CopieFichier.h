@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 // Copies one file over another, as a Windows file copy did, but safely: the
@@ -20,6 +21,10 @@ public:
         Echec,
     };
     static Resultat copier(const QString& source, const QString& destination, QString* erreur = nullptr);
+    // Writes these bytes as the target's whole content, in the same safe way
+    // (a file replaced keeps its permission bits; a new one takes those the
+    // process's mask leaves).
+    static Resultat ecrire(const QByteArray& octets, const QString& destination, QString* erreur = nullptr);
     // True for the errors (errno) of a write that found the disk, or the
     // space this process may use, full: ENOSPC, EFBIG, EDQUOT.
     static bool disquePlein(int codeErreur);

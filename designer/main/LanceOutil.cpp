@@ -1,5 +1,6 @@
 #include "LanceOutil.h"
 #include "LanceExplorateur.h"
+#include "LanceImages.h"
 #include "LanceSurv.h"
 #include "Organisate.h"
 #include "Registre.h"
@@ -14,6 +15,10 @@ void LanceOutil(const QString& bouton, QWidget* fenetre)
         LanceSurv(principale, b ? b->icon() : QIcon());
     else if (principale && bouton == QStringLiteral("Command4"))
         LanceExplorateur(principale);
+    else if (principale && bouton == QStringLiteral("BCapture"))
+        LanceConverteur(principale);
+    else if (principale && bouton == QStringLiteral("Ormo"))
+        LanceOrmo(principale, b ? b->icon() : QIcon());
     else if (fenetre && bouton == QStringLiteral("Label16"))
         Registre::ouvrir(fenetre);
 }

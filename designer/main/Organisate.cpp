@@ -339,6 +339,12 @@ void Organisate::construire()
     command4->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     connect(command4, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Command4"), this); });
     ajouteBouton(command4);
+    // The copy of views out of the outside slide program ORMO.
+    auto* ormo = bouton(QStringLiteral("Ormo"), QStringLiteral("ORMO"),
+                        QStringLiteral("Permet de récupérer les vues affichées par le logiciel ORMO."));
+    ormo->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    connect(ormo, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Ormo"), this); });
+    ajouteBouton(ormo);
     // The player's folder and the course server.
     m_command5 = bouton(QStringLiteral("Command5"), QString(), QStringLiteral("Explorateur de Diapolaris"));
     m_command5->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));

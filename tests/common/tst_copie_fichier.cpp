@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace FichiersTest;
 
@@ -113,6 +115,58 @@ private Q_SLOTS:
         }
         QCOMPARE(r, CopieFichier::Resultat::DisquePlein);
         QCOMPARE(entrees(d(QString())), (QStringList{"cible", "gros"}));
+    }
+    // Bytes written as a whole file: a new file takes the usual mode, a
+    // replaced one keeps its own; a full disk or a read-only target leaves
+    // the old file whole and nothing beside it.
+    void ecritureDOctets_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<int>("resultat");
+        QTest::addColumn<QByteArray>("apres");
+        const QByteArray neuf(300000, 'n');
+        QTest::newRow("fichier nouveau") << "nouveau" << int(CopieFichier::Resultat::Copie) << neuf;
+        QTest::newRow("fichier remplace") << "remplace" << int(CopieFichier::Resultat::Copie) << neuf;
+        QTest::newRow("disque plein") << "plein" << int(CopieFichier::Resultat::DisquePlein) << QByteArray("ancien");
+        QTest::newRow("lecture seule") << "lecture seule" << int(CopieFichier::Resultat::Echec)
+                                       << QByteArray("ancien");
+    }
+    void ecritureDOctets()
+    {
+        QFETCH(QString, cas);
+        QFETCH(int, resultat);
+        QFETCH(QByteArray, apres);
+        const QByteArray neuf(300000, 'n');
+        const auto groupe = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        if (cas != "nouveau") {
+            ecrireOctets(d("cible"), "ancien");
+            QFile::setPermissions(d("cible"), cas == "lecture seule" ? QFileDevice::ReadOwner : groupe);
+        }
+        ReglagesRegistre::courant();
+        CopieFichier::Resultat r;
+        QString erreur;
+        {
+            std::optional<LimiteTailleFichier> limite;
+            if (cas == "plein")
+                limite.emplace(100000);
+            r = CopieFichier::ecrire(neuf, d("cible"), &erreur);
+        }
+        QCOMPARE(int(r), resultat);
+        QCOMPARE(erreur.isEmpty(), r == CopieFichier::Resultat::Copie);
+        QCOMPARE(lireOctets(d("cible")), apres);
+        QCOMPARE(entrees(d(QString())), QStringList{"cible"});
+        if (cas == "nouveau") {
+            // Not the private mode of the temporary file: what the mask leaves.
+            const mode_t masque = ::umask(0);
+            ::umask(masque);
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(d("cible")).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, 0666 & ~masque);
+        } else if (cas == "remplace") {
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(d("cible")).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, mode_t(0640));
+        }
     }
 };
 

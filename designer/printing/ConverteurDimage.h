@@ -1,0 +1,123 @@
+#pragma once
+#include "EcrivainJpeg.h"
+#include "FenetreOccupee.h"
+#include "FJPG.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPointer>
+#include <functional>
+
+class ListeDossiers;
+class ListeFichiers;
+class ListeLecteurs;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+// The capture window ("Capturation d'impression écran"): turns a screen
+// print into a course view and prepares view files for the player. It
+// covers the screen, without a border. The capture (the clipboard's
+// picture, or the screen taken through Qt) lies in the crop box; four bars
+// frame it (CadrageCapture), "Garde" keeps the framed part in a private
+// temporary file and shows the saving panel, which saves it as a bitmap
+// view in the folder chosen, previews any file of that folder with its
+// size, opens it in a paint program or its own program (never through a
+// shell), brings it to 1024 x 719 pixels (AjustementVue) and converts it
+// to JPEG (FJPG). Every file is replaced only once the new one is whole: a
+// full disk says so and leaves the old file; a file that is no picture is
+// never written over.
+//
+// The framing and the JPEG quality are kept in the designer's settings
+// (section "Pos": "Comp", "Imax", "Imay", "HautPic", "LargPic"), read at
+// opening and written when the window closes. Closing, by "Retour" or
+// otherwise, deletes the temporary file, shows the main window again and
+// has it re-read its list of views. The window deletes itself when it closes.
+class ConverteurDimage : public FenetreOccupee {
+    Q_OBJECT
+public:
+    // What the window takes from the main window: the main window itself
+    // (hidden by the caller, shown again at the end), the drive and the
+    // views folder it shows (Windows form), the picture of its save button,
+    // and the re-reading of its list of views.
+    struct LienPrincipale {
+        QPointer<QWidget> fenetre;
+        QString dossierVues;
+        QIcon iconeEnr;
+        std::function<void()> rafraichirVues;
+    };
+
+    explicit ConverteurDimage(LienPrincipale lien, QWidget* parent = nullptr);
+    ~ConverteurDimage() override;
+
+    // The opening steps, then the window shown maximised.
+    void charger();
+
+    // The private file that holds the frame kept (native path).
+    static QString fichierTemporaire();
+
+protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+
+private:
+    void construire();
+    QPushButton* bouton(const QString& nom, const QString& texte, const QString& bulle = QString());
+    double tppX() const;
+    double tppY() const;
+
+    // Framing.
+    void changeGauche();
+    void changeHaut();
+    void changeLargeur();
+    void changeHauteur();
+    void montreTaille();
+    void reinitialise();
+    void chargePressePapier();
+    void captureEcran();
+    void montreCapture(const QImage& capture);
+    void garde();
+    // The saving panel.
+    void changeLecteur(QChar lettre);
+    void changeDossier();
+    void enregistre();
+    void choisitFichier();
+    void redimensionne();
+    void lancePaint();
+    void ouvreAvecLogiciel();
+    void convertit();
+    EcrivainJpeg::Echantillonnage echantillonnage() const;
+    // Leaving.
+    void partir() override;
+
+    LienPrincipale m_lien;
+    QImage m_capture;
+    // The selected file's picture (`Pictur1`), and the file it came from:
+    // empty when the selected file could not be read.
+    QImage m_pictur1;
+    QString m_cheminPictur1;
+    // The background of the resized views (`Picture2`).
+    QColor m_fond = Qt::white;
+    FJPG m_fjpg;
+
+    QWidget* m_picture1 = nullptr;
+    QLabel* m_image1 = nullptr;
+    QWidget* m_frame2 = nullptr;
+    QScrollBar *m_hScroll1 = nullptr, *m_vScroll1 = nullptr, *m_hScroll2 = nullptr, *m_vScroll2 = nullptr;
+    QLabel *m_label3 = nullptr, *m_label2 = nullptr, *m_label4 = nullptr;
+    QPushButton *m_command4 = nullptr, *m_command1 = nullptr, *m_captureEcran = nullptr, *m_gardeImage = nullptr,
+                *m_command3 = nullptr;
+    QGroupBox* m_frame1 = nullptr;
+    ListeLecteurs* m_drive1 = nullptr;
+    ListeDossiers* m_dir1 = nullptr;
+    ListeFichiers* m_file1 = nullptr;
+    QLineEdit *m_text1 = nullptr, *m_text2 = nullptr;
+    QPushButton *m_command2 = nullptr, *m_lancePaint = nullptr, *m_command6 = nullptr, *m_command5 = nullptr,
+                *m_command7 = nullptr, *m_maske = nullptr;
+    QLabel *m_label1 = nullptr, *m_image2 = nullptr, *m_label7 = nullptr;
+    QRadioButton *m_fondBlanc = nullptr, *m_fondNoir = nullptr;
+    QComboBox* m_echantillonnage = nullptr;
+};
