@@ -772,10 +772,19 @@ private Q_SLOTS:
         ecrireOctets(site("lent/a.bin"), binaire(1000, 6));
         ecrireOctets(site("lent/b.bin"), QByteArray(16 * 1024 * 1024, 'x'));
         ecrireOctets(site("lent/c.bin"), binaire(1000, 7));
+        // At a pace where the large file is well under way when a small one is in.
+        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 4 * 1024 * 1024);
+        QVERIFY(m_serveur);
         ouvrir("/", "D:\\Export");
         dialogues().attendreMessage(questionCopie("lent", "Export"), Dialogues::Reponse::Oui);
         bool ouverte = false;
-        Pendant pendant([this] { return entrees(natifD("Export/lent")).size() == 1; },
+        // Once a first file is in (a download's temporary file does not count).
+        Pendant pendant([this] {
+                            int arrives = 0;
+                            for (const QString& nom : entrees(natifD("Export/lent")))
+                                arrives += QFileInfo::exists(site("lent/") + nom) ? 1 : 0;
+                            return arrives == 1;
+                        },
                         [&] {
                             clic("Command2");
                             ouverte = f && f->isVisible();
