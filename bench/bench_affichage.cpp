@@ -18,6 +18,7 @@
 #include "CarteLecteurs.h"
 #include "ChargeurImage.h"
 #include "DecodeurVues.h"
+#include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
 #include "FichierTelecommande.h"
@@ -239,6 +240,10 @@ int main(int argc, char* argv[])
     const bool parcoursSeul = argc > 3 && QByteArray(argv[1]) == "parcours";
     if (!parcoursSeul)
         EnvironnementTest::preparer();
+    // The walk's boxes (the warning of a long course) answered as the tests answer them.
+    static DialoguesScriptes dialogues;
+    if (parcoursSeul)
+        Dialogues::installer(&dialogues);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     const bool modeMemoire = argc > 1 && QByteArray(argv[1]) == "memoire";

@@ -10,6 +10,7 @@
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent>
+#include <malloc.h>
 
 namespace {
 // The picture shown now comes before any decoding asked ahead.
@@ -27,6 +28,12 @@ DecodeurVues::DecodeurVues(const QSize& ecranPixels)
 {
     // Two pictures decoded side by side.
     m_pool.setMaxThreadCount(2);
+    // The frames are made on the decoding threads and freed on the window's:
+    // with one allocator arena for the whole program, the memory a frame
+    // leaves behind serves the next one instead of staying held, unused, by
+    // the arena of the thread that made it (about 20 MB on a course of
+    // photos). Arenas made before this call are kept.
+    ::mallopt(M_ARENA_MAX, 1);
     definirEcran(ecranPixels.isEmpty() ? Ecran::taillePixels() : ecranPixels);
 }
 
@@ -112,7 +119,9 @@ void DecodeurVues::recolter()
 {
     for (auto i = m_enCours.begin(); i != m_enCours.end();) {
         if (i->futur.isFinished()) {
-            garder(i.key(), i->futur.result());
+            // A picture no longer wanted would push out one that is.
+            if (!i->annule->load())
+                garder(i.key(), i->futur.result());
             i = m_enCours.erase(i);
         } else {
             ++i;

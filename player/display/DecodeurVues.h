@@ -92,8 +92,8 @@ public:
     // Decodes one request at its display size, on any thread.
     static Image decoder(const QString& natif, Mise mise, const QSize& ecranTwips, double dpi);
     // How many screen-size frames are kept: the picture shown, the views one
-    // and two steps away on each side, the first and the last, one more.
-    static constexpr int imagesGardees = 8;
+    // and two steps away on each side, the first and the last.
+    static constexpr int imagesGardees = 7;
 
 private:
     struct Tache {
