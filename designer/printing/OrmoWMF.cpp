@@ -189,18 +189,21 @@ void OrmoWMF::changeLecteur(ListeLecteurs* drive, ListeDossiers* dir, QChar lett
 
 void OrmoWMF::changeDossierSource()
 {
-    m_file1->setChemin(m_dir1->chemin());
-    m_drive1->setLecteur(m_dir1->chemin().isEmpty() ? QChar() : m_dir1->chemin()[0]);
-    ReglagesRegistre::courant().EcritReglage(ApplicationConcepteur::nom(), sectionChemin, cleSource,
-                                             m_dir1->chemin());
+    suitDossier(m_dir1, m_file1, m_drive1, cleSource);
 }
 
 void OrmoWMF::changeDossierDestination()
 {
-    m_file2->setChemin(m_dir2->chemin());
-    m_drive2->setLecteur(m_dir2->chemin().isEmpty() ? QChar() : m_dir2->chemin()[0]);
-    ReglagesRegistre::courant().EcritReglage(ApplicationConcepteur::nom(), sectionChemin, cleDestination,
-                                             m_dir2->chemin());
+    suitDossier(m_dir2, m_file2, m_drive2, cleDestination);
+}
+
+// A pane's files follow its folder, which is kept in the settings at once.
+void OrmoWMF::suitDossier(ListeDossiers* dir, ListeFichiers* file, ListeLecteurs* drive, const QString& cle)
+{
+    const QString chemin = dir->chemin();
+    file->setChemin(chemin);
+    drive->setLecteur(chemin.isEmpty() ? QChar() : chemin[0]);
+    ReglagesRegistre::courant().EcritReglage(ApplicationConcepteur::nom(), sectionChemin, cle, chemin);
 }
 
 void OrmoWMF::apercuSource()

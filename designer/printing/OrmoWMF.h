@@ -46,6 +46,7 @@ private:
     void changeLecteur(ListeLecteurs* drive, ListeDossiers* dir, QChar lettre);
     void changeDossierSource();
     void changeDossierDestination();
+    void suitDossier(ListeDossiers* dir, ListeFichiers* file, ListeLecteurs* drive, const QString& cle);
     void apercuSource();
     void apercuDestination();
     void copie();

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <memory>
 
@@ -34,16 +35,6 @@ using namespace FichiersTest;
 namespace {
 const QString app = QStringLiteral("Duzovodoridu");
 const QString vues = QStringLiteral("Tavelinx/21/");
-
-// A screen print whose every pixel tells where it lies.
-QImage impressionEcran(const QSize& taille)
-{
-    QImage i(taille, QImage::Format_RGB32);
-    for (int y = 0; y < taille.height(); ++y)
-        for (int x = 0; x < taille.width(); ++x)
-            i.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
-    return i;
-}
 
 QImage lireImage(const QString& natif)
 {
@@ -153,6 +144,28 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
     }
 
+    // "Capture de l'écran" steps aside and takes what the screen shows:
+    // here a desktop of one colour.
+    void captureDeLEcran()
+    {
+        QWidget bureau(nullptr, Qt::FramelessWindowHint);
+        QPalette rouge = bureau.palette();
+        rouge.setColor(QPalette::Window, Qt::red);
+        bureau.setPalette(rouge);
+        bureau.setAutoFillBackground(true);
+        bureau.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        bureau.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bureau));
+        ouvrir();
+        clic("CaptureEcran");
+        QVERIFY(!f->isVisible());
+        QTRY_VERIFY(f->isVisible());
+        const QPixmap prise = c<QLabel>("Image1")->pixmap();
+        QCOMPARE(prise.size(), QGuiApplication::primaryScreen()->size());
+        QCOMPARE(prise.toImage().pixelColor(400, 400), QColor(Qt::red));
+        VERIFIER_DIALOGUES();
+    }
+
     // "Reset" frames the player's view size; "Garde" keeps that part of the
     // capture, from the offsets the bars give.
     void cadrageEtGarde_data()
@@ -169,7 +182,7 @@ private Q_SLOTS:
         QFETCH(int, haut);
         QFETCH(QPoint, origine);
         ouvrir();
-        const QImage capture = impressionEcran(QSize(1280, 1024));
+        const QImage capture = ImagesDEssai::reperee(QSize(1280, 1024));
         QApplication::clipboard()->setImage(capture);
         clic("Command1");
         QCOMPARE(c<QLabel>("Image1")->size(), QSize(1280, 1024));
@@ -229,7 +242,7 @@ private Q_SLOTS:
         QFETCH(QString, saisie);
         QFETCH(QString, fichier);
         ouvrir();
-        garder(impressionEcran(QSize(1024, 768)));
+        garder(ImagesDEssai::reperee(QSize(1024, 768)));
         taper("Text1", saisie);
         if (saisie.startsWith(".."))
             dialogues().attendreMessage("ne peut pas être un nom de vue");
@@ -256,7 +269,7 @@ private Q_SLOTS:
     void enregistrementDisquePlein()
     {
         ouvrir();
-        garder(impressionEcran(QSize(1024, 768)));
+        garder(ImagesDEssai::reperee(QSize(1024, 768)));
         ecrireOctets(natifC(vues + "Vue12.bmp"), "ancienne vue");
         taper("Text1", "Vue12");
         dialogues().attendreMessage("Le disque est plein : Vue12.bmp n'a pas été écrit");
@@ -296,7 +309,7 @@ private Q_SLOTS:
         const QByteArray avant = lireOctets(natifC(vues + nom));
         ouvrir();
         // The saving panel shows from the first "Garde".
-        garder(impressionEcran(QSize(100, 100)));
+        garder(ImagesDEssai::reperee(QSize(100, 100)));
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), nom));
         QCOMPARE(texte("Label7"), QString("%1 X %2").arg(taille.width()).arg(taille.height()));
         QVERIFY(c<QPushButton>("Command5")->isEnabled());
@@ -422,7 +435,7 @@ private Q_SLOTS:
     void retour()
     {
         ouvrir();
-        garder(impressionEcran(QSize(1024, 768)));
+        garder(ImagesDEssai::reperee(QSize(1024, 768)));
         QVERIFY(QFile::exists(ConverteurDimage::fichierTemporaire()));
         barre("HScroll1", -500);
         barre("VScroll1", -250);
@@ -466,7 +479,7 @@ private Q_SLOTS:
             QVERIFY(f);
             QVERIFY(!o.isVisible());
             QCOMPARE(c<ListeDossiers>("Dir1")->chemin(), "C:\\Tavelinx\\21");
-            garder(impressionEcran(QSize(1024, 768)));
+            garder(ImagesDEssai::reperee(QSize(1024, 768)));
             taper("Text1", "0102");
             clic("Command2");
             QVERIFY(QFile::exists(natifC(vues + "0102.bmp")));

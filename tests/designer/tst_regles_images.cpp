@@ -6,6 +6,7 @@
 #include "CadrageCapture.h"
 #include "CopieOrmo.h"
 #include "EnvironnementTest.h"
+#include "ImagesDEssai.h"
 
 #include <QPainter>
 
@@ -133,10 +134,7 @@ private Q_SLOTS:
         QFETCH(QPoint, origine);
         QCOMPARE(CadrageCapture::taille(boite.width(), boite.height(), 15, 15), etiquette);
         // A capture whose every pixel tells where it lies.
-        QImage capture(1280, 1024, QImage::Format_RGB32);
-        for (int y = 0; y < capture.height(); ++y)
-            for (int x = 0; x < capture.width(); ++x)
-                capture.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
+        const QImage capture = ImagesDEssai::reperee(QSize(1280, 1024));
         const QImage garde = CadrageCapture::garder(capture, gauche, haut, boite.width(), boite.height(), 15, 15);
         QCOMPARE(QString("Taille: %1 x %2").arg(garde.width()).arg(garde.height()), etiquette);
         for (const QPoint p : {QPoint(0, 0), QPoint(garde.width() - 1, garde.height() - 1), QPoint(17, 5)}) {

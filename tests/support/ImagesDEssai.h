@@ -74,6 +74,16 @@ inline QByteArray jpegDemesure(quint16 largeur, quint16 hauteur)
     return j;
 }
 
+// A picture whose every pixel tells where it lies (a screen print to frame).
+inline QImage reperee(const QSize& taille)
+{
+    QImage i(taille, QImage::Format_RGB32);
+    for (int y = 0; y < taille.height(); ++y)
+        for (int x = 0; x < taille.width(); ++x)
+            i.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
+    return i;
+}
+
 // True when two colours differ by at most `ecart` on each channel (JPEG
 // moves colours a little).
 inline bool proche(const QColor& a, const QColor& b, int ecart = 40)
