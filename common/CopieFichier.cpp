@@ -95,8 +95,7 @@ struct Remplissage {
 // takes the mode `mode` and, when given, the times `temps`. A target that is
 // not a normal file, or that its owner may not write, is refused.
 CopieFichier::Resultat remplacer(const QString& destination, mode_t mode, const struct timespec* temps,
-                                 const std::function<Remplissage(int)>& remplir, const QString& source,
-                                 QString* erreur)
+                                 const std::function<Remplissage(int)>& remplir, const QString& source, QString* erreur)
 {
     const QByteArray dst = QFile::encodeName(destination);
     if (dst.isEmpty())
@@ -163,8 +162,8 @@ CopieFichier::Resultat CopieFichier::copier(const QString& source, const QString
     if (!S_ISREG(infoSource.st_mode))
         return echec(Resultat::Echec, EINVAL, source, erreur);
     struct stat infoCible {};
-    if (::stat(dst.constData(), &infoCible) == 0 && infoCible.st_dev == infoSource.st_dev &&
-        infoCible.st_ino == infoSource.st_ino)
+    if (::stat(dst.constData(), &infoCible) == 0 && infoCible.st_dev == infoSource.st_dev
+        && infoCible.st_ino == infoSource.st_ino)
         return echec(Resultat::Echec, EINVAL, destination, erreur);
 
     const struct timespec temps[2] = {infoSource.st_atim, infoSource.st_mtim};
@@ -202,7 +201,9 @@ CopieFichier::Resultat CopieFichier::ecrire(const QByteArray& octets, const QStr
     }
     return remplacer(
         destination, mode, nullptr,
-        [&octets](int fd) { return Remplissage{ecrireTout(fd, octets.constData(), octets.size()), false}; },
+        [&octets](int fd) {
+            return Remplissage{ecrireTout(fd, octets.constData(), octets.size()), false};
+        },
         destination, erreur);
 }
 

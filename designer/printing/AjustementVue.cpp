@@ -22,8 +22,8 @@ QImage ajuster(const QImage& vue, const QColor& fond)
 bool demanderAvant(const QString& nomFichier)
 {
     const QString fin = nomFichier.right(3);
-    return fin.compare(QStringLiteral("bmp"), Qt::CaseInsensitive) != 0 &&
-           fin.compare(QStringLiteral("jpg"), Qt::CaseInsensitive) != 0;
+    return fin.compare(QStringLiteral("bmp"), Qt::CaseInsensitive) != 0
+           && fin.compare(QStringLiteral("jpg"), Qt::CaseInsensitive) != 0;
 }
 
 }

@@ -27,8 +27,8 @@ int twips(int pixels, double twipsParPixel)
 
 QString taille(int largeurTwips, int hauteurTwips, double twipsParPixelX, double twipsParPixelY)
 {
-    return QStringLiteral("Taille: ") + QString::number(pixels(largeurTwips, twipsParPixelX)) +
-           QStringLiteral(" x ") + QString::number(pixels(hauteurTwips, twipsParPixelY));
+    return QStringLiteral("Taille: ") + QString::number(pixels(largeurTwips, twipsParPixelX)) + QStringLiteral(" x ")
+           + QString::number(pixels(hauteurTwips, twipsParPixelY));
 }
 
 QImage garder(const QImage& capture, int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips,

@@ -18,10 +18,10 @@ struct Barre {
     int grand;
     int design;
 };
-inline constexpr Barre barreGauche{-2000, 0, 5, 100, -1000};   // HScroll1, "Imax"
-inline constexpr Barre barreHaut{-8000, 0, 5, 100, -1000};     // VScroll1, "Imay"
+inline constexpr Barre barreGauche{-2000, 0, 5, 100, -1000};     // HScroll1, "Imax"
+inline constexpr Barre barreHaut{-8000, 0, 5, 100, -1000};       // VScroll1, "Imay"
 inline constexpr Barre barreLargeur{1000, 20000, 5, 100, 10000}; // HScroll2, "LargPic"
-inline constexpr Barre barreHauteur{0, 12000, 5, 100, 9000};    // VScroll2, "HautPic"
+inline constexpr Barre barreHauteur{0, 12000, 5, 100, 9000};     // VScroll2, "HautPic"
 
 // A bar's stored setting: its leading number rounded to a 16-bit whole
 // number (none gives 0). No value when it falls outside the bar's range:

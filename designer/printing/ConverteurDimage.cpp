@@ -474,16 +474,17 @@ void ConverteurDimage::enregistre()
     }
     const QString nom = CadrageCapture::nomBitmap(m_text1->text());
     if (nom.isEmpty()) {
-        Dialogues::courant().message(this,
-                                     QStringLiteral("« %1 » ne peut pas être un nom de vue : ni \\, ni /, ni « .. ».")
-                                         .arg(m_text1->text()),
-                                     titreEnregistrement, Dialogues::Icone::Exclamation);
+        Dialogues::courant().message(
+            this,
+            QStringLiteral("« %1 » ne peut pas être un nom de vue : ni \\, ni /, ni « .. ».").arg(m_text1->text()),
+            titreEnregistrement, Dialogues::Icone::Exclamation);
         return;
     }
     QFile garde(fichierTemporaire());
     if (fichierTemporaire().isEmpty() || !garde.open(QIODevice::ReadOnly)) {
-        Dialogues::courant().message(this, QStringLiteral("Aucune image n'est gardée : cadrez-la puis cliquez sur "
-                                                          "« Garde »."),
+        Dialogues::courant().message(this,
+                                     QStringLiteral("Aucune image n'est gardée : cadrez-la puis cliquez sur "
+                                                    "« Garde »."),
                                      titreEnregistrement, Dialogues::Icone::Exclamation);
         return;
     }
@@ -553,14 +554,15 @@ void ConverteurDimage::redimensionne()
         m_command5->setEnabled(false);
         return;
     }
-    if (AjustementVue::demanderAvant(nom) &&
-        Dialogues::courant().message(this,
-                                     QStringLiteral("Cette vue n'est peut être pas BitMap, d'effectuer cette "
-                                                    "opération sur une vue vectorisée aura pour conséquences de "
-                                                    "gravement nuire à la qualité d'affichage... Voulez vous "
-                                                    "continuer ?"),
-                                     QStringLiteral("Attention"), Dialogues::Icone::Exclamation,
-                                     Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non) != Dialogues::Reponse::Oui)
+    if (AjustementVue::demanderAvant(nom)
+        && Dialogues::courant().message(this,
+                                        QStringLiteral("Cette vue n'est peut être pas BitMap, d'effectuer cette "
+                                                       "opération sur une vue vectorisée aura pour conséquences de "
+                                                       "gravement nuire à la qualité d'affichage... Voulez vous "
+                                                       "continuer ?"),
+                                        QStringLiteral("Attention"), Dialogues::Icone::Exclamation,
+                                        Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non)
+               != Dialogues::Reponse::Oui)
         return;
     const QImage vue = AjustementVue::ajuster(m_pictur1, m_fond);
     QString erreur;
@@ -595,10 +597,9 @@ void ConverteurDimage::lancePaint()
         return;
     const QString programme = programmeDessin();
     if (!Lanceur::courant().demarrer(programme, {versNatif(chemin)}))
-        Dialogues::courant().message(this,
-                                     QStringLiteral("Le programme de dessin « %1 » n'a pas pu être lancé.")
-                                         .arg(programme),
-                                     QStringLiteral("Avec Paint"), Dialogues::Icone::Information);
+        Dialogues::courant().message(
+            this, QStringLiteral("Le programme de dessin « %1 » n'a pas pu être lancé.").arg(programme),
+            QStringLiteral("Avec Paint"), Dialogues::Icone::Information);
 }
 
 void ConverteurDimage::ouvreAvecLogiciel()

@@ -33,15 +33,9 @@ Bilan copier(const QString& sourceNatif, const QString& nomSource, const QString
     }
     bilan.cheminNatif = CheminWindows::dansLeDossier(destinationNatif, bilan.nom);
     switch (CopieFichier::copier(source, bilan.cheminNatif, &bilan.detail)) {
-    case CopieFichier::Resultat::Copie:
-        bilan.resultat = Resultat::Copie;
-        break;
-    case CopieFichier::Resultat::DisquePlein:
-        bilan.resultat = Resultat::DisquePlein;
-        break;
-    case CopieFichier::Resultat::Echec:
-        bilan.resultat = Resultat::Echec;
-        break;
+    case CopieFichier::Resultat::Copie: bilan.resultat = Resultat::Copie; break;
+    case CopieFichier::Resultat::DisquePlein: bilan.resultat = Resultat::DisquePlein; break;
+    case CopieFichier::Resultat::Echec: bilan.resultat = Resultat::Echec; break;
     }
     return bilan;
 }
@@ -49,10 +43,8 @@ Bilan copier(const QString& sourceNatif, const QString& nomSource, const QString
 QString message(const Bilan& bilan)
 {
     switch (bilan.resultat) {
-    case Resultat::Copie:
-        return QString();
-    case Resultat::SansSource:
-        return QStringLiteral("Choisissez d'abord la vue à copier dans la liste de gauche.");
+    case Resultat::Copie: return QString();
+    case Resultat::SansSource: return QStringLiteral("Choisissez d'abord la vue à copier dans la liste de gauche.");
     case Resultat::NomInvalide:
         return QStringLiteral("« %1 » ne peut pas être un nom de vue : la lettre et la page ne doivent contenir ni "
                               "\\, ni /, ni « .. ». Rien n'a été copié.")
@@ -61,8 +53,7 @@ QString message(const Bilan& bilan)
         return QStringLiteral("Le disque est plein : %1 n'a pas été copiée, le fichier qui portait ce nom est resté "
                               "tel qu'il était.")
             .arg(bilan.nom);
-    case Resultat::Echec:
-        break;
+    case Resultat::Echec: break;
     }
     return QStringLiteral("%1 n'a pas pu être copiée (%2). Rien n'a changé dans le dossier de destination.")
         .arg(bilan.nom, bilan.detail);

@@ -183,12 +183,9 @@ EcrivainJpeg::Resultat EcrivainJpeg::SaveDibAsJpeg(const QImage& image, const QS
         return r;
     QString erreur;
     switch (CopieFichier::ecrire(octets, cheminNatif, &erreur)) {
-    case CopieFichier::Resultat::Copie:
-        return {};
-    case CopieFichier::Resultat::DisquePlein:
-        return {Erreur::DisquePlein, 0, erreur};
-    case CopieFichier::Resultat::Echec:
-        break;
+    case CopieFichier::Resultat::Copie: return {};
+    case CopieFichier::Resultat::DisquePlein: return {Erreur::DisquePlein, 0, erreur};
+    case CopieFichier::Resultat::Echec: break;
     }
     return {Erreur::Ecriture, 0, erreur};
 }

@@ -24,13 +24,13 @@ public:
 
     enum class Erreur {
         Aucune,
-        QualiteInvalide,        // outside 1 to 100
+        QualiteInvalide,         // outside 1 to 100
         EchantillonnageInvalide, // factors the format refuses (1 to 4, h x v at most 8)
-        ImageVide,              // no pixels to write
-        TropGrande,             // a side past 65500 pixels, the format's limit
-        Encodeur,               // the encoder stopped: `code` is its message number
-        DisquePlein,            // nothing written; the previous file is whole
-        Ecriture,               // the file could not be written (folder, rights...)
+        ImageVide,               // no pixels to write
+        TropGrande,              // a side past 65500 pixels, the format's limit
+        Encodeur,                // the encoder stopped: `code` is its message number
+        DisquePlein,             // nothing written; the previous file is whole
+        Ecriture,                // the file could not be written (folder, rights...)
     };
     struct Resultat {
         Erreur erreur = Erreur::Aucune;

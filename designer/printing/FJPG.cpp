@@ -55,8 +55,7 @@ FJPG::Message FJPG::message(const Bilan& bilan, const QString& texteQualite)
                 QStringLiteral("Convertir en JPG")};
     const EcrivainJpeg::Resultat& r = bilan.resultat;
     switch (r.erreur) {
-    case EcrivainJpeg::Erreur::Aucune:
-        return {};
+    case EcrivainJpeg::Erreur::Aucune: return {};
     case EcrivainJpeg::Erreur::QualiteInvalide:
         return {QStringLiteral("La compression « %1 » n'est pas valable : tapez un nombre entier de 1 à 100 "
                                "(95 par défaut).")
@@ -81,8 +80,7 @@ FJPG::Message FJPG::message(const Bilan& bilan, const QString& texteQualite)
                                "était.")
                     .arg(nom, r.detail),
                 QStringLiteral("Convertir en JPG")};
-    case EcrivainJpeg::Erreur::Encodeur:
-        break;
+    case EcrivainJpeg::Erreur::Encodeur: break;
     }
     return {QStringLiteral("IJL ERROR: [") + QString::number(r.code) + QStringLiteral("] - Failed to save to JPG"),
             QStringLiteral("Intel(R) JPEG Library")};

@@ -34,8 +34,8 @@ void LanceConverteur(Organisate* fenetre)
     const ListeFichiers* file2 = fenetre->findChild<ListeFichiers*>(QStringLiteral("File2"));
     const QAbstractButton* enr = fenetre->findChild<QAbstractButton*>(QStringLiteral("Enr"));
     fenetre->hide();
-    ConverteurDimage::LienPrincipale lien{fenetre, file2 ? file2->chemin() : QString(),
-                                          enr ? enr->icon() : QIcon(), rafraichirVues(fenetre)};
+    ConverteurDimage::LienPrincipale lien{fenetre, file2 ? file2->chemin() : QString(), enr ? enr->icon() : QIcon(),
+                                          rafraichirVues(fenetre)};
     auto* converteur = new ConverteurDimage(std::move(lien));
     suitPrincipale(fenetre, converteur);
     converteur->charger();

@@ -63,8 +63,8 @@ OrmoWMF::OrmoWMF(QWidget* principale, std::function<void()> rafraichirVues, QWid
     setObjectName(QStringLiteral("OrmoWMF"));
     setWindowTitle(QStringLiteral("ORMO Récuperator !!!"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     construire();
     TexteBrut::etiquettes(this);
 }
@@ -147,8 +147,8 @@ void OrmoWMF::charger()
     // A folder that is not saved, or is gone, leaves the list on the
     // programs' own folder (else the root of C:).
     auto ouvrir = [](ListeDossiers* dir, const QString& cle) {
-        const QString enregistre =
-            ReglagesRegistre::courant().LitReglage(ApplicationConcepteur::nom(), sectionChemin, cle);
+        const QString enregistre = ReglagesRegistre::courant().LitReglage(ApplicationConcepteur::nom(), sectionChemin,
+                                                                          cle);
         if (!enregistre.isEmpty() && dir->setChemin(enregistre))
             return;
         if (!dir->setChemin(DossierProgramme::windows()))
@@ -248,9 +248,8 @@ void OrmoWMF::relire(bool sourceDabord)
 
 void OrmoWMF::copie()
 {
-    const CopieOrmo::Bilan bilan =
-        CopieOrmo::copier(versNatif(m_file1->chemin()), m_file1->fichier(), versNatif(m_dir2->chemin()),
-                          m_text2->text(), m_text1->text());
+    const CopieOrmo::Bilan bilan = CopieOrmo::copier(versNatif(m_file1->chemin()), m_file1->fichier(),
+                                                     versNatif(m_dir2->chemin()), m_text2->text(), m_text1->text());
     if (bilan.resultat != CopieOrmo::Resultat::Copie) {
         Dialogues::courant().message(this, CopieOrmo::message(bilan), QStringLiteral("Copie"),
                                      Dialogues::Icone::Exclamation);

@@ -128,8 +128,7 @@ private Q_SLOTS:
         QTest::newRow("fichier nouveau") << "nouveau" << int(CopieFichier::Resultat::Copie) << neuf;
         QTest::newRow("fichier remplace") << "remplace" << int(CopieFichier::Resultat::Copie) << neuf;
         QTest::newRow("disque plein") << "plein" << int(CopieFichier::Resultat::DisquePlein) << QByteArray("ancien");
-        QTest::newRow("lecture seule") << "lecture seule" << int(CopieFichier::Resultat::Echec)
-                                       << QByteArray("ancien");
+        QTest::newRow("lecture seule") << "lecture seule" << int(CopieFichier::Resultat::Echec) << QByteArray("ancien");
     }
     void ecritureDOctets()
     {

@@ -51,11 +51,7 @@ class TstCapture : public QObject {
 
     DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
     LanceurEnregistreur& lanceur() { return LanceurEnregistreur::installe(); }
-    template <typename T = QWidget>
-    T* c(const QString& nom)
-    {
-        return controle<T>(f, nom);
-    }
+    template <typename T = QWidget> T* c(const QString& nom) { return controle<T>(f, nom); }
     void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
     void taper(const QString& boite, const QString& texte)
     {
@@ -231,11 +227,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("fichier");
-        QTest::newRow("BMP en capitales") << "Vue12.BMP" << "Vue12.bmp";
-        QTest::newRow("sans extension") << "Vue12" << "Vue12.bmp";
-        QTest::newRow("jpg") << "Vue12.jpg" << "Vue12.jpg.bmp";
-        QTest::newRow("vide") << "" << "";
-        QTest::newRow("remonte") << "..\\Vue12" << "";
+        QTest::newRow("BMP en capitales") << "Vue12.BMP"
+                                          << "Vue12.bmp";
+        QTest::newRow("sans extension") << "Vue12"
+                                        << "Vue12.bmp";
+        QTest::newRow("jpg") << "Vue12.jpg"
+                             << "Vue12.jpg.bmp";
+        QTest::newRow("vide") << ""
+                              << "";
+        QTest::newRow("remonte") << "..\\Vue12"
+                                 << "";
     }
     void enregistrement()
     {
@@ -293,10 +294,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ecrit");
         QTest::newRow("800 x 600 sur blanc") << "Vue1.bmp" << QSize(800, 600) << false << -1 << true;
         QTest::newRow("800 x 600 sur noir") << "Vue1.jpg" << QSize(800, 600) << true << -1 << true;
-        QTest::newRow("sans extension, oui") << "0101" << QSize(640, 480) << false << int(Dialogues::Reponse::Oui)
-                                             << true;
-        QTest::newRow("sans extension, non") << "0101" << QSize(640, 480) << false << int(Dialogues::Reponse::Non)
-                                             << false;
+        QTest::newRow("sans extension, oui")
+            << "0101" << QSize(640, 480) << false << int(Dialogues::Reponse::Oui) << true;
+        QTest::newRow("sans extension, non")
+            << "0101" << QSize(640, 480) << false << int(Dialogues::Reponse::Non) << false;
     }
     void redimensionnement()
     {

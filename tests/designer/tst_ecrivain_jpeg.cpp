@@ -47,7 +47,8 @@ Relu relire(const QByteArray& octets)
     jpeg_error_mgr erreur;
     dec.err = jpeg_std_error(&erreur);
     jpeg_create_decompress(&dec);
-    jpeg_mem_src(&dec, reinterpret_cast<const unsigned char*>(octets.constData()), static_cast<unsigned long>(octets.size()));
+    jpeg_mem_src(&dec, reinterpret_cast<const unsigned char*>(octets.constData()),
+                 static_cast<unsigned long>(octets.size()));
     if (jpeg_read_header(&dec, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(&dec);
         return r;
@@ -83,10 +84,9 @@ QList<int> tableAttendue(bool luminance, int qualite)
                                 14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
                                 18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
                                 49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
-    static const int chr[64] = {17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99,
-                                24, 26, 56, 99, 99, 99, 99, 99, 47, 66, 99, 99, 99, 99, 99, 99,
-                                99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
-                                99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+    static const int chr[64] = {17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99, 24, 26, 56, 99, 99, 99,
+                                99, 99, 47, 66, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+                                99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
     const int echelle = qualite < 50 ? 5000 / qualite : 200 - qualite * 2;
     QList<int> t;
     for (int k = 0; k < 64; ++k)
@@ -189,8 +189,8 @@ private Q_SLOTS:
         QFETCH(int, qualite);
         QFETCH(QPoint, facteurs);
         QFETCH(QSize, taille);
-        const EcrivainJpeg::Resultat r = EcrivainJpeg::SaveDibAsJpeg(
-            rougeSurBleu(taille), d("vue.jpg"), qualite, {facteurs.x(), facteurs.y()});
+        const EcrivainJpeg::Resultat r = EcrivainJpeg::SaveDibAsJpeg(rougeSurBleu(taille), d("vue.jpg"), qualite,
+                                                                     {facteurs.x(), facteurs.y()});
         QVERIFY2(r.ok(), qPrintable(r.detail));
         const Relu lu = relire(lireOctets(d("vue.jpg")));
         QCOMPARE(QSize(lu.largeur, lu.hauteur), taille);
@@ -219,8 +219,8 @@ private Q_SLOTS:
                                    << int(EcrivainJpeg::Erreur::EchantillonnageInvalide);
         QTest::newRow("facteur 5") << 90 << QPoint(5, 1) << QSize(10, 10)
                                    << int(EcrivainJpeg::Erreur::EchantillonnageInvalide);
-        QTest::newRow("4 x 4 : trop de blocs") << 90 << QPoint(4, 4) << QSize(10, 10)
-                                               << int(EcrivainJpeg::Erreur::EchantillonnageInvalide);
+        QTest::newRow("4 x 4 : trop de blocs")
+            << 90 << QPoint(4, 4) << QSize(10, 10) << int(EcrivainJpeg::Erreur::EchantillonnageInvalide);
         QTest::newRow("image vide") << 90 << QPoint(2, 2) << QSize() << int(EcrivainJpeg::Erreur::ImageVide);
         QTest::newRow("trop large") << 90 << QPoint(2, 2) << QSize(65501, 1) << int(EcrivainJpeg::Erreur::TropGrande);
     }
@@ -232,8 +232,8 @@ private Q_SLOTS:
         QFETCH(int, erreur);
         ecrireOctets(d("vue.jpg"), "ancienne vue");
         const QImage image = taille.isEmpty() ? QImage() : rougeSurBleu(taille);
-        const EcrivainJpeg::Resultat r =
-            EcrivainJpeg::SaveDibAsJpeg(image, d("vue.jpg"), qualite, {facteurs.x(), facteurs.y()});
+        const EcrivainJpeg::Resultat r = EcrivainJpeg::SaveDibAsJpeg(image, d("vue.jpg"), qualite,
+                                                                     {facteurs.x(), facteurs.y()});
         QCOMPARE(int(r.erreur), erreur);
         QCOMPARE(lireOctets(d("vue.jpg")), QByteArray("ancienne vue"));
         QCOMPARE(entrees(d(QString())), QStringList{"vue.jpg"});
@@ -262,10 +262,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("jpeg");
-        QTest::newRow("sans extension") << "P12" << "P12.jpg";
-        QTest::newRow("deux points") << "vue.1.bmp" << "vue.jpg";
-        QTest::newRow("point en tête") << ".ecran" << ".ecran.jpg";
-        QTest::newRow("déjà jpg") << "P12.jpg" << "P12.jpg";
+        QTest::newRow("sans extension") << "P12"
+                                        << "P12.jpg";
+        QTest::newRow("deux points") << "vue.1.bmp"
+                                     << "vue.jpg";
+        QTest::newRow("point en tête") << ".ecran"
+                                       << ".ecran.jpg";
+        QTest::newRow("déjà jpg") << "P12.jpg"
+                                  << "P12.jpg";
     }
     void nomDuJpeg()
     {
@@ -282,11 +286,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("qualite");
         QTest::addColumn<QString>("jpeg");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("vue sans extension") << "P12" << "95" << "P12.jpg" << true;
-        QTest::newRow("jpeg sur lui-même") << "P12.jpg" << "80" << "P12.jpg" << true;
-        QTest::newRow("qualité abc") << "P12" << "abc" << "P12.jpg" << false;
-        QTest::newRow("qualité 0") << "P12" << "0" << "P12.jpg" << false;
-        QTest::newRow("pas une image") << "NOTICE.TXT" << "95" << "NOTICE.jpg" << false;
+        QTest::newRow("vue sans extension") << "P12"
+                                            << "95"
+                                            << "P12.jpg" << true;
+        QTest::newRow("jpeg sur lui-même") << "P12.jpg"
+                                           << "80"
+                                           << "P12.jpg" << true;
+        QTest::newRow("qualité abc") << "P12"
+                                     << "abc"
+                                     << "P12.jpg" << false;
+        QTest::newRow("qualité 0") << "P12"
+                                   << "0"
+                                   << "P12.jpg" << false;
+        QTest::newRow("pas une image") << "NOTICE.TXT"
+                                       << "95"
+                                       << "NOTICE.jpg" << false;
     }
     void conversion()
     {
@@ -339,7 +353,8 @@ private Q_SLOTS:
                                          "nom est resté tel qu'il était."
                                       << "Convertir en JPG";
         QTest::newRow("encodeur") << int(EcrivainJpeg::Erreur::Encodeur) << false
-                                  << "IJL ERROR: [42] - Failed to save to JPG" << "Intel(R) JPEG Library";
+                                  << "IJL ERROR: [42] - Failed to save to JPG"
+                                  << "Intel(R) JPEG Library";
     }
     void messages()
     {

@@ -49,11 +49,7 @@ class TstOrmo : public QObject {
     int rafraichissements = 0;
 
     DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
-    template <typename T = QWidget>
-    T* c(const QString& nom)
-    {
-        return controle<T>(o, nom);
-    }
+    template <typename T = QWidget> T* c(const QString& nom) { return controle<T>(o, nom); }
     void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
     void taper(const QString& boite, const QString& texte)
     {
@@ -81,8 +77,7 @@ private Q_SLOTS:
         dialogues().reinitialiser();
         rafraichissements = 0;
         ecrireOctets(natifC("ormo/export/diapo1.wmf"), wmfRouge());
-        ecrireOctets(natifC("ormo/export/diapo2.png"),
-                     ImagesDEssai::octets(QSize(64, 48), Qt::green, Qt::blue, "PNG"));
+        ecrireOctets(natifC("ormo/export/diapo2.png"), ImagesDEssai::octets(QSize(64, 48), Qt::green, Qt::blue, "PNG"));
         QDir().mkpath(natifC("Tavelinx/21"));
     }
     void cleanup()
@@ -99,10 +94,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pageTapee");
         QTest::addColumn<QStringList>("noms");
         QTest::addColumn<QString>("pageApres");
-        QTest::newRow("page 7, deux copies") << "ab" << "7" << QStringList{"AB7.WMF", "AB9.WMF"} << "11";
-        QTest::newRow("page 08") << "ab" << "08" << QStringList{"AB08.WMF"} << "10";
-        QTest::newRow("page vide") << "ab" << "" << QStringList{"AB.WMF"} << "2";
-        QTest::newRow("lettre vide") << "" << "12" << QStringList{"12.WMF"} << "14";
+        QTest::newRow("page 7, deux copies") << "ab"
+                                             << "7" << QStringList{"AB7.WMF", "AB9.WMF"} << "11";
+        QTest::newRow("page 08") << "ab"
+                                 << "08" << QStringList{"AB08.WMF"} << "10";
+        QTest::newRow("page vide") << "ab"
+                                   << "" << QStringList{"AB.WMF"} << "2";
+        QTest::newRow("lettre vide") << ""
+                                     << "12" << QStringList{"12.WMF"} << "14";
     }
     void copiesNumerotees()
     {
@@ -151,10 +150,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cas");
         QTest::addColumn<QString>("extrait");
-        QTest::newRow("lettre qui remonte") << "remonte" << "ne peut pas être un nom de vue";
-        QTest::newRow("aucune vue choisie") << "sans source" << "Choisissez d'abord la vue à copier";
-        QTest::newRow("disque plein") << "plein" << "Le disque est plein : A12.WMF n'a pas été copiée";
-        QTest::newRow("destination disparue") << "disparue" << "A12.WMF n'a pas pu être copiée";
+        QTest::newRow("lettre qui remonte") << "remonte"
+                                            << "ne peut pas être un nom de vue";
+        QTest::newRow("aucune vue choisie") << "sans source"
+                                            << "Choisissez d'abord la vue à copier";
+        QTest::newRow("disque plein") << "plein"
+                                      << "Le disque est plein : A12.WMF n'a pas été copiée";
+        QTest::newRow("destination disparue") << "disparue"
+                                              << "A12.WMF n'a pas pu être copiée";
     }
     void copiesRefusees()
     {

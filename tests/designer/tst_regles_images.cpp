@@ -169,13 +169,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("nom");
-        QTest::newRow("BMP en capitales") << "Vue12.BMP" << "Vue12.bmp";
-        QTest::newRow("sans extension") << "Vue12" << "Vue12.bmp";
-        QTest::newRow("jpg gardé") << "Vue12.jpg" << "Vue12.jpg.bmp";
-        QTest::newRow("vide") << "" << "";
-        QTest::newRow("remonte") << "..\\Vue12" << "";
-        QTest::newRow("barre") << "a/b" << "";
-        QTest::newRow("deux points dans le nom") << "Vue..12" << "";
+        QTest::newRow("BMP en capitales") << "Vue12.BMP"
+                                          << "Vue12.bmp";
+        QTest::newRow("sans extension") << "Vue12"
+                                        << "Vue12.bmp";
+        QTest::newRow("jpg gardé") << "Vue12.jpg"
+                                   << "Vue12.jpg.bmp";
+        QTest::newRow("vide") << ""
+                              << "";
+        QTest::newRow("remonte") << "..\\Vue12"
+                                 << "";
+        QTest::newRow("barre") << "a/b"
+                               << "";
+        QTest::newRow("deux points dans le nom") << "Vue..12"
+                                                 << "";
     }
     void nomsDEnregistrement()
     {
@@ -190,15 +197,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("suivante");
-        QTest::newRow("a 12") << "a" << "12" << "A12.WMF" << "14";
-        QTest::newRow("page 7") << "ab" << "7" << "AB7.WMF" << "9";
-        QTest::newRow("page 08") << "ab" << "08" << "AB08.WMF" << "10";
-        QTest::newRow("lettre vide") << "" << "5" << "5.WMF" << "7";
-        QTest::newRow("page vide") << "x" << "" << "X.WMF" << "2";
-        QTest::newRow("page avec blancs et lettres") << "é" << " 3b" << "É 3b.WMF" << "5";
-        QTest::newRow("lettre qui remonte") << "..\\" << "1" << "" << "3";
-        QTest::newRow("barre") << "a/" << "1" << "" << "3";
-        QTest::newRow("ressource de Qt") << ":a" << "1" << "" << "3";
+        QTest::newRow("a 12") << "a"
+                              << "12"
+                              << "A12.WMF"
+                              << "14";
+        QTest::newRow("page 7") << "ab"
+                                << "7"
+                                << "AB7.WMF"
+                                << "9";
+        QTest::newRow("page 08") << "ab"
+                                 << "08"
+                                 << "AB08.WMF"
+                                 << "10";
+        QTest::newRow("lettre vide") << ""
+                                     << "5"
+                                     << "5.WMF"
+                                     << "7";
+        QTest::newRow("page vide") << "x"
+                                   << ""
+                                   << "X.WMF"
+                                   << "2";
+        QTest::newRow("page avec blancs et lettres") << "é"
+                                                     << " 3b"
+                                                     << "É 3b.WMF"
+                                                     << "5";
+        QTest::newRow("lettre qui remonte") << "..\\"
+                                            << "1"
+                                            << ""
+                                            << "3";
+        QTest::newRow("barre") << "a/"
+                               << "1"
+                               << ""
+                               << "3";
+        QTest::newRow("ressource de Qt") << ":a"
+                                         << "1"
+                                         << ""
+                                         << "3";
     }
     void copiesOrmo()
     {
