@@ -23,6 +23,7 @@
 #include "ProchaineVue.h"
 #include "QuestionSite.h"
 #include "NotesServeur.h"
+#include "VerificationBase.h"
 #include "CompteServeurConsole.h"
 #include "Horloge.h"
 #include "ReglagesInstructeur.h"
@@ -146,6 +147,7 @@ Instructeur::Instructeur(QWidget* parent)
 
     construireControles();
     notes = std::make_unique<NotesServeur>([this] { return CompteServeurConsole::lire(sAppNom, this); }, this);
+    verification = std::make_unique<VerificationBase>(this);
     panneau = new PanneauTexte(Text1, this);
     construireMenus();
     TexteBrut::etiquettes(this);
@@ -158,6 +160,7 @@ Instructeur::Instructeur(QWidget* parent)
 Instructeur::~Instructeur()
 {
     notes.reset();
+    verification.reset();
     m_sablierTexte.reset();
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
@@ -1451,8 +1454,23 @@ void Instructeur::MnotesVoir_Click()
 
 void Instructeur::VerifierBase()
 {
-    // The check of the database against the server's copy comes with the
-    // FTP client.
+    if (verification->occupe()) {
+        Dialogues::courant().bip();
+        return;
+    }
+    const QString nomBase = Data1->nomBase();
+    Frame3->show();
+    Text4->show();
+    Image3->hide();
+    Frame3->setTitle(QStringLiteral("Mise à Jour Base de données."));
+    VerificationBase::Rappels rappels;
+    rappels.resultat = [this](const QString& texte) { Text4->setPlainText(texte); };
+    rappels.fermerBase = [this] {
+        texteVue->fermer();
+        Data1->fermer();
+    };
+    rappels.rouvrirBase = [this, nomBase] { ouvrirData1(nomBase); };
+    verification->verifier(nomBase, sAppNom, std::move(rappels));
 }
 
 void Instructeur::MMAJ_Click() {}

@@ -13,6 +13,7 @@ class BarreEtapes;
 class ImageProchaineVue;
 class ModeManuel;
 class NotesServeur;
+class VerificationBase;
 class ControleDonnees;
 class PanneauDiagnostic;
 class PanneauTexte;
@@ -203,6 +204,8 @@ public:
     RechercheTexte* texteVue = nullptr;
     // The notes on the course server (its exchanges run off the window).
     std::unique_ptr<NotesServeur> notes;
+    // The check of the database against the server's copy.
+    std::unique_ptr<VerificationBase> verification;
 
     // ---- Controls (object names as the console knows them) ----
     QWidget* Fond = nullptr; // the window's client area
