@@ -23,6 +23,7 @@
 #include "ProchaineVue.h"
 #include "QuestionSite.h"
 #include "NotesServeur.h"
+#include "MAJ.h"
 #include "VerificationBase.h"
 #include "CompteServeurConsole.h"
 #include "Horloge.h"
@@ -1473,7 +1474,23 @@ void Instructeur::VerifierBase()
     verification->verifier(nomBase, sAppNom, std::move(rappels));
 }
 
-void Instructeur::MMAJ_Click() {}
+void Instructeur::MMAJ_Click()
+{
+    if (FenMAJ)
+        return;
+    const QString nomBase = Data1->nomBase();
+    texteVue->fermer();
+    Data1->fermer();
+    auto* fenetre = new MAJ(nomBase, Utilisateur, this);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    FenMAJ = fenetre;
+    connect(fenetre, &MAJ::retour, this, [this, nomBase] {
+        ouvrirData1(nomBase);
+        show();
+    });
+    hide();
+    fenetre->show();
+}
 
 void Instructeur::AfficherConfigTiming()
 {
