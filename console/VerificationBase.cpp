@@ -9,6 +9,7 @@
 #include "VerrouBase.h"
 
 #include <QFile>
+#include <QThread>
 #include <QWidget>
 
 namespace {
@@ -104,6 +105,10 @@ void VerificationBase::remplacer()
 {
     m_rappels.fermerBase();
     const QString natif = BaseTexte::natif(m_nomBase);
+    // The console's own reading connections close as their reads end: a
+    // short bounded wait for them before another program is suspected.
+    for (int n = 0; n < 100 && VerrouBase::baseEnUsage(natif); ++n)
+        QThread::msleep(20);
     for (int n = 0; n < demandesFermeture && VerrouBase::baseEnUsage(natif); ++n)
         Dialogues::courant().message(
             m_fenetre, QStringLiteral("Veuillez fermer l'application utilisant votre base de données (Duzovodoridu ou Vuzaz)"),
