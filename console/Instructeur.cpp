@@ -22,6 +22,11 @@
 #include "PanneauTexte.h"
 #include "ProchaineVue.h"
 #include "QuestionSite.h"
+#include "NotesServeur.h"
+#include "MAJ.h"
+#include "VerificationBase.h"
+#include "CompteServeurConsole.h"
+#include "Horloge.h"
 #include "ReglagesInstructeur.h"
 #include "RechercheTexte.h"
 #include "ReglagesRegistre.h"
@@ -142,6 +147,8 @@ Instructeur::Instructeur(QWidget* parent)
     connect(imageSuivante, &ImageProchaineVue::image, this, &Instructeur::afficherImage3);
 
     construireControles();
+    notes = std::make_unique<NotesServeur>([this] { return CompteServeurConsole::lire(sAppNom, this); }, this);
+    verification = std::make_unique<VerificationBase>(this);
     panneau = new PanneauTexte(Text1, this);
     construireMenus();
     TexteBrut::etiquettes(this);
@@ -153,6 +160,8 @@ Instructeur::Instructeur(QWidget* parent)
 
 Instructeur::~Instructeur()
 {
+    notes.reset();
+    verification.reset();
     m_sablierTexte.reset();
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
@@ -341,7 +350,7 @@ void Instructeur::construireControles()
     placer(File1, {10, 675, 1305, 1260});
     File1->hide();
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Image3, Image4, Label4, Text1, Text1->viewport(), Text2, Text3})
+    for (QWidget* w : std::initializer_list<QWidget*>{Image3, Image4, Label4, Text1, Text1->viewport(), Text2, Text3, Text4})
         w->installEventFilter(this);
 
     appliquerDisposition();
@@ -777,6 +786,10 @@ bool Instructeur::eventFilter(QObject* objet, QEvent* evenement)
     } else if ((objet == Text1 || objet == Text2 || objet == Text3) && evenement->type() == QEvent::KeyPress) {
         ToucheCommande(ToucheVirtuelle::depuisEvenement(static_cast<QKeyEvent*>(evenement)));
         return false; // the key goes on to the control
+    } else if (objet == Text4 && evenement->type() == QEvent::KeyPress
+               && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape) {
+        EnvoyerNote();
+        return true;
     } else if (objet == TMarge && evenement->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
         if (touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab)
@@ -1338,6 +1351,9 @@ void Instructeur::ToucheCommande(int codeTouche)
     case 'M':
         Mmanuel_Click();
         break;
+    case 'N':
+        MnoteInser_Click();
+        return;
     default:
         break;
     }
@@ -1357,20 +1373,124 @@ void Instructeur::AfficherSuivi()
 
 void Instructeur::MnoteInser_Click()
 {
-    // The notes on the course server come with the FTP client.
+    Text1->clear();
+    Frame3->show();
+    Frame3->setTitle(QStringLiteral("Prendre une note"));
+    Text4->clear();
+    Text4->show();
+    Image3->hide();
+    Command4->show();
+    Text4->setFocus(Qt::OtherFocusReason);
 }
 
-void Instructeur::MnotesVoir_Click() {}
-void Instructeur::MnotesEffac_Click() {}
-void Instructeur::EnvoyerNote() {}
+void Instructeur::EnvoyerNote()
+{
+    if (Text4->toPlainText().isEmpty() || Command4->isHidden()) {
+        fermerNote();
+        return;
+    }
+    const QString enregistrement = NotesServeur::enregistrement(Horloge::maintenant(), suivi->position().ata,
+                                                                LabNumPage->text(), Text4->toPlainText());
+    const bool parti = notes->envoyer(
+        Data1->CodeProprietaire(), enregistrement, [this](const QString& etape) { Frame3->setTitle(etape); },
+        [this](bool fait) {
+            if (fait)
+                fermerNote();
+        });
+    if (!parti)
+        Dialogues::courant().bip();
+}
+
+void Instructeur::fermerNote()
+{
+    Text4->clear();
+    Text4->hide();
+    Image3->show();
+    Frame3->setTitle(QStringLiteral("Prochaine vue"));
+    Command4->hide();
+    Text1->setFocus(Qt::OtherFocusReason);
+    Text1_Click();
+}
+
+void Instructeur::MnotesEffac_Click()
+{
+    if (notes->occupe()) {
+        Dialogues::courant().bip();
+        return;
+    }
+    const QString nom = Utilisateur >= 1 && Utilisateur <= 10 && Util[Utilisateur] ? Util[Utilisateur]->text() : QString();
+    if (Dialogues::courant().message(this,
+                                     QStringLiteral("Etes-vous sûr de vouloir purger toutes les notes de ") + nom
+                                         + QStringLiteral(" ???"),
+                                     QStringLiteral("Attention"), Dialogues::Icone::Question,
+                                     Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non)
+        != Dialogues::Reponse::Oui)
+        return;
+    notes->effacer(
+        Data1->CodeProprietaire(), Horloge::aujourdhui(), [this](const QString& ligne) { Text1->setPlainText(ligne); },
+        [this] {
+            modeManuel->minuterie()->stop();
+            suivi->minuterie()->start();
+        });
+}
+
+void Instructeur::MnotesVoir_Click()
+{
+    if (notes->occupe()) {
+        Dialogues::courant().bip();
+        return;
+    }
+    suivi->minuterie()->stop();
+    modeManuel->minuterie()->stop();
+    Text1->clear();
+    if (sSite.isEmpty() && !m_questionSite.demanderSite(this, sAppNom, sSite, [this] { return m_dechargee; }))
+        return;
+    notes->voir(sSite, Data1->CodeProprietaire(), [this](const QString& texte) {
+        Text1->setPlainText(texte);
+        m_dispo.text1.moveLeft(Marge + 120);
+        placer(Text1, m_dispo.text1);
+        TMarge->show();
+    }, {});
+}
 
 void Instructeur::VerifierBase()
 {
-    // The check of the database against the server's copy comes with the
-    // FTP client.
+    if (verification->occupe()) {
+        Dialogues::courant().bip();
+        return;
+    }
+    const QString nomBase = Data1->nomBase();
+    Frame3->show();
+    Text4->show();
+    Image3->hide();
+    Frame3->setTitle(QStringLiteral("Mise à Jour Base de données."));
+    VerificationBase::Rappels rappels;
+    rappels.resultat = [this](const QString& texte) { Text4->setPlainText(texte); };
+    rappels.fermerBase = [this] {
+        texteVue->fermer();
+        Data1->fermer();
+    };
+    rappels.rouvrirBase = [this, nomBase] { ouvrirData1(nomBase); };
+    verification->verifier(nomBase, sAppNom, std::move(rappels));
 }
 
-void Instructeur::MMAJ_Click() {}
+void Instructeur::MMAJ_Click()
+{
+    if (FenMAJ)
+        return;
+    const QString nomBase = Data1->nomBase();
+    texteVue->fermer();
+    Data1->fermer();
+    auto* fenetre = new MAJ(nomBase, Utilisateur, this);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    FenMAJ = fenetre;
+    connect(fenetre, &MAJ::retour, this, [this, nomBase] {
+        ouvrirData1(nomBase);
+        show();
+    });
+    hide();
+    fenetre->show();
+}
 
 void Instructeur::AfficherConfigTiming()
 {

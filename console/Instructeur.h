@@ -12,6 +12,8 @@
 class BarreEtapes;
 class ImageProchaineVue;
 class ModeManuel;
+class NotesServeur;
+class VerificationBase;
 class ControleDonnees;
 class PanneauDiagnostic;
 class PanneauTexte;
@@ -200,6 +202,10 @@ public:
     ImageProchaineVue* imageSuivante = nullptr;
     // The view's instructor text, read off the window's thread.
     RechercheTexte* texteVue = nullptr;
+    // The notes on the course server (its exchanges run off the window).
+    std::unique_ptr<NotesServeur> notes;
+    // The check of the database against the server's copy.
+    std::unique_ptr<VerificationBase> verification;
 
     // ---- Controls (object names as the console knows them) ----
     QWidget* Fond = nullptr; // the window's client area
@@ -321,6 +327,9 @@ private:
     void chargerTexteVue(bool diagnostics);
     // The next view's picture, with the web mark when it came from the site.
     void afficherImage3(const QImage& image, bool web);
+    // The end of note taking: the next view's picture back, the follow-up
+    // restarted as a click in the instructor text does.
+    void fermerNote();
 
     int m_compteurIcones = 0;
     // Each handler that shows a view refuses to run again inside itself

@@ -17,6 +17,10 @@ public:
     // Asks until both are given; true when `appNom` and `site` hold them.
     bool demander(QWidget* parent, QString& appNom, QString& site, const std::function<bool()>& abandon);
 
+    // Only the site, for the player `appNom`: asked until one is given.
+    bool demanderSite(QWidget* parent, const QString& appNom, QString& site, const std::function<bool()>& abandon);
+
 private:
+    bool site(QWidget* parent, const QString& appNom, QString& site);
     bool m_enCours = false;
 };

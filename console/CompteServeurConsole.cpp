@@ -1,0 +1,28 @@
+#include "CompteServeurConsole.h"
+#include "Dialogues.h"
+#include "EtatFTP.h"
+#include "ParametresServeur.h"
+#include "ReglagesInstructeur.h"
+
+EchangesServeur::Compte CompteServeurConsole::lire(QString& appNom, QWidget* parent)
+{
+    const QString stocke = ReglagesInstructeur::lit(QStringLiteral("Chemin"), QStringLiteral("AppNom"));
+    if (!stocke.isEmpty())
+        appNom = stocke;
+    if (appNom.isEmpty()) {
+        appNom = Dialogues::courant()
+                     .saisie(parent,
+                             QStringLiteral("Quel est le nom de l'application utilisée pour visionner ce cours ex: "
+                                            "''Tavelinx''"),
+                             QStringLiteral("Merci"), appNom)
+                     .value_or(QString());
+        ReglagesInstructeur::ecrit(QStringLiteral("Chemin"), QStringLiteral("Appnom"), appNom);
+    }
+    LitParametresFTP(appNom, parent);
+    const EtatFTP& etat = EtatFTP::programme();
+    EchangesServeur::Compte compte;
+    compte.hote = etat.sServeur;
+    compte.utilisateur = etat.sUtilisateur;
+    compte.motDePasse = etat.sMotDePasse;
+    return compte;
+}

@@ -1,0 +1,150 @@
+#include "MAJ.h"
+#include "BaseTexte.h"
+#include "Dialogues.h"
+#include "ErreurBase.h"
+#include "LocaleSysteme.h"
+#include "UtilisateursConsole.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+std::optional<QDateTime> dateDe(const QString& chemin)
+{
+    const QFileInfo info(BaseTexte::natif(chemin));
+    if (chemin.isEmpty() || !info.isFile())
+        return std::nullopt;
+    return info.lastModified();
+}
+QString texteDate(const std::optional<QDateTime>& d)
+{
+    return d ? LocaleSysteme::dateCourte(d->date()) + u' ' + LocaleSysteme::heure(d->time()) : QString();
+}
+// The size in kilobytes, rounded up, as the caption "Ko" says.
+QString texteTaille(const QString& chemin)
+{
+    const QFileInfo info(BaseTexte::natif(chemin));
+    if (chemin.isEmpty() || !info.isFile())
+        return QString();
+    return QString::number((info.size() + 1023) / 1024);
+}
+QLabel* etiquette(const QString& texte, QGridLayout* grille, int ligne, int colonne)
+{
+    auto* l = new QLabel(texte);
+    l->setTextFormat(Qt::PlainText);
+    grille->addWidget(l, ligne, colonne);
+    return l;
+}
+}
+
+MAJ::MAJ(const QString& base, int utilisateur, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Mise à jour base de donnée."));
+    setObjectName(QStringLiteral("MAJ"));
+    auto* colonne = new QVBoxLayout(this);
+    auto zone = [&](const QString& titre, QLabel*& chemin, QLabel*& date, QLabel** taille) {
+        auto* cadre = new QGroupBox;
+        auto* g = new QGridLayout(cadre);
+        etiquette(titre, g, 0, 0);
+        chemin = etiquette(QString(), g, 0, 1);
+        etiquette(QStringLiteral("Du"), g, 1, 0);
+        date = etiquette(QString(), g, 1, 1);
+        if (taille) {
+            etiquette(QStringLiteral("De"), g, 2, 0);
+            *taille = etiquette(QString(), g, 2, 1);
+            etiquette(QStringLiteral("Ko"), g, 2, 2);
+        }
+        colonne->addWidget(cadre);
+    };
+    zone(QStringLiteral("Base Actuelle"), Label2, Label4, nullptr);
+    zone(QStringLiteral("Base Source"), Label6, Label5, &Label14);
+    zone(QStringLiteral("Base Destination"), Label9, Label8, &Label16);
+    Label17 = new QLabel;
+    Label17->setTextFormat(Qt::PlainText);
+    Label17->setAlignment(Qt::AlignCenter);
+    QFont gras = Label17->font();
+    gras.setBold(true);
+    Label17->setFont(gras);
+    colonne->addWidget(Label17);
+    ImageB = new QLabel(QStringLiteral("!"));
+    ImageS = new QLabel(QStringLiteral("✓"));
+    ImageB->hide();
+    ImageS->hide();
+    colonne->addWidget(ImageB);
+    colonne->addWidget(ImageS);
+    Command3 = new QPushButton(QStringLiteral("Mise à Jour"));
+    Command3->setEnabled(false);
+    Command2 = new QPushButton(QStringLiteral("Retour"));
+    colonne->addWidget(Command3);
+    colonne->addWidget(Command2);
+    connect(Command3, &QPushButton::clicked, this, &MAJ::CopierBaseReseau);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::close);
+
+    // Load.
+    Source = UtilisateursConsole::lit(QStringLiteral("bdres"), utilisateur);
+    Destination = UtilisateursConsole::lit(QStringLiteral("bdloc"), utilisateur);
+    Label2->setText(base);
+    Label4->setText(texteDate(dateDe(base)));
+    Label6->setText(Source);
+    Label5->setText(texteDate(dateDe(Source)));
+    Label14->setText(texteTaille(Source));
+    Command3->setEnabled(dateDe(Source).has_value());
+    montrerDestination();
+    const int difference = differenceHeures(dateDe(Destination), dateDe(Source));
+    const bool bizarre = Source.startsWith(u'C');
+    Label17->setText(bizarre ? QStringLiteral("Configuration Bizarre") : QStringLiteral("Configuration Normalle"));
+    ImageB->setVisible(bizarre);
+    ImageS->setVisible(!bizarre);
+    if (difference <= 0) {
+        Label17->setText(QStringLiteral("Base source identique ou antérieure"));
+        Command3->setEnabled(false);
+    }
+    if (Source.right(11) != Destination.right(11)) {
+        Label17->setText(QStringLiteral("Problème de noms de fichiers"));
+        Command3->setEnabled(false);
+    }
+}
+
+int MAJ::differenceHeures(const std::optional<QDateTime>& destination, const std::optional<QDateTime>& source)
+{
+    if (!destination || !source)
+        return 0;
+    const auto heure = [](const QDateTime& d) {
+        return QDateTime(d.date(), QTime(d.time().hour(), 0), d.timeSpec());
+    };
+    return int(heure(*destination).secsTo(heure(*source)) / 3600);
+}
+
+void MAJ::montrerDestination()
+{
+    Label9->setText(Destination);
+    Label8->setText(texteDate(dateDe(Destination)));
+    Label16->setText(texteTaille(Destination));
+}
+
+void MAJ::CopierBaseReseau()
+{
+    Command3->setEnabled(false);
+    // The copy is checked and put in place in one step: the local base stays
+    // whole on any failure.
+    const ErreurBase e = BaseTexte::RemplaceBase(Destination, Source);
+    if (e) {
+        Label17->setText(e.code == CodeBase::BaseOccupee ? QStringLiteral("Base utilisée par un autre utilisateur")
+                                                          : e.message);
+        Dialogues::courant().bip();
+        return;
+    }
+    montrerDestination();
+    Label17->setText(QStringLiteral("Mise à jour effectuée !"));
+}
+
+void MAJ::closeEvent(QCloseEvent* evenement)
+{
+    Q_EMIT retour();
+    QDialog::closeEvent(evenement);
+}

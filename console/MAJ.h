@@ -1,0 +1,54 @@
+#pragma once
+#include <QDateTime>
+#include <QDialog>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+// "Mise à jour base de donnée.": the current user's network text database
+// copied over his local one when the network file was written in a later
+// clock hour and both files bear the same name. It shows the database open
+// in the console, the network source and the local destination with their
+// dates and sizes, and a verdict. The copy puts the new file in place whole
+// or not at all (refused while another program holds the local base), and
+// can be made once an opening. "Retour" and the title-bar button both give
+// the console back (`retour`).
+class MAJ : public QDialog {
+    Q_OBJECT
+public:
+    // `base`: the database open in the console (Windows form); `utilisateur`:
+    // the current user number, whose "bdres" and "bdloc" name the files.
+    MAJ(const QString& base, int utilisateur, QWidget* parent = nullptr);
+
+    // Hour boundaries from `destination` to `source` (10:59 to 11:01 counts
+    // 1, 10:01 to 10:59 counts 0); 0 when a date is missing.
+    static int differenceHeures(const std::optional<QDateTime>& destination, const std::optional<QDateTime>& source);
+
+    void CopierBaseReseau();
+
+    QString Source;
+    QString Destination;
+    QLabel* Label2 = nullptr;  // base open in the console
+    QLabel* Label4 = nullptr;  // its date
+    QLabel* Label6 = nullptr;  // source path
+    QLabel* Label5 = nullptr;  // its date
+    QLabel* Label14 = nullptr; // its size
+    QLabel* Label9 = nullptr;  // destination path
+    QLabel* Label8 = nullptr;  // its date
+    QLabel* Label16 = nullptr; // its size
+    QLabel* Label17 = nullptr; // verdict
+    QLabel* ImageB = nullptr;
+    QLabel* ImageS = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command2 = nullptr;
+
+Q_SIGNALS:
+    void retour();
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void montrerDestination();
+};

@@ -1,0 +1,93 @@
+#pragma once
+#include "EchangesServeur.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// The trainer's notes on the course server: one file a owner code,
+// "/notes" + code + ".txt" by FTP and Site + "notes" + code + ".txt" on the
+// web, with a working copy "notes" + code + ".txt" in the program folder.
+// Every exchange runs on the server worker (EchangesServeur): the window
+// never waits, and the follow-up goes on meanwhile. One action at a time: a
+// call while one runs answers false and does nothing.
+//
+// The FTP connection is kept from one action to the next; it is dropped
+// (and the next action asks `compte` for the account again) after a failed
+// connection and after No to the creation question. The boxes are the
+// console's own texts, asked through Dialogues. `fin` comes once, last, on
+// every path of an action that started.
+class NotesServeur : public QObject {
+    Q_OBJECT
+public:
+    // `compte` reads (and asks for what is missing of) the server settings;
+    // it runs only when no connection is kept.
+    NotesServeur(std::function<EchangesServeur::Compte()> compte, QWidget* fenetre);
+    ~NotesServeur() override;
+
+    // The record of a note: the header (date " à " time "... Ata " ata
+    // " Page " page, or date " " time when `page` is empty), the note's
+    // lines, two empty lines; CR LF after each line.
+    static QString enregistrement(const QDateTime& moment, const QString& ata, const QString& page,
+                                  const QString& note);
+    // "Fichier effacé le " + the date as DD/MM/YY.
+    static QString ligneEffacement(const QDate& jour);
+    // What "Voir les notes" shows of a notes file's lines: the first line
+    // alone when it is empty, else all of them joined by CR LF.
+    static QString texteAffiche(const QStringList& lignes);
+    // The working copy of code's notes (native path).
+    static QString copieDeTravail(const QString& code);
+
+    // Appends a record to the server's file: fetched, extended, sent back.
+    // `etape` gets the frame's captions as the action goes; `fin(true)`
+    // once the note went through its steps (a failed upload was told),
+    // `fin(false)` when the note stays to be sent again (no connection, No
+    // to the creation, working copy not written).
+    bool envoyer(const QString& code, const QString& enregistrement, std::function<void(const QString&)> etape,
+                 std::function<void(bool)> fin);
+    // Replaces the server's file with the erase line; `montrer` gets that
+    // line once it went up. The working copy goes afterwards.
+    bool effacer(const QString& code, const QDate& jour, std::function<void(const QString&)> montrer,
+                 std::function<void()> fin);
+    // Fetches the file from the web site; `montrer` gets the text to show,
+    // or is not called when there are no notes ("Pas de notes prises").
+    bool voir(const QString& site, const QString& code, std::function<void(const QString&)> montrer,
+              std::function<void()> fin);
+
+    bool occupe() const { return m_action != Action::Aucune; }
+
+private:
+    enum class Action { Aucune, Envoi, Effacement, Lecture };
+    enum class Etape { Connexion, Reception, Expedition, Web };
+    void resultat(const EchangesServeur::Resultat& r);
+    void commande(Etape etape, int numero);
+    // Opens the kept connection, or a new one; false when a new one failed
+    // to come (its answer then comes to resultat).
+    void connecterPuis(const std::function<void()>& suite);
+    void expedier();
+    void terminer(bool reussi);
+    void lacherConnexion();
+    void message(const QString& texte, const QString& titre, int icone);
+
+    std::function<EchangesServeur::Compte()> m_compte;
+    QPointer<QWidget> m_fenetre;
+    std::unique_ptr<EchangesServeur> m_ftp;
+    std::unique_ptr<EchangesServeur> m_web;
+    QString m_serveur;
+    bool m_connecte = false;
+
+    Action m_action = Action::Aucune;
+    Etape m_etape = Etape::Connexion;
+    int m_attendu = 0;
+    QString m_code;
+    QString m_contenu;
+    std::function<void()> m_suite;
+    std::function<void(const QString&)> m_etapeTexte;
+    std::function<void(const QString&)> m_montrer;
+    std::function<void(bool)> m_finEnvoi;
+    std::function<void()> m_fin;
+};

@@ -1,0 +1,145 @@
+// The copy of the user's network text database over his local one, through
+// the console window: the hour rule, the names rule, the configuration
+// verdict, the copy made whole, a base held by another program, and the
+// console given back by "Retour".
+#include "ConsoleDEssai.h"
+#include "BaseTexte.h"
+#include "MAJ.h"
+#include "VerrouBase.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace ConsoleDEssai;
+
+namespace {
+QDateTime le14(int h, int m)
+{
+    return QDateTime(QDate(2026, 12, 14), QTime(h, m));
+}
+bool daterFichier(const QString& chemin, const QDateTime& quand)
+{
+    QFile fichier(BaseTexte::natif(chemin));
+    return fichier.open(QIODevice::ReadWrite) && fichier.setFileTime(quand, QFileDevice::FileModificationTime);
+}
+}
+
+class TstMajReseau : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Instructeur> f;
+
+    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
+
+    MAJ* ouvrir()
+    {
+        position("21", "V101", 4, "V102", 1);
+        f = demarrerSansSuivi();
+        tic(*f);
+        f->show();
+        f->MMAJ_Click();
+        auto* fenetre = qobject_cast<MAJ*>(f->FenMAJ.data());
+        return fenetre && !f->isVisible() && fenetre->isVisible() ? fenetre : nullptr;
+    }
+    // A network base at `source` (Windows form), another text than the local one.
+    static void reseau(const QString& source)
+    {
+        const QString natif = BaseTexte::natif(source);
+        QDir().mkpath(QFileInfo(natif).absolutePath());
+        QVERIFY(FabriqueBaseTexte::creer(natif, {{"21", {{"V101", FabriqueBaseTexte::rtf("Texte du réseau")}}}},
+                                         QStringLiteral("15/12/2026 à 08:00:00")));
+        UtilisateursConsole::ecrit(QStringLiteral("BDres"), 1, source);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        classe();
+        vueLocale(2);
+    }
+    void cleanup()
+    {
+        f.reset();
+        VERIFIER_DIALOGUES();
+    }
+
+    void verdict_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QDateTime>("dateSource");
+        QTest::addColumn<QDateTime>("dateLocale");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<bool>("copie");
+        const QString d = QStringLiteral("D:\\Commun\\TextSQD.mdb");
+        QTest::newRow("même heure") << d << le14(10, 59) << le14(10, 30) << "Base source identique ou antérieure" << false;
+        QTest::newRow("heure suivante") << d << le14(11, 0) << le14(10, 59) << "Configuration Normalle" << true;
+        QTest::newRow("plus ancienne") << d << le14(9, 0) << le14(10, 59) << "Base source identique ou antérieure" << false;
+        QTest::newRow("autre nom") << QStringLiteral("D:\\Commun\\TextXYZ.mdb") << le14(12, 0) << le14(10, 0)
+                                   << "Problème de noms de fichiers" << false;
+        QTest::newRow("C majuscule") << QStringLiteral("C:\\Reseau\\TextSQD.mdb") << le14(12, 0) << le14(10, 0)
+                                     << "Configuration Bizarre" << true;
+        QTest::newRow("c minuscule") << QStringLiteral("c:\\Reseau\\TextSQD.mdb") << le14(12, 0) << le14(10, 0)
+                                     << "Configuration Normalle" << true;
+    }
+    void verdict()
+    {
+        QFETCH(QString, source);
+        QFETCH(QDateTime, dateSource);
+        QFETCH(QDateTime, dateLocale);
+        QFETCH(QString, verdict);
+        QFETCH(bool, copie);
+        reseau(source);
+        QVERIFY(daterFichier(source, dateSource));
+        QVERIFY(daterFichier(programmes + "\\TextSQD.mdb", dateLocale));
+        MAJ* fenetre = ouvrir();
+        QVERIFY(fenetre);
+        QCOMPARE(fenetre->Label17->text(), verdict);
+        QCOMPARE(fenetre->Command3->isEnabled(), copie);
+        QCOMPARE(fenetre->Label9->text(), programmes + "\\TextSQD.mdb");
+        QCOMPARE(fenetre->Label6->text(), source);
+        if (copie) {
+            QTest::mouseClick(fenetre->Command3, Qt::LeftButton);
+            QCOMPARE(fenetre->Label17->text(), QStringLiteral("Mise à jour effectuée !"));
+            QVERIFY(!fenetre->Command3->isEnabled());
+            QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), lireOctets(BaseTexte::natif(source)));
+        }
+        // "Retour": the console back on its base, reading the new text.
+        QTest::mouseClick(fenetre->Command2, Qt::LeftButton);
+        QTRY_VERIFY(!f->FenMAJ);
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->Data1->nomBase(), programmes + "\\TextSQD.mdb");
+        f->Text1_Click();
+        QVERIFY(attendreTexte(*f));
+        QCOMPARE(f->Text1->toPlainText().trimmed(),
+                 copie ? QStringLiteral("Texte du réseau") : texteVue(1));
+    }
+
+    // The local base held by another program: told, a beep, the base whole.
+    void baseTenue()
+    {
+        const QString source = QStringLiteral("D:\\Commun\\TextSQD.mdb");
+        reseau(source);
+        QVERIFY(daterFichier(source, le14(12, 0)));
+        QVERIFY(daterFichier(programmes + "\\TextSQD.mdb", le14(10, 0)));
+        const QByteArray avant = lireOctets(natifProgrammes("TextSQD.mdb"));
+        MAJ* fenetre = ouvrir();
+        QVERIFY(fenetre);
+        VerrouBase autre;
+        QCOMPARE(autre.prendre(natifProgrammes("TextSQD.mdb"), VerrouBase::Genre::Partage), VerrouBase::Resultat::Pris);
+        QTest::mouseClick(fenetre->Command3, Qt::LeftButton);
+        QCOMPARE(fenetre->Label17->text(), QStringLiteral("Base utilisée par un autre utilisateur"));
+        QCOMPARE(dialogues().bips, 1);
+        QVERIFY(!fenetre->Command3->isEnabled());
+        autre.rendre();
+        QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), avant);
+        // The title-bar button gives the console back too.
+        fenetre->close();
+        QTRY_VERIFY(!f->FenMAJ);
+        QVERIFY(f->isVisible());
+    }
+};
+
+TAVELINX_TEST_MAIN(TstMajReseau)
+#include "tst_maj_reseau.moc"
