@@ -1,5 +1,6 @@
 #include "LanceOutil.h"
 #include "LanceExplorateur.h"
+#include "LanceImpression.h"
 #include "LanceSurv.h"
 #include "Organisate.h"
 #include "Registre.h"
@@ -14,6 +15,8 @@ void LanceOutil(const QString& bouton, QWidget* fenetre)
         LanceSurv(principale, b ? b->icon() : QIcon());
     else if (principale && bouton == QStringLiteral("Command4"))
         LanceExplorateur(principale);
+    else if (principale && LanceImpression(principale, bouton, b ? b->icon() : QIcon()))
+        return;
     else if (fenetre && bouton == QStringLiteral("Label16"))
         Registre::ouvrir(fenetre);
 }

@@ -327,6 +327,10 @@ void Organisate::construire()
     command4->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     connect(command4, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Command4"), this); });
     colBoutons->addWidget(command4);
+    auto* command15 = bouton(QStringLiteral("Command15"), QStringLiteral("Aperçu"),
+                             QStringLiteral("Pour Afficher un apercu du déroulé de cours."));
+    connect(command15, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Command15"), this); });
+    colBoutons->addWidget(command15);
     // The player's folder and the course server.
     m_command5 = bouton(QStringLiteral("Command5"), QString(), QStringLiteral("Explorateur de Diapolaris"));
     m_command5->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
