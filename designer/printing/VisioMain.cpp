@@ -4,6 +4,7 @@
 #include "Deroule.h"
 #include "Dialogues.h"
 #include "Ecran.h"
+#include "ImpAperC.h"
 #include "GrilleApercu.h"
 #include "LigneCommande.h"
 #include "ListeDossiers.h"
@@ -317,7 +318,11 @@ bool VisioMain::eventFilter(QObject* objet, QEvent* evenement)
     return QWidget::eventFilter(objet, evenement);
 }
 
-void VisioMain::imprime() {}
+void VisioMain::imprime()
+{
+    ImpAperC planches(this, m_contexte.fichierCours);
+    planches.exec();
+}
 
 void VisioMain::retour()
 {

@@ -8,7 +8,9 @@
 #include "FichiersTest.h"
 #include "GrilleApercu.h"
 #include "ImagesDEssai.h"
+#include "ImpAperC.h"
 #include "Imprimante.h"
+#include "PlancheContact.h"
 #include "ListeFichiers.h"
 #include "VisioMain.h"
 
@@ -22,6 +24,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 using namespace FichiersTest;
@@ -254,6 +257,76 @@ private Q_SLOTS:
         QCOMPARE(dialogues().bilan(), QString());
         QCOMPARE(controle<QListWidget>(v, "List1")->count(), 0);
         QCOMPARE(controle<QLabel>(v, "Label1")->text(), QString());
+    }
+
+    // ---- Contact sheets ---------------------------------------------------
+
+    void planches_data()
+    {
+        QTest::addColumn<int>("entrees");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("vide") << 0 << 1;
+        QTest::newRow("5") << 5 << 1;
+        QTest::newRow("6") << 6 << 2;
+        QTest::newRow("13") << 13 << 3;
+    }
+    // Every sheet, the empty last one included, prints as a job of its own
+    // with its captions and its footer; the preview's "Impression" opens the
+    // sheets modal.
+    void planches()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QFETCH(int, entrees);
+        QFETCH(int, pages);
+        QStringList liste = vues(entrees);
+        if (entrees > 0)
+            liste[0] = "V" + QString(34, u'X'); // 35 characters: the last 30 are shown
+        for (const QString& v : liste)
+            ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+        ContexteConcepteur contexte;
+        contexte.fichierSQD = cours(liste);
+        contexte.fichierCours = "T.SQD";
+        auto* v = new VisioMain(contexte);
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<VisioMain> garde(v);
+        v->show();
+        remplie(v);
+        bool vue = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* planches = v->findChild<ImpAperC*>();
+            vue = planches != nullptr && planches->isVisible() && planches->isModal();
+            if (planches)
+                QTest::mouseClick(controle<QPushButton>(planches, "Command1"), Qt::LeftButton);
+        });
+        auto* impression = controle<QPushButton>(v, "Command2");
+        QVERIFY(impression->isVisible() && impression->isEnabled());
+        impression->click();
+        QVERIFY(vue);
+        ImpAperC f(v, "AUTRE.SQD");
+        QCOMPARE(controle<QLabel>(&f, "Label1")->text(), QString::number(pages) + " pages");
+        // The preview's file list has none selected: the designer's file names the sheets.
+        QCOMPARE(controle<QLabel>(&f, "Label2")->text(), "AUTRE  : Page 1");
+        if (entrees > 0)
+            QCOMPARE(controle<QLabel>(&f, "LabIm(0)")->text(), QString(30, u'X'));
+        QVERIFY(controle<QRadioButton>(&f, QStringLiteral("Page(%1)").arg(pages - 1)));
+        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        const QStringList pdfs = fichiersPdf();
+        QCOMPARE(pdfs.size(), pages);
+        QCOMPARE(f.P, pages);
+        for (int i = 0; i < pages; ++i) {
+            const QSizeF t = taillePage(pdf->filePath(pdfs[i]));
+            QVERIFY(!t.isEmpty() && t.width() < t.height());
+            QProcess p;
+            p.start(QStandardPaths::findExecutable("pdftotext"), {pdf->filePath(pdfs[i]), "-"});
+            QVERIFY(p.waitForFinished(30000));
+            const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+            QVERIFY2(texte.contains(QRegularExpression(QStringLiteral("AUTRE\\s+: Page %1\\b").arg(i + 1))),
+                     qPrintable(texte));
+            for (const QString& e : PlancheContact::entreesDePage(liste, i))
+                if (!e.isEmpty())
+                    QVERIFY2(texte.contains(PlancheContact::legende(e)), qPrintable(texte));
+        }
     }
 
     // ---- Picture printing -------------------------------------------------
