@@ -1,6 +1,7 @@
 #include "LanceOutil.h"
 #include "LanceExplorateur.h"
 #include "LanceImages.h"
+#include "LanceImpression.h"
 #include "LanceSurv.h"
 #include "Organisate.h"
 #include "Registre.h"
@@ -19,6 +20,8 @@ void LanceOutil(const QString& bouton, QWidget* fenetre)
         LanceConverteur(principale);
     else if (principale && bouton == QStringLiteral("Ormo"))
         LanceOrmo(principale, b ? b->icon() : QIcon());
+    else if (principale && LanceImpression(principale, bouton, b ? b->icon() : QIcon()))
+        return;
     else if (fenetre && bouton == QStringLiteral("Label16"))
         Registre::ouvrir(fenetre);
 }

@@ -6,7 +6,8 @@ class QWidget;
 // Opens one of the designer's tool windows named by the button that asks
 // for it: "Maj", the folder update tool, and "Command4", the FTP site
 // explorer, "BCapture", the screen-print capture window, "Ormo", the copy of
-// views out of ORMO, and "Label16" ("Configuration avancée"), the settings
-// editor over the window. The others (printing of views, of the course and
-// of the teacher's book) do nothing yet.
+// views out of ORMO, "Label16" ("Configuration avancée"), the settings
+// editor over the window, and the printing and preview windows
+// (LanceImpression). The others (printing of the course, the teacher's
+// book) do nothing yet.
 void LanceOutil(const QString& bouton, QWidget* fenetre);

@@ -345,6 +345,10 @@ void Organisate::construire()
     ormo->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     connect(ormo, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Ormo"), this); });
     ajouteBouton(ormo);
+    auto* command15 = bouton(QStringLiteral("Command15"), QStringLiteral("Aperçu"),
+                             QStringLiteral("Pour Afficher un apercu du déroulé de cours."));
+    connect(command15, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Command15"), this); });
+    ajouteBouton(command15);
     // The player's folder and the course server.
     m_command5 = bouton(QStringLiteral("Command5"), QString(), QStringLiteral("Explorateur de Diapolaris"));
     m_command5->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));

@@ -1,0 +1,73 @@
+#include "ChargeurVignettes.h"
+#include "ChargeurImage.h"
+#include "GrilleApercu.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+
+ChargeurVignettes::ChargeurVignettes(QObject* parent)
+    : QObject(parent)
+    , m_serieCourante(std::make_shared<std::atomic<quint64>>(0))
+{
+    // A few decoders at once: each holds at most one reduced picture and the
+    // reader's own buffers, which the picture loader bounds.
+    m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
+}
+
+ChargeurVignettes::~ChargeurVignettes()
+{
+    abandonner();
+    m_pool.waitForDone();
+}
+
+void ChargeurVignettes::abandonner()
+{
+    ++m_serie;
+    m_serieCourante->store(m_serie);
+    m_pool.clear();
+    m_restantes = 0;
+}
+
+void ChargeurVignettes::charger(const QList<Demande>& demandes)
+{
+    abandonner();
+    const quint64 serie = m_serie;
+    m_restantes = int(demandes.size());
+    if (demandes.isEmpty()) {
+        Q_EMIT finie();
+        return;
+    }
+    QPointer<ChargeurVignettes> moi(this);
+    for (const Demande& d : demandes) {
+        auto courante = m_serieCourante;
+        m_pool.start([moi, courante, serie, d] {
+            if (courante->load() != serie)
+                return;
+            const auto taille = [&d](const QSize& naturelle) {
+                return GrilleApercu::tailleVignette(naturelle, d.taille);
+            };
+            QImage image = ChargeurImage::chargerALaTaille(d.chemin, taille).image;
+            if (courante->load() != serie)
+                return;
+            QMetaObject::invokeMethod(
+                moi.data(),
+                [moi, serie, cellule = d.cellule, image = std::move(image)] {
+                    if (moi)
+                        moi->recue(serie, cellule, image);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+void ChargeurVignettes::recue(quint64 serie, int cellule, const QImage& image)
+{
+    if (serie != m_serie)
+        return;
+    Q_EMIT vignette(cellule, image);
+    if (--m_restantes == 0)
+        Q_EMIT finie();
+}

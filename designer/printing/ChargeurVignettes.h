@@ -1,0 +1,47 @@
+#pragma once
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QThreadPool>
+#include <memory>
+
+// Decodes the thumbnails of a grid away from the user-interface thread,
+// several at a time, each one at the size of its cell through the shared
+// picture loader (so a huge picture never takes its own size in memory, and
+// one the loader refuses stays empty). A new series drops what the former
+// one had not yet delivered; the pictures come back through vignette() on
+// the thread that owns the loader, as each one is ready, then finie() once
+// the whole series has come back. Destroying the loader waits for the
+// decodings under way and delivers nothing more.
+class ChargeurVignettes : public QObject {
+    Q_OBJECT
+public:
+    explicit ChargeurVignettes(QObject* parent = nullptr);
+    ~ChargeurVignettes() override;
+
+    struct Demande {
+        int cellule = 0;
+        QString chemin; // Windows or native path of the picture
+        QSize taille;   // the cell's size in pixels
+    };
+    // Starts a series; an empty series ends at once.
+    void charger(const QList<Demande>& demandes);
+    // Drops what is not delivered yet.
+    void abandonner();
+    // Whether a series is under way.
+    bool occupe() const { return m_restantes > 0; }
+
+Q_SIGNALS:
+    // `image` is null when the file is missing, is no picture or was refused.
+    void vignette(int cellule, const QImage& image);
+    void finie();
+
+private:
+    void recue(quint64 serie, int cellule, const QImage& image);
+
+    QThreadPool m_pool;
+    quint64 m_serie = 0;
+    int m_restantes = 0;
+    std::shared_ptr<std::atomic<quint64>> m_serieCourante;
+};

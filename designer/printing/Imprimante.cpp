@@ -1,0 +1,166 @@
+#include "Imprimante.h"
+#include "ChargeurImage.h"
+#include "Dialogues.h"
+#include "ListeDossiers.h"
+#include "ListeFichiers.h"
+#include "ListeLecteurs.h"
+#include "PageImprimee.h"
+#include "SerieImpression.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Imprimante::Imprimante(const QString& dossierVues, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Imprimante"));
+    setWindowTitle(QStringLiteral("Impression"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_serie = new SerieImpression(this);
+
+    m_image1 = new QLabel(this);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setFrameShape(QFrame::Box);
+    m_image1->setScaledContents(true);
+    m_image1->setFixedSize(480, 360);
+    m_drive1 = new ListeLecteurs(this);
+    m_drive1->setObjectName(QStringLiteral("Drive1"));
+    m_dir1 = new ListeDossiers(this);
+    m_dir1->setObjectName(QStringLiteral("Dir1"));
+    m_file1 = new ListeFichiers(this);
+    m_file1->setObjectName(QStringLiteral("File1"));
+    m_file1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_command3 = new QPushButton(QStringLiteral("Imprime les vues séléctionnées"), this);
+    m_command3->setObjectName(QStringLiteral("Command3"));
+    m_command2 = new QPushButton(QStringLiteral("Retour"), this);
+    m_command2->setObjectName(QStringLiteral("Command2"));
+    m_command4 = new QPushButton(QStringLiteral("&Stoppe l'impression"), this);
+    m_command4->setObjectName(QStringLiteral("Command4"));
+    m_command4->hide();
+    m_progression = new QProgressBar(this);
+    m_progression->setObjectName(QStringLiteral("Progression"));
+    m_progression->hide();
+
+    auto* grille = new QGridLayout(this);
+    auto* droite = new QVBoxLayout;
+    droite->addWidget(m_drive1);
+    droite->addWidget(m_dir1, 1);
+    droite->addWidget(m_file1, 2);
+    grille->addWidget(m_image1, 0, 0);
+    grille->addLayout(droite, 0, 1);
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(m_command3);
+    bas->addWidget(m_progression, 1);
+    bas->addWidget(m_command4);
+    bas->addWidget(m_command2);
+    grille->addLayout(bas, 1, 0, 1, 2);
+
+    connect(m_drive1, &ListeLecteurs::lecteurChange, this, [this](QChar lettre) {
+        // A drive that cannot be read leaves the folder where it was.
+        m_dir1->setChemin(QString(lettre) + QStringLiteral(":\\"));
+    });
+    connect(m_dir1, &ListeDossiers::cheminChange, this, [this](const QString& chemin) { m_file1->setChemin(chemin); });
+    connect(m_file1, &QListWidget::itemClicked, this, &Imprimante::apercu);
+    connect(m_command3, &QPushButton::clicked, this, &Imprimante::imprime);
+    connect(m_command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_command4, &QPushButton::clicked, m_serie, &SerieImpression::interrompre);
+    connect(m_serie, &SerieImpression::progression, m_progression, &QProgressBar::setValue);
+
+    if (m_dir1->setChemin(dossierVues))
+        m_drive1->setLecteur(m_dir1->chemin().at(0));
+    m_file1->setChemin(m_dir1->chemin());
+}
+
+bool Imprimante::enCours() const
+{
+    return m_serie->enCours();
+}
+
+void Imprimante::apercu()
+{
+    const QString chemin = m_file1->cheminFichier();
+    if (chemin.isEmpty())
+        return;
+    const QSize place = m_image1->size();
+    const auto taille = [place](const QSize& naturelle) {
+        return QSize(std::min(naturelle.width(), place.width()), std::min(naturelle.height(), place.height()));
+    };
+    // A file that is no picture leaves the former picture in place.
+    const QImage image = ChargeurImage::chargerALaTaille(chemin, taille).image;
+    if (!image.isNull())
+        m_image1->setPixmap(QPixmap::fromImage(image));
+}
+
+void Imprimante::imprime()
+{
+    if (m_serie->enCours())
+        return;
+    QList<int> table;
+    for (int i = 0; i < m_file1->count() && table.size() < PagesMax; ++i)
+        if (m_file1->item(i)->isSelected())
+            table.append(i);
+    m_file1->clearSelection();
+    if (table.isEmpty()) {
+        Q_EMIT impressionFinie();
+        return;
+    }
+    m_command3->setEnabled(false);
+    m_command2->setEnabled(false);
+    m_command4->show();
+    m_progression->setRange(0, int(table.size()));
+    m_progression->setValue(0);
+    m_progression->show();
+
+    const SerieImpression::Fin fin = m_serie->executer(int(table.size()), [&](int n) {
+        const int ligne = table.at(n);
+        m_file1->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
+        apercu();
+        QSize naturelle;
+        const QImage image = PageImprimee::image(m_file1->cheminFichier(), &naturelle);
+        Impression::Resultat r = Impression::Resultat::Imprime;
+        if (!image.isNull()) {
+            const auto orientation = naturelle.width() > naturelle.height() ? QPageLayout::Landscape
+                                                                            : QPageLayout::Portrait;
+            r = SerieImpression::imprimerPage(
+                QStringLiteral("Impression"), orientation, [&image](QPainter& peintre, QPrinter& imprimante) {
+                    // The paper less 1000 twips (50 points) each way, from the
+                    // top left corner of the printable area.
+                    const QRectF papier = imprimante.paperRect(QPrinter::DevicePixel);
+                    const double marge = 50.0 * imprimante.resolution() / 72.0;
+                    peintre.drawImage(QRectF(0, 0, papier.width() - marge, papier.height() - marge), image);
+                });
+        }
+        m_file1->item(ligne)->setSelected(false);
+        return r;
+    });
+
+    m_file1->clearSelection();
+    m_command4->hide();
+    m_progression->hide();
+    m_command3->setEnabled(true);
+    m_command2->setEnabled(true);
+    if (fin == SerieImpression::Fin::PasDImprimante)
+        Dialogues::courant().message(this, QStringLiteral("Pas d'imprimante disponible"), QString(),
+                                     Dialogues::Icone::Exclamation);
+    Q_EMIT impressionFinie();
+}
+
+void Imprimante::closeEvent(QCloseEvent* evenement)
+{
+    // A run under way is stopped first; the window closes once it ends.
+    if (m_serie->enCours()) {
+        m_serie->interrompre();
+        evenement->ignore();
+        return;
+    }
+    Q_EMIT ferme();
+    QWidget::closeEvent(evenement);
+}

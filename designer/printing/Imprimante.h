@@ -1,0 +1,54 @@
+#pragma once
+#include <QList>
+#include <QWidget>
+
+class ListeDossiers;
+class ListeFichiers;
+class ListeLecteurs;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class SerieImpression;
+
+// The picture printing window "Impression": the files of a folder (at
+// opening the views folder of the open course), a preview of the file last
+// clicked, and "Imprime les vues séléctionnées", which prints the selected
+// files in list order, one page (one print job) each, landscape for a
+// picture wider than tall and portrait otherwise, stretched to the paper
+// less 1000 twips each way. A file that is no picture prints no page. The
+// run shows its progress and can be stopped; it prints at most
+// PagesMax files. ferme() is emitted when the window closes; it deletes
+// itself then. It writes nothing.
+class Imprimante : public QWidget {
+    Q_OBJECT
+public:
+    explicit Imprimante(const QString& dossierVues, QWidget* parent = nullptr);
+
+    // The slots of the print table: a run takes the first PagesMax
+    // selected files in list order.
+    static constexpr int PagesMax = 101;
+
+    // The print run of "Imprime les vues séléctionnées".
+    void imprime();
+    // Whether a run is under way.
+    bool enCours() const;
+
+Q_SIGNALS:
+    void ferme();
+    // A run has ended (printed, stopped, or found no printer).
+    void impressionFinie();
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void apercu();
+
+    SerieImpression* m_serie = nullptr;
+    QLabel* m_image1 = nullptr;
+    ListeLecteurs* m_drive1 = nullptr;
+    ListeDossiers* m_dir1 = nullptr;
+    ListeFichiers* m_file1 = nullptr;
+    QPushButton *m_command3 = nullptr, *m_command2 = nullptr, *m_command4 = nullptr;
+    QProgressBar* m_progression = nullptr;
+};

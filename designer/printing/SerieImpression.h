@@ -1,0 +1,42 @@
+#pragma once
+#include "Impression.h"
+
+#include <QObject>
+#include <QPageLayout>
+#include <functional>
+
+class QPainter;
+class QPrinter;
+
+// A run of printed pages, each page a print job of its own. The run lets
+// the window's events run after each page, so that the author sees its
+// progress and can stop it; a stop ends the run before the next page. A run
+// stops at the first page that finds no printer. Used from the
+// user-interface thread only.
+class SerieImpression : public QObject {
+    Q_OBJECT
+public:
+    explicit SerieImpression(QObject* parent = nullptr);
+
+    using Dessin = std::function<void(QPainter& peintre, QPrinter& imprimante)>;
+    // Prints one page as one job named `travail`: the printer is set to
+    // `orientation`, `dessin` draws on the page (the painter's origin at
+    // the top left corner of the printable area), and the job ends.
+    static Impression::Resultat imprimerPage(const QString& travail, QPageLayout::Orientation orientation,
+                                             const Dessin& dessin, QString* erreur = nullptr);
+
+    enum class Fin { Terminee, Interrompue, PasDImprimante, Echec };
+    // Runs page(i) for i from 0 to total - 1, in order.
+    Fin executer(int total, const std::function<Impression::Resultat(int)>& page);
+    // Asks the run under way to stop before its next page.
+    void interrompre() { m_interrompue = true; }
+    bool enCours() const { return m_enCours; }
+
+Q_SIGNALS:
+    // After each page: how many are done out of how many.
+    void progression(int faites, int total);
+
+private:
+    bool m_enCours = false;
+    bool m_interrompue = false;
+};

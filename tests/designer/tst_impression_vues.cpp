@@ -1,0 +1,402 @@
+// The course preview grid and the picture printing driven as an author
+// would: which entries the cells show in a few arrangements, missing views,
+// files that are no pictures and pictures too big to decode, the full view,
+// and the pages printed into PDF files, read back with poppler's tools.
+#include "DialoguesScriptes.h"
+#include "Ecran.h"
+#include "EnvironnementTest.h"
+#include "FichiersTest.h"
+#include "GrilleApercu.h"
+#include "ImagesDEssai.h"
+#include "ImpAperC.h"
+#include "Imprimante.h"
+#include "PlancheContact.h"
+#include "ListeFichiers.h"
+#include "VisioMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+using namespace FichiersTest;
+
+namespace {
+// A course file on C: naming `entrees`, views in C:\Cours\V.
+QString cours(const QStringList& entrees)
+{
+    QByteArray texte = "C:\\Cours\\V\r\n";
+    for (const QString& e : entrees)
+        texte += e.toLatin1() + "\r\n";
+    ecrireOctets(natifC("Cours/T.SQD"), texte);
+    return QStringLiteral("C:\\Cours\\T.SQD");
+}
+
+QStringList vues(int n)
+{
+    QStringList liste;
+    for (int i = 1; i <= n; ++i)
+        liste.append(QStringLiteral("V%1").arg(i, 4, 10, QChar(u'0')));
+    return liste;
+}
+
+// The page sizes of a PDF file, in points, as pdfinfo reads them.
+QSizeF taillePage(const QString& pdf)
+{
+    QProcess info;
+    info.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+    if (!info.waitForFinished(30000))
+        return QSizeF();
+    const QString texte = QString::fromUtf8(info.readAllStandardOutput());
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(texte);
+    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+([0-9]+)")).match(texte);
+    if (!m.hasMatch() || !pages.hasMatch() || pages.captured(1) != "1")
+        return QSizeF();
+    return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+}
+
+class TstImpressionVues : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> pdf;
+
+    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
+
+    QStringList fichiersPdf() const { return QDir(pdf->path()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+
+    static void remplie(VisioMain* v)
+    {
+        QSignalSpy fin(v, &VisioMain::grilleRemplie);
+        if (v->remplissageEnCours())
+            QVERIFY(fin.wait(20000));
+    }
+    static QStringList bulles(VisioMain* v)
+    {
+        QStringList b;
+        for (int k = 0; k < GrilleApercu::CellulesMax; ++k)
+            b.append(controle<QLabel>(v, QStringLiteral("Ico(%1)").arg(k))->toolTip());
+        while (!b.isEmpty() && b.last().isEmpty())
+            b.removeLast();
+        return b;
+    }
+    static bool montreImage(VisioMain* v, int k)
+    {
+        const QLabel* l = controle<QLabel>(v, QStringLiteral("Ico(%1)").arg(k));
+        return !l->pixmap().isNull();
+    }
+    static void presser(QListWidget* liste, int ligne)
+    {
+        liste->scrollToItem(liste->item(ligne));
+        QTest::mousePress(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(ligne)).center());
+        QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(ligne)).center());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        dialogues().reinitialiser();
+        Ecran::fixer(QSize(1024, 768));
+        pdf = std::make_unique<QTemporaryDir>();
+        qputenv("TAVELINX_PRINT_DIR", QFile::encodeName(pdf->path()));
+    }
+    void cleanup()
+    {
+        Ecran::liberer();
+        qunsetenv("TAVELINX_PRINT_DIR");
+        QCOMPARE(dialogues().bilan(), QString());
+    }
+
+    // ---- The grid ---------------------------------------------------------
+
+    void regles_data()
+    {
+        QTest::addColumn<int>("selection");
+        QTest::addColumn<int>("entrees");
+        QTest::addColumn<int>("cellules");
+        QTest::addColumn<int>("premiere");
+        QTest::addColumn<int>("derniere");
+        QTest::newRow("aucune sélection") << -1 << 100 << 42 << 0 << 41;
+        QTest::newRow("fin du cours") << 79 << 100 << 42 << 79 << 99;
+        QTest::newRow("cours vide") << -1 << 0 << 42 << 0 << -1;
+        QTest::newRow("une case") << 5 << 10 << 1 << 5 << 5;
+        QTest::newRow("600 entrées") << 590 << 600 << 42 << 590 << 599;
+    }
+    void regles()
+    {
+        QFETCH(int, selection);
+        QFETCH(int, entrees);
+        QFETCH(int, cellules);
+        const GrilleApercu::Remplissage r = GrilleApercu::remplissage(selection, entrees, cellules);
+        QTEST(r.premiere, "premiere");
+        QTEST(r.derniere, "derniere");
+    }
+
+    void dispositions_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("colonnes");
+        QTest::addColumn<int>("lignes");
+        QTest::addColumn<QString>("bulle");
+        QTest::newRow("6 X 7") << 9 << 6 << 7 << "42 Vues";
+        QTest::newRow("3 X 2") << 6 << 2 << 3 << "6 Vues";
+        QTest::newRow("2 X 1") << 11 << 1 << 2 << "2 Vues";
+        QTest::newRow("5 X 5") << 0 << 5 << 5 << "25 Vues";
+    }
+    // Each arrangement: the cells run down the columns, touch each other,
+    // and fill the screen beside the strip; a press on the list fills them.
+    void dispositions()
+    {
+        QFETCH(int, option);
+        QFETCH(int, colonnes);
+        QFETCH(int, lignes);
+        for (const QString& v : vues(50))
+            ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+        ContexteConcepteur contexte;
+        contexte.fichierSQD = cours(vues(50));
+        contexte.dossierCours = "C:\\Cours";
+        auto* v = new VisioMain(contexte);
+        QPointer<VisioMain> garde(v);
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        remplie(v);
+        QCOMPARE(controle<QLabel>(v, "Label1")->text(), "50 Vues dans ce cours.");
+        QCOMPARE(bulles(v), vues(42));
+        auto* o = controle<QRadioButton>(v, QStringLiteral("Option1(%1)").arg(option));
+        QTEST(o->toolTip(), "bulle");
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, o->height() / 2));
+        QCOMPARE(v->Nbcol, colonnes);
+        QCOMPARE(v->Nblig, lignes);
+        // Emptied until the list is pressed; tooltips are kept.
+        QVERIFY(!montreImage(v, 0));
+        auto* liste = controle<QListWidget>(v, "List1");
+        presser(liste, 3);
+        remplie(v);
+        const int n = colonnes * lignes;
+        QCOMPARE(bulles(v).mid(0, n), vues(50).mid(3, n));
+        QCOMPARE(liste->currentRow(), 3 + n - 1);
+        for (int k = 0; k < n; ++k)
+            QVERIFY2(montreImage(v, k), qPrintable(QString::number(k)));
+        const QRect c0 = controle<QLabel>(v, "Ico(0)")->geometry();
+        if (lignes > 1)
+            QCOMPARE(controle<QLabel>(v, "Ico(1)")->geometry().top(), c0.bottom() + 1);
+        if (colonnes > 1)
+            QCOMPARE(controle<QLabel>(v, QStringLiteral("Ico(%1)").arg(lignes))->geometry().left(), c0.right() + 1);
+        const QRect dernier = controle<QLabel>(v, QStringLiteral("Ico(%1)").arg(n - 1))->geometry();
+        QVERIFY(qAbs(dernier.right() + 1 - v->width()) <= 1);
+        QVERIFY(qAbs(dernier.bottom() + 1 - v->height()) <= 1);
+        if (n < GrilleApercu::CellulesMax)
+            QVERIFY(!controle<QLabel>(v, QStringLiteral("Ico(%1)").arg(n))->isVisible());
+        QTest::mouseClick(controle<QPushButton>(v, "Command1"), Qt::LeftButton);
+        QTRY_VERIFY(!garde);
+    }
+
+    // Entries that name no picture keep their cell, empty, with the entry
+    // as tooltip: a missing view, a program, a message, a text file, a
+    // picture too big to decode, a photo while photos are off.
+    void cellulesVides()
+    {
+        ImagesDEssai::ecrire(natifC("Cours/V/V0001"), QSize(64, 48), Qt::red, Qt::blue);
+        ecrireOctets(natifC("Cours/V/TEXTE"), "pas une image");
+        ecrireOctets(natifC("Cours/V/ENORME"), ImagesDEssai::pngDemesure(20000, 20000));
+        ImagesDEssai::ecrire(natifC("Cours/V/P0001"), QSize(40, 80), Qt::green, Qt::green);
+        const QStringList entrees{"V0001", "ABSENTE", "C:\\PROG.EXE", "MESSAGEPAUSE", "TEXTE", "ENORME", "P0001"};
+        ContexteConcepteur contexte;
+        contexte.fichierSQD = cours(entrees);
+        auto* v = new VisioMain(contexte);
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<VisioMain> garde(v);
+        v->show();
+        remplie(v);
+        QCOMPARE(bulles(v), entrees);
+        const QList<bool> attendu{true, false, false, false, false, false, true};
+        for (int k = 0; k < entrees.size(); ++k)
+            QCOMPARE(montreImage(v, k), attendu[k]);
+        // Photos off: the photo's cell stays empty at the next fill.
+        QTest::mouseClick(controle<QCheckBox>(v, "Check1"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!v->Photo);
+        presser(controle<QListWidget>(v, "List1"), 0);
+        remplie(v);
+        QVERIFY(montreImage(v, 0));
+        QVERIFY(!montreImage(v, 6));
+        // Its cell still opens the photo full screen, on black.
+        QTest::mouseClick(controle<QLabel>(v, "Ico(6)"), Qt::LeftButton);
+        QWidget* vue = controle<QWidget>(v, "Picture1");
+        QVERIFY(vue->isVisible());
+        auto* image = controle<QLabel>(v, "Image1");
+        QVERIFY(!image->pixmap().isNull());
+        QCOMPARE(vue->palette().color(QPalette::Window), QColor(Qt::black));
+        QVERIFY(image->height() <= v->height() && image->width() < image->height());
+        QTest::mouseClick(image, Qt::LeftButton);
+        QVERIFY(!vue->isVisible());
+        // The huge picture opens on white without a picture, and closes.
+        QTest::mouseClick(controle<QLabel>(v, "Ico(5)"), Qt::LeftButton);
+        QVERIFY(vue->isVisible());
+        QVERIFY(image->pixmap().isNull());
+        QTest::mouseClick(vue, Qt::LeftButton);
+        QVERIFY(!vue->isVisible());
+    }
+
+    void coursIllisible()
+    {
+        ContexteConcepteur contexte;
+        contexte.fichierSQD = "C:\\Cours\\ABSENT.SQD";
+        dialogues().attendreMessage("defaut dans fichier SQD");
+        auto* v = new VisioMain(contexte);
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<VisioMain> garde(v);
+        QCOMPARE(dialogues().bilan(), QString());
+        QCOMPARE(controle<QListWidget>(v, "List1")->count(), 0);
+        QCOMPARE(controle<QLabel>(v, "Label1")->text(), QString());
+    }
+
+    // ---- Contact sheets ---------------------------------------------------
+
+    void planches_data()
+    {
+        QTest::addColumn<int>("entrees");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("vide") << 0 << 1;
+        QTest::newRow("5") << 5 << 1;
+        QTest::newRow("6") << 6 << 2;
+        QTest::newRow("13") << 13 << 3;
+    }
+    // Every sheet, the empty last one included, prints as a job of its own
+    // with its captions and its footer; the preview's "Impression" opens the
+    // sheets modal.
+    void planches()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QFETCH(int, entrees);
+        QFETCH(int, pages);
+        QStringList liste = vues(entrees);
+        if (entrees > 0)
+            liste[0] = "V" + QString(34, u'X'); // 35 characters: the last 30 are shown
+        for (const QString& v : liste)
+            ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+        ContexteConcepteur contexte;
+        contexte.fichierSQD = cours(liste);
+        contexte.fichierCours = "T.SQD";
+        auto* v = new VisioMain(contexte);
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<VisioMain> garde(v);
+        v->show();
+        remplie(v);
+        bool vue = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* planches = v->findChild<ImpAperC*>();
+            vue = planches != nullptr && planches->isVisible() && planches->isModal();
+            if (planches)
+                QTest::mouseClick(controle<QPushButton>(planches, "Command1"), Qt::LeftButton);
+        });
+        auto* impression = controle<QPushButton>(v, "Command2");
+        QVERIFY(impression->isVisible() && impression->isEnabled());
+        impression->click();
+        QVERIFY(vue);
+        ImpAperC f(v, "AUTRE.SQD");
+        QCOMPARE(controle<QLabel>(&f, "Label1")->text(), QString::number(pages) + " pages");
+        // The preview's file list has none selected: the designer's file names the sheets.
+        QCOMPARE(controle<QLabel>(&f, "Label2")->text(), "AUTRE  : Page 1");
+        if (entrees > 0)
+            QCOMPARE(controle<QLabel>(&f, "LabIm(0)")->text(), QString(30, u'X'));
+        QVERIFY(controle<QRadioButton>(&f, QStringLiteral("Page(%1)").arg(pages - 1)));
+        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        const QStringList pdfs = fichiersPdf();
+        QCOMPARE(pdfs.size(), pages);
+        QCOMPARE(f.P, pages);
+        for (int i = 0; i < pages; ++i) {
+            const QSizeF t = taillePage(pdf->filePath(pdfs[i]));
+            QVERIFY(!t.isEmpty() && t.width() < t.height());
+            QProcess p;
+            p.start(QStandardPaths::findExecutable("pdftotext"), {pdf->filePath(pdfs[i]), "-"});
+            QVERIFY(p.waitForFinished(30000));
+            const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+            QVERIFY2(texte.contains(QRegularExpression(QStringLiteral("AUTRE\\s+: Page %1\\b").arg(i + 1))),
+                     qPrintable(texte));
+            for (const QString& e : PlancheContact::entreesDePage(liste, i))
+                if (!e.isEmpty())
+                    QVERIFY2(texte.contains(PlancheContact::legende(e)), qPrintable(texte));
+        }
+    }
+
+    // ---- Picture printing -------------------------------------------------
+
+    void pagesParImage()
+    {
+        if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        ImagesDEssai::ecrire(natifC("Cours/V/A_LARGE"), QSize(120, 60), Qt::red, Qt::blue);
+        ImagesDEssai::ecrire(natifC("Cours/V/B_HAUTE"), QSize(60, 120), Qt::red, Qt::blue);
+        ImagesDEssai::ecrire(natifC("Cours/V/C_CARRE"), QSize(80, 80), Qt::red, Qt::blue);
+        ecrireOctets(natifC("Cours/V/D_TEXTE"), "pas une image");
+        ecrireOctets(natifC("Cours/V/E_ENORME"), ImagesDEssai::pngDemesure(20000, 20000));
+        ImagesDEssai::ecrire(natifC("Cours/V/F_LARGE"), QSize(90, 30), Qt::red, Qt::blue, "PNG");
+        auto* f = new Imprimante("C:\\Cours\\V");
+        QPointer<Imprimante> garde(f);
+        f->show();
+        auto* liste = controle<ListeFichiers>(f, "File1");
+        QCOMPARE(liste->count(), 6);
+        // Chosen from the last to the first: they print in list order.
+        for (int i = 5; i >= 0; --i)
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              liste->visualItemRect(liste->item(i)).center());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          liste->visualItemRect(liste->item(1)).center());
+        QCOMPARE(liste->selectedItems().size(), 5);
+        QSignalSpy fin(f, &Imprimante::impressionFinie);
+        QTest::mouseClick(controle<QPushButton>(f, "Command3"), Qt::LeftButton);
+        QCOMPARE(fin.size(), 1);
+        const QStringList pages = fichiersPdf();
+        QCOMPARE(pages.size(), 3);
+        const QList<bool> paysage{true, false, true};
+        for (int i = 0; i < pages.size(); ++i) {
+            const QSizeF t = taillePage(pdf->filePath(pages[i]));
+            QVERIFY2(!t.isEmpty(), qPrintable(pages[i]));
+            QCOMPARE(t.width() > t.height(), paysage[i]);
+        }
+        QVERIFY2(liste->selectedItems().isEmpty(),
+                 qPrintable(liste->selectedItems().value(0) ? liste->selectedItems().value(0)->text() : QString()));
+        QTest::mouseClick(controle<QPushButton>(f, "Command2"), Qt::LeftButton);
+        QTRY_VERIFY(!garde);
+    }
+
+    void rienDeChoisi()
+    {
+        ImagesDEssai::ecrire(natifC("Cours/V/A"), QSize(120, 60), Qt::red, Qt::blue);
+        Imprimante f("C:\\Cours\\V");
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        QVERIFY(fichiersPdf().isEmpty());
+    }
+
+    // 102 files chosen: the first 101 in list order print, one page each.
+    void tableDeCentUn()
+    {
+        for (int i = 0; i < 102; ++i)
+            ImagesDEssai::ecrire(natifC(QStringLiteral("Cours/V/V%1").arg(i, 4, 10, QChar(u'0'))), QSize(8, 4), Qt::red,
+                                 Qt::blue, "PNG");
+        Imprimante f("C:\\Cours\\V");
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        auto* liste = controle<ListeFichiers>(&f, "File1");
+        liste->selectAll();
+        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        QCOMPARE(fichiersPdf().size(), Imprimante::PagesMax);
+        // The last file, past the table, was never previewed nor printed.
+        QCOMPARE(liste->currentRow(), Imprimante::PagesMax - 1);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstImpressionVues)
+#include "tst_impression_vues.moc"
