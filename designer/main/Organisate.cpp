@@ -614,7 +614,9 @@ void Organisate::OuvreLigneCommande(const QString& ligne)
     m_editeur->setFichierSQD(fichier);
     LitDeroule();
     EffaceVue();
-    for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
+    // The course sequence and the teacher's book cannot be printed yet:
+    // their buttons stay disabled.
+    for (QPushButton* b : {m_command16, m_bCapture})
         b->setEnabled(true);
     m_file1->setCouleurTexte(magenta);
 }
@@ -707,7 +709,9 @@ void Organisate::cliqueFichier()
     m_editeur->setFichierSQD(fichier);
     LitDeroule();
     EffaceVue();
-    for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
+    // The course sequence and the teacher's book cannot be printed yet:
+    // their buttons stay disabled.
+    for (QPushButton* b : {m_command16, m_bCapture})
         b->setEnabled(true);
 }
 
