@@ -4,19 +4,18 @@
 #include "DossierProgramme.h"
 #include "Lanceur.h"
 #include "LigneCommande.h"
-#include "MonLatte.h"
 #include "ReglagesRegistre.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-void LanceDuzovodoridu(MonLatte& m)
+void LanceDuzovodoridu(QWidget* fenetre, const QString& cours, const std::function<void()>& effacerTelecommande,
+                       const std::function<void()>& terminer)
 {
-    m.EffaceTeleInst();
+    effacerTelecommande();
     ReglagesRegistre& r = ReglagesRegistre::courant();
     const QString app = DossierProgramme::nomApplication();
     const QString section = QStringLiteral("ChemOrg");
-    const QString& cours = m.navigation().fichier();
     const QStringList arguments = cours.isEmpty() ? QStringList() : QStringList{cours};
     auto demarre = [&](const QString& programme) {
         const QString natif = LigneCommande::programmeNatif(programme);
@@ -27,7 +26,7 @@ void LanceDuzovodoridu(MonLatte& m)
     bool echecAvant = false;
     if (stocke.right(4).toUpper() == u".EXE") {
         if (demarre(stocke)) {
-            m.Terminer();
+            terminer();
             return;
         }
         echecAvant = true;
@@ -40,7 +39,7 @@ void LanceDuzovodoridu(MonLatte& m)
             programme = voisin;
         } else {
             const QString choisi = Dialogues::courant().ouvrirFichier(
-                &m, QStringLiteral("Trouvez moi Duzovodoridu.exe"),
+                fenetre, QStringLiteral("Trouvez moi Duzovodoridu.exe"),
                 DossierProgramme::natif() + QStringLiteral("/Duzovodoridu.exe"),
                 QStringLiteral("Programme Duzovodoridu (*.Exe)|*.exe"));
             programme = choisi.isEmpty() ? QString() : versWindows(choisi);
@@ -52,7 +51,7 @@ void LanceDuzovodoridu(MonLatte& m)
             return;
         if (demarre(programme)) {
             QCoreApplication::processEvents();
-            m.Terminer();
+            terminer();
             return;
         }
         if (echecAvant)

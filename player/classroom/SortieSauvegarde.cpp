@@ -3,7 +3,8 @@
 #include "DossierProgramme.h"
 #include "FichierReprise.h"
 #include "Horloge.h"
-#include "MonLatte.h"
+#include "HoteSortie.h"
+#include "NavigationCours.h"
 #include "Quitter.h"
 #include "ReglagesRegistre.h"
 #include "TelecStagiaire.h"
@@ -12,14 +13,15 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
-void SortieSauvegarde(MonLatte& m, Quitter& q)
+void SortieSauvegarde(HoteSortie& m, HoteStagiaires& stagiaires, Quitter& q)
 {
-    frmSplash* ecran = m.Charge(m.FenSplash);
+    const QPointer<frmSplash> ecran = m.ecranDepart();
     ecran->Lversion->hide();
     ecran->show();
-    m.hide();
+    m.fenetre()->hide();
     q.hide();
     QCoreApplication::processEvents();
     if (m.termine())
@@ -33,17 +35,17 @@ void SortieSauvegarde(MonLatte& m, Quitter& q)
     };
     auto un = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
     m.EnregistrePositions();
-    ecrit("Positions", "Stagiaires", m.StagiaireON ? QStringLiteral("True") : QStringLiteral("False"));
+    ecrit("Positions", "Stagiaires", m.stagiairesAllumes() ? QStringLiteral("True") : QStringLiteral("False"));
     ecrit("Configuration", "Focus", un(q.Check3));
     ecrit("Configuration", "WEB", un(q.Check4));
     ecrit("Configuration", "SON", un(q.Check5));
     const QDate aujourdhui = Horloge::aujourdhui();
-    DernierCours::retenir(m.navigation().fichier(), aujourdhui);
-    FichierReprise::ecrire(m.navigation().chemin(), m.navigation().etap(), aujourdhui);
-    if (m.StagiaireON) {
+    DernierCours::retenir(m.coursOuvert().fichier(), aujourdhui);
+    FichierReprise::ecrire(m.coursOuvert().chemin(), m.coursOuvert().etap(), aujourdhui);
+    if (m.stagiairesAllumes()) {
         QString fin = QStringLiteral("End");
-        TelecStagiaire(m, fin);
+        TelecStagiaire(stagiaires, fin);
     }
-    if (m.FenSplash)
-        m.FenSplash->T->setInterval(100);
+    if (ecran)
+        ecran->T->setInterval(100);
 }

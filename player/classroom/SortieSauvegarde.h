@@ -1,6 +1,7 @@
 #pragma once
 
-class MonLatte;
+class HoteSortie;
+class HoteStagiaires;
 class Quitter;
 
 // The exit that keeps the page ("Go..." with "Quitter en &Conservant la page
@@ -10,4 +11,5 @@ class Quitter;
 // views folder's "Last.txt", sends "End" to the trainee screens when they are
 // on, and lets the leaving screen end the player about one second later.
 // Every failing step is passed over.
-void SortieSauvegarde(MonLatte& principale, Quitter& dialogue);
+// `stagiaires`: the same window as the trainee screens see it.
+void SortieSauvegarde(HoteSortie& principale, HoteStagiaires& stagiaires, Quitter& dialogue);

@@ -238,17 +238,16 @@ void MonLatte::construireControles()
     Film->setObjectName(QStringLiteral("Film"));
     placer(Film, 245745, 195, 6630, 5595);
     Film->hide();
-    connect(Film, &LecteurFilm::tailleAjustee, this, [this] { OptionsFilm::tailleAjustee(*this); });
 
     // Over the film, so that the film options can be seen while it plays.
     Frame2 = new QGroupBox(QStringLiteral("Films"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->hide();
-    OptionsFilm::construire(*this);
 
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     placer(Text2, -1000, 10, 495, 285);
+    m_optionsFilm = new OptionsFilm(*Frame2, *Film, Ico[6], *Text2, this);
 
     IconE = pointeurCache();
     ICOFlec = QCursor(Qt::ArrowCursor);
@@ -315,8 +314,7 @@ void MonLatte::Form_Load()
     Text1->move(Twips::versPixels(30), Text1->y());
     placer(Frame2, 0, H - HauteurFrame2 - 200, LargeurFrame2, HauteurFrame2);
 
-    OptionsFilm::restaurer(*this);
-    AppliqueOptionsFilm();
+    m_optionsFilm->restaurer();
 
     // Full screen before the course opens, so that the open dialog comes
     // over the player's white screen.
@@ -607,7 +605,7 @@ Quitter* MonLatte::Charge(QPointer<Quitter>& fenetre)
 {
     return charger(fenetre, [this] {
         return new Quitter(*this, m_reglages, !m_navigation.chemin().isEmpty(), StagiaireON,
-                           [this](Quitter& q) { SortieSauvegarde(*this, q); });
+                           [this](Quitter& q) { SortieSauvegarde(*this, *this, q); });
     });
 }
 
@@ -693,14 +691,10 @@ void MonLatte::OuvreCoursSuivant(const QString& e)
 }
 void MonLatte::AfficheExercice(const QString& e) { AffichageExercice::afficher(*this, e); }
 void MonLatte::AfficheMessage(const QString& e) { AffichageMessage::afficher(*this, e); }
-void MonLatte::AfficheFilm(const QString& e) { AffichageFilm::afficher(*this, *Film, OptionsFilm::tailleChoisie(*this), e); }
+void MonLatte::AfficheFilm(const QString& e) { AffichageFilm::afficher(*this, *Film, m_optionsFilm->tailleChoisie(), e); }
 
 // ---------------------------------------------------------------- film options
 
-void MonLatte::ChFilm_Click(int) { AppliqueOptionsFilm(); }
-void MonLatte::Optaille_Click(int index) { OptionsFilm::choisirTaille(*this, index); }
-void MonLatte::Command8_Click() { OptionsFilm::enregistrer(*this); }
-void MonLatte::AppliqueOptionsFilm() { Film->appliquer(OptionsFilm::options(*this)); }
 
 void MonLatte::AnnonceSuivante()
 {
@@ -951,7 +945,9 @@ void MonLatte::Agit(ActionLecteur action)
     case A::ChangeCours: Charge_Click(); break;
     case A::Heure: AfficheHeure(); break;
     case A::Instructeur: LanceInstructeur(*this); break;
-    case A::Concepteur: LanceDuzovodoridu(*this); break;
+    case A::Concepteur:
+        LanceDuzovodoridu(this, m_navigation.fichier(), [this] { EffaceTeleInst(); }, [this] { Terminer(); });
+        break;
     case A::Timing: {
         Config* c = Charge(FenConfig);
         c->setWindowModality(Qt::ApplicationModal);

@@ -10,6 +10,7 @@
 #include "HoteTiming.h"
 #include "HoteImage.h"
 #include "HoteSansImage.h"
+#include "HoteSortie.h"
 #include "HoteStagiaires.h"
 #include "LienConsole.h"
 #include "NavigationCours.h"
@@ -23,13 +24,11 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTextEdit;
 class QTimer;
 
@@ -44,6 +43,7 @@ class Pause;
 class Quitter;
 class Timing;
 class frmSplash;
+class OptionsFilm;
 
 // The course player's main window: one borderless white window over the
 // whole screen that shows the open course sequence entry by entry.
@@ -61,14 +61,15 @@ class frmSplash;
 // The display modules, the other windows, the timing indicator and the
 // announcement of a break see the window through their host interfaces
 // (HoteImage, HoteSansImage, HoteFenetres, HoteTiming, HoteAnnoncePause,
-// HoteStagiaires), which it implements.
+// HoteStagiaires, HoteSortie), which it implements.
 class MonLatte : public QWidget,
                  public HoteImage,
                  public HoteSansImage,
                  public HoteFenetres,
                  public HoteTiming,
                  public HoteAnnoncePause,
-                 public HoteStagiaires {
+                 public HoteStagiaires,
+                 public HoteSortie {
     Q_OBJECT
 public:
     // `arguments`: the command line after the program's name.
@@ -127,15 +128,8 @@ public:
     // the first and last entries and before a next course.
     void AnnonceSuivante();
 
-    // ---- Film options (the frame Frame2) ----
-    // A check box ChFilm clicked: the options go to the film player.
-    void ChFilm_Click(int index);
-    // A size option chosen: the film player takes it, and it is saved.
-    void Optaille_Click(int index);
-    // "&Enregistrer": the check boxes saved, the frame hidden.
-    void Command8_Click();
-    // The six check boxes applied to the film player.
-    void AppliqueOptionsFilm();
+    // The film options (the controls of the frame Frame2).
+    OptionsFilm& optionsFilm() { return *m_optionsFilm; }
     // The busy pointer, or back to the normal one.
     void pointeurOccupe(bool occupe) override;
     // Counts the displays: a display that yields sees from it whether a
@@ -152,7 +146,7 @@ public:
     // ---- Link to the instructor's console ----
     void EcritTeleInst();
     void TestReseau();
-    void EffaceTeleInst();
+    void EffaceTeleInst() override;
 
     // ---- Moves through the course ----
     // Moves never leave the course: forward moves stop at the last entry,
@@ -194,7 +188,7 @@ public:
     void RetablitIcones(int bouton);
     void EffaceCadres();
     void PlaceBulle(int x);
-    void EnregistrePositions();
+    void EnregistrePositions() override;
     BandeauLecteur& bandeau() { return *m_bandeau; }
 
     // ---- Pieces still to come: the keys and buttons that open them call
@@ -263,9 +257,6 @@ public:
     QTextEdit* TextInst = nullptr;
     QPushButton* Command1 = nullptr;
     QGroupBox* Frame2 = nullptr;
-    std::array<QCheckBox*, 6> ChFilm{};
-    std::array<QRadioButton*, 4> Optaille{};
-    QPushButton* Command8 = nullptr;
     LecteurFilm* Film = nullptr;
     QLineEdit* Text2 = nullptr;
     QTimer* Timer1 = nullptr;
@@ -302,6 +293,10 @@ private:
     void fondNoir() override { FondNoir(); }
     void effacerCadres() override { EffaceCadres(); }
     void laisserClavier() override { InhibFocus = true; }
+    // HoteSortie.
+    frmSplash* ecranDepart() override { return Charge(FenSplash); }
+    const NavigationCours& coursOuvert() const override { return m_navigation; }
+    bool stagiairesAllumes() const override { return StagiaireON; }
     // HoteFenetres, HoteTiming, HoteAnnoncePause.
     void arreterMenage() override;
     void relancerMenage() override;
@@ -346,6 +341,7 @@ private:
     void AfficheFilm(const QString& entree);
 
     NavigationCours m_navigation;
+    OptionsFilm* m_optionsFilm = nullptr;
     Pauses m_pauses;
     OuvertureCours m_ouverture;
     LienConsole m_lien;

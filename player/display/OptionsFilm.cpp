@@ -2,7 +2,6 @@
 #include "DossierProgramme.h"
 #include "Ecran.h"
 #include "IconesLecteur.h"
-#include "MonLatte.h"
 #include "PlaceFilm.h"
 #include "ReglagesRegistre.h"
 #include "Twips.h"
@@ -60,73 +59,74 @@ QRect place(int gauche, int haut, int largeur, int hauteur)
 }
 }
 
-namespace OptionsFilm {
-
-void construire(MonLatte& m)
+OptionsFilm::OptionsFilm(QGroupBox& cadre, LecteurFilm& film, const QPixmap& icone, QWidget& clavier, QObject* parent)
+    : QObject(parent), m_cadre(cadre), m_film(film), m_clavier(clavier)
 {
     // A frame of its own colours, legible over a white or a black screen.
-    m.Frame2->setAutoFillBackground(true);
+    m_cadre.setAutoFillBackground(true);
     QPalette p;
     p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
     p.setColor(QPalette::WindowText, Qt::black);
-    m.Frame2->setPalette(p);
-    QFont police = m.Frame2->font();
+    m_cadre.setPalette(p);
+    QFont police = m_cadre.font();
     police.setPointSize(8); // the captions fit the frame's design sizes
-    m.Frame2->setFont(police);
+    m_cadre.setFont(police);
     for (int i = 0; i < 6; ++i) {
         const CaseFilm& c = casesFilm[i];
-        auto* b = new QCheckBox(QString::fromUtf8(c.texte), m.Frame2);
+        auto* b = new QCheckBox(QString::fromUtf8(c.texte), &m_cadre);
         b->setObjectName(QStringLiteral("ChFilm(%1)").arg(i));
         b->setGeometry(place(c.gauche, c.haut, 2715, 240));
         // Wider when the caption asks for it, up to the size options.
         b->resize(qBound(b->width(), b->sizeHint().width(), Twips::versPixels(3375 - 60 - c.gauche)), b->height());
         b->setChecked(c.cochee);
         b->setFocusPolicy(Qt::NoFocus); // the keys stay the player's
-        QObject::connect(b, &QCheckBox::toggled, &m, [&m, i] { m.ChFilm_Click(i); });
-        m.ChFilm[size_t(i)] = b;
+        connect(b, &QCheckBox::toggled, this, [this] { appliquer(); });
+        ChFilm[size_t(i)] = b;
     }
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QRadioButton(QString::fromUtf8(taillesFilm[i].texte), m.Frame2);
+        auto* b = new QRadioButton(QString::fromUtf8(taillesFilm[i].texte), &m_cadre);
         b->setObjectName(QStringLiteral("Optaille(%1)").arg(i));
         b->setGeometry(place(3375, taillesFilm[i].haut, 1365, 240));
         b->setChecked(i == PlaceFilm::TailleReelle);
         b->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(b, &QRadioButton::toggled, &m, [&m, i](bool choisi) {
+        connect(b, &QRadioButton::toggled, this, [this, i](bool choisi) {
             if (choisi)
-                m.Optaille_Click(i);
+                choisirTaille(i);
         });
-        m.Optaille[size_t(i)] = b;
+        Optaille[size_t(i)] = b;
     }
-    m.Command8 = new QPushButton(QStringLiteral("&Enregistrer"), m.Frame2);
-    m.Command8->setObjectName(QStringLiteral("Command8"));
-    m.Command8->setGeometry(place(3810, 1530, 1065, 465));
-    m.Command8->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(m.Command8, &QPushButton::clicked, &m, [&m] { m.Command8_Click(); });
+    Command8 = new QPushButton(QStringLiteral("&Enregistrer"), &m_cadre);
+    Command8->setObjectName(QStringLiteral("Command8"));
+    Command8->setGeometry(place(3810, 1530, 1065, 465));
+    Command8->setFocusPolicy(Qt::NoFocus);
+    connect(Command8, &QPushButton::clicked, this, [this] { enregistrer(); });
 
-    auto* ico = new QLabel(m.Frame2);
+    auto* ico = new QLabel(&m_cadre);
     ico->setObjectName(QStringLiteral("Ico(6)"));
     ico->setGeometry(place(3165, 1500, 480, 480));
-    ico->setPixmap(m.Ico[6]);
+    ico->setPixmap(icone);
+    connect(&m_film, &LecteurFilm::tailleAjustee, this, [this] { tailleAjustee(); });
 }
 
-void restaurer(MonLatte& m)
+void OptionsFilm::restaurer()
 {
     for (int i = 0; i < 6; ++i) {
         const QString valeur = lit(cleOption(i));
         if (valeur == QLatin1String("Valid"))
-            m.ChFilm[size_t(i)]->setChecked(true);
+            ChFilm[size_t(i)]->setChecked(true);
         else if (valeur == QLatin1String("InValid"))
-            m.ChFilm[size_t(i)]->setChecked(false);
+            ChFilm[size_t(i)]->setChecked(false);
     }
     bool ok = false;
     const int taille = lit(CleTaille).trimmed().toInt(&ok);
     if (ok && taille >= 0 && taille < 4)
-        m.Optaille[size_t(taille)]->setChecked(true);
+        Optaille[size_t(taille)]->setChecked(true);
+    appliquer();
 }
 
-LecteurFilm::Options options(const MonLatte& m)
+LecteurFilm::Options OptionsFilm::options() const
 {
-    const auto coche = [&m](int i) { return m.ChFilm[size_t(i)]->isChecked(); };
+    const auto coche = [this](int i) { return ChFilm[size_t(i)]->isChecked(); };
     LecteurFilm::Options o;
     o.lectureAutomatique = coche(0);
     o.barreDefilement = coche(1);
@@ -137,32 +137,35 @@ LecteurFilm::Options options(const MonLatte& m)
     return o;
 }
 
-int tailleChoisie(const MonLatte& m)
+int OptionsFilm::tailleChoisie() const
 {
     for (int i = 0; i < 4; ++i)
-        if (m.Optaille[size_t(i)]->isChecked())
+        if (Optaille[size_t(i)]->isChecked())
             return i;
     return -1;
 }
 
-void choisirTaille(MonLatte& m, int option)
+void OptionsFilm::choisirTaille(int option)
 {
-    PlaceFilm::appliquer(*m.Film, option, Ecran::tailleTwips());
+    PlaceFilm::appliquer(m_film, option, Ecran::tailleTwips());
     ecrit(CleTaille, QString::number(option));
 }
 
-void enregistrer(MonLatte& m)
+void OptionsFilm::enregistrer()
 {
     for (int i = 0; i < 6; ++i)
-        ecrit(cleOption(i), m.ChFilm[size_t(i)]->isChecked() ? QStringLiteral("Valid") : QStringLiteral("InValid"));
-    m.Frame2->hide();
-    m.Text2->setFocus();
+        ecrit(cleOption(i), ChFilm[size_t(i)]->isChecked() ? QStringLiteral("Valid") : QStringLiteral("InValid"));
+    m_cadre.hide();
+    m_clavier.setFocus();
 }
 
-void tailleAjustee(MonLatte& m)
+void OptionsFilm::tailleAjustee()
 {
-    if (tailleChoisie(m) == PlaceFilm::TailleReelle && m.Film->tailleAuto())
-        PlaceFilm::centrer(*m.Film, Ecran::tailleTwips());
+    if (tailleChoisie() == PlaceFilm::TailleReelle && m_film.tailleAuto())
+        PlaceFilm::centrer(m_film, Ecran::tailleTwips());
 }
 
+void OptionsFilm::appliquer()
+{
+    m_film.appliquer(options());
 }

@@ -6,6 +6,7 @@
 // back end answers or the clip cannot be made (gst-launch-1.0 missing).
 #include "CoursDEssai.h"
 #include "LecteurFilmQt.h"
+#include "OptionsFilm.h"
 #include "Twips.h"
 
 #include <QCheckBox>
@@ -116,7 +117,7 @@ private Q_SLOTS:
     void clipEnBoucle()
     {
         const auto m = demarrerAvecFilm("essai.avi");
-        m->ChFilm[5]->setChecked(true); // "Lecture En boucle"
+        m->optionsFilm().ChFilm[5]->setChecked(true); // "Lecture En boucle"
         auto* f = dynamic_cast<LecteurFilmQt*>(m->Film);
         m->AllerA(1);
         QCOMPARE(f->lecteurMedia()->loops(), int(QMediaPlayer::Infinite));

@@ -133,7 +133,7 @@ private Q_SLOTS:
             taille(*m, i)->setAutoExclusive(false);
             taille(*m, i)->setChecked(false);
         }
-        QCOMPARE(OptionsFilm::tailleChoisie(*m), -1);
+        QCOMPARE(m->optionsFilm().tailleChoisie(), -1);
         f.naturelle = QSize(100, 50);
         m->AllerA(1);
         QCOMPARE(f.fichiers.size(), 2);
@@ -199,7 +199,7 @@ private Q_SLOTS:
                                    "Autorisation de réglage du volume", "Masquer les contrôles.", "Lecture En boucle"};
         for (int i = 0; i < 6; ++i)
             QCOMPARE(caseFilm(*m, i)->text(), libelles[i]);
-        QCOMPARE(m->Command8->text(), "&Enregistrer");
+        QCOMPARE(m->optionsFilm().Command8->text(), "&Enregistrer");
         // Legible over the dark screen of a film.
         m->FondNoir();
         QVERIFY(m->Frame2->autoFillBackground());
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QVERIFY(!f.options.last().enBoucle);
         QVERIFY(video("Config 0").isEmpty());
 
-        QTest::mouseClick(m->Command8, Qt::LeftButton);
+        QTest::mouseClick(m->optionsFilm().Command8, Qt::LeftButton);
         QVERIFY(m->Frame2->isHidden());
         const QStringList valeurs{"InValid", "InValid", "Valid", "Valid", "Valid", "InValid"};
         for (int i = 0; i < 6; ++i)
@@ -267,8 +267,8 @@ private Q_SLOTS:
         const auto m = demarrer({coursW});
         for (int i = 0; i < 6; ++i)
             QCOMPARE(caseFilm(*m, i)->isChecked(), cochees[i]);
-        QCOMPARE(OptionsFilm::tailleChoisie(*m), option);
-        QCOMPARE(film(*m).options.last(), OptionsFilm::options(*m));
+        QCOMPARE(m->optionsFilm().tailleChoisie(), option);
+        QCOMPARE(film(*m).options.last(), m->optionsFilm().options());
         QVERIFY(m->Frame2->isHidden());
         QVERIFY(m->Film->isHidden());
     }

@@ -1,13 +1,13 @@
 // The player's link to the instructor's console (the remote-control file),
 // its ways of ending (Esc, the exit that keeps the page, a close from
 // outside) and the rules of its other windows on the housekeeping timer.
+#include "ActionLecteur.h"
 #include "Apercu.h"
 #include "BarreDesTaches.h"
 #include "Config.h"
 #include "CoursDEssai.h"
 #include "DossierProgramme.h"
 #include "FormHeure.h"
-#include "LanceDuzovodoridu.h"
 #include "LanceInstructeur.h"
 #include "LanceurEnregistreur.h"
 #include "Pause.h"
@@ -333,7 +333,7 @@ private Q_SLOTS:
         {
             const auto m = demarrer({coursW});
             DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
-            LanceDuzovodoridu(*m);
+            m->Agit(ActionLecteur::Concepteur);
             QCOMPARE(DialoguesScriptes::installes().vues.last().titre, "Trouvez moi Duzovodoridu.exe");
             QCOMPARE(litReglage("ChemOrg", "ChemOrg"), QString());
             QVERIFY(LanceurEnregistreur::installe().demarrages.isEmpty());
@@ -345,7 +345,7 @@ private Q_SLOTS:
         reglage("ChemOrg", "ChemOrg", "C:\\Ailleurs\\Duzovodoridu.EXE");
         ecrireOctets(DossierProgramme::natif() + "/Duzovodoridu.exe", "#!/bin/sh\n");
         const auto m = demarrer({coursW});
-        LanceDuzovodoridu(*m);
+        m->Agit(ActionLecteur::Concepteur);
         QCOMPARE(LanceurEnregistreur::installe().demarrages.size(), 1);
         QCOMPARE(LanceurEnregistreur::installe().demarrages.first().arguments, QStringList{coursW});
         QCOMPARE(litReglage("ChemOrg", "ChemOrg"), "C:\\Tavelinx\\Vuzaz\\Programmes\\duzovodoridu.exe");
