@@ -684,14 +684,13 @@ void ConverteurDimage::convertit()
         FJPG fjpg;
     };
     const QString texteQualite = m_text2->text();
-    // The quality is read here, in the user's number format; the worker
-    // gets it as a plain whole number ("0" when it is none).
+    // The quality is read here, in the user's number format from the
+    // settings, which only the window's thread reads.
     const std::optional<int> qualite = EcrivainJpeg::qualite(texteQualite);
-    const QString qualiteLue = QString::number(qualite.value_or(0));
-    auto travail = [fjpg = m_fjpg, dossier = versNatif(m_dir1->chemin()), nom, qualiteLue,
+    auto travail = [fjpg = m_fjpg, dossier = versNatif(m_dir1->chemin()), nom, qualite,
                     e = echantillonnage()]() mutable {
         Conversion c;
-        c.bilan = fjpg.convertir(dossier, nom, qualiteLue, e);
+        c.bilan = fjpg.convertir(dossier, nom, qualite, e);
         c.fjpg = std::move(fjpg);
         return c;
     };
