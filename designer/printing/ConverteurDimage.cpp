@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +36,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
 
 namespace {
 const QString sectionPos = QStringLiteral("Pos");
@@ -83,7 +86,36 @@ ConverteurDimage::ConverteurDimage(LienPrincipale lien, QWidget* parent)
     TexteBrut::etiquettes(this);
 }
 
-ConverteurDimage::~ConverteurDimage() = default;
+ConverteurDimage::~ConverteurDimage()
+{
+    // The work touches nothing of the window, but its file must be whole.
+    m_travail.waitForFinished();
+}
+
+template <typename T>
+bool ConverteurDimage::horsFenetre(std::function<T()> travail, std::function<void(const T&)> suite)
+{
+    if (m_travailEnCours) {
+        Dialogues::courant().bip();
+        return false;
+    }
+    m_travailEnCours = true;
+    auto sablier = std::make_shared<Sablier>();
+    auto* guetteur = new QFutureWatcher<T>(this);
+    connect(guetteur, &QFutureWatcherBase::finished, this,
+            [this, guetteur, sablier, tache = tache(), suite = std::move(suite)] {
+                const T resultat = guetteur->result();
+                guetteur->deleteLater();
+                sablier->liberer();
+                m_travailEnCours = false;
+                if (!fermetureDemandee())
+                    suite(resultat);
+            });
+    const QFuture<T> futur = QtConcurrent::run(std::move(travail));
+    m_travail = QFuture<void>(futur);
+    guetteur->setFuture(futur);
+    return true;
+}
 
 QString ConverteurDimage::fichierTemporaire()
 {
@@ -508,10 +540,12 @@ void ConverteurDimage::enregistre()
     QCoreApplication::processEvents();
     if (!moi)
         return;
+    // The name typed is cleared once the saved view shows.
     for (int i = 0; i < m_file1->count(); ++i)
         if (m_file1->item(i)->text() == nom) {
             m_file1->setCurrentRow(i);
-            choisitFichier();
+            if (chargeFichier(true))
+                return;
             break;
         }
     m_text1->clear();
@@ -519,15 +553,25 @@ void ConverteurDimage::enregistre()
 
 void ConverteurDimage::choisitFichier()
 {
+    chargeFichier(false);
+}
+
+bool ConverteurDimage::chargeFichier(bool viderNom)
+{
     const QString nom = m_file1->fichier();
     const QString chemin = m_file1->cheminFichier();
     if (nom.isEmpty())
-        return;
-    QImage image;
-    {
-        Sablier sablier;
-        image = ChargeurImage::charger(chemin);
-    }
+        return false;
+    return horsFenetre<QImage>([chemin] { return ChargeurImage::charger(chemin); },
+                               [this, nom, chemin, viderNom](const QImage& image) {
+                                   montreFichier(nom, chemin, image);
+                                   if (viderNom)
+                                       m_text1->clear();
+                               });
+}
+
+void ConverteurDimage::montreFichier(const QString& nom, const QString& chemin, const QImage& image)
+{
     m_label1->setText(nom);
     m_text1->setText(nom);
     if (image.isNull()) {
@@ -564,14 +608,27 @@ void ConverteurDimage::redimensionne()
                                         Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non)
                != Dialogues::Reponse::Oui)
         return;
-    const QImage vue = AjustementVue::ajuster(m_pictur1, m_fond);
-    QString erreur;
-    CopieFichier::Resultat r;
-    {
-        Sablier sablier;
-        const QString natif = versNatif(chemin);
-        r = natif.isEmpty() ? CopieFichier::Resultat::Echec : CopieFichier::ecrire(octetsBmp(vue), natif, &erreur);
-    }
+    struct Ajustement {
+        CopieFichier::Resultat r = CopieFichier::Resultat::Echec;
+        QString erreur;
+        QImage relue;
+    };
+    const QString natif = versNatif(chemin);
+    auto travail = [image = m_pictur1, fond = m_fond, natif, chemin] {
+        Ajustement a;
+        if (natif.isEmpty())
+            return a;
+        a.r = CopieFichier::ecrire(octetsBmp(AjustementVue::ajuster(image, fond)), natif, &a.erreur);
+        if (a.r == CopieFichier::Resultat::Copie)
+            a.relue = ChargeurImage::charger(chemin);
+        return a;
+    };
+    horsFenetre<Ajustement>(travail, [this, nom](const Ajustement& a) { montreAjustement(nom, a.r, a.erreur, a.relue); });
+}
+
+void ConverteurDimage::montreAjustement(const QString& nom, CopieFichier::Resultat r, const QString& erreur,
+                                        const QImage& relue)
+{
     if (r != CopieFichier::Resultat::Copie) {
         Dialogues::courant().message(this, messageEcriture(r, nom, erreur), QStringLiteral("Redimensionner la vue"),
                                      Dialogues::Icone::Exclamation);
@@ -582,7 +639,6 @@ void ConverteurDimage::redimensionne()
     QCoreApplication::processEvents();
     if (!moi)
         return;
-    const QImage relue = ChargeurImage::charger(chemin);
     if (!relue.isNull()) {
         m_pictur1 = relue;
         m_image2->setPixmap(QPixmap::fromImage(relue));
@@ -623,13 +679,31 @@ void ConverteurDimage::convertit()
                                      QStringLiteral("Convertir en JPG"), Dialogues::Icone::Information);
         return;
     }
-    FJPG::Bilan bilan;
-    {
-        Sablier sablier;
-        bilan = m_fjpg.convertir(versNatif(m_dir1->chemin()), nom, m_text2->text(), echantillonnage());
-    }
+    struct Conversion {
+        FJPG::Bilan bilan;
+        FJPG fjpg;
+    };
+    const QString texteQualite = m_text2->text();
+    // The quality is read here, in the user's number format from the
+    // settings, which only the window's thread reads.
+    const std::optional<int> qualite = EcrivainJpeg::qualite(texteQualite);
+    auto travail = [fjpg = m_fjpg, dossier = versNatif(m_dir1->chemin()), nom, qualite,
+                    e = echantillonnage()]() mutable {
+        Conversion c;
+        c.bilan = fjpg.convertir(dossier, nom, qualite, e);
+        c.fjpg = std::move(fjpg);
+        return c;
+    };
+    horsFenetre<Conversion>(travail, [this, texteQualite](const Conversion& c) {
+        m_fjpg = c.fjpg;
+        montreConversion(c.bilan, texteQualite);
+    });
+}
+
+void ConverteurDimage::montreConversion(const FJPG::Bilan& bilan, const QString& texteQualite)
+{
     if (!bilan.ok()) {
-        const FJPG::Message m = FJPG::message(bilan, m_text2->text());
+        const FJPG::Message m = FJPG::message(bilan, texteQualite);
         Dialogues::courant().message(this, m.texte, m.titre, Dialogues::Icone::Exclamation);
         return;
     }

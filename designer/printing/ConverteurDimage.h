@@ -1,10 +1,12 @@
 #pragma once
+#include "CopieFichier.h"
 #include "EcrivainJpeg.h"
 #include "FenetreOccupee.h"
 #include "FJPG.h"
 
 #include <QIcon>
 #include <QImage>
+#include <QFuture>
 #include <QPointer>
 #include <functional>
 
@@ -85,11 +87,22 @@ private:
     void changeDossier();
     void enregistre();
     void choisitFichier();
+    // Loads the selected file off the window's thread; false when nothing was started.
+    bool chargeFichier(bool viderNom);
+    void montreFichier(const QString& nom, const QString& chemin, const QImage& image);
     void redimensionne();
+    void montreAjustement(const QString& nom, CopieFichier::Resultat r, const QString& erreur, const QImage& relue);
     void lancePaint();
     void ouvreAvecLogiciel();
     void convertit();
+    void montreConversion(const FJPG::Bilan& bilan, const QString& texteQualite);
     EcrivainJpeg::Echantillonnage echantillonnage() const;
+    // Runs `travail` off the window's thread under the hourglass, then
+    // `suite` with its result on the window's thread (not when a close came
+    // meanwhile: the window then closes once the work is whole). False, with
+    // a beep, while another such work runs.
+    template <typename T>
+    bool horsFenetre(std::function<T()> travail, std::function<void(const T&)> suite);
     // Leaving.
     void partir() override;
 
@@ -102,6 +115,9 @@ private:
     // The background of the resized views (`Picture2`).
     QColor m_fond = Qt::white;
     FJPG m_fjpg;
+    // The work running off the window's thread, if any.
+    QFuture<void> m_travail;
+    bool m_travailEnCours = false;
 
     QWidget* m_picture1 = nullptr;
     QLabel* m_image1 = nullptr;

@@ -27,14 +27,13 @@ bool FJPG::Charger(const QImage& image)
     return true;
 }
 
-FJPG::Bilan FJPG::convertir(const QString& dossierNatif, const QString& nomFichier, const QString& texteQualite,
+FJPG::Bilan FJPG::convertir(const QString& dossierNatif, const QString& nomFichier, std::optional<int> qualite,
                             EcrivainJpeg::Echantillonnage echantillonnage)
 {
     Bilan bilan;
     const QString source = CheminWindows::dansLeDossier(dossierNatif, nomFichier);
     const QString nom = nomJpeg(nomFichier);
     bilan.cheminNatif = CheminWindows::dansLeDossier(dossierNatif, nom);
-    const std::optional<int> qualite = EcrivainJpeg::qualite(texteQualite);
     if (!qualite) {
         bilan.resultat.erreur = EcrivainJpeg::Erreur::QualiteInvalide;
         return bilan;

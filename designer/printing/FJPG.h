@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "EcrivainJpeg.h"
 
 #include <QImage>
@@ -36,10 +37,12 @@ public:
     const QImage& section() const { return m_section; }
 
     // Loads the view file `nomFichier` of the native folder `dossierNatif`
-    // and writes its JPEG there at the quality typed in `texteQualite`.
-    // Nothing is written for a file that is no picture or a quality that is
-    // no whole number from 1 to 100.
-    Bilan convertir(const QString& dossierNatif, const QString& nomFichier, const QString& texteQualite,
+    // and writes its JPEG there at `qualite`, the quality typed as
+    // EcrivainJpeg::qualite reads it (read on the window's thread: it uses
+    // the user's number format from the settings). Nothing is written for a
+    // file that is no picture or without a quality. Safe off the window's
+    // thread.
+    Bilan convertir(const QString& dossierNatif, const QString& nomFichier, std::optional<int> qualite,
                     EcrivainJpeg::Echantillonnage echantillonnage);
 
     // The box for a failed conversion: clear French words for what the

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,9 @@ class TstCapture : public QObject {
         QTest::keyClicks(c<QLineEdit>(boite), texte);
     }
     QString texte(const QString& etiquette) { return c<QLabel>(etiquette)->text(); }
+    // Loads, resizings and conversions run off the window's thread: the
+    // window's answer comes once its work has ended.
+    bool finie() { return QTest::qWaitFor([this] { return f.isNull() || !f->occupe(); }, 10000); }
     void barre(const QString& nom, int valeur)
     {
         QScrollBar* b = c<QScrollBar>(nom);
@@ -248,6 +252,7 @@ private Q_SLOTS:
         if (saisie.startsWith(".."))
             dialogues().attendreMessage("ne peut pas être un nom de vue");
         clic("Command2");
+        QVERIFY(finie());
         if (fichier.isEmpty()) {
             QCOMPARE(dialogues().bips, saisie.isEmpty() ? 1 : 0);
             QCOMPARE(entrees(natifC(vues)), QStringList{});
@@ -312,6 +317,7 @@ private Q_SLOTS:
         // The saving panel shows from the first "Garde".
         garder(ImagesDEssai::reperee(QSize(100, 100)));
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), nom));
+        QVERIFY(finie());
         QCOMPARE(texte("Label7"), QString("%1 X %2").arg(taille.width()).arg(taille.height()));
         QVERIFY(c<QPushButton>("Command5")->isEnabled());
         if (noir)
@@ -321,6 +327,7 @@ private Q_SLOTS:
         if (reponse >= 0)
             dialogues().attendreMessage("Cette vue n'est peut être pas BitMap", Dialogues::Reponse(reponse));
         clic("Command5");
+        QVERIFY(finie());
         if (!ecrit) {
             QCOMPARE(lireOctets(natifC(vues + nom)), avant);
             VERIFIER_DIALOGUES();
@@ -352,20 +359,26 @@ private Q_SLOTS:
         const QByteArray vue1 = lireOctets(natifC(vues + "Vue1.bmp"));
         ouvrir();
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "Vue1.bmp"));
+        QVERIFY(finie());
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "Vue2.bmp"));
+        QVERIFY(finie());
         QCOMPARE(texte("Label7"), "Ce fichier n'est pas une image.");
         QVERIFY(c<QLabel>("Image2")->pixmap().isNull());
         QVERIFY(!c<QPushButton>("Command5")->isEnabled());
         dialogues().attendreMessage("Cette vue n'est pas une image lisible");
         clic("Command7");
+        QVERIFY(finie());
         QCOMPARE(lireOctets(natifC(vues + "Vue2.bmp")), QByteArray("Pas une image du tout"));
         QCOMPARE(entrees(natifC(vues)), (QStringList{"Vue1.bmp", "Vue2.bmp"}));
 
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "Vue1.bmp"));
+
+        QVERIFY(finie());
         dialogues().attendreMessage("Le disque est plein : Vue1.bmp n'a pas été écrit");
         {
             LimiteTailleFichier limite(100000);
             clic("Command5");
+            QVERIFY(finie());
         }
         QCOMPARE(lireOctets(natifC(vues + "Vue1.bmp")), vue1);
         QCOMPARE(entrees(natifC(vues)), (QStringList{"Vue1.bmp", "Vue2.bmp"}));
@@ -395,9 +408,11 @@ private Q_SLOTS:
         taper("Text2", qualite);
         c<QComboBox>("Echantillonnage")->setCurrentIndex(echantillonnage);
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "P12"));
+        QVERIFY(finie());
         if (!ecrit)
             dialogues().attendreMessage(QString("La compression « %1 » n'est pas valable").arg(qualite));
         clic("Command7");
+        QVERIFY(finie());
         if (!ecrit) {
             QCOMPARE(entrees(natifC(vues)), QStringList{"P12"});
             VERIFIER_DIALOGUES();
@@ -413,6 +428,53 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
     }
 
+    // A long conversion runs off the window's thread: the window answers
+    // meanwhile under the hourglass and refuses a second work with a beep; a
+    // close meanwhile waits until the JPEG is whole, and nothing half-written
+    // is left beside the view.
+    void conversionLongue_data()
+    {
+        QTest::addColumn<bool>("fermer");
+        QTest::newRow("la fenêtre reste") << false;
+        QTest::newRow("fermée pendant la conversion") << true;
+    }
+    void conversionLongue()
+    {
+        QFETCH(bool, fermer);
+        const QSize grande(4000, 3000);
+        ecrireOctets(natifC(vues + "Grande.png"), ImagesDEssai::octets(grande, Qt::red, Qt::blue, "PNG"));
+        ouvrir();
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "Grande.png"));
+        QVERIFY(finie());
+        QCOMPARE(texte("Label7"), "4000 X 3000");
+        clic("Command7");
+        QVERIFY(f->occupe());
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        if (fermer) {
+            clic("Command3");
+            QTRY_VERIFY_WITH_TIMEOUT(f.isNull(), 30000);
+            QCOMPARE(rafraichissements, 1);
+        } else {
+            const QString taille = texte("Label4");
+            clic("Command4");
+            QCOMPARE(c<QScrollBar>("HScroll2")->value(), 15360);
+            QVERIFY(texte("Label4") != taille);
+            f->repaint();
+            clic("Command7");
+            QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "Grande.png"));
+            QVERIFY(f->occupe());
+            QCOMPARE(dialogues().bips, 2);
+            QVERIFY(finie());
+            QCOMPARE(c<ListeFichiers>("File1")->count(), 2);
+        }
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(entrees(natifC(vues)), (QStringList{"Grande.jpg", "Grande.png"}));
+        const QImage r = QImage::fromData(lireOctets(natifC(vues + "Grande.jpg")));
+        QCOMPARE(r.size(), grande);
+        VERIFIER_DIALOGUES();
+    }
+
     // The paint program and the desktop's opener get the file's native
     // path, never a command line.
     void ouvertures()
@@ -420,6 +482,7 @@ private Q_SLOTS:
         ecrireOctets(natifC(vues + "Vue 1.bmp"), ImagesDEssai::octets(QSize(20, 20), Qt::red, Qt::red, "BMP"));
         ouvrir();
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "Vue 1.bmp"));
+        QVERIFY(finie());
         clic("LancePaint");
         QCOMPARE(lanceur().demarrages.size(), 1);
         QCOMPARE(lanceur().demarrages[0].arguments, QStringList{natifC(vues + "Vue 1.bmp")});
@@ -483,6 +546,7 @@ private Q_SLOTS:
             garder(ImagesDEssai::reperee(QSize(1024, 768)));
             taper("Text1", "0102");
             clic("Command2");
+            QVERIFY(finie());
             QVERIFY(QFile::exists(natifC(vues + "0102.bmp")));
             clic("Command3");
             QTRY_VERIFY(f.isNull());

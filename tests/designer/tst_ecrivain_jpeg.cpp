@@ -320,7 +320,7 @@ private Q_SLOTS:
             ecrireOctets(d(nom), png(source));
         const QByteArray avant = lireOctets(d(nom));
         FJPG fjpg;
-        const FJPG::Bilan bilan = fjpg.convertir(d(QString()), nom, qualite, {2, 2});
+        const FJPG::Bilan bilan = fjpg.convertir(d(QString()), nom, EcrivainJpeg::qualite(qualite), {2, 2});
         QCOMPARE(bilan.ok(), ok);
         QCOMPARE(bilan.cheminNatif, d(jpeg));
         if (!ok) {
