@@ -307,8 +307,8 @@ private Q_SLOTS:
         QCOMPARE(image(static_cast<HoteQuitter&>(*m).pointeurVue().pixmap()), tour.last());
         if (!m->CuR)
             QCOMPARE(image(m->Vue->cursor().pixmap()), tour.last());
-        // A double click moves two pointers on.
-        QTest::mouseDClick(c, Qt::LeftButton);
+        // A double click (press, release, double click, release) moves two pointers on.
+        QTest::mouseDClick(q->windowHandle(), Qt::LeftButton, Qt::NoModifier, c->mapTo(q, c->rect().center()));
         QCOMPARE(image(c->pixmap()), tour[2]);
         const QImage suivant = tour[2];
         // Chosen once, kept for the next opening.
