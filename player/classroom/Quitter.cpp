@@ -12,6 +12,7 @@
 #include "ReglagesRegistre.h"
 #include "ReglagesVuzaz.h"
 #include "ServeurVuzaz.h"
+#include "TexteBrut.h"
 #include "Twips.h"
 #include "ZoneStagiaires.h"
 #include "frmSplash.h"
@@ -100,6 +101,8 @@ Quitter::Quitter(HoteFenetres& m, HoteQuitter& hote, HoteStagiaires& stagiaires,
     // With no course to keep, "Go..." goes back to it.
     (Option2->isEnabled() ? Option2 : Option3)->setChecked(true);
     zoneStagiaires->LabSalle->setText(o.salle);
+    // The classroom comes from the settings: shown as it is.
+    TexteBrut::etiquettes(this);
 }
 
 void Quitter::construire()

@@ -62,7 +62,8 @@ frmSplash::frmSplash(HoteFenetres& m, Quitter* dialogue, std::function<void()> t
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Twips::versPixels(0, -45, 5655, 2895));
+    // The picture covers the whole window.
+    Image1->setGeometry(QRect(QPoint(0, 0), Twips::versPixels(QSize(5760, 2925))));
     Image1->setPixmap(fond(Image1->size()));
 
     struct Modele {
