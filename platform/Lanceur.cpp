@@ -38,6 +38,14 @@ bool LanceurSysteme::ouvrirDocument(const QString& cheminNatif)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(cheminNatif));
 }
 
+bool LanceurSysteme::ouvrirAdresse(const QString& adresse)
+{
+    const QUrl url(adresse);
+    if (!url.isValid() || url.isLocalFile() || url.scheme().isEmpty())
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
 bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus)
 {
     const QString ouvreur = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));

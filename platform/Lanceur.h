@@ -23,6 +23,14 @@ public:
         return ouvrirDocument(cheminNatif);
     }
 
+    // Opens a web or mail address ("mailto:...") with the desktop's handler
+    // of its scheme. False when nothing could be asked to open it.
+    virtual bool ouvrirAdresse(const QString& adresse)
+    {
+        (void)adresse;
+        return false;
+    }
+
     static Lanceur& courant();
     // The caller keeps ownership; nullptr goes back to the real launcher.
     static void installer(Lanceur* lanceur);
@@ -36,4 +44,5 @@ public:
     // Through the desktop's opener (xdg-open, package xdg-utils), whose
     // failure tells that no application took the document.
     bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus) override;
+    bool ouvrirAdresse(const QString& adresse) override;
 };

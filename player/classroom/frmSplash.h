@@ -1,30 +1,68 @@
 #pragma once
 #include "FenetreLecteur.h"
+#include <QDate>
+#include <QPointer>
+#include <array>
 #include <functional>
 
 class QLabel;
 class QTimer;
+class Quitter;
 
-// The leaving screen (and About box) of the player. Stand-in until the About
-// box is built: a white window whose load turns the main window's Timer1
-// off and hides the settings dialog (`dialogue`, when there is one), and
-// whose timer T (80 ms, 100 ms once the exit has run) ends the player
-// through `terminer` (Terminer) at its tenth tick.
-// As a leaving screen it answers no click and no key.
+// The player's small white window with its name, version and contact,
+// serving the settings and exit dialog twice.
+//
+// Loading it hides the dialog (`dialogue`, when there is one) and turns the
+// main window's Timer1 off; the version label shows "Version :" with the
+// major and minor version and the date of the player's program file, and
+// its timer T ticks every 80 ms.
+//
+// As the About box (aPropos): the timer stopped at once; a click on the
+// window or a key that gives a character brings the dialog back with
+// "&Revenir au programme" selected and unloads the box; a click on the
+// contact's name opens a mail to the contact; a click on the version shows
+// the rights notice and the change history.
+//
+// As the leaving screen (shown by the exit that keeps the page): the
+// version label hidden; at its tenth tick the player ends through
+// `terminer` (Terminer). It answers no click and no key: by then the
+// settings are saved and the player is on its way out.
 class frmSplash : public FenetreLecteur {
     Q_OBJECT
 public:
-    frmSplash(HoteFenetres& principale, QWidget* dialogue, std::function<void()> terminer);
+    frmSplash(HoteFenetres& principale, Quitter* dialogue, std::function<void()> terminer);
+    // Shows the window as the About box, its timer stopped.
+    void aPropos();
+    bool estAPropos() const { return m_aPropos; }
+
+    QLabel* Image1 = nullptr;
+    // Label2(0): the contact; (1) the department; (2), (3) the invitation
+    // to write; (4) the program's name.
+    std::array<QLabel*, 5> Label2{};
     QLabel* Lversion = nullptr;
     QTimer* T = nullptr;
     int tics() const { return m_tics; }
 
+    // "Version :M.m (DD/MM/YY)." for a program file dated `date`.
+    static QString texteVersion(const QDate& date);
+    // The mail to the contact: "mailto:" address, subject " Diapolaris Version :M.m".
+    static QString adresseContact();
+    // The date of the player's program file.
+    static QDate dateProgramme();
+
 protected:
     void reject() override {}
     void dechargement() override;
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void T_Timer();
+    void RetourQuitter();
+    void Lversion_Click();
     int m_tics = 0;
+    bool m_aPropos = false;
+    QPointer<Quitter> m_dialogue;
     std::function<void()> m_terminer;
 };

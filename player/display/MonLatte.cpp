@@ -604,8 +604,7 @@ Pause* MonLatte::Charge(QPointer<Pause>& fenetre)
 Quitter* MonLatte::Charge(QPointer<Quitter>& fenetre)
 {
     return charger(fenetre, [this] {
-        return new Quitter(*this, m_reglages, !m_navigation.chemin().isEmpty(), StagiaireON,
-                           [this](Quitter& q) { SortieSauvegarde(*this, *this, q); });
+        return new Quitter(*this, *this, *this, [this](Quitter& q) { SortieSauvegarde(*this, *this, q); });
     });
 }
 
@@ -617,6 +616,17 @@ frmSplash* MonLatte::Charge(QPointer<frmSplash>& fenetre)
 void MonLatte::etiquetterPage(const QString& page)
 {
     Page->setText(page);
+}
+
+QString MonLatte::pageAffichee() const
+{
+    return Page->text();
+}
+
+void MonLatte::definirPointeurVue(const QCursor& pointeur)
+{
+    ICOFlec = pointeur;
+    Vue->setCursor(CuR ? IconE : ICOFlec);
 }
 
 void MonLatte::marquerStagiaires(bool envoye)

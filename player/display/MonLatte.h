@@ -9,6 +9,7 @@
 #include "HoteFenetres.h"
 #include "HoteTiming.h"
 #include "HoteImage.h"
+#include "HoteQuitter.h"
 #include "HoteSansImage.h"
 #include "HoteSortie.h"
 #include "HoteStagiaires.h"
@@ -61,7 +62,7 @@ class OptionsFilm;
 // The display modules, the other windows, the timing indicator and the
 // announcement of a break see the window through their host interfaces
 // (HoteImage, HoteSansImage, HoteFenetres, HoteTiming, HoteAnnoncePause,
-// HoteStagiaires, HoteSortie), which it implements.
+// HoteStagiaires, HoteSortie, HoteQuitter), which it implements.
 class MonLatte : public QWidget,
                  public HoteImage,
                  public HoteSansImage,
@@ -69,7 +70,8 @@ class MonLatte : public QWidget,
                  public HoteTiming,
                  public HoteAnnoncePause,
                  public HoteStagiaires,
-                 public HoteSortie {
+                 public HoteSortie,
+                 public HoteQuitter {
     Q_OBJECT
 public:
     // `arguments`: the command line after the program's name.
@@ -309,6 +311,17 @@ private:
     void definirAta(const QString& ata) override { Ata = ata; }
     QString fichierCommandes() const override { return TeleCom; }
     void marquerStagiaires(bool envoye) override;
+    // HoteQuitter.
+    ReglagesVuzaz& options() override { return m_reglages; }
+    LienConsole& lienConsole() override { return m_lien; }
+    Pauses& heuresPauses() override { return m_pauses; }
+    void definirPhotos(bool affichees) override { AfPhoto = affichees; }
+    QCursor pointeurVue() const override { return ICOFlec; }
+    void definirPointeurVue(const QCursor& pointeur) override;
+    void ouvrirTiming() override { Agit(ActionLecteur::Timing); }
+    void definirStagiaires(bool allumes) override { StagiaireON = allumes; }
+    QString pageAffichee() const override;
+    void reafficher() override { Affichage(); }
 
     void construireControles();
     void placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur);

@@ -55,6 +55,19 @@ int ReglagesVuzaz::position(const QString& texte)
     return static_cast<int>(std::nearbyint(v));
 }
 
+void ReglagesVuzaz::lireHeuresPauses(ReglagesVuzaz& g)
+{
+    const ReglagesRegistre& r = ReglagesRegistre::courant();
+    const QString app = DossierProgramme::nomApplication();
+    auto lit = [&](const char* cle, const char* defaut) {
+        return r.LitReglage(app, QStringLiteral("Pauses"), QString::fromLatin1(cle), QString::fromLatin1(defaut));
+    };
+    g.matin = heure(lit("Matin", "9,5"), 9.5f);
+    g.soir = heure(lit("Soir", "14,5"), 14.5f);
+    g.dejeuner = heure(lit("Dejeuner", "11,25"), 11.25f);
+    g.depart = heure(lit("Depart", "16,25"), 16.25f);
+}
+
 ReglagesVuzaz ReglagesVuzaz::lire(const QSize& ecran, const QSize& bandeau)
 {
     const ReglagesRegistre& r = ReglagesRegistre::courant();
@@ -64,10 +77,7 @@ ReglagesVuzaz ReglagesVuzaz::lire(const QSize& ecran, const QSize& bandeau)
     };
     ReglagesVuzaz g;
     g.teleInst = lit("Chemin", "TeleInst");
-    g.matin = heure(lit("Pauses", "Matin", QStringLiteral("9,5")), 9.5f);
-    g.soir = heure(lit("Pauses", "Soir", QStringLiteral("14,5")), 14.5f);
-    g.dejeuner = heure(lit("Pauses", "Dejeuner", QStringLiteral("11,25")), 11.25f);
-    g.depart = heure(lit("Pauses", "Depart", QStringLiteral("16,25")), 16.25f);
+    lireHeuresPauses(g);
     g.site = lit("Configuration", "Site", siteParDefaut());
     g.salle = lit("FichierEleve", "Salle", QStringLiteral("DEF"));
     g.serveur = lit("FichierEleve", "SvrAd", hoteParDefaut());

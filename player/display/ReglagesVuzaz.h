@@ -14,6 +14,9 @@ struct ReglagesVuzaz {
     bool gardeFocus = false, imageWeb = true, jouerSons = false;
 
     static ReglagesVuzaz lire(const QSize& ecranTwips, const QSize& bandeauTwips);
+    // The four break hours of section "Pauses" again, each read by the
+    // locale, its default when it is no number.
+    static void lireHeuresPauses(ReglagesVuzaz& reglages);
 
     // The course server's host as shipped, and its web address.
     static QString hoteParDefaut();

@@ -14,6 +14,7 @@ public:
     };
     QList<Demarrage> demarrages;
     QStringList documents;
+    QStringList adresses;
     bool reussite = true;
 
     bool demarrer(const QString& programme, const QStringList& arguments, const QString& dossierTravail) override
@@ -26,10 +27,16 @@ public:
         documents.append(cheminNatif);
         return reussite;
     }
+    bool ouvrirAdresse(const QString& adresse) override
+    {
+        adresses.append(adresse);
+        return reussite;
+    }
     void reinitialiser()
     {
         demarrages.clear();
         documents.clear();
+        adresses.clear();
         reussite = true;
     }
     static LanceurEnregistreur& installe()
