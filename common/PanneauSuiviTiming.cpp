@@ -83,12 +83,12 @@ void PanneauSuiviTiming::construire()
         o->setGeometry(Twips::versPixels(120 + (i % 5) * 1240, 300 + (i / 5) * 420, 1200, 300));
         groupeJours->addButton(o, i);
         Option1[size_t(i)] = o;
+        o->setChecked(i == 0);
         connect(o, &QRadioButton::toggled, this, [this](bool coche) {
             if (coche)
                 Option1_Click();
         });
     }
-    Option1[0]->setChecked(true);
     texte(Frame1, QStringLiteral("Plus (heures)"), 5080, 700, 1200);
     Text3 = place(new QLineEdit(QStringLiteral("00"), Frame1), "Text3", 5080, 960, 900, 300);
     connect(Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
@@ -107,6 +107,7 @@ void PanneauSuiviTiming::construire()
     Option3->setToolTip(QStringLiteral(
         "Repartir le temps restant à chacune des vues pour terminer à l'heure notée ci-dessous."));
     auto* groupeTemps = new QButtonGroup(this);
+    Option4->setChecked(true);
     for (QRadioButton* o : {Option4, Option2, Option3}) {
         groupeTemps->addButton(o);
         connect(o, &QRadioButton::toggled, this, [this](bool coche) {
@@ -114,7 +115,6 @@ void PanneauSuiviTiming::construire()
                 choixTemps();
         });
     }
-    Option4->setChecked(true);
     couleurs(true, false);
 
     texte(this, QStringLiteral("Heure estimée de fin du cours"), 120, 3780, 2600);

@@ -20,3 +20,13 @@ void MajTiming(HoteTiming& h)
     if (CalculTiming::finAtteinte(etat, maintenant))
         h.arreterSuiviTiming();
 }
+
+void RafraichitTiming(HoteTiming& h)
+{
+    IndicateurTiming& indicateur = h.indicateurTiming();
+    if (!indicateur.isVisible())
+        return;
+    if (const QWidget* fenetre = indicateur.parentWidget())
+        indicateur.fondDe(*fenetre);
+    MajTiming(h);
+}

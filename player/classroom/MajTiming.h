@@ -7,3 +7,7 @@ class HoteTiming;
 // progress (green on time, blue ahead, red late, CalculTiming), and once the
 // estimated end has come the follow-up stops.
 void MajTiming(HoteTiming& hote);
+
+// At each display of an entry: while the indicator is visible, it takes the
+// window's background colour and is refreshed.
+void RafraichitTiming(HoteTiming& hote);

@@ -550,10 +550,7 @@ void MonLatte::FondNoir()
 
 void MonLatte::rafraichirTiming()
 {
-    if (PTiming->isVisible()) {
-        PTiming->fondDe(*this);
-        MajTiming(*this);
-    }
+    RafraichitTiming(*this);
 }
 
 void MonLatte::arreterMenage()

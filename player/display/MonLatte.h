@@ -9,6 +9,7 @@
 #include "HoteFenetres.h"
 #include "EtatTiming.h"
 #include "HoteTiming.h"
+#include "IndicateurTiming.h"
 #include "HoteImage.h"
 #include "HoteSansImage.h"
 #include "HoteSortie.h"
@@ -43,7 +44,7 @@ class FormHeure;
 class Pause;
 class Quitter;
 class Timing;
-class IndicateurTiming;
+
 class frmSplash;
 class OptionsFilm;
 

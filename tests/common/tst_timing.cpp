@@ -468,8 +468,9 @@ private Q_SLOTS:
         HoteDEssai h;
         Durees d(h);
         d.p->Text2->setText(u"Titre d'avant"_s);
+        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, f);
         DialoguesScriptes::installes().attendreMessage(u"Il y a un défaut dans la liste!"_s);
-        d.charger(f);
+        QTest::mouseClick(d.p->Command3, Qt::LeftButton);
         VERIFIER_DIALOGUES();
         QVERIFY(d.p->List1->count() == 0);
         QCOMPARE(d.p->Text2->text(), u"Titre d'avant"_s);
@@ -590,6 +591,7 @@ private Q_SLOTS:
         const QString f = natifC(u"L.LST"_s);
         ecrireOctets(f, "L\r\n30 ... 1\r\n");
         d.charger(f);
+        QVERIFY(d.p->Command7->isEnabled());
         QTest::mouseClick(d.p->Command7, Qt::LeftButton);
         QCOMPARE(lignes(d.p->List1), QStringList{u"30 ... 1"_s});
         QCOMPARE(stockee(u"21"_s), u"12"_s);

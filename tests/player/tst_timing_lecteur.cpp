@@ -17,11 +17,20 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace CoursDEssai;
 using namespace GestesDEssai;
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+// The follow-up values the player keeps.
+EtatTiming& etat(MonLatte& m)
+{
+    return static_cast<HoteTiming&>(m).etatTiming();
+}
+}
 
 class TstTimingLecteur : public QObject {
     Q_OBJECT
@@ -97,7 +106,7 @@ private Q_SLOTS:
         const auto m = demarrerA(0);
         touche(*m, 'T');
         QTest::mouseClick(m->FenConfig->panneau().Option1[2], Qt::LeftButton); // 6 + 2 hours
-        QCOMPARE(*m->etatTiming().TR, 8.0);
+        QCOMPARE(*etat(*m).TR, 8.0);
         QTest::mouseClick(m->FenConfig->panneau().Command1, Qt::LeftButton);
         m->AllerA(4);
         Horloge::fixer(QDateTime(aujourdhui, QTime(9, 0)));
@@ -113,7 +122,7 @@ private Q_SLOTS:
         m->FenConfig->close();
         QVERIFY(m->SuiviTiming);
         QVERIFY(m->Timer1->isActive());
-        QCOMPARE(*m->etatTiming().TR, 8.0);
+        QCOMPARE(*etat(*m).TR, 8.0);
     }
 
     // A click on the indicator hides the disc, another shows it.
