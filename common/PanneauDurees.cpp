@@ -47,23 +47,26 @@ PanneauDurees::PanneauDurees(HoteSuiviTiming& hote, QWidget* parent)
 void PanneauDurees::construire()
 {
     setMinimumSize(Twips::versPixels(largeur - 120), Twips::versPixels(hauteur - 420));
-    List1 = place(new QListWidget(this), "List1", 120, 120, 2600, 4300);
+    QFont police = font();
+    police.setPointSize(8);
+    setFont(police);
+    List1 = place(new QListWidget(this), "List1", 120, 120, 1700, 4300);
     List1->setSortingEnabled(true);
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
-    Command3 = place(new QPushButton(QStringLiteral("&Charger une liste"), this), "Command3", 2880, 120, 2520, 450);
-    auto* cadre = place(new QFrame(this), "Shape1", 2880, 660, 2520, 900);
+    Command3 = place(new QPushButton(QStringLiteral("&Charger une liste"), this), "Command3", 1940, 120, 3500, 450);
+    auto* cadre = place(new QFrame(this), "Shape1", 1940, 660, 3500, 900);
     cadre->setFrameShape(QFrame::StyledPanel);
     auto* titre = new QLabel(QStringLiteral("Timing correspondant aux cours de:"), cadre);
-    titre->setGeometry(Twips::versPixels(60, 60, 2400, 240));
-    Text2 = place(new QLineEdit(cadre), "Text2", 60, 360, 2400, 330);
+    titre->setGeometry(Twips::versPixels(60, 60, 3380, 240));
+    Text2 = place(new QLineEdit(cadre), "Text2", 60, 360, 3380, 330);
     connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) { Titre = t; });
-    Command5 = place(new QPushButton(QStringLiteral("&Enregistrer la liste"), this), "Command5", 2880, 1650, 2520, 450);
+    Command5 = place(new QPushButton(QStringLiteral("&Enregistrer la liste"), this), "Command5", 1940, 1650, 3500, 450);
     Command6 = place(new QPushButton(QStringLiteral("Enregistrer ces temps sur cet ordinateur"), this), "Command6",
-                     2880, 2190, 2520, 450);
-    Command7 = place(new QPushButton(QStringLiteral("Effacer cette ligne"), this), "Command7", 2880, 2730, 2520, 400);
+                     1940, 2190, 3500, 450);
+    Command7 = place(new QPushButton(QStringLiteral("Effacer cette ligne"), this), "Command7", 1940, 2730, 3500, 400);
     Command7->setEnabled(false);
-    Command1 = place(new QPushButton(QStringLiteral("Reset"), this), "Command1", 2880, 3220, 2520, 400);
+    Command1 = place(new QPushButton(QStringLiteral("Reset"), this), "Command1", 1940, 3220, 3500, 400);
     Command1->setToolTip(QStringLiteral(
         "Efface toutes les infos afin de charger une nouvelle liste et repartir sur des bases saines."));
 

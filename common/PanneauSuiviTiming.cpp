@@ -50,6 +50,9 @@ PanneauSuiviTiming::~PanneauSuiviTiming() = default;
 void PanneauSuiviTiming::construire()
 {
     setMinimumSize(Twips::versPixels(largeur - 120), Twips::versPixels(hauteur - 420));
+    QFont police = font();
+    police.setPointSize(8);
+    setFont(police);
     texte(this, QStringLiteral("Vues dans ce cours"), 120, 120, 2200);
     Label6 = place(new QLabel(this), "Label6", 2400, 120, 600, 240);
     texte(this, QStringLiteral("Position de la vue actuelle"), 120, 400, 2200);
@@ -64,7 +67,7 @@ void PanneauSuiviTiming::construire()
     texte(this, QStringLiteral("Durée totale du cours"), 3120, 120, 2000);
     Text4 = place(new QLineEdit(QStringLiteral("00"), this), "Text4", 3120, 400, 1300, 600);
     QFont grand = Text4->font();
-    grand.setPointSize(20);
+    grand.setPointSize(16);
     grand.setBold(true);
     Text4->setFont(grand);
     Text4->setAlignment(Qt::AlignCenter);
@@ -80,7 +83,7 @@ void PanneauSuiviTiming::construire()
     for (int i = 0; i < CalculTiming::nombreDemiJournees; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(libellesJours[size_t(i)]), Frame1);
         o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        o->setGeometry(Twips::versPixels(120 + (i % 5) * 1240, 300 + (i / 5) * 420, 1200, 300));
+        o->setGeometry(Twips::versPixels(120 + (i % 3) * 1560, 280 + (i / 3) * 340, 1500, 300));
         groupeJours->addButton(o, i);
         Option1[size_t(i)] = o;
         o->setChecked(i == 0);
@@ -89,8 +92,8 @@ void PanneauSuiviTiming::construire()
                 Option1_Click();
         });
     }
-    texte(Frame1, QStringLiteral("Plus (heures)"), 5080, 700, 1200);
-    Text3 = place(new QLineEdit(QStringLiteral("00"), Frame1), "Text3", 5080, 960, 900, 300);
+    texte(Frame1, QStringLiteral("Plus (heures)"), 4900, 300, 1300);
+    Text3 = place(new QLineEdit(QStringLiteral("00"), Frame1), "Text3", 4900, 600, 900, 300);
     connect(Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
 
     texte(this, QStringLiteral("Temps par vue théorique"), 120, 2760, 2100);
