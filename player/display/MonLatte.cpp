@@ -33,6 +33,8 @@
 #include "LancementProgramme.h"
 #include "LecteurFilm.h"
 #include "MajTiming.h"
+#include "IndicateurTiming.h"
+#include "MontreModal.h"
 #include "OptionsFilm.h"
 #include "OuvertureDocument.h"
 #include "PremierPlan.h"
@@ -67,7 +69,7 @@ namespace {
 using DispositionBandeau::HauteurF;
 using DispositionBandeau::LargeurF;
 constexpr int HauteurSENSE = 855;
-constexpr int TaillePTiming = 300;
+constexpr int TaillePTiming = IndicateurTiming::cote;
 constexpr int TailleIweb = 180;
 constexpr int LargeurLdeplace = 5415, HauteurLdeplace = 915;
 constexpr int LargeurTextInst = 6255, HauteurTextInst = 2895;
@@ -175,13 +177,7 @@ void MonLatte::construireControles()
     SENSE = etiquette(this, "SENSE");
     SENSE->setAttribute(Qt::WA_TranslucentBackground);
 
-    PTiming = new QFrame(this);
-    PTiming->setObjectName(QStringLiteral("PTiming"));
-    Rond = etiquette(PTiming, "Rond");
-    placer(Rond, 0, 0, TaillePTiming, TaillePTiming);
-    Rond->setStyleSheet(QStringLiteral("background: rgb(0,255,0); border-radius: %1px;")
-                            .arg(Twips::versPixels(TaillePTiming) / 2));
-    PTiming->hide();
+    PTiming = new IndicateurTiming(this);
 
     Label3 = etiquette(this, "Label3");
     placer(Label3, 0, 0, 735, 615);
@@ -554,11 +550,7 @@ void MonLatte::FondNoir()
 
 void MonLatte::rafraichirTiming()
 {
-    if (PTiming->isVisible()) {
-        PTiming->setAutoFillBackground(true);
-        PTiming->setPalette(palette());
-        MajTiming(*this);
-    }
+    RafraichitTiming(*this);
 }
 
 void MonLatte::arreterMenage()
@@ -576,6 +568,28 @@ void MonLatte::arreterSuiviTiming()
     PTiming->hide();
     SuiviTiming = false;
     Decharge(FenConfig);
+}
+
+void MonLatte::marquerSuiviTiming(const QString& ata, const QString& finEstimee)
+{
+    AtAST = ata;
+    SuiviTiming = true;
+    Label3->setToolTip(finEstimee);
+}
+
+QIcon MonLatte::imageLabel3() const
+{
+    return QIcon(Label3->cursor().pixmap());
+}
+
+void MonLatte::ouvrirDurees()
+{
+    MontreModal(Charge(FenTiming));
+}
+
+void MonLatte::ouvrirSuiviTiming()
+{
+    MontreModal(Charge(FenConfig));
 }
 
 void MonLatte::montrerEcranPause()
@@ -606,6 +620,16 @@ Quitter* MonLatte::Charge(QPointer<Quitter>& fenetre)
     return charger(fenetre, [this] {
         return new Quitter(*this, *this, *this, [this](Quitter& q) { SortieSauvegarde(*this, *this, q); });
     });
+}
+
+Config* MonLatte::Charge(QPointer<Config>& fenetre)
+{
+    return charger(fenetre, [this] { return new Config(*this, *this, m_reglages); });
+}
+
+Timing* MonLatte::Charge(QPointer<Timing>& fenetre)
+{
+    return charger(fenetre, [this] { return new Timing(*this, *this); });
 }
 
 frmSplash* MonLatte::Charge(QPointer<frmSplash>& fenetre)
@@ -958,12 +982,7 @@ void MonLatte::Agit(ActionLecteur action)
     case A::Concepteur:
         LanceDuzovodoridu(this, m_navigation.fichier(), [this] { EffaceTeleInst(); }, [this] { Terminer(); });
         break;
-    case A::Timing: {
-        Config* c = Charge(FenConfig);
-        c->setWindowModality(Qt::ApplicationModal);
-        c->show();
-        break;
-    }
+    case A::Timing: ouvrirSuiviTiming(); break;
     case A::Stagiaires: BasculeStagiaires(); break;
     case A::Apercu:
         if (!FenApercu || !FenApercu->chargee())

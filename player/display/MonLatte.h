@@ -7,7 +7,9 @@
 #include "GenreEntree.h"
 #include "HoteAnnoncePause.h"
 #include "HoteFenetres.h"
+#include "EtatTiming.h"
 #include "HoteTiming.h"
+#include "IndicateurTiming.h"
 #include "HoteImage.h"
 #include "HoteQuitter.h"
 #include "HoteSansImage.h"
@@ -43,6 +45,7 @@ class FormHeure;
 class Pause;
 class Quitter;
 class Timing;
+
 class frmSplash;
 class OptionsFilm;
 
@@ -213,6 +216,8 @@ public:
     Pause* Charge(QPointer<Pause>& fenetre);
     Quitter* Charge(QPointer<Quitter>& fenetre);
     frmSplash* Charge(QPointer<frmSplash>& fenetre);
+    Config* Charge(QPointer<Config>& fenetre);
+    Timing* Charge(QPointer<Timing>& fenetre);
     // Unloads a window when it is open; changes nothing otherwise.
     static void Decharge(QWidget* fenetre);
 
@@ -251,7 +256,7 @@ public:
     QFrame* FraTTT = nullptr;
     QLabel* LTTT = nullptr;
     QLabel* SENSE = nullptr;
-    QFrame* PTiming = nullptr;
+    IndicateurTiming* PTiming = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Istag = nullptr;
     QLabel* Iweb = nullptr;
@@ -304,7 +309,15 @@ private:
     void relancerMenage() override;
     QString ataAffiche() const override { return Ata; }
     QString ataSuivi() const override { return AtAST; }
+    int vuesCours() const override { return m_navigation.vues(); }
+    int etapeCours() const override { return m_navigation.etap(); }
+    EtatTiming& etatTiming() override { return m_etatTiming; }
+    IndicateurTiming& indicateurTiming() override { return *PTiming; }
+    void marquerSuiviTiming(const QString& ata, const QString& finEstimee) override;
     void arreterSuiviTiming() override;
+    QIcon imageLabel3() const override;
+    void ouvrirDurees() override;
+    void ouvrirSuiviTiming() override;
     void ecrireTelecommande() override { EcritTeleInst(); }
     void montrerEcranPause() override;
     // HoteStagiaires.
@@ -372,8 +385,9 @@ private:
     // empty picture) and shown (the one the trainer chose).
     QCursor IconE;
     QCursor ICOFlec;
+    // The values of the timing follow-up.
+    EtatTiming m_etatTiming;
     // Controls kept for their places; nothing shows them yet.
-    QLabel* Rond = nullptr;
     QLabel* Deuze = nullptr;
     QLabel* LabDeuze = nullptr;
     QTextEdit* Text1 = nullptr;
