@@ -580,9 +580,7 @@ void MonLatte::arreterSuiviTiming()
 
 void MonLatte::montrerEcranPause()
 {
-    Pause* p = Charge(FenPause);
-    p->show();
-    p->raise();
+    Charge(FenPause)->montrer();
 }
 
 namespace {
