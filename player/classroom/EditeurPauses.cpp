@@ -77,7 +77,7 @@ EditeurPauses::EditeurPauses(QWidget* parent, Pauses& pauses)
 
         QLabel* image = new QLabel(this);
         image->setObjectName(QStringLiteral("Image1(%1)").arg(l.image));
-        image->setGeometry(Twips::versPixels(l.gauche + 1230, l.haut - 420, 1200, 1200));
+        image->setGeometry(Twips::versPixels(l.gauche + 1230, l.haut - 420, 1000, 1200));
         image->setScaledContents(true);
         image->setPixmap(ImagesPause::dessin(l.sujet, image->size()));
         Image1[l.image] = image;
