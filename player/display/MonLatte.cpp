@@ -594,9 +594,7 @@ void MonLatte::ouvrirSuiviTiming()
 
 void MonLatte::montrerEcranPause()
 {
-    Pause* p = Charge(FenPause);
-    p->show();
-    p->raise();
+    Charge(FenPause)->montrer();
 }
 
 namespace {

@@ -578,7 +578,7 @@ private Q_SLOTS:
         // Announced instead of the move.
         QCOMPARE(m->navigation().etap(), 4);
         QVERIFY(m->FenPause && m->FenPause->isVisible());
-        QCOMPARE(m->FenPause->LHeure->text(), heure.toString("HH:mm"));
+        QCOMPARE(m->FenPause->Label1->text(), heure.toString("HH:mm"));
         QVERIFY(!m->Timer1->isActive());
         QCOMPARE(SonsEnregistres::installe().numeros(), QList<int>{4});
         QCOMPARE(octetsTelecommande(), telecommandeA(4));
