@@ -24,6 +24,7 @@ public:
         // No answer: gpgv missing, killed or too slow, or a file missing.
         Impossible
     };
+    Q_ENUM(Resultat)
 
     explicit VerificationSignature(QObject* parent = nullptr);
     ~VerificationSignature() override;
