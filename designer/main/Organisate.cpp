@@ -9,7 +9,9 @@
 #include "BD.h"
 #include "BullesAide.h"
 #include "ClicLigne.h"
+#include "CadreNotes.h"
 #include "CadreProgramme.h"
+#include "CadreVersions.h"
 #include "ChangeAffichage.h"
 #include "ChargeurImage.h"
 #include "CarteLecteurs.h"
@@ -36,9 +38,9 @@
 #include "NouveauCours.h"
 #include "ReglagesRegistre.h"
 #include "RenommageVue.h"
+#include "ResetRegistre.h"
 #include "TesteDeroule.h"
 #include "Twips.h"
-#include "VerifieVersions.h"
 #include "LitAppNom.h"
 
 #include <QApplication>
@@ -356,7 +358,20 @@ void Organisate::construire()
     m_command21->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     m_command24 = bouton(QStringLiteral("Command24"), QString(), QStringLiteral("Teste et affiche l'image du serveur."));
     m_command24->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    colBoutons->addLayout(enLigne({m_command5, m_command21, m_command24}), (rangBouton + 1) / 2, 0, 1, 2);
+    // The server notes and the reset of the three programs' settings.
+    auto* comNotes = bouton(QStringLiteral("ComNotes"), QStringLiteral("Notes"),
+                            QStringLiteral("Visualiser vos notes prises en cours."));
+    connect(comNotes, &QPushButton::clicked, this, [this] { m_fraNote->AfficheNotes(); });
+    auto* command3 = bouton(QStringLiteral("Command3"), QStringLiteral("Reset"),
+                            QStringLiteral("Reset toutes les entrées dans la base de registre."));
+    connect(command3, &QPushButton::clicked, this, [this] {
+        if (ResetRegistre::demander(this, m_editeur->modif())) {
+            FermeBase();
+            terminer();
+        }
+    });
+    colBoutons->addLayout(enLigne({m_command5, m_command21, m_command24, comNotes, command3}), (rangBouton + 1) / 2, 0,
+                          1, 2);
     for (QLabel* image : {m_image4, m_image3, m_image2}) {
         image->setParent(centre);
         image->hide();
@@ -454,12 +469,15 @@ void Organisate::construire()
     m_vueTexte = new TexteVue(*m_base, *m_texte, this, m_list1, this);
 
     // Frames of the server notes and of the versions, hidden until used.
-    m_fraNote = new QFrame(centre);
-    m_fraNote->setObjectName(QStringLiteral("FraNote"));
-    m_fraNote->hide();
-    m_frame5 = new QFrame(centre);
-    m_frame5->setObjectName(QStringLiteral("Frame5"));
-    m_frame5->hide();
+    m_fraNote = new CadreNotes([this] { return m_command17->text(); }, centre);
+    m_fraNote->setGeometry(Twips::versPixels(0, 5250, 8500, 5600));
+    m_frame5 = new CadreVersions([this] { return m_editeur->modif(); },
+                                 [this] {
+                                     FermeBase();
+                                     terminer();
+                                 },
+                                 centre);
+    m_frame5->setGeometry(Twips::versPixels(1575, 5400, 6600, 3600));
 
     for (QPushButton* b : {m_enr, m_deblok, m_prog, m_btTest, m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
         b->setEnabled(false);
@@ -593,7 +611,7 @@ bool Organisate::demarrer(const QString& ligneCommande)
         basculeBulles();
     }
     show();
-    VerifieVersions(this);
+    m_frame5->VerifieVersions(sAppNom());
     return true;
 }
 

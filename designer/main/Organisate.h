@@ -8,7 +8,9 @@
 #include <memory>
 
 class BarreTexte;
+class CadreNotes;
 class CadreProgramme;
+class CadreVersions;
 class ControleDonnees;
 class DispositionEditeur;
 class EditeurTexte;
@@ -210,7 +212,8 @@ private:
     QLabel *m_labMAJ = nullptr, *m_image4 = nullptr, *m_image3 = nullptr, *m_image2 = nullptr;
     QCheckBox* m_check1 = nullptr;
     QGroupBox *m_frame2 = nullptr, *m_frame4 = nullptr;
-    QFrame *m_fraNote = nullptr, *m_frame5 = nullptr;
+    CadreNotes* m_fraNote = nullptr;
+    CadreVersions* m_frame5 = nullptr;
     QTextEdit* m_textA = nullptr;
     BarreTexte* m_frame3 = nullptr;
     EditeurTexte* m_texte = nullptr;
