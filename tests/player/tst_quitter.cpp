@@ -19,6 +19,7 @@
 #include "PUTsurFTP.h"
 #include "ParametresSalle.h"
 #include "PointeursVue.h"
+#include "EditeurPauses.h"
 #include "Quitter.h"
 #include "Secrets.h"
 #include "ServeurBoucle.h"
