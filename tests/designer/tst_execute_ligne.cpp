@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -242,21 +243,30 @@ private Q_SLOTS:
     {
         demarrer();
         auto* b = c<QPushButton>("Command11");
+        // In its place, the box spans the column of "Renomme" and "&Retire".
+        auto* renom = c("Renom");
+        auto* supp = c("Supp");
+        const auto enPlace = [&] {
+            return text1()->x() == renom->x() && text1()->geometry().right() == supp->geometry().right();
+        };
         QCOMPARE(b->text(), "Agrandi");
-        const QRect place = text1()->geometry();
-        const int largeur = text1()->width();
+        QTRY_VERIFY(enPlace());
         clic(b);
         QCOMPARE(b->text(), "Réduit");
         QCOMPARE(text1()->width(), Twips::versPixels(9480));
         QCOMPARE(text1()->mapTo(f.get(), QPoint(0, 0)).x(), Twips::versPixels(5430));
         QVERIFY(text1()->isVisible());
-        // The box keeps its line and its text while widened.
+        QVERIFY(!enPlace());
+        // The box keeps its text while widened, and stays so once the layouts ran.
         QCOMPARE(text1()->text(), "V0101");
-        QCOMPARE(text1()->geometry().y(), place.y());
+        QCoreApplication::processEvents();
+        text1()->parentWidget()->layout()->activate();
+        f->centralWidget()->layout()->activate();
+        QCOMPARE(text1()->width(), Twips::versPixels(9480));
         clic(b);
         QCOMPARE(b->text(), "Agrandi");
-        QTRY_COMPARE(text1()->geometry(), place);
-        QCOMPARE(text1()->width(), largeur);
+        QTRY_VERIFY(enPlace());
+        QVERIFY(text1()->width() < Twips::versPixels(9480));
     }
 
     void coller()
