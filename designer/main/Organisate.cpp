@@ -27,6 +27,7 @@
 #include "EntreeDeroule.h"
 #include "EnvoieCorbeille.h"
 #include "GrandeImage.h"
+#include "HoteTestOrganisate.h"
 #include "InstanceUnique.h"
 #include "LanceOutil.h"
 #include "LanceOutilsEntretien.h"
@@ -36,6 +37,7 @@
 #include "ListeLecteurs.h"
 #include "LocaleSysteme.h"
 #include "NouveauCours.h"
+#include "OutilsLigne.h"
 #include "ReglagesRegistre.h"
 #include "RenommageVue.h"
 #include "ResetRegistre.h"
@@ -265,6 +267,9 @@ void Organisate::construire()
     m_text1->setObjectName(QStringLiteral("Text1"));
     fond(m_text1, jauneClair);
     colListe->addWidget(m_text1);
+    colListe->addWidget(new OutilsLigne(m_text1, [this] {
+        return ContexteLigne{m_text1->text(), m_editeur->chemin(), m_file1->chemin(), CheminProg};
+    }, this));
     m_renom = bouton(QStringLiteral("Renom"), QStringLiteral("Renomme"),
                      QStringLiteral("Renomme le nom du fichier ou de la vue à appeler."));
     m_supp = bouton(QStringLiteral("Supp"), QStringLiteral("&Retire"),
@@ -494,12 +499,7 @@ void Organisate::construire()
         if (!m_remplissage && ligne >= 0)
             choisitVue();
     });
-    connect(new ClicLigne(m_list1), &ClicLigne::clic, this, [this](int ligne) {
-        if (m_remplissage)
-            return;
-        m_editeur->selectionner(ligne);
-        afficheLigne();
-    });
+    connect(new ClicLigne(m_list1), &ClicLigne::clic, this, &Organisate::List1_Click);
     connect(m_text2, &QLineEdit::textChanged, this, [this](const QString& texte) {
         m_prev[1]->setText(texte);
         m_text2->setFocus();
@@ -528,7 +528,7 @@ void Organisate::construire()
     connect(m_command5, &QPushButton::clicked, this, &Organisate::ouvreDossierProgramme);
     connect(m_command21, &QPushButton::clicked, this, &Organisate::EnvoieBase);
     connect(m_command24, &QPushButton::clicked, this, &Organisate::AfficheImageServeur);
-    connect(m_btTest, &QPushButton::clicked, this, [this] { TesteDeroule(this); });
+    connect(m_btTest, &QPushButton::clicked, this, [this] { HoteTestOrganisate::tester(this); });
     connect(m_command17, &QPushButton::clicked, this, &Organisate::ChoisitBase);
     connect(m_command18, &QPushButton::clicked, this, &Organisate::MetAJourTexte);
     connect(m_command19, &QPushButton::clicked, this, &Organisate::AjouteTexte);
@@ -814,6 +814,14 @@ void Organisate::choisitVue()
         m_base->setSauvegarde(BaseActive::Sauvegarde::Aucune);
     }
     QApplication::restoreOverrideCursor();
+}
+
+void Organisate::List1_Click(int ligne)
+{
+    if (m_remplissage)
+        return;
+    m_editeur->selectionner(ligne);
+    afficheLigne();
 }
 
 void Organisate::afficheLigne()

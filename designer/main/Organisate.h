@@ -38,8 +38,9 @@ class QTextEdit;
 // picture). The rules live in EditeurDeroule, RenommageVue, BaseActive,
 // NouveauCours, RemiseCours and TransfertBase, the view's text in TexteVue
 // and EditeurTexte (toolbar BarreTexte, cleaning pass NettoyageBase), its
-// layouts and clock in DispositionEditeur and Pendule; this window shows
-// them and asks the author's questions.
+// layouts and clock in DispositionEditeur and Pendule, the course test in
+// TesteDeroule, the buttons under the line box in OutilsLigne; this window
+// shows them and asks the author's questions.
 class Organisate : public QMainWindow {
     Q_OBJECT
 public:
@@ -71,6 +72,8 @@ public:
     void EcritDeroule();
     // Clears the view area and shows the position.
     void EffaceVue();
+    // The Click of the course list: selects the line and shows it.
+    void List1_Click(int ligne);
 
     // The active text database: the data control `Data1` (database name
     // `db`), shared with the designer's tool windows.
