@@ -390,6 +390,7 @@ private:
     QCursor ICOFlec;
     // Controls kept for their places; nothing shows them yet.
     QLabel* Rond = nullptr;
+    // The pieces that own their controls on the window.
     TexteInstructeur* m_texteInst = nullptr;
     RecherchePage* m_recherche = nullptr;
     SecondeVue* m_deuxieme = nullptr;

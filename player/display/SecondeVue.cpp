@@ -113,7 +113,7 @@ void SecondeVue::montrer(bool charger)
         // A picture that cannot be read leaves the one shown before.
         if (!image.image.isNull())
             Vue2->setPixmap(QPixmap::fromImage(image.image));
-        if (h.numeroAffichage() != numero)
+        if (h.numeroAffichage() != numero || !Vue2->isVisible())
             return; // an entry took the screen meanwhile
     }
     h.etiquetterPage(Im2);
