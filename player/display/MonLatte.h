@@ -31,7 +31,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QAbstractButton;
 class QTextEdit;
 class QTimer;
 
@@ -271,7 +271,7 @@ public:
     QLabel* Iweb = nullptr;
     QLabel* Ldeplace = nullptr;
     QTextEdit* TextInst = nullptr;
-    QPushButton* Command1 = nullptr;
+    QAbstractButton* Command1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     LecteurFilm* Film = nullptr;
     QLineEdit* Text2 = nullptr;

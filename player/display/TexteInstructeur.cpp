@@ -12,7 +12,7 @@
 #include <QFutureWatcher>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QPushButton>
+#include <QToolButton>
 #include <QTextEdit>
 #include <QtConcurrent>
 
@@ -42,14 +42,17 @@ TexteInstructeur::TexteInstructeur(HoteTexteInst& hote, const QPixmap& imageBout
     TextInst->hide();
     TextInst->viewport()->installEventFilter(this);
 
-    Command1 = new QPushButton(QStringLiteral("Base de donnée"), f);
+    // A graphical button: its picture over its caption.
+    Command1 = new QToolButton(f);
     Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setText(QStringLiteral("Base de donnée"));
+    Command1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Command1->setIcon(QIcon(imageBouton));
     Command1->setIconSize(imageBouton.size());
     Command1->setFocusPolicy(Qt::NoFocus);
     Command1->resize(Twips::versPixels(QSize(LargeurCommand1, HauteurCommand1)));
     Command1->hide();
-    connect(Command1, &QPushButton::clicked, this, &TexteInstructeur::ChoisitBaseVuzaz);
+    connect(Command1, &QToolButton::clicked, this, &TexteInstructeur::ChoisitBaseVuzaz);
 
     Data1 = new ControleDonnees(BaseTexte::Acces::LectureSeule, BaseTexte::attenteParDefaut(), this);
     Data1->setObjectName(QStringLiteral("Data1"));

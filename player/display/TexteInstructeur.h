@@ -6,7 +6,7 @@
 #include <QString>
 
 class HoteTexteInst;
-class QPushButton;
+class QToolButton;
 class QSize;
 class QTextEdit;
 class RechercheTexte;
@@ -32,7 +32,7 @@ public:
     ~TexteInstructeur() override;
 
     QTextEdit* TextInst = nullptr;
-    QPushButton* Command1 = nullptr;
+    QToolButton* Command1 = nullptr;
     // The view's text as last read (the rows adopted from the reader).
     ControleDonnees* Data1 = nullptr;
 
