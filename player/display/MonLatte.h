@@ -12,9 +12,12 @@
 #include "IndicateurTiming.h"
 #include "HoteImage.h"
 #include "HoteQuitter.h"
+#include "HoteAide.h"
+#include "HotePage.h"
 #include "HoteSansImage.h"
 #include "HoteSortie.h"
 #include "HoteStagiaires.h"
+#include "HoteTexteInst.h"
 #include "LienConsole.h"
 #include "NavigationCours.h"
 #include "OuvertureCours.h"
@@ -31,11 +34,15 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QAbstractButton;
 class QTextEdit;
 class QTimer;
 
+class AideClavier;
 class Apercu;
+class RecherchePage;
+class SecondeVue;
+class TexteInstructeur;
 class BandeauLecteur;
 class DecodeurVues;
 class GestesSouris;
@@ -62,19 +69,23 @@ class OptionsFilm;
 // old), else the one chosen in the open dialog. Every way of ending goes
 // through Terminer.
 //
-// The display modules, the other windows, the timing indicator and the
-// announcement of a break see the window through their host interfaces
-// (HoteImage, HoteSansImage, HoteFenetres, HoteTiming, HoteAnnoncePause,
-// HoteStagiaires, HoteSortie, HoteQuitter), which it implements.
+// The display modules, the other windows, the timing indicator, the
+// announcement of a break, the page search and second view, the
+// instruction texts, the keyboard reminder and the settings dialog see the window through their
+// host interfaces (HoteImage, HoteSansImage, HoteFenetres, HoteTiming,
+// HoteAnnoncePause, HoteStagiaires, HoteSortie, HotePage, HoteTexteInst,
+// HoteAide, HoteQuitter), which it implements.
 class MonLatte : public QWidget,
-                 public HoteImage,
+                 public HotePage,
                  public HoteSansImage,
                  public HoteFenetres,
                  public HoteTiming,
                  public HoteAnnoncePause,
                  public HoteStagiaires,
                  public HoteSortie,
-                 public HoteQuitter {
+                 public HoteQuitter,
+                 public HoteTexteInst,
+                 public HoteAide {
     Q_OBJECT
 public:
     // `arguments`: the command line after the program's name.
@@ -116,7 +127,7 @@ public:
     // Entry i of the open course; empty outside the course.
     QString entree(int i) const { return m_navigation.entree(i); }
     // The open course and where it stands.
-    NavigationCours& navigation() { return m_navigation; }
+    NavigationCours& navigation() override { return m_navigation; }
     const NavigationCours& navigation() const { return m_navigation; }
     // The break hours and the breaks taken.
     Pauses& pauses() { return m_pauses; }
@@ -196,13 +207,18 @@ public:
     void EnregistrePositions() override;
     BandeauLecteur& bandeau() { return *m_bandeau; }
 
-    // ---- Pieces still to come: the keys and buttons that open them call
-    // these, which do nothing yet ----
+    // ---- Instruction texts (TexteInstructeur), page search
+    // (RecherchePage), second view (SecondeVue), keyboard reminder
+    // (AideClavier) ----
     void ChargeTexteInst();
     void RafraichitTexteInst();
     void ChercherPage();
     void DeuxiemeVue();
     void Help_Click();
+    TexteInstructeur& texteInstructeur() { return *m_texteInst; }
+    RecherchePage& recherchePage() { return *m_recherche; }
+    SecondeVue& secondeVue() { return *m_deuxieme; }
+    AideClavier& aideClavier() { return *m_aide; }
 
     // The player's other windows: loaded on demand, closed by Decharge.
     template <class Fenetre>
@@ -262,7 +278,7 @@ public:
     QLabel* Iweb = nullptr;
     QLabel* Ldeplace = nullptr;
     QTextEdit* TextInst = nullptr;
-    QPushButton* Command1 = nullptr;
+    QAbstractButton* Command1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     LecteurFilm* Film = nullptr;
     QLineEdit* Text2 = nullptr;
@@ -335,6 +351,19 @@ private:
     void definirStagiaires(bool allumes) override { StagiaireON = allumes; }
     QString pageAffichee() const override;
     void reafficher() override { Affichage(); }
+    // HotePage, HoteTexteInst, HoteAide.
+    void afficher() override { Affichage(); }
+    void afficherMenu(bool complet) override { AfficheMenu(complet); }
+    void annoncerSuivante() override { AnnonceSuivante(); }
+    void effacerAnnonce() override;
+    void retablirIcones() override { RetablitIcones(0); }
+    void compteurs(const QString& courant, const QString& total) override;
+    QLabel& page() override { return *Page; }
+    HoteFenetres& fenetres() override { return *this; }
+    void retenirPave(QWidget* pave) override { FenGotoPage = pave; }
+    RequeteTexte vueCourante() const override { return {Ata, entree(m_navigation.etap())}; }
+    void cacherBulle() override;
+    void cacherFilm() override;
 
     void construireControles();
     void placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur);
@@ -391,6 +420,12 @@ private:
     QLabel* Deuze = nullptr;
     QLabel* LabDeuze = nullptr;
     QTextEdit* Text1 = nullptr;
+    QLabel* Rond = nullptr;
+    // The pieces that own their controls on the window.
+    TexteInstructeur* m_texteInst = nullptr;
+    RecherchePage* m_recherche = nullptr;
+    SecondeVue* m_deuxieme = nullptr;
+    AideClavier* m_aide = nullptr;
     BandeauLecteur* m_bandeau = nullptr;
     GestesSouris* m_gestes = nullptr;
 };
