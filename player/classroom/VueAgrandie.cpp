@@ -124,7 +124,11 @@ void VueAgrandie::montrer(const QString& dossier, const QString& nom)
     fond.setColor(QPalette::Window, couleur);
     setPalette(fond);
     Frame1->setPalette(fond);
-    Label1->setPalette(QApplication::palette(Label1));
+    // The label keeps its own ground and ink on either ground.
+    QPalette etiquette = Label1->palette();
+    etiquette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    etiquette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
+    Label1->setPalette(etiquette);
 
     // The whole screen, the panel at its bottom right.
     const QSize ecran = Ecran::tailleTwips();

@@ -541,6 +541,9 @@ private slots:
         QCOMPARE(v->Image1->geometry(), attendu);
         QCOMPARE(v->palette().color(QPalette::Window), noir ? QColor(Qt::black) : QColor(Qt::white));
         QCOMPARE(v->Label1->text(), entree.toUpper());
+        // The name stays readable on the black ground.
+        const QImage etiquette = v->Label1->grab().toImage();
+        QVERIFY(etiquette.pixelColor(etiquette.width() / 2, 3) != QColor(Qt::black));
         QCOMPARE(v->Frame1->geometry().bottomRight(), QPoint(1200 - 1 - 1, 900 - 1 - 3));
         QVERIFY(v->Command9->hasFocus() || !QApplication::focusWindow());
         // The picture stretched to its frame: red on the left, blue on the right.
