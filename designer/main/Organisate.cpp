@@ -314,7 +314,7 @@ void Organisate::construire()
     m_command13 = bouton(QStringLiteral("Command13"), QStringLiteral("Imprim Déroulé"),
                          QStringLiteral("Imprimer le déroulé de ce cours"));
     m_cLivreDuMaitre = bouton(QStringLiteral("CLivreduMaitre"), QStringLiteral("Livre du maître"),
-                              QStringLiteral("Impression du livre du maitre"));
+                              QStringLiteral("Impression du livre du maître"));
     m_bCapture = bouton(QStringLiteral("BCapture"), QStringLiteral("Capture"),
                         QStringLiteral("Permet de capturer des vues sur écran et de les enregistrer au format BMP"));
     m_check1 = new QCheckBox(QStringLiteral("Info bulle"));
@@ -614,9 +614,8 @@ void Organisate::OuvreLigneCommande(const QString& ligne)
     m_editeur->setFichierSQD(fichier);
     LitDeroule();
     EffaceVue();
-    // The course sequence and the teacher's book cannot be printed yet:
-    // their buttons stay disabled.
-    for (QPushButton* b : {m_command16, m_bCapture})
+    // The course sequence cannot be printed yet: its button stays disabled.
+    for (QPushButton* b : {m_command16, m_cLivreDuMaitre, m_bCapture})
         b->setEnabled(true);
     m_file1->setCouleurTexte(magenta);
 }
@@ -709,9 +708,8 @@ void Organisate::cliqueFichier()
     m_editeur->setFichierSQD(fichier);
     LitDeroule();
     EffaceVue();
-    // The course sequence and the teacher's book cannot be printed yet:
-    // their buttons stay disabled.
-    for (QPushButton* b : {m_command16, m_bCapture})
+    // The course sequence cannot be printed yet: its button stays disabled.
+    for (QPushButton* b : {m_command16, m_cLivreDuMaitre, m_bCapture})
         b->setEnabled(true);
 }
 

@@ -5,6 +5,7 @@
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "Imprimante.h"
+#include "LDM.h"
 #include "Organisate.h"
 #include "VisioMain.h"
 
@@ -54,6 +55,10 @@ bool LanceImpression(Organisate* fenetre, const QString& bouton, const QIcon& ic
     }
     if (bouton == QStringLiteral("Command16")) {
         ouvre(fenetre, new Imprimante(contexte(fenetre).dossierVues), icone);
+        return true;
+    }
+    if (bouton == QStringLiteral("CLivreduMaitre")) {
+        ouvre(fenetre, new LDM(contexte(fenetre)), icone);
         return true;
     }
     return false;

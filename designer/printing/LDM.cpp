@@ -1,0 +1,237 @@
+#include "LDM.h"
+#include "BaseTexte.h"
+#include "ChargeurImage.h"
+#include "CheminWindows.h"
+#include "Deroule.h"
+#include "Dialogues.h"
+#include "LecteurRtf.h"
+#include "ListeFichiers.h"
+#include "LivreDuMaitre.h"
+#include "PageImprimee.h"
+#include "SerieImpression.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
+    : QWidget(parent)
+    , m_contexte(contexte)
+    , m_base(std::make_unique<BaseTexte>())
+{
+    setObjectName(QStringLiteral("LDM"));
+    setWindowTitle(QStringLiteral("Livre du maitre"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_serie = new SerieImpression(this);
+    // Read-only: the book writes nothing, not even a stamp.
+    if (!m_contexte.db.isEmpty())
+        m_base->ouvrir(m_contexte.db, BaseTexte::Acces::LectureSeule);
+
+    m_image1 = new QLabel(this);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setFrameShape(QFrame::Box);
+    m_image1->setScaledContents(true);
+    m_image1->setFixedSize(400, 280);
+    m_text1 = new QTextEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setReadOnly(true);
+    m_label1 = new QLabel(this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setFrameShape(QFrame::Box);
+    m_label1->setAlignment(Qt::AlignCenter);
+    QFont gras = m_label1->font();
+    gras.setPointSize(12);
+    gras.setBold(true);
+    m_label1->setFont(gras);
+
+    m_file1 = new ListeFichiers(this);
+    m_file1->setObjectName(QStringLiteral("File1"));
+    m_file1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_file1->setEnabled(false);
+    m_list1 = new QListWidget(this);
+    m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list1->setEnabled(false);
+    m_option1 = new QPushButton(QStringLiteral("Vues disponibles"), this);
+    m_option1->setObjectName(QStringLiteral("Option1"));
+    m_option2 = new QPushButton(QStringLiteral("Vues Séléctionnées"), this);
+    m_option2->setObjectName(QStringLiteral("Option2"));
+    auto* options = new QButtonGroup(this);
+    for (QPushButton* o : {m_option1, m_option2}) {
+        o->setCheckable(true);
+        options->addButton(o);
+    }
+    m_command3 = new QPushButton(QStringLiteral("Imprimer"), this);
+    m_command3->setObjectName(QStringLiteral("Command3"));
+    m_command3->setToolTip(QStringLiteral("Imprimer les vues + Annotations séléctionnées"));
+    m_command2 = new QPushButton(QStringLiteral("&Retour"), this);
+    m_command2->setObjectName(QStringLiteral("Command2"));
+    m_command4 = new QPushButton(QStringLiteral("&Stoppe l'impression"), this);
+    m_command4->setObjectName(QStringLiteral("Command4"));
+    m_command4->hide();
+    m_progression = new QProgressBar(this);
+    m_progression->setObjectName(QStringLiteral("Progression"));
+    m_progression->hide();
+
+    auto* grille = new QGridLayout(this);
+    auto* gauche = new QVBoxLayout;
+    gauche->addWidget(m_image1);
+    gauche->addWidget(m_text1, 1);
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(m_label1, 1);
+    bas->addWidget(m_command3);
+    bas->addWidget(m_command2);
+    gauche->addLayout(bas);
+    auto* suivi = new QHBoxLayout;
+    suivi->addWidget(m_progression, 1);
+    suivi->addWidget(m_command4);
+    gauche->addLayout(suivi);
+    grille->addLayout(gauche, 0, 0, 2, 1);
+    grille->addWidget(m_file1, 0, 1);
+    grille->addWidget(m_list1, 0, 2);
+    grille->addWidget(m_option1, 1, 1);
+    grille->addWidget(m_option2, 1, 2);
+
+    connect(m_option1, &QPushButton::clicked, this, [this] { choisirListe(true); });
+    connect(m_option2, &QPushButton::clicked, this, [this] { choisirListe(false); });
+    connect(m_file1, &QListWidget::itemClicked, this, &LDM::apercu);
+    connect(m_list1, &QListWidget::itemClicked, this, &LDM::apercu);
+    connect(m_command3, &QPushButton::clicked, this, &LDM::imprime);
+    connect(m_command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_command4, &QPushButton::clicked, m_serie, &SerieImpression::interrompre);
+    connect(m_serie, &SerieImpression::progression, m_progression, &QProgressBar::setValue);
+
+    m_file1->setChemin(m_contexte.dossierVues);
+    m_list1->addItems(m_contexte.entrees);
+    m_option2->setChecked(true);
+    choisirListe(false);
+}
+
+LDM::~LDM() = default;
+
+bool LDM::enCours() const
+{
+    return m_serie->enCours();
+}
+
+QListWidget* LDM::listeActive() const
+{
+    return m_option1->isChecked() ? static_cast<QListWidget*>(m_file1) : m_list1;
+}
+
+void LDM::choisirListe(bool disponibles)
+{
+    m_option1->setChecked(disponibles);
+    m_option2->setChecked(!disponibles);
+    m_file1->setEnabled(disponibles);
+    m_list1->setEnabled(!disponibles);
+    QListWidget* liste = listeActive();
+    if (liste->count() == 0)
+        return;
+    liste->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    apercu();
+}
+
+QString LDM::texteRtf(const QString& nom)
+{
+    const QString ata = AtaDuChemin(m_contexte.dossierVues);
+    if (ata.isEmpty() || !m_base->ouverte())
+        return QString();
+    const std::optional<LigneTexte> ligne = m_base->trouveTexte({ata, nom});
+    return ligne && ligne->texte ? *ligne->texte : QString();
+}
+
+void LDM::apercu()
+{
+    const QListWidgetItem* item = listeActive()->currentItem();
+    if (!item)
+        return;
+    const QString nom = item->text();
+    m_label1->setText(nom.toUpper());
+    const QSize place = m_image1->size();
+    const auto taille = [place](const QSize& naturelle) {
+        return QSize(std::min(naturelle.width(), place.width()), std::min(naturelle.height(), place.height()));
+    };
+    // A file that is no picture leaves the former picture in place.
+    const QImage image =
+        ChargeurImage::chargerALaTaille(CheminWindows::joindre(m_contexte.dossierVues, nom), taille).image;
+    if (!image.isNull())
+        m_image1->setPixmap(QPixmap::fromImage(image));
+    m_text1->clear();
+    const QString rtf = texteRtf(nom);
+    if (!rtf.isEmpty())
+        LecteurRtf::charger(m_text1->document(), rtf);
+}
+
+void LDM::imprime()
+{
+    if (m_serie->enCours())
+        return;
+    QListWidget* liste = listeActive();
+    QList<int> table;
+    for (int i = 0; i < liste->count() && table.size() < PagesMax; ++i)
+        if (liste->item(i)->isSelected())
+            table.append(i);
+    liste->clearSelection();
+    if (table.isEmpty()) {
+        Q_EMIT impressionFinie();
+        return;
+    }
+    m_command3->hide();
+    m_command2->hide();
+    m_command4->show();
+    m_progression->setRange(0, int(table.size()));
+    m_progression->setValue(0);
+    m_progression->show();
+
+    const SerieImpression::Fin fin = m_serie->executer(int(table.size()), [&](int n) {
+        const int ligne = table.at(n);
+        liste->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
+        apercu();
+        const QString nom = liste->item(ligne)->text();
+        // The page's own picture, never the one the preview kept from an
+        // entry before: an entry that is no picture gets a placeholder.
+        const QImage image = PageImprimee::image(CheminWindows::joindre(m_contexte.dossierVues, nom));
+        const QString texte = m_text1->toPlainText();
+        const Impression::Resultat r = SerieImpression::imprimerPage(
+            QStringLiteral("Livre du maitre"), QPageLayout::Portrait, [&](QPainter& peintre, QPrinter& imprimante) {
+                LivreDuMaitre::dessinerPage(peintre,
+                                            QRectF(QPointF(0, 0), imprimante.pageRect(QPrinter::DevicePixel).size()),
+                                            image, texte, nom);
+            });
+        liste->item(ligne)->setSelected(false);
+        return r;
+    });
+
+    m_command4->hide();
+    m_progression->hide();
+    m_command3->show();
+    m_command2->show();
+    if (fin == SerieImpression::Fin::PasDImprimante)
+        Dialogues::courant().message(this, QStringLiteral("Pas d'imprimante disponible"), QString(),
+                                     Dialogues::Icone::Exclamation);
+    Q_EMIT impressionFinie();
+}
+
+void LDM::closeEvent(QCloseEvent* evenement)
+{
+    // A run under way is stopped first; the window closes once it ends.
+    if (m_serie->enCours()) {
+        m_serie->interrompre();
+        evenement->ignore();
+        return;
+    }
+    m_base->fermer();
+    Q_EMIT ferme();
+    QWidget::closeEvent(evenement);
+}

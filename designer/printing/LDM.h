@@ -1,0 +1,66 @@
+#pragma once
+#include "ContexteConcepteur.h"
+
+#include <QWidget>
+#include <memory>
+
+class BaseTexte;
+class ListeFichiers;
+class QButtonGroup;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+class SerieImpression;
+
+// The teacher's book "Livre du maitre": the entries of the open course
+// ("Vues Séléctionnées", active at opening) or every file of its views
+// folder ("Vues disponibles"), the item last clicked previewed (picture,
+// name in capitals, instructor text from the designer's text database in
+// rich text), and "Imprimer", which prints the selected items of the active
+// list in list order, one portrait page (one print job) each
+// (LivreDuMaitre::dessinerPage). A run prints at most PagesMax items, shows
+// its progress and can be stopped. The text database is opened read-only:
+// the window writes nothing. ferme() is emitted when it closes; it deletes
+// itself then.
+class LDM : public QWidget {
+    Q_OBJECT
+public:
+    explicit LDM(const ContexteConcepteur& contexte, QWidget* parent = nullptr);
+    ~LDM() override;
+
+    static constexpr int PagesMax = 101;
+
+    // "Imprimer".
+    void imprime();
+    bool enCours() const;
+
+Q_SIGNALS:
+    void ferme();
+    void impressionFinie();
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    // The list the options make active, and its current item's name.
+    QListWidget* listeActive() const;
+    void choisirListe(bool disponibles);
+    void apercu();
+    // The instructor text of a view of the views folder, as RTF; empty when
+    // there is none.
+    QString texteRtf(const QString& nom);
+
+    ContexteConcepteur m_contexte;
+    std::unique_ptr<BaseTexte> m_base;
+    SerieImpression* m_serie = nullptr;
+    QLabel* m_image1 = nullptr;
+    QLabel* m_label1 = nullptr;
+    QTextEdit* m_text1 = nullptr;
+    ListeFichiers* m_file1 = nullptr;
+    QListWidget* m_list1 = nullptr;
+    QPushButton *m_option1 = nullptr, *m_option2 = nullptr;
+    QPushButton *m_command3 = nullptr, *m_command2 = nullptr, *m_command4 = nullptr;
+    QProgressBar* m_progression = nullptr;
+};

@@ -1,0 +1,41 @@
+#include "LivreDuMaitre.h"
+#include "PageImprimee.h"
+
+#include <QPainter>
+
+namespace LivreDuMaitre {
+
+void dessinerPage(QPainter& peintre, const QRectF& zone, const QImage& image, const QString& texte,
+                  const QString& nom)
+{
+    const PageImprimee page(zone);
+    peintre.save();
+    peintre.setClipRect(zone);
+    const QRectF place = page.rect(100, 0, 900, 400);
+    if (image.isNull())
+        PageImprimee::substitut(peintre, place);
+    else
+        peintre.drawImage(place, image);
+    peintre.setPen(Qt::black);
+    peintre.drawLine(page.point(50, 450), page.point(950, 450));
+
+    peintre.setBackgroundMode(Qt::OpaqueMode);
+    peintre.setBackground(Qt::white);
+    QFont police = peintre.font();
+    police.setBold(false);
+    police.setPointSizeF(8);
+    peintre.setFont(police);
+    QPointF ligne = page.point(0, 600);
+    const QStringList lignes = QString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    for (const QString& l : lignes) {
+        peintre.drawText(ligne + QPointF(0, peintre.fontMetrics().ascent()), l);
+        ligne.ry() += peintre.fontMetrics().height();
+    }
+    police.setBold(true);
+    police.setPointSizeF(18);
+    peintre.setFont(police);
+    peintre.drawText(page.point(840, 950) + QPointF(0, peintre.fontMetrics().ascent()), nom.toUpper());
+    peintre.restore();
+}
+
+}

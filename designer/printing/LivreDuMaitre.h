@@ -1,0 +1,17 @@
+#pragma once
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// The page of the teacher's book: the view's picture across the top
+// (stretched to 900 by 400 thousandths from (100, 0)), a rule at 450, the
+// instructor text as plain lines from (0, 600) in 8 points, never wrapped
+// (a line wider than the page is cut at its edge), and the view's name in
+// capitals at (840, 950) in 18 points bold, on an opaque background. A null
+// picture leaves a placeholder in its place.
+namespace LivreDuMaitre {
+void dessinerPage(QPainter& peintre, const QRectF& zone, const QImage& image, const QString& texte,
+                  const QString& nom);
+}

@@ -1,0 +1,178 @@
+// The teacher's book driven as an author would: the preview of an entry
+// (picture, name, instructor text), the pages printed into PDF files and
+// read back with poppler's tools, the folder's files as the other list, and
+// a base left exactly as it was.
+#include "ContexteConcepteur.h"
+#include "DialoguesScriptes.h"
+#include "EnvironnementTest.h"
+#include "FabriqueBaseTexte.h"
+#include "FichiersTest.h"
+#include "ImagesDEssai.h"
+#include "LDM.h"
+#include "ListeFichiers.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <memory>
+
+using namespace FichiersTest;
+
+namespace {
+QString texteDuPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", pdf, "-"});
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool portrait(const QString& pdf)
+{
+    QProcess info;
+    info.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+    if (!info.waitForFinished(30000))
+        return false;
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"))
+                       .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return m.hasMatch() && m.captured(1).toDouble() < m.captured(2).toDouble();
+}
+}
+
+class TstLivreMaitre : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> pdf;
+    ContexteConcepteur contexte;
+
+    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
+    QStringList fichiersPdf() const { return QDir(pdf->path()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+    static void cliquer(QListWidget* liste, int ligne, Qt::KeyboardModifiers touches = Qt::ControlModifier)
+    {
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, touches, liste->visualItemRect(liste->item(ligne)).center());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        dialogues().reinitialiser();
+        pdf = std::make_unique<QTemporaryDir>();
+        qputenv("TAVELINX_PRINT_DIR", QFile::encodeName(pdf->path()));
+        ImagesDEssai::ecrire(natifC("Cours/21/v2101"), QSize(160, 120), Qt::red, Qt::blue);
+        ImagesDEssai::ecrire(natifC("Cours/21/v2102"), QSize(120, 160), Qt::green, Qt::blue);
+        ecrireOctets(natifC("Cours/21/notice.txt"), "pas une image");
+        QVERIFY(FabriqueBaseTexte::creer(
+            natifC("Cours/TextSQD.mdb"),
+            {{"21",
+              {{"V2101", FabriqueBaseTexte::rtf("Ouvrir le capot\\par Contrôler l'huile")},
+               {"notice.txt", FabriqueBaseTexte::rtf("Lire la notice")}}}}));
+        contexte = ContexteConcepteur{};
+        contexte.dossierVues = QStringLiteral("C:\\Cours\\21");
+        contexte.entrees = QStringList{"v2101", "v2102", "Messieurs - Dames..."};
+        contexte.db = QStringLiteral("C:\\Cours\\TextSQD.mdb");
+    }
+    void cleanup()
+    {
+        qunsetenv("TAVELINX_PRINT_DIR");
+        QCOMPARE(dialogues().bilan(), QString());
+    }
+
+    // At opening the course's entries are the active list, the first one
+    // previewed with its name in capitals and its text.
+    void ouverture()
+    {
+        LDM f(contexte);
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QCOMPARE(f.windowTitle(), "Livre du maitre");
+        auto* list1 = controle<QListWidget>(&f, "List1");
+        auto* file1 = controle<ListeFichiers>(&f, "File1");
+        QVERIFY(list1->isEnabled());
+        QVERIFY(!file1->isEnabled());
+        QCOMPARE(list1->count(), 3);
+        QCOMPARE(controle<QLabel>(&f, "Label1")->text(), "V2101");
+        QCOMPARE(controle<QTextEdit>(&f, "Text1")->toPlainText(), "Ouvrir le capot\nContrôler l'huile");
+        QVERIFY(!controle<QLabel>(&f, "Image1")->pixmap().isNull());
+        // An entry without a row: no text, its own picture.
+        cliquer(list1, 1, Qt::NoModifier);
+        QCOMPARE(controle<QLabel>(&f, "Label1")->text(), "V2102");
+        QCOMPARE(controle<QTextEdit>(&f, "Text1")->toPlainText(), QString());
+    }
+
+    // The selected entries print in list order, one portrait page each,
+    // whatever the order they were chosen in; the selection is gone after.
+    void impressionDesEntrees()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QByteArray base = lireOctets(natifC("Cours/TextSQD.mdb"));
+        LDM f(contexte);
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        auto* list1 = controle<QListWidget>(&f, "List1");
+        list1->clearSelection();
+        cliquer(list1, 2);
+        cliquer(list1, 0);
+        QSignalSpy fin(&f, &LDM::impressionFinie);
+        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        QCOMPARE(fin.size(), 1);
+        const QStringList pages = fichiersPdf();
+        QCOMPARE(pages.size(), 2);
+        const QString premiere = texteDuPdf(pdf->filePath(pages[0]));
+        QVERIFY2(premiere.contains("Ouvrir le capot") && premiere.contains("Contrôler l'huile")
+                     && premiere.contains("V2101"),
+                 qPrintable(premiere));
+        QVERIFY(premiere.indexOf("Ouvrir le capot") < premiere.indexOf("V2101"));
+        const QString seconde = texteDuPdf(pdf->filePath(pages[1]));
+        // The name starts at 84 % of the width and is cut at the page's edge.
+        QVERIFY2(seconde.contains("MESSIEUR") && !seconde.contains("DAMES") && !seconde.contains("capot"),
+                 qPrintable(seconde));
+        for (const QString& p : pages)
+            QVERIFY(portrait(pdf->filePath(p)));
+        QVERIFY(list1->selectedItems().isEmpty());
+        QVERIFY(controle<QPushButton>(&f, "Command3")->isVisible());
+        QVERIFY(controle<QPushButton>(&f, "Command2")->isVisible());
+        QCOMPARE(controle<QLabel>(&f, "Label1")->text(), "MESSIEURS - DAMES...");
+        QCOMPARE(lireOctets(natifC("Cours/TextSQD.mdb")), base);
+    }
+
+    // "Vues disponibles": every file of the folder, a file that is no
+    // picture printed with its name and text; nothing chosen prints nothing.
+    void vuesDisponibles()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        LDM f(contexte);
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QTest::mouseClick(controle<QPushButton>(&f, "Option1"), Qt::LeftButton);
+        auto* file1 = controle<ListeFichiers>(&f, "File1");
+        QVERIFY(file1->isEnabled());
+        QVERIFY(!controle<QListWidget>(&f, "List1")->isEnabled());
+        QCOMPARE(file1->count(), 3);
+        file1->clearSelection();
+        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        QVERIFY(fichiersPdf().isEmpty());
+        const int notice = int(file1->row(file1->findItems("notice.txt", Qt::MatchExactly).value(0)));
+        QVERIFY(notice >= 0);
+        cliquer(file1, notice);
+        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        QCOMPARE(fichiersPdf().size(), 1);
+        const QString page = texteDuPdf(pdf->filePath(fichiersPdf().at(0)));
+        QVERIFY2(page.contains("NOTICE.T") && page.contains("Lire la notice"), qPrintable(page));
+        QTest::mouseClick(controle<QPushButton>(&f, "Option2"), Qt::LeftButton);
+        QCOMPARE(controle<QLabel>(&f, "Label1")->text(), "V2101");
+    }
+};
+
+TAVELINX_TEST_MAIN(TstLivreMaitre)
+#include "tst_livre_maitre.moc"
