@@ -588,6 +588,11 @@ Pause* MonLatte::Charge(QPointer<Pause>& fenetre)
     return charger(fenetre, [this] { return new Pause(*this, m_pauses); });
 }
 
+Apercu* MonLatte::Charge(QPointer<Apercu>& fenetre)
+{
+    return charger(fenetre, [this] { return new Apercu(*this, m_navigation); });
+}
+
 Quitter* MonLatte::Charge(QPointer<Quitter>& fenetre)
 {
     return charger(fenetre, [this] {
@@ -944,10 +949,7 @@ void MonLatte::Agit(ActionLecteur action)
         break;
     case A::Timing: ouvrirSuiviTiming(); break;
     case A::Stagiaires: BasculeStagiaires(); break;
-    case A::Apercu:
-        if (!FenApercu || !FenApercu->chargee())
-            Charge(FenApercu)->show();
-        break;
+    case A::Apercu: Charge(FenApercu); break;
     case A::FinDeplacement:
     case A::BandeauGauche:
     case A::BandeauDroite:

@@ -230,6 +230,7 @@ public:
     }
     // The windows that take more than the window's host interface.
     Pause* Charge(QPointer<Pause>& fenetre);
+    Apercu* Charge(QPointer<Apercu>& fenetre);
     Quitter* Charge(QPointer<Quitter>& fenetre);
     frmSplash* Charge(QPointer<frmSplash>& fenetre);
     Config* Charge(QPointer<Config>& fenetre);
