@@ -36,8 +36,10 @@ class QTextEdit;
 // picture). The rules live in EditeurDeroule, RenommageVue, BaseActive,
 // NouveauCours, RemiseCours and TransfertBase, the view's text in TexteVue
 // and EditeurTexte (toolbar BarreTexte, cleaning pass NettoyageBase), its
-// layouts and clock in DispositionEditeur and Pendule; this window shows
-// them and asks the author's questions.
+// layouts and clock in DispositionEditeur and Pendule, the rarely used
+// buttons in CadrePlus, the About frame in CadreAPropos, the full-screen
+// photo in GrandeImage; this window shows them and asks the author's
+// questions.
 class Organisate : public QMainWindow {
     Q_OBJECT
 public:
