@@ -64,6 +64,9 @@ void GrandeImage::afficher()
     m_itemP->clear();
     m_itemP->hide();
     const QSize ecran = Ecran::taillePixels();
+    // The whole screen, with or without a window manager to maximise it.
+    if (geometry() != QRect(QPoint(0, 0), ecran))
+        setGeometry(QRect(QPoint(0, 0), ecran));
     setWindowState(windowState() | Qt::WindowMaximized);
     const int generation = ++m_generation;
     const QString chemin = CheminImage;
@@ -111,6 +114,7 @@ void AfficheGrandeImage(const QString& chemin, QPushButton* bouton)
     // It goes with the main window.
     if (QWidget* principale = bouton ? bouton->window() : nullptr)
         QObject::connect(principale, &QObject::destroyed, fenetre, &QWidget::deleteLater);
+    fenetre->setGeometry(QRect(QPoint(0, 0), Ecran::taillePixels()));
     fenetre->showMaximized();
     fenetre->activateWindow();
 }

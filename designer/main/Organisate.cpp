@@ -394,8 +394,10 @@ void Organisate::construire()
     droite->setGeometry(Twips::versPixels(8640, 5250, 3500, 5800));
     auto* colDroite = new QVBoxLayout(droite);
     colDroite->setContentsMargins(0, 0, 0, 0);
-    m_command8 = bouton(QStringLiteral("Command8"), QStringLiteral("Photo"));
-    m_command9 = bouton(QStringLiteral("Command9"), QStringLiteral("Photo"));
+    m_command8 = bouton(QStringLiteral("Command8"), QStringLiteral("Photo"),
+                        QStringLiteral("Affiche cette photo dans ses dimensions optimales"));
+    m_command9 = bouton(QStringLiteral("Command9"), QStringLiteral("Photo"),
+                        QStringLiteral("Affiche cette photo dans ses dimensions optimales."));
     m_command8->hide();
     m_command9->hide();
     colDroite->addLayout(enLigne({m_command8, m_command9}));
