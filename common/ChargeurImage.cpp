@@ -1,5 +1,6 @@
 #include "ChargeurImage.h"
 #include "CarteLecteurs.h"
+#include "DecodeurJpeg.h"
 #include "RenduWmf.h"
 
 #include <QBuffer>
@@ -153,6 +154,17 @@ ChargeurImage::Chargement ChargeurImage::chargerALaTaille(const QString& chemin,
     if (octetsDecodage(lecteur.format(), brute, cibleLue) > octetsMax()) {
         signaler(erreur, QStringLiteral("Image trop grande : %1 x %2").arg(brute.width()).arg(brute.height()));
         return r;
+    }
+    // An upright JPEG shown smaller than it is decoded line by line into
+    // its target: the reduced picture is never held whole.
+    if (lecteur.format() == "jpeg" && lecteur.transformation() == QImageIOHandler::TransformationNone
+        && cible.width() <= brute.width() && cible.height() <= brute.height()) {
+        QImage image;
+        switch (DecodeurJpeg::decoder(natif, cible, &image, erreur)) {
+        case DecodeurJpeg::Issue::Decodee: r.image = std::move(image); return r;
+        case DecodeurJpeg::Issue::Echec: return r;
+        case DecodeurJpeg::Issue::NonPrise: break;
+        }
     }
     lecteur.setScaledSize(cibleLue);
     QImage image = lecteur.read();

@@ -22,6 +22,7 @@
 #include "PanneauTexte.h"
 #include "ProchaineVue.h"
 #include "QuestionSite.h"
+#include "CadreNote.h"
 #include "NotesServeur.h"
 #include "MAJ.h"
 #include "VerificationBase.h"
@@ -147,7 +148,7 @@ Instructeur::Instructeur(QWidget* parent)
     connect(imageSuivante, &ImageProchaineVue::image, this, &Instructeur::afficherImage3);
 
     construireControles();
-    notes = std::make_unique<NotesServeur>([this] { return CompteServeurConsole::lire(sAppNom, this); }, this);
+    construireNotes();
     verification = std::make_unique<VerificationBase>(this);
     panneau = new PanneauTexte(Text1, this);
     construireMenus();
@@ -165,6 +166,41 @@ Instructeur::~Instructeur()
     m_sablierTexte.reset();
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
+}
+
+void Instructeur::construireNotes()
+{
+    CadreNote::Hote hote;
+    hote.codeProprietaire = [this] { return Data1->CodeProprietaire(); };
+    hote.ata = [this] { return suivi->position().ata; };
+    hote.page = [this] { return LabNumPage->text(); };
+    hote.nomUtilisateur = [this] {
+        return Utilisateur >= 1 && Utilisateur <= 10 && Util[Utilisateur] ? Util[Utilisateur]->text() : QString();
+    };
+    hote.site = [this](QString& site) {
+        if (sSite.isEmpty() && !m_questionSite.demanderSite(this, sAppNom, sSite, [this] { return m_dechargee; }))
+            return false;
+        site = sSite;
+        return true;
+    };
+    hote.arreterSuivi = [this] {
+        suivi->minuterie()->stop();
+        modeManuel->minuterie()->stop();
+    };
+    hote.reprendreSuivi = [this] {
+        modeManuel->minuterie()->stop();
+        suivi->minuterie()->start();
+    };
+    hote.retourTexte = [this] { Text1_Click(); };
+    hote.montrerNotes = [this](const QString& texte) {
+        Text1->setPlainText(texte);
+        m_dispo.text1.moveLeft(Marge + 120);
+        placer(Text1, m_dispo.text1);
+        TMarge->show();
+    };
+    notes = std::make_unique<CadreNote>(
+        CadreNote::Controles{Frame3, Image3, Text4, Command4, Text1}, std::move(hote),
+        std::make_unique<NotesServeur>([this] { return CompteServeurConsole::lire(sAppNom, this); }, this), this);
 }
 
 // ---------------------------------------------------------------- controls
@@ -1373,84 +1409,22 @@ void Instructeur::AfficherSuivi()
 
 void Instructeur::MnoteInser_Click()
 {
-    Text1->clear();
-    Frame3->show();
-    Frame3->setTitle(QStringLiteral("Prendre une note"));
-    Text4->clear();
-    Text4->show();
-    Image3->hide();
-    Command4->show();
-    Text4->setFocus(Qt::OtherFocusReason);
+    notes->inserer();
 }
 
 void Instructeur::EnvoyerNote()
 {
-    if (Text4->toPlainText().isEmpty() || Command4->isHidden()) {
-        fermerNote();
-        return;
-    }
-    const QString enregistrement = NotesServeur::enregistrement(Horloge::maintenant(), suivi->position().ata,
-                                                                LabNumPage->text(), Text4->toPlainText());
-    const bool parti = notes->envoyer(
-        Data1->CodeProprietaire(), enregistrement, [this](const QString& etape) { Frame3->setTitle(etape); },
-        [this](bool fait) {
-            if (fait)
-                fermerNote();
-        });
-    if (!parti)
-        Dialogues::courant().bip();
-}
-
-void Instructeur::fermerNote()
-{
-    Text4->clear();
-    Text4->hide();
-    Image3->show();
-    Frame3->setTitle(QStringLiteral("Prochaine vue"));
-    Command4->hide();
-    Text1->setFocus(Qt::OtherFocusReason);
-    Text1_Click();
+    notes->envoyer();
 }
 
 void Instructeur::MnotesEffac_Click()
 {
-    if (notes->occupe()) {
-        Dialogues::courant().bip();
-        return;
-    }
-    const QString nom = Utilisateur >= 1 && Utilisateur <= 10 && Util[Utilisateur] ? Util[Utilisateur]->text() : QString();
-    if (Dialogues::courant().message(this,
-                                     QStringLiteral("Etes-vous sûr de vouloir purger toutes les notes de ") + nom
-                                         + QStringLiteral(" ???"),
-                                     QStringLiteral("Attention"), Dialogues::Icone::Question,
-                                     Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non)
-        != Dialogues::Reponse::Oui)
-        return;
-    notes->effacer(
-        Data1->CodeProprietaire(), Horloge::aujourdhui(), [this](const QString& ligne) { Text1->setPlainText(ligne); },
-        [this] {
-            modeManuel->minuterie()->stop();
-            suivi->minuterie()->start();
-        });
+    notes->effacer();
 }
 
 void Instructeur::MnotesVoir_Click()
 {
-    if (notes->occupe()) {
-        Dialogues::courant().bip();
-        return;
-    }
-    suivi->minuterie()->stop();
-    modeManuel->minuterie()->stop();
-    Text1->clear();
-    if (sSite.isEmpty() && !m_questionSite.demanderSite(this, sAppNom, sSite, [this] { return m_dechargee; }))
-        return;
-    notes->voir(sSite, Data1->CodeProprietaire(), [this](const QString& texte) {
-        Text1->setPlainText(texte);
-        m_dispo.text1.moveLeft(Marge + 120);
-        placer(Text1, m_dispo.text1);
-        TMarge->show();
-    }, {});
+    notes->voir();
 }
 
 void Instructeur::VerifierBase()

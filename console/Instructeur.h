@@ -12,7 +12,7 @@
 class BarreEtapes;
 class ImageProchaineVue;
 class ModeManuel;
-class NotesServeur;
+class CadreNote;
 class VerificationBase;
 class ControleDonnees;
 class PanneauDiagnostic;
@@ -202,8 +202,9 @@ public:
     ImageProchaineVue* imageSuivante = nullptr;
     // The view's instructor text, read off the window's thread.
     RechercheTexte* texteVue = nullptr;
-    // The notes on the course server (its exchanges run off the window).
-    std::unique_ptr<NotesServeur> notes;
+    // The notes pad and the notes on the course server (its exchanges run
+    // off the window).
+    std::unique_ptr<CadreNote> notes;
     // The check of the database against the server's copy.
     std::unique_ptr<VerificationBase> verification;
 
@@ -327,9 +328,8 @@ private:
     void chargerTexteVue(bool diagnostics);
     // The next view's picture, with the web mark when it came from the site.
     void afficherImage3(const QImage& image, bool web);
-    // The end of note taking: the next view's picture back, the follow-up
-    // restarted as a click in the instructor text does.
-    void fermerNote();
+    // The notes pad over the next-view frame, bound to this window.
+    void construireNotes();
 
     int m_compteurIcones = 0;
     // Each handler that shows a view refuses to run again inside itself

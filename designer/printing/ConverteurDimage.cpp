@@ -512,23 +512,40 @@ void ConverteurDimage::enregistre()
             titreEnregistrement, Dialogues::Icone::Exclamation);
         return;
     }
-    QFile garde(fichierTemporaire());
-    if (fichierTemporaire().isEmpty() || !garde.open(QIODevice::ReadOnly)) {
+    const QString garde = fichierTemporaire();
+    struct Ecriture {
+        CopieFichier::Resultat r = CopieFichier::Resultat::Echec;
+        QString erreur;
+        bool gardeLue = true;
+    };
+    // The kept picture is read and the view written (through a temporary
+    // file) off the window's thread: a slow or full disk never freezes it.
+    const QString cible = CheminWindows::dansLeDossier(versNatif(m_dir1->chemin()), nom);
+    auto travail = [garde, cible] {
+        Ecriture e;
+        QFile f(garde);
+        if (garde.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+            e.gardeLue = false;
+            return e;
+        }
+        const QByteArray octets = f.readAll();
+        f.close();
+        if (!cible.isEmpty())
+            e.r = CopieFichier::ecrire(octets, cible, &e.erreur);
+        return e;
+    };
+    horsFenetre<Ecriture>(travail, [this, nom](const Ecriture& e) { montreEnregistrement(nom, e.r, e.erreur, e.gardeLue); });
+}
+
+void ConverteurDimage::montreEnregistrement(const QString& nom, CopieFichier::Resultat r, const QString& erreur,
+                                            bool gardeLue)
+{
+    if (!gardeLue) {
         Dialogues::courant().message(this,
                                      QStringLiteral("Aucune image n'est gardée : cadrez-la puis cliquez sur "
                                                     "« Garde »."),
                                      titreEnregistrement, Dialogues::Icone::Exclamation);
         return;
-    }
-    const QByteArray octets = garde.readAll();
-    garde.close();
-    QString erreur;
-    CopieFichier::Resultat r = CopieFichier::Resultat::Echec;
-    {
-        Sablier sablier;
-        const QString cible = CheminWindows::dansLeDossier(versNatif(m_dir1->chemin()), nom);
-        if (!cible.isEmpty())
-            r = CopieFichier::ecrire(octets, cible, &erreur);
     }
     if (r != CopieFichier::Resultat::Copie) {
         Dialogues::courant().message(this, messageEcriture(r, nom, erreur), titreEnregistrement,
@@ -536,10 +553,6 @@ void ConverteurDimage::enregistre()
         return;
     }
     m_file1->rafraichir();
-    const QPointer<ConverteurDimage> moi(this);
-    QCoreApplication::processEvents();
-    if (!moi)
-        return;
     // The name typed is cleared once the saved view shows.
     for (int i = 0; i < m_file1->count(); ++i)
         if (m_file1->item(i)->text() == nom) {

@@ -91,6 +91,8 @@ private:
     bool chargeFichier(bool viderNom);
     void montreFichier(const QString& nom, const QString& chemin, const QImage& image);
     void redimensionne();
+    // The end of "Enregistre": the error told, or the saved view shown.
+    void montreEnregistrement(const QString& nom, CopieFichier::Resultat r, const QString& erreur, bool gardeLue);
     void montreAjustement(const QString& nom, CopieFichier::Resultat r, const QString& erreur, const QImage& relue);
     void lancePaint();
     void ouvreAvecLogiciel();

@@ -2,37 +2,15 @@
 #include "CopieFichier.h"
 #include "LocaleSysteme.h"
 
+#include "ErreurJpeg.h"
+
 #include <cmath>
-#include <csetjmp>
-#include <cstdio>
 #include <limits>
 #include <memory>
-
-// jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
 
 namespace {
 
 constexpr int coteMax = 65500;
-
-// The encoder's errors end in a jump back to the call, with the message
-// number and its text kept; its warnings are not shown anywhere.
-struct ErreurJpeg {
-    jpeg_error_mgr pub;
-    std::jmp_buf saut;
-    int code;
-    char texte[JMSG_LENGTH_MAX];
-};
-
-extern "C" void sortieErreur(j_common_ptr cinfo)
-{
-    auto* e = reinterpret_cast<ErreurJpeg*>(cinfo->err);
-    e->code = cinfo->err->msg_code;
-    (*cinfo->err->format_message)(cinfo, e->texte);
-    std::longjmp(e->saut, 1);
-}
-
-extern "C" void messageMuet(j_common_ptr) {}
 
 // The compressed bytes go to a QByteArray, a block at a time.
 struct DestinationOctets {
@@ -69,11 +47,7 @@ int compresser(const unsigned char* pixels, int largeur, int hauteur, long pas, 
                DestinationOctets* destination, ErreurJpeg* erreur)
 {
     jpeg_compress_struct cinfo;
-    cinfo.err = jpeg_std_error(&erreur->pub);
-    erreur->pub.error_exit = sortieErreur;
-    erreur->pub.output_message = messageMuet;
-    erreur->code = 0;
-    erreur->texte[0] = '\0';
+    cinfo.err = erreur->installer();
     if (setjmp(erreur->saut)) {
         jpeg_destroy_compress(&cinfo);
         return erreur->code != 0 ? erreur->code : -1;

@@ -258,6 +258,15 @@ void DecodeurVues::anticiper(const QList<Demande>& demandes)
         else
             m_enCours.insert(c, lancer(natif, d, priorite, true));
     }
+    // Kept pictures that no move can reach now are let go: what is kept and
+    // what is being decoded stay within the pictures wanted, so the frames
+    // arriving never pile up on top of a full store.
+    if (m_anticipation) {
+        const QList<QString> gardees = m_gardees.keys();
+        for (const QString& c : gardees)
+            if (!voulues.contains(c))
+                m_gardees.remove(c);
+    }
     // What is no longer wanted stops; a decoding not started yet ends at once.
     for (auto i = m_enCours.begin(); i != m_enCours.end(); ++i) {
         if (!voulues.contains(i.key()))

@@ -23,10 +23,12 @@
 // for a picture decoded or under way waits for that decoding only; the
 // wait turns the event loop, and stops at once when the caller gives up
 // (a later move, the player ending). What is kept is costed in bytes and
-// bounded by a handful of screen-size frames (imagesGardees). Decodings
-// asked ahead and no longer wanted are dropped before they start; every
-// decoding still running is told to stop when the decoder goes. Used from
-// the interface thread only.
+// bounded by a handful of screen-size frames (imagesGardees); each call of
+// anticiper lets go of the kept pictures it does not ask for, so kept and
+// coming pictures together stay within those asked. Decodings asked ahead
+// and no longer wanted are dropped before they start; every decoding still
+// running is told to stop when the decoder goes. Used from the interface
+// thread only.
 class DecodeurVues {
 public:
     enum class Mise { Etiree, Photo };
@@ -62,8 +64,9 @@ public:
     // The same, waiting without turning the event loop (tools and tests).
     Image image(const Demande& demande);
     // Starts decoding these pictures in the background, in this order;
-    // decodings not started that are not asked for again are dropped.
-    // Missing files are passed over.
+    // decodings not started that are not asked for again are dropped, and
+    // kept pictures not asked for are let go (look-ahead on). Missing files
+    // are passed over.
     void anticiper(const QList<Demande>& demandes);
     // True when the picture is decoded and kept (decodings finished in the
     // background are taken in first).

@@ -243,6 +243,65 @@ private Q_SLOTS:
         QCOMPARE(haute.image.size(), QSize(naturelle.width() * 500 / naturelle.height(), 500));
     }
 
+    // A JPEG shown smaller than it is comes out of the decoder as Qt's own
+    // reader and smooth scaling would make it: same place, same colours,
+    // whatever the ratio, in colour or in grey, whole or cut short.
+    void jpegReduitCommeQt_data()
+    {
+        QTest::addColumn<QSize>("naturelle");
+        QTest::addColumn<QSize>("cible");
+        QTest::addColumn<bool>("gris");
+        QTest::newRow("12 MP à l'écran") << QSize(4000, 3000) << QSize(1920, 1200) << false;
+        QTest::newRow("même taille") << QSize(1024, 768) << QSize(1024, 768) << false;
+        QTest::newRow("impair, un tiers") << QSize(901, 601) << QSize(300, 200) << false;
+        QTest::newRow("étirée en largeur") << QSize(800, 600) << QSize(790, 120) << false;
+        QTest::newRow("une ligne") << QSize(640, 480) << QSize(64, 1) << false;
+        QTest::newRow("gris") << QSize(1600, 1200) << QSize(700, 500) << true;
+    }
+    void jpegReduitCommeQt()
+    {
+        QFETCH(QSize, naturelle);
+        QFETCH(QSize, cible);
+        QFETCH(bool, gris);
+        QImage source(naturelle, QImage::Format_RGB32);
+        for (int y = 0; y < naturelle.height(); ++y) {
+            auto* l = reinterpret_cast<QRgb*>(source.scanLine(y));
+            for (int x = 0; x < naturelle.width(); ++x)
+                l[x] = qRgb(x * 255 / naturelle.width(), y * 255 / naturelle.height(), ((x / 40 + y / 40) % 2) * 200);
+        }
+        if (gris)
+            source = source.convertToFormat(QImage::Format_Grayscale8);
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        QVERIFY(source.save(&b, "JPG", 95));
+        ecrireOctets("Tavelinx/21/V0101", b.data());
+        QString erreur;
+        const QImage image = ChargeurImage::chargerALaTaille("C:\\Tavelinx\\21\\V0101",
+                                                             [&](const QSize&) { return cible; }, &erreur)
+                                 .image;
+        QVERIFY2(!image.isNull(), qPrintable(erreur));
+        QCOMPARE(image.size(), cible);
+        const QImage reference = QImage::fromData(b.data())
+                                     .convertToFormat(QImage::Format_RGB32)
+                                     .scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double ecart = 0;
+        for (int y = 0; y < cible.height(); ++y)
+            for (int x = 0; x < cible.width(); ++x) {
+                const QRgb a = image.pixel(x, y), r = reference.pixel(x, y);
+                ecart += std::abs(qRed(a) - qRed(r)) + std::abs(qGreen(a) - qGreen(r)) + std::abs(qBlue(a) - qBlue(r));
+            }
+        ecart /= 3.0 * cible.width() * cible.height();
+        QVERIFY2(ecart < 4.0, qPrintable(QString::number(ecart)));
+
+        // Cut short: the lines that are there, the size asked, no crash.
+        ecrireOctets("Tavelinx/21/V0102", b.data().left(b.data().size() / 2));
+        const QImage coupee = ChargeurImage::chargerALaTaille("C:\\Tavelinx\\21\\V0102",
+                                                              [&](const QSize&) { return cible; })
+                                  .image;
+        if (!coupee.isNull())
+            QCOMPARE(coupee.size(), cible);
+    }
+
     void aLaTailleRedressee()
     {
         // A JPEG stored on its side, with the orientation that puts it upright.

@@ -7,6 +7,7 @@
 #include "ConnexionFTP.h"
 #include "EtatFTP.h"
 #include "Horloge.h"
+#include "CadreNote.h"
 #include "NotesServeur.h"
 #include "Secrets.h"
 #include "ServeurBoucle.h"

@@ -282,6 +282,7 @@ private Q_SLOTS:
         {
             LimiteTailleFichier limite(100000);
             clic("Command2");
+            QVERIFY(finie());
         }
         QCOMPARE(lireOctets(natifC(vues + "Vue12.bmp")), QByteArray("ancienne vue"));
         QCOMPARE(entrees(natifC(vues)), QStringList{"Vue12.bmp"});

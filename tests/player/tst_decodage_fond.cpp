@@ -252,6 +252,34 @@ private Q_SLOTS:
         QVERIFY(d.nombreGardees() <= DecodeurVues::imagesGardees);
         QVERIFY(d.nombreGardees() >= DecodeurVues::imagesGardees / 2);
     }
+
+    // A move lets go of the pictures it can no longer reach, so the frames
+    // decoded ahead never come on top of a full store; with the look-ahead
+    // off, what is kept stays.
+    void lesImagesHorsDePorteeSontLachees_data()
+    {
+        QTest::addColumn<bool>("anticipation");
+        QTest::newRow("anticipation") << true;
+        QTest::newRow("sans anticipation") << false;
+    }
+    void lesImagesHorsDePorteeSontLachees()
+    {
+        QFETCH(bool, anticipation);
+        coursDeVues(6);
+        DecodeurVues d(QSize(1024, 768));
+        d.definirAnticipation(anticipation);
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(!d.image(demande(QStringLiteral("V%1").arg(i))).image.isNull());
+        QCOMPARE(d.nombreGardees(), 5);
+        d.anticiper({demande("V4"), demande("V5"), demande("V6")});
+        d.attendreAnticipations();
+        QCOMPARE(d.pret(demande("V1")), !anticipation);
+        QCOMPARE(d.pret(demande("V3")), !anticipation);
+        QVERIFY(d.pret(demande("V4")));
+        QVERIFY(d.pret(demande("V5")));
+        QCOMPARE(d.pret(demande("V6")), anticipation);
+        QCOMPARE(d.nombreGardees(), anticipation ? 3 : 5);
+    }
 };
 
 TAVELINX_TEST_MAIN(TstDecodageFond)

@@ -201,6 +201,36 @@ private Q_SLOTS:
         quitter(lecteur);
         QTRY_COMPARE_WITH_TIMEOUT(consoleExemple(), QStringLiteral("texte 0, image 0"), 60000);
     }
+    // The sample tool writes a classroom only into a folder that exists:
+    // an option or a wrong folder gets the usage and nothing written.
+    void lOutilDExempleRefuseCeQuiNEstPasUnDossier_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("usageSurSortie");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << true;
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << true;
+        QTest::newRow("option inconnue") << QStringList{"--version"} << 2 << false;
+        QTest::newRow("dossier absent") << QStringList{"/nulle/part"} << 2 << false;
+        QTest::newRow("aucun argument") << QStringList{} << 2 << false;
+        QTest::newRow("deux arguments") << QStringList{TAVELINX_BIN_DIR, TAVELINX_BIN_DIR} << 2 << false;
+    }
+    void lOutilDExempleRefuseCeQuiNEstPasUnDossier()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(bool, usageSurSortie);
+        EnvironnementTest::nouveau();
+        QProcess outil;
+        outil.setWorkingDirectory(EnvironnementTest::racineC());
+        outil.start(TAVELINX_BIN_DIR "/tavelinx-echantillon", arguments);
+        QVERIFY(outil.waitForFinished(60000));
+        QCOMPARE(outil.exitCode(), code);
+        const QByteArray usage = usageSurSortie ? outil.readAllStandardOutput() : outil.readAllStandardError();
+        QVERIFY2(usage.startsWith("usage: tavelinx-echantillon"), usage.constData());
+        QVERIFY(!QFileInfo::exists(EnvironnementTest::racineC() + "/Tavelinx"));
+        QVERIFY(QDir(EnvironnementTest::racineC()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
 };
 
 TAVELINX_TEST_MAIN(TstClasse)

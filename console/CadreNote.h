@@ -1,0 +1,66 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class NotesServeur;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+class QWidget;
+
+// The console's notes: the next-view frame turned into a note pad ("Prendre
+// une note"), the note sent to the trainer's notes file on the course server,
+// the server's notes shown in the instructor text, and the notes erased.
+// The frame's controls stay the window's; this class only drives them, and
+// asks the window through `Hote` for what it knows (owner code, position,
+// site). Every server exchange runs on the server worker: a second action
+// while one runs beeps and does nothing.
+class CadreNote : public QObject {
+    Q_OBJECT
+public:
+    struct Controles {
+        QGroupBox* cadre = nullptr;     // the next-view frame
+        QLabel* image = nullptr;        // the next view's picture in it
+        QPlainTextEdit* note = nullptr; // the note pad
+        QPushButton* envoi = nullptr;   // sends the note
+        QTextEdit* texte = nullptr;     // the instructor text
+    };
+    struct Hote {
+        std::function<QString()> codeProprietaire; // the open database's owner code
+        std::function<QString()> ata;              // the current position's chapter
+        std::function<QString()> page;             // the current page box
+        std::function<QString()> nomUtilisateur;   // the current user's name
+        // The web site; false when there is none and the trainer gave none.
+        std::function<bool(QString& site)> site;
+        std::function<void()> arreterSuivi;   // both follow-up timers stopped
+        std::function<void()> reprendreSuivi; // manual timer stopped, follow-up restarted
+        std::function<void()> retourTexte;    // the instructor text back after the pad
+        std::function<void(const QString&)> montrerNotes; // the notes in the instructor text
+    };
+
+    CadreNote(Controles controles, Hote hote, std::unique_ptr<NotesServeur> notes, QWidget* fenetre);
+    ~CadreNote() override;
+
+    // "Insérer une note (N)": the frame becomes an empty pad with the focus.
+    void inserer();
+    // Sends the pad's note (Esc or the button); an empty pad just closes.
+    void envoyer();
+    // The pad closed: the next view's picture back, focus to the text.
+    void fermer();
+    // "Voir les notes" and "Effacer les notes" (after the question).
+    void voir();
+    void effacer();
+
+    bool occupe() const;
+
+private:
+    Controles m_c;
+    Hote m_hote;
+    std::unique_ptr<NotesServeur> m_notes;
+    QPointer<QWidget> m_fenetre;
+};
