@@ -39,8 +39,10 @@ class QTextEdit;
 // NouveauCours, RemiseCours and TransfertBase, the view's text in TexteVue
 // and EditeurTexte (toolbar BarreTexte, cleaning pass NettoyageBase), its
 // layouts and clock in DispositionEditeur and Pendule, the course test in
-// TesteDeroule, the buttons under the line box in OutilsLigne; this window
-// shows them and asks the author's questions.
+// TesteDeroule, the buttons under the line box in OutilsLigne, the rarely
+// used buttons in CadrePlus, the About frame in CadreAPropos, the
+// full-screen photo in GrandeImage; this window shows them and asks the
+// author's questions.
 class Organisate : public QMainWindow {
     Q_OBJECT
 public:
