@@ -417,7 +417,7 @@ private Q_SLOTS:
         QTest::newRow("ORMO") << "Ormo" << "ORMO Récuperator !!!" << "";
         QTest::newRow("aperçu") << "Command15" << "Apercu" << "Command1";
         QTest::newRow("impression des vues") << "Command16" << "Impression" << "";
-        QTest::newRow("livre du maître") << "CLivreduMaitre" << "Livre du maitre" << "Command1";
+        QTest::newRow("livre du maître") << "CLivreduMaitre" << "Livre du maitre" << "Command2";
         QTest::newRow("mise à jour") << "Maj" << "Mise à Jour" << "";
     }
     void lanceurs()
