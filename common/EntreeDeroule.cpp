@@ -2,20 +2,36 @@
 #include "CheminWindows.h"
 
 namespace {
-bool commencePar(const QString& entree, QLatin1StringView motCle)
+bool commencePar(const QString& entree, QLatin1StringView motCle, Qt::CaseSensitivity casse)
 {
-    return entree.left(motCle.size()).toUpper() == motCle;
+    const QString debut = entree.left(motCle.size());
+    return (casse == Qt::CaseInsensitive ? debut.toUpper() : debut) == motCle;
 }
 }
 
 namespace EntreeDeroule {
 
-bool estPhoto(const QString& e) { return !e.isEmpty() && e[0].toUpper() == u'P'; }
+bool estPhoto(const QString& e, Qt::CaseSensitivity casse)
+{
+    return commencePar(e, QLatin1StringView("P"), casse);
+}
 bool estProgramme(const QString& e) { return e.size() >= 2 && e[1] == u':'; }
-bool estRenvoi(const QString& e) { return commencePar(e, QLatin1StringView("OUVRIR")); }
-bool estExercice(const QString& e) { return commencePar(e, QLatin1StringView("SPCBT")); }
-bool estMessage(const QString& e) { return commencePar(e, QLatin1StringView("MESSAGE")); }
-bool estFilm(const QString& e) { return commencePar(e, QLatin1StringView("FILM")); }
+bool estRenvoi(const QString& e, Qt::CaseSensitivity casse)
+{
+    return commencePar(e, QLatin1StringView("OUVRIR"), casse);
+}
+bool estExercice(const QString& e, Qt::CaseSensitivity casse)
+{
+    return commencePar(e, QLatin1StringView("SPCBT"), casse);
+}
+bool estMessage(const QString& e, Qt::CaseSensitivity casse)
+{
+    return commencePar(e, QLatin1StringView("MESSAGE"), casse);
+}
+bool estFilm(const QString& e, Qt::CaseSensitivity casse)
+{
+    return commencePar(e, QLatin1StringView("FILM"), casse);
+}
 
 GenreEntree genre(const QString& e, const QString& dossierVues, const Existe& existe)
 {
@@ -37,6 +53,22 @@ GenreEntree genre(const QString& e, const QString& dossierVues, const Existe& ex
     if (estFilm(e))
         return GenreEntree::EntreeFilm;
     return estPhoto(e) ? GenreEntree::EntreePhoto : GenreEntree::EntreeVue;
+}
+
+GenreEntree genreEcrit(const QString& e)
+{
+    constexpr Qt::CaseSensitivity exacte = Qt::CaseSensitive;
+    if (estExercice(e, exacte))
+        return GenreEntree::EntreeExercice;
+    if (estMessage(e, exacte))
+        return GenreEntree::EntreeMessage;
+    if (estRenvoi(e, exacte))
+        return GenreEntree::EntreeRenvoi;
+    if (e.contains(u'.'))
+        return estFilm(e, exacte) ? GenreEntree::EntreeFilm : GenreEntree::EntreeDocument;
+    if (estProgramme(e))
+        return GenreEntree::EntreeProgramme;
+    return estPhoto(e, exacte) ? GenreEntree::EntreePhoto : GenreEntree::EntreeVue;
 }
 
 QString cheminDocument(const QString& e, const QString& dossierVues, const Existe& existe)

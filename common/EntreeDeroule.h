@@ -18,16 +18,26 @@ using Existe = std::function<bool(const QString&)>;
 // keywords OUVRIR, SPCBT, MESSAGE and FILM, in any case; then a photo (first
 // letter P) or a view.
 GenreEntree genre(const QString& entree, const QString& dossierVues, const Existe& existe);
+// The kind of a line as the designer's course test reads it, before it looks
+// at any file, from the same tests taken in its own order and with its
+// keywords in capitals as written: SPCBT (exercise), MESSAGE, OUVRIR (next
+// course); then a line holding "." is a film when it begins with FILM, else
+// a document (which the test may find to be a program); then a second
+// character ":" makes a program, a first letter P a photo, anything else a
+// view.
+GenreEntree genreEcrit(const QString& entree);
 // Where a document entry lies: as written when it exists so, else in the
 // views folder. Only meaningful when genre() said EntreeDocument.
 QString cheminDocument(const QString& entree, const QString& dossierVues, const Existe& existe);
 
-bool estPhoto(const QString& entree);
+// The single tests behind both orders. The player takes the keywords and
+// the photo's P in any case; the course test takes them as written.
+bool estPhoto(const QString& entree, Qt::CaseSensitivity casse = Qt::CaseInsensitive);
 bool estProgramme(const QString& entree);
-bool estRenvoi(const QString& entree);
-bool estExercice(const QString& entree);
-bool estMessage(const QString& entree);
-bool estFilm(const QString& entree);
+bool estRenvoi(const QString& entree, Qt::CaseSensitivity casse = Qt::CaseInsensitive);
+bool estExercice(const QString& entree, Qt::CaseSensitivity casse = Qt::CaseInsensitive);
+bool estMessage(const QString& entree, Qt::CaseSensitivity casse = Qt::CaseInsensitive);
+bool estFilm(const QString& entree, Qt::CaseSensitivity casse = Qt::CaseInsensitive);
 
 // The next course of an "OUVRIR" line: characters 8 onward, cut to `longueurMax`
 // when it is not negative.

@@ -62,15 +62,18 @@ void ListeFichiers::rafraichir()
     clear();
     if (m_chemin.isEmpty())
         return;
-    const QString natif = versNatif(m_chemin);
-    const QStringList filtres = MotifFichier::filtres(m_motif);
-    if (natif.isEmpty() || filtres.isEmpty())
-        return;
-    const QStringList noms =
-        QDir(natif).entryList(filtres, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    addItems(noms);
+    addItems(noms(m_chemin, m_motif));
     if (!garde.isEmpty())
         choisir(garde);
+}
+
+QStringList ListeFichiers::noms(const QString& chemin, const QString& motif)
+{
+    const QString natif = versNatif(chemin);
+    const QStringList filtres = MotifFichier::filtres(motif);
+    if (natif.isEmpty() || filtres.isEmpty())
+        return {};
+    return QDir(natif).entryList(filtres, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
 void ListeFichiers::setCouleurTexte(const QColor& couleur)

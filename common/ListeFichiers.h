@@ -23,6 +23,9 @@ public:
     bool choisir(const QString& nom);
     // Reads the folder again, keeping the chosen file when it is still there.
     void rafraichir();
+    // The names such a list shows for a folder (Windows or native path) and
+    // a pattern, in its order; empty when the folder cannot be read.
+    static QStringList noms(const QString& chemin, const QString& motif);
     // The colour of the names (the programs use it as a signal).
     void setCouleurTexte(const QColor& couleur);
     QColor couleurTexte() const;

@@ -5,7 +5,7 @@
 
 #include <QDir>
 
-void OuvreAide(QWidget* parent)
+QString OuvreAide(QWidget* parent)
 {
     const QString dossier = DossierProgramme::natif();
     QStringList fichiers;
@@ -14,9 +14,12 @@ void OuvreAide(QWidget* parent)
     if (fichiers.isEmpty()) {
         Dialogues::courant().message(parent, QStringLiteral("Le fichier d'aide est inexistant."),
                                      QStringLiteral("Fichier introuvable"), Dialogues::Icone::Information);
-        return;
+        return QString();
     }
-    if (!Lanceur::courant().ouvrirDocument(QDir(dossier).filePath(fichiers.first())))
+    if (!Lanceur::courant().ouvrirDocument(QDir(dossier).filePath(fichiers.first()))) {
         Dialogues::courant().message(parent, QStringLiteral("Impossible de lancer l'aide !"), QString(),
                                      Dialogues::Icone::Exclamation);
+        return QString();
+    }
+    return fichiers.first();
 }

@@ -82,4 +82,8 @@ QString adresseInstalleur(const QString& site)
     return site + QStringLiteral("/Diapolaris.exe");
 }
 
+QString adresseSignatureInstalleur(const QString& site)
+{
+    return adresseInstalleur(site) + QStringLiteral(".sig");
+}
 }

@@ -53,4 +53,6 @@ inline const QString nomFicVue = QStringLiteral("FicVue");
 // The version file and the installer: Site + "/Version.txt", Site + "/Diapolaris.exe".
 QString adresseVersion(const QString& site);
 QString adresseInstalleur(const QString& site);
+// The installer's detached signature: the installer's address + ".sig".
+QString adresseSignatureInstalleur(const QString& site);
 }

@@ -7,10 +7,18 @@
 #include <curl/curl.h>
 
 namespace {
-size_t versFichier(char* donnees, size_t taille, size_t nombre, void* fichier)
+struct Cible {
+    QSaveFile* fichier;
+    qint64 tailleMax;
+};
+
+size_t versFichier(char* donnees, size_t taille, size_t nombre, void* cible)
 {
     const qint64 n = qint64(taille * nombre);
-    return static_cast<QSaveFile*>(fichier)->write(donnees, n) == n ? size_t(n) : 0;
+    const Cible& c = *static_cast<Cible*>(cible);
+    if (c.tailleMax > 0 && c.fichier->pos() + n > c.tailleMax)
+        return 0;
+    return c.fichier->write(donnees, n) == n ? size_t(n) : 0;
 }
 
 int progression(void* abandon, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -43,8 +51,11 @@ bool telechargerVers(const QByteArray& adresse, const QString& natif, const Tele
         curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options.abandon));
         curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     }
+    if (options.tailleMax > 0)
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.tailleMax));
+    Cible cible{&fichier, options.tailleMax};
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, versFichier);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &fichier);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &cible);
     const CURLcode r = curl_easy_perform(c);
     curl_easy_cleanup(c);
     if (r != CURLE_OK) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 #include <atomic>
 
 namespace Telechargement {
@@ -16,6 +17,8 @@ struct Options {
     long blocage = attenteBlocage;
     long totale = 0;
     const std::atomic<bool>* abandon = nullptr;
+    // A file larger than this many bytes is abandoned as a failure (0: no limit).
+    qint64 tailleMax = 0;
     // The schemes the address and its redirections may use, as libcurl
     // names them ("http,https" for a web page only).
     const char* protocoles = "http,https,ftp";

@@ -104,19 +104,42 @@ QString LigneCommande::programmeNatif(const QString& programme)
     return trouve;
 }
 
-bool LigneCommande::lancer(const QString& ligne, const QString& dossierTravail)
+LigneCommande LigneCommande::decouperSurLecteurs(const QString& ligne)
 {
-    const LigneCommande lc = decouper(ligne, [](const QString& chemin) {
+    return decouper(ligne, [](const QString& chemin) {
         const QString natif = versNatif(chemin);
         return !natif.isEmpty() && QFileInfo(natif).isFile();
     });
-    const QString programme = programmeNatif(lc.programme);
+}
+
+bool LigneCommande::demarrer(const QString& programme, const QStringList& arguments, const QString& dossierTravail)
+{
     if (programme.isEmpty())
         return false;
-    QStringList arguments;
-    for (const QString& a : lc.arguments) {
+    QStringList natifs;
+    for (const QString& a : arguments) {
         const QString natif = CheminWindows::aUnLecteur(a) ? versNatif(a) : QString();
-        arguments << (natif.isEmpty() ? a : natif);
+        natifs << (natif.isEmpty() ? a : natif);
     }
-    return Lanceur::courant().demarrer(programme, arguments, dossierTravail);
+    return Lanceur::courant().demarrer(programme, natifs, dossierTravail);
+}
+
+bool LigneCommande::lancer(const QString& ligne, const QString& dossierTravail)
+{
+    const LigneCommande lc = decouperSurLecteurs(ligne);
+    return demarrer(programmeNatif(lc.programme), lc.arguments, dossierTravail);
+}
+
+bool LigneCommande::lancerSurLecteurs(const QString& ligne, const QString& dossierTravail)
+{
+    const LigneCommande lc = decouperSurLecteurs(ligne);
+    QString programme;
+    if (CheminWindows::aUnLecteur(lc.programme)) {
+        const QFileInfo info(versNatif(lc.programme));
+        if (!info.filePath().isEmpty() && info.isFile() && info.isExecutable())
+            programme = info.filePath();
+    } else if (!lc.programme.contains(u'\\') && !lc.programme.contains(u'/')) {
+        programme = programmeNatif(lc.programme);
+    }
+    return demarrer(programme, lc.arguments, dossierTravail);
 }

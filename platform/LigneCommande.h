@@ -23,7 +23,18 @@ struct LigneCommande {
     // Windows path on a mapped drive) to native paths, and starts it through
     // the current launcher. False when nothing could be started.
     static bool lancer(const QString& ligne, const QString& dossierTravail = QString());
+    // The same for a line typed by an author, whose program must be an
+    // executable file on a mapped drive (a full Windows path) or a bare name
+    // found on the PATH: a relative or native path, which would depend on
+    // the program's current folder and could reach outside every mapped
+    // drive, is refused, and so is a file that cannot run. False when
+    // nothing was started.
+    static bool lancerSurLecteurs(const QString& ligne, const QString& dossierTravail = QString());
     // The native program a Windows program name stands for: a path mapped
     // through the drives, or a bare name looked up on the PATH.
     static QString programmeNatif(const QString& programme);
+
+private:
+    static LigneCommande decouperSurLecteurs(const QString& ligne);
+    static bool demarrer(const QString& programmeNatif, const QStringList& arguments, const QString& dossierTravail);
 };

@@ -7,7 +7,6 @@ class QWidget;
 // for it: "Maj", the folder update tool, and "Command4", the FTP site
 // explorer, "BCapture", the screen-print capture window, "Ormo", the copy of
 // views out of ORMO, "Label16" ("Configuration avancée"), the settings
-// editor over the window, and the printing and preview windows
-// (LanceImpression). The others (printing of the course, the teacher's
-// book) do nothing yet.
+// editor over the window, and the printing and preview windows and the
+// printing of the course (LanceImpression).
 void LanceOutil(const QString& bouton, QWidget* fenetre);

@@ -9,7 +9,9 @@
 #include "BD.h"
 #include "BullesAide.h"
 #include "ClicLigne.h"
+#include "CadreNotes.h"
 #include "CadreProgramme.h"
+#include "CadreVersions.h"
 #include "ChangeAffichage.h"
 #include "ChargeurImage.h"
 #include "CarteLecteurs.h"
@@ -25,20 +27,25 @@
 #include "EntreeDeroule.h"
 #include "EnvoieCorbeille.h"
 #include "GrandeImage.h"
+#include "HoteTestOrganisate.h"
+#include "BoutonAide.h"
+#include "CadreAPropos.h"
+#include "CadrePlus.h"
+#include "SupprimeDeroule.h"
 #include "InstanceUnique.h"
 #include "LanceOutil.h"
-#include "LanceOutilsEntretien.h"
 #include "LecteurRtf.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
 #include "LocaleSysteme.h"
 #include "NouveauCours.h"
+#include "OutilsLigne.h"
 #include "ReglagesRegistre.h"
 #include "RenommageVue.h"
+#include "ResetRegistre.h"
 #include "TesteDeroule.h"
 #include "Twips.h"
-#include "VerifieVersions.h"
 #include "LitAppNom.h"
 
 #include <QApplication>
@@ -194,6 +201,9 @@ void Organisate::construire()
     colFichier->addWidget(m_file1, 3);
     colFichier->addWidget(m_label11);
     colFichier->addLayout(enLigne({m_label10, m_cre, m_deblok}));
+    auto* command1 = bouton(QStringLiteral("Command1"), QStringLiteral("< Supprimer"),
+                            QStringLiteral("Envoi du fichier SQD à la corbeille."));
+    colFichier->addWidget(command1);
     haut->addWidget(fichier, 3);
 
     // Available views.
@@ -263,6 +273,9 @@ void Organisate::construire()
     m_text1->setObjectName(QStringLiteral("Text1"));
     fond(m_text1, jauneClair);
     colListe->addWidget(m_text1);
+    colListe->addWidget(new OutilsLigne(m_text1, [this] {
+        return ContexteLigne{m_text1->text(), m_editeur->chemin(), m_file1->chemin(), CheminProg};
+    }, this));
     m_renom = bouton(QStringLiteral("Renom"), QStringLiteral("Renomme"),
                      QStringLiteral("Renomme le nom du fichier ou de la vue à appeler."));
     m_supp = bouton(QStringLiteral("Supp"), QStringLiteral("&Retire"),
@@ -309,12 +322,11 @@ void Organisate::construire()
     m_image2->setPixmap(DessinLecteur(TypeLecteur::Type::Reseau));
     m_cTexte = bouton(QStringLiteral("CTexte"), QStringLiteral("Texte"),
                       QStringLiteral("Pour l'aide en salle avec le programme ''Instructeur''"));
-    m_command16 = bouton(QStringLiteral("Command16"), QStringLiteral("Imprim Vues"),
-                         QStringLiteral("Pour imprimer une ou plusieurs vues."));
-    m_command13 = bouton(QStringLiteral("Command13"), QStringLiteral("Imprim Déroulé"),
-                         QStringLiteral("Imprimer le déroulé de ce cours"));
-    m_cLivreDuMaitre = bouton(QStringLiteral("CLivreduMaitre"), QStringLiteral("Livre du maître"),
-                              QStringLiteral("Impression du livre du maître"));
+    // The rarely used buttons, in a frame of their own.
+    auto* plus = new CadrePlus(this, centre);
+    m_command16 = plus->findChild<QPushButton*>(QStringLiteral("Command16"));
+    m_command13 = plus->findChild<QPushButton*>(QStringLiteral("Command13"));
+    m_cLivreDuMaitre = plus->findChild<QPushButton*>(QStringLiteral("CLivreduMaitre"));
     m_bCapture = bouton(QStringLiteral("BCapture"), QStringLiteral("Capture"),
                         QStringLiteral("Permet de capturer des vues sur écran et de les enregistrer au format BMP"));
     m_check1 = new QCheckBox(QStringLiteral("Info bulle"));
@@ -322,33 +334,19 @@ void Organisate::construire()
     m_check1->setToolTip(QStringLiteral("Efface les Info bulles d'aide sommaire."));
     m_q = bouton(QStringLiteral("Q"), QStringLiteral("&Quitter"), QStringLiteral("Bye bye..."));
     for (QWidget* w : std::initializer_list<QWidget*>{m_enr, m_command2, m_prog, m_btTest, m_command17, m_labMAJ,
-                                                      m_command20, m_cTexte, m_command16, m_command13,
-                                                      m_cLivreDuMaitre, m_bCapture, m_check1, m_q})
+                                                      m_command20, m_cTexte, m_bCapture, m_check1, m_q})
         ajouteBouton(w);
-    // The folder update tool.
-    auto* maj = bouton(QStringLiteral("Maj"), QStringLiteral("Mise à jour"),
-                       QStringLiteral("Pour les mises à jour entre disque dur, disquette Zip ou réseau."));
-    maj->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
-    connect(maj, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Maj"), this); });
-    ajouteBouton(maj);
-    colBoutons->addLayout(BoutonsEntretien(this), rangBouton / 2, rangBouton % 2);
-    ++rangBouton;
     // The FTP site explorer.
     auto* command4 = bouton(QStringLiteral("Command4"), QStringLiteral("FTP:"),
                             QStringLiteral("Explorateur du site Ftp:"));
     command4->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     connect(command4, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Command4"), this); });
     ajouteBouton(command4);
-    // The copy of views out of the outside slide program ORMO.
-    auto* ormo = bouton(QStringLiteral("Ormo"), QStringLiteral("ORMO"),
-                        QStringLiteral("Permet de récupérer les vues affichées par le logiciel ORMO."));
-    ormo->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    connect(ormo, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Ormo"), this); });
-    ajouteBouton(ormo);
-    auto* command15 = bouton(QStringLiteral("Command15"), QStringLiteral("Aperçu"),
-                             QStringLiteral("Pour Afficher un apercu du déroulé de cours."));
-    connect(command15, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Command15"), this); });
-    ajouteBouton(command15);
+    ajouteBouton(plus->Command22());
+    auto* ap = bouton(QStringLiteral("Ap"), QStringLiteral("A propos"),
+                      QStringLiteral("Informations sur la version et l'auteur du logiciel."));
+    ajouteBouton(ap);
+    ajouteBouton(BoutonAide(this));
     // The player's folder and the course server.
     m_command5 = bouton(QStringLiteral("Command5"), QString(), QStringLiteral("Explorateur de Diapolaris"));
     m_command5->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -356,7 +354,20 @@ void Organisate::construire()
     m_command21->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     m_command24 = bouton(QStringLiteral("Command24"), QString(), QStringLiteral("Teste et affiche l'image du serveur."));
     m_command24->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    colBoutons->addLayout(enLigne({m_command5, m_command21, m_command24}), (rangBouton + 1) / 2, 0, 1, 2);
+    // The server notes and the reset of the three programs' settings.
+    auto* comNotes = bouton(QStringLiteral("ComNotes"), QStringLiteral("Notes"),
+                            QStringLiteral("Visualiser vos notes prises en cours."));
+    connect(comNotes, &QPushButton::clicked, this, [this] { m_fraNote->AfficheNotes(); });
+    auto* command3 = bouton(QStringLiteral("Command3"), QStringLiteral("Reset"),
+                            QStringLiteral("Reset toutes les entrées dans la base de registre."));
+    connect(command3, &QPushButton::clicked, this, [this] {
+        if (ResetRegistre::demander(this, m_editeur->modif())) {
+            FermeBase();
+            terminer();
+        }
+    });
+    colBoutons->addLayout(enLigne({m_command5, m_command21, m_command24, comNotes, command3}), (rangBouton + 1) / 2, 0,
+                          1, 2);
     for (QLabel* image : {m_image4, m_image3, m_image2}) {
         image->setParent(centre);
         image->hide();
@@ -403,8 +414,10 @@ void Organisate::construire()
     droite->setGeometry(Twips::versPixels(8640, 5250, 3500, 5800));
     auto* colDroite = new QVBoxLayout(droite);
     colDroite->setContentsMargins(0, 0, 0, 0);
-    m_command8 = bouton(QStringLiteral("Command8"), QStringLiteral("Photo"));
-    m_command9 = bouton(QStringLiteral("Command9"), QStringLiteral("Photo"));
+    m_command8 = bouton(QStringLiteral("Command8"), QStringLiteral("Photo"),
+                        QStringLiteral("Affiche cette photo dans ses dimensions optimales"));
+    m_command9 = bouton(QStringLiteral("Command9"), QStringLiteral("Photo"),
+                        QStringLiteral("Affiche cette photo dans ses dimensions optimales."));
     m_command8->hide();
     m_command9->hide();
     colDroite->addLayout(enLigne({m_command8, m_command9}));
@@ -454,12 +467,15 @@ void Organisate::construire()
     m_vueTexte = new TexteVue(*m_base, *m_texte, this, m_list1, this);
 
     // Frames of the server notes and of the versions, hidden until used.
-    m_fraNote = new QFrame(centre);
-    m_fraNote->setObjectName(QStringLiteral("FraNote"));
-    m_fraNote->hide();
-    m_frame5 = new QFrame(centre);
-    m_frame5->setObjectName(QStringLiteral("Frame5"));
-    m_frame5->hide();
+    m_fraNote = new CadreNotes([this] { return m_command17->text(); }, centre);
+    m_fraNote->setGeometry(Twips::versPixels(0, 5250, 8500, 5600));
+    m_frame5 = new CadreVersions([this] { return m_editeur->modif(); },
+                                 [this] {
+                                     FermeBase();
+                                     terminer();
+                                 },
+                                 centre);
+    m_frame5->setGeometry(Twips::versPixels(1575, 5400, 6600, 3600));
 
     for (QPushButton* b : {m_enr, m_deblok, m_prog, m_btTest, m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
         b->setEnabled(false);
@@ -476,12 +492,7 @@ void Organisate::construire()
         if (!m_remplissage && ligne >= 0)
             choisitVue();
     });
-    connect(new ClicLigne(m_list1), &ClicLigne::clic, this, [this](int ligne) {
-        if (m_remplissage)
-            return;
-        m_editeur->selectionner(ligne);
-        afficheLigne();
-    });
+    connect(new ClicLigne(m_list1), &ClicLigne::clic, this, &Organisate::List1_Click);
     connect(m_text2, &QLineEdit::textChanged, this, [this](const QString& texte) {
         m_prev[1]->setText(texte);
         m_text2->setFocus();
@@ -510,7 +521,7 @@ void Organisate::construire()
     connect(m_command5, &QPushButton::clicked, this, &Organisate::ouvreDossierProgramme);
     connect(m_command21, &QPushButton::clicked, this, &Organisate::EnvoieBase);
     connect(m_command24, &QPushButton::clicked, this, &Organisate::AfficheImageServeur);
-    connect(m_btTest, &QPushButton::clicked, this, [this] { TesteDeroule(this); });
+    connect(m_btTest, &QPushButton::clicked, this, [this] { HoteTestOrganisate::tester(this); });
     connect(m_command17, &QPushButton::clicked, this, &Organisate::ChoisitBase);
     connect(m_command18, &QPushButton::clicked, this, &Organisate::MetAJourTexte);
     connect(m_command19, &QPushButton::clicked, this, &Organisate::AjouteTexte);
@@ -521,10 +532,11 @@ void Organisate::construire()
     connect(m_vueTexte, &TexteVue::baseChangee, this, &Organisate::AfficheMAJ);
     connect(m_texte, &EditeurTexte::nettoyageDemande, this, &Organisate::nettoieBase);
     connect(m_disposition, &DispositionEditeur::rechargeImage, this, &Organisate::rechargeImage);
-    for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
-        connect(b, &QPushButton::clicked, this, [this, b] { LanceOutil(b->objectName(), this); });
+    connect(m_bCapture, &QPushButton::clicked, this, [this] { LanceOutil(m_bCapture->objectName(), this); });
     for (QPushButton* b : {m_command8, m_command9})
-        connect(b, &QPushButton::clicked, this, [this] { AfficheGrandeImage(CheminImage, this); });
+        connect(b, &QPushButton::clicked, this, [this, b] { AfficheGrandeImage(CheminImage, b); });
+    connect(ap, &QPushButton::clicked, new CadreAPropos(m_vue), &CadreAPropos::bascule);
+    connect(command1, &QPushButton::clicked, this, [this] { SupprimeDeroule(*m_file1, m_editeur->fichierSQD(), this); });
 }
 
 // ---- Start-up -------------------------------------------------------------
@@ -593,7 +605,7 @@ bool Organisate::demarrer(const QString& ligneCommande)
         basculeBulles();
     }
     show();
-    VerifieVersions(this);
+    m_frame5->VerifieVersions(sAppNom());
     return true;
 }
 
@@ -614,8 +626,7 @@ void Organisate::OuvreLigneCommande(const QString& ligne)
     m_editeur->setFichierSQD(fichier);
     LitDeroule();
     EffaceVue();
-    // The course sequence cannot be printed yet: its button stays disabled.
-    for (QPushButton* b : {m_command16, m_cLivreDuMaitre, m_bCapture})
+    for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
         b->setEnabled(true);
     m_file1->setCouleurTexte(magenta);
 }
@@ -708,8 +719,7 @@ void Organisate::cliqueFichier()
     m_editeur->setFichierSQD(fichier);
     LitDeroule();
     EffaceVue();
-    // The course sequence cannot be printed yet: its button stays disabled.
-    for (QPushButton* b : {m_command16, m_cLivreDuMaitre, m_bCapture})
+    for (QPushButton* b : {m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
         b->setEnabled(true);
 }
 
@@ -796,6 +806,14 @@ void Organisate::choisitVue()
         m_base->setSauvegarde(BaseActive::Sauvegarde::Aucune);
     }
     QApplication::restoreOverrideCursor();
+}
+
+void Organisate::List1_Click(int ligne)
+{
+    if (m_remplissage)
+        return;
+    m_editeur->selectionner(ligne);
+    afficheLigne();
 }
 
 void Organisate::afficheLigne()

@@ -8,7 +8,9 @@
 #include <memory>
 
 class BarreTexte;
+class CadreNotes;
 class CadreProgramme;
+class CadreVersions;
 class ControleDonnees;
 class DispositionEditeur;
 class EditeurTexte;
@@ -36,8 +38,11 @@ class QTextEdit;
 // picture). The rules live in EditeurDeroule, RenommageVue, BaseActive,
 // NouveauCours, RemiseCours and TransfertBase, the view's text in TexteVue
 // and EditeurTexte (toolbar BarreTexte, cleaning pass NettoyageBase), its
-// layouts and clock in DispositionEditeur and Pendule; this window shows
-// them and asks the author's questions.
+// layouts and clock in DispositionEditeur and Pendule, the course test in
+// TesteDeroule, the buttons under the line box in OutilsLigne, the rarely
+// used buttons in CadrePlus, the About frame in CadreAPropos, the
+// full-screen photo in GrandeImage; this window shows them and asks the
+// author's questions.
 class Organisate : public QMainWindow {
     Q_OBJECT
 public:
@@ -69,6 +74,8 @@ public:
     void EcritDeroule();
     // Clears the view area and shows the position.
     void EffaceVue();
+    // The Click of the course list: selects the line and shows it.
+    void List1_Click(int ligne);
 
     // The active text database: the data control `Data1` (database name
     // `db`), shared with the designer's tool windows.
@@ -210,7 +217,8 @@ private:
     QLabel *m_labMAJ = nullptr, *m_image4 = nullptr, *m_image3 = nullptr, *m_image2 = nullptr;
     QCheckBox* m_check1 = nullptr;
     QGroupBox *m_frame2 = nullptr, *m_frame4 = nullptr;
-    QFrame *m_fraNote = nullptr, *m_frame5 = nullptr;
+    CadreNotes* m_fraNote = nullptr;
+    CadreVersions* m_frame5 = nullptr;
     QTextEdit* m_textA = nullptr;
     BarreTexte* m_frame3 = nullptr;
     EditeurTexte* m_texte = nullptr;

@@ -32,12 +32,12 @@ Bilan remettre(const QString& appNom, const QString& fichierSQD, const QString& 
     return bilan;
 }
 
-bool demarrer(const QString& cheminProg)
+bool demarrer(const QString& cheminProg, const QStringList& arguments)
 {
     if (!fichierExiste(cheminProg))
         return false;
     const QString natif = LigneCommande::programmeNatif(cheminProg);
-    return !natif.isEmpty() && Lanceur::courant().demarrer(natif, {}, QFileInfo(natif).absolutePath());
+    return !natif.isEmpty() && Lanceur::courant().demarrer(natif, arguments, QFileInfo(natif).absolutePath());
 }
 
 }

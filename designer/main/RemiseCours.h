@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // The hand-off of a course from the designer to the player, without the
 // window: the player is not given the course on its command line; the course
@@ -27,9 +28,9 @@ struct Bilan {
 Bilan remettre(const QString& appNom, const QString& fichierSQD, const QString& dossierVues, int index,
                const QDate& jour);
 
-// Starts the player (a Windows or native path) with no argument, without a
-// shell. False, and nothing started, when the file is not there or could not
-// be started.
-bool demarrer(const QString& cheminProg);
+// Starts the player (a Windows or native path), with no argument unless
+// given, without a shell. False, and nothing started, when the file is not
+// there or could not be started.
+bool demarrer(const QString& cheminProg, const QStringList& arguments = {});
 
 }

@@ -33,30 +33,33 @@ void TexteVue::charger(const QString& chemin, const QString& fichierSQD, const Q
         // Too long to show or to be saved again: left as it is.
         m_base.setSauvegarde(BaseActive::Sauvegarde::Aucune);
         m_texte.marque(false);
-        d.message(
-            m_fenetre,
-            QStringLiteral("Le texte de la vue « %1 » est trop long pour être affiché (%2 caractères, au plus %3) "
-                           ": il reste tel quel dans la base.")
-                .arg(entree)
-                .arg(chargement.rtf->size())
-                .arg(BaseTexte::tailleMaxTexte),
-            titreBase, Dialogues::Icone::Exclamation);
+        if (!m_silencieux)
+            d.message(m_fenetre,
+                      QStringLiteral("Le texte de la vue « %1 » est trop long pour être affiché (%2 caractères, au "
+                                     "plus %3) : il reste tel quel dans la base.")
+                          .arg(entree)
+                          .arg(chargement.rtf->size())
+                          .arg(BaseTexte::tailleMaxTexte),
+                      titreBase, Dialogues::Icone::Exclamation);
     } else if (chargement.rtf) {
         const LecteurRtf::Bilan bilan = m_texte.charger(*chargement.rtf);
         if (!bilan.complet) {
             m_endommage = true;
-            d.message(m_fenetre,
-                      QStringLiteral("Le texte de la vue « %1 » est endommagé (%2) : il est affiché jusqu'où il a pu "
-                                     "être lu. Le texte enregistré reste tel quel tant que vous ne le remplacez pas.")
-                          .arg(entree, bilan.anomalie),
-                      titreEndommage, Dialogues::Icone::Exclamation);
+            if (!m_silencieux)
+                d.message(m_fenetre,
+                          QStringLiteral("Le texte de la vue « %1 » est endommagé (%2) : il est affiché jusqu'où il a "
+                                         "pu être lu. Le texte enregistré reste tel quel tant que vous ne le "
+                                         "remplacez pas.")
+                              .arg(entree, bilan.anomalie),
+                          titreEndommage, Dialogues::Icone::Exclamation);
         }
-    } else if (!BaseActive::sansTexte(chargement.erreur)) {
+    } else if (!BaseActive::sansTexte(chargement.erreur) && !m_silencieux) {
         d.message(
             m_fenetre,
             QStringLiteral("Le texte de la vue « %1 » n'a pas pu être lu.\r\n%2").arg(entree, chargement.erreur.message),
             titreBase, Dialogues::Icone::Exclamation);
     }
+    Q_EMIT texteCharge(chargement.erreur);
 }
 
 void TexteVue::echec(const ErreurBase& erreur)

@@ -1,11 +1,12 @@
 #pragma once
+#include "ErreurBase.h"
+
 #include <QObject>
 #include <QStringList>
 
 class BaseActive;
 class EditeurTexte;
 class NettoyageBase;
-struct ErreurBase;
 
 // The instructor text of the selected view between the active base and the
 // editor: its load, its two saves ("UP  DATE", "AJOUTE") and the cleaning
@@ -17,6 +18,8 @@ struct ErreurBase;
 //   what the author wrote.
 // - Each change that reached the base is announced (baseChangee), so that
 //   the window shows the new stamp.
+// - Each load tells how it went (texteCharge); while silent (the course
+//   test walks the course) a load puts no box up.
 class TexteVue : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +27,7 @@ public:
     TexteVue(BaseActive& base, EditeurTexte& texte, QWidget* fenetre, QWidget* liste, QObject* parent = nullptr);
 
     void charger(const QString& chemin, const QString& fichierSQD, const QString& entree);
+    void setSilencieux(bool silencieux) { m_silencieux = silencieux; }
     void metAJour(const QString& entree);
     void ajoute(const QString& entree);
     // The save that applies: "UP  DATE", else "AJOUTE", else none.
@@ -34,6 +38,8 @@ public:
 
 Q_SIGNALS:
     void baseChangee();
+    // A load ended: no error when the view's text was found.
+    void texteCharge(const ErreurBase& erreur);
 
 private:
     void echec(const ErreurBase& erreur);
@@ -45,4 +51,5 @@ private:
     NettoyageBase* m_nettoyage;
     // The text on show was read from a damaged RTF.
     bool m_endommage = false;
+    bool m_silencieux = false;
 };

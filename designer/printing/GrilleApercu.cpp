@@ -58,11 +58,4 @@ bool estPhoto(const QString& entree)
 {
     return entree.startsWith(u'P');
 }
-
-QSize tailleVignette(const QSize& naturelle, const QSize& cellule)
-{
-    if (naturelle.isEmpty() || cellule.isEmpty())
-        return QSize();
-    return QSize(std::min(naturelle.width(), cellule.width()), std::min(naturelle.height(), cellule.height()));
-}
 }

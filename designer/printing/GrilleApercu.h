@@ -48,8 +48,4 @@ Remplissage remplissage(int selection, int nombreEntrees, int cellules);
 bool estProgramme(const QString& entree);
 // Whether a course entry is a photo (it begins with "P").
 bool estPhoto(const QString& entree);
-
-// The size a thumbnail is decoded at for a cell of `cellule` pixels: the
-// cell's size, never larger than the picture itself.
-QSize tailleVignette(const QSize& naturelle, const QSize& cellule);
 }

@@ -1,6 +1,7 @@
 #include "LanceImpression.h"
 #include "CheminWindows.h"
 #include "ContexteConcepteur.h"
+#include "ImpressionDeroule.h"
 #include "EditeurDeroule.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
@@ -10,6 +11,8 @@
 #include "VisioMain.h"
 
 #include <QIcon>
+#include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 
 namespace {
@@ -55,6 +58,14 @@ bool LanceImpression(Organisate* fenetre, const QString& bouton, const QIcon& ic
     }
     if (bouton == QStringLiteral("Command16")) {
         ouvre(fenetre, new Imprimante(contexte(fenetre).dossierVues), icone);
+        return true;
+    }
+    if (bouton == QStringLiteral("Command13")) {
+        const ContexteConcepteur c = contexte(fenetre);
+        const auto* labChem = fenetre->findChild<QLabel*>(QStringLiteral("LabChem"));
+        const auto* list1 = fenetre->findChild<QListWidget*>(QStringLiteral("List1"));
+        ImpressionDeroule::imprime(fenetre, {c.fichierSQD, c.fichierCours, labChem ? labChem->text() : QString(),
+                                             list1 ? int(list1->count()) : 0});
         return true;
     }
     if (bouton == QStringLiteral("CLivreduMaitre")) {

@@ -9,5 +9,6 @@ class QIcon;
 // "CLivreduMaitre" the teacher's book. The main window hides; the window
 // opens not modal with what it reads of the main window taken at that
 // moment, and the main window comes back when it closes. False for a
-// button this does not know.
+// button this does not know. "Command13" prints the open course over the
+// main window, which stays visible.
 bool LanceImpression(Organisate* fenetre, const QString& bouton, const QIcon& icone);

@@ -1,11 +1,40 @@
 #pragma once
 #include "FenetreLecteur.h"
+#include "HoteSuiviTiming.h"
 
-// The timing follow-up dialog. Stand-in until the timing follow-up is built:
-// an empty window; while it is open the main window's Timer1 is off, and
-// unloading it turns Timer1 on again.
-class Config : public FenetreLecteur {
+class HoteTiming;
+class PanneauSuiviTiming;
+struct ReglagesVuzaz;
+
+// The player's timing follow-up dialog "Configuration de suivi timing",
+// shown modal by the key T and by "Activer le Timing": the controls and
+// rules of PanneauSuiviTiming bound to the main window. While it is open
+// the housekeeping timer Timer1 is off; unloading it turns Timer1 on again.
+// Each showing sounds 2, refreshes the counts and recomputes from the last
+// remaining time. "OK" hides it, loaded with its values.
+class Config : public FenetreLecteur, private HoteSuiviTiming {
     Q_OBJECT
 public:
-    explicit Config(HoteFenetres& principale);
+    Config(HoteFenetres& principale, HoteTiming& timing, const ReglagesVuzaz& reglages);
+
+    PanneauSuiviTiming& panneau() { return *m_panneau; }
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+
+private:
+    QString ata() const override;
+    int vues() const override;
+    int etape() const override;
+    QString applicationDurees() const override;
+    QString dossierListes() const override;
+    EtatTiming& etatTiming() override;
+    bool demarrerSuivi() override;
+    void arreterSuivi() override;
+    void ouvrirDurees() override;
+    void ouvrirSuivi() override;
+
+    HoteTiming& m_timing;
+    const ReglagesVuzaz& m_reglages;
+    PanneauSuiviTiming* m_panneau = nullptr;
 };

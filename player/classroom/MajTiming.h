@@ -2,7 +2,12 @@
 
 class HoteTiming;
 
-// The timing indicator's refresh. Stand-in until the timing follow-up is
-// built: it only applies the stop rule (the course's chapter, the heading of
-// its ATA code, no longer the followed one: the follow-up stops).
+// The timing indicator's refresh: a course of another chapter than the one
+// followed stops the follow-up; otherwise the disc takes the colour of the
+// progress (green on time, blue ahead, red late, CalculTiming), and once the
+// estimated end has come the follow-up stops.
 void MajTiming(HoteTiming& hote);
+
+// At each display of an entry: while the indicator is visible, it takes the
+// window's background colour and is refreshed.
+void RafraichitTiming(HoteTiming& hote);

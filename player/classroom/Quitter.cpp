@@ -7,6 +7,7 @@
 #include "HoteQuitter.h"
 #include "IconesLecteur.h"
 #include "LienConsole.h"
+#include "EditeurPauses.h"
 #include "Pauses.h"
 #include "PointeursVue.h"
 #include "ReglagesRegistre.h"
@@ -83,6 +84,14 @@ Quitter::Quitter(HoteFenetres& m, HoteQuitter& hote, HoteStagiaires& stagiaires,
     Check2 = zoneStagiaires->Check2;
     construire();
     construireFrame3();
+    // The break-hours editor, over the dialog while it is open; after its
+    // "OK" the way back to the course is chosen again.
+    Frame1 = new EditeurPauses(this, hote.heuresPauses());
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    connect(Frame1, &EditeurPauses::ferme, this, [this] {
+        Option3->setChecked(true);
+        Command1->setFocus(Qt::OtherFocusReason);
+    });
 
     // The load.
     Bip(m_hote.options(), 3);
@@ -210,8 +219,6 @@ void Quitter::construire()
     });
     connect(AP, &QPushButton::clicked, this, &Quitter::AP_Click);
     connect(Command2, &QPushButton::clicked, this, &Quitter::ouvrirEditeurPauses);
-    // The break-hours editor is not in this dialog yet.
-    Command2->setEnabled(false);
 
     auto* gauche = new QVBoxLayout;
     gauche->addWidget(Shape1[1]);
@@ -314,23 +321,15 @@ void Quitter::ChangeCurseur()
 
 void Quitter::Check1_MouseDown()
 {
-    Pauses& p = m_hote.heuresPauses();
-    if (Check1->isChecked()) {
-        // The hours as stored, each break already past marked done.
-        ReglagesVuzaz& o = m_hote.options();
-        ReglagesVuzaz::lireHeuresPauses(o);
-        p.definirHeures({o.matin, o.dejeuner, o.soir, o.depart});
-        p.marquerPassees();
-    } else {
-        for (Pauses::Moment moment : {Pauses::Matin, Pauses::Dejeuner, Pauses::Soir, Pauses::Depart})
-            p.definirFaite(moment, true);
-    }
+    // On: the hours as stored, each break already past marked done; off:
+    // every break marked done.
+    Frame1->basculerRappels(Check1->isChecked());
     revenir();
 }
 
 void Quitter::ouvrirEditeurPauses()
 {
-    revenir();
+    Frame1->ouvrir();
 }
 
 void Quitter::Command4_Click()

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+class EditeurPauses;
 class HoteQuitter;
 class HoteStagiaires;
 class QCheckBox;
@@ -52,6 +53,8 @@ public:
     QPushButton* Command7 = nullptr;
     QCheckBox* Photo = nullptr;
     QCheckBox* Check1 = nullptr;
+    // The break-hours editor (Command2 "Heures de pauses").
+    EditeurPauses* Frame1 = nullptr;
     QCheckBox* Check3 = nullptr;
     QCheckBox* Check5 = nullptr;
     QPushButton* Command2 = nullptr;

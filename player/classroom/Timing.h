@@ -1,10 +1,35 @@
 #pragma once
 #include "FenetreLecteur.h"
+#include "HoteSuiviTiming.h"
 
-// The list of course durations. Stand-in until the durations are built: an
-// empty window whose unloading turns the main window's Timer1 on.
-class Timing : public FenetreLecteur {
+class HoteTiming;
+class PanneauDurees;
+
+// The player's course durations window "Timing Programme Vuzaz", shown
+// modal by "Durées" of the follow-up dialog: the controls and rules of
+// PanneauDurees on the player's own durations, its timing lists in the
+// program folder. Loading it, and unloading it, turn the main window's
+// housekeeping timer Timer1 on; "&Retour" hides it, loaded as it is, and
+// shows the follow-up dialog again.
+class Timing : public FenetreLecteur, private HoteSuiviTiming {
     Q_OBJECT
 public:
-    explicit Timing(HoteFenetres& principale);
+    Timing(HoteFenetres& principale, HoteTiming& timing);
+
+    PanneauDurees& panneau() { return *m_panneau; }
+
+private:
+    QString ata() const override;
+    int vues() const override;
+    int etape() const override;
+    QString applicationDurees() const override;
+    QString dossierListes() const override;
+    EtatTiming& etatTiming() override;
+    bool demarrerSuivi() override { return false; }
+    void arreterSuivi() override {}
+    void ouvrirDurees() override {}
+    void ouvrirSuivi() override;
+
+    HoteTiming& m_timing;
+    PanneauDurees* m_panneau = nullptr;
 };

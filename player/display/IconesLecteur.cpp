@@ -153,4 +153,17 @@ QPixmap stagiaires(int cote)
     });
 }
 
+QPixmap deuxiemeVue(int cote)
+{
+    return dessin(cote, [](QPainter& g) {
+        g.setPen(QPen(Qt::black, 4));
+        g.setBrush(QColor(250, 250, 250));
+        g.drawRect(QRectF(30, 8, 62, 48));
+        g.setBrush(QColor(200, 225, 250));
+        g.drawRect(QRectF(8, 40, 62, 48));
+        g.setPen(QPen(bleu, 8));
+        g.drawLine(QPointF(28, 64), QPointF(50, 64));
+    });
+}
+
 }

@@ -18,4 +18,6 @@ QPixmap baseDeDonnees(int cote);
 QPixmap web(int cote);
 // The view was sent to the trainee screens.
 QPixmap stagiaires(int cote);
+// The icon of the second view: two pages, one over the other.
+QPixmap deuxiemeVue(int cote);
 }

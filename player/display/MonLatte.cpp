@@ -1,6 +1,7 @@
 #include "MonLatte.h"
 #include "TexteBrut.h"
 #include "AffichageExercice.h"
+#include "AideClavier.h"
 #include "AffichageFilm.h"
 #include "AffichageImage.h"
 #include "AffichageMessage.h"
@@ -33,11 +34,16 @@
 #include "LancementProgramme.h"
 #include "LecteurFilm.h"
 #include "MajTiming.h"
+#include "IndicateurTiming.h"
+#include "MontreModal.h"
 #include "OptionsFilm.h"
 #include "OuvertureDocument.h"
 #include "PremierPlan.h"
 #include "Pause.h"
 #include "Quitter.h"
+#include "RecherchePage.h"
+#include "SecondeVue.h"
+#include "TexteInstructeur.h"
 #include "ReglagesVuzaz.h"
 #include "SortieSauvegarde.h"
 #include "RenvoiCours.h"
@@ -57,9 +63,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTimer>
 
 namespace {
@@ -67,13 +73,10 @@ namespace {
 using DispositionBandeau::HauteurF;
 using DispositionBandeau::LargeurF;
 constexpr int HauteurSENSE = 855;
-constexpr int TaillePTiming = 300;
+constexpr int TaillePTiming = IndicateurTiming::cote;
 constexpr int TailleIweb = 180;
 constexpr int LargeurLdeplace = 5415, HauteurLdeplace = 915;
-constexpr int LargeurTextInst = 6255, HauteurTextInst = 2895;
-constexpr int LargeurCommand1 = 1605, HauteurCommand1 = 960;
 constexpr int LargeurFrame2 = 4950, HauteurFrame2 = 2055;
-constexpr int TailleDeuze = 480;
 
 
 std::function<void()>& finProgramme()
@@ -150,9 +153,9 @@ void MonLatte::construireControles()
     Vue->setScaledContents(true);
     placer(Vue, 450, 360, 15375, 8355);
 
-    Vue2 = etiquette(this, "Vue2");
-    Vue2->setScaledContents(true);
-    placer(Vue2, 100000, 0, 4275, 3945);
+    m_deuxieme = new SecondeVue(*this, this);
+    Vue2 = m_deuxieme->Vue2;
+    m_recherche = new RecherchePage(*this, this);
 
     // The control strip F and its tooltip.
     m_bandeau = new BandeauLecteur(this);
@@ -175,13 +178,7 @@ void MonLatte::construireControles()
     SENSE = etiquette(this, "SENSE");
     SENSE->setAttribute(Qt::WA_TranslucentBackground);
 
-    PTiming = new QFrame(this);
-    PTiming->setObjectName(QStringLiteral("PTiming"));
-    Rond = etiquette(PTiming, "Rond");
-    placer(Rond, 0, 0, TaillePTiming, TaillePTiming);
-    Rond->setStyleSheet(QStringLiteral("background: rgb(0,255,0); border-radius: %1px;")
-                            .arg(Twips::versPixels(TaillePTiming) / 2));
-    PTiming->hide();
+    PTiming = new IndicateurTiming(this);
 
     Label3 = etiquette(this, "Label3");
     placer(Label3, 0, 0, 735, 615);
@@ -196,13 +193,6 @@ void MonLatte::construireControles()
     Iweb->setScaledContents(true);
     Iweb->hide();
 
-    Deuze = etiquette(this, "Deuze");
-    Deuze->hide();
-    LabDeuze = etiquette(this, "LabDeuze");
-    LabDeuze->setText(QStringLiteral("888"));
-    LabDeuze->setStyleSheet(QStringLiteral("color: grey;"));
-    LabDeuze->hide();
-
     Ldeplace = etiquette(this, "Ldeplace");
     Ldeplace->setText(QStringLiteral("Déplacement"));
     Ldeplace->setAlignment(Qt::AlignCenter);
@@ -213,26 +203,11 @@ void MonLatte::construireControles()
     Ldeplace->setStyleSheet(QStringLiteral("color: rgb(255,0,0); background: black;"));
     Ldeplace->hide();
 
-    TextInst = new QTextEdit(this);
-    TextInst->setObjectName(QStringLiteral("TextInst"));
-    TextInst->hide();
-    Command1 = new QPushButton(QStringLiteral("Base de donnée"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setIcon(QIcon(ImageCommand1));
-    Command1->setIconSize(ImageCommand1.size());
-    Command1->hide();
+    m_texteInst = new TexteInstructeur(*this, ImageCommand1, this);
+    TextInst = m_texteInst->TextInst;
+    Command1 = m_texteInst->Command1;
 
-    Text1 = new QTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->hide();
-    const QList<QPair<const char*, QString>> boutonsAide{{"Command2", QStringLiteral("Aide Complet")},
-                                                         {"RETAide", QStringLiteral("Retour")},
-                                                         {"IMPAIDE", QStringLiteral("Imprimer")}};
-    for (const auto& [nom, texte] : boutonsAide) {
-        auto* b = new QPushButton(texte, this);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->hide();
-    }
+    m_aide = new AideClavier(*this, this);
 
     Film = LecteurFilm::creer(this);
     Film->setObjectName(QStringLiteral("Film"));
@@ -303,15 +278,11 @@ void MonLatte::Form_Load()
 
     // Bottom band, corner and text placements.
     placer(SENSE, 0, H - HauteurSENSE, W, HauteurSENSE);
-    placer(Deuze, W - TailleDeuze - 100, 100, TailleDeuze, TailleDeuze);
-    placer(LabDeuze, W - TailleDeuze - 100, 100 + TailleDeuze, TailleDeuze, 255);
+    m_deuxieme->placer(ecran);
     placer(Ldeplace, W / 2 - LargeurLdeplace / 2, H / 2 - HauteurLdeplace / 2, LargeurLdeplace, HauteurLdeplace);
-    placer(TextInst, 0, H - HauteurTextInst - 20, LargeurTextInst, HauteurTextInst);
-    placer(Command1, 0 + LargeurTextInst / 2, H - HauteurTextInst - 20 + HauteurCommand1, LargeurCommand1,
-           HauteurCommand1);
+    m_texteInst->placer(ecran);
     PTiming->setCursor(Label3->cursor());
 
-    Text1->move(Twips::versPixels(30), Text1->y());
     placer(Frame2, 0, H - HauteurFrame2 - 200, LargeurFrame2, HauteurFrame2);
 
     m_optionsFilm->restaurer();
@@ -554,11 +525,7 @@ void MonLatte::FondNoir()
 
 void MonLatte::rafraichirTiming()
 {
-    if (PTiming->isVisible()) {
-        PTiming->setAutoFillBackground(true);
-        PTiming->setPalette(palette());
-        MajTiming(*this);
-    }
+    RafraichitTiming(*this);
 }
 
 void MonLatte::arreterMenage()
@@ -578,11 +545,31 @@ void MonLatte::arreterSuiviTiming()
     Decharge(FenConfig);
 }
 
+void MonLatte::marquerSuiviTiming(const QString& ata, const QString& finEstimee)
+{
+    AtAST = ata;
+    SuiviTiming = true;
+    Label3->setToolTip(finEstimee);
+}
+
+QIcon MonLatte::imageLabel3() const
+{
+    return QIcon(Label3->cursor().pixmap());
+}
+
+void MonLatte::ouvrirDurees()
+{
+    MontreModal(Charge(FenTiming));
+}
+
+void MonLatte::ouvrirSuiviTiming()
+{
+    MontreModal(Charge(FenConfig));
+}
+
 void MonLatte::montrerEcranPause()
 {
-    Pause* p = Charge(FenPause);
-    p->show();
-    p->raise();
+    Charge(FenPause)->montrer();
 }
 
 namespace {
@@ -601,11 +588,26 @@ Pause* MonLatte::Charge(QPointer<Pause>& fenetre)
     return charger(fenetre, [this] { return new Pause(*this, m_pauses); });
 }
 
+Apercu* MonLatte::Charge(QPointer<Apercu>& fenetre)
+{
+    return charger(fenetre, [this] { return new Apercu(*this, m_navigation); });
+}
+
 Quitter* MonLatte::Charge(QPointer<Quitter>& fenetre)
 {
     return charger(fenetre, [this] {
         return new Quitter(*this, *this, *this, [this](Quitter& q) { SortieSauvegarde(*this, *this, q); });
     });
+}
+
+Config* MonLatte::Charge(QPointer<Config>& fenetre)
+{
+    return charger(fenetre, [this] { return new Config(*this, *this, m_reglages); });
+}
+
+Timing* MonLatte::Charge(QPointer<Timing>& fenetre)
+{
+    return charger(fenetre, [this] { return new Timing(*this, *this); });
 }
 
 frmSplash* MonLatte::Charge(QPointer<frmSplash>& fenetre)
@@ -908,20 +910,7 @@ void MonLatte::Agit(ActionLecteur action)
         break;
     case A::TexteInstructeur:
         Bip(m_reglages, 1);
-        if (!TextInst->isHidden()) {
-            TextInst->hide();
-            Command1->hide();
-        } else {
-            TextInst->clear();
-            TextInst->setTextColor(QColor(255, 0, 0));
-            TextInst->insertPlainText(QStringLiteral("Chargement..."));
-            Affichage();
-            if (!encore())
-                break;
-            ChargeTexteInst();
-            TextInst->show();
-        }
-        Text2->setFocus();
+        m_texteInst->basculer();
         break;
     case A::Curseur: BasculeCurseur(); break;
     case A::DeuxiemeVue: DeuxiemeVue(); break;
@@ -958,17 +947,9 @@ void MonLatte::Agit(ActionLecteur action)
     case A::Concepteur:
         LanceDuzovodoridu(this, m_navigation.fichier(), [this] { EffaceTeleInst(); }, [this] { Terminer(); });
         break;
-    case A::Timing: {
-        Config* c = Charge(FenConfig);
-        c->setWindowModality(Qt::ApplicationModal);
-        c->show();
-        break;
-    }
+    case A::Timing: ouvrirSuiviTiming(); break;
     case A::Stagiaires: BasculeStagiaires(); break;
-    case A::Apercu:
-        if (!FenApercu || !FenApercu->chargee())
-            Charge(FenApercu)->show();
-        break;
+    case A::Apercu: Charge(FenApercu); break;
     case A::FinDeplacement:
     case A::BandeauGauche:
     case A::BandeauDroite:
@@ -1138,15 +1119,22 @@ void MonLatte::Timer1_Timer()
         Text2->setFocus();
 }
 
-// ---------------------------------------------------------------- pieces still to come
+// ---------------------------------------------------------------- texts, pages, second view, help
 
-// The instruction texts of the views: the panel TextInst opens and closes
-// with key I; its text comes with the text database of the player.
-void MonLatte::ChargeTexteInst() {}
-void MonLatte::RafraichitTexteInst() {}
-// The page keypad (key P).
-void MonLatte::ChercherPage() {}
-// The second view (key 2).
-void MonLatte::DeuxiemeVue() {}
-// The keyboard help (F1 and the Help button).
-void MonLatte::Help_Click() {}
+void MonLatte::ChargeTexteInst() { m_texteInst->ChargeTexteInst(); }
+void MonLatte::RafraichitTexteInst() { m_texteInst->RafraichitTexteInst(); }
+void MonLatte::ChercherPage() { m_recherche->ChercherPage(); }
+void MonLatte::DeuxiemeVue() { m_deuxieme->DeuxiemeVue(); }
+void MonLatte::Help_Click() { m_aide->Help_Click(); }
+void MonLatte::effacerAnnonce()
+{
+    Plus->setPixmap(QPixmap());
+    Moins->setPixmap(QPixmap());
+}
+void MonLatte::compteurs(const QString& courant, const QString& total)
+{
+    Label1->setText(courant);
+    Label2->setText(total);
+}
+void MonLatte::cacherBulle() { FraTTT->hide(); }
+void MonLatte::cacherFilm() { Film->hide(); }

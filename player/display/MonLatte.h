@@ -7,12 +7,17 @@
 #include "GenreEntree.h"
 #include "HoteAnnoncePause.h"
 #include "HoteFenetres.h"
+#include "EtatTiming.h"
 #include "HoteTiming.h"
+#include "IndicateurTiming.h"
 #include "HoteImage.h"
 #include "HoteQuitter.h"
+#include "HoteAide.h"
+#include "HotePage.h"
 #include "HoteSansImage.h"
 #include "HoteSortie.h"
 #include "HoteStagiaires.h"
+#include "HoteTexteInst.h"
 #include "LienConsole.h"
 #include "NavigationCours.h"
 #include "OuvertureCours.h"
@@ -29,11 +34,15 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QAbstractButton;
 class QTextEdit;
 class QTimer;
 
+class AideClavier;
 class Apercu;
+class RecherchePage;
+class SecondeVue;
+class TexteInstructeur;
 class BandeauLecteur;
 class DecodeurVues;
 class GestesSouris;
@@ -43,6 +52,7 @@ class FormHeure;
 class Pause;
 class Quitter;
 class Timing;
+
 class frmSplash;
 class OptionsFilm;
 
@@ -59,19 +69,23 @@ class OptionsFilm;
 // old), else the one chosen in the open dialog. Every way of ending goes
 // through Terminer.
 //
-// The display modules, the other windows, the timing indicator and the
-// announcement of a break see the window through their host interfaces
-// (HoteImage, HoteSansImage, HoteFenetres, HoteTiming, HoteAnnoncePause,
-// HoteStagiaires, HoteSortie, HoteQuitter), which it implements.
+// The display modules, the other windows, the timing indicator, the
+// announcement of a break, the page search and second view, the
+// instruction texts, the keyboard reminder and the settings dialog see the window through their
+// host interfaces (HoteImage, HoteSansImage, HoteFenetres, HoteTiming,
+// HoteAnnoncePause, HoteStagiaires, HoteSortie, HotePage, HoteTexteInst,
+// HoteAide, HoteQuitter), which it implements.
 class MonLatte : public QWidget,
-                 public HoteImage,
+                 public HotePage,
                  public HoteSansImage,
                  public HoteFenetres,
                  public HoteTiming,
                  public HoteAnnoncePause,
                  public HoteStagiaires,
                  public HoteSortie,
-                 public HoteQuitter {
+                 public HoteQuitter,
+                 public HoteTexteInst,
+                 public HoteAide {
     Q_OBJECT
 public:
     // `arguments`: the command line after the program's name.
@@ -113,7 +127,7 @@ public:
     // Entry i of the open course; empty outside the course.
     QString entree(int i) const { return m_navigation.entree(i); }
     // The open course and where it stands.
-    NavigationCours& navigation() { return m_navigation; }
+    NavigationCours& navigation() override { return m_navigation; }
     const NavigationCours& navigation() const { return m_navigation; }
     // The break hours and the breaks taken.
     Pauses& pauses() { return m_pauses; }
@@ -193,13 +207,18 @@ public:
     void EnregistrePositions() override;
     BandeauLecteur& bandeau() { return *m_bandeau; }
 
-    // ---- Pieces still to come: the keys and buttons that open them call
-    // these, which do nothing yet ----
+    // ---- Instruction texts (TexteInstructeur), page search
+    // (RecherchePage), second view (SecondeVue), keyboard reminder
+    // (AideClavier) ----
     void ChargeTexteInst();
     void RafraichitTexteInst();
     void ChercherPage();
     void DeuxiemeVue();
     void Help_Click();
+    TexteInstructeur& texteInstructeur() { return *m_texteInst; }
+    RecherchePage& recherchePage() { return *m_recherche; }
+    SecondeVue& secondeVue() { return *m_deuxieme; }
+    AideClavier& aideClavier() { return *m_aide; }
 
     // The player's other windows: loaded on demand, closed by Decharge.
     template <class Fenetre>
@@ -211,8 +230,11 @@ public:
     }
     // The windows that take more than the window's host interface.
     Pause* Charge(QPointer<Pause>& fenetre);
+    Apercu* Charge(QPointer<Apercu>& fenetre);
     Quitter* Charge(QPointer<Quitter>& fenetre);
     frmSplash* Charge(QPointer<frmSplash>& fenetre);
+    Config* Charge(QPointer<Config>& fenetre);
+    Timing* Charge(QPointer<Timing>& fenetre);
     // Unloads a window when it is open; changes nothing otherwise.
     static void Decharge(QWidget* fenetre);
 
@@ -251,13 +273,13 @@ public:
     QFrame* FraTTT = nullptr;
     QLabel* LTTT = nullptr;
     QLabel* SENSE = nullptr;
-    QFrame* PTiming = nullptr;
+    IndicateurTiming* PTiming = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Istag = nullptr;
     QLabel* Iweb = nullptr;
     QLabel* Ldeplace = nullptr;
     QTextEdit* TextInst = nullptr;
-    QPushButton* Command1 = nullptr;
+    QAbstractButton* Command1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     LecteurFilm* Film = nullptr;
     QLineEdit* Text2 = nullptr;
@@ -304,7 +326,15 @@ private:
     void relancerMenage() override;
     QString ataAffiche() const override { return Ata; }
     QString ataSuivi() const override { return AtAST; }
+    int vuesCours() const override { return m_navigation.vues(); }
+    int etapeCours() const override { return m_navigation.etap(); }
+    EtatTiming& etatTiming() override { return m_etatTiming; }
+    IndicateurTiming& indicateurTiming() override { return *PTiming; }
+    void marquerSuiviTiming(const QString& ata, const QString& finEstimee) override;
     void arreterSuiviTiming() override;
+    QIcon imageLabel3() const override;
+    void ouvrirDurees() override;
+    void ouvrirSuiviTiming() override;
     void ecrireTelecommande() override { EcritTeleInst(); }
     void montrerEcranPause() override;
     // HoteStagiaires.
@@ -322,6 +352,19 @@ private:
     void definirStagiaires(bool allumes) override { StagiaireON = allumes; }
     QString pageAffichee() const override;
     void reafficher() override { Affichage(); }
+    // HotePage, HoteTexteInst, HoteAide.
+    void afficher() override { Affichage(); }
+    void afficherMenu(bool complet) override { AfficheMenu(complet); }
+    void annoncerSuivante() override { AnnonceSuivante(); }
+    void effacerAnnonce() override;
+    void retablirIcones() override { RetablitIcones(0); }
+    void compteurs(const QString& courant, const QString& total) override;
+    QLabel& page() override { return *Page; }
+    HoteFenetres& fenetres() override { return *this; }
+    void retenirPave(QWidget* pave) override { FenGotoPage = pave; }
+    RequeteTexte vueCourante() const override { return {Ata, entree(m_navigation.etap())}; }
+    void cacherBulle() override;
+    void cacherFilm() override;
 
     void construireControles();
     void placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur);
@@ -372,11 +415,18 @@ private:
     // empty picture) and shown (the one the trainer chose).
     QCursor IconE;
     QCursor ICOFlec;
+    // The values of the timing follow-up.
+    EtatTiming m_etatTiming;
     // Controls kept for their places; nothing shows them yet.
-    QLabel* Rond = nullptr;
     QLabel* Deuze = nullptr;
     QLabel* LabDeuze = nullptr;
     QTextEdit* Text1 = nullptr;
+    QLabel* Rond = nullptr;
+    // The pieces that own their controls on the window.
+    TexteInstructeur* m_texteInst = nullptr;
+    RecherchePage* m_recherche = nullptr;
+    SecondeVue* m_deuxieme = nullptr;
+    AideClavier* m_aide = nullptr;
     BandeauLecteur* m_bandeau = nullptr;
     GestesSouris* m_gestes = nullptr;
 };

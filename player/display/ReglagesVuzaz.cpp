@@ -2,6 +2,7 @@
 #include "DossierProgramme.h"
 #include "LocaleSysteme.h"
 #include "NombreFichier.h"
+#include "ReglagesPauses.h"
 #include "ReglagesRegistre.h"
 #include "Secrets.h"
 #include "ServeurVuzaz.h"
@@ -12,9 +13,7 @@
 namespace {
 float heure(const QString& texte, float parDefaut)
 {
-    bool ok = false;
-    const double v = LocaleSysteme::lireNombre(texte, &ok);
-    return ok ? static_cast<float>(v) : parDefaut;
+    return ReglagesPauses::lire(texte).value_or(parDefaut);
 }
 }
 

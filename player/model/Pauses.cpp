@@ -41,6 +41,17 @@ void Pauses::marquerPassees()
         m_faites[m] = passee(m);
 }
 
+void Pauses::marquerToutes()
+{
+    for (bool& faite : m_faites)
+        faite = true;
+}
+
+bool Pauses::toutesFaites() const
+{
+    return m_faites[Matin] && m_faites[Dejeuner] && m_faites[Soir] && m_faites[Depart];
+}
+
 void Pauses::ajouterPassees()
 {
     for (Moment m : {Matin, Dejeuner, Soir, Depart})

@@ -35,6 +35,10 @@ public:
     void definirFaite(Moment moment, bool faite) { m_faites[moment] = faite; }
     // Each break marked done exactly when its hour is past (start-up).
     void marquerPassees();
+    // All four marked done: no reminder comes any more.
+    void marquerToutes();
+    // Whether all four are done.
+    bool toutesFaites() const;
     // Each break whose hour is past marked done as well (the break screen
     // closed); none is unmarked.
     void ajouterPassees();
@@ -50,6 +54,8 @@ public:
     // hours), compared as fractions of a day in single precision.
     static bool heurePassee(float heure, const QDateTime& maintenant);
     bool passee(Moment moment) const;
+    // The moment the rules are checked at: the clock given, or Horloge's.
+    QDateTime maintenant() const { return m_horloge(); }
 
 private:
     Horloge m_horloge;

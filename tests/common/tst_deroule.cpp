@@ -204,6 +204,33 @@ private Q_SLOTS:
         QCOMPARE(int(EntreeDeroule::genre(entree, "C:\\Tavelinx\\21", existe)), genre);
     }
 
+    void genresEcrits_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<int>("genre");
+        using G = GenreEntree;
+        QTest::newRow("vue") << "A12" << int(G::EntreeVue);
+        QTest::newRow("vue vide") << "" << int(G::EntreeVue);
+        QTest::newRow("photo") << "PA12" << int(G::EntreePhoto);
+        QTest::newRow("photo minuscule = vue") << "pa12" << int(G::EntreeVue);
+        QTest::newRow("vue avec extension = document") << "V1.BMP" << int(G::EntreeDocument);
+        QTest::newRow("programme sans point") << "C:\\OUTILS\\CALC /X" << int(G::EntreeProgramme);
+        QTest::newRow("programme pointé = document") << "C:\\OUTILS\\CALC.EXE" << int(G::EntreeDocument);
+        QTest::newRow("renvoi") << "OUVRIR 22 SUITE.SQD" << int(G::EntreeRenvoi);
+        QTest::newRow("renvoi minuscule = vue") << "ouvrir suite" << int(G::EntreeVue);
+        QTest::newRow("exercice avant le point") << "SPCBTVoir X.PDF" << int(G::EntreeExercice);
+        QTest::newRow("message avant le point") << "MESSAGE Voir X.JPG" << int(G::EntreeMessage);
+        QTest::newRow("film pointé") << "FILM D:\\VIDEO\\MOTEUR.AVI" << int(G::EntreeFilm);
+        QTest::newRow("film sans point = vue") << "FILM" << int(G::EntreeVue);
+        QTest::newRow("film minuscule = document") << "film D:\\A.AVI" << int(G::EntreeDocument);
+    }
+    void genresEcrits()
+    {
+        QFETCH(QString, entree);
+        QFETCH(int, genre);
+        QCOMPARE(int(EntreeDeroule::genreEcrit(entree)), genre);
+    }
+
     void partsDesEntrees()
     {
         QCOMPARE(EntreeDeroule::coursSuivant("OUVRIR 22 SUITE.SQD"), "22 SUITE.SQD");

@@ -222,9 +222,8 @@ private Q_SLOTS:
         QVERIFY(!c<QPushButton>("Prog")->isEnabled());
         QVERIFY(c<QPushButton>("Command16")->isEnabled());
         QVERIFY(c<QPushButton>("BCapture")->isEnabled());
+        QVERIFY(c<QPushButton>("Command13")->isEnabled());
         QVERIFY(c<QPushButton>("CLivreduMaitre")->isEnabled());
-        // Not built yet: the course sequence's printing.
-        QVERIFY(!c<QPushButton>("Command13")->isEnabled());
         QVERIFY(!c<QPushButton>("Enr")->isEnabled());
         QCOMPARE(file1()->couleurTexte(), QColor(Qt::black));
     }

@@ -97,6 +97,45 @@ private Q_SLOTS:
         QCOMPARE(d[0].arguments, (QStringList{c + "/Tavelinx/21 Moteur.SQD", ";", "rm", "-rf", "/"}));
     }
 
+    void lancerSurLecteurs_data()
+    {
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<QString>("programme"); // under C:, "PATH:" + a name on the PATH, or empty: refused
+        QTest::newRow("chemin complet") << "C:\\Outils\\CALC /x" << "Outils/CALC.exe";
+        QTest::newRow("nom du PATH") << "sh.exe -c true" << "PATH:sh";
+        QTest::newRow("fichier qui ne s'exécute pas") << "C:\\Outils\\NOTE.PDF" << "";
+        QTest::newRow("chemin relatif") << "..\\..\\Outils\\CALC.exe" << "";
+        QTest::newRow("chemin natif") << "NATIF" << "";
+        QTest::newRow("racine sans lecteur") << "\\Outils\\CALC.exe" << "";
+        QTest::newRow("lecteur inconnu") << "Q:\\Outils\\CALC.exe" << "";
+        QTest::newRow("ligne vide") << "" << "";
+    }
+    void lancerSurLecteurs()
+    {
+        QFETCH(QString, ligne);
+        QFETCH(QString, programme);
+        const QString c = EnvironnementTest::racineC();
+        creerProgramme(c + "/Outils/CALC.exe");
+        QDir().mkpath(c + "/Outils");
+        QFile note(c + "/Outils/NOTE.PDF");
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.write("%PDF");
+        note.close();
+        // A program outside every drive, which a native path would reach.
+        const QString dehors = EnvironnementTest::racine() + "/Outils/CALC.exe";
+        creerProgramme(dehors);
+        if (ligne == "NATIF")
+            ligne = dehors;
+        LanceurEnregistreur::installe().reinitialiser();
+        QCOMPARE(LigneCommande::lancerSurLecteurs(ligne), !programme.isEmpty());
+        const auto& d = LanceurEnregistreur::installe().demarrages;
+        QCOMPARE(d.size(), programme.isEmpty() ? 0 : 1);
+        if (programme.startsWith("PATH:"))
+            QCOMPARE(d[0].programme, QStandardPaths::findExecutable(programme.mid(5)));
+        else if (!programme.isEmpty())
+            QCOMPARE(d[0].programme, c + u'/' + programme);
+    }
+
     void lancerUnNomDuPath()
     {
         QVERIFY(LigneCommande::lancer("sh.exe -c true"));

@@ -15,7 +15,9 @@
 #include "HoteFenetres.h"
 #include "HoteImage.h"
 #include "HoteSansImage.h"
+#include "EtatTiming.h"
 #include "HoteTiming.h"
+#include "IndicateurTiming.h"
 #include "ImagesDEssai.h"
 #include "MajTiming.h"
 #include "Pause.h"
@@ -113,11 +115,23 @@ public:
 
 class HoteTimingDEssai : public HoteTiming {
 public:
+    QWidget fenetreDEssai;
+    IndicateurTiming indicateur{&fenetreDEssai};
+    // A follow-up on time, its end far ahead.
+    EtatTiming etat{10.0, 1.0, 2.0, 0.0, 0.0f};
     QString ata, suivi;
     int arrets = 0;
     QString ataAffiche() const override { return ata; }
     QString ataSuivi() const override { return suivi; }
+    int vuesCours() const override { return 1; }
+    int etapeCours() const override { return 0; }
+    EtatTiming& etatTiming() override { return etat; }
+    IndicateurTiming& indicateurTiming() override { return indicateur; }
+    void marquerSuiviTiming(const QString&, const QString&) override {}
     void arreterSuiviTiming() override { ++arrets; }
+    QIcon imageLabel3() const override { return {}; }
+    void ouvrirDurees() override {}
+    void ouvrirSuiviTiming() override {}
 };
 }
 

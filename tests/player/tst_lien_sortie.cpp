@@ -283,7 +283,7 @@ private Q_SLOTS:
 
         m->Timer1->stop();
         FormHeure* h = m->Charge(m->FenFormHeure);
-        QCOMPARE(h->LHeure->text(), "15:00:00");
+        QCOMPARE(h->digit->text(), "15:00:00");
         QCOMPARE(h->LJour->text(), "MARDI 10 MARS");
         QTRY_VERIFY_WITH_TIMEOUT(!m->FenFormHeure || !m->FenFormHeure->chargee(), 5000);
         QVERIFY(m->Timer1->isActive());

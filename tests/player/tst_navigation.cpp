@@ -11,6 +11,8 @@
 #include "DossierProgramme.h"
 #include "FormHeure.h"
 #include "GestesDEssai.h"
+#include "GotoPage.h"
+#include "AideClavier.h"
 #include "LanceurEnregistreur.h"
 #include "Pause.h"
 #include "Quitter.h"
@@ -199,6 +201,9 @@ private Q_SLOTS:
         m->AllerA(4);
         touche(*m, 'P');
         QCOMPARE(lireOctets(reprise), QByteArray("10/03/2026\r\n 4 \r\n"));
+        auto* pave = qobject_cast<GotoPage*>(m->FenGotoPage.data());
+        QVERIFY(pave && pave->chargee());
+        QTest::mouseClick(pave->Command3, Qt::LeftButton);
         QCOMPARE(m->navigation().etap(), 4);
     }
 
@@ -313,10 +318,22 @@ private Q_SLOTS:
         QCOMPARE(m->navigation().etap(), 2);
         QCOMPARE(m->navigation().fichier(), coursW);
 
-        // F1 and 2 open pieces still to come: nothing moves.
+        // F1: the keyboard reminder, opened and closed; 2 and the keypad's 2:
+        // the keypad for the second view, cancelled. Nothing moves.
+        focusAilleurs();
         touche(*m, VK::F1);
-        touche(*m, '2');
-        touche(*m, VK::NUMPAD0 + 2);
+        QVERIFY(m->aideClavier().Text1->isVisible());
+        QCOMPARE(m->focusWidget(), m->Text2);
+        touche(*m, VK::F1);
+        QVERIFY(!m->aideClavier().Text1->isVisible());
+        for (int code : {int('2'), VK::NUMPAD0 + 2}) {
+            touche(*m, code);
+            auto* pave = qobject_cast<GotoPage*>(m->FenGotoPage.data());
+            QVERIFY(pave && pave->chargee());
+            QCOMPARE(pave->Command3->text(), "Annuler");
+            QTest::mouseClick(pave->Command3, Qt::LeftButton);
+            QCOMPARE(m->focusWidget(), m->Text2);
+        }
         QCOMPARE(m->navigation().etap(), 2);
 
         // M: the other layout of the strip.
@@ -578,7 +595,7 @@ private Q_SLOTS:
         // Announced instead of the move.
         QCOMPARE(m->navigation().etap(), 4);
         QVERIFY(m->FenPause && m->FenPause->isVisible());
-        QCOMPARE(m->FenPause->LHeure->text(), heure.toString("HH:mm"));
+        QCOMPARE(m->FenPause->Label1->text(), heure.toString("HH:mm"));
         QVERIFY(!m->Timer1->isActive());
         QCOMPARE(SonsEnregistres::installe().numeros(), QList<int>{4});
         QCOMPARE(octetsTelecommande(), telecommandeA(4));

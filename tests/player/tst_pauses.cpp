@@ -1,7 +1,9 @@
 // The breaks of the day without a window: which break is due at a given
-// moment, against a clock of the test's own.
+// moment, against a clock of the test's own; the hours as the settings keep
+// them, in the French form.
 #include "EnvironnementTest.h"
 #include "Pauses.h"
+#include "ReglagesPauses.h"
 
 #include <QtTest>
 
@@ -81,6 +83,55 @@ private Q_SLOTS:
         QFETCH(QTime, maintenant);
         QFETCH(bool, passee);
         QCOMPARE(Pauses::heurePassee(heure, QDateTime(QDate(2026, 3, 10), maintenant)), passee);
+    }
+
+    // An hour as the settings keep it: seven significant digits at most,
+    // in the French form, whatever the machine's locale.
+    void texteDUneHeure_data()
+    {
+        QTest::addColumn<float>("heure");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("9,5") << 9.5f << "9,5";
+        QTest::newRow("11,25") << 11.25f << "11,25";
+        QTest::newRow("entière") << 12.0f << "12";
+        QTest::newRow("un tiers") << 9.0f + 20.0f / 60.0f << "9,333333";
+        QTest::newRow("négative") << -0.25f << "-0,25";
+        QTest::newRow("zéro") << 0.0f << "0";
+    }
+    void texteDUneHeure()
+    {
+        QFETCH(float, heure);
+        QFETCH(QString, texte);
+        QCOMPARE(ReglagesPauses::texte(heure), texte);
+        QCOMPARE(ReglagesPauses::lire(texte), std::optional<float>(heure));
+    }
+
+    void lectureDUneHeure_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("lue");
+        QTest::addColumn<float>("heure");
+        QTest::newRow("virgule") << "14,5" << true << 14.5f;
+        QTest::newRow("point") << "9.5" << true << 9.5f;
+        QTest::newRow("blancs autour") << " 16,25 " << true << 16.25f;
+        QTest::newRow("25") << "25" << true << 25.0f;
+        QTest::newRow("-1") << "-1" << true << -1.0f;
+        QTest::newRow("lettres") << "abc" << false << 0.0f;
+        QTest::newRow("vide") << "" << false << 0.0f;
+        QTest::newRow("chiffres puis lettres") << "9h30" << false << 0.0f;
+        QTest::newRow("infini") << "inf" << false << 0.0f;
+        QTest::newRow("pas un nombre") << "nan" << false << 0.0f;
+        QTest::newRow("hors d'un nombre simple") << "1e39" << false << 0.0f;
+    }
+    void lectureDUneHeure()
+    {
+        QFETCH(QString, texte);
+        QFETCH(bool, lue);
+        QFETCH(float, heure);
+        const std::optional<float> h = ReglagesPauses::lire(texte);
+        QCOMPARE(h.has_value(), lue);
+        if (lue)
+            QCOMPARE(*h, heure);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "PUTsurFTP.h"
 #include "ParametresSalle.h"
 #include "PointeursVue.h"
+#include "EditeurPauses.h"
 #include "Quitter.h"
 #include "Secrets.h"
 #include "ServeurBoucle.h"
@@ -148,9 +149,7 @@ private Q_SLOTS:
         QCOMPARE(q->Check2->isChecked(), stagiaires);
         QVERIFY(!q->Photo->isChecked());
         QCOMPARE(q->zoneStagiaires->LabSalle->text(), "DEF");
-        // The break-hours editor is not there yet: said, not silent.
-        QVERIFY(!q->Command2->isEnabled());
-        QVERIFY(!q->Command2->toolTip().isEmpty());
+        QVERIFY(!q->Frame1->ouvert());
         QVERIFY(!q->zoneStagiaires->FraMDP->isVisible());
         QVERIFY(!q->zoneStagiaires->Frame2->isVisible());
         // A password field never shows what it holds.
@@ -345,6 +344,28 @@ private Q_SLOTS:
         QVERIFY(!m->pauses().faite(Pauses::Depart));
         QCOMPARE(m->pauses().heure(Pauses::Soir), 15.5f);
         QCOMPARE(m->pauses().heure(Pauses::Depart), 16.25f);
+    }
+
+    // "Heures de pauses" opens the editor over the dialog; its "OK" closes
+    // it, the hours stored, and the way back to the course is chosen.
+    void editeurDesPauses()
+    {
+        Horloge::fixer(QDateTime(aujourdhui, QTime(8, 0)));
+        const auto m = demarrerA(0);
+        Quitter* q = ouvrir(*m);
+        QTest::mouseClick(q->Command2, Qt::LeftButton);
+        QVERIFY(q->Frame1->ouvert());
+        QLineEdit* heures = q->Frame1->findChild<QLineEdit*>("H(1)");
+        QLineEdit* minutes = q->Frame1->findChild<QLineEdit*>("M(1)");
+        QVERIFY(heures && minutes);
+        heures->setText("9");
+        minutes->setText("45");
+        QTest::mouseClick(q->Frame1->Command3, Qt::LeftButton);
+        QVERIFY(!q->Frame1->ouvert());
+        QVERIFY(q->Option3->isChecked());
+        QVERIFY(q->Command1->hasFocus());
+        QCOMPARE(m->pauses().heure(Pauses::Matin), 9.75f);
+        QCOMPARE(litReglage("Pauses", "Matin"), "9,75");
     }
 
     void timing()

@@ -6,14 +6,15 @@
 #include <QThreadPool>
 #include <memory>
 
-// Decodes the thumbnails of a grid away from the user-interface thread,
-// several at a time, each one at the size of its cell through the shared
-// picture loader (so a huge picture never takes its own size in memory, and
-// one the loader refuses stays empty). A new series drops what the former
-// one had not yet delivered; the pictures come back through vignette() on
-// the thread that owns the loader, as each one is ready, then finie() once
-// the whole series has come back. Destroying the loader waits for the
-// decodings under way and delivers nothing more.
+// Decodes the thumbnails of a grid (the designer's preview, the player's)
+// away from the user-interface thread, several at a time, each one at the
+// size of its cell through the shared picture loader (so a huge picture
+// never takes its own size in memory, and one the loader refuses stays
+// empty). A new series drops what the former one had not yet delivered;
+// the pictures come back through vignette() on the thread that owns the
+// loader, as each one is ready, then finie() once the whole series has come
+// back. Destroying the loader waits for the decodings under way and
+// delivers nothing more.
 class ChargeurVignettes : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +32,10 @@ public:
     void abandonner();
     // Whether a series is under way.
     bool occupe() const { return m_restantes > 0; }
+
+    // The size a thumbnail is decoded at for a cell of `cellule` pixels: the
+    // cell's size, never larger than the picture itself; empty when either is.
+    static QSize tailleVignette(const QSize& naturelle, const QSize& cellule);
 
 Q_SIGNALS:
     // `image` is null when the file is missing, is no picture or was refused.

@@ -1,6 +1,5 @@
 #include "ChargeurVignettes.h"
 #include "ChargeurImage.h"
-#include "GrilleApercu.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -47,7 +46,7 @@ void ChargeurVignettes::charger(const QList<Demande>& demandes)
             if (courante->load() != serie)
                 return;
             const auto taille = [&d](const QSize& naturelle) {
-                return GrilleApercu::tailleVignette(naturelle, d.taille);
+                return tailleVignette(naturelle, d.taille);
             };
             QImage image = ChargeurImage::chargerALaTaille(d.chemin, taille).image;
             if (courante->load() != serie)
@@ -70,4 +69,11 @@ void ChargeurVignettes::recue(quint64 serie, int cellule, const QImage& image)
     Q_EMIT vignette(cellule, image);
     if (--m_restantes == 0)
         Q_EMIT finie();
+}
+
+QSize ChargeurVignettes::tailleVignette(const QSize& naturelle, const QSize& cellule)
+{
+    if (naturelle.isEmpty() || cellule.isEmpty())
+        return QSize();
+    return QSize(std::min(naturelle.width(), cellule.width()), std::min(naturelle.height(), cellule.height()));
 }

@@ -12,7 +12,8 @@
 class QThread;
 
 // Reads the instructor text of a view off the window's thread, so that a
-// busy or slow text database never holds up the console. Each of its two
+// busy or slow text database never holds up the window (the console's
+// instructor text, the player's instruction-text panel). Each of its two
 // worker threads keeps its own connection to the base (a connection is only
 // ever used on the thread that opened it); two, so that a new request never
 // waits behind a slow one that has become stale.

@@ -4,29 +4,34 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
-// The trainer's notes on the course server: one file a owner code,
-// "/notes" + code + ".txt" by FTP and Site + "notes" + code + ".txt" on the
-// web, with a working copy "notes" + code + ".txt" in the program folder.
-// Every exchange runs on the server worker (EchangesServeur): the window
-// never waits, and the follow-up goes on meanwhile. One action at a time: a
-// call while one runs answers false and does nothing.
+// The trainer's notes on the course server, for the console and the
+// designer: one file a owner code, "/notes" + code + ".txt" by FTP and
+// Site + "notes" + code + ".txt" on the web, with a working copy
+// "notes" + code + ".txt" in the program folder (or, with `copiesPrivees`,
+// a private temporary file a action, removed at its end). Every exchange
+// runs on the server worker (EchangesServeur): the window never waits. One
+// action at a time: a call while one runs answers false and does nothing.
 //
 // The FTP connection is kept from one action to the next; it is dropped
 // (and the next action asks `compte` for the account again) after a failed
-// connection and after No to the creation question. The boxes are the
-// console's own texts, asked through Dialogues. `fin` comes once, last, on
-// every path of an action that started.
+// connection and after No to the creation question. The boxes are asked
+// through Dialogues, titled with the program's name where they have a
+// title. `fin` comes once, last, on every path of an action that started.
 class NotesServeur : public QObject {
     Q_OBJECT
 public:
     // `compte` reads (and asks for what is missing of) the server settings;
-    // it runs only when no connection is kept.
-    NotesServeur(std::function<EchangesServeur::Compte()> compte, QWidget* fenetre);
+    // it runs only when no connection is kept. `programme` names the private
+    // temporary folder and titles the boxes.
+    NotesServeur(std::function<EchangesServeur::Compte()> compte, QWidget* fenetre,
+                 const QString& programme = QStringLiteral("Instructeur"), bool copiesPrivees = false);
     ~NotesServeur() override;
 
     // The record of a note: the header (date " à " time "... Ata " ata
@@ -39,6 +44,15 @@ public:
     // What "Voir les notes" shows of a notes file's lines: the first line
     // alone when it is empty, else all of them joined by CR LF.
     static QString texteAffiche(const QStringList& lignes);
+    // The lines of a notes file: Windows-1252, or UTF-8 when the file is
+    // written so (a byte-order mark, or valid UTF-8 beyond ASCII); a line
+    // ends at CR LF, a lone CR or a lone LF. No value when it cannot be read.
+    static std::optional<QStringList> lireFichier(const QString& natif);
+    // The file written for a text: its lines, each ended by CR LF, and one
+    // more CR LF after the text (an empty text gives one empty line).
+    static QStringList lignesDuTexte(const QString& texte);
+    // The web fetch's limits (a test may shorten them for the process).
+    static Telechargement::Options& optionsWeb();
     // The working copy of code's notes (native path).
     static QString copieDeTravail(const QString& code);
 
@@ -53,9 +67,19 @@ public:
     // line once it went up. The working copy goes afterwards.
     bool effacer(const QString& code, const QDate& jour, std::function<void(const QString&)> montrer,
                  std::function<void()> fin);
+    // Replaces the server's file with `texte` (lignesDuTexte); `montrer`
+    // gets the text once it went up. A failed connection ("Echec a la
+    // connexion") or upload ("Echec a l'expédition") is told and leaves the
+    // server's file as it was. The working copy goes afterwards.
+    bool remplacer(const QString& code, const QString& texte, std::function<void(const QString&)> montrer,
+                   std::function<void()> fin);
     // Fetches the file from the web site; `montrer` gets the text to show,
     // or is not called when there are no notes ("Pas de notes prises").
     bool voir(const QString& site, const QString& code, std::function<void(const QString&)> montrer,
+              std::function<void()> fin);
+    // Fetches the file from the web site; `lu` gets its lines (lireFichier),
+    // or no value when nothing came (no file, no site, or an unreadable one).
+    bool lire(const QString& site, const QString& code, std::function<void(const std::optional<QStringList>&)> lu,
               std::function<void()> fin);
 
     bool occupe() const { return m_action != Action::Aucune; }
@@ -72,9 +96,14 @@ private:
     void terminer(bool reussi);
     void lacherConnexion();
     void message(const QString& texte, const QString& titre, int icone);
+    // The working copy of the action under way (native path).
+    QString nouvelleCopie(const QString& code);
 
     std::function<EchangesServeur::Compte()> m_compte;
     QPointer<QWidget> m_fenetre;
+    QString m_programme;
+    bool m_copiesPrivees = false;
+    QString m_copie;
     std::unique_ptr<EchangesServeur> m_ftp;
     std::unique_ptr<EchangesServeur> m_web;
     QString m_serveur;
@@ -88,6 +117,7 @@ private:
     std::function<void()> m_suite;
     std::function<void(const QString&)> m_etapeTexte;
     std::function<void(const QString&)> m_montrer;
+    std::function<void(const std::optional<QStringList>&)> m_lu;
     std::function<void(bool)> m_finEnvoi;
     std::function<void()> m_fin;
 };

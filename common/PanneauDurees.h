@@ -1,0 +1,66 @@
+#pragma once
+#include <QWidget>
+
+class HoteSuiviTiming;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The controls and rules of the course durations window ("Timing Programme
+// Vuzaz", the window Timing): the durations of the host's application as
+// a sorted list of rows "code ... duration", edited row by row, stored,
+// deleted, and loaded from and saved to timing lists (ListeTiming). A list
+// is written off the window's thread; a failure shows its message when the
+// writer answers. The program's window shell holds it and calls
+// RemplirListeDurees() when it loads.
+class PanneauDurees : public QWidget {
+    Q_OBJECT
+public:
+    explicit PanneauDurees(HoteSuiviTiming& hote, QWidget* parent = nullptr);
+
+    // The size of the window, twips.
+    static constexpr int largeur = 5595;
+    static constexpr int hauteur = 5385;
+
+    // The list refilled from the store.
+    void RemplirListeDurees();
+
+    // The title of the list and the file of the last load.
+    QString Titre;
+    QString Fichier;
+
+    QListWidget* List1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLineEdit* TATA = nullptr;
+    QLineEdit* TDuree = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command2 = nullptr;
+
+    void List1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+
+Q_SIGNALS:
+    // A list was written (true) or could not be (false, after its message).
+    void listeEnregistree(bool ok);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void construire();
+    void ajouterLigne(const QString& ligne);
+    void aucuneSelection();
+
+    HoteSuiviTiming& m_hote;
+};

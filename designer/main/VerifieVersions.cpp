@@ -1,3 +1,0 @@
-#include "VerifieVersions.h"
-
-void VerifieVersions(QWidget*) {}

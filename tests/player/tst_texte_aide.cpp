@@ -1,0 +1,393 @@
+// The instruction-text panel of key I and the keyboard reminder of F1, on
+// the real player: texts read from a text database fixture (an entry holding
+// a quote, a view without a row, a text of one blank, an entry that would
+// be a pattern), the database chosen with "Base de donnée", a base missing,
+// damaged or held by another program, the reminder's texts and buttons,
+// the help file and the printing of the reminder.
+#include "AideClavier.h"
+#include "BaseTexte.h"
+#include "CoursDEssai.h"
+#include "DossierProgramme.h"
+#include "FabriqueBaseTexte.h"
+#include "GestesDEssai.h"
+#include "LanceurEnregistreur.h"
+#include "LecteurFilm.h"
+#include "TexteInstructeur.h"
+#include "Twips.h"
+#include "VerrouExclusif.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace CoursDEssai;
+using namespace GestesDEssai;
+
+namespace {
+const QStringList lignes{"V0101", "L'AVION", "V0103", "V010_", "V0104", "V0105"};
+const QString baseW = QStringLiteral("C:\\Tavelinx\\Vuzaz\\Programmes\\TextABC.mdb");
+QString baseNatif()
+{
+    return natifC("Tavelinx/Vuzaz/Programmes/TextABC.mdb");
+}
+
+void creerBase(const QString& natif)
+{
+    using FabriqueBaseTexte::rtf;
+    QDir().mkpath(QFileInfo(natif).absolutePath());
+    QVERIFY(FabriqueBaseTexte::creer(natif,
+                                     {{"21",
+                                       {{"V0101", rtf("Texte un")},
+                                        {"l'avion", rtf("Texte de l\\'92avion")},
+                                        {"V0104", rtf(" ")},
+                                        {"V0105", rtf("{\\b Bonjour} \\'e0 tous")}}}},
+                                     QStringLiteral("10/03/2026 à 08:00:00")));
+}
+
+QColor couleurDuTexte(const QTextEdit* t)
+{
+    QTextCursor c(t->document());
+    c.movePosition(QTextCursor::NextCharacter);
+    return c.charFormat().foreground().color();
+}
+
+// Waits until the panel has shown the answer to its last read.
+void attendreTexte(MonLatte& m)
+{
+    QTRY_VERIFY(!m.texteInstructeur().enCours());
+}
+
+int gauche(const QTextEdit* t)
+{
+    return t->x();
+}
+}
+
+class TstTexteAide : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        preparer();
+        reglage("Configuration", "WEB", "0");
+        SonsEnregistres::installe().reinitialiser();
+        LanceurEnregistreur::installe().reinitialiser();
+        ecrireCoursDe(lignes);
+        BaseTexte::attenteParDefaut() = 300;
+    }
+    void cleanup() { VERIFIER_DIALOGUES(); }
+
+    // ---- Instruction texts ----
+
+    void panneauEtBouton()
+    {
+        const auto m = demarrerA(0);
+        const int haut = 11520 - 2895 - 20;
+        QCOMPARE(m->TextInst->geometry(), Twips::versPixels(30, haut, 6255, 2895));
+        QCOMPARE(m->Command1->geometry(), Twips::versPixels(30 + 6255 / 2, haut + 960, 1605, 960));
+        QCOMPARE(m->Command1->text(), "Base de donnée");
+    }
+
+    void sansBaseLeBoutonSeMontre()
+    {
+        const auto m = demarrerA(0);
+        touche(*m, 'I');
+        attendreTexte(*m);
+        QVERIFY(m->TextInst->isVisible());
+        QCOMPARE(m->TextInst->toPlainText(), "Chargement...");
+        QVERIFY(m->Command1->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->Text2);
+        // A move while the panel is open: still nothing to read.
+        touche(*m, VK::SPACE);
+        attendreTexte(*m);
+        QCOMPARE(m->TextInst->toPlainText(), "Chargement...");
+        QCOMPARE(m->navigation().etap(), 1);
+    }
+
+    void textesDeLaBase()
+    {
+        creerBase(baseNatif());
+        reglage("Chemin", "BD", baseW);
+        const auto m = demarrerA(0);
+        touche(*m, 'I');
+        attendreTexte(*m);
+        QCOMPARE(m->TextInst->toPlainText(), "Texte un");
+        QVERIFY(!m->Command1->isVisible());
+        QCOMPARE(gauche(m->TextInst), Twips::versPixels(30));
+
+        // Each move reads the text of the view it reaches.
+        const QList<std::tuple<QString, int, QColor>> suite{
+            {QStringLiteral("Texte de l’avion"), 30, QColor()}, // the entry holds a quote
+            {QStringLiteral("Chargement..."), 30, QColor(255, 0, 0)},    // no row
+            {QStringLiteral("Chargement..."), 30, QColor(255, 0, 0)},    // "V010_" is no pattern
+            {QStringLiteral(" "), -10000, QColor()},                      // one blank: parked off screen
+            {QStringLiteral("Bonjour à tous"), 30, QColor()},
+        };
+        for (int i = 0; i < suite.size(); ++i) {
+            const auto& [texte, x, couleur] = suite[i];
+            touche(*m, VK::SPACE);
+            attendreTexte(*m);
+            QCOMPARE(m->navigation().etap(), i + 1);
+            QCOMPARE(m->TextInst->toPlainText(), texte);
+            QCOMPARE(gauche(m->TextInst), Twips::versPixels(x));
+            QVERIFY(m->TextInst->isVisible());
+            if (couleur.isValid())
+                QCOMPARE(couleurDuTexte(m->TextInst), couleur);
+        }
+        QTextCursor gras(m->TextInst->document());
+        gras.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(gras.charFormat().fontWeight(), int(QFont::Bold));
+        // Back two views: the text follows.
+        touche(*m, VK::SUBTRACT);
+        attendreTexte(*m);
+        QCOMPARE(m->TextInst->toPlainText(), "Chargement...");
+        // Home reads the first view's text again.
+        touche(*m, VK::HOME);
+        attendreTexte(*m);
+        QCOMPARE(m->TextInst->toPlainText(), "Texte un");
+        // I closes the panel.
+        touche(*m, 'I');
+        QVERIFY(!m->TextInst->isVisible());
+        QVERIFY(!m->Command1->isVisible());
+    }
+
+    void baseEnDefaut_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("dossierVues");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("table absente") << "table" << "C:\\Tavelinx\\22" << "Ata: 22; Vue:  V0101";
+        QTest::newRow("fichier absent") << "absent" << "C:\\Tavelinx\\21" << "Ata: 21; Vue:  V0101";
+        QTest::newRow("fichier abîmé") << "abime" << "C:\\Tavelinx\\21" << "Ata: 21; Vue:  V0101";
+        QTest::newRow("base tenue par un autre") << "verrou" << "C:\\Tavelinx\\21" << "Ata: 21; Vue:  V0101";
+    }
+    void baseEnDefaut()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, dossierVues);
+        QFETCH(QString, attendu);
+        ecrireCoursDe(lignes, dossierVues);
+        if (cas == u"abime") {
+            QDir().mkpath(QFileInfo(baseNatif()).absolutePath());
+            ecrireOctets(baseNatif(), QByteArray("SQLite format 3\0 mais rien de plus", 34) + QByteArray(600, 'x'));
+        } else if (cas != u"absent") {
+            creerBase(baseNatif());
+        }
+        std::unique_ptr<VerrouExclusif> verrou;
+        if (cas == u"verrou") {
+            verrou = std::make_unique<VerrouExclusif>(baseNatif());
+            QVERIFY(verrou->pris);
+        }
+        reglage("Chemin", "BD", baseW);
+        const auto m = demarrerA(0);
+        DialoguesScriptes::installes().attendreMessage(attendu);
+        touche(*m, 'I');
+        attendreTexte(*m);
+        VERIFIER_DIALOGUES();
+        const DialoguesScriptes::Boite& b = DialoguesScriptes::installes().vues.last();
+        QCOMPARE(b.titre, "Erreur insoluble");
+        QCOMPARE(b.icone, Dialogues::Icone::Aucune);
+        QVERIFY2(b.texte.startsWith("Cela ne fonctionne pas car..."), qPrintable(b.texte));
+        QVERIFY2(b.texte.endsWith(". " + attendu), qPrintable(b.texte));
+        QCOMPARE(m->TextInst->toPlainText(), "Chargement...");
+        // The player goes on; a move reports nothing.
+        touche(*m, VK::SPACE);
+        attendreTexte(*m);
+        QCOMPARE(m->navigation().etap(), 1);
+        QCOMPARE(m->TextInst->toPlainText(), "Chargement...");
+        QCOMPARE(fins(), 0);
+    }
+
+    void choixDeLaBase()
+    {
+        creerBase(baseNatif());
+        const QString autre = natifC("Tavelinx/pas une base.mdb");
+        ecrireOctets(autre, "Pas une base de donnée\r\n");
+        const auto m = demarrerA(1);
+        touche(*m, 'I');
+        attendreTexte(*m);
+        QVERIFY(m->Command1->isVisible());
+
+        // A file that is no text database: nothing is kept.
+        auto& d = DialoguesScriptes::installes();
+        d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, autre);
+        QTest::mouseClick(m->Command1, Qt::LeftButton);
+        attendreTexte(*m);
+        QCOMPARE(d.vues.last().titre, "Séléctionner la base de données correspondant au cours");
+        QCOMPARE(d.vues.last().defaut, "C:\\*.mdb");
+        QCOMPARE(litReglage("Chemin", "BD"), QString());
+        QVERIFY(m->Command1->isVisible());
+
+        // Cancelled: nothing either.
+        d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+        QTest::mouseClick(m->Command1, Qt::LeftButton);
+        QCOMPARE(litReglage("Chemin", "BD"), QString());
+
+        // The text database: kept in the settings, its text shown.
+        d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, baseNatif());
+        QTest::mouseClick(m->Command1, Qt::LeftButton);
+        QTRY_COMPARE(litReglage("Chemin", "BD"), baseW);
+        attendreTexte(*m);
+        QVERIFY(!m->Command1->isVisible());
+        QCOMPARE(m->TextInst->toPlainText(), "Texte de l’avion");
+        VERIFIER_DIALOGUES();
+    }
+
+    void clicDansLePanneau()
+    {
+        const auto m = demarrerA(0);
+        touche(*m, 'I');
+        attendreTexte(*m);
+        m->Command1->hide();
+        QWidget* zone = m->TextInst->viewport();
+        QTest::mouseClick(zone, Qt::LeftButton);
+        QVERIFY(m->Command1->isVisible());
+        QTest::mouseClick(zone, Qt::RightButton);
+        QVERIFY(m->Command1->isVisible());
+        QTest::mouseClick(zone, Qt::LeftButton);
+        QVERIFY(!m->Command1->isVisible());
+    }
+
+    // ---- Keyboard reminder ----
+
+    void rappelDesTouches_data()
+    {
+        QTest::addColumn<QString>("ligne");
+        QTest::newRow("titre") << "Rappel des raccourcis clavier du logiciel Diapolaris.";
+        QTest::newRow("N") << "   - Bouton ''Nouveau'' pour changer de cours (Idem touche ''N'' ).";
+        QTest::newRow("Plus") << ".... Pour avancer d'une vue (même effet que click du bouton Droit ou flèche droite "
+                                 "ou barre espace)";
+        QTest::newRow("2") << "   - La touche ''2'' vous permettra de sélectionner une deuxième vue que vous pourrez "
+                              "appeler régulièrement à l'aide de la touche « 2 ».";
+        QTest::newRow("P") << "   - La touche ''P'' vous sélectionnera une page, si cette page est dans le cours, on y "
+                              "sautera, si elle est dans un cours de niveau supérieur, on la verra en restant au même "
+                              "niveau dans le cours que l'on suit.";
+        QTest::newRow("deuxième écran") << "Si vous n'avez pas de deuxième écran:";
+        QTest::newRow("I") << "   - La touche ''I'' vous montrera le texte instructeur associé à la vue. (cliquer dans "
+                              "ce texte pour sélectionner une base de donnée).";
+        QTest::newRow("T, la dernière") << "   - La touche ''T'' vous permettra d'accéder au module de suivi timing.";
+    }
+    void rappelDesTouches()
+    {
+        QFETCH(QString, ligne);
+        QTextDocument d;
+        AideClavier::rediger(&d);
+        QCOMPARE(d.blockCount(), 29);
+        QStringList lignesRappel;
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+            lignesRappel << b.text().remove(QChar::ObjectReplacementCharacter);
+        QVERIFY2(std::any_of(lignesRappel.begin(), lignesRappel.end(),
+                             [&](const QString& l) { return l.endsWith(ligne); }),
+                 qPrintable(ligne));
+        QCOMPARE(lignesRappel.last(), QStringLiteral("   - La touche ''T'' vous permettra d'accéder au module de suivi timing."));
+        QCOMPARE(d.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+
+    void aideEnPleinEcran()
+    {
+        const auto m = demarrerA(0);
+        AideClavier& a = m->aideClavier();
+        m->Film->show();
+        touche(*m, VK::F1);
+        QVERIFY(a.Text1->isVisible());
+        QVERIFY(!m->Film->isVisible());
+        QCOMPARE(a.Text1->geometry(), QRect(Twips::versPixels(30), 0, 1024, 768));
+        const int haut = 11520 - 555 - 500;
+        const int imp = 15360 - 2 * 1980 - 200;
+        QCOMPARE(a.IMPAIDE->geometry(), Twips::versPixels(imp, haut, 1980, 555));
+        QCOMPARE(a.RETAide->geometry(), Twips::versPixels(imp + 1980, haut, 1980, 555));
+        QCOMPARE(a.Command2->geometry(), Twips::versPixels(imp - 2370, haut, 2370, 555));
+        for (QPushButton* b : {a.Command2, a.IMPAIDE, a.RETAide})
+            QVERIFY(b->isVisible());
+        QCOMPARE(a.Command2->text(), "Aide Complet");
+        QCOMPARE(a.IMPAIDE->text(), "Imprimer");
+        QCOMPARE(a.RETAide->text(), "Retour");
+        QVERIFY(a.Text1->toPlainText().startsWith("Rappel des raccourcis clavier du logiciel Diapolaris."));
+        QCOMPARE(QApplication::focusWidget(), m->Text2);
+        // The keys still move the course under the reminder.
+        touche(*m, VK::SPACE);
+        QCOMPARE(m->navigation().etap(), 1);
+        touche(*m, VK::F1);
+        QVERIFY(!a.Text1->isVisible());
+        for (QPushButton* b : {a.Command2, a.IMPAIDE, a.RETAide})
+            QVERIFY(!b->isVisible());
+        // The strip's Help button opens it too; "Retour" closes it.
+        m->AfficheMenu(true);
+        clic(*m, m->Help);
+        QVERIFY(a.Text1->isVisible());
+        QTest::mouseClick(a.RETAide, Qt::LeftButton);
+        QVERIFY(!a.Text1->isVisible());
+        QVERIFY(!a.IMPAIDE->isVisible());
+        QVERIFY(!m->Film->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->Text2);
+    }
+
+    void aideComplete_data()
+    {
+        QTest::addColumn<QStringList>("fichiers");
+        QTest::addColumn<bool>("reussite");
+        QTest::addColumn<QString>("ouvert");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("aucun") << QStringList() << true << QString() << "Le fichier d'aide est inexistant.";
+        QTest::newRow("deux : le premier") << QStringList{"b.chm", "a.chm"} << true << "a.chm" << QString();
+        QTest::newRow("ne s'ouvre pas") << QStringList{"Vuzaz.chm"} << false << "Vuzaz.chm"
+                                        << "Impossible de lancer l'aide !";
+    }
+    void aideComplete()
+    {
+        QFETCH(QStringList, fichiers);
+        QFETCH(bool, reussite);
+        QFETCH(QString, ouvert);
+        QFETCH(QString, message);
+        const QString dossier = DossierProgramme::natif();
+        QDir().mkpath(dossier);
+        for (const QString& f : fichiers)
+            ecrireOctets(dossier + "/" + f, "ITSF");
+        LanceurEnregistreur::installe().reussite = reussite;
+        const auto m = demarrerA(0);
+        touche(*m, VK::F1);
+        if (!message.isEmpty())
+            DialoguesScriptes::installes().attendreMessage(message);
+        QTest::mouseClick(m->aideClavier().Command2, Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        if (ouvert.isEmpty())
+            QVERIFY(LanceurEnregistreur::installe().documents.isEmpty());
+        else
+            QCOMPARE(LanceurEnregistreur::installe().documents, QStringList{QDir(dossier).filePath(ouvert)});
+        QVERIFY(m->aideClavier().Text1->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->Text2);
+    }
+
+    void impressionDuRappel()
+    {
+        QTemporaryDir pdf;
+        qputenv("TAVELINX_PRINT_DIR", QFile::encodeName(pdf.path()));
+        const auto m = demarrerA(0);
+        touche(*m, VK::F1);
+        QTest::mouseClick(m->aideClavier().IMPAIDE, Qt::LeftButton);
+        m->aideClavier().impression().waitForFinished();
+        qunsetenv("TAVELINX_PRINT_DIR");
+        const QStringList faits = QDir(pdf.path()).entryList(QDir::Files);
+        QCOMPARE(faits.size(), 1);
+        QFile f(QDir(pdf.path()).filePath(faits.first()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray contenu = f.readAll();
+        QVERIFY(contenu.startsWith("%PDF"));
+        // Two pages, landscape: the lines, then the screen's image.
+        QCOMPARE(contenu.count("/Type /Page") - contenu.count("/Type /Pages"), 2);
+        const QRegularExpressionMatch boite =
+            QRegularExpression("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]").match(QString::fromLatin1(contenu));
+        QVERIFY(boite.hasMatch());
+        QVERIFY(boite.captured(1).toDouble() > boite.captured(2).toDouble());
+        QVERIFY(m->aideClavier().Text1->isVisible());
+    }
+};
+
+TAVELINX_TEST_MAIN(TstTexteAide)
+#include "tst_texte_aide.moc"
