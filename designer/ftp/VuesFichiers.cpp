@@ -14,6 +14,17 @@
 
 namespace {
 const QString fichiers = QStringLiteral(" fichiers.");
+
+// A name of the site's comparison list, which keeps its names in
+// alphabetical order without regard to case.
+class NomSansCasse : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& autre) const override
+    {
+        return text().compare(autre.text(), Qt::CaseInsensitive) < 0;
+    }
+};
 }
 
 VuesFichiers::VuesFichiers(ftp1& fenetre)
@@ -68,7 +79,8 @@ void VuesFichiers::RecDelta_Click(int index)
         f.m_List1->show();
         f.m_List1->raise();
         f.m_List2->clear();
-        f.m_List2->addItems(liste2);
+        for (const QString& nom : liste2)
+            f.m_List2->addItem(new NomSansCasse(nom));
         f.m_List2->setGeometry(f.m_trvSiteFil->geometry());
         f.m_List2->show();
         f.m_List2->raise();

@@ -130,6 +130,7 @@ private Q_SLOTS:
         ecrireOctets(site("vues/commun.txt"), "sur les deux");
         ecrireOctets(site("vues/site.txt"), "site seulement");
         ecrireOctets(site("vues/casse.txt"), "minuscules");
+        ecrireOctets(site("vues/Zorro.txt"), "capitale");
         m_serveur = ServeurBoucle::ftp(m_site->path(), utilisateur, motDePasse);
         QVERIFY(m_serveur);
 
@@ -277,13 +278,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("liste1");
         QTest::addColumn<QStringList>("liste2");
-        // Names differing in case only are missing on both sides.
+        // Names differing in case only are missing on both sides; the site's
+        // list reads in alphabetical order without regard to case.
         QTest::newRow("absents sur le site")
             << 0 << QStringList({"CASSE.txt", "lance.sh", "local.bin", "vieux.doc"})
-            << QStringList({"casse.txt", "commun.txt", "site.txt"});
+            << QStringList({"casse.txt", "commun.txt", "site.txt", "Zorro.txt"});
         QTest::newRow("absents en local")
             << 1 << QStringList({"CASSE.txt", "commun.txt", "lance.sh", "local.bin", "vieux.doc"})
-            << QStringList({"casse.txt", "site.txt"});
+            << QStringList({"casse.txt", "site.txt", "Zorro.txt"});
     }
     void comparaison()
     {
