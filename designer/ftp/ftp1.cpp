@@ -321,6 +321,7 @@ void ftp1::construireLocal()
         if (m_appuiGauche)
             m_glisses->appuiFichierLocal();
     });
+    connect(m_List3, &QAbstractItemView::pressed, this, [this] { m_vues->appuiListe3(); });
 
     connect(m_drvLocal, &ListeLecteurs::lecteurChange, this, &ftp1::changeLecteur);
     connect(m_dirLocal, &ListeDossiers::cheminChange, this, [this] { changeDossier(); });

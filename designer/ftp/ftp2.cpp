@@ -1,5 +1,6 @@
 #include "ftp2.h"
 #include "ApplicationConcepteur.h"
+#include "Ecran.h"
 #include "EtatFTP.h"
 #include "ReglagesRegistre.h"
 #include "Secrets.h"
@@ -43,6 +44,8 @@ ftp2::ftp2(ftp1& explorateur)
 void ftp2::afficher(ftp1& explorateur)
 {
     ftp2 dialogue(explorateur);
+    const QSize ecran = Ecran::taillePixels();
+    dialogue.move((ecran.width() - dialogue.width()) / 2, (ecran.height() - dialogue.height()) / 2);
     dialogue.exec();
 }
 
@@ -52,13 +55,13 @@ void ftp2::construire()
     auto etiquette = [this](const QString& nom, const QString& texte, int haut) {
         auto* l = new QLabel(texte, this);
         l->setObjectName(nom);
-        l->setGeometry(Twips::versPixels(120, haut + 30, 1080, 255));
+        l->setGeometry(Twips::versPixels(120, haut + 30, 1260, 255));
         return l;
     };
     auto champ = [this](const QString& nom, int haut) {
         auto* e = new QLineEdit(this);
         e->setObjectName(nom);
-        e->setGeometry(Twips::versPixels(1200, haut, 2880, 315));
+        e->setGeometry(Twips::versPixels(1380, haut, 2760, 315));
         return e;
     };
     m_Label1 = etiquette(QStringLiteral("Label1"), QStringLiteral("Site"), 120);
@@ -83,7 +86,7 @@ void ftp2::construire()
         return c;
     };
     m_chkAnonyme = boite(QStringLiteral("chkAnonyme"), QStringLiteral("Connexion Anonyme"),
-                         Twips::versPixels(1200, 1380, 2880, 255));
+                         Twips::versPixels(1380, 1380, 2760, 255));
     m_Check3 = boite(QStringLiteral("Check3"), QStringLiteral("Connexion Automatique à l'ouverture"),
                      Twips::versPixels(120, 1860, 3960, 255));
     m_Check1 = boite(QStringLiteral("Check1"), QStringLiteral("Modifier"), Twips::versPixels(4260, 60, 1140, 255));
