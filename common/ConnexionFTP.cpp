@@ -502,6 +502,12 @@ bool ConnexionFTP::connecter(const QString& hote, const QString& utilisateur, co
     m_motDePasse = Cp1252::encoder(motDePasse);
     m_motDePasseTexte = motDePasse;
     m_utilisateur = Cp1252::encoder(utilisateur);
+    // No login: an anonymous connection, as the system's FTP client made one.
+    if (utilisateur.isEmpty()) {
+        m_utilisateur = QByteArrayLiteral("anonymous");
+        if (motDePasse.isEmpty())
+            m_motDePasse = QByteArrayLiteral("anonymous@");
+    }
     const auto h = lireHote(hote);
     if (!h) {
         echec(QStringLiteral("Adresse du serveur incorrecte : « %1 ».").arg(visible(hote)));

@@ -69,6 +69,7 @@ public:
 
     // Closes any connection, then connects and logs in. False when the host
     // text is not a host, the server cannot be reached or refuses the login.
+    // An empty login logs in anonymously ("anonymous").
     bool connecter(const QString& hote, const QString& utilisateur, const QString& motDePasse);
     // Closes the connection (QUIT); later calls fail until connecter().
     void fermer();
