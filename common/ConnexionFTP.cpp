@@ -395,7 +395,9 @@ ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
                 curl_slist_free_all(liste);
                 return Fin::Detruite;
             }
-            if (!continuer)
+            // The rename and the clean-up of an upload run to their end:
+            // the hook that answered a cancel answers it again here.
+            if (!continuer && !m_nettoyage)
                 m_annule = true;
         }
         if (pendantAttente)
@@ -674,13 +676,30 @@ bool ConnexionFTP::deposer(const QString& fichierLocal, const QString& chemin)
         m_erreur = raison;
         m_derniereAnnulee = annulee;
     };
-    if (!envoyer(fichierLocal, provisoire)) {
+    // A cancel asked as the last bytes went (the server's answer came in the
+    // same turn) is still a cancel: the copy never takes the place. Each call
+    // starts uncancelled, so it is looked at between the calls.
+    const auto annuleeEntreDeux = [this] {
+        if (pendantAttente)
+            pendantAttente();
+        if (!m_annule)
+            return false;
+        m_derniereAnnulee = true;
+        echec(QStringLiteral("Opération annulée."));
+        return true;
+    };
+    if (!envoyer(fichierLocal, provisoire) || annuleeEntreDeux()) {
         nettoyer();
         return false;
     }
-    if (renommer(provisoire, cible))
+    // The rename, once asked, runs to its end: cut short, it may still be
+    // done by the server while this side reports a cancel.
+    m_nettoyage = true;
+    const bool renomme = renommer(provisoire, cible);
+    m_nettoyage = false;
+    if (renomme)
         return true;
-    if (m_derniereAnnulee || !m_connectee) {
+    if (!m_connectee || annuleeEntreDeux()) {
         nettoyer();
         return false;
     }

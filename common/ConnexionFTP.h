@@ -23,7 +23,8 @@ struct AppelFTP;
 // server and logging in, `delais.silenceMs` for a server or a transfer that
 // stays silent. Meanwhile `pendantAttente`, when set, runs every few
 // hundredths of a second on the calling thread, where it may call
-// annuler(). Nothing else of the caller's thread runs during a call: the
+// annuler(); it runs too between the upload of a file under its temporary
+// name and the rename, where a cancel still keeps the copy out of place. Nothing else of the caller's thread runs during a call: the
 // programs make their calls on a worker thread (see EchangesServeur), never
 // on a window's.
 //
@@ -108,8 +109,9 @@ public:
     bool occupee() const { return m_occupee; }
     // True when the last call ended because it was cancelled.
     bool derniereAnnulee() const { return m_derniereAnnulee; }
-    // True while deposer() removes the partial copy of a failed transfer:
-    // a hook that cancels calls may let this clean-up run.
+    // True while deposer() does what must not be cut short: the rename that
+    // puts the whole copy in place, or the removal of the partial copy of a
+    // failed transfer. A hook that cancels calls lets these run.
     bool enNettoyage() const { return m_nettoyage; }
     // Why the last call failed, in words fit for a log; never the password.
     QString erreur() const { return m_erreur; }

@@ -703,6 +703,11 @@ private Q_SLOTS:
     // server folder is listed again, nothing half-sent is left.
     void dossierEnvoyeAnnule()
     {
+        // At a pace where the cancel always comes while the second file
+        // moves: it is the file on its way that stops.
+        ecrireOctets(natifD("Export/Lot/trois.dat"), binaire(2 * 1024 * 1024, 5));
+        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 256 * 1024);
+        QVERIFY(m_serveur);
         ouvrir("/depot/", "D:\\Export");
         dialogues().attendreMessage(questionCopie("Lot", "depot"), Dialogues::Reponse::Oui);
         // Once the first file went up (its temporary name on the server does not count).
