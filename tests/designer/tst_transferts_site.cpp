@@ -1186,13 +1186,21 @@ private Q_SLOTS:
                 fichiers()->viewport()->rect().center());
         QCOMPARE(lireOctets(site("depot/local.bin")), lireOctets(natifD("Export/local.bin")));
         QCOMPARE(nomsSurSite(), QStringList({"local.bin"}));
-        QCOMPARE(nouvellesLignes(), QStringList({h + "Téléchargement vers site de local.bin [Ve]",
-                                                 h + "''Upload'' réussi de local.bin [Ve]"}));
+        // The press that starts the drag tells the file's size and date first.
+        const QStringList lignes = nouvellesLignes();
+        QVERIFY(!lignes.isEmpty());
+        QVERIFY2(lignes.first().startsWith("local.bin : Taille = ") && lignes.first().endsWith(") [Pi]"),
+                 qPrintable(lignes.first()));
+        QCOMPARE(lignes.mid(1), QStringList({h + "Téléchargement vers site de local.bin [Ve]",
+                                             h + "''Upload'' réussi de local.bin [Ve]"}));
         dossiers()->clearSelection();
         glisser(list3->viewport(), centre(list3, "V0101.bmp"), fichiers()->viewport(),
                 fichiers()->viewport()->rect().center());
         QCOMPARE(entrees(site("depot")), QStringList({"local.bin"}));
-        QCOMPARE(nouvellesLignes(), QStringList());
+        // Only the press's information line: no transfer.
+        const QStringList apres = nouvellesLignes();
+        QCOMPARE(apres.size(), 1);
+        QVERIFY2(apres.first().startsWith("V0101.bmp : Taille = "), qPrintable(apres.first()));
         VERIFIER_DIALOGUES();
     }
 
