@@ -604,8 +604,13 @@ private Q_SLOTS:
     // what came stays, and the window takes no other command meanwhile.
     void dossierTelechargeAnnule()
     {
-        // At a pace where the cancel always comes while the second file moves.
-        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 20000);
+        // At a pace where the cancel always comes while the second file
+        // moves: the server sends its first 64 KiB at once, so every file
+        // is larger than that (a small second file could land before the
+        // test sees the first one alone).
+        for (const char* nom : {"V0101.bmp", "V0102.jpg", "notes.txt"})
+            ecrireOctets(site(QStringLiteral("vues/") + QLatin1String(nom)), binaire(600000, nom[1]));
+        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 200000);
         QVERIFY(m_serveur);
         ouvrir("/", "D:\\Export");
         dialogues().attendreMessage(questionCopie("vues", "Export"), Dialogues::Reponse::Oui);
