@@ -604,8 +604,13 @@ private Q_SLOTS:
     // what came stays, and the window takes no other command meanwhile.
     void dossierTelechargeAnnule()
     {
-        // At a pace where the cancel always comes while the second file moves.
-        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 20000);
+        // At a pace where the cancel always comes while the second file
+        // moves: the server sends its first 64 KiB at once, so every file
+        // is larger than that (a small second file could land before the
+        // test sees the first one alone).
+        for (const char* nom : {"V0101.bmp", "V0102.jpg", "notes.txt"})
+            ecrireOctets(site(QStringLiteral("vues/") + QLatin1String(nom)), binaire(600000, nom[1]));
+        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 200000);
         QVERIFY(m_serveur);
         ouvrir("/", "D:\\Export");
         dialogues().attendreMessage(questionCopie("vues", "Export"), Dialogues::Reponse::Oui);
@@ -1191,13 +1196,21 @@ private Q_SLOTS:
                 fichiers()->viewport()->rect().center());
         QCOMPARE(lireOctets(site("depot/local.bin")), lireOctets(natifD("Export/local.bin")));
         QCOMPARE(nomsSurSite(), QStringList({"local.bin"}));
-        QCOMPARE(nouvellesLignes(), QStringList({h + "Téléchargement vers site de local.bin [Ve]",
-                                                 h + "''Upload'' réussi de local.bin [Ve]"}));
+        // The press that starts the drag tells the file's size and date first.
+        const QStringList lignes = nouvellesLignes();
+        QVERIFY(!lignes.isEmpty());
+        QVERIFY2(lignes.first().startsWith("local.bin : Taille = ") && lignes.first().endsWith(") [Pi]"),
+                 qPrintable(lignes.first()));
+        QCOMPARE(lignes.mid(1), QStringList({h + "Téléchargement vers site de local.bin [Ve]",
+                                             h + "''Upload'' réussi de local.bin [Ve]"}));
         dossiers()->clearSelection();
         glisser(list3->viewport(), centre(list3, "V0101.bmp"), fichiers()->viewport(),
                 fichiers()->viewport()->rect().center());
         QCOMPARE(entrees(site("depot")), QStringList({"local.bin"}));
-        QCOMPARE(nouvellesLignes(), QStringList());
+        // Only the press's information line: no transfer.
+        const QStringList apres = nouvellesLignes();
+        QCOMPARE(apres.size(), 1);
+        QVERIFY2(apres.first().startsWith("V0101.bmp : Taille = "), qPrintable(apres.first()));
         VERIFIER_DIALOGUES();
     }
 
