@@ -604,8 +604,12 @@ private Q_SLOTS:
     // what came stays, and the window takes no other command meanwhile.
     void dossierTelechargeAnnule()
     {
-        // At a pace where the cancel always comes while the second file moves.
-        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 20000);
+        // At a pace where the cancel always comes while the second file
+        // moves, whichever order the server lists them in.
+        ecrireOctets(site("vues/V0101.bmp"), binaire(1024 * 1024, 1));
+        ecrireOctets(site("vues/V0102.jpg"), binaire(1024 * 1024, 2));
+        ecrireOctets(site("vues/notes.txt"), QByteArray("ligne 1\r\nligne 2\n").repeated(64 * 1024));
+        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 256 * 1024);
         QVERIFY(m_serveur);
         ouvrir("/", "D:\\Export");
         dialogues().attendreMessage(questionCopie("vues", "Export"), Dialogues::Reponse::Oui);
