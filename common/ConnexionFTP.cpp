@@ -770,6 +770,15 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
             echecLocal();
         return false;
     }
+    // A cancel asked as the last bytes came is still a cancel: the target
+    // stays as it was.
+    if (pendantAttente)
+        pendantAttente();
+    if (m_annule) {
+        m_derniereAnnulee = true;
+        echec(QStringLiteral("Opération annulée."));
+        return false;
+    }
     // A file replaced keeps its permissions.
     if (QFileInfo::exists(fichierLocal))
         cible.setPermissions(QFile::permissions(fichierLocal));

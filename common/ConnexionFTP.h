@@ -23,8 +23,9 @@ struct AppelFTP;
 // server and logging in, `delais.silenceMs` for a server or a transfer that
 // stays silent. Meanwhile `pendantAttente`, when set, runs every few
 // hundredths of a second on the calling thread, where it may call
-// annuler(); it runs too between the upload of a file under its temporary
-// name and the rename, where a cancel still keeps the copy out of place. Nothing else of the caller's thread runs during a call: the
+// annuler(); it runs too once the data of a transfer went, before the copy
+// takes its place (see deposer() and recevoir()), where a cancel still keeps
+// it out of place. Nothing else of the caller's thread runs during a call: the
 // programs make their calls on a worker thread (see EchangesServeur), never
 // on a window's.
 //

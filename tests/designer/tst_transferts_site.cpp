@@ -605,12 +605,11 @@ private Q_SLOTS:
     void dossierTelechargeAnnule()
     {
         // At a pace where the cancel always comes while the second file
-        // moves: the server sends its first 64 KiB at once, so every file
-        // is larger than that (a small second file could land before the
-        // test sees the first one alone).
-        for (const char* nom : {"V0101.bmp", "V0102.jpg", "notes.txt"})
-            ecrireOctets(site(QStringLiteral("vues/") + QLatin1String(nom)), binaire(600000, nom[1]));
-        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 200000);
+        // moves, whichever order the server lists them in.
+        ecrireOctets(site("vues/V0101.bmp"), binaire(1024 * 1024, 1));
+        ecrireOctets(site("vues/V0102.jpg"), binaire(1024 * 1024, 2));
+        ecrireOctets(site("vues/notes.txt"), QByteArray("ligne 1\r\nligne 2\n").repeated(64 * 1024));
+        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 256 * 1024);
         QVERIFY(m_serveur);
         ouvrir("/", "D:\\Export");
         dialogues().attendreMessage(questionCopie("vues", "Export"), Dialogues::Reponse::Oui);
