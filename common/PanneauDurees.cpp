@@ -192,8 +192,7 @@ void PanneauDurees::Command6_Click()
 void PanneauDurees::Command3_Click()
 {
     const QString dossier = m_hote.dossierListes();
-    Fichier = Dialogues::courant().ouvrirFichier(this, QStringLiteral("Ouvrir une liste"),
-                                                 dossier, filtre());
+    Fichier = Dialogues::courant().ouvrirFichier(this, QStringLiteral("Ouvrir une liste"), dossier, filtre());
     if (Fichier.isEmpty())
         return;
     List1->clear();
@@ -218,8 +217,8 @@ void PanneauDurees::Command5_Click()
     const QString nom = nomDepuisTitre(Titre);
     const QString propose = (dossier.isEmpty() ? QString() : dossier + u'/')
         + (nom.isEmpty() ? QStringLiteral("Liste") : nom) + QStringLiteral(".LST");
-    QString chemin =
-        Dialogues::courant().enregistrerFichier(this, QStringLiteral("Enregistrer la liste"), propose, filtre());
+    QString chemin = Dialogues::courant().enregistrerFichier(this, QStringLiteral("Enregistrer la liste"), propose,
+                                                             filtre());
     if (chemin.isEmpty() || List1->count() == 0)
         return;
     // The player's dialog adds its default extension; the console's has none.

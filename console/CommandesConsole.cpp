@@ -18,6 +18,7 @@ struct Ligne {
     CommandesConsole::Commande commande;
 };
 // In the order the keys are compared; a code matches one line at most.
+// clang-format off
 constexpr Ligne Table[] = {
     {'V', CommandesConsole::Commande::Cadres},
     {'N', CommandesConsole::Commande::Note},
@@ -29,6 +30,7 @@ constexpr Ligne Table[] = {
     {'M', CommandesConsole::Commande::Manuel},
     {'E', CommandesConsole::Commande::Diagnostic},
 };
+// clang-format on
 // The step a click and a double click on a font button move.
 constexpr int PasClic = 5, PasDoubleClic = 10;
 }

@@ -31,27 +31,27 @@ class CommandesConsole : public QObject {
     Q_OBJECT
 public:
     struct Controles {
-        QTextEdit* text1 = nullptr;   // the instructor text
-        QLineEdit* text2 = nullptr;   // the next entry in the large frame
-        QLineEdit* text3 = nullptr;   // the next entry in the small frame
-        QGroupBox* frame3 = nullptr;  // the large "Prochaine vue" frame
-        QGroupBox* frame4 = nullptr;  // the small one
-        QWidget* frame2 = nullptr;    // the diagnostics panel
-        QLabel* labErr = nullptr;     // the "AE" mark on the progress bar
+        QTextEdit* text1 = nullptr;      // the instructor text
+        QLineEdit* text2 = nullptr;      // the next entry in the large frame
+        QLineEdit* text3 = nullptr;      // the next entry in the small frame
+        QGroupBox* frame3 = nullptr;     // the large "Prochaine vue" frame
+        QGroupBox* frame4 = nullptr;     // the small one
+        QWidget* frame2 = nullptr;       // the diagnostics panel
+        QLabel* labErr = nullptr;        // the "AE" mark on the progress bar
         BarreEtapes* picture1 = nullptr; // the progress bar
-        std::array<QLabel*, 2> pm{};  // the font buttons, larger and smaller
+        std::array<QLabel*, 2> pm{};     // the font buttons, larger and smaller
     };
     struct Actions {
-        std::function<void()> insererNote;     // "Insérer une note (N)"
-        std::function<void()> ouvrirTiming;    // the click of the timing picture Image4
-        std::function<void()> etapeSuivante;   // manual mode's steps
+        std::function<void()> insererNote;   // "Insérer une note (N)"
+        std::function<void()> ouvrirTiming;  // the click of the timing picture Image4
+        std::function<void()> etapeSuivante; // manual mode's steps
         std::function<void()> etapePrecedente;
-        std::function<void()> basculerManuel;  // "Mode Manuel"
-        std::function<void()> remplirBoites;   // the next-entry boxes from the next entry
+        std::function<void()> basculerManuel; // "Mode Manuel"
+        std::function<void()> remplirBoites;  // the next-entry boxes from the next entry
         // The current text loaded again and fitted with the step; false
         // when the panel refused a size.
         std::function<bool()> rechargerTexte;
-        std::function<bool()> fermee;          // the window was unloaded
+        std::function<bool()> fermee; // the window was unloaded
     };
 
     // The commands of the table, by their virtual-key codes.

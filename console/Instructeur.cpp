@@ -156,12 +156,12 @@ Instructeur::Instructeur(QWidget* parent)
     timing = new SuiviTimingConsole({this, Frame1, Image4, Label3, Picture1, &suivi->position(), &Info, &Utilisateur,
                                      [this](int etape) { DessinerProgression(etape); }},
                                     this);
-    commandes = new CommandesConsole(
-        {Text1, Text2, Text3, Frame3, Frame4, Frame2, LabErr, Picture1, PM},
-        {[this] { MnoteInser_Click(); }, [this] { Image4_Click(); }, [this] { EtapeSuivante(); },
-         [this] { EtapePrecedente(); }, [this] { Mmanuel_Click(); }, [this] { remplirBoites(); },
-         [this] { return chargerTexteVue(false); }, [this] { return m_dechargee; }},
-        *panneau, this);
+    commandes = new CommandesConsole({Text1, Text2, Text3, Frame3, Frame4, Frame2, LabErr, Picture1, PM},
+                                     {[this] { MnoteInser_Click(); }, [this] { Image4_Click(); },
+                                      [this] { EtapeSuivante(); }, [this] { EtapePrecedente(); },
+                                      [this] { Mmanuel_Click(); }, [this] { remplirBoites(); },
+                                      [this] { return chargerTexteVue(false); }, [this] { return m_dechargee; }},
+                                     *panneau, this);
     construireMenus();
     TexteBrut::etiquettes(this);
     resize(Twips::versPixels(QSize(11190, 8550)));

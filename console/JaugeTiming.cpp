@@ -43,8 +43,8 @@ QLabel* disque(QWidget* parent, const char* nom, const QColor& couleur)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(nom));
-    l->setGeometry(Twips::versPixels(PlaceDisques.left(), PlaceDisques.top(), PlaceDisques.width(),
-                                     PlaceDisques.height()));
+    l->setGeometry(
+        Twips::versPixels(PlaceDisques.left(), PlaceDisques.top(), PlaceDisques.width(), PlaceDisques.height()));
     l->setAttribute(Qt::WA_TranslucentBackground);
     const int cote = std::max(1, std::min(l->width(), l->height()));
     QPixmap image(cote, cote);

@@ -41,8 +41,8 @@ void couleurTexte(QWidget* w, const QColor& couleur)
 
 QDialog* dialogue(QWidget* parent, const char* nom, const QString& titre, const QIcon& icone)
 {
-    auto* d = new QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                      | Qt::WindowCloseButtonHint);
+    auto* d = new QDialog(parent,
+                          Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     d->setObjectName(QString::fromLatin1(nom));
     d->setWindowTitle(titre);
     d->setWindowIcon(icone);

@@ -33,14 +33,14 @@ class SuiviTimingConsole : public QObject, private HoteSuiviTiming {
 public:
     // What it uses of the console window; everything outlives it.
     struct Fenetre {
-        QWidget* fenetre = nullptr;     // the dialogs' parent
-        QWidget* cadre = nullptr;       // the frame "Vue Actuelle" (Frame1), where the gauge stands
-        QLabel* image4 = nullptr;       // the timing picture: the dialog's icon, empty while following
-        QLabel* label3 = nullptr;       // the clock: the estimated end as tooltip, red once passed
-        BarreEtapes* barre = nullptr;   // the progress bar (Picture1), where the ideal position shows
-        const PositionCours* position = nullptr; // ATA, Vues, Etape and PbMax as followed
-        const bool* info = nullptr;     // draw the ideal position (Info)
-        const int* utilisateur = nullptr; // the current instructor (Utilisateur)
+        QWidget* fenetre = nullptr;                   // the dialogs' parent
+        QWidget* cadre = nullptr;                     // the frame "Vue Actuelle" (Frame1), where the gauge stands
+        QLabel* image4 = nullptr;                     // the timing picture: the dialog's icon, empty while following
+        QLabel* label3 = nullptr;                     // the clock: the estimated end as tooltip, red once passed
+        BarreEtapes* barre = nullptr;                 // the progress bar (Picture1), where the ideal position shows
+        const PositionCours* position = nullptr;      // ATA, Vues, Etape and PbMax as followed
+        const bool* info = nullptr;                   // draw the ideal position (Info)
+        const int* utilisateur = nullptr;             // the current instructor (Utilisateur)
         std::function<void(int)> dessinerProgression; // the plain progress bar at a step
     };
 

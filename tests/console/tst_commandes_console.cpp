@@ -99,20 +99,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("effet");
         QTest::addColumn<bool>("grandCadre"); // Frame3 shown, Frame4 hidden after the key
         const int pave = int(Qt::KeypadModifier), maj = int(Qt::ShiftModifier);
-        QTest::newRow("V") << int(Qt::Key_V) << 0 << "Text1" << "cadres" << true;
-        QTest::newRow("V dans Text2") << int(Qt::Key_V) << 0 << "Text2" << "cadres" << true;
-        QTest::newRow("N") << int(Qt::Key_N) << 0 << "Text1" << "note" << true;
-        QTest::newRow("T") << int(Qt::Key_T) << 0 << "Text1" << "timing" << true;
-        QTest::newRow("T majuscule dans Text3") << int(Qt::Key_T) << maj << "Text3" << "timing" << true;
-        QTest::newRow("moins du pavé") << int(Qt::Key_Minus) << pave << "Text1" << "pas 1" << true;
-        QTest::newRow("plus du pavé") << int(Qt::Key_Plus) << pave << "Text2" << "pas 11" << true;
-        QTest::newRow("moins du clavier") << int(Qt::Key_Minus) << 0 << "Text1" << "rien" << true;
-        QTest::newRow("flèche droite hors mode manuel") << int(Qt::Key_Right) << 0 << "Text1" << "rien" << true;
-        QTest::newRow("flèche gauche hors mode manuel") << int(Qt::Key_Left) << 0 << "Text1" << "rien" << true;
-        QTest::newRow("M") << int(Qt::Key_M) << 0 << "Text1" << "manuel" << true;
-        QTest::newRow("E") << int(Qt::Key_E) << 0 << "Text1" << "diagnostic" << true;
-        QTest::newRow("E majuscule dans Text2") << int(Qt::Key_E) << maj << "Text2" << "diagnostic" << true;
-        QTest::newRow("autre lettre") << int(Qt::Key_A) << 0 << "Text1" << "rien" << true;
+        QTest::newRow("V") << int(Qt::Key_V) << 0 << "Text1"
+                           << "cadres" << true;
+        QTest::newRow("V dans Text2") << int(Qt::Key_V) << 0 << "Text2"
+                                      << "cadres" << true;
+        QTest::newRow("N") << int(Qt::Key_N) << 0 << "Text1"
+                           << "note" << true;
+        QTest::newRow("T") << int(Qt::Key_T) << 0 << "Text1"
+                           << "timing" << true;
+        QTest::newRow("T majuscule dans Text3") << int(Qt::Key_T) << maj << "Text3"
+                                                << "timing" << true;
+        QTest::newRow("moins du pavé") << int(Qt::Key_Minus) << pave << "Text1"
+                                       << "pas 1" << true;
+        QTest::newRow("plus du pavé") << int(Qt::Key_Plus) << pave << "Text2"
+                                      << "pas 11" << true;
+        QTest::newRow("moins du clavier") << int(Qt::Key_Minus) << 0 << "Text1"
+                                          << "rien" << true;
+        QTest::newRow("flèche droite hors mode manuel") << int(Qt::Key_Right) << 0 << "Text1"
+                                                        << "rien" << true;
+        QTest::newRow("flèche gauche hors mode manuel") << int(Qt::Key_Left) << 0 << "Text1"
+                                                        << "rien" << true;
+        QTest::newRow("M") << int(Qt::Key_M) << 0 << "Text1"
+                           << "manuel" << true;
+        QTest::newRow("E") << int(Qt::Key_E) << 0 << "Text1"
+                           << "diagnostic" << true;
+        QTest::newRow("E majuscule dans Text2") << int(Qt::Key_E) << maj << "Text2"
+                                                << "diagnostic" << true;
+        QTest::newRow("autre lettre") << int(Qt::Key_A) << 0 << "Text1"
+                                      << "rien" << true;
     }
     void touches()
     {
@@ -131,8 +145,9 @@ private Q_SLOTS:
         const QString etape = f->suivi->position().etape;
         if (effet == u"manuel")
             dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
-        QWidget* cible = boite == u"Text1" ? static_cast<QWidget*>(f->Text1)
-                                            : boite == u"Text2" ? static_cast<QWidget*>(f->Text2) : f->Text3;
+        QWidget* cible = boite == u"Text1"   ? static_cast<QWidget*>(f->Text1)
+                         : boite == u"Text2" ? static_cast<QWidget*>(f->Text2)
+                                             : f->Text3;
         QTest::keyClick(cible, Qt::Key(cle), Qt::KeyboardModifiers(modificateurs));
         QVERIFY(attendreTexte(*f));
         VERIFIER_DIALOGUES();
@@ -326,10 +341,7 @@ private Q_SLOTS:
     }
 
 private:
-    static void ReglagesInstructeur_pas(int pas)
-    {
-        reglage("Police", "Taille", QString::number(pas));
-    }
+    static void ReglagesInstructeur_pas(int pas) { reglage("Police", "Taille", QString::number(pas)); }
     // Chapter 21's V101 with the given RTF text.
     static void preparerTexte(const QString& rtf)
     {

@@ -62,8 +62,8 @@ public:
 bool jaugeCachee(Instructeur& f)
 {
     const JaugeTiming& j = f.timing->jauge();
-    for (QWidget* w : std::initializer_list<QWidget*>{j.Aiguille, j.Line2, j.Line3, j.Shape1, j.Shape2, j.Rouge,
-                                                      j.Vert, j.Bleu})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{j.Aiguille, j.Line2, j.Line3, j.Shape1, j.Shape2, j.Rouge, j.Vert, j.Bleu})
         if (!w->isHidden())
             return false;
     return true;
@@ -214,13 +214,17 @@ private Q_SLOTS:
     // only stops.
     void reset_data()
     {
-        QTest::addColumn<QString>("stockee");   // the chapter's duration at the start
+        QTest::addColumn<QString>("stockee");    // the chapter's duration at the start
         QTest::addColumn<QString>("avantReset"); // the one "Reset" finds ("<absent>": deleted)
         QTest::addColumn<bool>("suivi");
-        QTest::newRow("après Terminer à l'heure") << "5" << "5" << true;
-        QTest::newRow("durée changée entre-temps") << "5" << "10" << true;
-        QTest::newRow("durée effacée entre-temps") << "5" << "<absent>" << false;
-        QTest::newRow("sans temps restant") << "<absent>" << "<absent>" << false;
+        QTest::newRow("après Terminer à l'heure") << "5"
+                                                  << "5" << true;
+        QTest::newRow("durée changée entre-temps") << "5"
+                                                   << "10" << true;
+        QTest::newRow("durée effacée entre-temps") << "5"
+                                                   << "<absent>" << false;
+        QTest::newRow("sans temps restant") << "<absent>"
+                                            << "<absent>" << false;
     }
     void reset()
     {

@@ -247,8 +247,8 @@ private Q_SLOTS:
         QVERIFY(!f->timing->ST);
         QCOMPARE(f->Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
         const JaugeTiming& j = f->timing->jauge();
-        for (QWidget* w : std::initializer_list<QWidget*>{j.Aiguille, j.Line2, j.Line3, j.Shape1, j.Shape2, j.Rouge,
-                                                          j.Vert, j.Bleu})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{j.Aiguille, j.Line2, j.Line3, j.Shape1, j.Shape2, j.Rouge, j.Vert, j.Bleu})
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
         QVERIFY(!f->Image4->pixmap().isNull());
         // The dialog was unloaded: the next one computes afresh.
