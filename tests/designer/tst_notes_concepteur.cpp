@@ -115,9 +115,7 @@ private Q_SLOTS:
     void init()
     {
         preparerConcepteur();
-        Horloge::fixer(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
-        TypeLecteur::fixer(TypeLecteur::Type::Fixe);
-        sAppNom().clear();
+        figerPoste(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
         m_site = std::make_unique<QTemporaryDir>();
         QVERIFY(FabriqueBaseTexte::creer(natifC("Tavelinx/Vuzaz/Programmes/TextSQD.mdb"), {}, "14/12/2026 à 08:15:00"));
         reglages().EcritReglage(app, "Chemin", "CheminOrg", "C:\\Tavelinx");
@@ -133,8 +131,7 @@ private Q_SLOTS:
         m_ftp.reset();
         EtatFTP::programme().libererFTP();
         Ecran::liberer();
-        Horloge::fixer(QDateTime());
-        TypeLecteur::fixer(std::nullopt);
+        libererPoste();
         VERIFIER_DIALOGUES();
     }
 

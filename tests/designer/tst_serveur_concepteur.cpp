@@ -142,9 +142,7 @@ private Q_SLOTS:
     void init()
     {
         preparerConcepteur();
-        Horloge::fixer(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
-        TypeLecteur::fixer(TypeLecteur::Type::Fixe);
-        sAppNom().clear();
+        figerPoste(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
         m_site = std::make_unique<QTemporaryDir>();
         QVERIFY(FabriqueBaseTexte::creer(baseLocale(), {{"21", {{"V0101", FabriqueBaseTexte::rtf("texte local")}}}},
                                          tamponLocal));
@@ -164,8 +162,7 @@ private Q_SLOTS:
         m_ftp.reset();
         EtatFTP::programme().libererFTP();
         Ecran::liberer();
-        Horloge::fixer(QDateTime());
-        TypeLecteur::fixer(std::nullopt);
+        libererPoste();
     }
 
     // ---- The text base upload ----------------------------------------------

@@ -3,9 +3,12 @@
 #include "Ecran.h"
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
+#include "Horloge.h"
 #include "LanceurEnregistreur.h"
+#include "LitAppNom.h"
 #include "ModeAffichageSimule.h"
 #include "Organisate.h"
+#include "TypeLecteur.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -44,11 +47,26 @@ public:
         f.reset();
         Ecran::liberer();
     }
-    // The main window started on its settings and shown.
-    void demarrer()
+    // From init, for a station at a fixed time: the clock at `maintenant`,
+    // the drives fixed disks and the product name read again.
+    void figerPoste(const QDateTime& maintenant)
+    {
+        Horloge::fixer(maintenant);
+        TypeLecteur::fixer(TypeLecteur::Type::Fixe);
+        sAppNom().clear();
+    }
+    // From cleanup, after figerPoste: the clock and the drives given back.
+    void libererPoste()
+    {
+        Horloge::fixer(QDateTime());
+        TypeLecteur::fixer(std::nullopt);
+    }
+    // The main window started on its settings (and the course of the
+    // command line, when given) and shown.
+    void demarrer(const QString& ligneCommande = QString())
     {
         f = std::make_unique<Organisate>();
-        QVERIFY(f->demarrer());
+        QVERIFY(f->demarrer(ligneCommande));
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     }
 };
