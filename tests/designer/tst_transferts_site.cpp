@@ -631,9 +631,10 @@ private Q_SLOTS:
         QVERIFY(pendant.fait);
         QVERIFY(refusee);
         VERIFIER_DIALOGUES();
-        // One file came (the server lists them in its own order), whole.
+        // One file came (the server lists them in its own order), whole;
+        // the partial copy of the one cut short goes as its worker stops.
+        QTRY_COMPARE(entrees(natifD("Export/vues")).size(), 1);
         const QStringList recus = entrees(natifD("Export/vues"));
-        QCOMPARE(recus.size(), 1);
         QCOMPARE(lireOctets(natifD("Export/vues/") + recus[0]), lireOctets(site("vues/") + recus[0]));
         const QStringList lignes = nouvellesLignes();
         QCOMPARE(lignes.last(), h + "Déplacement annulé par l'utilisateur [Am]");
