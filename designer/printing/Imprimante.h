@@ -2,13 +2,13 @@
 #include <QList>
 #include <QWidget>
 
+#include "CadreImpression.h"
+
 class ListeDossiers;
 class ListeFichiers;
 class ListeLecteurs;
 class QLabel;
-class QProgressBar;
 class QPushButton;
-class SerieImpression;
 
 // The picture printing window "Impression": the files of a folder (at
 // opening the views folder of the open course), a preview of the file last
@@ -26,7 +26,7 @@ public:
 
     // The slots of the print table: a run takes the first PagesMax
     // selected files in list order.
-    static constexpr int PagesMax = 101;
+    static constexpr int PagesMax = CadreImpression::PagesMax;
 
     // The print run of "Imprime les vues séléctionnées".
     void imprime();
@@ -44,11 +44,10 @@ protected:
 private:
     void apercu();
 
-    SerieImpression* m_serie = nullptr;
+    CadreImpression* m_cadre = nullptr;
     QLabel* m_image1 = nullptr;
     ListeLecteurs* m_drive1 = nullptr;
     ListeDossiers* m_dir1 = nullptr;
     ListeFichiers* m_file1 = nullptr;
-    QPushButton *m_command3 = nullptr, *m_command2 = nullptr, *m_command4 = nullptr;
-    QProgressBar* m_progression = nullptr;
+    QPushButton *m_command3 = nullptr, *m_command2 = nullptr;
 };

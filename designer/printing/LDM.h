@@ -1,4 +1,5 @@
 #pragma once
+#include "CadreImpression.h"
 #include "ContexteConcepteur.h"
 
 #include <QWidget>
@@ -9,10 +10,8 @@ class ListeFichiers;
 class QButtonGroup;
 class QLabel;
 class QListWidget;
-class QProgressBar;
 class QPushButton;
 class QTextEdit;
-class SerieImpression;
 
 // The teacher's book "Livre du maitre": the entries of the open course
 // ("Vues Séléctionnées", active at opening) or every file of its views
@@ -30,7 +29,7 @@ public:
     explicit LDM(const ContexteConcepteur& contexte, QWidget* parent = nullptr);
     ~LDM() override;
 
-    static constexpr int PagesMax = 101;
+    static constexpr int PagesMax = CadreImpression::PagesMax;
 
     // "Imprimer".
     void imprime();
@@ -54,13 +53,12 @@ private:
 
     ContexteConcepteur m_contexte;
     std::unique_ptr<BaseTexte> m_base;
-    SerieImpression* m_serie = nullptr;
+    CadreImpression* m_cadre = nullptr;
     QLabel* m_image1 = nullptr;
     QLabel* m_label1 = nullptr;
     QTextEdit* m_text1 = nullptr;
     ListeFichiers* m_file1 = nullptr;
     QListWidget* m_list1 = nullptr;
     QPushButton *m_option1 = nullptr, *m_option2 = nullptr;
-    QPushButton *m_command3 = nullptr, *m_command2 = nullptr, *m_command4 = nullptr;
-    QProgressBar* m_progression = nullptr;
+    QPushButton *m_command3 = nullptr, *m_command2 = nullptr;
 };
