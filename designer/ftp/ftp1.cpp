@@ -4,6 +4,7 @@
 #include "CadreProgression.h"
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
+#include "CommandesLocales.h"
 #include "CommandesSite.h"
 #include "ConnexionsSite.h"
 #include "EchangesExplorateur.h"
@@ -27,6 +28,7 @@
 #include "Sablier.h"
 #include "TailleFichierSite.h"
 #include "TransfertFichier.h"
+#include "VuesFichiers.h"
 #include "TransfertsGlisses.h"
 #include "Twips.h"
 #include "ftp2.h"
@@ -108,6 +110,8 @@ ftp1::ftp1(QWidget* principale, QWidget* parent)
     m_listageSite = std::make_unique<ListageSite>(*this);
     m_connexions = std::make_unique<ConnexionsSite>(*this);
     m_commandesSite = std::make_unique<CommandesSite>(*this);
+    m_commandesLocales = std::make_unique<CommandesLocales>(*this);
+    m_vues = std::make_unique<VuesFichiers>(*this);
     m_glisses = std::make_unique<TransfertsGlisses>(*this);
     m_glisser = new GlisserDeposer(this);
     m_glisser->controleDe = [this](QWidget* w) { return controleDe(w); };
@@ -674,9 +678,9 @@ void ftp1::montreNombreLocal()
 
 // ---- Commands of the toolbars, comparisons and drags ----------------------------------------------
 
-void ftp1::BTL_Click(int)
+void ftp1::BTL_Click(int index)
 {
-    // The local toolbar's commands.
+    m_commandesLocales->BTL_Click(index);
 }
 
 void ftp1::BTs_Click(int index)
@@ -684,14 +688,14 @@ void ftp1::BTs_Click(int index)
     m_commandesSite->BTs_Click(index);
 }
 
-void ftp1::RecDelta_Click(int)
+void ftp1::RecDelta_Click(int index)
 {
-    // The comparison of the local and site files.
+    m_vues->RecDelta_Click(index);
 }
 
-void ftp1::Vert_Click(int)
+void ftp1::Vert_Click(int index)
 {
-    // The local files sorted by date or size.
+    m_vues->Vert_Click(index);
 }
 
 void ftp1::debutGlisser(QWidget* source)

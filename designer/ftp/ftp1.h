@@ -14,10 +14,12 @@
 #include <memory>
 
 class CadreProgression;
+class CommandesLocales;
 class CommandesSite;
 class ConnexionsSite;
 class EchangesExplorateur;
 class ListageSite;
+class VuesFichiers;
 class GlisserDeposer;
 class TransfertsGlisses;
 class JournalActions;
@@ -142,7 +144,9 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    friend class CommandesLocales;
     friend class CommandesSite;
+    friend class VuesFichiers;
     friend class ListageSite;
     friend class ConnexionsSite;
     friend class TransfertsGlisses;
@@ -236,6 +240,8 @@ private:
     std::unique_ptr<ListageSite> m_listageSite;
     std::unique_ptr<ConnexionsSite> m_connexions;
     std::unique_ptr<CommandesSite> m_commandesSite;
+    std::unique_ptr<CommandesLocales> m_commandesLocales;
+    std::unique_ptr<VuesFichiers> m_vues;
     std::unique_ptr<TransfertsGlisses> m_glisses;
     GlisserDeposer* m_glisser = nullptr;
     // Where the last press came (screen position).

@@ -1080,35 +1080,72 @@ private Q_SLOTS:
         ouvrir("/vues/", "D:\\Export");
         auto* list1 = c<QListWidget>("List1");
         auto* list2 = c<QListWidget>("List2");
-        auto montrer = [this] { montrerComparaison(); };
-        montrer();
+        auto noms = [](const QListWidget* l) {
+            QStringList n;
+            for (int i = 0; i < l->count(); ++i)
+                n << l->item(i)->text();
+            return n;
+        };
+        auto locaux = [this] {
+            QStringList n;
+            for (int i = 0; i < filLocal()->count(); ++i)
+                n << filLocal()->item(i)->text();
+            return n;
+        };
+        // The server's files missing here.
+        clic("RecDelta(1)");
+        QCOMPARE(noms(list2), QStringList({"notes.txt", "V0102.jpg"}));
         // Only 4, 6 and 10 act in this view.
         clic("BTs(1)");
         QCOMPARE(f->dossierSite(), "/vues/");
+        // A file copied across leaves the list of missing files: the view is built again.
         glisser(list2->viewport(), centre(list2, "notes.txt"), list1->viewport(), list1->viewport()->rect().center());
         QCOMPARE(lireOctets(natifD("Export/notes.txt")), lireOctets(site("vues/notes.txt")));
-        QVERIFY(list1->isHidden());
         QCOMPARE(nouvellesLignes(), QStringList({h + "Début du téléchargement de notes.txt [Ve]",
                                                  h + "Téléchargement réussi de notes.txt [Ve]"}));
-        montrer();
+        QTRY_COMPARE(noms(list2), QStringList({"V0102.jpg"}));
+        QVERIFY(!list1->isHidden());
+        QVERIFY(locaux().contains("notes.txt"));
+        QCOMPARE(noms(list1), locaux());
+        QCOMPARE(texte("LabNB(0)"), QString::number(locaux().size()) + " fichiers.");
+        QCOMPARE(texte("LabNB(1)"), "1 fichiers.");
+
+        // The local files missing on the server (a click on either image
+        // closes a view, the next one opens the other).
+        clic("RecDelta(0)");
+        QVERIFY(list1->isHidden());
+        clic("RecDelta(0)");
+        QCOMPARE(noms(list1), QStringList({"local.bin"}));
         glisser(list1->viewport(), centre(list1, "local.bin"), list2->viewport(), list2->viewport()->rect().center());
         QCOMPARE(lireOctets(site("vues/local.bin")), lireOctets(natifD("Export/local.bin")));
-        QVERIFY(list1->isHidden());
         QCOMPARE(nouvellesLignes(), QStringList({h + "Téléchargement vers site de local.bin [Ve]",
                                                  h + "''Upload'' réussi de local.bin [Ve]"}));
-        montrer();
+        QTRY_COMPARE(noms(list1), QStringList());
+        QVERIFY(!list1->isHidden());
+        QCOMPARE(noms(list2), QStringList({"local.bin", "notes.txt", "V0101.bmp", "V0102.jpg"}));
+        QCOMPARE(texte("LabNB(0)"), "0 fichiers.");
+        QCOMPARE(texte("LabNB(1)"), "4 fichiers.");
+
+        // The selected missing server files come down; none is missing afterwards.
+        clic("RecDelta(1)");
+        clic("RecDelta(1)");
+        QCOMPARE(noms(list2), QStringList({"V0102.jpg"}));
         list2->clearSelection();
         list2->item(0)->setSelected(true);
         clic("BTs(10)");
         QCOMPARE(lireOctets(natifD("Export/V0102.jpg")), lireOctets(site("vues/V0102.jpg")));
         QCOMPARE(nouvellesLignes(), QStringList({h + "Téléchargement réussi de V0102.jpg [Ve]"}));
-        QVERIFY(list1->isHidden());
+        QTRY_COMPARE(noms(list2), QStringList());
+        QVERIFY(!list1->isHidden());
         QCOMPARE(texte("LabNB(0)"), "4 fichiers.");
+        QCOMPARE(texte("LabNB(1)"), "0 fichiers.");
 
         // Viewing and deleting act on the focused name of the site's list,
         // not on the server file highlighted beneath it.
+        clic("RecDelta(1)");
         cliquerSur(fichiers()->viewport(), centre(fichiers(), fichier("V0101.bmp")));
-        montrer();
+        clic("RecDelta(0)");
+        QCOMPARE(noms(list2), QStringList({"local.bin", "notes.txt", "V0101.bmp", "V0102.jpg"}));
         list2->setCurrentRow(1);
         nouvellesLignes();
         clic("BTs(6)");
@@ -1127,10 +1164,12 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(site("vues/notes.txt")));
         QVERIFY(QFileInfo::exists(site("vues/V0101.bmp")));
         QCOMPARE(nouvellesLignes(), QStringList({h + "Suppresion du fichier notes.txt [Am]"}));
-        QVERIFY(list1->isHidden());
+        // Built again: the local copy is now missing on the server.
+        QTRY_COMPARE(noms(list1), QStringList({"notes.txt"}));
+        QVERIFY(!list1->isHidden());
+        QCOMPARE(noms(list2), QStringList({"local.bin", "V0101.bmp", "V0102.jpg"}));
         QVERIFY(!fichier("notes.txt"));
         // No focused name: nothing asked.
-        montrer();
         list2->setCurrentItem(nullptr);
         clic("BTs(4)");
         VERIFIER_DIALOGUES();

@@ -1,0 +1,41 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ftp1;
+
+// The two other views of the explorer's files, each a list laid over the
+// file list or tree it stands in for:
+//  - the comparison (RecDelta(0): the local files the listed server folder
+//    lacks, with every server name beside them; RecDelta(1): the server
+//    files the local folder lacks, with every local name beside them),
+//    names matching only when equal case included, read from the lists as
+//    they show (nothing asks the server);
+//  - the sorted view (Vert(0): newest first; Vert(1): largest first).
+// A second click on an image of the view that shows closes it; opening one
+// view closes the other. The counts under the panes and the toolbar images
+// follow the view.
+class VuesFichiers {
+public:
+    explicit VuesFichiers(ftp1& fenetre);
+
+    void RecDelta_Click(int index);
+    void Vert_Click(int index);
+
+    // The names of `noms` that `autres` lacks (equal case included), in
+    // their order.
+    static QStringList absents(const QStringList& noms, const QStringList& autres);
+
+    // A sort key and the file it belongs to.
+    struct Entree {
+        qint64 cle = 0;
+        QString nom;
+    };
+    // Selection sort by ascending key; among equal keys the order follows
+    // from the exchanges of the sort.
+    static void TriSelection(QList<Entree>& entrees);
+
+private:
+    ftp1& f;
+};
