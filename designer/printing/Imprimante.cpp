@@ -69,11 +69,6 @@ Imprimante::Imprimante(const QString& dossierVues, QWidget* parent)
     m_file1->setChemin(m_dir1->chemin());
 }
 
-bool Imprimante::enCours() const
-{
-    return m_cadre->enCours();
-}
-
 void Imprimante::apercu()
 {
     const QString chemin = m_file1->cheminFichier();

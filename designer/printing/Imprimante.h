@@ -17,21 +17,15 @@ class QPushButton;
 // picture wider than tall and portrait otherwise, stretched to the paper
 // less 1000 twips each way. A file that is no picture prints no page. The
 // run shows its progress and can be stopped; it prints at most
-// PagesMax files. ferme() is emitted when the window closes; it deletes
+// CadreImpression::PagesMax files. ferme() is emitted when the window closes; it deletes
 // itself then. It writes nothing.
 class Imprimante : public QWidget {
     Q_OBJECT
 public:
     explicit Imprimante(const QString& dossierVues, QWidget* parent = nullptr);
 
-    // The slots of the print table: a run takes the first PagesMax
-    // selected files in list order.
-    static constexpr int PagesMax = CadreImpression::PagesMax;
-
     // The print run of "Imprime les vues séléctionnées".
     void imprime();
-    // Whether a run is under way.
-    bool enCours() const;
 
 Q_SIGNALS:
     void ferme();

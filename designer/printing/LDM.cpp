@@ -109,11 +109,6 @@ LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
 
 LDM::~LDM() = default;
 
-bool LDM::enCours() const
-{
-    return m_cadre->enCours();
-}
-
 QListWidget* LDM::listeActive() const
 {
     return m_option1->isChecked() ? static_cast<QListWidget*>(m_file1) : m_list1;

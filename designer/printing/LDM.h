@@ -19,7 +19,7 @@ class QTextEdit;
 // name in capitals, instructor text from the designer's text database in
 // rich text), and "Imprimer", which prints the selected items of the active
 // list in list order, one portrait page (one print job) each
-// (LivreDuMaitre::dessinerPage). A run prints at most PagesMax items, shows
+// (LivreDuMaitre::dessinerPage). A run prints at most CadreImpression::PagesMax items, shows
 // its progress and can be stopped. The text database is opened read-only:
 // the window writes nothing. ferme() is emitted when it closes; it deletes
 // itself then.
@@ -29,11 +29,8 @@ public:
     explicit LDM(const ContexteConcepteur& contexte, QWidget* parent = nullptr);
     ~LDM() override;
 
-    static constexpr int PagesMax = CadreImpression::PagesMax;
-
     // "Imprimer".
     void imprime();
-    bool enCours() const;
 
 Q_SIGNALS:
     void ferme();

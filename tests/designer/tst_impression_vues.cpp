@@ -665,9 +665,9 @@ private Q_SLOTS:
         auto* liste = controle<ListeFichiers>(&f, "File1");
         liste->selectAll();
         QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
-        QCOMPARE(fichiersPdf().size(), Imprimante::PagesMax);
+        QCOMPARE(fichiersPdf().size(), CadreImpression::PagesMax);
         // The last file, past the table, was never previewed nor printed.
-        QCOMPARE(liste->currentRow(), Imprimante::PagesMax - 1);
+        QCOMPARE(liste->currentRow(), CadreImpression::PagesMax - 1);
     }
 };
 
