@@ -23,8 +23,7 @@ class CadreImpression : public QObject {
     Q_OBJECT
 public:
     enum class Retrait { Masquer, Desactiver };
-    CadreImpression(QWidget* fenetre, const QList<QPushButton*>& boutons, Retrait retrait,
-                    bool stopAuRepos = false);
+    CadreImpression(QWidget* fenetre, const QList<QPushButton*>& boutons, Retrait retrait, bool stopAuRepos = false);
 
     // The slots of the print table.
     static constexpr int PagesMax = 101;

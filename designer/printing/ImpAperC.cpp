@@ -136,9 +136,8 @@ ImpAperC::ImpAperC(VisioMain* apercu, const QString& fichierConcepteur)
         p = new ImagesPlanche(taillePapier(), this);
 
     connect(m_command2, &QPushButton::clicked, this, [this] {
-        m_cadre->executer(1, [this](int) {
-            return Impression::disponible() ? PrintPage() : Impression::Resultat::PasDImprimante;
-        });
+        m_cadre->executer(
+            1, [this](int) { return Impression::disponible() ? PrintPage() : Impression::Resultat::PasDImprimante; });
         Q_EMIT impressionFinie();
     });
     connect(m_command3, &QPushButton::clicked, this, &ImpAperC::imprimeTout);
@@ -176,18 +175,10 @@ void ImpAperC::montrePlace(int k)
     if (!place)
         return;
     switch (m_ecran->etat(k)) {
-    case ImagesPlanche::Etat::Vide:
-        place->clear();
-        break;
-    case ImagesPlanche::Etat::EnAttente:
-        place->setPixmap(attente(place->size()));
-        break;
-    case ImagesPlanche::Etat::Illisible:
-        place->setPixmap(substitut(place->size()));
-        break;
-    case ImagesPlanche::Etat::Prete:
-        place->setPixmap(QPixmap::fromImage(m_ecran->images().at(k)));
-        break;
+    case ImagesPlanche::Etat::Vide: place->clear(); break;
+    case ImagesPlanche::Etat::EnAttente: place->setPixmap(attente(place->size())); break;
+    case ImagesPlanche::Etat::Illisible: place->setPixmap(substitut(place->size())); break;
+    case ImagesPlanche::Etat::Prete: place->setPixmap(QPixmap::fromImage(m_ecran->images().at(k))); break;
     }
 }
 

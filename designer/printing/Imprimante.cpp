@@ -88,22 +88,24 @@ void Imprimante::imprime()
 {
     if (m_cadre->enCours())
         return;
-    m_cadre->imprimerChoisis(*m_file1, [this] { apercu(); }, [this](int) {
-        QSize naturelle;
-        const QImage image = PageImprimee::image(m_file1->cheminFichier(), &naturelle);
-        if (image.isNull())
-            return Impression::Resultat::Imprime; // no picture, no page
-        const auto orientation = naturelle.width() > naturelle.height() ? QPageLayout::Landscape
-                                                                        : QPageLayout::Portrait;
-        return SerieImpression::imprimerPage(
-            QStringLiteral("Impression"), orientation, [&image](QPainter& peintre, QPrinter& imprimante) {
-                // The paper less 1000 twips (50 points) each way, from the
-                // top left corner of the printable area.
-                const QRectF papier = imprimante.paperRect(QPrinter::DevicePixel);
-                const double marge = 50.0 * imprimante.resolution() / 72.0;
-                peintre.drawImage(QRectF(0, 0, papier.width() - marge, papier.height() - marge), image);
-            });
-    });
+    m_cadre->imprimerChoisis(
+        *m_file1, [this] { apercu(); },
+        [this](int) {
+            QSize naturelle;
+            const QImage image = PageImprimee::image(m_file1->cheminFichier(), &naturelle);
+            if (image.isNull())
+                return Impression::Resultat::Imprime; // no picture, no page
+            const auto orientation = naturelle.width() > naturelle.height() ? QPageLayout::Landscape
+                                                                            : QPageLayout::Portrait;
+            return SerieImpression::imprimerPage(
+                QStringLiteral("Impression"), orientation, [&image](QPainter& peintre, QPrinter& imprimante) {
+                    // The paper less 1000 twips (50 points) each way, from the
+                    // top left corner of the printable area.
+                    const QRectF papier = imprimante.paperRect(QPrinter::DevicePixel);
+                    const double marge = 50.0 * imprimante.resolution() / 72.0;
+                    peintre.drawImage(QRectF(0, 0, papier.width() - marge, papier.height() - marge), image);
+                });
+        });
     Q_EMIT impressionFinie();
 }
 

@@ -163,19 +163,21 @@ void LDM::imprime()
     if (m_cadre->enCours())
         return;
     QListWidget* liste = listeActive();
-    m_cadre->imprimerChoisis(*liste, [this] { apercu(); }, [this, liste](int ligne) {
-        const QString nom = liste->item(ligne)->text();
-        // The page's own picture, never the one the preview kept from an
-        // entry before: an entry that is no picture gets a placeholder.
-        const QImage image = PageImprimee::image(CheminWindows::joindre(m_contexte.dossierVues, nom));
-        const QString texte = m_text1->toPlainText();
-        return SerieImpression::imprimerPage(
-            QStringLiteral("Livre du maitre"), QPageLayout::Portrait, [&](QPainter& peintre, QPrinter& imprimante) {
-                LivreDuMaitre::dessinerPage(peintre,
-                                            QRectF(QPointF(0, 0), imprimante.pageRect(QPrinter::DevicePixel).size()),
-                                            image, texte, nom);
-            });
-    });
+    m_cadre->imprimerChoisis(
+        *liste, [this] { apercu(); },
+        [this, liste](int ligne) {
+            const QString nom = liste->item(ligne)->text();
+            // The page's own picture, never the one the preview kept from an
+            // entry before: an entry that is no picture gets a placeholder.
+            const QImage image = PageImprimee::image(CheminWindows::joindre(m_contexte.dossierVues, nom));
+            const QString texte = m_text1->toPlainText();
+            return SerieImpression::imprimerPage(
+                QStringLiteral("Livre du maitre"), QPageLayout::Portrait, [&](QPainter& peintre, QPrinter& imprimante) {
+                    LivreDuMaitre::dessinerPage(
+                        peintre, QRectF(QPointF(0, 0), imprimante.pageRect(QPrinter::DevicePixel).size()), image, texte,
+                        nom);
+                });
+        });
     Q_EMIT impressionFinie();
 }
 

@@ -391,7 +391,6 @@ private Q_SLOTS:
         }
     }
 
-
     // The sheet shows a light frame in each place until its picture is
     // decoded away from the window's thread, then the picture; a crossed
     // frame where the entry names no readable picture (missing, no
@@ -463,11 +462,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("retires");
         QTest::addColumn<bool>("masques");
         QTest::addColumn<bool>("stopAuRepos");
-        QTest::newRow("Imprimante") << "Imprimante" << "Command3" << QStringList{"Command3", "Command2"} << false
-                                    << false;
-        QTest::newRow("LDM") << "LDM" << "Command3" << QStringList{"Command3", "Command2"} << true << false;
-        QTest::newRow("ImpAperC") << "ImpAperC" << "Command3" << QStringList{"Command2", "Command3"} << false
-                                  << true;
+        QTest::newRow("Imprimante") << "Imprimante"
+                                    << "Command3" << QStringList{"Command3", "Command2"} << false << false;
+        QTest::newRow("LDM") << "LDM"
+                             << "Command3" << QStringList{"Command3", "Command2"} << true << false;
+        QTest::newRow("ImpAperC") << "ImpAperC"
+                                  << "Command3" << QStringList{"Command2", "Command3"} << false << true;
     }
     void cadreDImpression()
     {
