@@ -20,12 +20,19 @@ int vuesRestantes(int vues, int etap)
     return std::max(0, vues - (etap + 1));
 }
 
-double score(const EtatTiming& etat, double maintenant, int vues, int etap)
+double vuesTenant(const EtatTiming& etat, double maintenant)
 {
     const float m = static_cast<float>((etat.EF - maintenant) * 1440.0);
-    const double p = etat.TPV == 0.0 ? 0.0 : double(m) / etat.TPV;
-    const int r = vues - (etap + 1);
-    return (p - r) + 100.0;
+    if (etat.TPV == 0.0)
+        return 0.0;
+    const double p = double(m) / etat.TPV;
+    return std::isfinite(p) ? p : 0.0;
+}
+
+double score(const EtatTiming& etat, double maintenant, int vues, int etap)
+{
+    const double r = double(vues) - (double(etap) + 1.0);
+    return (vuesTenant(etat, maintenant) - r) + 100.0;
 }
 
 Couleur couleur(double s)

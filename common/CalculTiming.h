@@ -19,10 +19,15 @@ constexpr int nombreDemiJournees = 9;
 // Entries after the current one (Etap from 0); never below 0.
 int vuesRestantes(int vues, int etap);
 
+// Views that fit the minutes left to the estimated end: m / TPV, with
+// m = (EF - now) x 1440 minutes in single precision; 0 when TPV is 0 or the
+// quotient is not a finite number. Negative once the end has passed.
+double vuesTenant(const EtatTiming& etat, double maintenant);
+
 // The score of the progress: 100 when the views left fit the time left to
 // the estimated end exactly, above when there is time to spare, below when
-// time is short. m = (EF - now) x 1440 minutes in single precision, views
-// that fit p = m / TPV (0 when TPV is 0), s = (p - views left) + 100.
+// time is short: s = (views that fit - views left) + 100, views left being
+// vues - (etap + 1) as given.
 double score(const EtatTiming& etat, double maintenant, int vues, int etap);
 
 enum class Couleur { Vert, Bleu, Rouge };

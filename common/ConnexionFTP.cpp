@@ -395,7 +395,9 @@ ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
                 curl_slist_free_all(liste);
                 return Fin::Detruite;
             }
-            if (!continuer)
+            // The rename and the clean-up of an upload run to their end:
+            // the hook that answered a cancel answers it again here.
+            if (!continuer && !m_nettoyage)
                 m_annule = true;
         }
         if (pendantAttente)
@@ -502,6 +504,12 @@ bool ConnexionFTP::connecter(const QString& hote, const QString& utilisateur, co
     m_motDePasse = Cp1252::encoder(motDePasse);
     m_motDePasseTexte = motDePasse;
     m_utilisateur = Cp1252::encoder(utilisateur);
+    // No login: an anonymous connection, as the system's FTP client made one.
+    if (utilisateur.isEmpty()) {
+        m_utilisateur = QByteArrayLiteral("anonymous");
+        if (motDePasse.isEmpty())
+            m_motDePasse = QByteArrayLiteral("anonymous@");
+    }
     const auto h = lireHote(hote);
     if (!h) {
         echec(QStringLiteral("Adresse du serveur incorrecte : « %1 ».").arg(visible(hote)));
@@ -668,13 +676,30 @@ bool ConnexionFTP::deposer(const QString& fichierLocal, const QString& chemin)
         m_erreur = raison;
         m_derniereAnnulee = annulee;
     };
-    if (!envoyer(fichierLocal, provisoire)) {
+    // A cancel asked as the last bytes went (the server's answer came in the
+    // same turn) is still a cancel: the copy never takes the place. Each call
+    // starts uncancelled, so it is looked at between the calls.
+    const auto annuleeEntreDeux = [this] {
+        if (pendantAttente)
+            pendantAttente();
+        if (!m_annule)
+            return false;
+        m_derniereAnnulee = true;
+        echec(QStringLiteral("Opération annulée."));
+        return true;
+    };
+    if (!envoyer(fichierLocal, provisoire) || annuleeEntreDeux()) {
         nettoyer();
         return false;
     }
-    if (renommer(provisoire, cible))
+    // The rename, once asked, runs to its end: cut short, it may still be
+    // done by the server while this side reports a cancel.
+    m_nettoyage = true;
+    const bool renomme = renommer(provisoire, cible);
+    m_nettoyage = false;
+    if (renomme)
         return true;
-    if (m_derniereAnnulee || !m_connectee) {
+    if (!m_connectee || annuleeEntreDeux()) {
         nettoyer();
         return false;
     }
@@ -743,6 +768,15 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
     if (f != Fin::Ok) {
         if (codeEcriture != 0 || cible.error() != QFileDevice::NoError)
             echecLocal();
+        return false;
+    }
+    // A cancel asked as the last bytes came is still a cancel: the target
+    // stays as it was.
+    if (pendantAttente)
+        pendantAttente();
+    if (m_annule) {
+        m_derniereAnnulee = true;
+        echec(QStringLiteral("Opération annulée."));
         return false;
     }
     // A file replaced keeps its permissions.

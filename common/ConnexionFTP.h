@@ -23,7 +23,9 @@ struct AppelFTP;
 // server and logging in, `delais.silenceMs` for a server or a transfer that
 // stays silent. Meanwhile `pendantAttente`, when set, runs every few
 // hundredths of a second on the calling thread, where it may call
-// annuler(). Nothing else of the caller's thread runs during a call: the
+// annuler(); it runs too once the data of a transfer went, before the copy
+// takes its place (see deposer() and recevoir()), where a cancel still keeps
+// it out of place. Nothing else of the caller's thread runs during a call: the
 // programs make their calls on a worker thread (see EchangesServeur), never
 // on a window's.
 //
@@ -69,6 +71,7 @@ public:
 
     // Closes any connection, then connects and logs in. False when the host
     // text is not a host, the server cannot be reached or refuses the login.
+    // An empty login logs in anonymously ("anonymous").
     bool connecter(const QString& hote, const QString& utilisateur, const QString& motDePasse);
     // Closes the connection (QUIT); later calls fail until connecter().
     void fermer();
@@ -107,8 +110,9 @@ public:
     bool occupee() const { return m_occupee; }
     // True when the last call ended because it was cancelled.
     bool derniereAnnulee() const { return m_derniereAnnulee; }
-    // True while deposer() removes the partial copy of a failed transfer:
-    // a hook that cancels calls may let this clean-up run.
+    // True while deposer() does what must not be cut short: the rename that
+    // puts the whole copy in place, or the removal of the partial copy of a
+    // failed transfer. A hook that cancels calls lets these run.
     bool enNettoyage() const { return m_nettoyage; }
     // Why the last call failed, in words fit for a log; never the password.
     QString erreur() const { return m_erreur; }

@@ -35,6 +35,12 @@ public:
     // The follow-up dialog is shown again, loaded anew ("&Retour" of the
     // durations window, which has hidden itself).
     virtual void ouvrirSuivi() = 0;
+    // "Reset" of the console's follow-up dialog: the follow-up stops and
+    // the dialog closes; when there was time left to follow, the dialog is
+    // loaded anew without showing, for the current position, and the
+    // follow-up starts again with the theoretical time per view. Programs
+    // whose dialog has no "Reset" keep this empty.
+    virtual void reinitialiserSuivi() {}
 
 protected:
     HoteSuiviTiming() = default;

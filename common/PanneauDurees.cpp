@@ -37,9 +37,10 @@ QString nomDepuisTitre(const QString& titre)
 }
 }
 
-PanneauDurees::PanneauDurees(HoteSuiviTiming& hote, QWidget* parent)
+PanneauDurees::PanneauDurees(HoteSuiviTiming& hote, QWidget* parent, VarianteTiming variante)
     : QWidget(parent)
     , m_hote(hote)
+    , m_variante(variante)
 {
     construire();
 }
@@ -66,9 +67,12 @@ void PanneauDurees::construire()
                      1940, 2190, 3500, 450);
     Command7 = place(new QPushButton(QStringLiteral("Effacer cette ligne"), this), "Command7", 1940, 2730, 3500, 400);
     Command7->setEnabled(false);
-    Command1 = place(new QPushButton(QStringLiteral("Reset"), this), "Command1", 1940, 3220, 3500, 400);
-    Command1->setToolTip(QStringLiteral(
-        "Efface toutes les infos afin de charger une nouvelle liste et repartir sur des bases saines."));
+    if (m_variante == VarianteTiming::Lecteur) {
+        Command1 = place(new QPushButton(QStringLiteral("Reset"), this), "Command1", 1940, 3220, 3500, 400);
+        Command1->setToolTip(QStringLiteral(
+            "Efface toutes les infos afin de charger une nouvelle liste et repartir sur des bases saines."));
+        connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    }
 
     auto* lAta = new QLabel(QStringLiteral("ATA"), this);
     lAta->setGeometry(Twips::versPixels(120, 4500, 700, 240));
@@ -81,7 +85,6 @@ void PanneauDurees::construire()
     for (QLineEdit* e : {TATA, TDuree, Text2})
         e->installEventFilter(this);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -128,18 +131,29 @@ void PanneauDurees::List1_Click()
     TDuree->setText(d ? d->duree : QString());
 }
 
+QString PanneauDurees::filtre() const
+{
+    return m_variante == VarianteTiming::Lecteur ? QStringLiteral("*.lst|*.lst") : QString();
+}
+
 void PanneauDurees::Command4_Click()
 {
-    if (TATA->text().isEmpty())
+    const bool lecteur = m_variante == VarianteTiming::Lecteur;
+    if (lecteur && TATA->text().isEmpty())
         return;
-    const QList<QListWidgetItem*> choisies = List1->selectedItems();
-    for (QListWidgetItem* l : choisies)
-        delete List1->takeItem(List1->row(l));
+    if (lecteur) {
+        const QList<QListWidgetItem*> choisies = List1->selectedItems();
+        for (QListWidgetItem* l : choisies)
+            delete List1->takeItem(List1->row(l));
+    }
+    // The console adds the row whatever the boxes hold, the row selected
+    // staying; an empty code stores nothing.
     ajouterLigne(ListeTiming::ligne(TATA->text(), TDuree->text()));
     DureesCours(m_hote.applicationDurees()).ecrire(TATA->text(), TDuree->text());
     TATA->clear();
     TDuree->clear();
-    aucuneSelection();
+    if (lecteur)
+        aucuneSelection();
 }
 
 void PanneauDurees::Command7_Click()
@@ -171,15 +185,14 @@ void PanneauDurees::Command6_Click()
         if (const std::optional<ListeTiming::Ligne> d = ListeTiming::decouper(List1->item(i)->text()))
             durees.ecrire(d->code, d->duree);
     RemplirListeDurees();
-    Command2->setFocus();
+    if (m_variante == VarianteTiming::Lecteur)
+        Command2->setFocus();
 }
 
 void PanneauDurees::Command3_Click()
 {
     const QString dossier = m_hote.dossierListes();
-    Fichier = Dialogues::courant().ouvrirFichier(this, QStringLiteral("Ouvrir une liste"),
-                                                 dossier,
-                                                 QStringLiteral("*.lst|*.lst"));
+    Fichier = Dialogues::courant().ouvrirFichier(this, QStringLiteral("Ouvrir une liste"), dossier, filtre());
     if (Fichier.isEmpty())
         return;
     List1->clear();
@@ -194,7 +207,8 @@ void PanneauDurees::Command3_Click()
     for (const QString& l : c->lignes)
         ajouterLigne(l);
     aucuneSelection();
-    Command6->setFocus();
+    if (m_variante == VarianteTiming::Lecteur)
+        Command6->setFocus();
 }
 
 void PanneauDurees::Command5_Click()
@@ -204,10 +218,11 @@ void PanneauDurees::Command5_Click()
     const QString propose = (dossier.isEmpty() ? QString() : dossier + u'/')
         + (nom.isEmpty() ? QStringLiteral("Liste") : nom) + QStringLiteral(".LST");
     QString chemin = Dialogues::courant().enregistrerFichier(this, QStringLiteral("Enregistrer la liste"), propose,
-                                                             QStringLiteral("*.lst|*.lst"));
+                                                             filtre());
     if (chemin.isEmpty() || List1->count() == 0)
         return;
-    if (QFileInfo(chemin).suffix().isEmpty())
+    // The player's dialog adds its default extension; the console's has none.
+    if (m_variante == VarianteTiming::Lecteur && QFileInfo(chemin).suffix().isEmpty())
         chemin += QStringLiteral(".lst");
 
     const auto echec = [this] {
@@ -216,12 +231,19 @@ void PanneauDurees::Command5_Click()
         Q_EMIT listeEnregistree(false);
     };
     if (Titre.isEmpty()) {
-        const QString fichier = QFileInfo(chemin).fileName();
-        if (fichier.size() < 4) {
-            echec();
-            return;
+        const QFileInfo info(chemin);
+        const QString fichier = info.fileName();
+        if (m_variante == VarianteTiming::Console) {
+            // A name kept as typed may have no extension to take off.
+            const QString extension = info.suffix();
+            Text2->setText(extension.isEmpty() ? fichier : fichier.left(fichier.size() - extension.size() - 1));
+        } else {
+            if (fichier.size() < 4) {
+                echec();
+                return;
+            }
+            Text2->setText(fichier.left(fichier.size() - 4));
         }
-        Text2->setText(fichier.left(fichier.size() - 4));
         Titre = Text2->text();
     }
     QStringList lignes;

@@ -1,4 +1,6 @@
 #pragma once
+#include "VarianteTiming.h"
+
 #include <QWidget>
 
 class HoteSuiviTiming;
@@ -12,11 +14,13 @@ class QPushButton;
 // deleted, and loaded from and saved to timing lists (ListeTiming). A list
 // is written off the window's thread; a failure shows its message when the
 // writer answers. The program's window shell holds it and calls
-// RemplirListeDurees() when it loads.
+// RemplirListeDurees() when it loads. The console's copy differs as
+// VarianteTiming tells.
 class PanneauDurees : public QWidget {
     Q_OBJECT
 public:
-    explicit PanneauDurees(HoteSuiviTiming& hote, QWidget* parent = nullptr);
+    explicit PanneauDurees(HoteSuiviTiming& hote, QWidget* parent = nullptr,
+                           VarianteTiming variante = VarianteTiming::Lecteur);
 
     // The size of the window, twips.
     static constexpr int largeur = 5595;
@@ -35,6 +39,7 @@ public:
     QPushButton* Command5 = nullptr;
     QPushButton* Command6 = nullptr;
     QPushButton* Command7 = nullptr;
+    // "Reset", in the player's copy only (else nullptr).
     QPushButton* Command1 = nullptr;
     QLineEdit* TATA = nullptr;
     QLineEdit* TDuree = nullptr;
@@ -62,5 +67,9 @@ private:
     void ajouterLigne(const QString& ligne);
     void aucuneSelection();
 
+    // The file dialogs' filter: timing lists, or every file.
+    QString filtre() const;
+
     HoteSuiviTiming& m_hote;
+    VarianteTiming m_variante;
 };

@@ -38,9 +38,10 @@ const std::array<const char*, 9> libellesJours{"0 jour", "1/2 jour", "1 jour", "
                                               "2 jours 1/2", "3 jours", "3 jours 1/2", "4 jours"};
 }
 
-PanneauSuiviTiming::PanneauSuiviTiming(HoteSuiviTiming& hote, QWidget* parent)
+PanneauSuiviTiming::PanneauSuiviTiming(HoteSuiviTiming& hote, QWidget* parent, VarianteTiming variante)
     : QWidget(parent)
     , m_hote(hote)
+    , m_variante(variante)
 {
     construire();
 }
@@ -119,6 +120,10 @@ void PanneauSuiviTiming::construire()
         });
     }
     couleurs(true, false);
+    if (m_variante == VarianteTiming::Console) {
+        Command4 = place(new QPushButton(QStringLiteral("Reset"), this), "Command4", 4680, 2760, 1100, 420);
+        connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    }
 
     texte(this, QStringLiteral("Heure estimée de fin du cours"), 120, 3780, 2600);
     Text1 = place(new QLineEdit(QStringLiteral("00"), this), "Text1", 120, 4040, 1200, 330);
@@ -318,6 +323,11 @@ void PanneauSuiviTiming::Command3_Click()
 {
     Command2_Click();
     m_hote.ouvrirDurees();
+}
+
+void PanneauSuiviTiming::Command4_Click()
+{
+    m_hote.reinitialiserSuivi();
 }
 
 bool PanneauSuiviTiming::eventFilter(QObject* objet, QEvent* evenement)

@@ -1,4 +1,6 @@
 #pragma once
+#include "VarianteTiming.h"
+
 #include <QIcon>
 #include <QWidget>
 #include <array>
@@ -17,11 +19,13 @@ class QGroupBox;
 // view and the estimated end into the host's EtatTiming, and starts or
 // stops the follow-up through the host. The program's window shell holds
 // it, calls charger() once, and activer() at each showing; "OK" hides the
-// shell, "Pas de suivi" and "Durées" close it.
+// shell, "Pas de suivi" and "Durées" close it. The console's copy adds
+// "Reset" (Command4), which hands over to the host's reinitialiserSuivi().
 class PanneauSuiviTiming : public QWidget {
     Q_OBJECT
 public:
-    explicit PanneauSuiviTiming(HoteSuiviTiming& hote, QWidget* parent = nullptr);
+    explicit PanneauSuiviTiming(HoteSuiviTiming& hote, QWidget* parent = nullptr,
+                                VarianteTiming variante = VarianteTiming::Lecteur);
     ~PanneauSuiviTiming() override;
 
     // The size of the dialog, twips.
@@ -59,10 +63,13 @@ public:
     QLineEdit* Text2 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
+    // "Reset", in the console's copy only (else nullptr).
+    QPushButton* Command4 = nullptr;
 
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Command4_Click();
     void OK_Click();
 
 protected:
@@ -82,4 +89,5 @@ private:
     void couleurs(bool theoBleu, bool restantBleu);
 
     HoteSuiviTiming& m_hote;
+    VarianteTiming m_variante;
 };

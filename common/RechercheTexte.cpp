@@ -59,9 +59,13 @@ void RechercheTexte::annuler()
 void RechercheTexte::fermer()
 {
     annuler();
+    // The connections are closed on the threads that opened them, and waited
+    // for: a close only queued would leave the base held, its lock file
+    // taken, until the worker comes to it, and a replacement started right
+    // after would find the base "in use" by this very program.
     for (Ouvrier& o : m_ouvriers) {
         ControleDonnees* donnees = o.donnees;
-        QMetaObject::invokeMethod(donnees, [donnees] { donnees->fermer(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(donnees, [donnees] { donnees->fermer(); }, Qt::BlockingQueuedConnection);
     }
 }
 

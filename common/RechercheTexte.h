@@ -36,8 +36,10 @@ public:
     quint64 demander(const QString& nomBase, const RequeteTexte& requete);
     // Drops the answer of every request made so far.
     void annuler();
-    // Drops them too, and closes the workers' connections once their reads
-    // end (the base may be replaced; the next request opens it again).
+    // Drops them too, and closes the workers' connections: on return no
+    // connection of this object holds the base (a read under way is let end
+    // first, within the base wait), so that the caller may have the file
+    // replaced at once. The next request opens it again.
     void fermer();
     // True from a request until its answer is delivered or it is cancelled.
     bool enCours() const { return m_derniere != m_faite; }

@@ -1,6 +1,8 @@
 #include "BarreEtapes.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 BarreEtapes::BarreEtapes(QWidget* parent)
     : QWidget(parent)
@@ -23,15 +25,33 @@ void BarreEtapes::effacer()
 {
     m_rempli = 0;
     m_max = 0;
+    m_marque.reset();
+    update();
+}
+
+void BarreEtapes::marquer(double de, double a, const QColor& couleur)
+{
+    if (m_max <= 0 || !std::isfinite(de) || !std::isfinite(a) || a < de || a < 0.0 || de > m_max)
+        return;
+    m_marque = std::make_pair(de, a);
+    m_couleurMarque = couleur;
     update();
 }
 
 void BarreEtapes::paintEvent(QPaintEvent*)
 {
-    if (m_max <= 0 || m_rempli <= 0)
+    if (m_max <= 0)
         return;
     QPainter p(this);
-    p.fillRect(QRectF(0, 0, width() * m_rempli / m_max, height()), m_couleur);
+    if (m_rempli > 0)
+        p.fillRect(QRectF(0, 0, width() * m_rempli / m_max, height()), m_couleur);
+    if (m_marque) {
+        const double de = std::clamp(m_marque->first, 0.0, double(m_max));
+        const double a = std::clamp(m_marque->second, 0.0, double(m_max));
+        // At least one pixel, so that a mark narrower than a pixel shows.
+        const double gauche = width() * de / m_max;
+        p.fillRect(QRectF(gauche, 0, std::max(1.0, width() * a / m_max - gauche), height()), m_couleurMarque);
+    }
 }
 
 void BarreEtapes::mouseDoubleClickEvent(QMouseEvent*)

@@ -1,11 +1,14 @@
 #pragma once
 #include <QColor>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 // The console's progress bar of the steps (`Picture1`): a scale from 0 to
 // the number of entries across, and a filled part from 0 to the current
-// step + 1 in the bar's colour over the window's background. A scale of 0
-// or less draws nothing.
+// step + 1 in the bar's colour over the window's background, and, over it,
+// an optional mark between two points of the scale. A scale of 0 or less
+// draws nothing.
 class BarreEtapes : public QWidget {
     Q_OBJECT
 public:
@@ -14,6 +17,13 @@ public:
     // Clears the bar, then fills from 0 to `etape` + 1 on a scale of `max`.
     void dessiner(int etape, int max, const QColor& couleur);
     void effacer();
+    // A mark filled with `couleur` over the whole height, from `de` to `a`
+    // on the current scale, until the bar is drawn again. A mark that is
+    // not a finite span or lies wholly outside the scale is not drawn.
+    void marquer(double de, double a, const QColor& couleur);
+
+    // The mark drawn, on the scale; no value when none is.
+    std::optional<std::pair<double, double>> marque() const { return m_marque; }
 
     // What is drawn: the filled units and the scale (0 when nothing is).
     double rempli() const { return m_rempli; }
@@ -31,4 +41,6 @@ private:
     double m_rempli = 0;
     int m_max = 0;
     QColor m_couleur;
+    std::optional<std::pair<double, double>> m_marque;
+    QColor m_couleurMarque;
 };

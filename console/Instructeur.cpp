@@ -23,6 +23,7 @@
 #include "ProchaineVue.h"
 #include "QuestionSite.h"
 #include "CadreNote.h"
+#include "CommandesConsole.h"
 #include "NotesServeur.h"
 #include "MAJ.h"
 #include "VerificationBase.h"
@@ -35,6 +36,7 @@
 #include "ServeurVuzaz.h"
 #include "SuiviCours.h"
 #include "SuiviTelecommande.h"
+#include "SuiviTimingConsole.h"
 #include "ToucheVirtuelle.h"
 #include "Twips.h"
 #include "UtilisateursConsole.h"
@@ -151,6 +153,15 @@ Instructeur::Instructeur(QWidget* parent)
     construireNotes();
     verification = std::make_unique<VerificationBase>(this);
     panneau = new PanneauTexte(Text1, this);
+    timing = new SuiviTimingConsole({this, Frame1, Image4, Label3, Picture1, &suivi->position(), &Info, &Utilisateur,
+                                     [this](int etape) { DessinerProgression(etape); }},
+                                    this);
+    commandes = new CommandesConsole({Text1, Text2, Text3, Frame3, Frame4, Frame2, LabErr, Picture1, PM},
+                                     {[this] { MnoteInser_Click(); }, [this] { Image4_Click(); },
+                                      [this] { EtapeSuivante(); }, [this] { EtapePrecedente(); },
+                                      [this] { Mmanuel_Click(); }, [this] { remplirBoites(); },
+                                      [this] { return chargerTexteVue(false); }, [this] { return m_dechargee; }},
+                                     *panneau, this);
     construireMenus();
     TexteBrut::etiquettes(this);
     resize(Twips::versPixels(QSize(11190, 8550)));
@@ -289,26 +300,6 @@ void Instructeur::construireControles()
     Image4 = etiquette(Frame1, "Image4");
     icone(Image4, QStyle::SP_FileDialogDetailedView);
     Image4->setToolTip(QStringLiteral("Cliquer pour configurer le suivi"));
-    Rouge = etiquette(Frame1, "Rouge");
-    Vert = etiquette(Frame1, "Vert");
-    Bleu = etiquette(Frame1, "Bleu");
-    couleurFondDe(Rouge, Qt::red);
-    couleurFondDe(Vert, Qt::green);
-    couleurFondDe(Bleu, Qt::blue);
-    auto trait = [](QWidget* parent, const char* nom, const QColor& couleur) {
-        auto* f = new QFrame(parent);
-        f->setObjectName(QString::fromLatin1(nom));
-        couleurFondDe(f, couleur);
-        f->hide();
-        return f;
-    };
-    Aiguille = trait(Frame1, "Aiguille", Qt::white);
-    Line2 = trait(Frame1, "Line2", Qt::white);
-    Line3 = trait(Frame1, "Line3", Qt::white);
-    Shape1 = trait(Frame1, "Shape1", Qt::red);
-    Shape2 = trait(Frame1, "Shape2", Qt::blue);
-    for (QLabel* l : {Rouge, Vert, Bleu})
-        l->hide();
     Label4 = etiquette(Frame1, "Label4");
     Label4->setAttribute(Qt::WA_TranslucentBackground);
 
@@ -329,8 +320,6 @@ void Instructeur::construireControles()
     placer(Image1, m_dispo.image1);
     placer(Image2, m_dispo.image2);
     placer(Image4, {3990, 360, 480, 480});
-    for (QLabel* l : {Rouge, Vert, Bleu})
-        placer(l, {3645, 180, 1140, 825});
     Label4->raise();
 
     Frame3 = cadre(Fond, "Frame3", QStringLiteral("Prochaine vue"));
@@ -503,7 +492,7 @@ void Instructeur::Form_Load()
     Utilisateur = r.utilisateur;
     Marge = r.marge;
     BD = r.bd;
-    ST = false;
+    timing->ST = false;
     panneau->setTaillePolice(r.tailleFont);
     setCouleurFond(r.couleurFond);
     CB = r.couleurBarre;
@@ -591,9 +580,10 @@ void Instructeur::Form_Unload()
     if (m_dechargee)
         return;
     m_dechargee = true;
-    for (QWidget* f : std::initializer_list<QWidget*>{FenChemVues, FenConfig, FenConfigUtil, FenMAJ, FenFrmTiming})
+    for (QWidget* f : std::initializer_list<QWidget*>{FenChemVues, FenConfigUtil, FenMAJ})
         if (f)
             f->close();
+    timing->fermer();
     suivi->arreter();
     modeManuel->minuterie()->stop();
     imageSuivante->arreter();
@@ -819,9 +809,6 @@ bool Instructeur::eventFilter(QObject* objet, QEvent* evenement)
             Label4_Click();
         else if (objet == Text1->viewport())
             Text1_Click();
-    } else if ((objet == Text1 || objet == Text2 || objet == Text3) && evenement->type() == QEvent::KeyPress) {
-        ToucheCommande(ToucheVirtuelle::depuisEvenement(static_cast<QKeyEvent*>(evenement)));
-        return false; // the key goes on to the control
     } else if (objet == Text4 && evenement->type() == QEvent::KeyPress
                && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape) {
         EnvoyerNote();
@@ -1070,12 +1057,8 @@ void Instructeur::debutTick()
 
 void Instructeur::lignesLues()
 {
-    const PositionCours& p = suivi->position();
-    Frame2->montrerLignes(p, suivi->vueDavant());
-    if (ST)
-        AfficherSuivi();
-    else
-        DessinerProgression(etapeBarre(p.etape));
+    Frame2->montrerLignes(suivi->position(), suivi->vueDavant());
+    AfficherSuivi();
 }
 
 void Instructeur::changementDeMode(bool manuel, int raison)
@@ -1153,16 +1136,18 @@ void Instructeur::texteLu()
     }
 }
 
-void Instructeur::chargerTexteVue(bool diagnostics)
+bool Instructeur::chargerTexteVue(bool diagnostics)
 {
     panneau->charger(Data1->champ(QStringLiteral("Texte")));
     if (diagnostics && !Data1->aLigneCourante())
         signalerDiagnostic(SuiviCours::PasDeLigne, SuiviCours::description(SuiviCours::PasDeLigne));
-    if (!panneau->ajuster() && diagnostics) {
+    const bool ajuste = panneau->ajuster();
+    if (!ajuste && diagnostics) {
         signalerDiagnostic(SuiviCours::ValeurIncorrecte, SuiviCours::description(SuiviCours::ValeurIncorrecte));
         DessinerProgression(0);
     }
     PlacerTexte();
+    return ajuste;
 }
 
 void Instructeur::signalerDiagnostic(int numero, const QString& description)
@@ -1327,10 +1312,7 @@ void Instructeur::Timer2_Timer()
     m_dansTimer2 = true;
     Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
     Label3->raise();
-    if (ST)
-        AfficherSuivi();
-    else
-        DessinerProgression(etapeBarre(suivi->position().etape));
+    AfficherSuivi();
     if (!m_dechargee)
         chercherTexte(DemandeTexte::Rafraichir);
     m_dansTimer2 = false;
@@ -1360,10 +1342,7 @@ void Instructeur::AfficherEtape()
         return;
     }
     modeManuel->placer(suivi->position());
-    if (ST)
-        AfficherSuivi();
-    else
-        DessinerProgression(etapeBarre(suivi->position().etape));
+    AfficherSuivi();
     prendreFocus();
     AfficherProchaineVue();
     if (!m_dechargee) {
@@ -1377,34 +1356,17 @@ void Instructeur::AfficherEtape()
 
 void Instructeur::ToucheCommande(int codeTouche)
 {
-    switch (codeTouche) {
-    case VK::RIGHT:
-        EtapeSuivante();
-        break;
-    case VK::LEFT:
-        EtapePrecedente();
-        break;
-    case 'M':
-        Mmanuel_Click();
-        break;
-    case 'N':
-        MnoteInser_Click();
-        return;
-    default:
-        break;
-    }
-    if (m_dechargee)
-        return;
-    Frame4->hide();
-    Frame3->show();
-    remplirBoites();
+    commandes->ToucheCommande(codeTouche);
 }
 
 // ---------------------------------------------------------------- hooks
 
 void Instructeur::AfficherSuivi()
 {
-    // The timing gauge, built with the timing follow-up.
+    if (timing->ST)
+        timing->AfficherSuivi();
+    else
+        DessinerProgression(etapeBarre(suivi->position().etape));
 }
 
 void Instructeur::MnoteInser_Click()
@@ -1468,7 +1430,7 @@ void Instructeur::MMAJ_Click()
 
 void Instructeur::AfficherConfigTiming()
 {
-    // The console's timing dialog, built with the timing follow-up.
+    timing->AfficherConfigTiming();
 }
 
 void Instructeur::prendreFocus()

@@ -10,6 +10,8 @@
 #include <optional>
 
 class BarreEtapes;
+class CommandesConsole;
+class SuiviTimingConsole;
 class ImageProchaineVue;
 class ModeManuel;
 class CadreNote;
@@ -24,7 +26,6 @@ class InstanceUnique;
 class ListeFichiers;
 class QAction;
 class QImage;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -159,14 +160,13 @@ public:
     // Shows step Etape of the loaded course as a change of view does.
     void AfficherEtape();
     // A command key pressed in the instructor text or a next-entry box, by
-    // its virtual-key code: the arrows step through the course in manual
-    // mode, M switches manual mode; after any key the large next-view frame
-    // shows and the next-entry boxes are filled again.
+    // its virtual-key code (CommandesConsole).
     void ToucheCommande(int codeTouche);
 
     // ---- Hooks of the notes, the database check and the timing (their
     // own parts of the console fill them) ----
-    // The timing gauge, drawn in place of the progress bar while ST is set.
+    // The progress bar, or the timing gauge in its place while a timing
+    // follow-up runs (SuiviTimingConsole).
     void AfficherSuivi();
     void MnoteInser_Click();
     void MnotesVoir_Click();
@@ -174,6 +174,7 @@ public:
     void EnvoyerNote();
     void VerifierBase();
     void MMAJ_Click();
+    // The timing follow-up dialog, not modal.
     void AfficherConfigTiming();
     // Gives the keyboard focus to the instructor text only when the console
     // is already the active program: never takes it from the player.
@@ -190,7 +191,6 @@ public:
     QColor CB;
     QString Cheminvue;
     bool Info = true;
-    bool ST = false;
     QString sAppNom;
     QString sSite;
     // The following of the course (the tick, the position, the manual mode
@@ -207,6 +207,10 @@ public:
     std::unique_ptr<CadreNote> notes;
     // The check of the database against the server's copy.
     std::unique_ptr<VerificationBase> verification;
+    // The timing follow-up (ST, AtaST), its gauge and its dialogs.
+    SuiviTimingConsole* timing = nullptr;
+    // The command keys, the font buttons and the small controls.
+    CommandesConsole* commandes = nullptr;
 
     // ---- Controls (object names as the console knows them) ----
     QWidget* Fond = nullptr; // the window's client area
@@ -226,14 +230,6 @@ public:
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Image4 = nullptr;
-    QLabel* Rouge = nullptr;
-    QLabel* Vert = nullptr;
-    QLabel* Bleu = nullptr;
-    QFrame* Aiguille = nullptr;
-    QFrame* Line2 = nullptr;
-    QFrame* Line3 = nullptr;
-    QFrame* Shape1 = nullptr;
-    QFrame* Shape2 = nullptr;
     QGroupBox* Frame3 = nullptr;
     QLabel* Image3 = nullptr;
     QLabel* LabFin = nullptr;
@@ -282,10 +278,8 @@ public:
 
     // The console's other windows, closed with it.
     QPointer<QWidget> FenChemVues;
-    QPointer<QWidget> FenConfig;
     QPointer<QWidget> FenConfigUtil;
     QPointer<QWidget> FenMAJ;
-    QPointer<QWidget> FenFrmTiming;
 
 Q_SIGNALS:
     // The window was unloaded: the program ends.
@@ -324,8 +318,9 @@ private:
     void chercherTexte(DemandeTexte demande);
     void texteLu();
     // Loads, fits and places the current row's text; with `diagnostics`, a
-    // missing row or a refused size is told on the diagnostics panel.
-    void chargerTexteVue(bool diagnostics);
+    // missing row or a refused size is told on the diagnostics panel. False
+    // when the panel refused a size.
+    bool chargerTexteVue(bool diagnostics);
     // The next view's picture, with the web mark when it came from the site.
     void afficherImage3(const QImage& image, bool web);
     // The notes pad over the next-view frame, bound to this window.

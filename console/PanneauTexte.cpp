@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QPointer>
 #include <cmath>
 #include <memory>
 
@@ -20,13 +21,15 @@ PanneauTexte::PanneauTexte(QTextEdit* panneau, QObject* parent)
 {
 }
 
+PanneauTexte::~PanneauTexte() = default;
+
 void PanneauTexte::vider()
 {
     m_panneau->clear();
     m_panneau->moveCursor(QTextCursor::Start);
     QTextCharFormat f;
     f.setFontFamilies({PoliceTexte});
-    const double taille = m_taillePolice + 6;
+    const double taille = m_taillePolice + TailleBase;
     if (taille >= TailleMin && taille <= TailleMax)
         f.setFontPointSize(taille);
     m_panneau->setCurrentCharFormat(f);
@@ -36,6 +39,7 @@ void PanneauTexte::afficherAvis(const QString& avis)
 {
     vider();
     m_panneau->insertPlainText(avis);
+    m_panneau->document()->setModified(false);
 }
 
 void PanneauTexte::charger(const std::optional<QVariant>& texte)
@@ -54,6 +58,7 @@ void PanneauTexte::charger(const std::optional<QVariant>& texte)
     for (QTextBlock b = copie->begin(); b.isValid(); b = b.next())
         lignes += b.layout() ? std::max(1, b.layout()->lineCount()) : 1;
     m_derniereLigne = std::max(0, lignes - 1);
+    m_panneau->document()->setModified(false);
 }
 
 bool PanneauTexte::ajuster()
@@ -92,6 +97,8 @@ bool PanneauTexte::ajuster()
         curseur.mergeCharFormat(f);
     }
     curseur.endEditBlock();
+    doc->setModified(false);
+    m_ajuste = accepte;
     if (!accepte)
         return false;
     m_panneau->moveCursor(QTextCursor::Start);
@@ -102,4 +109,28 @@ bool PanneauTexte::ajuster()
 bool PanneauTexte::aDuTexte() const
 {
     return m_panneau->toPlainText().size() >= 2;
+}
+
+void PanneauTexte::avantFrappe()
+{
+    QTextDocument* doc = m_panneau->document();
+    if (!doc->isModified())
+        m_avantFrappe.reset(doc->clone());
+}
+
+bool PanneauTexte::apresFrappe()
+{
+    QTextDocument* doc = m_panneau->document();
+    if (!doc->isModified() || !m_avantFrappe)
+        return false;
+    // The copy kept takes the typed document's place whole (fonts and
+    // sizes as fitted); a copy of it stays for the next key.
+    QTextDocument* copie = m_avantFrappe->clone(m_panneau);
+    const QPointer<QTextDocument> tape(doc);
+    m_panneau->setDocument(copie);
+    if (tape) // a copy put in before: the panel deletes only its own
+        tape->deleteLater();
+    copie->setModified(false);
+    m_panneau->moveCursor(QTextCursor::Start);
+    return true;
 }

@@ -2,20 +2,29 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
+class QTextDocument;
 class QTextEdit;
 
 // The console's instructor-text panel (`Text1`): loading a view's RTF text
 // and fitting its characters to the panel. The window lays the panel out;
-// this class only fills it.
+// this class only fills it. What a key types into the panel does not stay:
+// the window calls avantFrappe() when a key goes down in the panel and
+// apresFrappe() when it comes up, which puts back what the console showed.
 class PanneauTexte : public QObject {
     Q_OBJECT
 public:
     // Character sizes the panel accepts, points.
     static constexpr double TailleMin = 1.0, TailleMax = 1638.0;
+    // The size of the panel's own font (notices, an empty text) is the
+    // step plus this; the steps whose own font the panel accepts.
+    static constexpr int TailleBase = 6;
+    static constexpr int PasMin = int(TailleMin) - TailleBase, PasMax = int(TailleMax) - TailleBase;
 
     explicit PanneauTexte(QTextEdit* panneau, QObject* parent = nullptr);
+    ~PanneauTexte() override;
 
     // The user's font step (TailleFont): added to every stored size.
     int taillePolice() const { return m_taillePolice; }
@@ -38,11 +47,23 @@ public:
     // False when a size came out that the panel refuses: the remaining
     // characters keep theirs and the panel stays hidden.
     bool ajuster();
+    // What the last fitting answered (true before any).
+    bool ajuste() const { return m_ajuste; }
     // Whether the panel holds a text worth showing (two characters or more).
     bool aDuTexte() const;
+
+    // A key goes down in the panel: unless a key typed in it since, what
+    // the panel shows now (a text, a notice, the notes) is kept.
+    void avantFrappe();
+    // The key came up: when it changed the panel, what was kept comes back
+    // (true). Nothing typed stays in the panel.
+    bool apresFrappe();
 
 private:
     QTextEdit* m_panneau;
     int m_taillePolice = 6;
     int m_derniereLigne = 0;
+    bool m_ajuste = true;
+    // The panel's content before the keys typed into it.
+    std::unique_ptr<QTextDocument> m_avantFrappe;
 };

@@ -27,8 +27,9 @@ void ConnexionsSite::connecter(std::function<void(bool)> suite)
 {
     auto sablier = std::make_shared<Sablier>();
     f.m_echanges->connecter(
-        [sablier, tache = f.tache(), suite = std::move(suite)](const EchangesExplorateur::Resultat& r) {
+        [this, sablier, tache = f.tache(), suite = std::move(suite)](const EchangesExplorateur::Resultat& r) {
             sablier->liberer();
+            m_raison = r.reussi ? QString() : r.erreur;
             suite(r.reussi);
         });
 }
@@ -84,6 +85,9 @@ void ConnexionsSite::parDialogue(std::function<void()> apres)
             return;
         }
         echouee(true);
+        // What was typed in the dialog: say what went wrong with it.
+        if (!m_raison.isEmpty())
+            f.journal(m_raison, QStringLiteral("Ro"));
         fin();
     });
 }

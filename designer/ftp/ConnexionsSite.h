@@ -21,7 +21,9 @@ public:
     void automatique(const QString& dossier, std::function<void()> apres);
     // The connection dialog (see ftp1::afficheConnexion), then, unless the
     // host is empty or the window closes, a connection to what it left,
-    // listing the root; the site pane says "Pas de site" when refused. Then
+    // listing the root; the site pane says "Pas de site" when refused, and a
+    // second red line tells why (a host that is no host, a refused login, a
+    // server that does not answer). Then
     // `apres`, the dialog's hourglass gone.
     void parDialogue(std::function<void()> apres);
     // Connects again with the current credentials (none tried without a
@@ -35,4 +37,6 @@ private:
     void echouee(bool pasDeSite);
 
     ftp1& f;
+    // Why the last connection failed; never the password.
+    QString m_raison;
 };

@@ -2,9 +2,13 @@
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
 #include "ListeFichiers.h"
+#include "LocaleSysteme.h"
+#include "TailleFichierLocal.h"
+#include "TransfertFichier.h"
 #include "Sablier.h"
 #include "ftp1.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -142,4 +146,25 @@ void VuesFichiers::Vert_Click(int index)
         f.m_filLocal->show();
     }
     f.m_LabNB[0]->setText(QString::number(f.m_List3->count()) + fichiers);
+}
+
+void VuesFichiers::appuiListe3()
+{
+    const QListWidgetItem* element = f.m_List3->currentItem();
+    if (!element)
+        return;
+    const QString nom = element->text();
+    const QFileInfo fichier(TransfertFichier::cheminLocal(f.m_filLocal->chemin(), nom));
+    // Gone since the sort: nothing to tell but that.
+    if (!fichier.isFile()) {
+        f.m_LTTT->clear();
+        f.EcritJournal(nom + QStringLiteral(" : fichier introuvable"), QStringLiteral("Ro"));
+        return;
+    }
+    const QString taille = TexteTailleLocal(fichier.size());
+    f.m_LTTT->setText(taille);
+    const QDateTime date = fichier.lastModified();
+    f.EcritJournal(nom + QStringLiteral(" : ") + taille + QStringLiteral(" (Version du ")
+                       + LocaleSysteme::dateCourte(date.date()) + u' ' + LocaleSysteme::heure(date.time()) + u')',
+                   QStringLiteral("Pi"));
 }

@@ -22,6 +22,10 @@ public:
 
     void RecDelta_Click(int index);
     void Vert_Click(int index);
+    // A press on a name of the sorted list: its size in the tooltip label
+    // and the line "<name> : <size> (Version du <date> <time>)" in the log;
+    // nothing without a current name.
+    void appuiListe3();
 
     // The names of `noms` that `autres` lacks (equal case included), in
     // their order.

@@ -13,6 +13,7 @@
 #include "DispositionExplorateur.h"
 #include "DossierProgramme.h"
 #include "DossierTemp.h"
+#include "DossiersLocaux.h"
 #include "Ecran.h"
 #include "EtatFTP.h"
 #include "GlisserDeposer.h"
@@ -320,6 +321,7 @@ void ftp1::construireLocal()
         if (m_appuiGauche)
             m_glisses->appuiFichierLocal();
     });
+    connect(m_List3, &QAbstractItemView::pressed, this, [this] { m_vues->appuiListe3(); });
 
     connect(m_drvLocal, &ListeLecteurs::lecteurChange, this, &ftp1::changeLecteur);
     connect(m_dirLocal, &ListeDossiers::cheminChange, this, [this] { changeDossier(); });
@@ -493,13 +495,10 @@ void ftp1::finirChargement(const Tache& tache)
 void ftp1::lireDossiersLocaux()
 {
     const QString depart = dossierDeDepart();
-    const QString drive = reglages().LitReglage(ApplicationConcepteur::nom(), sectionPath, cleDrvloc, depart);
-    if (!drive.isEmpty() && m_drvLocal->setLecteur(drive.at(0)))
-        changeLecteur(m_drvLocal->lecteur());
-    if (m_dirLocal->setChemin(reglages().LitReglage(ApplicationConcepteur::nom(), sectionPath, cleDirloc, depart)))
-        changeDossier();
-    m_filLocal->setChemin(reglages().LitReglage(ApplicationConcepteur::nom(), sectionPath, cleFilloc, depart));
-    montreNombreLocal();
+    auto lire = [&depart](const QString& cle) {
+        return reglages().LitReglage(ApplicationConcepteur::nom(), sectionPath, cle, depart);
+    };
+    DossiersLocaux{lire(cleDrvloc), lire(cleDirloc), lire(cleFilloc)}.placer(*this);
 }
 
 // ---- Connections ------------------------------------------------------------------------
@@ -1006,8 +1005,9 @@ void ftp1::partir()
     if (const QString dossier = dossierSite(); !dossier.isEmpty())
         r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, clePathSite, dossier);
     m_echanges->annulerTout();
-    if (const QChar lecteur = m_drvLocal->lecteur(); !lecteur.isNull())
-        r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleDrvloc, QString(lecteur.toLower()) + u':');
-    r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleDirloc, m_dirLocal->chemin());
-    r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleFilloc, m_filLocal->chemin());
+    const DossiersLocaux local = DossiersLocaux::de(*this);
+    if (!local.drvloc.isEmpty())
+        r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleDrvloc, local.drvloc);
+    r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleDirloc, local.dirloc);
+    r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleFilloc, local.filloc);
 }

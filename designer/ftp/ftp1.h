@@ -150,6 +150,7 @@ private:
     friend class ListageSite;
     friend class ConnexionsSite;
     friend class TransfertsGlisses;
+    friend struct DossiersLocaux;
 
     void construire();
     void construireLocal();

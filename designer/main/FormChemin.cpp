@@ -4,10 +4,9 @@
 #include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "LigneCommande.h"
-#include "ListeDossiers.h"
 #include "ListeFichiers.h"
-#include "ListeLecteurs.h"
 #include "LocaleSysteme.h"
+#include "VoletFichiers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,12 +42,8 @@ FormChemin::FormChemin(QWidget* principale)
     setWindowTitle(QStringLiteral("Chemin"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_drive1 = new ListeLecteurs;
-    m_drive1->setObjectName(QStringLiteral("Drive1"));
-    m_dir1 = new ListeDossiers;
-    m_dir1->setObjectName(QStringLiteral("Dir1"));
-    m_file1 = new ListeFichiers;
-    m_file1->setObjectName(QStringLiteral("File1"));
+    m_volet1 = new VoletFichiers(QStringLiteral("1"), QStringLiteral("*"), this);
+    m_file1 = m_volet1->fichiers();
     m_text1 = new QLineEdit(QStringLiteral("*.*"));
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text2 = new QLineEdit;
@@ -75,8 +70,8 @@ FormChemin::FormChemin(QWidget* principale)
     }
 
     auto* gauche = new QVBoxLayout;
-    gauche->addWidget(m_drive1);
-    gauche->addWidget(m_dir1, 1);
+    gauche->addWidget(m_volet1->lecteurs());
+    gauche->addWidget(m_volet1->dossiers(), 1);
     auto* droite = new QVBoxLayout;
     droite->addWidget(m_file1, 1);
     droite->addWidget(m_text1);
@@ -93,11 +88,14 @@ FormChemin::FormChemin(QWidget* principale)
     colonne->addLayout(listes, 1);
     colonne->addWidget(m_text2);
     colonne->addLayout(boutons);
-    m_dir1->setMinimumHeight(200);
+    m_volet1->dossiers()->setMinimumHeight(200);
     m_file1->setMinimumHeight(170);
 
-    connect(m_drive1, &ListeLecteurs::lecteurChange, this, &FormChemin::changeLecteur);
-    connect(m_dir1, &ListeDossiers::cheminChange, m_file1, &ListeFichiers::setChemin);
+    connect(m_volet1, &VoletFichiers::lecteurIndisponible, this, [this] {
+        Dialogues::courant().message(this, QStringLiteral("Zorbec dirait ''Périphérique non disponible''"),
+                                     QStringLiteral("J'ai faim d'une biscotte"), Dialogues::Icone::Aucune,
+                                     Dialogues::Boutons::Ok);
+    });
     connect(m_text1, &QLineEdit::textChanged, this, &FormChemin::changeMotif);
     connect(m_text1, &QLineEdit::editingFinished, this, [this] { m_file1->setMotif(m_text1->text()); });
     connect(new ClicLigne(m_file1), &ClicLigne::clic, this, &FormChemin::cliqueFichier);
@@ -112,30 +110,13 @@ FormChemin::FormChemin(QWidget* principale)
 
 void FormChemin::charger()
 {
-    if (!m_dir1->setChemin(DossierProgramme::windows()))
-        m_dir1->setChemin(QStringLiteral("C:\\"));
-    if (!m_dir1->chemin().isEmpty())
-        m_drive1->setLecteur(m_dir1->chemin()[0]);
-    m_file1->setChemin(m_dir1->chemin());
+    if (!m_volet1->ouvrir(DossierProgramme::windows()))
+        m_volet1->ouvrir(QStringLiteral("C:\\"));
     m_file1->setMotif(m_text1->text());
     setFixedSize(sizeHint());
     if (m_principale)
         move(m_principale->geometry().center() - rect().center());
     show();
-}
-
-void FormChemin::changeLecteur(QChar lettre)
-{
-    if (!m_dir1->setChemin(QString(lettre) + QStringLiteral(":\\"))) {
-        Dialogues::courant().message(this, QStringLiteral("Zorbec dirait ''Périphérique non disponible''"),
-                                     QStringLiteral("J'ai faim d'une biscotte"), Dialogues::Icone::Aucune,
-                                     Dialogues::Boutons::Ok);
-        // The folder list stays where it was, and the drive list with it.
-        if (!m_dir1->chemin().isEmpty())
-            m_drive1->setLecteur(m_dir1->chemin()[0]);
-        return;
-    }
-    m_file1->setChemin(m_dir1->chemin());
 }
 
 void FormChemin::changeMotif(const QString& motif)

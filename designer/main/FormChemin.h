@@ -2,11 +2,10 @@
 #include <QDialog>
 #include <QPointer>
 
-class ListeDossiers;
 class ListeFichiers;
-class ListeLecteurs;
 class QLineEdit;
 class QPushButton;
+class VoletFichiers;
 
 // The path finder ("Chemin"): the author browses the mapped drives to a
 // file and copies its full path, in capitals, to the clipboard ("&Copier"),
@@ -29,7 +28,6 @@ public:
     void charger();
 
 private:
-    void changeLecteur(QChar lettre);
     void changeMotif(const QString& motif);
     void cliqueFichier(int ligne);
     void copie();
@@ -37,8 +35,7 @@ private:
     void retour();
 
     QPointer<QWidget> m_principale;
-    ListeLecteurs* m_drive1 = nullptr;
-    ListeDossiers* m_dir1 = nullptr;
+    VoletFichiers* m_volet1 = nullptr;
     ListeFichiers* m_file1 = nullptr;
     QLineEdit* m_text1 = nullptr;
     QLineEdit* m_text2 = nullptr;

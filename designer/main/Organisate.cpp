@@ -35,9 +35,7 @@
 #include "InstanceUnique.h"
 #include "LanceOutil.h"
 #include "LecteurRtf.h"
-#include "ListeDossiers.h"
 #include "ListeFichiers.h"
-#include "ListeLecteurs.h"
 #include "LocaleSysteme.h"
 #include "NouveauCours.h"
 #include "OutilsLigne.h"
@@ -46,6 +44,7 @@
 #include "ResetRegistre.h"
 #include "TesteDeroule.h"
 #include "Twips.h"
+#include "VoletFichiers.h"
 #include "LitAppNom.h"
 
 #include <QApplication>
@@ -181,13 +180,8 @@ void Organisate::construire()
     auto* fichier = new QGroupBox(QStringLiteral("Fichier Vuzaz"));
     fichier->setObjectName(QStringLiteral("Frame1"));
     auto* colFichier = new QVBoxLayout(fichier);
-    m_drive1 = new ListeLecteurs;
-    m_drive1->setObjectName(QStringLiteral("Drive1"));
-    m_dir1 = new ListeDossiers;
-    m_dir1->setObjectName(QStringLiteral("Dir1"));
-    m_file1 = new ListeFichiers;
-    m_file1->setObjectName(QStringLiteral("File1"));
-    m_file1->setMotif(QStringLiteral("*.SQD"));
+    m_volet1 = new VoletFichiers(QStringLiteral("1"), QStringLiteral("*.SQD"), this);
+    m_file1 = m_volet1->fichiers();
     m_cre = bouton(QStringLiteral("Cré"), QStringLiteral("Nouveau"),
                    QStringLiteral("Va créer un fichier SQD dans la liste à gauche, qu'il faudra modifier. Ira créer un "
                                   "répertoire ATA et une table dans la base de données."));
@@ -196,8 +190,8 @@ void Organisate::construire()
     m_deblok = bouton(QStringLiteral("Deblok"), QStringLiteral("Déverrouille"),
                       QStringLiteral("Débloque cette liste, mais les modifications seront perdues... (Bouton ''Sauve'' "
                                      "pour enregistrer vos modifications dans un fichier SQD...)"));
-    colFichier->addWidget(m_drive1);
-    colFichier->addWidget(m_dir1, 2);
+    colFichier->addWidget(m_volet1->lecteurs());
+    colFichier->addWidget(m_volet1->dossiers(), 2);
     colFichier->addWidget(m_file1, 3);
     colFichier->addWidget(m_label11);
     colFichier->addLayout(enLigne({m_label10, m_cre, m_deblok}));
@@ -480,11 +474,12 @@ void Organisate::construire()
     for (QPushButton* b : {m_enr, m_deblok, m_prog, m_btTest, m_command16, m_command13, m_cLivreDuMaitre, m_bCapture})
         b->setEnabled(false);
     // The lists give way to the picture and the editor below them.
-    for (QWidget* liste : std::initializer_list<QWidget*>{m_dir1, m_file1, m_file2, m_list1})
+    for (QWidget* liste : std::initializer_list<QWidget*>{m_volet1->dossiers(), m_file1, m_file2, m_list1})
         liste->setMinimumHeight(Twips::versPixels(600));
 
-    connect(m_drive1, &ListeLecteurs::lecteurChange, this, &Organisate::changeLecteur);
-    connect(m_dir1, &ListeDossiers::cheminChange, this, &Organisate::changeDossier);
+    // While a course is being edited, the lists stay on its folder.
+    m_volet1->setBloque([this] { return m_editeur->modif(); });
+    connect(m_volet1, &VoletFichiers::dossierChange, this, [this] { m_btTest->setEnabled(false); });
     // A course file opens by a click, or by Enter (a double click is a click).
     connect(m_file1, &QListWidget::itemClicked, this, &Organisate::cliqueFichier);
     m_file1->installEventFilter(this);
@@ -587,12 +582,8 @@ bool Organisate::demarrer(const QString& ligneCommande)
             : QString(CoursLigneCommande({ligneCommande})).remove(u'"');
         dossier = cours.isEmpty() ? QStringLiteral("C:\\") : CheminWindows::dossier(cours);
     }
-    if (!m_dir1->setChemin(dossier) && m_dir1->chemin().isEmpty())
-        m_dir1->setChemin(QStringLiteral("C:\\"));
-    if (!m_dir1->chemin().isEmpty()) {
-        m_file1->setChemin(m_dir1->chemin());
-        m_drive1->setLecteur(m_dir1->chemin()[0]);
-    }
+    if (!m_volet1->ouvrir(dossier) && m_volet1->dossier().isEmpty())
+        m_volet1->ouvrir(QStringLiteral("C:\\"));
     AfficheBase();
     if (lit(sectionChemin, QStringLiteral("TextVisible"), QStringLiteral("Oui")) == QStringLiteral("Oui"))
         basculeTexte();
@@ -678,35 +669,12 @@ void Organisate::EcritDeroule()
 
 // ---- Course-file lists ----------------------------------------------------
 
-void Organisate::changeLecteur(QChar lettre)
-{
-    if (m_editeur->modif() || !m_dir1->setChemin(QString(lettre) + QStringLiteral(":\\"))) {
-        // Locked, or a drive that is not ready: the lists stay where they are.
-        if (!m_dir1->chemin().isEmpty())
-            m_drive1->setLecteur(m_dir1->chemin()[0]);
-        return;
-    }
-    changeDossier(m_dir1->chemin());
-}
-
-void Organisate::changeDossier(const QString& dossier)
-{
-    if (m_editeur->modif()) {
-        // Locked: the file list stays on the folder of the course being edited.
-        m_dir1->setChemin(m_file1->chemin());
-        return;
-    }
-    m_btTest->setEnabled(false);
-    m_file1->setChemin(dossier);
-    m_drive1->setLecteur(dossier[0]);
-}
-
 void Organisate::cliqueFichier()
 {
     const QString nom = m_file1->fichier();
     if (nom.isEmpty())
         return;
-    ecrit(sectionChemin, QStringLiteral("CheminOrg"), m_dir1->chemin());
+    ecrit(sectionChemin, QStringLiteral("CheminOrg"), m_volet1->dossier());
     if (m_file1->couleurTexte() == magenta)
         m_file1->setCouleurTexte(Qt::black);
     m_prog->setEnabled(false);

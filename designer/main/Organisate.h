@@ -15,12 +15,11 @@ class ControleDonnees;
 class DispositionEditeur;
 class EditeurTexte;
 class TexteVue;
+class VoletFichiers;
 class EditeurDeroule;
 class EnvoiBaseServeur;
 class InstanceUnique;
-class ListeDossiers;
 class ListeFichiers;
-class ListeLecteurs;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -135,8 +134,6 @@ private:
                                  QPushButton*& abandon);
 
     // Course-file lists.
-    void changeLecteur(QChar lettre);
-    void changeDossier(const QString& dossier);
     void cliqueFichier();
     // Available views and course list.
     void choisitVue();
@@ -194,8 +191,7 @@ private:
     // The text base upload under way, if any.
     EnvoiBaseServeur* m_envoi = nullptr;
 
-    ListeLecteurs* m_drive1 = nullptr;
-    ListeDossiers* m_dir1 = nullptr;
+    VoletFichiers* m_volet1 = nullptr;
     ListeFichiers* m_file1 = nullptr;
     ListeFichiers* m_file2 = nullptr;
     QListWidget* m_list1 = nullptr;

@@ -9,13 +9,12 @@
 #include "Dialogues.h"
 #include "Ecran.h"
 #include "Lanceur.h"
-#include "ListeDossiers.h"
 #include "ListeFichiers.h"
-#include "ListeLecteurs.h"
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
 #include "TemporairePrive.h"
 #include "TexteBrut.h"
+#include "VoletFichiers.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -214,12 +213,8 @@ void ConverteurDimage::construire()
     m_frame1 = new QGroupBox(titreEnregistrement, this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setAutoFillBackground(true);
-    m_drive1 = new ListeLecteurs;
-    m_drive1->setObjectName(QStringLiteral("Drive1"));
-    m_dir1 = new ListeDossiers;
-    m_dir1->setObjectName(QStringLiteral("Dir1"));
-    m_file1 = new ListeFichiers;
-    m_file1->setObjectName(QStringLiteral("File1"));
+    m_volet1 = new VoletFichiers(QStringLiteral("1"), QStringLiteral("*"), this);
+    m_file1 = m_volet1->fichiers();
     m_text1 = new QLineEdit;
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_command2 = bouton(QStringLiteral("Command2"), QStringLiteral("Enregistre L'image dans ce dossier"));
@@ -268,8 +263,8 @@ void ConverteurDimage::construire()
     m_maske = bouton(QStringLiteral("Maske"), QStringLiteral("OK"));
 
     auto* panneau = new QGridLayout(m_frame1);
-    panneau->addWidget(m_drive1, 0, 0);
-    panneau->addWidget(m_dir1, 1, 0, 3, 1);
+    panneau->addWidget(m_volet1->lecteurs(), 0, 0);
+    panneau->addWidget(m_volet1->dossiers(), 1, 0, 3, 1);
     panneau->addWidget(m_file1, 0, 1, 4, 1);
     panneau->addWidget(m_text1, 4, 0);
     panneau->addWidget(m_command2, 4, 1);
@@ -305,8 +300,6 @@ void ConverteurDimage::construire()
     connect(m_captureEcran, &QPushButton::clicked, this, &ConverteurDimage::captureEcran);
     connect(m_gardeImage, &QPushButton::clicked, this, &ConverteurDimage::garde);
     connect(m_command3, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_drive1, &ListeLecteurs::lecteurChange, this, &ConverteurDimage::changeLecteur);
-    connect(m_dir1, &ListeDossiers::cheminChange, this, &ConverteurDimage::changeDossier);
     connect(m_command2, &QPushButton::clicked, this, &ConverteurDimage::enregistre);
     connect(m_file1, &QListWidget::itemClicked, this, &ConverteurDimage::choisitFichier);
     connect(m_command5, &QPushButton::clicked, this, &ConverteurDimage::redimensionne);
@@ -336,12 +329,8 @@ void ConverteurDimage::charger()
     m_picture1->move(0, 0);
     // The saving panel starts on the main window's views folder.
     const QString dossier = m_lien.dossierVues;
-    if (!dossier.isEmpty() && m_dir1->setChemin(dossier)) {
-        m_drive1->setLecteur(dossier[0]);
-    } else if (!m_dir1->setChemin(QStringLiteral("C:\\"))) {
-        m_dir1->setChemin(QString(m_drive1->lecteur()) + QStringLiteral(":\\"));
-    }
-    m_file1->setChemin(m_dir1->chemin());
+    if ((dossier.isEmpty() || !m_volet1->ouvrir(dossier)) && !m_volet1->ouvrir(QStringLiteral("C:\\")))
+        m_volet1->ouvrir(QString(m_volet1->lecteurs()->lecteur()) + QStringLiteral(":\\"));
 
     ReglagesRegistre& reglages = ReglagesRegistre::courant();
     const QString app = ApplicationConcepteur::nom();
@@ -485,19 +474,6 @@ void ConverteurDimage::garde()
 
 // ---- The saving panel ------------------------------------------------------------
 
-void ConverteurDimage::changeLecteur(QChar lettre)
-{
-    if (m_dir1->setChemin(QString(lettre) + QStringLiteral(":\\")))
-        changeDossier();
-    else if (!m_dir1->chemin().isEmpty())
-        m_drive1->setLecteur(m_dir1->chemin()[0]);
-}
-
-void ConverteurDimage::changeDossier()
-{
-    m_file1->setChemin(m_dir1->chemin());
-}
-
 void ConverteurDimage::enregistre()
 {
     if (m_text1->text().isEmpty()) {
@@ -520,7 +496,7 @@ void ConverteurDimage::enregistre()
     };
     // The kept picture is read and the view written (through a temporary
     // file) off the window's thread: a slow or full disk never freezes it.
-    const QString cible = CheminWindows::dansLeDossier(versNatif(m_dir1->chemin()), nom);
+    const QString cible = CheminWindows::dansLeDossier(versNatif(m_volet1->dossier()), nom);
     auto travail = [garde, cible] {
         Ecriture e;
         QFile f(garde);
@@ -700,7 +676,7 @@ void ConverteurDimage::convertit()
     // The quality is read here, in the user's number format from the
     // settings, which only the window's thread reads.
     const std::optional<int> qualite = EcrivainJpeg::qualite(texteQualite);
-    auto travail = [fjpg = m_fjpg, dossier = versNatif(m_dir1->chemin()), nom, qualite,
+    auto travail = [fjpg = m_fjpg, dossier = versNatif(m_volet1->dossier()), nom, qualite,
                     e = echantillonnage()]() mutable {
         Conversion c;
         c.bilan = fjpg.convertir(dossier, nom, qualite, e);

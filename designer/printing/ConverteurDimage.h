@@ -10,9 +10,7 @@
 #include <QPointer>
 #include <functional>
 
-class ListeDossiers;
 class ListeFichiers;
-class ListeLecteurs;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -20,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class VoletFichiers;
 
 // The capture window ("Capturation d'impression écran"): turns a screen
 // print into a course view and prepares view files for the player. It
@@ -83,8 +82,6 @@ private:
     void montreCapture(const QImage& capture);
     void garde();
     // The saving panel.
-    void changeLecteur(QChar lettre);
-    void changeDossier();
     void enregistre();
     void choisitFichier();
     // Loads the selected file off the window's thread; false when nothing was started.
@@ -129,8 +126,7 @@ private:
     QPushButton *m_command4 = nullptr, *m_command1 = nullptr, *m_captureEcran = nullptr, *m_gardeImage = nullptr,
                 *m_command3 = nullptr;
     QGroupBox* m_frame1 = nullptr;
-    ListeLecteurs* m_drive1 = nullptr;
-    ListeDossiers* m_dir1 = nullptr;
+    VoletFichiers* m_volet1 = nullptr;
     ListeFichiers* m_file1 = nullptr;
     QLineEdit *m_text1 = nullptr, *m_text2 = nullptr;
     QPushButton *m_command2 = nullptr, *m_lancePaint = nullptr, *m_command6 = nullptr, *m_command5 = nullptr,

@@ -6,12 +6,11 @@
 #include "CopieOrmo.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
-#include "ListeDossiers.h"
 #include "ListeFichiers.h"
-#include "ListeLecteurs.h"
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
 #include "TexteBrut.h"
+#include "VoletFichiers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,6 +52,12 @@ QLabel* titre(const QString& nom, const QString& texte)
     l->setPalette(p);
     return l;
 }
+
+// A pane's folder is kept in the settings at every change.
+void gardeDossier(const QString& cle, const QString& dossier)
+{
+    ReglagesRegistre::courant().EcritReglage(ApplicationConcepteur::nom(), sectionChemin, cle, dossier);
+}
 }
 
 OrmoWMF::OrmoWMF(QWidget* principale, std::function<void()> rafraichirVues, QWidget* parent)
@@ -71,18 +76,17 @@ OrmoWMF::OrmoWMF(QWidget* principale, std::function<void()> rafraichirVues, QWid
 
 void OrmoWMF::construire()
 {
-    auto volet = [](const QString& suffixe, ListeLecteurs*& drive, ListeDossiers*& dir, ListeFichiers*& file) {
-        drive = new ListeLecteurs;
-        drive->setObjectName(QStringLiteral("Drive") + suffixe);
-        dir = new ListeDossiers;
-        dir->setObjectName(QStringLiteral("Dir") + suffixe);
-        file = new ListeFichiers;
-        file->setObjectName(QStringLiteral("File") + suffixe);
-        file->setSelectionMode(QAbstractItemView::SingleSelection);
-        file->setMinimumWidth(180);
+    auto volet = [this](const QString& suffixe, const QString& cle) {
+        auto* v = new VoletFichiers(suffixe, QStringLiteral("*"), this);
+        v->fichiers()->setSelectionMode(QAbstractItemView::SingleSelection);
+        v->fichiers()->setMinimumWidth(180);
+        connect(v, &VoletFichiers::dossierChange, this, [cle](const QString& dossier) { gardeDossier(cle, dossier); });
+        return v;
     };
-    volet(QStringLiteral("1"), m_drive1, m_dir1, m_file1);
-    volet(QStringLiteral("2"), m_drive2, m_dir2, m_file2);
+    m_volet1 = volet(QStringLiteral("1"), cleSource);
+    m_volet2 = volet(QStringLiteral("2"), cleDestination);
+    m_file1 = m_volet1->fichiers();
+    m_file2 = m_volet2->fichiers();
     m_image1 = apercu(QStringLiteral("Image1"));
     m_image2 = apercu(QStringLiteral("Image2"));
     m_text2 = new QLineEdit;
@@ -106,13 +110,13 @@ void OrmoWMF::construire()
 
     auto* principal = new QGridLayout(this);
     auto* source = new QGridLayout;
-    source->addWidget(m_drive1, 0, 0);
-    source->addWidget(m_dir1, 1, 0);
+    source->addWidget(m_volet1->lecteurs(), 0, 0);
+    source->addWidget(m_volet1->dossiers(), 1, 0);
     source->addWidget(m_file1, 0, 1, 2, 1);
     source->addWidget(m_image1, 2, 0, 1, 2, Qt::AlignCenter);
     auto* destination = new QGridLayout;
-    destination->addWidget(m_drive2, 0, 0);
-    destination->addWidget(m_dir2, 1, 0);
+    destination->addWidget(m_volet2->lecteurs(), 0, 0);
+    destination->addWidget(m_volet2->dossiers(), 1, 0);
     auto* nom = new QHBoxLayout;
     auto* lettre = new QVBoxLayout;
     lettre->addWidget(titre(QStringLiteral("Label1"), QStringLiteral("Lettre")));
@@ -130,10 +134,6 @@ void OrmoWMF::construire()
     principal->addLayout(destination, 0, 2);
     principal->addWidget(m_command1, 1, 2, Qt::AlignRight);
 
-    connect(m_drive1, &ListeLecteurs::lecteurChange, this, [this](QChar l) { changeLecteur(m_drive1, m_dir1, l); });
-    connect(m_drive2, &ListeLecteurs::lecteurChange, this, [this](QChar l) { changeLecteur(m_drive2, m_dir2, l); });
-    connect(m_dir1, &ListeDossiers::cheminChange, this, &OrmoWMF::changeDossierSource);
-    connect(m_dir2, &ListeDossiers::cheminChange, this, &OrmoWMF::changeDossierDestination);
     connect(m_file1, &QListWidget::itemClicked, this, &OrmoWMF::apercuSource);
     connect(m_file2, &QListWidget::itemClicked, this, &OrmoWMF::apercuDestination);
     connect(m_command2, &QPushButton::clicked, this, &OrmoWMF::copie);
@@ -146,18 +146,15 @@ void OrmoWMF::charger()
 {
     // A folder that is not saved, or is gone, leaves the list on the
     // programs' own folder (else the root of C:).
-    auto ouvrir = [](ListeDossiers* dir, const QString& cle) {
+    auto ouvrir = [](VoletFichiers* volet, const QString& cle) {
         const QString enregistre = ReglagesRegistre::courant().LitReglage(ApplicationConcepteur::nom(), sectionChemin,
                                                                           cle);
-        if (!enregistre.isEmpty() && dir->setChemin(enregistre))
-            return;
-        if (!dir->setChemin(DossierProgramme::windows()))
-            dir->setChemin(QStringLiteral("C:\\"));
+        if ((enregistre.isEmpty() || !volet->ouvrir(enregistre)) && !volet->ouvrir(DossierProgramme::windows()))
+            volet->ouvrir(QStringLiteral("C:\\"));
+        gardeDossier(cle, volet->dossier());
     };
-    ouvrir(m_dir1, cleSource);
-    changeDossierSource();
-    ouvrir(m_dir2, cleDestination);
-    changeDossierDestination();
+    ouvrir(m_volet1, cleSource);
+    ouvrir(m_volet2, cleDestination);
     adjustSize();
     setFixedSize(size());
     if (m_principale)
@@ -174,37 +171,6 @@ void OrmoWMF::partir()
 }
 
 // ---- The panes ----------------------------------------------------------------
-
-void OrmoWMF::changeLecteur(ListeLecteurs* drive, ListeDossiers* dir, QChar lettre)
-{
-    if (dir->setChemin(QString(lettre) + QStringLiteral(":\\"))) {
-        if (dir == m_dir1)
-            changeDossierSource();
-        else
-            changeDossierDestination();
-    } else if (!dir->chemin().isEmpty()) {
-        drive->setLecteur(dir->chemin()[0]);
-    }
-}
-
-void OrmoWMF::changeDossierSource()
-{
-    suitDossier(m_dir1, m_file1, m_drive1, cleSource);
-}
-
-void OrmoWMF::changeDossierDestination()
-{
-    suitDossier(m_dir2, m_file2, m_drive2, cleDestination);
-}
-
-// A pane's files follow its folder, which is kept in the settings at once.
-void OrmoWMF::suitDossier(ListeDossiers* dir, ListeFichiers* file, ListeLecteurs* drive, const QString& cle)
-{
-    const QString chemin = dir->chemin();
-    file->setChemin(chemin);
-    drive->setLecteur(chemin.isEmpty() ? QChar() : chemin[0]);
-    ReglagesRegistre::courant().EcritReglage(ApplicationConcepteur::nom(), sectionChemin, cle, chemin);
-}
 
 void OrmoWMF::apercuSource()
 {
@@ -249,7 +215,7 @@ void OrmoWMF::relire(bool sourceDabord)
 void OrmoWMF::copie()
 {
     const CopieOrmo::Bilan bilan = CopieOrmo::copier(versNatif(m_file1->chemin()), m_file1->fichier(),
-                                                     versNatif(m_dir2->chemin()), m_text2->text(), m_text1->text());
+                                                     versNatif(m_volet2->dossier()), m_text2->text(), m_text1->text());
     if (bilan.resultat != CopieOrmo::Resultat::Copie) {
         Dialogues::courant().message(this, CopieOrmo::message(bilan), QStringLiteral("Copie"),
                                      Dialogues::Icone::Exclamation);

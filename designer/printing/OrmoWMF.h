@@ -4,12 +4,11 @@
 #include <QPointer>
 #include <functional>
 
-class ListeDossiers;
 class ListeFichiers;
-class ListeLecteurs;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class VoletFichiers;
 
 // The ORMO window ("ORMO Récuperator !!!"): copies views that the outside
 // slide program left in a folder into a destination folder, each under a
@@ -43,10 +42,6 @@ protected:
 
 private:
     void construire();
-    void changeLecteur(ListeLecteurs* drive, ListeDossiers* dir, QChar lettre);
-    void changeDossierSource();
-    void changeDossierDestination();
-    void suitDossier(ListeDossiers* dir, ListeFichiers* file, ListeLecteurs* drive, const QString& cle);
     void apercuSource();
     void apercuDestination();
     void copie();
@@ -59,8 +54,7 @@ private:
     // The list index of the source file last clicked.
     int Fic = 0;
 
-    ListeLecteurs *m_drive1 = nullptr, *m_drive2 = nullptr;
-    ListeDossiers *m_dir1 = nullptr, *m_dir2 = nullptr;
+    VoletFichiers *m_volet1 = nullptr, *m_volet2 = nullptr;
     ListeFichiers *m_file1 = nullptr, *m_file2 = nullptr;
     QLabel *m_image1 = nullptr, *m_image2 = nullptr;
     QLineEdit *m_text1 = nullptr, *m_text2 = nullptr;

@@ -2,12 +2,11 @@
 #include "ApplicationConcepteur.h"
 #include "CheminWindows.h"
 #include "Dialogues.h"
-#include "ListeDossiers.h"
 #include "ListeFichiers.h"
-#include "ListeLecteurs.h"
 #include "ReecritureChemin.h"
 #include "ReglagesRegistre.h"
 #include "TexteBrut.h"
+#include "VoletFichiers.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -31,13 +30,8 @@ RenommeLecteurs::RenommeLecteurs(QWidget* principale, const QString& dossier, QW
     setWindowTitle(QStringLiteral("Change le chemin des vues des fichiers SQD"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* grille = new QGridLayout(this);
-    m_drive1 = new ListeLecteurs;
-    m_drive1->setObjectName(QStringLiteral("Drive1"));
-    m_dir1 = new ListeDossiers;
-    m_dir1->setObjectName(QStringLiteral("Dir1"));
-    m_file1 = new ListeFichiers;
-    m_file1->setObjectName(QStringLiteral("File1"));
-    m_file1->setMotif(QStringLiteral("*.SQD"));
+    m_volet1 = new VoletFichiers(QStringLiteral("1"), QStringLiteral("*.SQD"), this);
+    m_file1 = m_volet1->fichiers();
     m_text1 = new QLineEdit(racineC);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text2 = new QLineEdit(racineC);
@@ -51,8 +45,8 @@ RenommeLecteurs::RenommeLecteurs(QWidget* principale, const QString& dossier, QW
     label2->setObjectName(QStringLiteral("Label2"));
     m_command2 = new QPushButton(QStringLiteral("&Retour"));
     m_command2->setObjectName(QStringLiteral("Command2"));
-    grille->addWidget(m_drive1, 0, 0);
-    grille->addWidget(m_dir1, 1, 0);
+    grille->addWidget(m_volet1->lecteurs(), 0, 0);
+    grille->addWidget(m_volet1->dossiers(), 1, 0);
     grille->addWidget(m_file1, 2, 0);
     grille->addWidget(m_text1, 0, 1);
     grille->addWidget(m_text2, 1, 1, Qt::AlignTop);
@@ -67,17 +61,9 @@ RenommeLecteurs::RenommeLecteurs(QWidget* principale, const QString& dossier, QW
     m_text1->setText(r.LitReglage(ApplicationConcepteur::nom(), sectionChemin, cleText1, racineC));
     m_text2->setText(r.LitReglage(ApplicationConcepteur::nom(), sectionChemin, cleText2, racineC));
     legende();
-    if (m_dir1->setChemin(dossier)) {
-        m_drive1->setLecteur(m_dir1->chemin()[0]);
+    if (m_volet1->ouvrir(dossier))
         changeDossier();
-    }
-    connect(m_drive1, &ListeLecteurs::lecteurChange, this, [this](QChar lettre) {
-        if (m_dir1->setChemin(QString(lettre) + QStringLiteral(":\\")))
-            changeDossier();
-        else if (!m_dir1->chemin().isEmpty())
-            m_drive1->setLecteur(m_dir1->chemin()[0]);
-    });
-    connect(m_dir1, &ListeDossiers::cheminChange, this, &RenommeLecteurs::changeDossier);
+    connect(m_volet1, &VoletFichiers::dossierChange, this, &RenommeLecteurs::changeDossier);
     connect(m_file1, &QListWidget::itemClicked, this, [this] {
         m_command1->setEnabled(true);
         m_command1->setFocus();
@@ -101,7 +87,6 @@ void RenommeLecteurs::legende()
 
 void RenommeLecteurs::changeDossier()
 {
-    m_file1->setChemin(m_dir1->chemin());
     if (m_file1->count() >= 2) {
         m_file1->setCurrentRow(0);
         m_command1->setEnabled(true);

@@ -3,12 +3,11 @@
 
 #include <QPointer>
 
-class ListeDossiers;
 class ListeFichiers;
-class ListeLecteurs;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class VoletFichiers;
 
 // "Change le chemin des vues des fichiers SQD": rewrites line 1 (the views
 // folder) of the course files of one folder, from the chosen file down to
@@ -38,8 +37,7 @@ private:
     void retour();
 
     QPointer<QWidget> m_principale;
-    ListeLecteurs* m_drive1 = nullptr;
-    ListeDossiers* m_dir1 = nullptr;
+    VoletFichiers* m_volet1 = nullptr;
     ListeFichiers* m_file1 = nullptr;
     QLineEdit *m_text1 = nullptr, *m_text2 = nullptr;
     QPushButton *m_command1 = nullptr, *m_command2 = nullptr;

@@ -10,6 +10,36 @@ const QColor cafe(70, 35, 10);
 const QColor porcelaine(245, 245, 240);
 const QColor trait(40, 40, 40);
 
+// Outlines with the drawing's thin line and fills with `fond`.
+void contour(QPainter& p, const QBrush& fond)
+{
+    p.setPen(QPen(trait, 1.5));
+    p.setBrush(fond);
+}
+
+// A closed shape through these points, with the pen and brush set.
+void polygone(QPainter& p, std::initializer_list<QPointF> sommets)
+{
+    QPainterPath chemin;
+    chemin.moveTo(*sommets.begin());
+    for (auto s = sommets.begin() + 1; s != sommets.end(); ++s)
+        chemin.lineTo(*s);
+    chemin.closeSubpath();
+    p.drawPath(chemin);
+}
+
+// A rectangle, and an ellipse in its box, filled with `fond`.
+void pave(QPainter& p, const QBrush& fond, const QRectF& r)
+{
+    p.setBrush(fond);
+    p.drawRect(r);
+}
+void ovale(QPainter& p, const QBrush& fond, const QRectF& r)
+{
+    p.setBrush(fond);
+    p.drawEllipse(r);
+}
+
 void vapeur(QPainter& p, qreal x, qreal haut, qreal bas)
 {
     QPainterPath volute;
@@ -22,8 +52,7 @@ void vapeur(QPainter& p, qreal x, qreal haut, qreal bas)
 
 void tasse(QPainter& p)
 {
-    p.setPen(QPen(trait, 1.5));
-    p.setBrush(porcelaine);
+    contour(p, porcelaine);
     p.drawEllipse(QRectF(8, 78, 84, 16)); // the saucer
     QPainterPath corps;
     corps.moveTo(20, 42);
@@ -34,8 +63,7 @@ void tasse(QPainter& p)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(trait, 4));
     p.drawArc(QRectF(64, 48, 22, 20), -90 * 16, 180 * 16); // the handle
-    p.setPen(QPen(trait, 1.5));
-    p.setBrush(cafe);
+    contour(p, cafe);
     p.drawEllipse(QRectF(20, 37, 52, 10));
     for (qreal x : {34.0, 46.0, 58.0})
         vapeur(p, x, 6, 32);
@@ -43,25 +71,11 @@ void tasse(QPainter& p)
 
 void cafetiere(QPainter& p)
 {
-    p.setPen(QPen(trait, 1.5));
-    p.setBrush(QColor(200, 210, 220));
-    QPainterPath corps;
-    corps.moveTo(25, 22);
-    corps.lineTo(65, 22);
-    corps.lineTo(72, 92);
-    corps.lineTo(18, 92);
-    corps.closeSubpath();
-    p.drawPath(corps);
+    contour(p, QColor(200, 210, 220));
+    polygone(p, {{25, 22}, {65, 22}, {72, 92}, {18, 92}});
     p.setBrush(cafe);
-    QPainterPath niveau;
-    niveau.moveTo(22.5, 55);
-    niveau.lineTo(68.3, 55);
-    niveau.lineTo(72, 92);
-    niveau.lineTo(18, 92);
-    niveau.closeSubpath();
-    p.drawPath(niveau);
-    p.setBrush(QColor(60, 60, 60));
-    p.drawRect(QRectF(22, 16, 46, 7)); // the lid
+    polygone(p, {{22.5, 55}, {68.3, 55}, {72, 92}, {18, 92}});
+    pave(p, QColor(60, 60, 60), QRectF(22, 16, 46, 7)); // the lid
     p.drawEllipse(QRectF(40, 9, 10, 8));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(trait, 5));
@@ -73,14 +87,12 @@ void cafetiere(QPainter& p)
 
 void assiette(QPainter& p)
 {
-    p.setPen(QPen(trait, 1.5));
-    p.setBrush(porcelaine);
+    contour(p, porcelaine);
     p.drawEllipse(QRectF(18, 14, 64, 72));
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(28, 25, 44, 50));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(190, 110, 50));
-    p.drawEllipse(QRectF(36, 36, 22, 16)); // the meat
+    ovale(p, QColor(190, 110, 50), QRectF(36, 36, 22, 16)); // the meat
     p.setBrush(QColor(70, 150, 60));
     for (const QPointF c : {QPointF(56, 58), QPointF(49, 62), QPointF(42, 58), QPointF(60, 50)})
         p.drawEllipse(c, 3.5, 3.5); // the peas
@@ -98,49 +110,26 @@ void painEtVerre(QPainter& p)
     p.save();
     p.translate(34, 62);
     p.rotate(-18);
-    p.setPen(QPen(trait, 1.5));
-    p.setBrush(QColor(215, 160, 80));
+    contour(p, QColor(215, 160, 80));
     p.drawRoundedRect(QRectF(-30, -12, 60, 24), 12, 12); // the bread
     p.setPen(QPen(QColor(150, 95, 40), 2));
     for (qreal x : {-16.0, -4.0, 8.0, 20.0})
         p.drawLine(QPointF(x - 4, -8), QPointF(x + 4, 8));
     p.restore();
-    p.setPen(QPen(trait, 1.5));
-    p.setBrush(QColor(200, 230, 250));
-    QPainterPath verre;
-    verre.moveTo(68, 18);
-    verre.lineTo(92, 18);
-    verre.lineTo(88, 90);
-    verre.lineTo(72, 90);
-    verre.closeSubpath();
-    p.drawPath(verre);
+    contour(p, QColor(200, 230, 250));
+    polygone(p, {{68, 18}, {92, 18}, {88, 90}, {72, 90}});
     p.setBrush(QColor(140, 20, 40));
-    QPainterPath vin;
-    vin.moveTo(69.5, 45);
-    vin.lineTo(90.5, 45);
-    vin.lineTo(88, 90);
-    vin.lineTo(72, 90);
-    vin.closeSubpath();
-    p.drawPath(vin);
+    polygone(p, {{69.5, 45}, {90.5, 45}, {88, 90}, {72, 90}});
 }
 
 void porte(QPainter& p)
 {
-    p.setPen(QPen(trait, 1.5));
-    p.setBrush(QColor(90, 90, 90));
+    contour(p, QColor(90, 90, 90));
     p.drawRect(QRectF(20, 8, 56, 86)); // the door's frame
-    p.setBrush(QColor(255, 230, 150));
-    p.drawRect(QRectF(24, 12, 48, 82)); // the light outside
+    pave(p, QColor(255, 230, 150), QRectF(24, 12, 48, 82)); // the light outside
     p.setBrush(QColor(150, 90, 40));
-    QPainterPath battant;
-    battant.moveTo(24, 12);
-    battant.lineTo(46, 4);
-    battant.lineTo(46, 98);
-    battant.lineTo(24, 94);
-    battant.closeSubpath();
-    p.drawPath(battant);
-    p.setBrush(QColor(230, 190, 60));
-    p.drawEllipse(QRectF(39, 50, 4, 5));
+    polygone(p, {{24, 12}, {46, 4}, {46, 98}, {24, 94}});
+    ovale(p, QColor(230, 190, 60), QRectF(39, 50, 4, 5));
     p.setPen(QPen(QColor(0, 130, 60), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(54, 52), QPointF(92, 52)); // the way out
     p.drawLine(QPointF(92, 52), QPointF(82, 42));
@@ -153,32 +142,20 @@ void coucher(QPainter& p)
     ciel.setColorAt(0, QColor(60, 60, 140));
     ciel.setColorAt(1, QColor(250, 150, 60));
     p.setPen(Qt::NoPen);
-    p.setBrush(ciel);
-    p.drawRect(QRectF(0, 0, 100, 70));
-    p.setBrush(QColor(255, 200, 40));
-    p.drawEllipse(QRectF(32, 50, 36, 36)); // the sun, half set
-    p.setBrush(QColor(40, 90, 50));
-    p.drawRect(QRectF(0, 68, 100, 32));
-    p.setBrush(QColor(230, 220, 200));
-    p.drawRect(QRectF(8, 52, 22, 20)); // the house
+    pave(p, ciel, QRectF(0, 0, 100, 70));
+    ovale(p, QColor(255, 200, 40), QRectF(32, 50, 36, 36)); // the sun, half set
+    pave(p, QColor(40, 90, 50), QRectF(0, 68, 100, 32));
+    pave(p, QColor(230, 220, 200), QRectF(8, 52, 22, 20)); // the house
     p.setBrush(QColor(170, 50, 40));
-    QPainterPath toit;
-    toit.moveTo(5, 53);
-    toit.lineTo(19, 40);
-    toit.lineTo(33, 53);
-    toit.closeSubpath();
-    p.drawPath(toit);
-    p.setBrush(QColor(255, 220, 100));
-    p.drawRect(QRectF(12, 57, 6, 6));
-    p.setBrush(QColor(120, 70, 30));
-    p.drawRect(QRectF(21, 60, 6, 12));
+    polygone(p, {{5, 53}, {19, 40}, {33, 53}});
+    pave(p, QColor(255, 220, 100), QRectF(12, 57, 6, 6));
+    pave(p, QColor(120, 70, 30), QRectF(21, 60, 6, 12));
 }
 
 void question(QPainter& p)
 {
     p.setPen(QPen(trait, 3, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(QColor(250, 220, 180));
-    p.drawEllipse(QRectF(32, 30, 30, 18)); // the head
+    ovale(p, QColor(250, 220, 180), QRectF(32, 30, 30, 18)); // the head
     p.setBrush(QColor(60, 110, 190));
     p.drawRoundedRect(QRectF(34, 50, 26, 26), 6, 6); // the body
     p.drawLine(QPointF(34, 55), QPointF(14, 40));    // the raised arm

@@ -410,6 +410,44 @@ private Q_SLOTS:
         etat().libererFTP();
     }
 
+    // A cancel asked once the whole file is on the server under its
+    // temporary name, when the server's answer may come in the same turn:
+    // told as a cancel, the server's file stays the one it had, nothing is
+    // left beside it. The cancel is asked as a worker asks it, from the
+    // waiting hook, for the rest of the upload. Repeated, as the answer
+    // comes sooner or later than the cancel.
+    void annuleAuDernierOctet_data()
+    {
+        QTest::addColumn<int>("taille");
+        QTest::newRow("un bloc") << 4 * 1024;
+        QTest::newRow("plusieurs blocs") << 300 * 1024;
+    }
+    void annuleAuDernierOctet()
+    {
+        QFETCH(int, taille);
+        const QByteArray nouveau(taille, 'n');
+        ecrireOctets(local("fin.bin"), nouveau);
+        clsFTP& ftp = connecte();
+        ConnexionFTP& c = ftp.session();
+        const QString provisoire = site("envoi/.place.bin.envoi");
+        for (int essai = 0; essai < 20; ++essai) {
+            ecrireOctets(site("envoi/place.bin"), "la bonne copie du serveur");
+            bool arret = false;
+            c.pendantAttente = [&] {
+                if (c.enNettoyage())
+                    return;
+                arret = arret || QFileInfo(provisoire).size() == taille;
+                if (arret)
+                    c.annuler();
+            };
+            const bool envoye = ftp.UploadFichier(local("fin.bin"), "/envoi/place.bin");
+            c.pendantAttente = nullptr;
+            QCOMPARE(envoye, !arret);
+            QCOMPARE(lireOctets(site("envoi/place.bin")), arret ? QByteArray("la bonne copie du serveur") : nouveau);
+            QCOMPARE(entrees(site("envoi")), QStringList{"place.bin"});
+        }
+    }
+
     // Names with line breaks or NUL never reach the command channel.
     void nomsRefuses_data()
     {

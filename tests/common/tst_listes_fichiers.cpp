@@ -1,10 +1,12 @@
-// The drive, folder and file lists shared by the windows that choose files.
+// The drive, folder and file lists shared by the windows that choose files,
+// alone and wired together in a pane.
 #include "CarteLecteurs.h"
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
+#include "VoletFichiers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -112,6 +114,73 @@ private Q_SLOTS:
         liste.rafraichir();
         QCOMPARE(liste.count(), 3);
         QCOMPARE(liste.lecteur(), QChar('D'));
+    }
+
+    // The pane: the files and the drive follow the folder opened, a drive
+    // chosen opens its root, a drive that cannot be opened is told and
+    // undone, and while the pane is locked every change is undone.
+    void volet_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::addColumn<bool>("bloque");
+        QTest::addColumn<QString>("dossier");
+        QTest::addColumn<QStringList>("fichiers");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("indisponibles");
+        const QStringList tavelinx{"21 Moteur.SQD", "22 autre.sqd", "notes.txt"};
+        QTest::newRow("sous-dossier") << "dossier" << false << "C:\\Tavelinx\\21" << QStringList{"V0101"} << 1 << 0;
+        QTest::newRow("sous-dossier bloqué") << "dossier" << true << "C:\\Tavelinx" << tavelinx << 0 << 0;
+        QTest::newRow("lecteur") << "D" << false << "D:\\" << QStringList{"racine.txt"} << 1 << 0;
+        QTest::newRow("lecteur bloqué") << "D" << true << "C:\\Tavelinx" << tavelinx << 0 << 0;
+        QTest::newRow("lecteur absent") << "E" << false << "C:\\Tavelinx" << tavelinx << 0 << 1;
+    }
+    void volet()
+    {
+        QFETCH(QString, geste);
+        QFETCH(bool, bloque);
+        QFETCH(QString, dossier);
+        QFETCH(QStringList, fichiers);
+        QFETCH(int, changes);
+        QFETCH(int, indisponibles);
+        QFile racine(EnvironnementTest::racineD() + "/racine.txt");
+        QVERIFY(racine.open(QIODevice::WriteOnly));
+        const QString absent = EnvironnementTest::racine() + "/lecteur-E";
+        QVERIFY(QDir().mkpath(absent));
+        CarteLecteurs::courante().definir('E', absent);
+        QObject fenetre;
+        VoletFichiers v(QStringLiteral("1"), QStringLiteral("*"), &fenetre);
+        QCOMPARE(v.lecteurs()->objectName(), "Drive1");
+        QCOMPARE(v.dossiers()->objectName(), "Dir1");
+        QCOMPARE(v.fichiers()->objectName(), "File1");
+        QVERIFY(!v.ouvrir("C:\\Absent"));
+        QVERIFY(v.dossier().isEmpty());
+        QVERIFY(v.ouvrir("c:\\tavelinx"));
+        QCOMPARE(v.fichiers()->chemin(), "C:\\Tavelinx");
+        QCOMPARE(v.lecteurs()->lecteur(), QChar('C'));
+        QDir(absent).removeRecursively();
+        v.setBloque([bloque] { return bloque; });
+        QSignalSpy change(&v, &VoletFichiers::dossierChange);
+        QSignalSpy indisponible(&v, &VoletFichiers::lecteurIndisponible);
+        if (geste == "dossier") {
+            v.dossiers()->setCurrentRow(2);
+            QTest::keyClick(v.dossiers(), Qt::Key_Return);
+        } else {
+            ListeLecteurs* l = v.lecteurs();
+            l->rafraichir();
+            const int i = l->findData(geste.at(0));
+            QVERIFY(i >= 0);
+            l->setCurrentIndex(i);
+            Q_EMIT l->activated(i);
+        }
+        QCOMPARE(v.dossier(), dossier);
+        QCOMPARE(v.dossiers()->chemin(), dossier);
+        QCOMPARE(v.fichiers()->chemin(), dossier);
+        QCOMPARE(textes(v.fichiers()), fichiers);
+        QCOMPARE(v.lecteurs()->lecteur(), dossier.at(0));
+        QCOMPARE(change.count(), changes);
+        QCOMPARE(indisponible.count(), indisponibles);
+        if (changes)
+            QCOMPARE(change.first().first().toString(), dossier);
     }
 };
 

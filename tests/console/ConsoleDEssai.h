@@ -8,6 +8,7 @@
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
 #include "FichierTelecommande.h"
+#include "Horloge.h"
 #include "ImagesDEssai.h"
 #include "Instructeur.h"
 #include "ModeManuel.h"
@@ -144,6 +145,17 @@ inline void classe()
     utilisateurLocal(1, QStringLiteral("SQD"), QStringLiteral("TextSQD.mdb"));
     reglage(QStringLiteral("Chemin"), QStringLiteral("TeleInst"), teleInst);
     QDir().mkpath(natifC(QStringLiteral("Tavelinx/21")));
+}
+
+// The classroom of classe() at 14:05:09 on 14/12/2026, with a site that
+// answers nothing unless the test says otherwise. The test gives the clock
+// back (Horloge::fixer with a null time) when it ends.
+inline void classeSuivie()
+{
+    classe();
+    Horloge::fixer(QDateTime(QDate(2026, 12, 14), QTime(14, 5, 9)));
+    ReglagesRegistre::courant().EcritReglage(QStringLiteral("Tavelinx"), QStringLiteral("Configuration"),
+                                             QStringLiteral("site"), QStringLiteral("http://127.0.0.1:1/"));
 }
 
 // A started console whose follow-up ticks the test runs itself.

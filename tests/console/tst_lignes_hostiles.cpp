@@ -15,9 +15,7 @@ class TstLignesHostiles : public QObject {
 private Q_SLOTS:
     void init()
     {
-        classe();
-        Horloge::fixer(QDateTime(QDate(2026, 12, 14), QTime(14, 5, 9)));
-        ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", "http://127.0.0.1:1/");
+        classeSuivie();
     }
     void cleanup()
     {

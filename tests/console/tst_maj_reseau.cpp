@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QThread>
+#include <atomic>
+#include <memory>
 
 using namespace ConsoleDEssai;
 
@@ -39,6 +42,10 @@ class TstMajReseau : public QObject {
         f = demarrerSansSuivi();
         tic(*f);
         f->show();
+        return ouvrirMaj();
+    }
+    MAJ* ouvrirMaj()
+    {
         f->MMAJ_Click();
         auto* fenetre = qobject_cast<MAJ*>(f->FenMAJ.data());
         return fenetre && !f->isVisible() && fenetre->isVisible() ? fenetre : nullptr;
@@ -114,6 +121,45 @@ private Q_SLOTS:
         QVERIFY(attendreTexte(*f));
         QCOMPARE(f->Text1->toPlainText().trimmed(),
                  copie ? QStringLiteral("Texte du réseau") : texteVue(1));
+    }
+
+    // The console's own text still on its way when the trainer asks for the
+    // update and copies at once: the console's reading is over and its base
+    // left before the update window shows, never taken for another user.
+    void lectureEnCours()
+    {
+        const QString source = QStringLiteral("D:\\Commun\\TextSQD.mdb");
+        reseau(source);
+        QVERIFY(daterFichier(source, le14(12, 0)));
+        QVERIFY(daterFichier(programmes + "\\TextSQD.mdb", le14(10, 0)));
+        position("21", "V101", 4, "V102", 1);
+        f = demarrerSansSuivi();
+        tic(*f);
+        f->show();
+        QVERIFY(VerrouBase::baseEnUsage(natifProgrammes("TextSQD.mdb")));
+        // A slow read: the base stays open on the reading thread meanwhile.
+        const auto commencee = std::make_shared<std::atomic<bool>>(false);
+        f->texteVue->setAvantLecture([commencee](const RequeteTexte&) {
+            *commencee = true;
+            QThread::msleep(300);
+        });
+        f->Text1_Click();
+        f->suivi->minuterie()->stop();
+        QTRY_VERIFY(*commencee);
+        MAJ* fenetre = ouvrirMaj();
+        QVERIFY(fenetre);
+        QVERIFY(!VerrouBase::baseEnUsage(natifProgrammes("TextSQD.mdb")));
+        QTest::mouseClick(fenetre->Command3, Qt::LeftButton);
+        QCOMPARE(fenetre->Label17->text(), QStringLiteral("Mise à jour effectuée !"));
+        QCOMPARE(dialogues().bips, 0);
+        QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), lireOctets(BaseTexte::natif(source)));
+        f->texteVue->setAvantLecture(nullptr);
+        QTest::mouseClick(fenetre->Command2, Qt::LeftButton);
+        QTRY_VERIFY(!f->FenMAJ);
+        f->Text1_Click();
+        f->suivi->minuterie()->stop();
+        QVERIFY(attendreTexte(*f));
+        QCOMPARE(f->Text1->toPlainText().trimmed(), QStringLiteral("Texte du réseau"));
     }
 
     // The local base held by another program: told, a beep, the base whole.

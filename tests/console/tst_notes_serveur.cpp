@@ -11,6 +11,7 @@
 #include "NotesServeur.h"
 #include "Secrets.h"
 #include "ServeurBoucle.h"
+#include "ServeurCoursEssai.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -45,9 +46,7 @@ class TstNotesServeur : public QObject {
 
     void regleServeur(const QString& hote, const QString& mdp = motDePasse)
     {
-        ReglagesRegistre::courant().EcritReglage(lecteur, eleve, "SvrAd", hote);
-        ReglagesRegistre::courant().EcritReglage(lecteur, eleve, "SvrId", identifiant);
-        QVERIFY(Secrets::ecrit(lecteur, eleve, "SvrPW", mdp));
+        ServeurCoursEssai::regler(hote, identifiant, mdp);
     }
     void demarrerFtp(const QString& droits = QString())
     {

@@ -10,6 +10,7 @@
 #include "EtatFTP.h"
 #include "Secrets.h"
 #include "ServeurBoucle.h"
+#include "ServeurCoursEssai.h"
 #include "TamponMAJ.h"
 #include "VerificationBase.h"
 #include "VerrouBase.h"
@@ -33,16 +34,6 @@ const QString copieServeur = QStringLiteral("Tavelinx/Vuzaz/Programmes/TextSQD.m
 const QString aJour = QStringLiteral("Base de donnée à jour !");
 const QString recuperation = QStringLiteral("Récupération du fichier sur serveur Impossible");
 const QString question = QStringLiteral("Votre base de donnée locale n'est pas à jour");
-
-QStringList temporairesRestants()
-{
-    QStringList restants;
-    QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tavelinx",
-                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        restants << it.next();
-    return restants;
-}
 }
 
 class TstVerificationBase : public QObject {
@@ -60,19 +51,12 @@ class TstVerificationBase : public QObject {
     {
         m_ftp = ServeurBoucle::ftp(m_site->path(), identifiant, motDePasse);
         QVERIFY(m_ftp);
-        ReglagesRegistre::courant().EcritReglage(lecteur, eleve, "SvrAd", m_ftp->hote());
-        ReglagesRegistre::courant().EcritReglage(lecteur, eleve, "SvrId", identifiant);
-        QVERIFY(Secrets::ecrit(lecteur, eleve, "SvrPW", mdp));
+        ServeurCoursEssai::regler(m_ftp->hote(), identifiant, mdp);
     }
     // The server's copy: a text database with that stamp ("" for none).
     void copie(const QString& tampon)
     {
-        std::optional<QString> t;
-        if (!tampon.isEmpty())
-            t = tampon;
-        QDir().mkpath(QFileInfo(surLeServeur()).absolutePath());
-        QVERIFY(FabriqueBaseTexte::creer(surLeServeur(),
-                                         {{"21", {{"V101", FabriqueBaseTexte::rtf("Texte du serveur")}}}}, t));
+        ServeurCoursEssai::copieBase(surLeServeur(), "V101", "Texte du serveur", tampon);
     }
     void verifier()
     {
@@ -104,7 +88,7 @@ private Q_SLOTS:
         f.reset();
         m_ftp.reset();
         EtatFTP::programme().libererFTP();
-        QCOMPARE(temporairesRestants(), QStringList());
+        QCOMPARE(FichiersTest::temporairesRestants(), QStringList());
         VERIFIER_DIALOGUES();
     }
 

@@ -1,8 +1,6 @@
 #pragma once
 #include "BarreTexte.h"
-#include "DialoguesScriptes.h"
-#include "Ecran.h"
-#include "EnvironnementTest.h"
+#include "EssaiConcepteur.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
 #include "Horloge.h"
@@ -25,7 +23,7 @@
 // root with the chapter 21 (a course of three views, V0101 with a text in
 // the base, V0102 and V0103 without) and the designer's main window on it,
 // its editor shown.
-class EssaiEditeur : public QObject {
+class EssaiEditeur : public EssaiConcepteur {
 public:
     static inline const QString app = QStringLiteral("Duzovodoridu");
     static inline const QString baseSQD = QStringLiteral("C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
@@ -33,21 +31,12 @@ public:
     static inline const QDateTime moment = QDateTime(QDate(2026, 12, 14), QTime(8, 15, 0));
     static inline const QString tampon = QStringLiteral("14/12/2026 à 08:15:00");
 
-    std::unique_ptr<Organisate> f;
-    ModeAffichageSimule affichage;
-
-    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
-
     // Before each test: the product, the base and the settings.
     void preparer(const QList<FabriqueBaseTexte::Ligne>& lignes = {
                       {"V0101", FabriqueBaseTexte::rtf("Vanne principale")}})
     {
-        EnvironnementTest::nouveau();
-        dialogues().reinitialiser();
-        Ecran::fixer(QSize(1280, 1024));
-        Horloge::fixer(moment);
-        TypeLecteur::fixer(TypeLecteur::Type::Fixe);
-        sAppNom().clear();
+        preparerConcepteur();
+        figerPoste(moment);
         QDir().mkpath(FichiersTest::natifC("Tavelinx/21"));
         QImage vue(40, 30, QImage::Format_RGB32);
         vue.fill(Qt::red);
@@ -62,18 +51,14 @@ public:
     }
     void nettoyer()
     {
-        f.reset();
-        Ecran::liberer();
-        Horloge::fixer(QDateTime());
-        TypeLecteur::fixer(std::nullopt);
+        nettoyerConcepteur();
+        libererPoste();
     }
 
     // The started window with the course open.
     void demarrer()
     {
-        f = std::make_unique<Organisate>();
-        QVERIFY(f->demarrer());
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        EssaiConcepteur::demarrer();
         QVERIFY(FichiersTest::cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
         QCOMPARE(list1()->count(), 3);
     }
@@ -87,7 +72,6 @@ public:
     }
     void choisir(const QString& entree) { QVERIFY(FichiersTest::cliquerElement(list1(), entree)); }
 
-    template <typename T = QWidget> T* c(const QString& nom) { return FichiersTest::controle<T>(f.get(), nom); }
     QListWidget* list1() { return c<QListWidget>("List1"); }
     QTextEdit* textA() { return c<QTextEdit>("TextA"); }
     QColor fond() { return textA()->palette().color(QPalette::Base); }

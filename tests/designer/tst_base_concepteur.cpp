@@ -12,6 +12,7 @@
 #include "EditeurDeroule.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "EssaiConcepteur.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
 #include "Horloge.h"
@@ -72,13 +73,9 @@ QImage imageDe(const QPixmap& p)
 }
 }
 
-class TstBaseConcepteur : public QObject {
+class TstBaseConcepteur : public EssaiConcepteur {
     Q_OBJECT
 
-    std::unique_ptr<Organisate> f;
-    ModeAffichageSimule affichage;
-
-    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
     void regle(const QString& section, const QString& cle, const QString& valeur)
     {
         ReglagesRegistre::courant().EcritReglage(app, section, cle, valeur);
@@ -93,14 +90,6 @@ class TstBaseConcepteur : public QObject {
             regle("Chemin", "BD", reglage);
     }
 
-    void demarrer()
-    {
-        f = std::make_unique<Organisate>();
-        QVERIFY(f->demarrer());
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    }
-    template <typename T = QWidget>
-    T* c(const QString& nom) { return controle<T>(f.get(), nom); }
     QListWidget* list1() { return c<QListWidget>("List1"); }
     QTextEdit* textA() { return c<QTextEdit>("TextA"); }
     QPushButton* bouton(const QString& nom) { return c<QPushButton>(nom); }
@@ -142,20 +131,16 @@ class TstBaseConcepteur : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        ModeAffichage::installer(&affichage);
+        installerAffichage();
         // A base held by another program is given up on after 300 ms, not 5 s.
         BaseTexte::attenteParDefaut() = 300;
     }
-    void cleanupTestCase() { ModeAffichage::installer(nullptr); }
+    void cleanupTestCase() { retirerAffichage(); }
 
     void init()
     {
-        EnvironnementTest::nouveau();
-        dialogues().reinitialiser();
-        Ecran::fixer(QSize(1280, 1024));
-        Horloge::fixer(moment);
-        TypeLecteur::fixer(TypeLecteur::Type::Fixe);
-        sAppNom().clear();
+        preparerConcepteur();
+        figerPoste(moment);
         QDir().mkpath(natifC("Tavelinx/22"));
         ecrireOctets(natifC("Tavelinx/21/V0101"), "pas une image");
         ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\nV0101\r\nV0102\r\nV'01\r\nV*\r\nV?1\r\n");
@@ -167,10 +152,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        f.reset();
-        Ecran::liberer();
-        Horloge::fixer(QDateTime());
-        TypeLecteur::fixer(std::nullopt);
+        nettoyerConcepteur();
+        libererPoste();
     }
 
     // ---- The "Base" button --------------------------------------------------

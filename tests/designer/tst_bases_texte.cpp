@@ -7,6 +7,7 @@
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "EssaiConcepteur.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
 #include "Horloge.h"
@@ -73,21 +74,11 @@ QStringList tablesDe(const QString& natif)
 }
 }
 
-class TstBasesTexte : public QObject {
+class TstBasesTexte : public EssaiConcepteur {
     Q_OBJECT
 
-    std::unique_ptr<Organisate> f;
     std::unique_ptr<BD> bd;
-    ModeAffichageSimule affichage;
 
-    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
-
-    void demarrer()
-    {
-        f = std::make_unique<Organisate>();
-        QVERIFY(f->demarrer());
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    }
     // The window as Command20 shows it, but without its own event loop, so
     // that the test drives it.
     void ouvrirBD()
@@ -140,14 +131,12 @@ class TstBasesTexte : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { ModeAffichage::installer(&affichage); }
-    void cleanupTestCase() { ModeAffichage::installer(nullptr); }
+    void initTestCase() { installerAffichage(); }
+    void cleanupTestCase() { retirerAffichage(); }
 
     void init()
     {
-        EnvironnementTest::nouveau();
-        dialogues().reinitialiser();
-        Ecran::fixer(QSize(1280, 1024));
+        preparerConcepteur();
         TypeLecteur::fixer(TypeLecteur::Type::Fixe);
         sAppNom().clear();
         ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\nV01\r\n");
@@ -162,8 +151,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!bd->compactageEnCours());
             bd.reset();
         }
-        f.reset();
-        Ecran::liberer();
+        nettoyerConcepteur();
         TypeLecteur::fixer(std::nullopt);
         VERIFIER_DIALOGUES();
     }

@@ -8,6 +8,7 @@
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "EssaiConcepteur.h"
 #include "FichiersTest.h"
 #include "ImagesDEssai.h"
 #include "LanceurEnregistreur.h"
@@ -524,9 +525,7 @@ private Q_SLOTS:
     // shows in the main window's list on return.
     void boutonDeLaFenetrePrincipale()
     {
-        ModeAffichageSimule affichage;
-        ModeAffichage::installer(&affichage);
-        Ecran::fixer(QSize(1280, 1024));
+        const AffichageConcepteur affichage;
         auto& r = ReglagesRegistre::courant();
         r.EcritReglage(app, "Chemin", "TextVisible", "Non");
         ecrireOctets(natifC(vues + "0101"), ImagesDEssai::octets(QSize(80, 60), Qt::red, Qt::blue, "BMP"));
@@ -538,9 +537,7 @@ private Q_SLOTS:
             auto* bouton = o.findChild<QPushButton*>("BCapture");
             QVERIFY(bouton->isEnabled());
             QTest::mouseClick(bouton, Qt::LeftButton);
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* outil = qobject_cast<ConverteurDimage*>(w); outil && outil->isVisible())
-                    f = outil;
+            f = fenetreOuverte<ConverteurDimage>();
             QVERIFY(f);
             QVERIFY(!o.isVisible());
             QCOMPARE(c<ListeDossiers>("Dir1")->chemin(), "C:\\Tavelinx\\21");
@@ -554,8 +551,6 @@ private Q_SLOTS:
             QVERIFY(o.isVisible());
             QVERIFY(!o.findChild<ListeFichiers*>("File2")->findItems("0102.bmp", Qt::MatchExactly).isEmpty());
         }
-        ModeAffichage::installer(nullptr);
-        Ecran::liberer();
         VERIFIER_DIALOGUES();
     }
 };

@@ -349,6 +349,25 @@ private Q_SLOTS:
         QVERIFY(!filLocal()->isHidden());
     }
 
+    // A press on a name of the sorted list tells its size and date; a press
+    // beside the names of a fresh list tells nothing.
+    void appuiListeTriee()
+    {
+        ouvrir("/vues/", "D:\\Export");
+        clic("Vert(1)");
+        auto* l3 = liste(3);
+        QTest::mouseClick(l3->viewport(), Qt::LeftButton, {}, QPoint(5, l3->viewport()->height() - 3));
+        QCOMPARE(nouvellesLignes(), QStringList());
+        QVERIFY(cliquerElement(l3, "commun.txt"));
+        QCOMPARE(nouvellesLignes(),
+                 QStringList({"commun.txt : Taille = 300 octets (Version du 03/01/2025 10:00:00) [Pi]"}));
+        QCOMPARE(c<QLabel>("LTTT")->text(), "Taille = 300 octets");
+        // Gone since the sort.
+        QVERIFY(QFile::remove(natifD("Export/vieux.doc")));
+        QVERIFY(cliquerElement(l3, "vieux.doc"));
+        QCOMPARE(nouvellesLignes(), QStringList({"vieux.doc : fichier introuvable [Ro]"}));
+    }
+
     // Equal keys keep the order the selection sort gives them, and the
     // sort handles far more than a few files.
     void triSelection()

@@ -9,6 +9,7 @@
 #include "EditeurDeroule.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "EssaiConcepteur.h"
 #include "FichiersTest.h"
 #include "LanceurEnregistreur.h"
 #include "ListeDossiers.h"
@@ -43,24 +44,15 @@ void executable(const QString& natif)
 }
 }
 
-class TstExecuteLigne : public QObject {
+class TstExecuteLigne : public EssaiConcepteur {
     Q_OBJECT
 
-    std::unique_ptr<Organisate> f;
-    ModeAffichageSimule affichage;
-
-    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
-    LanceurEnregistreur& lanceur() { return LanceurEnregistreur::installe(); }
-    template <typename T = QWidget>
-    T* c(const QString& nom) { return controle<T>(f.get(), nom); }
     QLineEdit* text1() { return c<QLineEdit>("Text1"); }
     void clic(QWidget* w) { QTest::mouseClick(qobject_cast<QAbstractButton*>(w), Qt::LeftButton); }
 
     void demarrer()
     {
-        f = std::make_unique<Organisate>();
-        QVERIFY(f->demarrer());
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        EssaiConcepteur::demarrer();
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
         QVERIFY(cliquerElement(c<QListWidget>("List1"), "V0101"));
         QCOMPARE(text1()->text(), "V0101");
@@ -112,15 +104,12 @@ class TstExecuteLigne : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { ModeAffichage::installer(&affichage); }
-    void cleanupTestCase() { ModeAffichage::installer(nullptr); }
+    void initTestCase() { installerAffichage(); }
+    void cleanupTestCase() { retirerAffichage(); }
 
     void init()
     {
-        EnvironnementTest::nouveau();
-        dialogues().reinitialiser();
-        lanceur().reinitialiser();
-        Ecran::fixer(QSize(1280, 1024));
+        preparerConcepteur();
         ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), cours);
         ecrireOctets(natifC("Tavelinx/22 Suite.SQD"), "C:\\Tavelinx\\21\r\nV0101\r\n");
         ecrireOctets(natifC("Tavelinx/21/V0101"), "BM");
@@ -141,8 +130,7 @@ private Q_SLOTS:
     {
         if (QDialog* d = chemin())
             delete d;
-        f.reset();
-        Ecran::liberer();
+        nettoyerConcepteur();
     }
 
     // ---- E&xecute ----------------------------------------------------------

@@ -33,6 +33,7 @@
 #include "Twips.h"
 #include "clsFTP.h"
 #include "ftp1.h"
+#include "ftp2.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -925,7 +926,27 @@ private Q_SLOTS:
             QVERIFY(command4);
             QCOMPARE(command4->text(), "FTP:");
             QCOMPARE(command4->toolTip(), "Explorateur du site Ftp:");
+            // No credentials and no automatic connection: the connection
+            // dialog comes before the explorer shows; it is left with "Annuler".
+            bool dialogue = false;
+            bool explorateurVisible = true;
+            QTimer guetteur;
+            guetteur.setInterval(10);
+            connect(&guetteur, &QTimer::timeout, this, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* d = qobject_cast<ftp2*>(w);
+                    if (!d || !d->isVisible())
+                        continue;
+                    guetteur.stop();
+                    dialogue = true;
+                    explorateurVisible = d->parentWidget() && d->parentWidget()->isVisible();
+                    QTest::mouseClick(controle<QAbstractButton>(d, "Command2"), Qt::LeftButton);
+                }
+            });
+            guetteur.start();
             QTest::mouseClick(command4, Qt::LeftButton);
+            QVERIFY(dialogue);
+            QVERIFY(!explorateurVisible);
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* e = qobject_cast<ftp1*>(w); e && e->isVisible())
                     f = e;

@@ -8,6 +8,7 @@
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "EssaiConcepteur.h"
 #include "EtatFTP.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
@@ -19,6 +20,7 @@
 #include "ReglagesRegistre.h"
 #include "Secrets.h"
 #include "ServeurBoucle.h"
+#include "ServeurCoursEssai.h"
 #include "ServeurMuet.h"
 #include "TypeLecteur.h"
 
@@ -49,28 +51,20 @@ ReglagesRegistre& reglages()
 // check of the start fetches there too) and in the program folder.
 QStringList copiesRestantes()
 {
-    QStringList restants;
-    QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tavelinx", {"*notes*"},
-                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        restants << it.next();
+    QStringList restants = temporairesRestants({"*notes*"});
     if (QFile::exists(natifC("Tavelinx/Vuzaz/Programmes/notesSQD.txt")))
         restants << "notesSQD.txt";
     return restants;
 }
 }
 
-class TstNotesConcepteur : public QObject {
+class TstNotesConcepteur : public EssaiConcepteur {
     Q_OBJECT
 
-    std::unique_ptr<Organisate> f;
-    ModeAffichageSimule affichage;
     std::unique_ptr<QTemporaryDir> m_site;
     std::unique_ptr<ServeurBoucle> m_web;
     std::unique_ptr<ServeurBoucle> m_ftp;
 
-    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
-    template <typename T = QWidget> T* c(const QString& nom) { return controle<T>(f.get(), nom); }
     void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
     CadreNotes* cadre() { return c<CadreNotes>("FraNote"); }
     QPlainTextEdit* tNote() { return c<QPlainTextEdit>("TNote"); }
@@ -85,9 +79,7 @@ class TstNotesConcepteur : public QObject {
 
     void demarrer()
     {
-        f = std::make_unique<Organisate>();
-        QVERIFY(f->demarrer());
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        EssaiConcepteur::demarrer();
         QCOMPARE(c<QPushButton>("Command17")->text(), "SQD");
     }
     void web()
@@ -101,9 +93,7 @@ class TstNotesConcepteur : public QObject {
         m_ftp = droits.isEmpty() ? ServeurBoucle::ftp(m_site->path(), utilisateur, motDePasse)
                                  : ServeurBoucle::ftpDroits(m_site->path(), utilisateur, motDePasse, droits);
         QVERIFY(m_ftp);
-        reglages().EcritReglage(lecteur, eleve, "SvrAd", m_ftp->hote());
-        reglages().EcritReglage(lecteur, eleve, "SvrId", utilisateur);
-        QVERIFY(Secrets::ecrit(lecteur, eleve, "SvrPW", mdp));
+        ServeurCoursEssai::regler(m_ftp->hote(), utilisateur, mdp);
     }
     // The frame opened on the server's notes.
     void ouvrir()
@@ -118,18 +108,14 @@ class TstNotesConcepteur : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        ModeAffichage::installer(&affichage);
+        installerAffichage();
         ConnexionFTP::delaisParDefaut() = {6000, 6000};
     }
-    void cleanupTestCase() { ModeAffichage::installer(nullptr); }
+    void cleanupTestCase() { retirerAffichage(); }
     void init()
     {
-        EnvironnementTest::nouveau();
-        dialogues().reinitialiser();
-        Ecran::fixer(QSize(1280, 1024));
-        Horloge::fixer(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
-        TypeLecteur::fixer(TypeLecteur::Type::Fixe);
-        sAppNom().clear();
+        preparerConcepteur();
+        figerPoste(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
         m_site = std::make_unique<QTemporaryDir>();
         QVERIFY(FabriqueBaseTexte::creer(natifC("Tavelinx/Vuzaz/Programmes/TextSQD.mdb"), {}, "14/12/2026 à 08:15:00"));
         reglages().EcritReglage(app, "Chemin", "CheminOrg", "C:\\Tavelinx");
@@ -145,8 +131,7 @@ private Q_SLOTS:
         m_ftp.reset();
         EtatFTP::programme().libererFTP();
         Ecran::liberer();
-        Horloge::fixer(QDateTime());
-        TypeLecteur::fixer(std::nullopt);
+        libererPoste();
         VERIFIER_DIALOGUES();
     }
 

@@ -6,6 +6,7 @@
 #include "EditeurDeroule.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "EssaiConcepteur.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
 #include "InstanceUnique.h"
@@ -66,23 +67,9 @@ void produit()
 
 }
 
-class TstOrganisate : public QObject {
+class TstOrganisate : public EssaiConcepteur {
     Q_OBJECT
 
-    std::unique_ptr<Organisate> f;
-    ModeAffichageSimule affichage;
-
-    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
-
-    // A started window with the course-file list on C:\Tavelinx.
-    void demarrer(const QString& ligneCommande = QString())
-    {
-        f = std::make_unique<Organisate>();
-        QVERIFY(f->demarrer(ligneCommande));
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    }
-    template <typename T = QWidget>
-    T* c(const QString& nom) { return controle<T>(f.get(), nom); }
     QListWidget* list1() { return c<QListWidget>("List1"); }
     ListeFichiers* file1() { return c<ListeFichiers>("File1"); }
     ListeFichiers* file2() { return c<ListeFichiers>("File2"); }
@@ -96,25 +83,19 @@ class TstOrganisate : public QObject {
     void choisirLigne(int ligne) { QVERIFY(cliquerElement(list1(), list1()->item(ligne)->text())); }
 
 private Q_SLOTS:
-    void initTestCase() { ModeAffichage::installer(&affichage); }
-    void cleanupTestCase() { ModeAffichage::installer(nullptr); }
+    void initTestCase() { installerAffichage(); }
+    void cleanupTestCase() { retirerAffichage(); }
 
     void init()
     {
-        EnvironnementTest::nouveau();
-        dialogues().reinitialiser();
+        preparerConcepteur();
         affichage = ModeAffichageSimule();
-        Ecran::fixer(QSize(1280, 1024));
         produit();
         ReglagesRegistre::courant().EcritReglage(app, "Chemin", "CheminOrg", "C:\\Tavelinx");
         ReglagesRegistre::courant().EcritReglage(app, "Chemin", "TextVisible", "Non");
         QGuiApplication::clipboard()->clear();
     }
-    void cleanup()
-    {
-        f.reset();
-        Ecran::liberer();
-    }
+    void cleanup() { nettoyerConcepteur(); }
 
     // ---- Start-up ---------------------------------------------------------
 

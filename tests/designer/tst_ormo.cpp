@@ -9,6 +9,7 @@
 #include "EcrivainWmf.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "EssaiConcepteur.h"
 #include "FichiersTest.h"
 #include "ImagesDEssai.h"
 #include "LimiteTailleFichier.h"
@@ -266,9 +267,7 @@ private Q_SLOTS:
     // copies in its list of views.
     void boutonDeLaFenetrePrincipale()
     {
-        ModeAffichageSimule affichage;
-        ModeAffichage::installer(&affichage);
-        Ecran::fixer(QSize(1280, 1024));
+        const AffichageConcepteur affichage;
         auto& r = ReglagesRegistre::courant();
         r.EcritReglage(app, "Chemin", "TextVisible", "Non");
         r.EcritReglage(app, "Chemin", "Chemin1", "C:\\ormo\\export");
@@ -287,9 +286,7 @@ private Q_SLOTS:
             auto* file2 = f.findChild<ListeFichiers*>("File2");
             QCOMPARE(file2->count(), 1);
             QTest::mouseClick(ormo, Qt::LeftButton);
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* outil = qobject_cast<OrmoWMF*>(w); outil && outil->isVisible())
-                    o = outil;
+            o = fenetreOuverte<OrmoWMF>();
             QVERIFY(o);
             QVERIFY(!f.isVisible());
             QCOMPARE(o->windowTitle(), "ORMO Récuperator !!!");
@@ -304,8 +301,6 @@ private Q_SLOTS:
             QCOMPARE(file2->count(), 2);
             QVERIFY(!file2->findItems("A12.WMF", Qt::MatchExactly).isEmpty());
         }
-        ModeAffichage::installer(nullptr);
-        Ecran::liberer();
         VERIFIER_DIALOGUES();
     }
 };

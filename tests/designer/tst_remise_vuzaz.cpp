@@ -9,6 +9,7 @@
 #include "Ecran.h"
 #include "EditeurDeroule.h"
 #include "EnvironnementTest.h"
+#include "EssaiConcepteur.h"
 #include "FichiersTest.h"
 #include "Horloge.h"
 #include "LanceurEnregistreur.h"
@@ -69,25 +70,12 @@ private:
 };
 }
 
-class TstRemiseVuzaz : public QObject {
+class TstRemiseVuzaz : public EssaiConcepteur {
     Q_OBJECT
 
-    std::unique_ptr<Organisate> f;
-    ModeAffichageSimule affichage;
-
-    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
-    LanceurEnregistreur& lanceur() { return LanceurEnregistreur::installe(); }
-    template <typename T = QWidget>
-    T* c(const QString& nom) { return controle<T>(f.get(), nom); }
     QListWidget* list1() { return c<QListWidget>("List1"); }
     void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
 
-    void demarrer()
-    {
-        f = std::make_unique<Organisate>();
-        QVERIFY(f->demarrer());
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    }
     // The course open and its line `ligne` selected (none for -1).
     void ouvrir(int ligne)
     {
@@ -110,15 +98,12 @@ class TstRemiseVuzaz : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { ModeAffichage::installer(&affichage); }
-    void cleanupTestCase() { ModeAffichage::installer(nullptr); }
+    void initTestCase() { installerAffichage(); }
+    void cleanupTestCase() { retirerAffichage(); }
 
     void init()
     {
-        EnvironnementTest::nouveau();
-        dialogues().reinitialiser();
-        lanceur().reinitialiser();
-        Ecran::fixer(QSize(1280, 1024));
+        preparerConcepteur();
         Horloge::fixer(QDateTime(jour, QTime(9, 30)));
         sAppNom().clear();
         QByteArray contenu("C:\\Tavelinx\\21\r\n");
@@ -133,8 +118,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        f.reset();
-        Ecran::liberer();
+        nettoyerConcepteur();
         Horloge::fixer(QDateTime());
     }
 

@@ -8,6 +8,7 @@
 #include "EditeurDeroule.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "EssaiConcepteur.h"
 #include "FichiersTest.h"
 #include "LitAppNom.h"
 #include "ModeAffichageSimule.h"
@@ -60,19 +61,9 @@ QStringList utilisateurs(const QStringList& bases)
 }
 }
 
-class TstResetRegistre : public QObject {
+class TstResetRegistre : public EssaiConcepteur {
     Q_OBJECT
 
-    std::unique_ptr<Organisate> f;
-    ModeAffichageSimule affichage;
-
-    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
-    void demarrer()
-    {
-        f = std::make_unique<Organisate>();
-        QVERIFY(f->demarrer());
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    }
     void cliquerReset() { QTest::mouseClick(controle<QPushButton>(f.get(), "Command3"), Qt::LeftButton); }
     void base(const QString& nom) { ecrireOctets(natifC("Tavelinx/Vuzaz/Programmes/" + nom), "SQLite format 3"); }
     // Settings of every kind in the three entries, and one of another program.
@@ -90,21 +81,18 @@ class TstResetRegistre : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { ModeAffichage::installer(&affichage); }
-    void cleanupTestCase() { ModeAffichage::installer(nullptr); }
+    void initTestCase() { installerAffichage(); }
+    void cleanupTestCase() { retirerAffichage(); }
     void init()
     {
-        EnvironnementTest::nouveau();
-        dialogues().reinitialiser();
+        preparerConcepteur();
         TrousseauMemoire::installe().reinitialiser();
-        Ecran::fixer(QSize(1280, 1024));
         sAppNom().clear();
         reglages().EcritReglage(app, "Chemin", "TextVisible", "Non");
     }
     void cleanup()
     {
-        f.reset();
-        Ecran::liberer();
+        nettoyerConcepteur();
         VERIFIER_DIALOGUES();
     }
 

@@ -10,6 +10,7 @@
 #include "Ecran.h"
 #include "EnvoiBaseServeur.h"
 #include "EnvironnementTest.h"
+#include "EssaiConcepteur.h"
 #include "EtatFTP.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
@@ -23,6 +24,7 @@
 #include "ReglagesRegistre.h"
 #include "Secrets.h"
 #include "ServeurBoucle.h"
+#include "ServeurCoursEssai.h"
 #include "ServeurMuet.h"
 #include "TelechargementFond.h"
 #include "TypeLecteur.h"
@@ -64,29 +66,14 @@ QImage uneCouleur(QColor couleur)
     return i;
 }
 
-// The files left in the programs' private temporary folders.
-QStringList temporairesRestants()
-{
-    QStringList restants;
-    QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tavelinx",
-                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        restants << it.next();
-    return restants;
-}
 }
 
-class TstServeurConcepteur : public QObject {
+class TstServeurConcepteur : public EssaiConcepteur {
     Q_OBJECT
 
-    std::unique_ptr<Organisate> f;
-    ModeAffichageSimule affichage;
     std::unique_ptr<QTemporaryDir> m_site;
     std::unique_ptr<ServeurBoucle> m_ftp;
 
-    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
-    template <typename T = QWidget>
-    T* c(const QString& nom) { return controle<T>(f.get(), nom); }
     void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
     QString labMAJ() { return c<QLabel>("LabMAJ")->text(); }
     // Until the window no longer talks with the server; meanwhile it shows
@@ -106,18 +93,10 @@ class TstServeurConcepteur : public QObject {
     QString baseLocale() { return natifC("Tavelinx/Vuzaz/Programmes/TextSQD.mdb"); }
     QString surLeSite(const QString& relatif) { return m_site->filePath(relatif); }
 
-    void demarrer()
-    {
-        f = std::make_unique<Organisate>();
-        QVERIFY(f->demarrer());
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    }
     // The course server's settings of the player, as the author gave them.
     void regleServeur(const QString& hote, const QString& mdp = motDePasse)
     {
-        reglages().EcritReglage(lecteur, eleve, "SvrAd", hote);
-        reglages().EcritReglage(lecteur, eleve, "SvrId", utilisateur);
-        QVERIFY(Secrets::ecrit(lecteur, eleve, "SvrPW", mdp));
+        ServeurCoursEssai::regler(hote, utilisateur, mdp);
     }
     void demarrerFtp(int debit = 0)
     {
@@ -130,11 +109,7 @@ class TstServeurConcepteur : public QObject {
     // none), or these raw bytes.
     void copieSurLeServeur(const QString& tampon)
     {
-        std::optional<QString> t;
-        if (!tampon.isEmpty())
-            t = tampon;
-        QDir().mkpath(QFileInfo(surLeSite(copieServeur)).absolutePath());
-        QVERIFY(FabriqueBaseTexte::creer(surLeSite(copieServeur), {{"21", {{"V0101", FabriqueBaseTexte::rtf("copie du serveur")}}}}, t));
+        ServeurCoursEssai::copieBase(surLeSite(copieServeur), "V0101", "copie du serveur", tampon);
     }
     // After every upload: the data control on the local base again, its
     // stamp readable, and no temporary copy left behind.
@@ -158,20 +133,16 @@ class TstServeurConcepteur : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        ModeAffichage::installer(&affichage);
+        installerAffichage();
         // The test server answers a wrong password after a few seconds.
         ConnexionFTP::delaisParDefaut() = {6000, 6000};
     }
-    void cleanupTestCase() { ModeAffichage::installer(nullptr); }
+    void cleanupTestCase() { retirerAffichage(); }
 
     void init()
     {
-        EnvironnementTest::nouveau();
-        dialogues().reinitialiser();
-        Ecran::fixer(QSize(1280, 1024));
-        Horloge::fixer(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
-        TypeLecteur::fixer(TypeLecteur::Type::Fixe);
-        sAppNom().clear();
+        preparerConcepteur();
+        figerPoste(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
         m_site = std::make_unique<QTemporaryDir>();
         QVERIFY(FabriqueBaseTexte::creer(baseLocale(), {{"21", {{"V0101", FabriqueBaseTexte::rtf("texte local")}}}},
                                          tamponLocal));
@@ -191,8 +162,7 @@ private Q_SLOTS:
         m_ftp.reset();
         EtatFTP::programme().libererFTP();
         Ecran::liberer();
-        Horloge::fixer(QDateTime());
-        TypeLecteur::fixer(std::nullopt);
+        libererPoste();
     }
 
     // ---- The text base upload ----------------------------------------------

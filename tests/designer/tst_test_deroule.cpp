@@ -8,6 +8,7 @@
 #include "EditeurDeroule.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "EssaiConcepteur.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
 #include "HoteTestDeroule.h"
@@ -116,23 +117,9 @@ public:
 };
 }
 
-class TstTestDeroule : public QObject {
+class TstTestDeroule : public EssaiConcepteur {
     Q_OBJECT
 
-    std::unique_ptr<Organisate> f;
-    ModeAffichageSimule affichage;
-
-    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
-    LanceurEnregistreur& lanceur() { return LanceurEnregistreur::installe(); }
-    template <typename T = QWidget>
-    T* c(const QString& nom) { return controle<T>(f.get(), nom); }
-
-    void demarrer()
-    {
-        f = std::make_unique<Organisate>();
-        QVERIFY(f->demarrer());
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    }
     void ouvrir(const QString& cours, int lignes)
     {
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), cours));
@@ -160,23 +147,19 @@ class TstTestDeroule : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { ModeAffichage::installer(&affichage); }
-    void cleanupTestCase() { ModeAffichage::installer(nullptr); }
+    void initTestCase() { installerAffichage(); }
+    void cleanupTestCase() { retirerAffichage(); }
 
     void init()
     {
-        EnvironnementTest::nouveau();
-        dialogues().reinitialiser();
-        lanceur().reinitialiser();
-        Ecran::fixer(QSize(1280, 1024));
+        preparerConcepteur();
         produit();
         ReglagesRegistre::courant().EcritReglage(app, "Chemin", "CheminOrg", "C:\\Tavelinx");
         ReglagesRegistre::courant().EcritReglage(app, "Chemin", "TextVisible", "Non");
     }
     void cleanup()
     {
-        f.reset();
-        Ecran::liberer();
+        nettoyerConcepteur();
     }
 
     // ---- The walk on the window -------------------------------------------

@@ -604,8 +604,12 @@ private Q_SLOTS:
     // what came stays, and the window takes no other command meanwhile.
     void dossierTelechargeAnnule()
     {
-        // At a pace where the cancel always comes while the second file moves.
-        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 20000);
+        // At a pace where the cancel always comes while the second file
+        // moves, whichever order the server lists them in.
+        ecrireOctets(site("vues/V0101.bmp"), binaire(1024 * 1024, 1));
+        ecrireOctets(site("vues/V0102.jpg"), binaire(1024 * 1024, 2));
+        ecrireOctets(site("vues/notes.txt"), QByteArray("ligne 1\r\nligne 2\n").repeated(64 * 1024));
+        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 256 * 1024);
         QVERIFY(m_serveur);
         ouvrir("/", "D:\\Export");
         dialogues().attendreMessage(questionCopie("vues", "Export"), Dialogues::Reponse::Oui);
@@ -627,9 +631,10 @@ private Q_SLOTS:
         QVERIFY(pendant.fait);
         QVERIFY(refusee);
         VERIFIER_DIALOGUES();
-        // One file came (the server lists them in its own order), whole.
+        // One file came (the server lists them in its own order), whole;
+        // the partial copy of the one cut short goes as its worker stops.
+        QTRY_COMPARE(entrees(natifD("Export/vues")).size(), 1);
         const QStringList recus = entrees(natifD("Export/vues"));
-        QCOMPARE(recus.size(), 1);
         QCOMPARE(lireOctets(natifD("Export/vues/") + recus[0]), lireOctets(site("vues/") + recus[0]));
         const QStringList lignes = nouvellesLignes();
         QCOMPARE(lignes.last(), h + "Déplacement annulé par l'utilisateur [Am]");
@@ -703,6 +708,11 @@ private Q_SLOTS:
     // server folder is listed again, nothing half-sent is left.
     void dossierEnvoyeAnnule()
     {
+        // At a pace where the cancel always comes while the second file
+        // moves: it is the file on its way that stops.
+        ecrireOctets(natifD("Export/Lot/trois.dat"), binaire(2 * 1024 * 1024, 5));
+        m_serveur = ServeurBoucle::ftpLent(m_site->path(), utilisateur, motDePasse, 256 * 1024);
+        QVERIFY(m_serveur);
         ouvrir("/depot/", "D:\\Export");
         dialogues().attendreMessage(questionCopie("Lot", "depot"), Dialogues::Reponse::Oui);
         // Once the first file went up (its temporary name on the server does not count).
@@ -1186,13 +1196,21 @@ private Q_SLOTS:
                 fichiers()->viewport()->rect().center());
         QCOMPARE(lireOctets(site("depot/local.bin")), lireOctets(natifD("Export/local.bin")));
         QCOMPARE(nomsSurSite(), QStringList({"local.bin"}));
-        QCOMPARE(nouvellesLignes(), QStringList({h + "Téléchargement vers site de local.bin [Ve]",
-                                                 h + "''Upload'' réussi de local.bin [Ve]"}));
+        // The press that starts the drag tells the file's size and date first.
+        const QStringList lignes = nouvellesLignes();
+        QVERIFY(!lignes.isEmpty());
+        QVERIFY2(lignes.first().startsWith("local.bin : Taille = ") && lignes.first().endsWith(") [Pi]"),
+                 qPrintable(lignes.first()));
+        QCOMPARE(lignes.mid(1), QStringList({h + "Téléchargement vers site de local.bin [Ve]",
+                                             h + "''Upload'' réussi de local.bin [Ve]"}));
         dossiers()->clearSelection();
         glisser(list3->viewport(), centre(list3, "V0101.bmp"), fichiers()->viewport(),
                 fichiers()->viewport()->rect().center());
         QCOMPARE(entrees(site("depot")), QStringList({"local.bin"}));
-        QCOMPARE(nouvellesLignes(), QStringList());
+        // Only the press's information line: no transfer.
+        const QStringList apres = nouvellesLignes();
+        QCOMPARE(apres.size(), 1);
+        QVERIFY2(apres.first().startsWith("V0101.bmp : Taille = "), qPrintable(apres.first()));
         VERIFIER_DIALOGUES();
     }
 

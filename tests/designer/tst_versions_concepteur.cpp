@@ -9,6 +9,7 @@
 #include "CadreVersions.h"
 #include "DialoguesScriptes.h"
 #include "EditeurDeroule.h"
+#include "EssaiConcepteur.h"
 #include "Telecharger.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
@@ -49,16 +50,6 @@ QString programmes(const QString& nom)
     return natifC("Tavelinx/Vuzaz/Programmes/" + nom);
 }
 
-// The files of the designer's private temporary folder.
-QStringList temporaires()
-{
-    QStringList restants;
-    QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tavelinx",
-                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        restants << it.next();
-    return restants;
-}
 
 QByteArray donnee(const QString& nom)
 {
@@ -66,17 +57,12 @@ QByteArray donnee(const QString& nom)
 }
 }
 
-class TstVersionsConcepteur : public QObject {
+class TstVersionsConcepteur : public EssaiConcepteur {
     Q_OBJECT
 
-    std::unique_ptr<Organisate> f;
-    ModeAffichageSimule affichage;
     std::unique_ptr<QTemporaryDir> m_site;
     std::unique_ptr<ServeurBoucle> m_web;
-    LanceurEnregistreur& lanceur() { return LanceurEnregistreur::installe(); }
 
-    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
-    template <typename T = QWidget> T* c(const QString& nom) { return controle<T>(f.get(), nom); }
     CadreVersions* cadre() { return c<CadreVersions>("Frame5"); }
     QLabel* labV(int i) { return c<QLabel>(QStringLiteral("LabV(%1)").arg(i)); }
     bool rouge(int i) { return labV(i)->palette().color(QPalette::WindowText) == QColor(Qt::red); }
@@ -100,12 +86,6 @@ class TstVersionsConcepteur : public QObject {
         QVERIFY(m_web);
         reglages().EcritReglage(lecteur, "Configuration", "Site", m_web->url());
     }
-    void demarrer()
-    {
-        f = std::make_unique<Organisate>();
-        QVERIFY(f->demarrer());
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    }
     void attendre() { QTRY_VERIFY_WITH_TIMEOUT(!cadre()->occupe(), 20000); }
     // A designer older than the server's: the frame open.
     void cadreOuvert()
@@ -125,14 +105,11 @@ class TstVersionsConcepteur : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { ModeAffichage::installer(&affichage); }
-    void cleanupTestCase() { ModeAffichage::installer(nullptr); }
+    void initTestCase() { installerAffichage(); }
+    void cleanupTestCase() { retirerAffichage(); }
     void init()
     {
-        EnvironnementTest::nouveau();
-        dialogues().reinitialiser();
-        lanceur().reinitialiser();
-        Ecran::fixer(QSize(1280, 1024));
+        preparerConcepteur();
         sAppNom().clear();
         m_site = std::make_unique<QTemporaryDir>();
         reglages().EcritReglage(app, "Chemin", "CheminOrg", "C:\\Tavelinx");
@@ -206,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(c<QPushButton>("Command26(1)")->hasFocus());
         QTest::mouseClick(c<QPushButton>("Command26(1)"), Qt::LeftButton);
         QVERIFY(!cadre()->isVisible());
-        QCOMPARE(temporaires(), QStringList());
+        QCOMPARE(temporairesRestants(), QStringList());
     }
 
     // A version file that cannot be read: told once, nothing compared.
@@ -236,7 +213,7 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QVERIFY(!cadre()->isVisible());
         QCOMPARE(dialogues().bips, 0);
-        QCOMPARE(temporaires(), QStringList());
+        QCOMPARE(temporairesRestants(), QStringList());
     }
 
     // No site, no file on the site, a site that never answers: nothing shown,
@@ -281,7 +258,7 @@ private Q_SLOTS:
         }
         QVERIFY(!cadre()->isVisible());
         QCOMPARE(dialogues().bips, 0);
-        QCOMPARE(temporaires(), QStringList());
+        QCOMPARE(temporairesRestants(), QStringList());
     }
 
     // "Fermer et installer": the installer runs only when its signature is
@@ -348,7 +325,7 @@ private Q_SLOTS:
         }
         QCOMPARE(dialogues().vues.last().icone, Dialogues::Icone::Critique);
         QCOMPARE(lanceur().demarrages.size(), 0);
-        QCOMPARE(temporaires(), QStringList());
+        QCOMPARE(temporairesRestants(), QStringList());
         QCOMPARE(fin.count(), 0);
         QVERIFY(f->isVisible());
         QVERIFY(cadre()->isVisible());
@@ -368,7 +345,7 @@ private Q_SLOTS:
         QVERIFY(!cadre()->occupe());
         QCOMPARE(lanceur().demarrages.size(), 0);
         QVERIFY(f->isVisible());
-        QCOMPARE(temporaires(), QStringList());
+        QCOMPARE(temporairesRestants(), QStringList());
     }
 
     // The rules of the file without the window.

@@ -112,6 +112,16 @@ inline void preparer()
     reglage(QStringLiteral("FichierEleve"), QStringLiteral("SvrAd"), serveurMuet);
 }
 
+// As preparer(), for the tests that walk the course "21 Moteur.SQD" of
+// `nombre` views: the web view off and no sound played yet.
+inline void preparerMoteur(int nombre)
+{
+    preparer();
+    reglage(QStringLiteral("Configuration"), QStringLiteral("WEB"), QStringLiteral("0"));
+    SonsEnregistres::installe().reinitialiser();
+    ecrireCours(QStringLiteral("Tavelinx/21 Moteur.SQD"), QStringLiteral("C:\\Tavelinx\\21"), nombre);
+}
+
 // The player's ends, counted instead of ending the test program.
 inline int& fins()
 {

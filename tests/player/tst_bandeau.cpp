@@ -62,10 +62,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        preparer();
-        reglage("Configuration", "WEB", "0");
-        SonsEnregistres::installe().reinitialiser();
-        ecrireCours(QStringLiteral("Tavelinx/21 Moteur.SQD"), QStringLiteral("C:\\Tavelinx\\21"), 10);
+        preparerMoteur(10);
     }
     void cleanup() { VERIFIER_DIALOGUES(); }
 

@@ -7,6 +7,7 @@
 #include "EditeurPauses.h"
 #include "GestesDEssai.h"
 #include "Pause.h"
+#include "PausesDEssai.h"
 #include "Twips.h"
 
 #include <QDialog>
@@ -19,20 +20,6 @@ using namespace GestesDEssai;
 
 namespace {
 constexpr int nombre = 10;
-
-QString faites(const Pauses& p)
-{
-    QString s;
-    if (p.faite(Pauses::Matin))
-        s += u'M';
-    if (p.faite(Pauses::Dejeuner))
-        s += u'B';
-    if (p.faite(Pauses::Soir))
-        s += u'A';
-    if (p.faite(Pauses::Depart))
-        s += u'D';
-    return s;
-}
 
 // The pictures of the break screen on view, by name, `i` and the time apart.
 QStringList imagesVisibles(const Pause& p)
@@ -67,10 +54,7 @@ class TstEcranPause : public QObject {
 private Q_SLOTS:
     void init()
     {
-        preparer();
-        reglage("Configuration", "WEB", "0");
-        SonsEnregistres::installe().reinitialiser();
-        ecrireCours(QStringLiteral("Tavelinx/21 Moteur.SQD"), QStringLiteral("C:\\Tavelinx\\21"), nombre);
+        preparerMoteur(nombre);
     }
     void cleanup() { VERIFIER_DIALOGUES(); }
 
@@ -95,7 +79,7 @@ private Q_SLOTS:
         QFETCH(QTime, debut);
         QFETCH(QString, faites);
         const auto m = demarrerLe(debut);
-        QCOMPARE(::faites(m->pauses()), faites);
+        QCOMPARE(pausesFaites(m->pauses()), faites);
         // First start: the defaults in the French form.
         QCOMPARE(litReglage("Pauses", "Matin"), "9,5");
         QCOMPARE(litReglage("Pauses", "Dejeuner"), "11,25");
@@ -112,7 +96,7 @@ private Q_SLOTS:
         const auto m = demarrerLe(QTime(8, 0));
         QCOMPARE(m->pauses().heures().matin, 7.75f);
         QCOMPARE(m->pauses().heures().dejeuner, 12.0f);
-        QCOMPARE(::faites(m->pauses()), "M");
+        QCOMPARE(pausesFaites(m->pauses()), "M");
         Horloge::fixer(QDateTime(aujourdhui, QTime(12, 0, 1)));
         touche(*m, VK::SPACE);
         QCOMPARE(m->pauses().raison(), "PB");
@@ -163,7 +147,7 @@ private Q_SLOTS:
                               litReglage("Pauses", "Soir"), litReglage("Pauses", "Depart")}),
                  stockees);
         QCOMPARE(m->pauses().heures().matin, heure);
-        QCOMPARE(::faites(m->pauses()), faitesA12h);
+        QCOMPARE(pausesFaites(m->pauses()), faitesA12h);
         // Never due when its hour never comes.
         Horloge::fixer(QDateTime(aujourdhui, QTime(23, 59, 59)));
         m->pauses().marquerToutes();
@@ -300,7 +284,7 @@ private Q_SLOTS:
             QTest::mouseClick(p->windowHandle(), Qt::LeftButton, Qt::NoModifier, ou);
         }
         QTRY_VERIFY(!p);
-        QCOMPARE(::faites(m->pauses()), "MB");
+        QCOMPARE(pausesFaites(m->pauses()), "MB");
         QVERIFY(m->pauses().raison().isEmpty());
         QVERIFY(m->Timer1->isActive());
         touche(*m, VK::SPACE);
@@ -316,7 +300,7 @@ private Q_SLOTS:
         touche(*m, VK::SPACE);
         QCOMPARE(m->pauses().raison(), "PD");
         QTest::mouseClick(m->FenPause.data(), Qt::LeftButton);
-        QCOMPARE(::faites(m->pauses()), "MBAD");
+        QCOMPARE(pausesFaites(m->pauses()), "MBAD");
         touche(*m, VK::SPACE);
         QCOMPARE(m->navigation().etap(), 5);
         QVERIFY(!m->FenPause);

@@ -5,7 +5,7 @@
 #include "DossierProgramme.h"
 #include "EditeurPauses.h"
 #include "EnvironnementTest.h"
-#include "Pauses.h"
+#include "PausesDEssai.h"
 #include "ReglagesRegistre.h"
 #include "Twips.h"
 
@@ -33,20 +33,6 @@ void ecrit(const QString& cle, const QString& valeur)
                                                      valeur));
 }
 
-// The flags of the four breaks, as "M", "B", "A", "D" for each one done.
-QString faites(const Pauses& p)
-{
-    QString s;
-    if (p.faite(Pauses::Matin))
-        s += u'M';
-    if (p.faite(Pauses::Dejeuner))
-        s += u'B';
-    if (p.faite(Pauses::Soir))
-        s += u'A';
-    if (p.faite(Pauses::Depart))
-        s += u'D';
-    return s;
-}
 }
 
 class TstEditeurPauses : public QObject {
@@ -269,7 +255,7 @@ private Q_SLOTS:
         a(maintenant);
         m_editeur->ouvrir();
         QTest::mouseClick(m_editeur->Command3, Qt::LeftButton);
-        QCOMPARE(::faites(*m_pauses), faites);
+        QCOMPARE(pausesFaites(*m_pauses), faites);
     }
 
     void nouvelleHeureAppliquee()
@@ -277,11 +263,11 @@ private Q_SLOTS:
         // At 10:00 the morning break moved to 10:30 is no longer past.
         a(QTime(10, 0));
         m_pauses->marquerPassees();
-        QCOMPARE(::faites(*m_pauses), "M");
+        QCOMPARE(pausesFaites(*m_pauses), "M");
         m_editeur->ouvrir();
         m_editeur->H[0]->setText("10");
         QTest::mouseClick(m_editeur->Command3, Qt::LeftButton);
-        QCOMPARE(::faites(*m_pauses), "");
+        QCOMPARE(pausesFaites(*m_pauses), "");
         QCOMPARE(lit("Matin"), "10,5");
         a(QTime(10, 30, 1));
         QCOMPARE(m_pauses->due(), "PM");
@@ -329,7 +315,7 @@ private Q_SLOTS:
         // Off on the press itself; the release does not tick it again.
         QTest::mousePress(check1, Qt::LeftButton);
         QVERIFY(!check1->isChecked());
-        QCOMPARE(::faites(*m_pauses), "MBAD");
+        QCOMPARE(pausesFaites(*m_pauses), "MBAD");
         QCOMPARE(m_pauses->due(), QString());
         QTest::mouseRelease(check1, Qt::LeftButton);
         QVERIFY(!check1->isChecked());
@@ -339,7 +325,7 @@ private Q_SLOTS:
         QTest::mouseClick(check1, Qt::RightButton);
         QVERIFY(check1->isChecked());
         QCOMPARE(bascules.count(), 2);
-        QCOMPARE(::faites(*m_pauses), faites);
+        QCOMPARE(pausesFaites(*m_pauses), faites);
         QCOMPARE(m_pauses->due(), due);
         QCOMPARE(m_pauses->heures().matin, matin);
         // Nothing is stored by the switch.
@@ -366,7 +352,7 @@ private Q_SLOTS:
         QVERIFY(m_pauses->toutesFaites());
         QTest::keyClick(check1, Qt::Key_Space);
         QVERIFY(check1->isChecked());
-        QCOMPARE(::faites(*m_pauses), "M");
+        QCOMPARE(pausesFaites(*m_pauses), "M");
     }
 
     // The dialog loaded while the reminders are off shows the box unticked;

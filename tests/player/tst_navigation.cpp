@@ -54,11 +54,8 @@ class TstNavigation : public QObject {
 private Q_SLOTS:
     void init()
     {
-        preparer();
-        reglage("Configuration", "WEB", "0");
-        SonsEnregistres::installe().reinitialiser();
+        preparerMoteur(nombre);
         LanceurEnregistreur::installe().reinitialiser();
-        ecrireCours(QStringLiteral("Tavelinx/21 Moteur.SQD"), QStringLiteral("C:\\Tavelinx\\21"), nombre);
     }
     void cleanup() { VERIFIER_DIALOGUES(); }
 

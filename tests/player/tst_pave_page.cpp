@@ -349,7 +349,9 @@ private Q_SLOTS:
         QVERIFY(!m->bandeau().complet());
         QCOMPARE(fond(m.get()), QColor(Qt::white));
         QCOMPARE(m->navigation().etap(), 1);
-        QCOMPARE(QApplication::focusWidget(), m->Text2);
+        // The window comes back active once the box has gone (an event of
+        // the platform's).
+        QTRY_COMPARE(QApplication::focusWidget(), m->Text2);
 
         // Key 2 again: back to the entry, announcement refreshed.
         touche(*m, '2');

@@ -3,9 +3,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QtTest>
 
@@ -67,6 +69,17 @@ inline QStringList entrees(const QString& dossier)
 {
     return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                    QDir::Name);
+}
+// The files left in the programs' private temporary folders (those whose
+// names match one of `motifs`, when given).
+inline QStringList temporairesRestants(const QStringList& motifs = {})
+{
+    QStringList restants;
+    QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tavelinx", motifs,
+                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        restants << it.next();
+    return restants;
 }
 // The texts a list shows, in order.
 inline QStringList textes(const QListWidget* liste)

@@ -77,6 +77,13 @@ std::unique_ptr<ServeurBoucle> ServeurBoucle::ftpListe(const QString& dossier, c
                      QString(), liste});
 }
 
+std::unique_ptr<ServeurBoucle> ServeurBoucle::ftpAnonyme(const QString& dossier, const QString& utilisateur,
+                                                         const QString& motDePasse)
+{
+    return demarrer({QStringLiteral("ftp"), dossier, utilisateur, motDePasse, QStringLiteral("0"), QString(),
+                     QString(), QString(), QStringLiteral("1")});
+}
+
 std::unique_ptr<ServeurBoucle> ServeurBoucle::web(const QString& dossier)
 {
     return demarrer({QStringLiteral("http"), dossier});

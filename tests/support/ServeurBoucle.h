@@ -31,6 +31,10 @@ public:
     // server answers nothing more).
     static std::unique_ptr<ServeurBoucle> ftpListe(const QString& dossier, const QString& utilisateur,
                                                    const QString& motDePasse, const QString& liste);
+    // The same also taking anonymous logins ("anonymous", any password),
+    // which may read the folder but change nothing.
+    static std::unique_ptr<ServeurBoucle> ftpAnonyme(const QString& dossier, const QString& utilisateur,
+                                                     const QString& motDePasse);
     static std::unique_ptr<ServeurBoucle> web(const QString& dossier);
     ~ServeurBoucle();
 

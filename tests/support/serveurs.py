@@ -45,7 +45,7 @@ def liste_speciale(genre, machine):
             yield ("-rw-r--r--   1 owner    group           1 Jan 01 00:00 %s\r\n" % nom).encode()
 
 
-def ftp(dossier, utilisateur, mot_de_passe, debit=None, journal=None, droits=None, liste=None):
+def ftp(dossier, utilisateur, mot_de_passe, debit=None, journal=None, droits=None, liste=None, anonyme=None):
     # The servers speak plain FTP: leave out pyftpdlib's optional TLS, whose
     # import takes most of the start-up time.
     sys.modules.setdefault("OpenSSL", None)
@@ -72,6 +72,9 @@ def ftp(dossier, utilisateur, mot_de_passe, debit=None, journal=None, droits=Non
     logging.basicConfig(level=logging.WARNING)
     autorisations = DummyAuthorizer()
     autorisations.add_user(utilisateur, mot_de_passe, dossier, perm=droits or "elradfmwMT")
+    if anonyme:
+        # Anonymous logins read the same folder.
+        autorisations.add_anonymous(dossier, perm="elr")
     gestion = Journalise
     gestion.authorizer = autorisations
     if os.environ.get("TAVELINX_DELAI_REFUS_MS"):
@@ -104,7 +107,7 @@ def http(dossier):
 if __name__ == "__main__":
     threading.Thread(target=surveiller_parent, daemon=True).start()
     if sys.argv[1] == "ftp":
-        ftp(*sys.argv[2:9])
+        ftp(*sys.argv[2:10])
     elif sys.argv[1] == "http":
         http(sys.argv[2])
     else:

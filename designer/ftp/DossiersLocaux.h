@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+class ftp1;
+
+// The place of the FTP explorer's local pane: the drive of its drive list
+// ("c:"), the folder of its folder list and the folder of its file list, in
+// Windows form. The explorer keeps it in its settings between uses, and each
+// saved connection keeps one of its own.
+struct DossiersLocaux {
+    QString drvloc;
+    QString dirloc;
+    QString filloc;
+
+    // Where the explorer's local lists stand now.
+    static DossiersLocaux de(const ftp1& explorateur);
+    // Puts the drive list, then the folder list, then the file list on
+    // their values, each change running that list's own change (the counts
+    // and views follow). A value that a list refuses (an empty one, a drive
+    // or folder that is gone) is skipped: that list stays where it was.
+    void placer(ftp1& explorateur) const;
+};
