@@ -1,21 +1,54 @@
 #include "ImpAperC.h"
-#include "ChargeurImage.h"
-#include "Dialogues.h"
+#include "CadreImpression.h"
+#include "ImagesPlanche.h"
 #include "PageImprimee.h"
 #include "PlancheContact.h"
 #include "SerieImpression.h"
 #include "VisioMain.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace {
+// What a place shows before its picture comes back: a light frame.
+QPixmap attente(const QSize& taille)
+{
+    QPixmap p(taille);
+    p.fill(QColor(248, 248, 248));
+    QPainter peintre(&p);
+    peintre.setPen(QColor(200, 200, 200));
+    peintre.drawRect(QRect(QPoint(0, 0), taille).adjusted(0, 0, -1, -1));
+    return p;
+}
+
+// What a place shows when its entry names no readable picture.
+QPixmap substitut(const QSize& taille)
+{
+    QPixmap p(taille);
+    p.fill(Qt::white);
+    QPainter peintre(&p);
+    PageImprimee::substitut(peintre, QRectF(QPointF(0, 0), QSizeF(taille)));
+    return p;
+}
+}
+
+QSize ImpAperC::taillePapier()
+{
+    // A place is 495 by 250 thousandths of the printable area: about 9.4 by
+    // 6.9 cm on A4, 1100 by 820 dots at 300 dots an inch.
+    return QSize(1120, 840);
+}
 
 ImpAperC::ImpAperC(VisioMain* apercu, const QString& fichierConcepteur)
     : QDialog(apercu)
@@ -25,7 +58,6 @@ ImpAperC::ImpAperC(VisioMain* apercu, const QString& fichierConcepteur)
     setObjectName(QStringLiteral("ImpAperC"));
     setWindowTitle(QStringLiteral("Impression d'aperçu"));
     setModal(true);
-    m_serie = new SerieImpression(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Chemin = apercu->Chemin + u'\\';
     m_list1 = apercu->entrees();
@@ -62,14 +94,15 @@ ImpAperC::ImpAperC(VisioMain* apercu, const QString& fichierConcepteur)
         image->setFrameShape(QFrame::Box);
         auto* legende = new QLabel(feuille);
         legende->setObjectName(QStringLiteral("LabIm(%1)").arg(k));
+        legende->setTextFormat(Qt::PlainText);
         grille->addWidget(image, (k / 2) * 2, k % 2);
         grille->addWidget(legende, (k / 2) * 2 + 1, k % 2);
         m_image.append(image);
         m_labIm.append(legende);
-        m_images.append(QImage());
     }
     m_label2 = new QLabel(feuille);
     m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setTextFormat(Qt::PlainText);
     grille->addWidget(m_label2, 6, 0, 1, 2, Qt::AlignHCenter);
 
     m_label1 = new QLabel(QString::number(NbPages) + QStringLiteral(" pages"), this);
@@ -78,15 +111,15 @@ ImpAperC::ImpAperC(VisioMain* apercu, const QString& fichierConcepteur)
     m_command2->setObjectName(QStringLiteral("Command2"));
     m_command3 = new QPushButton(QStringLiteral("Imprimer &Toutes les pages"), this);
     m_command3->setObjectName(QStringLiteral("Command3"));
-    m_command4 = new QPushButton(QStringLiteral("&Stoppe l'impression"), this);
-    m_command4->setObjectName(QStringLiteral("Command4"));
+    m_cadre = new CadreImpression(this, {m_command2, m_command3}, CadreImpression::Retrait::Desactiver, true);
     m_command1 = new QPushButton(QStringLiteral("&Retour"), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
     auto* boutons = new QVBoxLayout;
     boutons->addWidget(m_label1);
     boutons->addWidget(m_command2);
     boutons->addWidget(m_command3);
-    boutons->addWidget(m_command4);
+    boutons->addWidget(m_cadre->stop());
+    boutons->addWidget(m_cadre->progression());
     boutons->addStretch();
     boutons->addWidget(m_command1);
     auto* rangee = new QHBoxLayout(this);
@@ -94,15 +127,20 @@ ImpAperC::ImpAperC(VisioMain* apercu, const QString& fichierConcepteur)
     rangee->addWidget(feuille, 1);
     rangee->addLayout(boutons);
 
+    // Screen pictures at the size of their places; paper pictures for two
+    // sheets at most (the one printing and the next).
+    m_ecran = new ImagesPlanche(m_image.first()->size(), this);
+    connect(m_ecran, &ImagesPlanche::placeChargee, this, &ImpAperC::montrePlace);
+    connect(m_ecran, &ImagesPlanche::completee, this, &ImpAperC::plancheAffichee);
+    for (ImagesPlanche*& p : m_papier)
+        p = new ImagesPlanche(taillePapier(), this);
+
     connect(m_command2, &QPushButton::clicked, this, [this] {
-        if (!m_serie->enCours())
-            m_serie->executer(1, [this](int) {
-                PrintPage();
-                return Impression::Resultat::Imprime;
-            });
+        m_cadre->executer(
+            1, [this](int) { return Impression::disponible() ? PrintPage() : Impression::Resultat::PasDImprimante; });
+        Q_EMIT impressionFinie();
     });
     connect(m_command3, &QPushButton::clicked, this, &ImpAperC::imprimeTout);
-    connect(m_command4, &QPushButton::clicked, m_serie, &SerieImpression::interrompre);
     connect(m_command1, &QPushButton::clicked, this, &ImpAperC::reject);
 
     m_page.first()->setChecked(true);
@@ -114,63 +152,95 @@ void ImpAperC::affichePage(int page)
 {
     P = page + 1;
     const QStringList entrees = PlancheContact::entreesDePage(m_list1, page);
-    for (int k = 0; k < PlancheContact::VuesParPage; ++k) {
-        const QString entree = entrees.value(k);
-        m_images[k] = entree.isEmpty() ? QImage() : PageImprimee::image(Chemin + entree);
-        if (m_images[k].isNull())
-            m_image[k]->clear();
-        else
-            m_image[k]->setPixmap(QPixmap::fromImage(
-                m_images[k].scaled(m_image[k]->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-        m_labIm[k]->setText(PlancheContact::legende(entree));
-    }
+    for (int k = 0; k < PlancheContact::VuesParPage; ++k)
+        m_labIm[k]->setText(PlancheContact::legende(entrees.value(k)));
     QString nom = m_apercu->fichierChoisi();
     if (nom.isEmpty())
         nom = m_fichierConcepteur;
     if (!nom.isEmpty())
         m_label2->setText(PlancheContact::pied(nom, page));
+    m_ecran->charger(Chemin, m_list1, page);
+    for (int k = 0; k < PlancheContact::VuesParPage; ++k)
+        montrePlace(k);
 }
 
-void ImpAperC::PrintPage()
+bool ImpAperC::chargementEnCours() const
 {
+    return !m_ecran->complete();
+}
+
+void ImpAperC::montrePlace(int k)
+{
+    QLabel* place = m_image.value(k);
+    if (!place)
+        return;
+    switch (m_ecran->etat(k)) {
+    case ImagesPlanche::Etat::Vide: place->clear(); break;
+    case ImagesPlanche::Etat::EnAttente: place->setPixmap(attente(place->size())); break;
+    case ImagesPlanche::Etat::Illisible: place->setPixmap(substitut(place->size())); break;
+    case ImagesPlanche::Etat::Prete: place->setPixmap(QPixmap::fromImage(m_ecran->images().at(k))); break;
+    }
+}
+
+ImagesPlanche* ImpAperC::papier(int page)
+{
+    ImagesPlanche* p = m_papier[page % 2];
+    p->charger(Chemin, m_list1, page);
+    return p;
+}
+
+Impression::Resultat ImpAperC::PrintPage()
+{
+    // The sheet shown now is the one printed, even when another is shown
+    // while its pictures are decoded.
+    const int page = P - 1;
     QStringList legendes;
-    for (QLabel* l : m_labIm)
+    for (QLabel* l : std::as_const(m_labIm))
         legendes.append(l->text());
     const QString pied = m_label2->text();
-    const Impression::Resultat r = SerieImpression::imprimerPage(
+    ImagesPlanche* images = papier(page);
+    if (!images->complete()) {
+        // The window lives on while the pictures are decoded; a stop or a
+        // close gives up the page.
+        QPointer<ImpAperC> moi(this);
+        QEventLoop attente;
+        connect(images, &ImagesPlanche::completee, &attente, &QEventLoop::quit);
+        connect(m_cadre->serie(), &SerieImpression::interruptionDemandee, &attente, &QEventLoop::quit);
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        attente.exec();
+        QApplication::restoreOverrideCursor();
+        if (!moi || !images->complete() || images->page() != page || m_cadre->serie()->interrompue())
+            return Impression::Resultat::Imprime;
+    }
+    const QList<QImage> dessins = images->images();
+    return SerieImpression::imprimerPage(
         QStringLiteral("Impression d'aperçu"), QPageLayout::Portrait, [&](QPainter& peintre, QPrinter& imprimante) {
             PlancheContact::dessiner(peintre, QRectF(QPointF(0, 0), imprimante.pageRect(QPrinter::DevicePixel).size()),
-                                     m_images, legendes, pied);
+                                     dessins, legendes, pied);
         });
-    if (r == Impression::Resultat::PasDImprimante)
-        Dialogues::courant().message(this, QStringLiteral("Pas d'imprimante disponible"), QString(),
-                                     Dialogues::Icone::Exclamation);
 }
 
 void ImpAperC::imprimeTout()
 {
-    if (m_serie->enCours())
-        return;
-    m_serie->executer(NbPages, [this](int i) {
+    m_cadre->executer(NbPages, [this](int i) {
         m_page[i]->setChecked(true);
         affichePage(i);
+        // The next sheet's pictures are decoded while this one prints.
+        papier(i);
+        if (i + 1 < NbPages)
+            papier(i + 1);
         QCoreApplication::processEvents();
         if (!Impression::disponible())
             return Impression::Resultat::PasDImprimante;
-        PrintPage();
-        return Impression::Resultat::Imprime;
+        return PrintPage();
     });
-    if (!Impression::disponible())
-        Dialogues::courant().message(this, QStringLiteral("Pas d'imprimante disponible"), QString(),
-                                     Dialogues::Icone::Exclamation);
+    Q_EMIT impressionFinie();
 }
 
 void ImpAperC::reject()
 {
     // A run under way stops first; the window closes once it ends.
-    if (m_serie->enCours()) {
-        m_serie->interrompre();
+    if (m_cadre->retenirFermeture())
         return;
-    }
     QDialog::reject();
 }

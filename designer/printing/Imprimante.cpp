@@ -1,11 +1,9 @@
 #include "Imprimante.h"
 #include "ChargeurImage.h"
-#include "Dialogues.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
 #include "PageImprimee.h"
-#include "SerieImpression.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -24,7 +22,6 @@ Imprimante::Imprimante(const QString& dossierVues, QWidget* parent)
     setWindowTitle(QStringLiteral("Impression"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    m_serie = new SerieImpression(this);
 
     m_image1 = new QLabel(this);
     m_image1->setObjectName(QStringLiteral("Image1"));
@@ -42,12 +39,7 @@ Imprimante::Imprimante(const QString& dossierVues, QWidget* parent)
     m_command3->setObjectName(QStringLiteral("Command3"));
     m_command2 = new QPushButton(QStringLiteral("Retour"), this);
     m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command4 = new QPushButton(QStringLiteral("&Stoppe l'impression"), this);
-    m_command4->setObjectName(QStringLiteral("Command4"));
-    m_command4->hide();
-    m_progression = new QProgressBar(this);
-    m_progression->setObjectName(QStringLiteral("Progression"));
-    m_progression->hide();
+    m_cadre = new CadreImpression(this, {m_command3, m_command2}, CadreImpression::Retrait::Desactiver);
 
     auto* grille = new QGridLayout(this);
     auto* droite = new QVBoxLayout;
@@ -58,8 +50,8 @@ Imprimante::Imprimante(const QString& dossierVues, QWidget* parent)
     grille->addLayout(droite, 0, 1);
     auto* bas = new QHBoxLayout;
     bas->addWidget(m_command3);
-    bas->addWidget(m_progression, 1);
-    bas->addWidget(m_command4);
+    bas->addWidget(m_cadre->progression(), 1);
+    bas->addWidget(m_cadre->stop());
     bas->addWidget(m_command2);
     grille->addLayout(bas, 1, 0, 1, 2);
 
@@ -71,17 +63,10 @@ Imprimante::Imprimante(const QString& dossierVues, QWidget* parent)
     connect(m_file1, &QListWidget::itemClicked, this, &Imprimante::apercu);
     connect(m_command3, &QPushButton::clicked, this, &Imprimante::imprime);
     connect(m_command2, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_command4, &QPushButton::clicked, m_serie, &SerieImpression::interrompre);
-    connect(m_serie, &SerieImpression::progression, m_progression, &QProgressBar::setValue);
 
     if (m_dir1->setChemin(dossierVues))
         m_drive1->setLecteur(m_dir1->chemin().at(0));
     m_file1->setChemin(m_dir1->chemin());
-}
-
-bool Imprimante::enCours() const
-{
-    return m_serie->enCours();
 }
 
 void Imprimante::apercu()
@@ -101,35 +86,18 @@ void Imprimante::apercu()
 
 void Imprimante::imprime()
 {
-    if (m_serie->enCours())
+    if (m_cadre->enCours())
         return;
-    QList<int> table;
-    for (int i = 0; i < m_file1->count() && table.size() < PagesMax; ++i)
-        if (m_file1->item(i)->isSelected())
-            table.append(i);
-    m_file1->clearSelection();
-    if (table.isEmpty()) {
-        Q_EMIT impressionFinie();
-        return;
-    }
-    m_command3->setEnabled(false);
-    m_command2->setEnabled(false);
-    m_command4->show();
-    m_progression->setRange(0, int(table.size()));
-    m_progression->setValue(0);
-    m_progression->show();
-
-    const SerieImpression::Fin fin = m_serie->executer(int(table.size()), [&](int n) {
-        const int ligne = table.at(n);
-        m_file1->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
-        apercu();
-        QSize naturelle;
-        const QImage image = PageImprimee::image(m_file1->cheminFichier(), &naturelle);
-        Impression::Resultat r = Impression::Resultat::Imprime;
-        if (!image.isNull()) {
+    m_cadre->imprimerChoisis(
+        *m_file1, [this] { apercu(); },
+        [this](int) {
+            QSize naturelle;
+            const QImage image = PageImprimee::image(m_file1->cheminFichier(), &naturelle);
+            if (image.isNull())
+                return Impression::Resultat::Imprime; // no picture, no page
             const auto orientation = naturelle.width() > naturelle.height() ? QPageLayout::Landscape
                                                                             : QPageLayout::Portrait;
-            r = SerieImpression::imprimerPage(
+            return SerieImpression::imprimerPage(
                 QStringLiteral("Impression"), orientation, [&image](QPainter& peintre, QPrinter& imprimante) {
                     // The paper less 1000 twips (50 points) each way, from the
                     // top left corner of the printable area.
@@ -137,27 +105,14 @@ void Imprimante::imprime()
                     const double marge = 50.0 * imprimante.resolution() / 72.0;
                     peintre.drawImage(QRectF(0, 0, papier.width() - marge, papier.height() - marge), image);
                 });
-        }
-        m_file1->item(ligne)->setSelected(false);
-        return r;
-    });
-
-    m_file1->clearSelection();
-    m_command4->hide();
-    m_progression->hide();
-    m_command3->setEnabled(true);
-    m_command2->setEnabled(true);
-    if (fin == SerieImpression::Fin::PasDImprimante)
-        Dialogues::courant().message(this, QStringLiteral("Pas d'imprimante disponible"), QString(),
-                                     Dialogues::Icone::Exclamation);
+        });
     Q_EMIT impressionFinie();
 }
 
 void Imprimante::closeEvent(QCloseEvent* evenement)
 {
     // A run under way is stopped first; the window closes once it ends.
-    if (m_serie->enCours()) {
-        m_serie->interrompre();
+    if (m_cadre->retenirFermeture()) {
         evenement->ignore();
         return;
     }

@@ -2,13 +2,13 @@
 #include <QList>
 #include <QWidget>
 
+#include "CadreImpression.h"
+
 class ListeDossiers;
 class ListeFichiers;
 class ListeLecteurs;
 class QLabel;
-class QProgressBar;
 class QPushButton;
-class SerieImpression;
 
 // The picture printing window "Impression": the files of a folder (at
 // opening the views folder of the open course), a preview of the file last
@@ -17,21 +17,15 @@ class SerieImpression;
 // picture wider than tall and portrait otherwise, stretched to the paper
 // less 1000 twips each way. A file that is no picture prints no page. The
 // run shows its progress and can be stopped; it prints at most
-// PagesMax files. ferme() is emitted when the window closes; it deletes
+// CadreImpression::PagesMax files. ferme() is emitted when the window closes; it deletes
 // itself then. It writes nothing.
 class Imprimante : public QWidget {
     Q_OBJECT
 public:
     explicit Imprimante(const QString& dossierVues, QWidget* parent = nullptr);
 
-    // The slots of the print table: a run takes the first PagesMax
-    // selected files in list order.
-    static constexpr int PagesMax = 101;
-
     // The print run of "Imprime les vues séléctionnées".
     void imprime();
-    // Whether a run is under way.
-    bool enCours() const;
 
 Q_SIGNALS:
     void ferme();
@@ -44,11 +38,10 @@ protected:
 private:
     void apercu();
 
-    SerieImpression* m_serie = nullptr;
+    CadreImpression* m_cadre = nullptr;
     QLabel* m_image1 = nullptr;
     ListeLecteurs* m_drive1 = nullptr;
     ListeDossiers* m_dir1 = nullptr;
     ListeFichiers* m_file1 = nullptr;
-    QPushButton *m_command3 = nullptr, *m_command2 = nullptr, *m_command4 = nullptr;
-    QProgressBar* m_progression = nullptr;
+    QPushButton *m_command3 = nullptr, *m_command2 = nullptr;
 };

@@ -3,12 +3,10 @@
 #include "ChargeurImage.h"
 #include "CheminWindows.h"
 #include "Deroule.h"
-#include "Dialogues.h"
 #include "LecteurRtf.h"
 #include "ListeFichiers.h"
 #include "LivreDuMaitre.h"
 #include "PageImprimee.h"
-#include "SerieImpression.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -32,7 +30,6 @@ LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
     setWindowTitle(QStringLiteral("Livre du maitre"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    m_serie = new SerieImpression(this);
     // Read-only: the book writes nothing, not even a stamp.
     if (!m_contexte.db.isEmpty())
         m_base->ouvrir(m_contexte.db, BaseTexte::Acces::LectureSeule);
@@ -76,12 +73,7 @@ LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
     m_command3->setToolTip(QStringLiteral("Imprimer les vues + Annotations séléctionnées"));
     m_command2 = new QPushButton(QStringLiteral("&Retour"), this);
     m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command4 = new QPushButton(QStringLiteral("&Stoppe l'impression"), this);
-    m_command4->setObjectName(QStringLiteral("Command4"));
-    m_command4->hide();
-    m_progression = new QProgressBar(this);
-    m_progression->setObjectName(QStringLiteral("Progression"));
-    m_progression->hide();
+    m_cadre = new CadreImpression(this, {m_command3, m_command2}, CadreImpression::Retrait::Masquer);
 
     auto* grille = new QGridLayout(this);
     auto* gauche = new QVBoxLayout;
@@ -93,8 +85,8 @@ LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
     bas->addWidget(m_command2);
     gauche->addLayout(bas);
     auto* suivi = new QHBoxLayout;
-    suivi->addWidget(m_progression, 1);
-    suivi->addWidget(m_command4);
+    suivi->addWidget(m_cadre->progression(), 1);
+    suivi->addWidget(m_cadre->stop());
     gauche->addLayout(suivi);
     grille->addLayout(gauche, 0, 0, 2, 1);
     grille->addWidget(m_file1, 0, 1);
@@ -108,8 +100,6 @@ LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
     connect(m_list1, &QListWidget::itemClicked, this, &LDM::apercu);
     connect(m_command3, &QPushButton::clicked, this, &LDM::imprime);
     connect(m_command2, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_command4, &QPushButton::clicked, m_serie, &SerieImpression::interrompre);
-    connect(m_serie, &SerieImpression::progression, m_progression, &QProgressBar::setValue);
 
     m_file1->setChemin(m_contexte.dossierVues);
     m_list1->addItems(m_contexte.entrees);
@@ -118,11 +108,6 @@ LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
 }
 
 LDM::~LDM() = default;
-
-bool LDM::enCours() const
-{
-    return m_serie->enCours();
-}
 
 QListWidget* LDM::listeActive() const
 {
@@ -175,59 +160,31 @@ void LDM::apercu()
 
 void LDM::imprime()
 {
-    if (m_serie->enCours())
+    if (m_cadre->enCours())
         return;
     QListWidget* liste = listeActive();
-    QList<int> table;
-    for (int i = 0; i < liste->count() && table.size() < PagesMax; ++i)
-        if (liste->item(i)->isSelected())
-            table.append(i);
-    liste->clearSelection();
-    if (table.isEmpty()) {
-        Q_EMIT impressionFinie();
-        return;
-    }
-    m_command3->hide();
-    m_command2->hide();
-    m_command4->show();
-    m_progression->setRange(0, int(table.size()));
-    m_progression->setValue(0);
-    m_progression->show();
-
-    const SerieImpression::Fin fin = m_serie->executer(int(table.size()), [&](int n) {
-        const int ligne = table.at(n);
-        liste->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
-        apercu();
-        const QString nom = liste->item(ligne)->text();
-        // The page's own picture, never the one the preview kept from an
-        // entry before: an entry that is no picture gets a placeholder.
-        const QImage image = PageImprimee::image(CheminWindows::joindre(m_contexte.dossierVues, nom));
-        const QString texte = m_text1->toPlainText();
-        const Impression::Resultat r = SerieImpression::imprimerPage(
-            QStringLiteral("Livre du maitre"), QPageLayout::Portrait, [&](QPainter& peintre, QPrinter& imprimante) {
-                LivreDuMaitre::dessinerPage(peintre,
-                                            QRectF(QPointF(0, 0), imprimante.pageRect(QPrinter::DevicePixel).size()),
-                                            image, texte, nom);
-            });
-        liste->item(ligne)->setSelected(false);
-        return r;
-    });
-
-    m_command4->hide();
-    m_progression->hide();
-    m_command3->show();
-    m_command2->show();
-    if (fin == SerieImpression::Fin::PasDImprimante)
-        Dialogues::courant().message(this, QStringLiteral("Pas d'imprimante disponible"), QString(),
-                                     Dialogues::Icone::Exclamation);
+    m_cadre->imprimerChoisis(
+        *liste, [this] { apercu(); },
+        [this, liste](int ligne) {
+            const QString nom = liste->item(ligne)->text();
+            // The page's own picture, never the one the preview kept from an
+            // entry before: an entry that is no picture gets a placeholder.
+            const QImage image = PageImprimee::image(CheminWindows::joindre(m_contexte.dossierVues, nom));
+            const QString texte = m_text1->toPlainText();
+            return SerieImpression::imprimerPage(
+                QStringLiteral("Livre du maitre"), QPageLayout::Portrait, [&](QPainter& peintre, QPrinter& imprimante) {
+                    LivreDuMaitre::dessinerPage(
+                        peintre, QRectF(QPointF(0, 0), imprimante.pageRect(QPrinter::DevicePixel).size()), image, texte,
+                        nom);
+                });
+        });
     Q_EMIT impressionFinie();
 }
 
 void LDM::closeEvent(QCloseEvent* evenement)
 {
     // A run under way is stopped first; the window closes once it ends.
-    if (m_serie->enCours()) {
-        m_serie->interrompre();
+    if (m_cadre->retenirFermeture()) {
         evenement->ignore();
         return;
     }

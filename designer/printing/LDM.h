@@ -1,4 +1,5 @@
 #pragma once
+#include "CadreImpression.h"
 #include "ContexteConcepteur.h"
 
 #include <QWidget>
@@ -9,10 +10,8 @@ class ListeFichiers;
 class QButtonGroup;
 class QLabel;
 class QListWidget;
-class QProgressBar;
 class QPushButton;
 class QTextEdit;
-class SerieImpression;
 
 // The teacher's book "Livre du maitre": the entries of the open course
 // ("Vues Séléctionnées", active at opening) or every file of its views
@@ -20,7 +19,7 @@ class SerieImpression;
 // name in capitals, instructor text from the designer's text database in
 // rich text), and "Imprimer", which prints the selected items of the active
 // list in list order, one portrait page (one print job) each
-// (LivreDuMaitre::dessinerPage). A run prints at most PagesMax items, shows
+// (LivreDuMaitre::dessinerPage). A run prints at most CadreImpression::PagesMax items, shows
 // its progress and can be stopped. The text database is opened read-only:
 // the window writes nothing. ferme() is emitted when it closes; it deletes
 // itself then.
@@ -30,11 +29,8 @@ public:
     explicit LDM(const ContexteConcepteur& contexte, QWidget* parent = nullptr);
     ~LDM() override;
 
-    static constexpr int PagesMax = 101;
-
     // "Imprimer".
     void imprime();
-    bool enCours() const;
 
 Q_SIGNALS:
     void ferme();
@@ -54,13 +50,12 @@ private:
 
     ContexteConcepteur m_contexte;
     std::unique_ptr<BaseTexte> m_base;
-    SerieImpression* m_serie = nullptr;
+    CadreImpression* m_cadre = nullptr;
     QLabel* m_image1 = nullptr;
     QLabel* m_label1 = nullptr;
     QTextEdit* m_text1 = nullptr;
     ListeFichiers* m_file1 = nullptr;
     QListWidget* m_list1 = nullptr;
     QPushButton *m_option1 = nullptr, *m_option2 = nullptr;
-    QPushButton *m_command3 = nullptr, *m_command2 = nullptr, *m_command4 = nullptr;
-    QProgressBar* m_progression = nullptr;
+    QPushButton *m_command3 = nullptr, *m_command2 = nullptr;
 };

@@ -60,8 +60,11 @@ void dessiner(QPainter& peintre, const QRectF& zone, const QList<QImage>& images
     peintre.drawText(page.point(300, 980) + QPointF(0, peintre.fontMetrics().ascent()), pied);
     for (int k = 0; k < VuesParPage; ++k) {
         const QImage image = images.value(k);
+        const QRectF place = page.rect(placeX[k], placeY[k], 495, 250);
         if (!image.isNull())
-            peintre.drawImage(page.rect(placeX[k], placeY[k], 495, 250), image);
+            peintre.drawImage(place, image);
+        else if (!legendes.value(k).isEmpty())
+            PageImprimee::substitut(peintre, place);
     }
     QPen regle(Qt::black);
     regle.setWidthF(8.0);

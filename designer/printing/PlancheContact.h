@@ -26,8 +26,9 @@ QString pied(const QString& nomFichier, int page);
 // "Page " followed by the sheet's number from 1.
 QString nomPage(int page);
 
-// Draws one sheet: six places (a null image prints nothing), captions,
-// footer and rules. `zone` is the printable area in the painter's
+// Draws one sheet: six places, captions, footer and rules. A place without
+// a caption prints nothing; one with a caption and a null image (its entry
+// names no readable picture) prints a placeholder. `zone` is the printable area in the painter's
 // coordinates, in printer dots.
 void dessiner(QPainter& peintre, const QRectF& zone, const QList<QImage>& images, const QStringList& legendes,
               const QString& pied);

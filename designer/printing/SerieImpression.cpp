@@ -38,6 +38,12 @@ Impression::Resultat SerieImpression::imprimerPage(const QString& travail, QPage
     return Impression::Resultat::Imprime;
 }
 
+void SerieImpression::interrompre()
+{
+    m_interrompue = true;
+    Q_EMIT interruptionDemandee();
+}
+
 SerieImpression::Fin SerieImpression::executer(int total, const std::function<Impression::Resultat(int)>& page)
 {
     if (m_enCours)

@@ -29,12 +29,16 @@ public:
     // Runs page(i) for i from 0 to total - 1, in order.
     Fin executer(int total, const std::function<Impression::Resultat(int)>& page);
     // Asks the run under way to stop before its next page.
-    void interrompre() { m_interrompue = true; }
+    void interrompre();
     bool enCours() const { return m_enCours; }
+    // Whether the run under way was asked to stop.
+    bool interrompue() const { return m_enCours && m_interrompue; }
 
 Q_SIGNALS:
     // After each page: how many are done out of how many.
     void progression(int faites, int total);
+    // A stop was asked for (a page that waits can give up at once).
+    void interruptionDemandee();
 
 private:
     bool m_enCours = false;

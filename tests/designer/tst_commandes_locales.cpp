@@ -57,11 +57,7 @@ class TstCommandesLocales : public QObject {
     LanceurEnregistreur& lanceur() { return LanceurEnregistreur::installe(); }
     QString site(const QString& relatif) const { return m_site->filePath(relatif); }
 
-    template <typename T = QWidget>
-    T* c(const QString& nom)
-    {
-        return f ? controle<T>(f, nom) : nullptr;
-    }
+    template <typename T = QWidget> T* c(const QString& nom) { return f ? controle<T>(f, nom) : nullptr; }
     ListeDossiers* dirLocal() { return c<ListeDossiers>("dirLocal"); }
     ListeFichiers* filLocal() { return c<ListeFichiers>("filLocal"); }
     QListWidget* liste(int n) { return c<QListWidget>(QStringLiteral("List%1").arg(n)); }
@@ -280,9 +276,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("liste2");
         // Names differing in case only are missing on both sides; the site's
         // list reads in alphabetical order without regard to case.
-        QTest::newRow("absents sur le site")
-            << 0 << QStringList({"CASSE.txt", "lance.sh", "local.bin", "vieux.doc"})
-            << QStringList({"casse.txt", "commun.txt", "site.txt", "Zorro.txt"});
+        QTest::newRow("absents sur le site") << 0 << QStringList({"CASSE.txt", "lance.sh", "local.bin", "vieux.doc"})
+                                             << QStringList({"casse.txt", "commun.txt", "site.txt", "Zorro.txt"});
         QTest::newRow("absents en local")
             << 1 << QStringList({"CASSE.txt", "commun.txt", "lance.sh", "local.bin", "vieux.doc"})
             << QStringList({"casse.txt", "site.txt", "Zorro.txt"});
@@ -320,8 +315,8 @@ private Q_SLOTS:
         clic("BTL(10)");
         QCOMPARE(lireOctets(site("vues/local.bin")).size(), 200);
         QCOMPARE(lireOctets(site("vues/vieux.doc")).size(), 50);
-        QCOMPARE(nouvellesLignes(), QStringList({h + "''Upload'' réussi de local.bin [Ve]",
-                                                 h + "''Upload'' réussi de vieux.doc [Ve]"}));
+        QCOMPARE(nouvellesLignes(),
+                 QStringList({h + "''Upload'' réussi de local.bin [Ve]", h + "''Upload'' réussi de vieux.doc [Ve]"}));
         QTRY_COMPARE(noms(liste(1)), QStringList({"CASSE.txt", "lance.sh"}));
     }
 

@@ -10,6 +10,7 @@
 #include "ImagesDEssai.h"
 #include "ImpAperC.h"
 #include "Imprimante.h"
+#include "LDM.h"
 #include "PlancheContact.h"
 #include "ListeFichiers.h"
 #include "VisioMain.h"
@@ -19,6 +20,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -62,6 +66,51 @@ QSizeF taillePage(const QString& pdf)
         return QSizeF();
     return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
 }
+
+// A printed page rendered by pdftoppm at 50 dots an inch.
+QImage rendu(const QString& pdf)
+{
+    QTemporaryDir dossier;
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdftoppm"),
+            {"-png", "-r", "50", "-singlefile", pdf, dossier.filePath("page")});
+    if (!p.waitForFinished(30000))
+        return QImage();
+    return QImage(dossier.filePath("page.png"));
+}
+
+// The colour of a portrait page at (x, y) in thousandths of its printable
+// area, as the print jobs lay it out.
+QColor couleurPage(const QImage& page, double x, double y)
+{
+    QPrinter modele(QPrinter::HighResolution);
+    modele.setOutputFormat(QPrinter::PdfFormat);
+    modele.setPageOrientation(QPageLayout::Portrait);
+    const QRectF papier = modele.paperRect(QPrinter::Point);
+    const QRectF zone = modele.pageRect(QPrinter::Point);
+    const double px = (zone.left() + x * zone.width() / 1000.0) / papier.width();
+    const double py = (zone.top() + y * zone.height() / 1000.0) / papier.height();
+    return page.pixelColor(int(px * page.width()), int(py * page.height()));
+}
+
+// What a place of the contact sheets shows.
+enum class Montre { Rien, Attente, Substitut, Image };
+Montre montre(const QLabel* l)
+{
+    const QImage i = l->pixmap().toImage();
+    if (i.isNull())
+        return Montre::Rien;
+    const QColor centre = i.pixelColor(i.width() / 2, i.height() / 2);
+    if (centre == QColor(248, 248, 248))
+        return Montre::Attente;
+    if (centre == QColor(160, 160, 160) && i.pixelColor(i.width() / 2, i.height() / 5) == QColor(240, 240, 240))
+        return Montre::Substitut;
+    // Pictures of the tests: red on the left half, blue on the right.
+    if (ImagesDEssai::proche(i.pixelColor(i.width() / 4, i.height() / 2), Qt::red)
+        && ImagesDEssai::proche(i.pixelColor(3 * i.width() / 4, i.height() / 2), Qt::blue))
+        return Montre::Image;
+    return Montre::Rien;
+}
 }
 
 class TstImpressionVues : public QObject {
@@ -92,6 +141,19 @@ class TstImpressionVues : public QObject {
     {
         const QLabel* l = controle<QLabel>(v, QStringLiteral("Ico(%1)").arg(k));
         return !l->pixmap().isNull();
+    }
+    static void affichee(ImpAperC* f)
+    {
+        QSignalSpy fin(f, &ImpAperC::plancheAffichee);
+        if (f->chargementEnCours())
+            QVERIFY(fin.wait(20000));
+    }
+    static QList<Montre> places(ImpAperC* f)
+    {
+        QList<Montre> m;
+        for (int k = 1; k <= 6; ++k)
+            m.append(montre(controle<QLabel>(f, QStringLiteral("Image%1").arg(k))));
+        return m;
     }
     static void presser(QListWidget* liste, int ligne)
     {
@@ -329,6 +391,217 @@ private Q_SLOTS:
         }
     }
 
+    // The sheet shows a light frame in each place until its picture is
+    // decoded away from the window's thread, then the picture; a crossed
+    // frame where the entry names no readable picture (missing, no
+    // picture, too big to decode, a program); nothing past the course's
+    // end. The printed sheet shows the same.
+    void planchesDecodees()
+    {
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        for (const char* v : {"V0001", "V0002", "V0003"})
+            ImagesDEssai::ecrire(natifC(QStringLiteral("Cours/V/") + v), QSize(64, 48), Qt::red, Qt::blue);
+        ecrireOctets(natifC("Cours/V/TEXTE"), "pas une image");
+        ecrireOctets(natifC("Cours/V/ENORME"), ImagesDEssai::pngDemesure(20000, 20000));
+        const QStringList liste{"V0001", "ABSENTE", "TEXTE", "ENORME", "C:\\PROG.EXE", "V0002", "V0003"};
+        ContexteConcepteur contexte;
+        contexte.fichierSQD = cours(liste);
+        auto* v = new VisioMain(contexte);
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<VisioMain> garde(v);
+        v->show();
+        remplie(v);
+        ImpAperC f(v, "T.SQD");
+        f.show();
+        using M = Montre;
+        // Nothing is decoded on the window's thread: before its events run,
+        // every place that waits for a file shows the light frame.
+        QCOMPARE(places(&f), (QList<M>{M::Attente, M::Attente, M::Attente, M::Attente, M::Substitut, M::Attente}));
+        affichee(&f);
+        QCOMPARE(places(&f), (QList<M>{M::Image, M::Substitut, M::Substitut, M::Substitut, M::Substitut, M::Image}));
+        QTest::mouseClick(controle<QRadioButton>(&f, "Page(1)"), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.P, 2);
+        affichee(&f);
+        QCOMPARE(places(&f), (QList<M>{M::Image, M::Rien, M::Rien, M::Rien, M::Rien, M::Rien}));
+        QTest::mouseClick(controle<QRadioButton>(&f, "Page(0)"), Qt::LeftButton, {}, QPoint(5, 5));
+        // Printed at once, before the sheet is decoded on screen.
+        QSignalSpy fin(&f, &ImpAperC::impressionFinie);
+        QTest::mouseClick(controle<QPushButton>(&f, "Command2"), Qt::LeftButton);
+        QCOMPARE(fin.size(), 1);
+        QCOMPARE(fichiersPdf().size(), 1);
+        const QImage page = rendu(pdf->filePath(fichiersPdf().at(0)));
+        QVERIFY(!page.isNull());
+        // Place 1 (0, 0, 495 x 250): the picture, red then blue.
+        QVERIFY(ImagesDEssai::proche(couleurPage(page, 120, 125), Qt::red));
+        QVERIFY(ImagesDEssai::proche(couleurPage(page, 370, 125), Qt::blue));
+        // Places 2 to 5: the placeholder's light ground, off its diagonals.
+        const QList<QPointF> substituts{{750, 40}, {250, 390}, {750, 390}, {250, 740}};
+        for (const QPointF& point : substituts) {
+            const QColor c = couleurPage(page, point.x(), point.y());
+            QVERIFY2(ImagesDEssai::proche(c, QColor(240, 240, 240), 8), qPrintable(c.name()));
+        }
+        QVERIFY(ImagesDEssai::proche(couleurPage(page, 620, 825), Qt::red));
+        // The second sheet: its five empty places print nothing.
+        QTest::mouseClick(controle<QRadioButton>(&f, "Page(1)"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(controle<QPushButton>(&f, "Command2"), Qt::LeftButton);
+        QCOMPARE(fichiersPdf().size(), 2);
+        const QImage seconde = rendu(pdf->filePath(fichiersPdf().at(1)));
+        QVERIFY(ImagesDEssai::proche(couleurPage(seconde, 120, 125), Qt::red));
+        for (const QPointF& point : substituts)
+            QCOMPARE(couleurPage(seconde, point.x(), point.y()), QColor(Qt::white));
+    }
+
+    // The print run's frame, alike in the three printing windows: the
+    // window's buttons withdrawn and the progress shown during a run, the
+    // stop button ending it before the next page, everything back after.
+    void cadreDImpression_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("imprimer");
+        QTest::addColumn<QStringList>("retires");
+        QTest::addColumn<bool>("masques");
+        QTest::addColumn<bool>("stopAuRepos");
+        QTest::newRow("Imprimante") << "Imprimante"
+                                    << "Command3" << QStringList{"Command3", "Command2"} << false << false;
+        QTest::newRow("LDM") << "LDM"
+                             << "Command3" << QStringList{"Command3", "Command2"} << true << false;
+        QTest::newRow("ImpAperC") << "ImpAperC"
+                                  << "Command3" << QStringList{"Command2", "Command3"} << false << true;
+    }
+    void cadreDImpression()
+    {
+        QFETCH(QString, fenetre);
+        QFETCH(QString, imprimer);
+        QFETCH(QStringList, retires);
+        QFETCH(bool, masques);
+        QFETCH(bool, stopAuRepos);
+        const QStringList liste = vues(20);
+        for (const QString& v : liste)
+            ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+        ContexteConcepteur contexte;
+        contexte.fichierSQD = cours(liste);
+        contexte.dossierVues = "C:\\Cours\\V";
+        contexte.entrees = liste;
+        std::unique_ptr<VisioMain> apercu;
+        std::unique_ptr<QWidget> f;
+        if (fenetre == "Imprimante")
+            f = std::make_unique<Imprimante>(contexte.dossierVues);
+        else if (fenetre == "LDM")
+            f = std::make_unique<LDM>(contexte);
+        else {
+            apercu = std::make_unique<VisioMain>(contexte);
+            apercu->setAttribute(Qt::WA_DeleteOnClose, false);
+            remplie(apercu.get());
+            f = std::make_unique<ImpAperC>(apercu.get(), "T.SQD");
+        }
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        if (auto* l = f->findChild<QListWidget*>(fenetre == "LDM" ? "List1" : "File1"))
+            l->selectAll();
+        auto* stop = controle<QPushButton>(f.get(), "Command4");
+        auto* progression = controle<QProgressBar>(f.get(), "Progression");
+        QCOMPARE(stop->text(), "&Stoppe l'impression");
+        QCOMPARE(stop->isVisible(), stopAuRepos);
+        QVERIFY(!progression->isVisible());
+        bool vu = false;
+        connect(progression, &QProgressBar::valueChanged, this, [&](int n) {
+            if (n != 1)
+                return;
+            vu = progression->isVisible() && stop->isVisible() && progression->maximum() >= 3;
+            for (const QString& b : retires) {
+                auto* bouton = controle<QPushButton>(f.get(), b);
+                vu = vu && (masques ? !bouton->isVisible() : bouton->isVisible() && !bouton->isEnabled());
+            }
+            QTest::mouseClick(stop, Qt::LeftButton);
+        });
+        QTest::mouseClick(controle<QPushButton>(f.get(), imprimer), Qt::LeftButton);
+        QVERIFY(vu);
+        QCOMPARE(fichiersPdf().size(), 1);
+        QVERIFY(!progression->isVisible());
+        QCOMPARE(stop->isVisible(), stopAuRepos);
+        for (const QString& b : retires) {
+            auto* bouton = controle<QPushButton>(f.get(), b);
+            QVERIFY(bouton->isVisible() && bouton->isEnabled());
+        }
+        f.reset();
+    }
+
+    // Closing a window during a run stops it; the window closes once the
+    // page under way is done.
+    void fermeturePendantLImpression()
+    {
+        const QStringList liste = vues(30);
+        for (const QString& v : liste)
+            ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+        ContexteConcepteur contexte;
+        contexte.fichierSQD = cours(liste);
+        auto* v = new VisioMain(contexte);
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<VisioMain> garde(v);
+        remplie(v);
+        ImpAperC f(v, "T.SQD");
+        f.show();
+        connect(controle<QProgressBar>(&f, "Progression"), &QProgressBar::valueChanged, this, [&](int n) {
+            if (n == 2)
+                QTest::mouseClick(controle<QPushButton>(&f, "Command1"), Qt::LeftButton);
+        });
+        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        QCOMPARE(fichiersPdf().size(), 2);
+        QTRY_VERIFY(!f.isVisible());
+        QCOMPARE(f.result(), int(QDialog::Rejected));
+    }
+
+    // Without a printer each window says so once, and gives its buttons back.
+    void sansImprimante_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("Imprimante") << "Imprimante";
+        QTest::newRow("LDM") << "LDM";
+        QTest::newRow("ImpAperC toutes") << "ImpAperC";
+        QTest::newRow("ImpAperC une page") << "ImpAperC1";
+    }
+    void sansImprimante()
+    {
+        QFETCH(QString, fenetre);
+        qunsetenv("TAVELINX_PRINT_DIR");
+        if (!QPrinterInfo::availablePrinterNames().isEmpty() || !Impression::dossierPdf().isEmpty())
+            QSKIP("this machine has a printer");
+        const QStringList liste = vues(8);
+        for (const QString& v : liste)
+            ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+        ContexteConcepteur contexte;
+        contexte.fichierSQD = cours(liste);
+        contexte.dossierVues = "C:\\Cours\\V";
+        contexte.entrees = liste;
+        std::unique_ptr<VisioMain> apercu;
+        std::unique_ptr<QWidget> f;
+        QString imprimer = "Command3";
+        if (fenetre == "Imprimante")
+            f = std::make_unique<Imprimante>(contexte.dossierVues);
+        else if (fenetre == "LDM")
+            f = std::make_unique<LDM>(contexte);
+        else {
+            apercu = std::make_unique<VisioMain>(contexte);
+            apercu->setAttribute(Qt::WA_DeleteOnClose, false);
+            remplie(apercu.get());
+            f = std::make_unique<ImpAperC>(apercu.get(), "T.SQD");
+            if (fenetre == "ImpAperC1")
+                imprimer = "Command2";
+        }
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        if (auto* l = f->findChild<QListWidget*>(fenetre == "LDM" ? "List1" : "File1"))
+            l->selectAll();
+        dialogues().attendreMessage("Pas d'imprimante disponible");
+        QTest::mouseClick(controle<QPushButton>(f.get(), imprimer), Qt::LeftButton);
+        QCOMPARE(dialogues().bilan(), QString());
+        QVERIFY(controle<QPushButton>(f.get(), imprimer)->isVisible());
+        QVERIFY(controle<QPushButton>(f.get(), imprimer)->isEnabled());
+        QVERIFY(!controle<QProgressBar>(f.get(), "Progression")->isVisible());
+        f.reset();
+    }
+
     // ---- Picture printing -------------------------------------------------
 
     void pagesParImage()
@@ -392,9 +665,9 @@ private Q_SLOTS:
         auto* liste = controle<ListeFichiers>(&f, "File1");
         liste->selectAll();
         QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
-        QCOMPARE(fichiersPdf().size(), Imprimante::PagesMax);
+        QCOMPARE(fichiersPdf().size(), CadreImpression::PagesMax);
         // The last file, past the table, was never previewed nor printed.
-        QCOMPARE(liste->currentRow(), Imprimante::PagesMax - 1);
+        QCOMPARE(liste->currentRow(), CadreImpression::PagesMax - 1);
     }
 };
 

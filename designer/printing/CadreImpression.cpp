@@ -1,0 +1,105 @@
+#include "CadreImpression.h"
+#include "Dialogues.h"
+
+#include <QListWidget>
+#include <QMetaObject>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+CadreImpression::CadreImpression(QWidget* fenetre, const QList<QPushButton*>& boutons, Retrait retrait,
+                                 bool stopAuRepos)
+    : QObject(fenetre)
+    , m_fenetre(fenetre)
+    , m_boutons(boutons)
+    , m_retrait(retrait)
+    , m_stopAuRepos(stopAuRepos)
+    , m_serie(new SerieImpression(this))
+{
+    m_stop = new QPushButton(QStringLiteral("&Stoppe l'impression"), fenetre);
+    m_stop->setObjectName(QStringLiteral("Command4"));
+    m_stop->setVisible(stopAuRepos);
+    m_progression = new QProgressBar(fenetre);
+    m_progression->setObjectName(QStringLiteral("Progression"));
+    m_progression->hide();
+    connect(m_stop, &QPushButton::clicked, m_serie, &SerieImpression::interrompre);
+    connect(m_serie, &SerieImpression::progression, m_progression, &QProgressBar::setValue);
+}
+
+QList<int> CadreImpression::tableDesChoisis(QListWidget& liste)
+{
+    QList<int> table;
+    for (int i = 0; i < liste.count() && table.size() < PagesMax; ++i)
+        if (liste.item(i)->isSelected())
+            table.append(i);
+    liste.clearSelection();
+    return table;
+}
+
+void CadreImpression::retirerBoutons(bool retires)
+{
+    for (QPushButton* b : std::as_const(m_boutons)) {
+        if (m_retrait == Retrait::Masquer)
+            b->setVisible(!retires);
+        else
+            b->setEnabled(!retires);
+    }
+    m_stop->setVisible(retires || m_stopAuRepos);
+    m_progression->setVisible(retires);
+}
+
+SerieImpression::Fin CadreImpression::executer(int total, const std::function<Impression::Resultat(int)>& page)
+{
+    if (m_serie->enCours())
+        return SerieImpression::Fin::Echec;
+    m_fermer = false;
+    m_progression->setRange(0, std::max(1, total));
+    m_progression->setValue(0);
+    retirerBoutons(true);
+    const SerieImpression::Fin fin = m_serie->executer(total, page);
+    retirerBoutons(false);
+    if (fin == SerieImpression::Fin::PasDImprimante)
+        Dialogues::courant().message(m_fenetre, QStringLiteral("Pas d'imprimante disponible"), QString(),
+                                     Dialogues::Icone::Exclamation);
+    if (m_fermer) {
+        m_fermer = false;
+        QMetaObject::invokeMethod(m_fenetre, &QWidget::close, Qt::QueuedConnection);
+    }
+    return fin;
+}
+
+SerieImpression::Fin CadreImpression::imprimerChoisis(QListWidget& liste, const std::function<void()>& apercu,
+                                                      const std::function<Impression::Resultat(int ligne)>& page)
+{
+    if (m_serie->enCours())
+        return SerieImpression::Fin::Echec;
+    const QList<int> table = tableDesChoisis(liste);
+    if (table.isEmpty())
+        return SerieImpression::Fin::Terminee;
+    QPointer<QListWidget> garde(&liste);
+    const SerieImpression::Fin fin = executer(int(table.size()), [&](int n) {
+        if (!garde)
+            return Impression::Resultat::Echec;
+        const int ligne = table.at(n);
+        if (ligne >= liste.count())
+            return Impression::Resultat::Echec;
+        liste.setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
+        apercu();
+        const Impression::Resultat r = page(ligne);
+        if (garde && liste.item(ligne))
+            liste.item(ligne)->setSelected(false);
+        return r;
+    });
+    if (garde)
+        liste.clearSelection();
+    return fin;
+}
+
+bool CadreImpression::retenirFermeture()
+{
+    if (!m_serie->enCours())
+        return false;
+    m_fermer = true;
+    m_serie->interrompre();
+    return true;
+}
