@@ -1,11 +1,15 @@
 #pragma once
 #include "ArbresSite.h"
 #include "EtatFTP.h"
+#include "JournalActions.h"
+#include "ListeDossiers.h"
 #include "ReglagesRegistre.h"
 #include "Secrets.h"
 #include "ftp1.h"
 
 #include <QPointer>
+#include <QWidget>
+#include <memory>
 
 #include <QTreeWidget>
 #include <QtTest>
@@ -51,12 +55,57 @@ inline QTreeWidgetItem* fichierDe(QTreeWidget* fichiers, const QString& nom)
 // Runs an action of the author on the explorer; when the window was idle
 // before it, waits until what the action started with the server ended (or
 // the window closed). An action taken while the window works waits for nothing.
-template <typename Action>
-inline void puis(const QPointer<ftp1>& f, Action action)
+template <typename Action> inline void puis(const QPointer<ftp1>& f, Action action)
 {
     const bool libre = f && !f->enEchange();
     action();
     if (libre)
         QTRY_VERIFY_WITH_TIMEOUT(!f || !f->enEchange(), 30000);
+}
+// The explorer connected to the server at `hote` on `dossierSite`, its local
+// pane on `dossierLocal` (Windows form), over a stand-in main window.
+inline void ouvrirExplorateur(std::unique_ptr<QWidget>& principale, QPointer<ftp1>& f, const QString& hote,
+                              const QString& dossierSite, const QString& dossierLocal)
+{
+    reglerServeur(hote);
+    auto& r = ReglagesRegistre::courant();
+    r.EcritReglage(app, "path", "PathSite", dossierSite);
+    r.EcritReglage(app, "path", "drvloc", dossierLocal.left(2).toLower());
+    r.EcritReglage(app, "path", "dirloc", dossierLocal);
+    r.EcritReglage(app, "path", "filloc", dossierLocal);
+    principale = std::make_unique<QWidget>();
+    f = new ftp1(principale.get(), principale.get());
+    f->afficheConnexion = [] {};
+    puis(f, [&f] { f->charger(); });
+    QVERIFY(f);
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QCOMPARE(f->dossierSite(), dossierSite);
+    QCOMPARE(f->findChild<ListeDossiers*>(QStringLiteral("dirLocal"))->chemin(), dossierLocal);
+}
+
+// The explorer's log, one line a text followed by its colour's code; empty
+// once the window is closed.
+inline QStringList journalCode(const QPointer<ftp1>& f)
+{
+    QStringList l;
+    if (!f)
+        return l;
+    for (const JournalActions::Ligne& ligne : f->findChild<JournalActions*>(QStringLiteral("TxtAction"))->lignes()) {
+        QString code = QStringLiteral("?");
+        for (const char* k : {"BF", "Ve", "Ro", "Am", "Pi"})
+            if (JournalActions::couleur(QString::fromLatin1(k)) == ligne.couleur)
+                code = QString::fromLatin1(k);
+        l << ligne.texte + QStringLiteral(" [") + code + u']';
+    }
+    return l;
+}
+
+// The log's lines written since `vues` lines were seen; `vues` moves on.
+inline QStringList lignesDepuis(const QPointer<ftp1>& f, int& vues)
+{
+    const QStringList tout = journalCode(f);
+    const QStringList l = tout.mid(vues);
+    vues = int(tout.size());
+    return l;
 }
 }

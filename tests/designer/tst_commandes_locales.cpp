@@ -69,42 +69,12 @@ class TstCommandesLocales : public QObject {
 
     void ouvrir(const QString& dossierSite, const QString& dossierLocal)
     {
-        reglerServeur(m_serveur->hote());
-        auto& r = ReglagesRegistre::courant();
-        r.EcritReglage(app, "path", "PathSite", dossierSite);
-        r.EcritReglage(app, "path", "drvloc", dossierLocal.left(2).toLower());
-        r.EcritReglage(app, "path", "dirloc", dossierLocal);
-        r.EcritReglage(app, "path", "filloc", dossierLocal);
-        principale = std::make_unique<QWidget>();
-        f = new ftp1(principale.get(), principale.get());
-        f->afficheConnexion = [] {};
-        puis(f, [this] { f->charger(); });
-        QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowExposed(f));
-        QCOMPARE(f->dossierSite(), dossierSite);
-        QCOMPARE(dirLocal()->chemin(), dossierLocal);
+        ouvrirExplorateur(principale, f, m_serveur->hote(), dossierSite, dossierLocal);
         m_lignesAvant = int(journal().size());
     }
 
-    QStringList journal()
-    {
-        QStringList l;
-        for (const JournalActions::Ligne& ligne : c<JournalActions>("TxtAction")->lignes()) {
-            QString code = QStringLiteral("?");
-            for (const char* k : {"BF", "Ve", "Ro", "Am", "Pi"})
-                if (JournalActions::couleur(QString::fromLatin1(k)) == ligne.couleur)
-                    code = QString::fromLatin1(k);
-            l << ligne.texte + QStringLiteral(" [") + code + u']';
-        }
-        return l;
-    }
-    QStringList nouvellesLignes()
-    {
-        const QStringList tout = journal();
-        const QStringList l = tout.mid(m_lignesAvant);
-        m_lignesAvant = int(tout.size());
-        return l;
-    }
+    QStringList journal() { return journalCode(f); }
+    QStringList nouvellesLignes() { return lignesDepuis(f, m_lignesAvant); }
 
 private Q_SLOTS:
     void initTestCase() { ConnexionFTP::delaisParDefaut() = {5000, 5000}; }

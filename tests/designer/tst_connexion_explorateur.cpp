@@ -145,20 +145,7 @@ class TstConnexionExplorateur : public QObject {
         QTRY_VERIFY(f.isNull());
     }
 
-    QStringList journal()
-    {
-        QStringList l;
-        if (!f)
-            return l;
-        for (const JournalActions::Ligne& ligne : c<JournalActions>("TxtAction")->lignes()) {
-            QString code = QStringLiteral("?");
-            for (const char* k : {"BF", "Ve", "Ro", "Am", "Pi"})
-                if (JournalActions::couleur(QString::fromLatin1(k)) == ligne.couleur)
-                    code = QString::fromLatin1(k);
-            l << ligne.texte + QStringLiteral(" [") + code + u']';
-        }
-        return l;
-    }
+    QStringList journal() { return journalCode(f); }
 
     // No password in the settings store's files, nor in anything the window shows.
     void verifierSansMotDePasse(const QStringList& secrets)

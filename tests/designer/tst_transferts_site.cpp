@@ -148,44 +148,14 @@ class TstTransfertsSite : public QObject {
     // local pane on `dossierLocal` (Windows form).
     void ouvrir(const QString& dossierSite, const QString& dossierLocal)
     {
-        reglerServeur(m_serveur->hote());
-        auto& r = ReglagesRegistre::courant();
-        r.EcritReglage(app, "path", "PathSite", dossierSite);
-        r.EcritReglage(app, "path", "drvloc", dossierLocal.left(2).toLower());
-        r.EcritReglage(app, "path", "dirloc", dossierLocal);
-        r.EcritReglage(app, "path", "filloc", dossierLocal);
-        principale = std::make_unique<QWidget>();
-        f = new ftp1(principale.get(), principale.get());
-        f->afficheConnexion = [] {};
-        puis(f, [this] { f->charger(); });
-        QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowExposed(f));
-        QCOMPARE(f->dossierSite(), dossierSite);
-        QCOMPARE(dirLocal()->chemin(), dossierLocal);
+        ouvrirExplorateur(principale, f, m_serveur->hote(), dossierSite, dossierLocal);
         m_lignesAvant = int(journal().size());
     }
 
     // The log, one line a text followed by its colour's code.
-    QStringList journal()
-    {
-        QStringList l;
-        for (const JournalActions::Ligne& ligne : c<JournalActions>("TxtAction")->lignes()) {
-            QString code = QStringLiteral("?");
-            for (const char* k : {"BF", "Ve", "Ro", "Am", "Pi"})
-                if (JournalActions::couleur(QString::fromLatin1(k)) == ligne.couleur)
-                    code = QString::fromLatin1(k);
-            l << ligne.texte + QStringLiteral(" [") + code + u']';
-        }
-        return l;
-    }
+    QStringList journal() { return journalCode(f); }
     // The lines written since the window opened, and since the last call.
-    QStringList nouvellesLignes()
-    {
-        const QStringList tout = journal();
-        const QStringList l = tout.mid(m_lignesAvant);
-        m_lignesAvant = int(tout.size());
-        return l;
-    }
+    QStringList nouvellesLignes() { return lignesDepuis(f, m_lignesAvant); }
 
     QTreeWidgetItem* noeud(const QString& cle) { return noeudDe(dossiers(), cle); }
     QTreeWidgetItem* fichier(const QString& nom) { return fichierDe(fichiers(), nom); }
