@@ -2,6 +2,7 @@
 // What the benchmarks share: photograph-like pictures, the lines of their
 // tables, the summary of a series and the peak memory of the process.
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -43,11 +44,31 @@ inline QByteArray vue(const QSize& taille, int graine)
     return b.data();
 }
 
+// A course `C:\\Cours\\T.SQD` of `nombre` photographs of 12 MP written under
+// `racine` (the drive C: of the run): views V0001... in the folder V, the
+// first drawn from `graine`. Answers the course file's Windows name.
+inline QString coursDePhotos(const QString& racine, int nombre, int graine)
+{
+    QDir().mkpath(racine + "/V");
+    QByteArray cours = "C:\\Cours\\V\r\n";
+    for (int i = 0; i < nombre; ++i) {
+        const QString nom = QStringLiteral("V%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+        QFile f(racine + "/V/" + nom);
+        if (!f.open(QIODevice::WriteOnly) || f.write(vue(QSize(4000, 3000), graine + i)) < 0)
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(f.fileName()));
+        cours += nom.toLatin1() + "\r\n";
+    }
+    QFile sqd(racine + "/T.SQD");
+    if (!sqd.open(QIODevice::WriteOnly) || sqd.write(cours) < 0)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(sqd.fileName()));
+    return QStringLiteral("C:\\Cours\\T.SQD");
+}
+
 // One line of the table; the columns counted in characters, not bytes.
 inline void ligne(const QString& vue, const QString& cas, const QString& a, const QString& b, const QString& c)
 {
     std::printf("%s\n", qPrintable(vue.leftJustified(12) + u' ' + cas.leftJustified(30) + a.rightJustified(9)
-                                     + b.rightJustified(9) + c.rightJustified(9)));
+                                   + b.rightJustified(9) + c.rightJustified(9)));
 }
 
 struct Mesure {

@@ -23,19 +23,6 @@ using namespace Banc;
 namespace {
 constexpr int cellules = 42;
 
-QString ecrireCours(const QString& racine)
-{
-    QDir().mkpath(racine + "/V");
-    QByteArray cours = "C:\\Cours\\V\r\n";
-    for (int i = 0; i < cellules; ++i) {
-        const QString nom = QStringLiteral("V%1").arg(i + 1, 4, 10, QLatin1Char('0'));
-        FichiersTest::ecrireOctets(racine + "/V/" + nom, vue(QSize(4000, 3000), i + 3));
-        cours += nom.toLatin1() + "\r\n";
-    }
-    FichiersTest::ecrireOctets(racine + "/T.SQD", cours);
-    return QStringLiteral("C:\\Cours\\T.SQD");
-}
-
 // Drops the course's pictures from the page cache (written back first).
 void oublier(const QString& dossier)
 {
@@ -59,7 +46,7 @@ int main(int argc, char* argv[])
     DialoguesScriptes::installes();
     const QString racine = EnvironnementTest::racineC() + "/Cours";
     ContexteConcepteur contexte;
-    contexte.fichierSQD = ecrireCours(racine);
+    contexte.fichierSQD = coursDePhotos(racine, cellules, 3);
     contexte.dossierCours = QStringLiteral("C:\\Cours");
     // The pictures' generator is not the preview: its peak is left out.
     const bool picRemis = remettrePicMemoire();

@@ -25,18 +25,6 @@ using namespace Banc;
 namespace {
 constexpr int vues = 6;
 
-QString ecrireCours(const QString& racine)
-{
-    QDir().mkpath(racine + "/V");
-    QByteArray cours = "C:\\Cours\\V\r\n";
-    for (int i = 0; i < vues; ++i) {
-        const QString nom = QStringLiteral("V%1").arg(i + 1, 4, 10, QLatin1Char('0'));
-        FichiersTest::ecrireOctets(racine + "/V/" + nom, vue(QSize(4000, 3000), i + 5));
-        cours += nom.toLatin1() + "\r\n";
-    }
-    FichiersTest::ecrireOctets(racine + "/T.SQD", cours);
-    return QStringLiteral("C:\\Cours\\T.SQD");
-}
 }
 
 int main(int argc, char* argv[])
@@ -50,7 +38,7 @@ int main(int argc, char* argv[])
     qputenv("TAVELINX_PRINT_DIR", QFile::encodeName(pdf.path()));
     const QString racine = EnvironnementTest::racineC() + "/Cours";
     ContexteConcepteur contexte;
-    contexte.fichierSQD = ecrireCours(racine);
+    contexte.fichierSQD = coursDePhotos(racine, vues, 5);
     contexte.dossierCours = QStringLiteral("C:\\Cours");
     VisioMain apercu(contexte);
     apercu.setAttribute(Qt::WA_DeleteOnClose, false);
