@@ -1,7 +1,9 @@
 #include "DossiersLocaux.h"
+#include "ApplicationConcepteur.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
+#include "ReglagesRegistre.h"
 #include "ftp1.h"
 
 DossiersLocaux DossiersLocaux::de(const ftp1& f)
@@ -23,4 +25,21 @@ void DossiersLocaux::placer(ftp1& f) const
     if (!filloc.isEmpty())
         f.m_filLocal->setChemin(filloc);
     f.montreNombreLocal();
+}
+
+DossiersLocaux DossiersLocaux::lus(const QString& depart)
+{
+    auto lire = [&depart](const QString& cle) {
+        return ReglagesRegistre::courant().LitReglage(ApplicationConcepteur::nom(), ftp1::sectionPath, cle, depart);
+    };
+    return {lire(ftp1::cleDrvloc), lire(ftp1::cleDirloc), lire(ftp1::cleFilloc)};
+}
+
+void DossiersLocaux::enregistrer() const
+{
+    auto& r = ReglagesRegistre::courant();
+    if (!drvloc.isEmpty())
+        r.EcritReglage(ApplicationConcepteur::nom(), ftp1::sectionPath, ftp1::cleDrvloc, drvloc);
+    r.EcritReglage(ApplicationConcepteur::nom(), ftp1::sectionPath, ftp1::cleDirloc, dirloc);
+    r.EcritReglage(ApplicationConcepteur::nom(), ftp1::sectionPath, ftp1::cleFilloc, filloc);
 }

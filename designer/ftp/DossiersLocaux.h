@@ -19,4 +19,10 @@ struct DossiersLocaux {
     // and views follow). A value that a list refuses (an empty one, a drive
     // or folder that is gone) is skipped: that list stays where it was.
     void placer(ftp1& explorateur) const;
+
+    // The place kept in the designer's settings ("path": drvloc, dirloc,
+    // filloc), `depart` for a value not kept; and keeping this one there (an
+    // empty drive leaves the kept one).
+    static DossiersLocaux lus(const QString& depart);
+    void enregistrer() const;
 };

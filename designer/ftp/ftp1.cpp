@@ -494,11 +494,7 @@ void ftp1::finirChargement(const Tache& tache)
 
 void ftp1::lireDossiersLocaux()
 {
-    const QString depart = dossierDeDepart();
-    auto lire = [&depart](const QString& cle) {
-        return reglages().LitReglage(ApplicationConcepteur::nom(), sectionPath, cle, depart);
-    };
-    DossiersLocaux{lire(cleDrvloc), lire(cleDirloc), lire(cleFilloc)}.placer(*this);
+    DossiersLocaux::lus(dossierDeDepart()).placer(*this);
 }
 
 // ---- Connections ------------------------------------------------------------------------
@@ -1005,9 +1001,5 @@ void ftp1::partir()
     if (const QString dossier = dossierSite(); !dossier.isEmpty())
         r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, clePathSite, dossier);
     m_echanges->annulerTout();
-    const DossiersLocaux local = DossiersLocaux::de(*this);
-    if (!local.drvloc.isEmpty())
-        r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleDrvloc, local.drvloc);
-    r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleDirloc, local.dirloc);
-    r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, cleFilloc, local.filloc);
+    DossiersLocaux::de(*this).enregistrer();
 }
