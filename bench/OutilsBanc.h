@@ -103,6 +103,22 @@ inline long picMemoireKo()
     return 0;
 }
 
+// One line of the table for a series of times in ms: median, 90th percentile, longest.
+inline void ligneSerie(const QString& cas, const QList<double>& ms)
+{
+    const Mesure m = resumer(ms);
+    ligne(QString(), cas, QString::number(m.mediane, 'f', 1), QString::number(m.p90, 'f', 1),
+          QString::number(m.maxi, 'f', 1));
+}
+
+// The process's peak memory; `remis` false when the peak could not be reset
+// after the pictures were generated (they are then counted in).
+inline void lignePicMemoire(bool remis)
+{
+    std::printf("  pic de mémoire%s : %.1f Mo\n", remis ? "" : " (générateur d'images compris)",
+                picMemoireKo() / 1024.0);
+}
+
 // Starts the peak over from what the process holds now (Linux's
 // clear_refs "5"); false where the system does not allow it.
 inline bool remettrePicMemoire()

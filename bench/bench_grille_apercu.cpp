@@ -79,16 +79,10 @@ int main(int argc, char* argv[])
         }
         v.close();
     }
-    const auto afficher = [](const QString& cas, const QList<double>& ms) {
-        const Mesure m = resumer(ms);
-        ligne(QString(), cas, QString::number(m.mediane, 'f', 1), QString::number(m.p90, 'f', 1),
-              QString::number(m.maxi, 'f', 1));
-    };
-    afficher(QStringLiteral("grille remplie, à froid"), froid);
-    afficher(QStringLiteral("grille remplie, à chaud"), chaud);
-    afficher(QStringLiteral("fenêtre occupée, à froid"), appelFroid);
-    afficher(QStringLiteral("fenêtre occupée, à chaud"), appelChaud);
-    std::printf("  pic de mémoire%s : %.1f Mo\n", picRemis ? "" : " (générateur d'images compris)",
-                picMemoireKo() / 1024.0);
+    ligneSerie(QStringLiteral("grille remplie, à froid"), froid);
+    ligneSerie(QStringLiteral("grille remplie, à chaud"), chaud);
+    ligneSerie(QStringLiteral("fenêtre occupée, à froid"), appelFroid);
+    ligneSerie(QStringLiteral("fenêtre occupée, à chaud"), appelChaud);
+    lignePicMemoire(picRemis);
     return 0;
 }

@@ -79,16 +79,10 @@ int main(int argc, char* argv[])
         imprimee.append(t.nsecsElapsed() / 1e6);
         bloquee.append(plusLongue);
     }
-    const auto afficher = [](const QString& cas, const QList<double>& ms) {
-        const Mesure m = resumer(ms);
-        ligne(QString(), cas, QString::number(m.mediane, 'f', 1), QString::number(m.p90, 'f', 1),
-              QString::number(m.maxi, 'f', 1));
-    };
-    afficher(QStringLiteral("fenêtre occupée à l'ouverture"), appel);
-    afficher(QStringLiteral("planche affichée"), affichee);
-    afficher(QStringLiteral("planche imprimée (PDF)"), imprimee);
-    afficher(QStringLiteral("fenêtre occupée à l'impression"), bloquee);
-    std::printf("  pic de mémoire%s : %.1f Mo\n", picRemis ? "" : " (générateur d'images compris)",
-                picMemoireKo() / 1024.0);
+    ligneSerie(QStringLiteral("fenêtre occupée à l'ouverture"), appel);
+    ligneSerie(QStringLiteral("planche affichée"), affichee);
+    ligneSerie(QStringLiteral("planche imprimée (PDF)"), imprimee);
+    ligneSerie(QStringLiteral("fenêtre occupée à l'impression"), bloquee);
+    lignePicMemoire(picRemis);
     return 0;
 }
