@@ -79,8 +79,11 @@ void echapper(QString& sortie, const QString& texte, bool nomDePolice = false)
             sortie += QStringLiteral("\\tab ");
         } else if (u == 0x2028) {
             sortie += QStringLiteral("\\line ");
-        } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter || u == 0x2029) {
+        } else if (u == u'\r' || u == u'\n' || u == 0x2029 || (nomDePolice && u < 0x20)) {
             continue;
+        } else if (u < 0x20) {
+            // Kept as text, as the reader keeps it from a plain text.
+            sortie += QStringLiteral("\\'%1").arg(int(u), 2, 16, QLatin1Char('0'));
         } else if (u < 0x80) {
             sortie += c;
         } else if (Cp1252::representable(c)) {
@@ -175,7 +178,8 @@ QString Ecriture::executer()
         bool vide = true;
         for (auto it = bloc.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || fragment.text().isEmpty())
+            // A picture is not kept; its stand-in character would come back as text.
+            if (!fragment.isValid() || fragment.text().isEmpty() || fragment.charFormat().isImageFormat())
                 continue;
             QString texte;
             echapper(texte, fragment.text());

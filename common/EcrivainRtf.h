@@ -8,8 +8,10 @@ class QTextDocument;
 // a colour table when a colour is used ("{\colortbl ;\red..;}"), then
 // "\viewkind4\uc1\pard" and the paragraphs, each ended by "\par" and CR LF.
 // Fonts, sizes (half points), bold, italic, underline, strike, colours and
-// alignment are kept; characters outside ASCII go out as \'hh
-// (Windows-1252) or \uN? for the others. Only 7-bit characters are written.
+// alignment are kept; characters outside ASCII, and the control characters
+// of the text (a plain text brought in holds them), go out as \'hh
+// (Windows-1252) or \uN? for the others (U+FFFC as \u-4?); pictures are not
+// kept. Only 7-bit characters are written.
 //
 // Deterministic: one document always gives the same bytes (fonts and colours
 // are numbered in order of first use), and what LecteurRtf reads back from

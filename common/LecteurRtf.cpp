@@ -88,7 +88,8 @@ public:
 private:
     void motDeControle(const QString& mot, bool aParametre, int parametre);
     void symbole(QChar c);
-    void caractere(QChar c);
+    // `echappe`: given as \'hh or \uN, where a control character is text.
+    void caractere(QChar c, bool echappe = false);
     void ajouter(char16_t c);
     void finDeParagraphe();
     void vider();
@@ -166,7 +167,7 @@ void Lecture::ajouter(char16_t c)
     m_tampon.append(QChar(c));
 }
 
-void Lecture::caractere(QChar c)
+void Lecture::caractere(QChar c, bool echappe)
 {
     if (m_aSauter > 0) {
         --m_aSauter;
@@ -194,7 +195,10 @@ void Lecture::caractere(QChar c)
     case Destination::Texte:
         break;
     }
-    if (c.unicode() < 0x20 && c != u'\t')
+    // A raw control character is layout of the file, never text; one
+    // written as a character is kept (a plain text brought in holds them),
+    // but a line end, which would split the paragraph.
+    if (c.unicode() < 0x20 && c != u'\t' && (!echappe || c == u'\r' || c == u'\n'))
         return;
     ajouter(c.unicode());
 }
@@ -304,7 +308,7 @@ void Lecture::motDeControle(const QString& mot, bool aParametre, int parametre)
             code += 65536;
         m_aSauter = 0;
         if (code > 0 && code < 65536)
-            caractere(QChar(char16_t(code)));
+            caractere(QChar(char16_t(code)), true);
         // The characters that stand for it in older readers come next.
         m_aSauter = qBound(0, e.uc, 10);
         return;
@@ -429,7 +433,7 @@ LecteurRtf::Bilan Lecture::executer()
                 }
                 m_pos += 2;
                 const QString decode = Cp1252::decoder(QByteArray(1, char(h * 16 + l)));
-                caractere(decode.at(0));
+                caractere(decode.at(0), true);
             } else {
                 ++m_pos;
                 symbole(s);

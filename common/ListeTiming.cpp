@@ -1,9 +1,10 @@
 #include "ListeTiming.h"
-#include "DureesCours.h"
+#include "Cp1252.h"
 #include "FichierTexte.h"
 #include "LocaleSysteme.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace ListeTiming {
 
@@ -26,20 +27,19 @@ std::optional<Ligne> decouper(const QString& l)
 }
 
 namespace {
+    bool caractereLisible(QChar c)
+    {
+        return c == u'\t' || (c.category() != QChar::Other_Control && !c.isNonCharacter());
+    }
+
 bool texteLisible(const QString& texte)
 {
-    for (const QChar c : texte)
-        if (c != u'\t' && (c.category() == QChar::Other_Control || c.isNonCharacter()))
-            return false;
-    return true;
+    return std::all_of(texte.cbegin(), texte.cend(), caractereLisible);
 }
 
 bool ligneValide(const QString& l)
 {
-    if (l.trimmed().isEmpty())
-        return true;
-    const std::optional<Ligne> d = decouper(l);
-    return d && !d->code.trimmed().isEmpty() && DureesCours::convertir(d->duree).has_value();
+    return l.trimmed().isEmpty() || decouper(l).has_value();
 }
 }
 
@@ -63,13 +63,47 @@ std::optional<Contenu> lire(const QString& cheminNatif)
     return c;
 }
 
+QString majuscules(const QString& ligne)
+{
+    QString sortie;
+    sortie.reserve(ligne.size());
+    for (const QChar c : ligne) {
+        const QString haute = c.isSurrogate() ? QString() : LocaleSysteme::majuscules(QString(c));
+        sortie += haute.size() == 1 && Cp1252::representable(haute.front()) ? haute.front() : c;
+    }
+    return sortie;
+}
+
 QStringList lignesFichier(const QString& titre, const QStringList& lignes)
 {
     QStringList sortie{titre};
     for (const QString& l : lignes)
         if (!l.isEmpty() && l != QStringLiteral(" "))
-            sortie << LocaleSysteme::majuscules(l);
+            sortie << majuscules(l);
     return sortie;
 }
 
+std::optional<QString> refus(const QString& titre, const QStringList& lignes)
+{
+    const QStringList fichier = lignesFichier(titre, lignes);
+    qint64 octets = 0;
+    for (const QString& l : fichier) {
+        for (const QChar c : l)
+            if (!Cp1252::representable(c) || !caractereLisible(c)) {
+                const QString code = QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
+                const bool visible = c.isPrint() && !c.isSurrogate();
+                return QStringLiteral("Une liste de timing ne peut pas contenir ce caractère : ")
+                       + (visible ? QStringLiteral("« ") + c + QStringLiteral(" » (") + code + u')' : code) + u'.';
+            }
+        octets += l.size() + 2;
+    }
+    for (qsizetype i = 1; i < fichier.size(); ++i)
+        if (!ligneValide(fichier[i]))
+            return QStringLiteral("Une ligne de la liste doit séparer le code et la durée par « ... ».");
+    if (fichier.size() - 1 > lignesMax)
+        return QStringLiteral("Une liste de timing compte au plus %1 lignes.").arg(lignesMax);
+    if (octets > octetsMax)
+        return QStringLiteral("Une liste de timing ne peut dépasser %1 Ko.").arg(octetsMax / 1024);
+    return std::nullopt;
+}
 }

@@ -29,12 +29,25 @@ struct Contenu {
     QStringList lignes; // as read, neither upper-cased nor changed
 };
 // The title and rows of a file; no value when it is not a timing list: it
-// cannot be read, is empty, holds control characters (a binary file), is
-// too long, or holds a row that is not "code ... duration" with a duration
-// of zero hours or more. Empty rows are kept.
+// cannot be read, is empty, holds control characters other than the tab (a
+// binary file), is too long (octetsMax, lignesMax rows), or holds a row
+// that is neither blank nor split by the separator. Rows are taken as they
+// are, the code and duration unchecked: whatever lignesFichier writes of a
+// list that `refus` accepts reads back. Empty and blank rows are kept.
 std::optional<Contenu> lire(const QString& cheminNatif);
 
+// A row in upper case as written to a file: each character that has a
+// single upper-case character of Windows-1252 takes it, any other ("ß",
+// "µ") stays as it is, so that a row neither grows nor loses a character.
+QString majuscules(const QString& ligne);
+
 // The lines a list is written as: the title, then each row that is neither
-// empty nor a single blank, in upper case, in the list's order.
+// empty nor a single blank, in upper case (majuscules), in the list's order.
 QStringList lignesFichier(const QString& titre, const QStringList& lignes);
+
+// Why a list of this title and rows could not be written so that it reads
+// back the same (a character Windows-1252 cannot hold, a control
+// character, a row without the separator, more than lignesMax rows or
+// octetsMax bytes): the message for the user; no value when it can.
+std::optional<QString> refus(const QString& titre, const QStringList& lignes);
 }

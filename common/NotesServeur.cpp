@@ -10,12 +10,19 @@
 #include "TemporairePrive.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <QStringDecoder>
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
+
+// The server folder that holds code's notes file.
+QString dossierNotes(const QString& code)
+{
+    const QString chemin = ServeurVuzaz::cheminNotes(code);
+    const qsizetype barre = chemin.lastIndexOf(u'/');
+    return barre <= 0 ? QStringLiteral("/") : chemin.left(barre);
+}
 }
 
 NotesServeur::NotesServeur(std::function<EchangesServeur::Compte()> compte, QWidget* fenetre, const QString& programme,
@@ -69,20 +76,67 @@ std::optional<QStringList> NotesServeur::lireFichier(const QString& natif)
     QFile f(natif);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray octets = f.readAll();
+    const QByteArray octets = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;
-    const QByteArray bom = "\xEF\xBB\xBF";
-    bool utf8 = octets.startsWith(bom);
-    if (utf8) {
-        octets.remove(0, bom.size());
-    } else if (std::any_of(octets.cbegin(), octets.cend(), [](char c) { return uchar(c) >= 0x80; })) {
-        // Windows-1252 text with accents is almost never valid UTF-8.
-        QStringDecoder essai(QStringConverter::Utf8);
-        const QString texte = essai(octets);
-        utf8 = !essai.hasError() && !texte.contains(QChar::ReplacementCharacter);
+    return decoder(octets);
+}
+
+namespace {
+const QByteArray bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+bool ascii(QByteArrayView octets)
+{
+    return std::all_of(octets.begin(), octets.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// Windows-1252 text with accents is almost never valid UTF-8.
+bool utf8Valide(QByteArrayView octets)
+{
+    QStringDecoder essai(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString texte = essai(octets);
+    return !essai.hasError() && !texte.contains(QChar::ReplacementCharacter);
+}
+
+QString decoderLigne(QByteArrayView ligne)
+{
+    if (!ascii(ligne) && utf8Valide(ligne))
+        return QString::fromUtf8(ligne);
+    return Cp1252::decoder(ligne.toByteArray());
+}
+}
+
+QStringList NotesServeur::decoder(const QByteArray& octets)
+{
+    QByteArrayView reste(octets);
+    if (reste.startsWith(bom))
+        reste = reste.sliced(bom.size());
+    QStringList lignes;
+    qsizetype debut = 0;
+    const qsizetype n = reste.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = reste[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lignes.append(decoderLigne(reste.sliced(debut, i - debut)));
+        if (c == '\r' && i + 1 < n && reste[i + 1] == '\n')
+            ++i;
+        debut = i + 1;
     }
-    return FichierTexte::decouperLignes(utf8 ? QString::fromUtf8(octets) : Cp1252::decoder(octets));
+    if (debut < n)
+        lignes.append(decoderLigne(reste.sliced(debut)));
+    return lignes;
+}
+
+QByteArray NotesServeur::encoderComme(const QByteArray& fichier, const QString& texte)
+{
+    const bool utf8 = fichier.startsWith(bom) || (!ascii(fichier) && utf8Valide(fichier));
+    return utf8 ? texte.toUtf8() : Cp1252::encoder(texte);
+}
+
+QString NotesServeur::messageTropLong()
+{
+    return QStringLiteral("Le fichier des notes dépasse 1 Mo : seul son début est affiché.");
 }
 
 QStringList NotesServeur::lignesDuTexte(const QString& texte)
@@ -192,19 +246,29 @@ bool NotesServeur::remplacer(const QString& code, const QString& texte, std::fun
 bool NotesServeur::voir(const QString& site, const QString& code, std::function<void(const QString&)> montrer,
                         std::function<void()> fin)
 {
-    return lire(
+    return lireWeb(
         site, code,
         [this, montrer = std::move(montrer)](const std::optional<QStringList>& lignes) {
-            if (lignes)
-                montrer(texteAffiche(*lignes));
-            else
+            if (!lignes) {
                 message(QStringLiteral("Pas de notes prises"), m_programme, int(Dialogues::Icone::Information));
+                return;
+            }
+            montrer(texteAffiche(*lignes));
+            if (m_tronque)
+                message(messageTropLong(), m_programme, int(Dialogues::Icone::Information));
         },
-        std::move(fin));
+        std::move(fin), tailleMaxVoir);
 }
 
 bool NotesServeur::lire(const QString& site, const QString& code,
                         std::function<void(const std::optional<QStringList>&)> lu, std::function<void()> fin)
+{
+    return lireWeb(site, code, std::move(lu), std::move(fin), 0);
+}
+
+bool NotesServeur::lireWeb(const QString& site, const QString& code,
+                           std::function<void(const std::optional<QStringList>&)> lu, std::function<void()> fin,
+                           qint64 limite)
 {
     if (occupe())
         return false;
@@ -212,14 +276,50 @@ bool NotesServeur::lire(const QString& site, const QString& code,
     m_code = code;
     m_lu = std::move(lu);
     m_fin = std::move(fin);
+    m_limite = limite;
+    m_tronque = false;
     nouvelleCopie(code);
     QFile::remove(m_copie);
     if (!m_web) {
         m_web = std::make_unique<EchangesServeur>(m_programme);
         connect(m_web.get(), &EchangesServeur::termine, this, &NotesServeur::resultat);
     }
-    commande(Etape::Web, m_web->telecharger(ServeurVuzaz::adresseNotes(site, code), optionsWeb(), m_copie));
+    Telechargement::Options options = optionsWeb();
+    if (limite > 0) {
+        // One byte past the limit tells a longer file.
+        options.tailleMax = limite + 1;
+        options.garderDebut = true;
+    }
+    commande(Etape::Web, m_web->telecharger(ServeurVuzaz::adresseNotes(site, code), options, m_copie));
     return true;
+}
+
+void NotesServeur::ajouterEnregistrement()
+{
+    m_etapeTexte(QStringLiteral("Notes récupérées sur serveur"));
+    // The record goes at the end of the working copy, which takes its new
+    // content whole or not at all; nothing goes up unless it is whole.
+    const QString chemin = m_copie;
+    QByteArray contenu;
+    QFile ancien(chemin);
+    bool lu = true;
+    if (ancien.exists()) {
+        lu = ancien.open(QIODevice::ReadOnly);
+        if (lu) {
+            contenu = ancien.readAll();
+            lu = ancien.error() == QFileDevice::NoError;
+        }
+        ancien.close();
+    }
+    QString erreur;
+    if (!lu || !FichierTexte::remplacerOctets(chemin, contenu + encoderComme(contenu, m_contenu), &erreur)) {
+        message(QStringLiteral("Echec a l'écriture des notes dans ") + (m_copiesPrivees ? chemin : versWindows(chemin))
+                    + QStringLiteral("\nLa note n'a pas été envoyée, les notes du serveur restent telles quelles."),
+                m_programme, int(Dialogues::Icone::Critique));
+        terminer(false);
+        return;
+    }
+    expedier();
 }
 
 void NotesServeur::expedier()
@@ -248,34 +348,39 @@ void NotesServeur::resultat(const EchangesServeur::Resultat& r)
         m_connecte = true;
         m_suite();
         return;
-    case Etape::Reception: {
-        if (!r.reussi
-            && Dialogues::courant().message(m_fenetre,
-                                            QStringLiteral("Echec a la récupération du fichier sur ") + m_serveur
-                                                + QStringLiteral(", voulez vous en créer un ?"),
-                                            m_programme, Dialogues::Icone::Information, Dialogues::Boutons::OuiNon)
-                   != Dialogues::Reponse::Oui) {
+    case Etape::Reception:
+        if (r.reussi) {
+            ajouterEnregistrement();
+            return;
+        }
+        // Only a server that has no such file is offered to make one: a
+        // fetch that failed here (a full disk) must not replace its notes.
+        m_raison = r.erreur;
+        commande(Etape::Presence, m_ftp->lister(dossierNotes(m_code)));
+        return;
+    case Etape::Presence: {
+        const QString nom = ServeurVuzaz::cheminNotes(m_code).section(u'/', -1);
+        const bool present = !r.reussi || std::any_of(r.entrees.cbegin(), r.entrees.cend(), [&nom](const EntreeFTP& e) {
+            return !e.dossier && e.nom.compare(nom, Qt::CaseInsensitive) == 0;
+        });
+        if (present) {
+            message(QStringLiteral("Echec a la récupération du fichier sur ") + m_serveur + QStringLiteral(" : ")
+                        + (m_raison.isEmpty() ? r.erreur : m_raison)
+                        + QStringLiteral("\nLa note n'a pas été envoyée, les notes du serveur restent telles quelles."),
+                    m_programme, int(Dialogues::Icone::Critique));
+            terminer(false);
+            return;
+        }
+        if (Dialogues::courant().message(m_fenetre,
+                                         QStringLiteral("Echec a la récupération du fichier sur ") + m_serveur
+                                             + QStringLiteral(", voulez vous en créer un ?"),
+                                         m_programme, Dialogues::Icone::Information, Dialogues::Boutons::OuiNon)
+            != Dialogues::Reponse::Oui) {
             lacherConnexion();
             terminer(false);
             return;
         }
-        m_etapeTexte(QStringLiteral("Notes récupérées sur serveur"));
-        // The record goes at the end of the working copy, which takes its
-        // new content whole or not at all.
-        const QString chemin = m_copie;
-        QByteArray contenu;
-        QFile ancien(chemin);
-        bool lu = !ancien.exists() || (ancien.open(QIODevice::ReadOnly) && (contenu = ancien.readAll(), true));
-        ancien.close();
-        QSaveFile nouveau(chemin);
-        if (!lu || !nouveau.open(QIODevice::WriteOnly)
-            || nouveau.write(contenu + Cp1252::encoder(m_contenu)) < 0 || !nouveau.commit()) {
-            message(QStringLiteral("Echec a l'écriture des notes dans ") + versWindows(chemin), m_programme,
-                    int(Dialogues::Icone::Critique));
-            terminer(false);
-            return;
-        }
-        expedier();
+        ajouterEnregistrement();
         return;
     }
     case Etape::Expedition:
@@ -295,7 +400,23 @@ void NotesServeur::resultat(const EchangesServeur::Resultat& r)
     case Etape::Web: {
         // Without a working copy, the worker's own private file holds it.
         const QString recu = m_copie.isEmpty() ? r.fichier : m_copie;
-        const std::optional<QStringList> lignes = r.reussi ? lireFichier(recu) : std::nullopt;
+        std::optional<QStringList> lignes;
+        if (r.reussi) {
+            QFile f(recu);
+            if (f.open(QIODevice::ReadOnly)) {
+                QByteArray octets = f.readAll();
+                if (f.error() == QFileDevice::NoError) {
+                    if (m_limite > 0 && octets.size() > m_limite) {
+                        // Whole lines within the limit, nothing beyond it.
+                        octets.truncate(m_limite);
+                        const qsizetype fin = std::max(octets.lastIndexOf('\n'), octets.lastIndexOf('\r'));
+                        octets.truncate(fin < 0 ? 0 : fin + 1);
+                        m_tronque = true;
+                    }
+                    lignes = decoder(octets);
+                }
+            }
+        }
         if (m_copie.isEmpty() && !r.fichier.isEmpty())
             QFile::remove(r.fichier);
         auto lu = std::move(m_lu);

@@ -44,10 +44,23 @@ public:
     // What "Voir les notes" shows of a notes file's lines: the first line
     // alone when it is empty, else all of them joined by CR LF.
     static QString texteAffiche(const QStringList& lignes);
-    // The lines of a notes file: Windows-1252, or UTF-8 when the file is
-    // written so (a byte-order mark, or valid UTF-8 beyond ASCII); a line
-    // ends at CR LF, a lone CR or a lone LF. No value when it cannot be read.
+    // The lines of a notes file; a line ends at CR LF, a lone CR or a lone
+    // LF, a final line end adds no empty line, a leading byte-order mark is
+    // dropped. Each line is read on its own: as UTF-8 when it is valid UTF-8
+    // beyond ASCII, else as Windows-1252, so that notes appended in one
+    // encoding to a file written in the other read whole. No value when it
+    // cannot be read.
     static std::optional<QStringList> lireFichier(const QString& natif);
+    static QStringList decoder(const QByteArray& octets);
+    // The encoding a record appended to these bytes is written in: UTF-8
+    // for a file that has a byte-order mark or is valid UTF-8 beyond ASCII,
+    // else Windows-1252.
+    static QByteArray encoderComme(const QByteArray& fichier, const QString& texte);
+    // "Voir les notes" shows at most this many bytes of the file (its whole
+    // lines within them) and fetches no more than one byte past them; a
+    // longer file is told by messageTropLong.
+    static constexpr qint64 tailleMaxVoir = 1024 * 1024;
+    static QString messageTropLong();
     // The file written for a text: its lines, each ended by CR LF, and one
     // more CR LF after the text (an empty text gives one empty line).
     static QStringList lignesDuTexte(const QString& texte);
@@ -60,7 +73,12 @@ public:
     // `etape` gets the frame's captions as the action goes; `fin(true)`
     // once the note went through its steps (a failed upload was told),
     // `fin(false)` when the note stays to be sent again (no connection, No
-    // to the creation, working copy not written).
+    // to the creation, working copy not written). The creation question
+    // comes only when the server's folder lists no such file; a fetch that
+    // failed otherwise (the local disk full, a transfer cut) is told with
+    // its reason and nothing is sent. The working copy is written whole
+    // (every write, the flush and the close checked) before anything is
+    // sent; the record keeps the file's own encoding (encoderComme).
     bool envoyer(const QString& code, const QString& enregistrement, std::function<void(const QString&)> etape,
                  std::function<void(bool)> fin);
     // Replaces the server's file with the erase line; `montrer` gets that
@@ -74,7 +92,8 @@ public:
     bool remplacer(const QString& code, const QString& texte, std::function<void(const QString&)> montrer,
                    std::function<void()> fin);
     // Fetches the file from the web site; `montrer` gets the text to show,
-    // or is not called when there are no notes ("Pas de notes prises").
+    // or is not called when there are no notes ("Pas de notes prises"). A
+    // file past tailleMaxVoir shows its beginning, then messageTropLong.
     bool voir(const QString& site, const QString& code, std::function<void(const QString&)> montrer,
               std::function<void()> fin);
     // Fetches the file from the web site; `lu` gets its lines (lireFichier),
@@ -86,13 +105,16 @@ public:
 
 private:
     enum class Action { Aucune, Envoi, Effacement, Lecture };
-    enum class Etape { Connexion, Reception, Expedition, Web };
+    enum class Etape { Connexion, Reception, Presence, Expedition, Web };
     void resultat(const EchangesServeur::Resultat& r);
     void commande(Etape etape, int numero);
     // Opens the kept connection, or a new one; false when a new one failed
     // to come (its answer then comes to resultat).
     void connecterPuis(const std::function<void()>& suite);
     void expedier();
+    void ajouterEnregistrement();
+    bool lireWeb(const QString& site, const QString& code, std::function<void(const std::optional<QStringList>&)> lu,
+                 std::function<void()> fin, qint64 limite);
     void terminer(bool reussi);
     void lacherConnexion();
     void message(const QString& texte, const QString& titre, int icone);
@@ -114,6 +136,9 @@ private:
     int m_attendu = 0;
     QString m_code;
     QString m_contenu;
+    QString m_raison;
+    qint64 m_limite = 0;
+    bool m_tronque = false;
     std::function<void()> m_suite;
     std::function<void(const QString&)> m_etapeTexte;
     std::function<void(const QString&)> m_montrer;

@@ -105,6 +105,11 @@ void PanneauDurees::ajouterLigne(const QString& ligne)
     List1->addItem(ligne);
 }
 
+void PanneauDurees::refuser(const QString& raison)
+{
+    Dialogues::courant().message(this, raison, QString(), Dialogues::Icone::Exclamation);
+}
+
 void PanneauDurees::aucuneSelection()
 {
     List1->setCurrentRow(-1);
@@ -141,6 +146,17 @@ void PanneauDurees::Command4_Click()
     const bool lecteur = m_variante == VarianteTiming::Lecteur;
     if (lecteur && TATA->text().isEmpty())
         return;
+    // A row that no list could hold is refused before anything changes, so
+    // that a list saved always loads back with the same rows.
+    QStringList apres;
+    for (int i = 0; i < List1->count(); ++i)
+        if (!lecteur || !List1->item(i)->isSelected())
+            apres << List1->item(i)->text();
+    apres << ListeTiming::ligne(TATA->text(), TDuree->text());
+    if (const std::optional<QString> refus = ListeTiming::refus(Titre, apres)) {
+        refuser(*refus);
+        return;
+    }
     if (lecteur) {
         const QList<QListWidgetItem*> choisies = List1->selectedItems();
         for (QListWidgetItem* l : choisies)
@@ -195,13 +211,14 @@ void PanneauDurees::Command3_Click()
     Fichier = Dialogues::courant().ouvrirFichier(this, QStringLiteral("Ouvrir une liste"), dossier, filtre());
     if (Fichier.isEmpty())
         return;
-    List1->clear();
+    // A file refused leaves the rows shown as they were.
     const std::optional<ListeTiming::Contenu> c = ListeTiming::lire(Fichier);
     if (!c) {
         Dialogues::courant().message(this, QStringLiteral("Il y a un défaut dans la liste!"), QString(),
                                      Dialogues::Icone::Aucune);
         return;
     }
+    List1->clear();
     Text2->setText(c->titre);
     Titre = c->titre;
     for (const QString& l : c->lignes)
@@ -249,6 +266,12 @@ void PanneauDurees::Command5_Click()
     QStringList lignes;
     for (int i = 0; i < List1->count(); ++i)
         lignes << List1->item(i)->text();
+    if (const std::optional<QString> refus = ListeTiming::refus(Titre, lignes)) {
+        // Written anyway, the list would not load back as it is.
+        refuser(*refus);
+        Q_EMIT listeEnregistree(false);
+        return;
+    }
     QPointer<PanneauDurees> moi(this);
     EcrivainFond::commun().ecrire(chemin, ListeTiming::lignesFichier(Titre, lignes), [moi, echec](bool ok) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), [moi, echec, ok] {

@@ -11,8 +11,11 @@ class QPushButton;
 // The controls and rules of the course durations window ("Timing Programme
 // Vuzaz", the window Timing): the durations of the host's application as
 // a sorted list of rows "code ... duration", edited row by row, stored,
-// deleted, and loaded from and saved to timing lists (ListeTiming). A list
-// is written off the window's thread; a failure shows its message when the
+// deleted, and loaded from and saved to timing lists (ListeTiming). A row
+// that a list cannot hold (ListeTiming::refus) is refused with a message when
+// it is typed, and a list that could not load back is not saved; a file
+// that cannot be loaded leaves the rows shown as they were. A list is
+// written off the window's thread; a failure shows its message when the
 // writer answers. The program's window shell holds it and calls
 // RemplirListeDurees() when it loads. The console's copy differs as
 // VarianteTiming tells.
@@ -66,6 +69,8 @@ private:
     void construire();
     void ajouterLigne(const QString& ligne);
     void aucuneSelection();
+    // Tells why a row or a list cannot be kept in a timing list.
+    void refuser(const QString& raison);
 
     // The file dialogs' filter: timing lists, or every file.
     QString filtre() const;

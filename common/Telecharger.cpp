@@ -10,14 +10,22 @@ namespace {
 struct Cible {
     QSaveFile* fichier;
     qint64 tailleMax;
+    bool garderDebut;
+    bool atteinte = false;
 };
 
 size_t versFichier(char* donnees, size_t taille, size_t nombre, void* cible)
 {
     const qint64 n = qint64(taille * nombre);
-    const Cible& c = *static_cast<Cible*>(cible);
-    if (c.tailleMax > 0 && c.fichier->pos() + n > c.tailleMax)
+    Cible& c = *static_cast<Cible*>(cible);
+    if (c.tailleMax > 0 && c.fichier->pos() + n > c.tailleMax) {
+        if (c.garderDebut) {
+            // The beginning up to the limit, then the transfer stops.
+            const qint64 reste = c.tailleMax - c.fichier->pos();
+            c.atteinte = c.fichier->write(donnees, reste) == reste;
+        }
         return 0;
+    }
     return c.fichier->write(donnees, n) == n ? size_t(n) : 0;
 }
 
@@ -51,18 +59,18 @@ bool telechargerVers(const QByteArray& adresse, const QString& natif, const Tele
         curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options.abandon));
         curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     }
-    if (options.tailleMax > 0)
+    if (options.tailleMax > 0 && !options.garderDebut)
         curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.tailleMax));
-    Cible cible{&fichier, options.tailleMax};
+    Cible cible{&fichier, options.tailleMax, options.garderDebut};
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, versFichier);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &cible);
     const CURLcode r = curl_easy_perform(c);
     curl_easy_cleanup(c);
-    if (r != CURLE_OK) {
+    if (r != CURLE_OK && !(r == CURLE_WRITE_ERROR && cible.atteinte)) {
         fichier.cancelWriting();
         return false;
     }
-    return fichier.commit();
+    return fichier.flush() && fichier.commit();
 }
 }
 

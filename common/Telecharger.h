@@ -19,6 +19,9 @@ struct Options {
     const std::atomic<bool>* abandon = nullptr;
     // A file larger than this many bytes is abandoned as a failure (0: no limit).
     qint64 tailleMax = 0;
+    // With `tailleMax`: a larger file is no failure, its first `tailleMax`
+    // bytes are kept and nothing more is fetched.
+    bool garderDebut = false;
     // The schemes the address and its redirections may use, as libcurl
     // names them ("http,https" for a web page only).
     const char* protocoles = "http,https,ftp";

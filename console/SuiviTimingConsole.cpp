@@ -216,7 +216,8 @@ void SuiviTimingConsole::AfficherConfigTiming()
 
 bool SuiviTimingConsole::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (objet == m_config && evenement->type() == QEvent::Show)
+    // The event first: the dialog is not asked anything while in its destructor.
+    if (evenement->type() == QEvent::Show && objet == m_config)
         activerConfig();
     return QObject::eventFilter(objet, evenement);
 }

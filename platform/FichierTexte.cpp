@@ -47,10 +47,17 @@ bool FichierTexte::ecrireLignes(const QString& cheminNatif, const QStringList& l
         octets += Cp1252::encoder(ligne);
         octets += "\r\n";
     }
+    return remplacerOctets(cheminNatif, octets, erreur);
+}
+
+bool FichierTexte::remplacerOctets(const QString& cheminNatif, const QByteArray& octets, QString* erreur)
+{
     QSaveFile f(cheminNatif);
-    // Unbuffered: a short write (a full disk) shows in write()'s answer,
-    // where a buffered flush could let it pass as a success.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size() || !f.commit()) {
+    // Unbuffered, and flushed before the commit: a short write (a full disk)
+    // shows in write()'s answer, where QSaveFile would let a failed final
+    // flush pass as a success.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size() || !f.flush()
+        || !f.commit()) {
         if (erreur)
             *erreur = f.errorString();
         f.cancelWriting();

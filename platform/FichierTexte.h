@@ -18,6 +18,11 @@ public:
     // on failure the previous file stays as it was and false comes back.
     static bool ecrireLignes(const QString& cheminNatif, const QStringList& lignes, QString* erreur = nullptr);
 
+    // Replaces the file with these bytes, as ecrireLignes does: every write
+    // checked whole, flushed and closed before the new content takes the
+    // file's place; on failure the previous file stays as it was.
+    static bool remplacerOctets(const QString& cheminNatif, const QByteArray& octets, QString* erreur = nullptr);
+
     // Appends one line (and its CR LF) at the end of the file, creating it.
     static bool ajouterLigne(const QString& cheminNatif, const QString& ligne, QString* erreur = nullptr);
 

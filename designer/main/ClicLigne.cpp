@@ -6,8 +6,9 @@
 ClicLigne::ClicLigne(QListWidget* liste)
     : QObject(liste)
     , m_liste(liste)
+    , m_vue(liste->viewport())
 {
-    liste->viewport()->installEventFilter(this);
+    m_vue->installEventFilter(this);
     connect(liste, &QListWidget::currentRowChanged, this, [this](int ligne) {
         m_change = true;
         Q_EMIT clic(ligne);
@@ -21,7 +22,8 @@ ClicLigne::ClicLigne(QListWidget* liste)
 
 bool ClicLigne::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (objet == m_liste->viewport() && evenement->type() == QEvent::MouseButtonPress)
+    // Compared, never asked of the list: the list may be in its destructor.
+    if (objet == m_vue && evenement->type() == QEvent::MouseButtonPress)
         m_change = false;
     return QObject::eventFilter(objet, evenement);
 }

@@ -21,6 +21,7 @@ protected:
 
 private:
     QListWidget* m_liste;
+    QObject* m_vue; // the list's viewport, whose mouse presses are watched
     // The selected line changed since the mouse went down: that change was
     // the click already.
     bool m_change = false;

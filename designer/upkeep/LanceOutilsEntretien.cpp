@@ -32,9 +32,15 @@ void LanceRenumeroteur(Organisate* fenetre, const QIcon& icone)
     const QString base = fenetre->Data1().nomBase();
     fenetre->FermeBase();
     fenetre->hide();
+    // The tool is a child of the main window: when the main window goes,
+    // its destructor deletes the tool, and nothing may then be asked of it.
+    // This guard, a child made just before the tool, is deleted before the
+    // tool and takes the connection with it.
+    auto* gardien = new QObject(fenetre);
     auto* outil = new Renumeroteur(fenetre, base);
     const QPointer<Organisate> principale(fenetre);
-    QObject::connect(outil, &QObject::destroyed, fenetre, [principale] {
+    QObject::connect(outil, &QObject::destroyed, gardien, [principale, gardien] {
+        gardien->deleteLater();
         if (principale)
             principale->OuvreBase();
     });

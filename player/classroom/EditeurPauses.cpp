@@ -178,15 +178,16 @@ void EditeurPauses::brancherCheck1(QCheckBox* check1)
 
 bool EditeurPauses::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (!m_check1 || objet != m_check1.data())
+    const QEvent::Type genre = evenement->type();
+    // Only the mouse's events are looked at: others reach this filter while
+    // the box is in its destructor, where it may not be asked anything.
+    if (genre != QEvent::MouseButtonPress && genre != QEvent::MouseButtonRelease
+        && genre != QEvent::MouseButtonDblClick)
         return QFrame::eventFilter(objet, evenement);
-    switch (evenement->type()) {
-    case QEvent::MouseButtonPress:
-        // Toggled on the press, with any button.
+    if (m_check1.isNull() || objet != m_check1.data())
+        return QFrame::eventFilter(objet, evenement);
+    // Toggled on the press, with any button.
+    if (genre == QEvent::MouseButtonPress)
         m_check1->click();
-        return true;
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: return true;
-    default: return QFrame::eventFilter(objet, evenement);
-    }
+    return true;
 }

@@ -225,6 +225,35 @@ private Q_SLOTS:
         QVERIFY(premier.contains("\\'8cuvre \\'91cit\\'e9\\'92"));
     }
 
+    // A plain text (not RTF) is read as it is; written back as RTF and read
+    // again, it gives the same text: the stand-in character U+FFFC and
+    // control characters included, as the reader kept them.
+    void texteSimpleAllerRetour_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("ordinaire") << QString::fromUtf8("Pompe à carburant\r\nRéglée");
+        QTest::newRow("U+FFFC") << QString::fromUtf8("avant \uFFFC après");
+        QTest::newRow("contrôles") << QString::fromUtf8("a\x01"
+                                                        "b\x07"
+                                                        "c\x1f"
+                                                        "d\te");
+        QTest::newRow("contrôles C1") << QString::fromUtf8("a\u0081b\u009dc");
+        QTest::newRow("hors de Windows-1252") << QString::fromUtf8("Ω \U0001F600");
+    }
+    void texteSimpleAllerRetour()
+    {
+        QFETCH(QString, texte);
+        QTextDocument lu;
+        LecteurRtf::lire(texte, &lu);
+        const QString rtf = EcrivainRtf::ecrire(lu);
+        QTextDocument relu;
+        QVERIFY(LecteurRtf::lire(rtf, &relu).complet);
+        QCOMPARE(relu.toRawText(), lu.toRawText());
+        QCOMPARE(EcrivainRtf::ecrire(relu), rtf);
+        for (const QChar c : rtf)
+            QVERIFY(c.unicode() < 0x80 && (c.unicode() >= 0x20 || c == u'\r' || c == u'\n'));
+    }
+
     void documentVide()
     {
         QTextDocument doc;

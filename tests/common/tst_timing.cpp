@@ -7,6 +7,7 @@
 #include "DureesCours.h"
 #include "EnvironnementTest.h"
 #include "EtatTiming.h"
+#include "FichierTexte.h"
 #include "FichiersTest.h"
 #include "HoteSuiviTiming.h"
 #include "Horloge.h"
@@ -441,7 +442,7 @@ private Q_SLOTS:
         QCOMPARE(lignes(d.p->List1), (QStringList{u"21 ... 12"_s, u"26 ... 7,5"_s, u"5 ... 3"_s}));
     }
 
-    // A file that is not a timing list: the message, the list empty, the
+    // A file that is not a timing list: the message, the rows shown, the
     // title and every stored duration as they were.
     void listeDefectueuse_data()
     {
@@ -452,10 +453,8 @@ private Q_SLOTS:
         QTest::newRow("vide") << QByteArray();
         QTest::newRow("binaire") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0", 18);
         QTest::newRow("10 000 lignes") << longue;
-        QTest::newRow("durée abc") << QByteArray("T\r\n26 ... abc\r\n");
-        QTest::newRow("durée négative") << QByteArray("T\r\n26 ... -2\r\n");
         QTest::newRow("sans séparateur") << QByteArray("T\r\n26 7,5\r\n");
-        QTest::newRow("sans code") << QByteArray("T\r\n ... 7,5\r\n");
+        QTest::newRow("caractère de contrôle") << QByteArray("T\r\n26 ... 7\a\r\n");
         QTest::newRow("absente") << QByteArray("<absent>");
     }
     void listeDefectueuse()
@@ -472,7 +471,7 @@ private Q_SLOTS:
         DialoguesScriptes::installes().attendreMessage(u"Il y a un défaut dans la liste!"_s);
         QTest::mouseClick(d.p->Command3, Qt::LeftButton);
         VERIFIER_DIALOGUES();
-        QVERIFY(d.p->List1->count() == 0);
+        QCOMPARE(lignes(d.p->List1), QStringList{u"26 ... 3"_s});
         QCOMPARE(d.p->Text2->text(), u"Titre d'avant"_s);
         QCOMPARE(stockee(u"26"_s), u"3"_s);
         QTest::mouseClick(d.p->Command6, Qt::LeftButton);
@@ -634,6 +633,232 @@ private Q_SLOTS:
         QTest::mouseClick(d.p->Command2, Qt::LeftButton);
         QCOMPARE(h.journal, QStringList{u"suivi ouvert"_s});
         QVERIFY(!d.fenetre.isVisible());
+    }
+
+    // What a file must be to load: at most octetsMax bytes and lignesMax
+    // rows, no control character but the tab, each row blank or split by
+    // the separator; rows are taken as they are (empty and blank ones, a
+    // negative duration included).
+    void lecture_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<int>("rangees"); // -1: refused
+        const QByteArray debut = "T\r\n";
+        const auto taille = [&debut](qint64 octets) {
+            return debut + QByteArray(octets - debut.size() - 8, 'C') + " ... 1\r\n";
+        };
+        const auto rangees = [&debut](int n) {
+            QByteArray c = debut;
+            for (int i = 0; i < n; ++i)
+                c += QByteArray::number(i) + " ... 1\r\n";
+            return c;
+        };
+        QTest::newRow("256 Ko") << taille(ListeTiming::octetsMax) << 1;
+        QTest::newRow("256 Ko et un octet") << taille(ListeTiming::octetsMax + 1) << -1;
+        QTest::newRow("1000 lignes") << rangees(ListeTiming::lignesMax) << ListeTiming::lignesMax;
+        QTest::newRow("1001 lignes") << rangees(ListeTiming::lignesMax + 1) << -1;
+        QTest::newRow("tabulation") << QByteArray("T\r\n2\t6 ... 1\r\n") << 1;
+        QTest::newRow("lignes vides et blanches") << QByteArray("T\r\n\r\n \r\n  \r\n26 ... 1\r\n") << 4;
+        QTest::newRow("durée négative") << QByteArray("T\r\n26 ... -2\r\n") << 1;
+        QTest::newRow("sans fin de ligne") << QByteArray("T\r\n26 ... 1") << 1;
+        QTest::newRow("titre seul") << QByteArray("T\r\n") << 0;
+        QTest::newRow("contrôle dans le titre") << QByteArray("T\x01\r\n26 ... 1\r\n") << -1;
+        QTest::newRow("octet indéfini") << QByteArray("T\r\n26 ... 1\x81\r\n") << -1;
+        QTest::newRow("sans séparateur") << QByteArray("T\r\n26 ...1\r\n") << -1;
+    }
+    void lecture()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(int, rangees);
+        const QString f = natifC(u"L.LST"_s);
+        ecrireOctets(f, contenu);
+        const std::optional<ListeTiming::Contenu> c = ListeTiming::lire(f);
+        QCOMPARE(c.has_value(), rangees >= 0);
+        if (c) {
+            QCOMPARE(c->titre, u"T"_s);
+            QCOMPARE(c->lignes.size(), rangees);
+        }
+    }
+
+    // What a list can hold, as the window checks it before a row is added
+    // or a list written; whatever it accepts is written and reads back the
+    // same (rows in upper case, a character without a single upper case of
+    // Windows-1252 as typed).
+    void contenance_data()
+    {
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QStringList>("ecrites"); // empty: refused
+        const auto grande = [](qint64 octets) { return QString(octets - 3 - 8, u'c') + u" ... 1"_s; };
+        QStringList mille;
+        for (int i = 0; i < ListeTiming::lignesMax; ++i)
+            mille << QString::number(i) + u" ... 1"_s;
+        QTest::newRow("ordinaire") << u"T"_s << QStringList{u"26a ... 7,5"_s, u"21 ... abc"_s}
+                                   << QStringList{u"26A ... 7,5"_s, u"21 ... ABC"_s};
+        QTest::newRow("micro") << u"T"_s << QStringList{u"µ ... 1"_s} << QStringList{u"µ ... 1"_s};
+        QTest::newRow("eszett") << u"T"_s << QStringList{u"ß ... 1"_s} << QStringList{u"ß ... 1"_s};
+        QTest::newRow("y tréma") << u"T"_s << QStringList{u"ÿ ... 1"_s} << QStringList{u"Ÿ ... 1"_s};
+        QTest::newRow("euro") << u"T"_s << QStringList{u"€ ... 1"_s} << QStringList{u"€ ... 1"_s};
+        QTest::newRow("tabulation") << u"T"_s << QStringList{u"a\tb ... 1"_s} << QStringList{u"A\tB ... 1"_s};
+        QTest::newRow("vides et blanches")
+            << u"T"_s << QStringList{u""_s, u" "_s, u"  "_s, u"1 ... 2"_s} << QStringList{u"  "_s, u"1 ... 2"_s};
+        QTest::newRow("sans code") << u"T"_s << QStringList{u" ... 5"_s} << QStringList{u" ... 5"_s};
+        QTest::newRow("256 Ko") << u"T"_s << QStringList{grande(ListeTiming::octetsMax)}
+                                << QStringList{grande(ListeTiming::octetsMax).toUpper()};
+        QTest::newRow("256 Ko et un octet")
+            << u"T"_s << QStringList{grande(ListeTiming::octetsMax + 1)} << QStringList{};
+        QTest::newRow("1000 lignes") << u"T"_s << mille << mille;
+        QTest::newRow("1001 lignes") << u"T"_s << (QStringList(mille) << u"x ... 1"_s) << QStringList{};
+        QTest::newRow("oméga") << u"T"_s << QStringList{u"Ω ... 1"_s} << QStringList{};
+        QTest::newRow("oméga dans le titre") << u"Ω"_s << QStringList{u"1 ... 1"_s} << QStringList{};
+        QTest::newRow("contrôle") << u"T"_s << QStringList{u"1 ... 1\x07"_s} << QStringList{};
+        QTest::newRow("retour à la ligne") << u"T"_s << QStringList{u"1 ... 1\n2 ... 2"_s} << QStringList{};
+        QTest::newRow("sans séparateur") << u"T"_s << QStringList{u"1 1"_s} << QStringList{};
+    }
+    void contenance()
+    {
+        QFETCH(QString, titre);
+        QFETCH(QStringList, lignes);
+        QFETCH(QStringList, ecrites);
+        const std::optional<QString> refus = ListeTiming::refus(titre, lignes);
+        QCOMPARE(refus.has_value(), ecrites.isEmpty());
+        if (refus)
+            return;
+        const QStringList fichier = ListeTiming::lignesFichier(titre, lignes);
+        QCOMPARE(fichier, QStringList{titre} + ecrites);
+        const QString f = natifC(u"Relue.LST"_s);
+        QVERIFY(FichierTexte::ecrireLignes(f, fichier));
+        const std::optional<ListeTiming::Contenu> c = ListeTiming::lire(f);
+        QVERIFY(c);
+        QCOMPARE(c->titre, titre);
+        QCOMPARE(c->lignes, ecrites);
+    }
+
+    // Typed in either program, saved, loaded back: the same rows in upper
+    // case; stored, only the durations that are numbers count.
+    void listeDuProgramme_data()
+    {
+        QTest::addColumn<bool>("console");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("duree");
+        QTest::addColumn<QString>("relue");
+        QTest::addColumn<QString>("stockee");
+        QTest::newRow("durée abc") << false << "26"
+                                   << "abc"
+                                   << "26 ... ABC"
+                                   << "<absent>";
+        QTest::newRow("durée négative") << false << "26"
+                                        << "-2"
+                                        << "26 ... -2"
+                                        << "<absent>";
+        QTest::newRow("sans durée") << false << "26"
+                                    << ""
+                                    << "26 ... "
+                                    << "<absent>";
+        QTest::newRow("micro") << false << "µ26"
+                               << "1"
+                               << "µ26 ... 1"
+                               << "1";
+        QTest::newRow("eszett") << false << "straße"
+                                << "2,5"
+                                << "STRAßE ... 2,5"
+                                << "2,5";
+        QTest::newRow("console, durée abc") << true << "26"
+                                            << "abc"
+                                            << "26 ... ABC"
+                                            << "<absent>";
+        QTest::newRow("console, sans code") << true << ""
+                                            << "5"
+                                            << " ... 5"
+                                            << "<absent>";
+    }
+    void listeDuProgramme()
+    {
+        QFETCH(bool, console);
+        QFETCH(QString, code);
+        QFETCH(QString, duree);
+        QFETCH(QString, relue);
+        QFETCH(QString, stockee);
+        HoteDEssai h;
+        h.dossier = natifC(u"Listes"_s);
+        QDir().mkpath(h.dossier);
+        QWidget fenetre;
+        auto* p = new PanneauDurees(h, &fenetre, console ? VarianteTiming::Console : VarianteTiming::Lecteur);
+        fenetre.show();
+        p->RemplirListeDurees();
+        auto* liste = p->findChild<QListWidget*>(u"List1"_s);
+        const auto ajouter = [p](const QString& c, const QString& d) {
+            p->findChild<QLineEdit*>(u"TATA"_s)->setText(c);
+            p->findChild<QLineEdit*>(u"TDuree"_s)->setText(d);
+            QTest::mouseClick(p->findChild<QPushButton*>(u"Command4"_s), Qt::LeftButton);
+        };
+        ajouter(u"21"_s, u"12"_s);
+        ajouter(code, duree);
+        QCOMPARE(liste->count(), 2);
+
+        const QString f = h.dossier + u"/Essai.LST"_s;
+        p->findChild<QLineEdit*>(u"Text2"_s)->setText(u"Essai"_s);
+        QSignalSpy ecrite(p, &PanneauDurees::listeEnregistree);
+        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, f);
+        QTest::mouseClick(p->findChild<QPushButton*>(u"Command5"_s), Qt::LeftButton);
+        QVERIFY(ecrite.wait(10000));
+        QCOMPARE(ecrite.first().first().toBool(), true);
+
+        ReglagesRegistre::courant().EffaceReglages(application, u"Config"_s);
+        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, f);
+        QTest::mouseClick(p->findChild<QPushButton*>(u"Command3"_s), Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        QStringList attendues{u"21 ... 12"_s, relue};
+        attendues.sort();
+        QCOMPARE(lignes(liste), attendues);
+
+        QTest::mouseClick(p->findChild<QPushButton*>(u"Command6"_s), Qt::LeftButton);
+        QCOMPARE(::stockee(u"21"_s), u"12"_s);
+        const QString codeRelu = ListeTiming::decouper(relue)->code;
+        if (!codeRelu.isEmpty())
+            QCOMPARE(::stockee(codeRelu), stockee);
+    }
+
+    // A row that no list could hold is refused when typed, with a message:
+    // the rows, the boxes and the store as they were.
+    void saisieRefusee_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("duree");
+        QTest::addColumn<int>("deja"); // rows listed before
+        QTest::addColumn<QString>("message");
+        QTest::newRow("oméga") << "Ω"
+                               << "1" << 1 << "ne peut pas contenir ce caractère : « Ω »";
+        QTest::newRow("contrôle") << "27"
+                                  << "1\x07" << 1 << "ne peut pas contenir ce caractère : U+0007";
+        QTest::newRow("ligne 1001") << "x"
+                                    << "1" << ListeTiming::lignesMax << "au plus 1000 lignes";
+    }
+    void saisieRefusee()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, duree);
+        QFETCH(int, deja);
+        QFETCH(QString, message);
+        for (int i = 0; i < deja; ++i)
+            stocker(QString::number(i), u"1"_s);
+        HoteDEssai h;
+        Durees d(h);
+        auto* liste = d.fenetre.findChild<QListWidget*>(u"List1"_s);
+        const QStringList avant = lignes(liste);
+        QCOMPARE(avant.size(), deja);
+        auto* tata = d.fenetre.findChild<QLineEdit*>(u"TATA"_s);
+        auto* tduree = d.fenetre.findChild<QLineEdit*>(u"TDuree"_s);
+        tata->setText(code);
+        tduree->setText(duree);
+        DialoguesScriptes::installes().attendreMessage(message);
+        QTest::mouseClick(d.fenetre.findChild<QPushButton*>(u"Command4"_s), Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(DialoguesScriptes::installes().vues.last().icone, Dialogues::Icone::Exclamation);
+        QCOMPARE(lignes(liste), avant);
+        QCOMPARE(tata->text(), code);
+        QCOMPARE(tduree->text(), duree);
+        QCOMPARE(::stockee(code), u"<absent>"_s);
     }
 };
 
