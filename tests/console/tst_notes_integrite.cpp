@@ -145,6 +145,8 @@ private Q_SLOTS:
             LimiteTailleFichier limite(rlim_t(avant.size() + marge));
             noter(QStringLiteral("à garder"));
         }
+        VERIFIER_DIALOGUES();
+        QVERIFY(!dialogues().vues.isEmpty());
         QCOMPARE(dialogues().vues.last().icone, DialoguesScriptes::Icone::Critique);
         QVERIFY(dialogues().vues.last().texte.contains(QStringLiteral("notes du serveur restent telles quelles")));
         QVERIFY(serveur() == avant);
