@@ -204,6 +204,46 @@ private Q_SLOTS:
         QVERIFY(!CalculTiming::lireHeure(u"midi"_s));
     }
 
+    // A time of day shown "HH:MM", rounded to the second: never "24:00";
+    // a typed time stops at 23:59:59.
+    void heureDuJour_data()
+    {
+        QTest::addColumn<double>("jours");
+        QTest::addColumn<QString>("affichee");
+        QTest::newRow("23:59:59") << jours(23, 59, 59) << u"23:59"_s;
+        QTest::newRow("23:59:59,5") << jours(23, 59, 59) + 0.5 / 86400.0 << u"00:00"_s;
+        QTest::newRow("23:59:59,4") << jours(23, 59, 59) + 0.4 / 86400.0 << u"23:59"_s;
+        QTest::newRow("24 heures") << jours(24, 0) << u"00:00"_s;
+        QTest::newRow("le lendemain 00:00:30") << 1.0 + jours(0, 0, 30) << u"00:00"_s;
+        QTest::newRow("12:00:59,6") << jours(12, 0, 59) + 0.6 / 86400.0 << u"12:01"_s;
+        QTest::newRow("la veille") << -jours(1, 0) << u"23:00"_s;
+    }
+    void heureDuJour()
+    {
+        QFETCH(double, jours);
+        QFETCH(QString, affichee);
+        QCOMPARE(CalculTiming::heureMinute(jours), affichee);
+    }
+    void heureTapee_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("jours"); // -1: refused
+        QTest::newRow("23:59:59") << "23:59:59" << jours(23, 59, 59);
+        QTest::newRow("24:00") << "24:00" << -1.0;
+        QTest::newRow("0h00") << "0h00" << 0.0;
+        QTest::newRow("23:60") << "23:60" << -1.0;
+        QTest::newRow("12:30:60") << "12:30:60" << -1.0;
+    }
+    void heureTapee()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, jours);
+        const std::optional<double> lue = CalculTiming::lireHeure(texte);
+        QCOMPARE(lue.has_value(), jours >= 0.0);
+        if (lue)
+            QCOMPARE(*lue, jours);
+    }
+
     // What a duration is stored as.
     void conversion_data()
     {

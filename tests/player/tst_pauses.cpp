@@ -76,6 +76,12 @@ private Q_SLOTS:
         QTest::newRow("9,5 à 9:30:01") << 9.5f << QTime(9, 30, 1) << true;
         QTest::newRow("0 à minuit") << 0.0f << QTime(0, 0) << false;
         QTest::newRow("24 à 23:59:59") << 24.0f << QTime(23, 59, 59) << false;
+        QTest::newRow("24 à 23:59:59,999") << 24.0f << QTime(23, 59, 59, 999) << false;
+        QTest::newRow("9,5 à 9:30 juste") << 9.5f << QTime(9, 30) << false;
+        QTest::newRow("9,5 à 9:30:00,999") << 9.5f << QTime(9, 30, 0, 999) << false;
+        QTest::newRow("0 à 00:00:01") << 0.0f << QTime(0, 0, 1) << true;
+        QTest::newRow("23,99 à 23:59:59") << 23.99f << QTime(23, 59, 59) << true;
+        QTest::newRow("25 à 23:59:59") << 25.0f << QTime(23, 59, 59) << false;
     }
     void heurePassee()
     {
