@@ -13,14 +13,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("champ");
         QTest::addColumn<QString>("texte");
-        QTest::newRow("ordinaire") << "Vuzaz [Date=01/09/2006] v3" << "01/09/2006";
-        QTest::newRow("minuscules") << "[date=01/09/2006]" << "01/09/2006";
-        QTest::newRow("majuscules") << "[DATE=01/09/2006]" << "01/09/2006";
-        QTest::newRow("blancs autour") << "[Date=  1 septembre 2006 ]" << "1 septembre 2006";
-        QTest::newRow("la première") << "[Date=01/09/2006] [Date=02/09/2006]" << "01/09/2006";
-        QTest::newRow("sans crochet fermant") << "[Date=01/09/2006" << "";
-        QTest::newRow("sans marque") << "Date=01/09/2006]" << "";
-        QTest::newRow("vide") << "" << "";
+        QTest::newRow("ordinaire") << "Vuzaz [Date=01/09/2006] v3"
+                                   << "01/09/2006";
+        QTest::newRow("minuscules") << "[date=01/09/2006]"
+                                    << "01/09/2006";
+        QTest::newRow("majuscules") << "[DATE=01/09/2006]"
+                                    << "01/09/2006";
+        QTest::newRow("blancs autour") << "[Date=  1 septembre 2006 ]"
+                                       << "1 septembre 2006";
+        QTest::newRow("la première") << "[Date=01/09/2006] [Date=02/09/2006]"
+                                     << "01/09/2006";
+        QTest::newRow("sans crochet fermant") << "[Date=01/09/2006"
+                                              << "";
+        QTest::newRow("sans marque") << "Date=01/09/2006]"
+                                     << "";
+        QTest::newRow("vide") << ""
+                              << "";
     }
     void texteDate()
     {
@@ -56,7 +64,8 @@ private Q_SLOTS:
     // A version file whose fields mark their dates in lower case reads.
     void fichierMinuscules()
     {
-        const auto dates = VersionsProgrammes::lire("[date=1 septembre 2006]\r\n[date=01/06/2006]\r\n[DATE=2006-06-02]\r\n");
+        const auto dates = VersionsProgrammes::lire(
+            "[date=1 septembre 2006]\r\n[date=01/06/2006]\r\n[DATE=2006-06-02]\r\n");
         QVERIFY(dates);
         QCOMPARE((*dates)[0], QDate(2006, 9, 1));
         QCOMPARE((*dates)[1], QDate(2006, 6, 1));
