@@ -9,7 +9,11 @@
 #include "Organisate.h"
 
 #include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QTextEdit>
 #include <QTextStream>
@@ -151,6 +155,18 @@ namespace {
         Organisate fenetre;
         if (!fenetre.demarrer(ClasseExemple::cours()))
             return QImage();
+        // The instructor text shown, and the course's first entry chosen
+        // as the author does: its picture and its text come up.
+        if (auto* texte = fenetre.findChild<QPushButton*>(QStringLiteral("CTexte")))
+            texte->click();
+        if (auto* liste = fenetre.findChild<QListWidget*>(QStringLiteral("List1")); liste && liste->count() > 0) {
+            const QPoint ou = liste->visualItemRect(liste->item(0)).center();
+            for (const QEvent::Type genre : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent clic(genre, ou, liste->viewport()->mapToGlobal(ou), Qt::LeftButton,
+                                 genre == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(liste->viewport(), &clic);
+            }
+        }
         return saisir(
             &fenetre, [] { return true; }, attenteMs);
     }
