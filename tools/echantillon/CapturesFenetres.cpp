@@ -221,7 +221,7 @@ bool enregistrer(const QString& dossierNatif, QTextStream& journal)
 {
     bool toutes = true;
     for (const QString& nom : noms()) {
-        const QImage image = prendre(nom);
+        const QImage image = prendre(nom, 8000);
         QSaveFile f(dossierNatif + u'/' + nom);
         const bool ecrite = !image.isNull() && f.open(QIODevice::WriteOnly) && image.save(&f, "PNG") && f.commit();
         if (ecrite)
