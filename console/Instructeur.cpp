@@ -651,7 +651,7 @@ void Instructeur::Mreset_Click()
 
 void Instructeur::MAIDE_Click()
 {
-    OuvreAide(this);
+    OuvreAide(QStringLiteral("Instructeur"), this);
 }
 
 // ---------------------------------------------------------------- window

@@ -21,6 +21,11 @@ PAQUETS=(
     qt6-translations-l10n xdg-utils tigervnc-standalone-server
 )
 CONSTRUCTION=${TAVELINX_BUILD_DIR:-build}
+# Parallel compile jobs: every core unless TAVELINX_JOBS names fewer.
+TACHES=${TAVELINX_JOBS:-$(nproc)}
+case "$TACHES" in
+    '' | *[!0-9]* | 0) echo "TAVELINX_JOBS doit être un nombre de tâches (1 ou plus) : « $TACHES »" >&2; exit 2 ;;
+esac
 
 dependances() {
     local manquants=()
@@ -42,19 +47,19 @@ configurer() {
 
 construire() {
     configurer "$@"
-    echo "Construction de tout (programmes, tests, mesures)"
-    cmake --build "$CONSTRUCTION" -j"$(nproc)"
+    echo "Construction de tout (programmes, tests, mesures) sur $TACHES tâches"
+    cmake --build "$CONSTRUCTION" -j"$TACHES"
 }
 
 # The three programs and the sample tool only, for a quick start.
 construireProgrammes() {
     configurer
-    echo "Construction de Duzovodoridu, Vuzaz, Instructeur et de l'outil d'exemple"
-    cmake --build "$CONSTRUCTION" -j"$(nproc)" --target Duzovodoridu Vuzaz Instructeur tavelinx-echantillon
+    echo "Construction de Duzovodoridu, Vuzaz, Instructeur et de l'outil d'exemple sur $TACHES tâches"
+    cmake --build "$CONSTRUCTION" -j"$TACHES" --target Duzovodoridu Vuzaz Instructeur tavelinx-echantillon
 }
 
 tester() {
-    (cd "$CONSTRUCTION" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+    (cd "$CONSTRUCTION" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$TACHES")
 }
 
 # Without a screen the programs show on a VNC server of their own that
@@ -78,7 +83,12 @@ lancer() {
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
         ecranVnc
     fi
-    echo "Lancement du concepteur sur C:\\Tavelinx\\21 Moteur.SQD (le lecteur et la console : voir README.md)"
+    local programmes
+    programmes="${TAVELINX_DRIVE_C:-${XDG_DATA_HOME:-$HOME/.local/share}/tavelinx/C}/Tavelinx/Vuzaz/Programmes"
+    echo "Lancement du concepteur sur C:\\Tavelinx\\21 Moteur.SQD ; il garde ce terminal jusqu'à sa fermeture."
+    echo "La console et le lecteur, depuis un second terminal${DISPLAY:+ (DISPLAY=$DISPLAY)} :"
+    echo "  \"$programmes/Instructeur.exe\" &"
+    echo "  \"$programmes/Tavelinx.exe\" 'C:\\Tavelinx\\21 Moteur.SQD'"
     exec "$CONSTRUCTION/bin/Duzovodoridu" 'C:\Tavelinx\21 Moteur.SQD'
 }
 

@@ -9,7 +9,7 @@ QPushButton* BoutonAide(QWidget* fenetre)
     comAide->setObjectName(QStringLiteral("ComAide"));
     comAide->setToolTip(QStringLiteral("Ouverture du fichier d'aide."));
     QObject::connect(comAide, &QPushButton::clicked, comAide, [comAide, fenetre] {
-        const QString fichier = OuvreAide(fenetre);
+        const QString fichier = OuvreAide(QStringLiteral("Duzovodoridu"), fenetre);
         if (!fichier.isEmpty())
             comAide->setToolTip(fichier);
     });

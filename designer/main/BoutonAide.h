@@ -3,8 +3,8 @@
 class QPushButton;
 class QWidget;
 
-// The designer's "Aide" button (`ComAide`): opens the first help file of
-// the program folder with the desktop's viewer, then names that file in its
+// The designer's "Aide" button (`ComAide`): opens the designer's help page
+// (OuvreAide) with the desktop's viewer, then names that file in its
 // tooltip; the two boxes of OuvreAide when there is none or it cannot be
 // opened.
 QPushButton* BoutonAide(QWidget* fenetre);

@@ -92,7 +92,7 @@ AideClavier::AideClavier(HoteAide& hote, QObject* parent)
     IMPAIDE = bouton("IMPAIDE", QStringLiteral("Imprimer"), LargeurBouton);
     RETAide = bouton("RETAide", QStringLiteral("Retour"), LargeurBouton);
     connect(Command2, &QPushButton::clicked, this, [this] {
-        OuvreAide(m_hote.fenetre());
+        OuvreAide(QStringLiteral("Vuzaz"), m_hote.fenetre());
         m_hote.rendreClavier();
     });
     connect(IMPAIDE, &QPushButton::clicked, this, &AideClavier::IMPAIDE_Click);

@@ -374,13 +374,24 @@ private Q_SLOTS:
         QCOMPARE(dialogues().vues.last().titre, "Fichier introuvable");
         QVERIFY(LanceurEnregistreur::installe().documents.isEmpty());
 
-        ecrireOctets(natifProgrammes("Vuzaz.chm"), "aide");
-        ecrireOctets(natifProgrammes("Aide.CHM"), "aide");
+        // A Windows help file does not count; of the HTML pages, the
+        // console's own, else the first.
+        const QByteArray html = "<html><body>Aide</body></html>";
+        ecrireOctets(natifProgrammes("Instructeur.chm"), "ITSF");
+        dialogues().attendreMessage("Le fichier d'aide est inexistant.");
         f->MAIDE->trigger();
-        QCOMPARE(LanceurEnregistreur::installe().documents, QStringList{natifProgrammes("Aide.CHM")});
+        VERIFIER_DIALOGUES();
+        ecrireOctets(natifProgrammes("Vuzaz.htm"), html);
+        ecrireOctets(natifProgrammes("Aide.HTM"), html);
+        f->MAIDE->trigger();
+        QCOMPARE(LanceurEnregistreur::installe().documents, QStringList{natifProgrammes("Aide.HTM")});
+        ecrireOctets(natifProgrammes("instructeur.html"), html);
+        f->MAIDE->trigger();
+        QCOMPARE(LanceurEnregistreur::installe().documents.last(), natifProgrammes("instructeur.html"));
 
         LanceurEnregistreur::installe().reussite = false;
-        dialogues().attendreMessage("Impossible de lancer l'aide !");
+        dialogues().attendreMessage("Impossible de lancer l'aide !\n\nAucun visionneur n'a pu ouvrir le fichier "
+                                    "d'aide C:\\Tavelinx\\Vuzaz\\Programmes\\instructeur.html.");
         f->MAIDE->trigger();
     }
 

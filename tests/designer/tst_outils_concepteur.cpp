@@ -521,31 +521,65 @@ private Q_SLOTS:
     void aide_data()
     {
         QTest::addColumn<QStringList>("fichiers");
+        QTest::addColumn<QByteArray>("contenu"); // of every file; "-" = a file whose reading fails
         QTest::addColumn<bool>("reussite");
+        QTest::addColumn<bool>("ouvreurRefuse");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("ouvert");
-        QTest::newRow("aucun") << QStringList{"Lisez.txt"} << true << "Le fichier d'aide est inexistant." << "";
-        QTest::newRow("deux") << QStringList{"b.chm", "a.chm"} << true << "" << "a.chm";
-        QTest::newRow("refusé") << QStringList{"a.chm"} << false << "Impossible de lancer l'aide !" << "";
+        const QByteArray html = "<!DOCTYPE html>\n<html lang=\"fr\"><body>Aide</body></html>\n";
+        const QString inexistant = "Le fichier d'aide est inexistant.";
+        QTest::newRow("aucun") << QStringList{"Lisez.txt"} << html << true << false << inexistant << "";
+        QTest::newRow("aide Windows seule")
+            << QStringList{"Duzovodoridu.chm"} << QByteArray("ITSF\x03\0\0\0") << true << false << inexistant << "";
+        QTest::newRow("deux : le premier") << QStringList{"b.htm", "a.html"} << html << true << false << ""
+                                           << "a.html";
+        QTest::newRow("la sienne d'abord")
+            << QStringList{"Aide.htm", "Duzovodoridu.HTM", "Instructeur.htm"} << html << true << false << ""
+            << "Duzovodoridu.HTM";
+        QTest::newRow("pas du HTML") << QStringList{"Duzovodoridu.htm"} << QByteArray("ITSF\x03\0\0\0<html>") << true
+                                     << false << inexistant << "";
+        QTest::newRow("vide") << QStringList{"Duzovodoridu.htm"} << QByteArray() << true << false << inexistant << "";
+        QTest::newRow("illisible") << QStringList{"Duzovodoridu.htm"} << QByteArray("-") << true << false << inexistant
+                                   << "";
+        QTest::newRow("refusé") << QStringList{"a.htm"} << html << false << false
+                                << "Impossible de lancer l'aide !\n\nAucun visionneur n'a pu ouvrir le fichier "
+                                   "d'aide C:\\Tavelinx\\Vuzaz\\Programmes\\a.htm."
+                                << "";
+        QTest::newRow("le visionneur abandonne")
+            << QStringList{"Duzovodoridu.htm"} << html << true << true
+            << "Aucun visionneur n'a pu ouvrir le fichier d'aide C:\\Tavelinx\\Vuzaz\\Programmes\\Duzovodoridu.htm."
+            << "Duzovodoridu.htm";
     }
     void aide()
     {
         QFETCH(QStringList, fichiers);
+        QFETCH(QByteArray, contenu);
         QFETCH(bool, reussite);
+        QFETCH(bool, ouvreurRefuse);
         QFETCH(QString, message);
         QFETCH(QString, ouvert);
         QDir().mkpath(DossierProgramme::natif());
-        for (const QString& nom : fichiers)
-            ecrireOctets(QDir(DossierProgramme::natif()).filePath(nom), "aide");
+        for (const QString& nom : fichiers) {
+            const QString chemin = QDir(DossierProgramme::natif()).filePath(nom);
+            if (contenu == "-")
+                QVERIFY(QFile::link("/proc/self/mem", chemin)); // opens, but reading it fails
+            else
+                ecrireOctets(chemin, contenu);
+        }
         lanceur().reussite = reussite;
+        lanceur().ouvreurRefuse = ouvreurRefuse;
         demarrer();
         QCOMPARE(c<QPushButton>("ComAide")->toolTip(), "Ouverture du fichier d'aide.");
         if (!message.isEmpty())
             dialogues().attendreMessage(message);
         clic("ComAide");
+        if (!message.isEmpty())
+            QTRY_COMPARE(dialogues().vues.size(), 1);
         VERIFIER_DIALOGUES();
         if (ouvert.isEmpty()) {
             QCOMPARE(c<QPushButton>("ComAide")->toolTip(), "Ouverture du fichier d'aide.");
+            if (reussite)
+                QCOMPARE(lanceur().documents, QStringList());
         } else {
             QCOMPARE(lanceur().documents, QStringList{QDir(DossierProgramme::natif()).filePath(ouvert)});
             QCOMPARE(c<QPushButton>("ComAide")->toolTip(), ouvert);

@@ -331,24 +331,34 @@ private Q_SLOTS:
     void aideComplete_data()
     {
         QTest::addColumn<QStringList>("fichiers");
+        QTest::addColumn<QByteArray>("contenu");
         QTest::addColumn<bool>("reussite");
         QTest::addColumn<QString>("ouvert");
         QTest::addColumn<QString>("message");
-        QTest::newRow("aucun") << QStringList() << true << QString() << "Le fichier d'aide est inexistant.";
-        QTest::newRow("deux : le premier") << QStringList{"b.chm", "a.chm"} << true << "a.chm" << QString();
-        QTest::newRow("ne s'ouvre pas") << QStringList{"Vuzaz.chm"} << false << "Vuzaz.chm"
-                                        << "Impossible de lancer l'aide !";
+        const QByteArray html = "\xEF\xBB\xBF  <!doctype html><HTML><body>Aide</body></HTML>";
+        QTest::newRow("aucun") << QStringList() << html << true << QString() << "Le fichier d'aide est inexistant.";
+        QTest::newRow("aide Windows seule") << QStringList{"Vuzaz.chm"} << QByteArray("ITSF") << true << QString()
+                                            << "Le fichier d'aide est inexistant.";
+        QTest::newRow("deux : le premier") << QStringList{"b.htm", "a.htm"} << html << true << "a.htm" << QString();
+        QTest::newRow("la sienne d'abord") << QStringList{"Duzovodoridu.htm", "Vuzaz.html", "Instructeur.htm"} << html
+                                           << true << "Vuzaz.html" << QString();
+        QTest::newRow("pas du HTML") << QStringList{"Vuzaz.htm"} << QByteArray("Aide du lecteur") << true << QString()
+                                     << "Le fichier d'aide est inexistant.";
+        QTest::newRow("ne s'ouvre pas") << QStringList{"Vuzaz.htm"} << html << false << "Vuzaz.htm"
+                                        << "Impossible de lancer l'aide !\n\nAucun visionneur n'a pu ouvrir le "
+                                           "fichier d'aide C:\\Tavelinx\\Vuzaz\\Programmes\\Vuzaz.htm.";
     }
     void aideComplete()
     {
         QFETCH(QStringList, fichiers);
+        QFETCH(QByteArray, contenu);
         QFETCH(bool, reussite);
         QFETCH(QString, ouvert);
         QFETCH(QString, message);
         const QString dossier = DossierProgramme::natif();
         QDir().mkpath(dossier);
         for (const QString& f : fichiers)
-            ecrireOctets(dossier + "/" + f, "ITSF");
+            ecrireOctets(dossier + "/" + f, contenu);
         LanceurEnregistreur::installe().reussite = reussite;
         const auto m = demarrerA(0);
         touche(*m, VK::F1);

@@ -5,6 +5,9 @@
 #include "Deroule.h"
 #include "DialoguesScriptes.h"
 #include "EnvironnementTest.h"
+#include "FichierAide.h"
+#include "FichierTexte.h"
+#include "ListeTiming.h"
 #include "LecteurRtf.h"
 #include "ReglagesRegistre.h"
 
@@ -32,6 +35,11 @@ private:
         p.kill();
         p.waitForFinished(3000);
         return !fini;
+    }
+
+    static QStringList lireLignes(const QString& natif)
+    {
+        return FichierTexte::lireLignes(natif).value_or(QStringList());
     }
 
 private Q_SLOTS:
@@ -116,6 +124,30 @@ private Q_SLOTS:
         QCOMPARE(r.LitReglage("Tavelinx", "Configuration", "Site"), "http://127.0.0.1:1/");
         QCOMPARE(r.LitReglage("Duzovodoridu", "Chemin", "BD"), "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
         QCOMPARE(r.LitReglage("Duzovodoridu", "Chemin", "CheminOrg"), "D:\\Mes cours");
+        // The player's instruction panel on the sample base; the player and
+        // the console on one course server, on this machine, where nothing
+        // answers; the sample chapter's planned duration for both.
+        QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "BD"), "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
+        QCOMPARE(r.LitReglage("Tavelinx", "FichierEleve", "SvrAd"), "127.0.0.1:1");
+        QCOMPARE(r.LitReglage("Instructeur", "Utilisateurs", "BDres1"), "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
+        QCOMPARE(r.LitReglage("Tavelinx", "Config", "21"), "7,5");
+        QCOMPARE(r.LitReglage("Instructeur", "Config", "21"), "7,5");
+        // The files the windows offer: a timing list and the trainer's notes.
+        const std::optional<ListeTiming::Contenu> liste = ListeTiming::lire(programmes + "Durees.LST");
+        QVERIFY(liste);
+        QVERIFY(liste->lignes.contains(ListeTiming::ligne("21", "7,5")));
+        QVERIFY(lireLignes(programmes + "notesSQD.txt").value(0).contains("Ata 21 Page 0102"));
+        // The help pages beside the programs, and the pictures they show,
+        // taken from the programs' windows.
+        for (const char* page : {"Duzovodoridu.htm", "Vuzaz.htm", "Instructeur.htm"}) {
+            QVERIFY2(FichierAide::estHtml(programmes + page), page);
+            QVERIFY(QFileInfo::exists(programmes + "aide.css"));
+        }
+        for (const char* image : {"Duzovodoridu.png", "Vuzaz.png", "Instructeur.png"}) {
+            QImageReader lecteur(programmes + "aide/" + image);
+            QCOMPARE(lecteur.format(), QByteArray("png"));
+            QVERIFY2(lecteur.read().width() >= 400, image);
+        }
 
         // A second run keeps what is there.
         r.EcritReglage("Tavelinx", "Configuration", "Site", "http://127.0.0.1:2/");

@@ -7,7 +7,10 @@
 #include "EcrivainRtf.h"
 #include "FichierTexte.h"
 #include "Horloge.h"
+#include "ListeTiming.h"
+#include "NotesServeur.h"
 #include "ReglagesRegistre.h"
+#include "ServeurVuzaz.h"
 #include "UtilisateursConsole.h"
 
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextStream>
@@ -160,6 +164,27 @@ bool ecrireBase(QTextStream& journal)
     return ok;
 }
 
+// The files that the sample's windows offer: a timing list beside the
+// programs (where the player's and the console's list dialogs open) and the
+// working copy of the trainer's notes.
+void ecrireFichiersClasse(QTextStream& journal)
+{
+    const QString liste = versNatif(DossierProgramme::fichier(NomListeTiming));
+    if (!QFileInfo::exists(liste)
+        && FichierTexte::ecrireLignes(
+            liste, ListeTiming::lignesFichier(QStringLiteral("Durées des cours de l'exemple"),
+                                              {ListeTiming::ligne(QStringLiteral("21"), DureeChapitre),
+                                               ListeTiming::ligne(QStringLiteral("24"), QStringLiteral("14")),
+                                               ListeTiming::ligne(QStringLiteral("36"), QStringLiteral("3,5"))})))
+        journal << "Liste de durées : " << liste << "\n";
+    const QString notes = NotesServeur::copieDeTravail(QStringLiteral("SQD"));
+    if (!QFileInfo::exists(notes)
+        && FichierTexte::ecrireLignes(
+            notes, {NotesServeur::enregistrement(QDateTime(QDate(2026, 12, 14), QTime(10, 30)), QStringLiteral("21"),
+                                                 QStringLiteral("0102"),
+                                                 QStringLiteral("Montrer la vanne de régulation sur la maquette."))}))
+        journal << "Notes du formateur : " << notes << "\n";
+}
 }
 
 QList<Vue> vues()
@@ -225,13 +250,30 @@ QStringList reglerSiAbsent()
                             const QString& valeur) {
         static const QString absent = QStringLiteral("\x01");
         if (r.LitReglage(application, section, cle, absent) != absent)
-            return;
-        if (r.EcritReglage(application, section, cle, valeur))
-            ecrits << application + u'/' + section + u'/' + cle;
+            return false;
+        if (!r.EcritReglage(application, section, cle, valeur))
+            return false;
+        ecrits << application + u'/' + section + u'/' + cle;
+        return true;
     };
     // The player and the console follow one remote-control file.
     regler(appNom, QStringLiteral("Chemin"), QStringLiteral("TeleInst"), telecommande());
     regler(appNom, QStringLiteral("Configuration"), QStringLiteral("Site"), SiteInjoignable);
+    // The player's instruction panel reads the sample base.
+    regler(appNom, QStringLiteral("Chemin"), QStringLiteral("BD"), baseTextes());
+    // The course server of the player, which the console uses as well: on
+    // this machine, where nothing answers, so that no question comes up and
+    // nothing is ever sent elsewhere.
+    // The shipped password goes with a server set here only (a trainer's
+    // own server keeps its password, maybe in the keyring); it is left in
+    // the owner-only store, and the programs move it into the desktop
+    // keyring at its first reading, when one answers.
+    if (regler(appNom, ServeurVuzaz::sectionEleve, ServeurVuzaz::cleHote, ServeurInjoignable))
+        regler(appNom, ServeurVuzaz::sectionEleve, ServeurVuzaz::cleMotDePasse, QStringLiteral("846"));
+    regler(appNom, ServeurVuzaz::sectionEleve, ServeurVuzaz::cleIdentifiant, QStringLiteral("846"));
+    // The planned duration of the sample chapter, for the timing follow-up
+    // of both programs.
+    regler(appNom, QStringLiteral("Config"), QStringLiteral("21"), DureeChapitre);
     const QString console = UtilisateursConsole::Application;
     regler(console, QStringLiteral("Chemin"), QStringLiteral("TeleInst"), telecommande());
     regler(console, QStringLiteral("Chemin"), QStringLiteral("AppNom"), appNom);
@@ -242,10 +284,13 @@ QStringList reglerSiAbsent()
                QStringLiteral("SQD"));
         regler(console, UtilisateursConsole::Section, UtilisateursConsole::cle(QStringLiteral("BDloc"), 1),
                baseTextes());
+        regler(console, UtilisateursConsole::Section, UtilisateursConsole::cle(QStringLiteral("BDres"), 1),
+               baseTextes());
         regler(console, UtilisateursConsole::Section, UtilisateursConsole::cle(QStringLiteral("PosBD"), 1),
                QStringLiteral("loc"));
         regler(console, UtilisateursConsole::Section, QStringLiteral("Utilisateur"), QStringLiteral("1"));
     }
+    regler(console, QStringLiteral("Config"), QStringLiteral("21"), DureeChapitre);
     // The designer: the sample base, the player and the folder of the courses.
     const QString concepteur = QStringLiteral("Duzovodoridu");
     regler(concepteur, QStringLiteral("Chemin"), QStringLiteral("AppNom"), appNom);
@@ -254,6 +299,35 @@ QStringList reglerSiAbsent()
            DossierProgramme::fichier(appNom + QStringLiteral(".exe")));
     regler(concepteur, QStringLiteral("Chemin"), QStringLiteral("CheminOrg"), racine());
     return ecrits;
+}
+
+QStringList pagesAide()
+{
+    return QDir(QStringLiteral(":/aide")).entryList(QDir::Files, QDir::Name);
+}
+
+QString dossierImagesAide()
+{
+    const QString programmes = DossierProgramme::natif();
+    return programmes.isEmpty() ? QString() : programmes + QStringLiteral("/aide");
+}
+
+bool ecrireAide(QTextStream& journal)
+{
+    const QString programmes = DossierProgramme::natif();
+    bool toutes = !programmes.isEmpty() && QDir().mkpath(dossierImagesAide());
+    for (const QString& page : pagesAide()) {
+        QFile source(QStringLiteral(":/aide/") + page);
+        QSaveFile cible(programmes + u'/' + page);
+        const bool ecrite = source.open(QIODevice::ReadOnly) && cible.open(QIODevice::WriteOnly)
+                            && cible.write(source.readAll()) == source.size() && cible.commit();
+        if (!ecrite)
+            journal << "Aide impossible à écrire : " << cible.fileName() << "\n";
+        toutes = toutes && ecrite;
+    }
+    if (toutes)
+        journal << "Aide : " << pagesAide().join(QStringLiteral(", ")) << " dans " << programmes << "\n";
+    return toutes;
 }
 
 bool installer(const QString& binaires, QTextStream& journal)
@@ -274,6 +348,7 @@ bool installer(const QString& binaires, QTextStream& journal)
     }
     journal << "Dossier des programmes : " << programmes << " (" << DossierProgramme::windows() << ")\n"
             << "  lanceurs Duzovodoridu.exe, " << appNom << ".exe (le lecteur Vuzaz), Instructeur.exe\n";
+    ecrireAide(journal);
     // The player's sounds: 1 an action, 2 a program next or the last entry,
     // 3 the settings dialog, 4 the end of the course, a break, the strip's move.
     const QString sons = programmes + QStringLiteral("/xtras");
@@ -301,6 +376,7 @@ bool installer(const QString& binaires, QTextStream& journal)
     journal << "Cours d'exemple : " << versNatif(fichier) << " (" << fichier << ")\n";
 
     ecrireBase(journal);
+    ecrireFichiersClasse(journal);
     const QStringList ecrits = reglerSiAbsent();
     journal << "Réglages : " << ReglagesRegistre::courant().fichier() << "\n";
     if (ecrits.isEmpty())

@@ -11,7 +11,9 @@ class QTextStream;
 // an exercise and a document line; the trainer's text database TextSQD.mdb
 // in the program folder with a French instructor text for each view; and
 // the settings that link the player and the console through one
-// remote-control file. Files that are there already and settings that are
+// remote-control file, the same course server (an address on this machine
+// where nothing answers), a timing list and the trainer's notes. Files
+// that are there already and settings that are
 // set already are kept: a trainer's own work is never overwritten.
 namespace ClasseExemple {
 
@@ -36,12 +38,28 @@ QString telecommande();
 // The player's web site: an address where nothing answers, so that no view
 // is ever asked of a machine outside this one.
 inline const QString SiteInjoignable = QStringLiteral("http://127.0.0.1:1/");
+// The course server of the player and the console (FTP), likewise.
+inline const QString ServeurInjoignable = QStringLiteral("127.0.0.1:1");
+// The planned duration of the sample chapter, in hours.
+inline const QString DureeChapitre = QStringLiteral("7,5");
+// The sample timing list, in the program folder.
+inline const QString NomListeTiming = QStringLiteral("Durees.LST");
 
 // Writes the launchers of the built programs found in `binaires`, the
-// sounds, the chapter, the course, the text database and the settings,
-// telling each step on `journal`. False when the program folder or the
-// launchers cannot be written.
+// sounds, the help pages, the chapter, the course, the text database and
+// the settings, telling each step on `journal`. False when the program
+// folder or the launchers cannot be written.
 bool installer(const QString& binaires, QTextStream& journal);
+
+// The help pages shipped with the programs ("Duzovodoridu.htm",
+// "Vuzaz.htm", "Instructeur.htm" and what they share), as built into the
+// tool. Like the launchers they belong to the programs: each set-up
+// replaces them (each file only once whole). False when one could not be
+// written.
+QStringList pagesAide();
+bool ecrireAide(QTextStream& journal);
+// The native folder of the pictures the help pages show, beside them.
+QString dossierImagesAide();
 
 // The settings only: each one written where nothing is set yet. Answers the
 // "application/section/key" of those written.
