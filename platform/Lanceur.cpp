@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <optional>
+
 namespace {
 Lanceur*& installe()
 {
@@ -46,6 +48,61 @@ bool LanceurSysteme::ouvrirAdresse(const QString& adresse)
     return QDesktopServices::openUrl(url);
 }
 
+namespace {
+// Runs a desktop tool without a shell; `fin` gets its first output line, or
+// nothing when the tool is missing, fails or crashes. The process deletes
+// itself.
+void demanderAuBureau(const QString& outil, const QStringList& arguments,
+                      const std::function<void(const std::optional<QString>&)>& fin)
+{
+    const QString programme = QStandardPaths::findExecutable(outil);
+    if (programme.isEmpty()) {
+        fin(std::nullopt);
+        return;
+    }
+    auto* p = new QProcess;
+    p->setProgram(programme);
+    p->setArguments(arguments);
+    p->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::finished, p, [p, fin](int code, QProcess::ExitStatus etat) {
+        p->deleteLater();
+        if (etat != QProcess::NormalExit || code != 0) {
+            fin(std::nullopt);
+            return;
+        }
+        fin(QString::fromLocal8Bit(p->readAllStandardOutput()).section(u'\n', 0, 0).trimmed());
+    });
+    QObject::connect(p, &QProcess::errorOccurred, p, [p, fin](QProcess::ProcessError erreur) {
+        if (erreur != QProcess::FailedToStart)
+            return;
+        p->deleteLater();
+        fin(std::nullopt);
+    });
+    p->start();
+}
+
+// Whether the desktop names an application for the document's type:
+// `fin(true)` when it names none. Asked only after the opener failed, to
+// tell a document no application takes from an application that started
+// and then ended in error.
+void sansApplication(const QString& cheminNatif, const std::function<void(bool)>& fin)
+{
+    demanderAuBureau(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), cheminNatif},
+                     [fin](const std::optional<QString>& type) {
+                         const QString genre = type ? type->section(u';', 0, 0).trimmed() : QString();
+                         if (genre.isEmpty()) {
+                             fin(true);
+                             return;
+                         }
+                         demanderAuBureau(QStringLiteral("xdg-mime"),
+                                          {QStringLiteral("query"), QStringLiteral("default"), genre},
+                                          [fin](const std::optional<QString>& application) {
+                                              fin(!application || application->isEmpty());
+                                          });
+                     });
+}
+}
+
 bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus)
 {
     const QString ouvreur = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
@@ -58,10 +115,17 @@ bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::
     p->setArguments({cheminNatif});
     p->setStandardOutputFile(QProcess::nullDevice());
     p->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(p, &QProcess::finished, p, [p, refus](int code, QProcess::ExitStatus etat) {
+    QObject::connect(p, &QProcess::finished, p, [p, refus, cheminNatif](int code, QProcess::ExitStatus etat) {
         p->deleteLater();
-        if (etat == QProcess::NormalExit && code != 0 && refus)
-            refus();
+        if (etat != QProcess::NormalExit || code == 0 || !refus)
+            return;
+        // The opener also fails when the application it started ends in
+        // error: only a document the desktop has no application for is
+        // refused.
+        sansApplication(cheminNatif, [refus](bool aucune) {
+            if (aucune)
+                refus();
+        });
     });
     p->start();
     if (!p->waitForStarted(5000)) {

@@ -15,8 +15,9 @@ public:
     // Opens a document (native path) with the desktop's default application.
     virtual bool ouvrirDocument(const QString& cheminNatif) = 0;
     // The same, and when the desktop then finds no application that opens
-    // the document, `refus` runs later on the caller's thread. False, with
-    // no call of `refus`, when nothing could be asked to open it.
+    // the document, `refus` runs later on the caller's thread; an
+    // application that opened it and then ended in error is no refusal.
+    // False, with no call of `refus`, when nothing could be asked to open it.
     virtual bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus)
     {
         (void)refus;
@@ -41,8 +42,9 @@ public:
     bool demarrer(const QString& programme, const QStringList& arguments,
                   const QString& dossierTravail) override;
     bool ouvrirDocument(const QString& cheminNatif) override;
-    // Through the desktop's opener (xdg-open, package xdg-utils), whose
-    // failure tells that no application took the document.
+    // Through the desktop's opener (xdg-open, package xdg-utils); when it
+    // fails, the desktop's table of applications (xdg-mime) tells whether
+    // any application takes the document's type.
     bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus) override;
     bool ouvrirAdresse(const QString& adresse) override;
 };

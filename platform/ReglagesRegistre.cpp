@@ -9,7 +9,10 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QUuid>
+#include <QHash>
+#include <QThread>
 #include <QtDebug>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -25,6 +28,30 @@ QString plier(const QString& nom)
 {
     return nom.toCaseFolded();
 }
+
+void fermerConnexion(const QString& nom)
+{
+    if (!QSqlDatabase::contains(nom))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(nom, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(nom);
+}
+
+// The connections this thread opened to stores that another thread made,
+// by store; closed on this thread when it ends.
+struct ConnexionsDuFil {
+    QHash<QString, QString> parMagasin;
+    ~ConnexionsDuFil()
+    {
+        for (const QString& nom : std::as_const(parMagasin))
+            fermerConnexion(nom);
+    }
+};
+thread_local ConnexionsDuFil connexionsDuFil;
 
 QSqlQuery requete(const QString& connexion, const QString& sql, const QVariantList& valeurs)
 {
@@ -72,6 +99,7 @@ ReglagesRegistre::ReglagesRegistre(const QString& fichier, int attenteMs)
     : m_fichier(fichier)
     , m_connexion(QStringLiteral("reglages-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
     , m_attenteMs(attenteMs)
+    , m_fil(QThread::currentThread())
 {
     m_utilisable = ouvrir();
     if (!m_utilisable)
@@ -82,12 +110,32 @@ ReglagesRegistre::ReglagesRegistre(const QString& fichier, int attenteMs)
 
 ReglagesRegistre::~ReglagesRegistre()
 {
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connexion, false);
-        if (db.isValid())
-            db.close();
+    fermerConnexion(m_connexion);
+    // The other threads' connections are dropped without being used here;
+    // a thread that ends later finds nothing left to close.
+    const QMutexLocker verrou(&m_verrouFils);
+    for (const QString& nom : std::as_const(m_autresConnexions))
+        QSqlDatabase::removeDatabase(nom);
+}
+
+QString ReglagesRegistre::connexion() const
+{
+    if (QThread::currentThread() == m_fil)
+        return m_connexion;
+    QString& nom = connexionsDuFil.parMagasin[m_connexion];
+    if (nom.isEmpty() || !QSqlDatabase::contains(nom)) {
+        static std::atomic<quint64> suivante{0};
+        nom = m_connexion + QStringLiteral("-fil-") + QString::number(++suivante);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
+        db.setDatabaseName(m_fichier);
+        db.setConnectOptions(m_options);
+        // A connection that does not open answers every read with its
+        // default and every write with false, as an unusable store does.
+        db.open();
+        const QMutexLocker verrou(&m_verrouFils);
+        m_autresConnexions.append(nom);
     }
-    QSqlDatabase::removeDatabase(m_connexion);
+    return nom;
 }
 
 void ReglagesRegistre::noterErreur(const QString& quoi, const QString& detail) const
@@ -125,9 +173,10 @@ bool ReglagesRegistre::ouvrir()
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connexion);
     db.setDatabaseName(m_fichier);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
-                             .arg(m_attenteMs)
-                             .arg(m_lectureSeule ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
+    m_options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
+                    .arg(m_attenteMs)
+                    .arg(m_lectureSeule ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString());
+    db.setConnectOptions(m_options);
     if (!db.open()) {
         noterErreur(QStringLiteral("Fichier des réglages impossible à ouvrir"), db.lastError().text());
         return false;
@@ -172,7 +221,8 @@ QString ReglagesRegistre::LitReglage(const QString& application, const QString& 
 {
     if (!m_utilisable)
         return defaut;
-    QSqlQuery q = requete(m_connexion,
+    QSqlQuery q = requete(
+        connexion(),
         QStringLiteral("SELECT valeur FROM reglages WHERE application_pli = ? AND section_pli = ? AND cle_pli = ?"),
         {plier(application), plier(section), plier(cle)});
     if (!q.isActive()) {
@@ -189,7 +239,8 @@ bool ReglagesRegistre::EcritReglage(const QString& application, const QString& s
         return false;
     // One statement, so one transaction: a value written by another program
     // at the same moment is never lost, the later write simply wins.
-    QSqlQuery q = requete(m_connexion,
+    QSqlQuery q = requete(
+        connexion(),
         QStringLiteral("INSERT INTO reglages (application, application_pli, section, section_pli, cle, cle_pli, valeur)"
                        " VALUES (?, ?, ?, ?, ?, ?, ?)"
                        " ON CONFLICT (application_pli, section_pli, cle_pli) DO UPDATE SET valeur = excluded.valeur"),
@@ -208,7 +259,8 @@ std::optional<ReglagesRegistre::Paires> ReglagesRegistre::ListeReglages(const QS
 {
     if (!m_utilisable)
         return std::nullopt;
-    QSqlQuery q = requete(m_connexion,
+    QSqlQuery q = requete(
+        connexion(),
         QStringLiteral("SELECT cle, valeur FROM reglages WHERE application_pli = ? AND section_pli = ? ORDER BY ordre"),
         {plier(application), plier(section)});
     if (!q.isActive()) {
@@ -230,7 +282,7 @@ bool ReglagesRegistre::effacer(const QString& condition, const QStringList& vale
     QVariantList liees;
     for (const QString& v : valeurs)
         liees.append(plier(v));
-    QSqlQuery q = requete(m_connexion, QStringLiteral("DELETE FROM reglages WHERE ") + condition, liees);
+    QSqlQuery q = requete(connexion(), QStringLiteral("DELETE FROM reglages WHERE ") + condition, liees);
     if (!q.isActive()) {
         noterErreur(QStringLiteral("Effacement des réglages impossible"), q.lastError().text());
         return false;
@@ -259,10 +311,10 @@ QStringList ReglagesRegistre::ListeSections(const QString& application) const
     QStringList sections;
     if (!m_utilisable)
         return sections;
-    QSqlQuery q = requete(m_connexion,
-        QStringLiteral("SELECT section, MIN(ordre) AS premier FROM reglages WHERE application_pli = ?"
-                       " GROUP BY section_pli ORDER BY premier"),
-        {plier(application)});
+    QSqlQuery q = requete(connexion(),
+                          QStringLiteral("SELECT section, MIN(ordre) AS premier FROM reglages WHERE application_pli = ?"
+                                         " GROUP BY section_pli ORDER BY premier"),
+                          {plier(application)});
     while (q.next())
         sections.append(q.value(0).toString());
     return sections;
@@ -273,9 +325,10 @@ QStringList ReglagesRegistre::ListeApplications() const
     QStringList applications;
     if (!m_utilisable)
         return applications;
-    QSqlQuery q = requete(m_connexion,
-        QStringLiteral("SELECT application, MIN(ordre) AS premier FROM reglages"
-                       " GROUP BY application_pli ORDER BY premier"), {});
+    QSqlQuery q = requete(connexion(),
+                          QStringLiteral("SELECT application, MIN(ordre) AS premier FROM reglages"
+                                         " GROUP BY application_pli ORDER BY premier"),
+                          {});
     while (q.next())
         applications.append(q.value(0).toString());
     return applications;

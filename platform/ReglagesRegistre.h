@@ -1,9 +1,12 @@
 #pragma once
 #include <QList>
+#include <QMutex>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+class QThread;
 
 // The per-user settings store of the three programs: application, section,
 // key and text value. Names are compared after case folding (accents
@@ -18,6 +21,10 @@
 // false, and erreur() says what went wrong. A store whose owner may not
 // write it (the user made it read-only) is opened read-only and left so:
 // reads work, writes answer false, and erreur() says so.
+//
+// Any thread may read and write the store: each thread works on a
+// connection of its own (a connection is only ever used by the thread that
+// opened it), opened at its first use and closed when the thread ends.
 class ReglagesRegistre {
 public:
     using Paires = QList<QPair<QString, QString>>;
@@ -65,10 +72,17 @@ private:
     bool ouvrir();
     bool effacer(const QString& condition, const QStringList& valeurs);
     void noterErreur(const QString& quoi, const QString& detail) const;
+    // The calling thread's connection: the store's own on the thread that
+    // made it, else one opened for that thread on its first use.
+    QString connexion() const;
 
     QString m_fichier;
     QString m_connexion;
     int m_attenteMs;
+    QThread* m_fil;
+    QString m_options;
+    mutable QMutex m_verrouFils;
+    mutable QStringList m_autresConnexions;
     bool m_utilisable = false;
     bool m_lectureSeule = false;
     mutable QString m_erreur;

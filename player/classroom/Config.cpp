@@ -17,7 +17,7 @@ Config::Config(HoteFenetres& m, HoteTiming& timing, const ReglagesVuzaz& reglage
     , m_reglages(reglages)
 {
     setWindowTitle(QStringLiteral("Configuration de suivi timing"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(cadreDialogue | Qt::MSWindowsFixedSizeDialogHint);
     auto* mise = new QVBoxLayout(this);
     mise->setContentsMargins(0, 0, 0, 0);
     m_panneau = new PanneauSuiviTiming(*this, this);

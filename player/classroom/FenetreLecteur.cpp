@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 
 FenetreLecteur::FenetreLecteur(HoteFenetres& principale, const QString& nom, bool arreteTimer1, bool relanceTimer1)
-    : QDialog(principale.fenetre(), Qt::Dialog)
+    : QDialog(principale.fenetre(), cadreDialogue)
     , m_principale(principale)
     , m_relanceTimer1(relanceTimer1)
 {

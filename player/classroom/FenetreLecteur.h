@@ -9,9 +9,16 @@ class HoteFenetres;
 // load; those that start it again do so at unload. Unloading gives the
 // keyboard focus back to the main window's off-screen box Text2. Unloading
 // twice changes nothing the second time.
+// The windows are transients of the main window and offer no minimise nor
+// maximise: minimising one would take the full-screen player along with it.
 class FenetreLecteur : public QDialog {
     Q_OBJECT
 public:
+    // The frame of a window with a title: its caption and, unless removed,
+    // its close button, and nothing the window manager would add by itself.
+    static constexpr Qt::WindowFlags cadreDialogue = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                     | Qt::WindowCloseButtonHint;
+
     FenetreLecteur(HoteFenetres& principale, const QString& nom, bool arreteTimer1, bool relanceTimer1);
     // False once the window is unloaded (it is then on its way out).
     bool chargee() const { return !m_dechargee; }

@@ -13,7 +13,7 @@ Timing::Timing(HoteFenetres& m, HoteTiming& timing)
 {
     m.relancerMenage();
     setWindowTitle(QStringLiteral("Timing Programme Vuzaz"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(cadreDialogue | Qt::MSWindowsFixedSizeDialogHint);
     auto* mise = new QVBoxLayout(this);
     mise->setContentsMargins(0, 0, 0, 0);
     m_panneau = new PanneauDurees(*this, this);

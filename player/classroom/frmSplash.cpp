@@ -164,16 +164,23 @@ void frmSplash::T_Timer()
 void frmSplash::dechargement()
 {
     T->stop();
-}
-
-void frmSplash::RetourQuitter()
-{
+    // However the About box goes (a click, a key, the window's own close),
+    // the dialog it hid comes back; with no dialog left, the housekeeping
+    // timer it stopped runs again.
+    if (!m_aPropos)
+        return;
     if (m_dialogue) {
         m_dialogue->show();
         m_dialogue->raise();
         m_dialogue->activateWindow();
         m_dialogue->revenir();
+    } else {
+        m_principale.relancerMenage();
     }
+}
+
+void frmSplash::RetourQuitter()
+{
     close();
 }
 

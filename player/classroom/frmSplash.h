@@ -19,7 +19,8 @@ class Quitter;
 //
 // As the About box (aPropos): the timer stopped at once; a click on the
 // window or a key that gives a character brings the dialog back with
-// "&Revenir au programme" selected and unloads the box; a click on the
+// "&Revenir au programme" selected and unloads the box, as closing it by
+// the window's own means does; a click on the
 // contact's name opens a mail to the contact; a click on the version shows
 // the rights notice and the change history.
 //

@@ -1,4 +1,5 @@
 #include "AideClavier.h"
+#include "Dialogues.h"
 #include "Ecran.h"
 #include "HoteAide.h"
 #include "IconesLecteur.h"
@@ -153,11 +154,16 @@ void AideClavier::IMPAIDE_Click()
     // showing the reminder, taken here; the job is printed elsewhere.
     QString texte = Text1->toPlainText();
     texte.remove(QChar::ObjectReplacementCharacter);
+    // With no printer, the trainer is told and nothing is printed.
+    QString erreur;
+    std::shared_ptr<QPrinter> p = Impression::imprimante(QStringLiteral("Rappel des raccourcis clavier"), &erreur);
+    if (!p) {
+        Dialogues::courant().message(m_hote.fenetre(), erreur, QString(), Dialogues::Icone::Aucune);
+        m_hote.rendreClavier();
+        return;
+    }
     const QImage ecran = m_hote.fenetre()->grab().toImage();
-    m_impression = QtConcurrent::run([texte, ecran] {
-        std::unique_ptr<QPrinter> p = Impression::imprimante(QStringLiteral("Rappel des raccourcis clavier"));
-        if (!p)
-            return;
+    m_impression = QtConcurrent::run([p, texte, ecran] {
         p->setPageOrientation(QPageLayout::Landscape);
         QPainter g;
         if (!g.begin(p.get()))

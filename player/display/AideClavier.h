@@ -16,8 +16,9 @@ class QTextEdit;
 // is. Each change gives the keyboard back to the player.
 //
 // Printing runs off the window's thread: the reminder's plain lines, then
-// the image of the player's window, landscape, as one print job; it reports
-// nothing.
+// the image of the player's window, landscape, as one print job. With no
+// printer, a message says so ("Pas d'imprimante disponible") and nothing
+// is printed.
 class AideClavier : public QObject {
     Q_OBJECT
 public:

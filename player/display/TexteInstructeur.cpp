@@ -38,6 +38,9 @@ TexteInstructeur::TexteInstructeur(HoteTexteInst& hote, const QPixmap& imageBout
     TextInst->setObjectName(QStringLiteral("TextInst"));
     TextInst->setReadOnly(true);
     TextInst->setFocusPolicy(Qt::NoFocus);
+    // Only the left button acts in the panel: no menu of the editor, which
+    // would take the keys from the player.
+    TextInst->setContextMenuPolicy(Qt::NoContextMenu);
     TextInst->resize(Twips::versPixels(QSize(LargeurTextInst, HauteurTextInst)));
     TextInst->hide();
     TextInst->viewport()->installEventFilter(this);

@@ -16,7 +16,8 @@ class RechercheTexte;
 // instructor text of the current view, read from the text database that the
 // trainer chose once (setting Chemin/BD of the player), and is read again at
 // each move while it is open. A left click in the panel shows or hides the
-// button "Base de donnée" (Command1), which chooses the database.
+// button "Base de donnée" (Command1), which chooses the database; other
+// buttons do nothing (no menu).
 //
 // Texts are read off the window's thread (RechercheTexte); only the answer
 // for the latest request is shown, so a slow base never shows a text meant

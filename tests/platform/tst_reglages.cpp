@@ -1,5 +1,6 @@
 // The settings store shared by the three programs.
 #include "EnvironnementTest.h"
+#include "JournalMessages.h"
 #include "ReglagesRegistre.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 
 class TstReglages : public QObject {
     Q_OBJECT
@@ -286,6 +288,50 @@ private Q_SLOTS:
                 QCOMPARE(r.LitReglage("Commune", "Commun", QString::fromLatin1(prefixe) + QString::number(i)),
                          QString::number(i));
         QCOMPARE(r.ListeReglages("Commune", "Dernier")->size(), 1);
+    }
+
+    // Other threads than the one that opened the store read and write it
+    // (a text read off the window's thread, a print job): each on a
+    // connection of its own, never the opener's, which Qt reports in the
+    // log and SQLite may then use from two threads at once. A second thread
+    // after the first one ended, and threads running together, likewise.
+    void autresFils_data()
+    {
+        QTest::addColumn<int>("fils");
+        QTest::addColumn<bool>("ensemble");
+        QTest::newRow("un fil") << 1 << false;
+        QTest::newRow("deux fils l'un après l'autre") << 2 << false;
+        QTest::newRow("quatre fils ensemble") << 4 << true;
+    }
+    void autresFils()
+    {
+        QFETCH(int, fils);
+        QFETCH(bool, ensemble);
+        const JournalMessages journal;
+        ReglagesRegistre r(fichier("fils.sqlite"));
+        QVERIFY(r.EcritReglage("Tavelinx", "Chemin", "BD", "principal"));
+        QList<QThread*> lances;
+        QStringList lus(fils);
+        for (int i = 0; i < fils; ++i) {
+            QThread* t = QThread::create([&r, &lus, i] {
+                lus[i] = r.LitReglage("Tavelinx", "Chemin", "BD");
+                r.EcritReglage("Tavelinx", "Fils", QString::number(i), QStringLiteral("écrit"));
+            });
+            t->start();
+            if (!ensemble)
+                QVERIFY(t->wait(60000));
+            lances << t;
+        }
+        for (QThread* t : std::as_const(lances)) {
+            QVERIFY(t->wait(60000));
+            delete t;
+        }
+        for (int i = 0; i < fils; ++i) {
+            QCOMPARE(lus[i], "principal");
+            QCOMPARE(r.LitReglage("Tavelinx", "Fils", QString::number(i)), "écrit");
+        }
+        QVERIFY2(JournalMessages::absent("does not belong to the calling thread"),
+                 qPrintable(JournalMessages::lignes().join(u'\n')));
     }
 };
 

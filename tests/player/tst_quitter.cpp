@@ -419,6 +419,44 @@ private Q_SLOTS:
         QCOMPARE(fins(), 0);
     }
 
+    // However the About box is left, the dialog comes back going back to
+    // the course, and the housekeeping timer runs again once it closes.
+    void aProposQuitte_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::newRow("touche") << "touche";
+        QTest::newRow("clic") << "clic";
+        QTest::newRow("fermeture de la fenêtre") << "fermeture";
+    }
+    void aProposQuitte()
+    {
+        QFETCH(QString, geste);
+        const auto m = demarrerA(0);
+        auto* menage = m->findChild<QTimer*>("Timer1");
+        QVERIFY(menage);
+        menage->start();
+        Quitter* q = ouvrir(*m);
+        q->findChild<QRadioButton*>("Option2")->setChecked(true);
+        QTest::mouseClick(q->findChild<QPushButton*>("AP"), Qt::LeftButton);
+        const QPointer<frmSplash> s = m->findChild<frmSplash*>("frmSplash");
+        QVERIFY(s && s->isVisible() && !q->isVisible());
+        QVERIFY(!menage->isActive());
+        if (geste == "touche")
+            QTest::keyClick(s, Qt::Key_A);
+        else if (geste == "clic")
+            QTest::mouseClick(s, Qt::LeftButton);
+        else
+            QVERIFY(s->close());
+        QTRY_VERIFY(!s);
+        QVERIFY(q->isVisible());
+        QVERIFY(q->findChild<QRadioButton*>("Option3")->isChecked());
+        const QPointer<Quitter> garde(q);
+        QTest::mouseClick(q->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTRY_VERIFY(!garde);
+        QVERIFY(menage->isActive());
+        QCOMPARE(fins(), 0);
+    }
+
     void ecranDeDepartSourd()
     {
         const auto m = demarrerA(3);

@@ -17,6 +17,9 @@
 #include "VerrouExclusif.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QPointer>
+#include <QPrinterInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +28,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 
 using namespace CoursDEssai;
 using namespace GestesDEssai;
@@ -239,19 +243,33 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
     }
 
+    // The left button shows or hides "Base de donnée"; the right one does
+    // nothing: no menu opens (one would take the keys from the player).
     void clicDansLePanneau()
     {
         const auto m = demarrerA(0);
         touche(*m, 'I');
         attendreTexte(*m);
-        m->Command1->hide();
-        QWidget* zone = m->TextInst->viewport();
+        auto* panneau = m->findChild<QTextEdit*>("TextInst");
+        auto* bouton = m->findChild<QToolButton*>("Command1");
+        QVERIFY(panneau && bouton);
+        bouton->hide();
+        QWidget* zone = panneau->viewport();
         QTest::mouseClick(zone, Qt::LeftButton);
-        QVERIFY(m->Command1->isVisible());
-        QTest::mouseClick(zone, Qt::RightButton);
-        QVERIFY(m->Command1->isVisible());
+        QVERIFY(bouton->isVisible());
+        // A right click as the window system gives it: the press, then the
+        // request for a menu.
+        const QPoint ici = zone->rect().center();
+        QTest::mouseClick(zone, Qt::RightButton, Qt::NoModifier, ici);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, ici, zone->mapToGlobal(ici));
+        QApplication::sendEvent(zone, &menu);
+        const QPointer<QWidget> surgi = QApplication::activePopupWidget();
+        if (surgi)
+            surgi->close();
+        QVERIFY2(!surgi, "un menu s'est ouvert");
+        QVERIFY(bouton->isVisible());
         QTest::mouseClick(zone, Qt::LeftButton);
-        QVERIFY(!m->Command1->isVisible());
+        QVERIFY(!bouton->isVisible());
     }
 
     // ---- Keyboard reminder ----
@@ -396,6 +414,25 @@ private Q_SLOTS:
         QVERIFY(boite.hasMatch());
         QVERIFY(boite.captured(1).toDouble() > boite.captured(2).toDouble());
         QVERIFY(m->aideClavier().Text1->isVisible());
+    }
+
+    // No printer: a message says so, and the reminder stays.
+    void impressionSansImprimante()
+    {
+        qunsetenv("TAVELINX_PRINT_DIR");
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("cette machine a une imprimante");
+        const auto m = demarrerA(0);
+        touche(*m, VK::F1);
+        auto* imprimer = m->findChild<QPushButton*>("IMPAIDE");
+        QVERIFY(imprimer && imprimer->isVisible());
+        DialoguesScriptes& d = DialoguesScriptes::installes();
+        d.attendreMessage("Pas d'imprimante disponible");
+        QTest::mouseClick(imprimer, Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(d.vues.last().titre, QString());
+        QVERIFY(m->findChild<QTextEdit*>("Text1")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m->findChild<QWidget*>("Text2"));
     }
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMutex>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -28,6 +29,12 @@ public:
     }
 
 private:
-    static void noter(QtMsgType, const QMessageLogContext&, const QString& texte) { lignes().append(texte); }
+    // Messages may come from any thread.
+    static void noter(QtMsgType, const QMessageLogContext&, const QString& texte)
+    {
+        static QMutex verrou;
+        const QMutexLocker garde(&verrou);
+        lignes().append(texte);
+    }
     QtMessageHandler m_ancien = qInstallMessageHandler(&JournalMessages::noter);
 };
