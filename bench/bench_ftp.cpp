@@ -1,16 +1,22 @@
 // FTP speed on loopback: a large file downloaded and uploaded through the
-// programs' server worker (EchangesServeur), beside the curl command line
-// on the same server and file. The server is the tests' pyftpdlib on
-// 127.0.0.1; each transfer runs a few times and the best run counts, as the
-// machine is shared.
+// programs' server worker (EchangesServeur) beside the curl command line,
+// on the same server (the tests' pyftpdlib on 127.0.0.1) and file.
 //
-//   bench_ftp [megabytes, 200 by default] [runs, 3 by default]
+// Like is compared with like: each transfer, ours and curl's, is a whole
+// process started for it (this program started again with --une, which
+// opens its own worker, connects, transfers and quits), timed from its
+// start to its end. The time of the transfer alone, in a worker that is
+// already connected inside this process, is shown apart. Each figure is
+// the median of the runs, with the fastest and the slowest.
+//
+//   bench_ftp [megabytes, 200 by default] [runs, 5 by default]
 #include "EchangesServeur.h"
 #include "EnvironnementTest.h"
 #include "ServeurBoucle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QList>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -66,21 +72,73 @@ double parCurl(int port, bool envoi, const QString& local, const QString& distan
     return code == 0 ? double(t.nsecsElapsed()) / 1e9 : -1;
 }
 
-void ligne(const char* quoi, double secondes, qint64 octets)
+struct Serie {
+    QList<double> secondes;
+    int echecs = 0;
+    void garder(double s)
+    {
+        if (s < 0)
+            ++echecs;
+        else
+            secondes << s;
+    }
+};
+
+void ligne(const char* quoi, Serie serie, qint64 octets)
 {
-    if (secondes <= 0)
-        std::printf("%-34s échec\n", quoi);
-    else
-        std::printf("%-34s %7.2f s  %7.1f Mo/s\n", quoi, secondes, double(octets) / secondes / 1e6);
+    if (serie.secondes.isEmpty()) {
+        std::printf("%-40s échec\n", quoi);
+        return;
+    }
+    std::sort(serie.secondes.begin(), serie.secondes.end());
+    const double mediane = serie.secondes[serie.secondes.size() / 2];
+    std::printf("%-40s %6.2f s (%.2f à %.2f)  %7.1f Mo/s%s\n", quoi, mediane, serie.secondes.first(),
+                serie.secondes.last(), double(octets) / mediane / 1e6, serie.echecs ? "  (des échecs)" : "");
+}
+
+// This program started again for one transfer; seconds from its start to
+// its end, -1 on failure. The password goes through the environment.
+double parUnProcessus(const QString& hote, bool envoi, const QString& local, const QString& distant)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BANC_FTP_MOT_DE_PASSE"), motDePasse);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer t;
+    t.start();
+    p.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--une"), hote, envoi ? QStringLiteral("envoi") : QStringLiteral("reception"), local, distant});
+    if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+// The child of parUnProcessus: one transfer through a worker of its own.
+int une(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = QCoreApplication::arguments();
+    if (a.size() < 6)
+        return 2;
+    EchangesServeur::Compte compte;
+    compte.hote = a[2];
+    compte.utilisateur = utilisateur;
+    compte.motDePasse = qEnvironmentVariable("BANC_FTP_MOT_DE_PASSE");
+    EchangesServeur e(compte);
+    return parLeTravailleur(e, a[3] == QStringLiteral("envoi"), a[4], a[5]) < 0 ? 1 : 0;
 }
 }
 
 int main(int argc, char* argv[])
 {
+    if (argc > 1 && QByteArray(argv[1]) == "--une")
+        return une(argc, argv);
     EnvironnementTest::preparer();
     QApplication app(argc, argv);
     const qint64 megaoctets = argc > 1 ? QByteArray(argv[1]).toLongLong() : 200;
-    const int essais = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 3;
+    const int essais = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 5;
     const qint64 octets = megaoctets * 1000 * 1000;
 
     QTemporaryDir site;
@@ -98,18 +156,50 @@ int main(int argc, char* argv[])
     compte.motDePasse = motDePasse;
     EchangesServeur e(compte);
 
-    double meilleur[4] = {1e9, 1e9, 1e9, 1e9};
-    const auto garder = [](double& m, double s) { m = s < 0 ? (m == 1e9 ? -1 : m) : std::min(m, s); };
+    const QString envoi = local.filePath(QStringLiteral("envoi.bin"));
+    Serie series[6];
     for (int i = 0; i < essais; ++i) {
-        garder(meilleur[0], parLeTravailleur(e, false, local.filePath(QStringLiteral("recu.bin")), QStringLiteral("/gros.bin")));
-        garder(meilleur[1], parCurl(serveur->port(), false, local.filePath(QStringLiteral("curl.bin")), QStringLiteral("gros.bin")));
-        garder(meilleur[2], parLeTravailleur(e, true, local.filePath(QStringLiteral("envoi.bin")), QStringLiteral("/envoi.bin")));
-        garder(meilleur[3], parCurl(serveur->port(), true, local.filePath(QStringLiteral("envoi.bin")), QStringLiteral("envoi-curl.bin")));
+        // The order alternates, so that neither side always follows the other.
+        const auto processus = [&] {
+            series[0].garder(parUnProcessus(serveur->hote(), false, local.filePath(QStringLiteral("recu.bin")),
+                                            QStringLiteral("/gros.bin")));
+            series[2].garder(parUnProcessus(serveur->hote(), true, envoi, QStringLiteral("/envoi.bin")));
+        };
+        const auto curl = [&] {
+            series[1].garder(parCurl(serveur->port(), false, local.filePath(QStringLiteral("curl.bin")),
+                                     QStringLiteral("gros.bin")));
+            series[3].garder(parCurl(serveur->port(), true, envoi, QStringLiteral("envoi-curl.bin")));
+        };
+        if (i % 2) {
+            curl();
+            processus();
+        } else {
+            processus();
+            curl();
+        }
+        series[4].garder(
+            parLeTravailleur(e, false, local.filePath(QStringLiteral("recu.bin")), QStringLiteral("/gros.bin")));
+        series[5].garder(parLeTravailleur(e, true, envoi, QStringLiteral("/envoi.bin")));
     }
-    std::printf("%lld Mo sur 127.0.0.1, meilleur de %d essais\n", static_cast<long long>(megaoctets), essais);
-    ligne("réception, EchangesServeur", meilleur[0], octets);
-    ligne("réception, curl", meilleur[1], octets);
-    ligne("envoi, EchangesServeur", meilleur[2], octets);
-    ligne("envoi, curl", meilleur[3], octets);
+    std::printf("%lld Mo sur 127.0.0.1, médiane de %d essais (le plus rapide à le plus lent)\n",
+                static_cast<long long>(megaoctets), essais);
+    std::printf("Processus entiers, du lancement à la fin :\n");
+    ligne("  réception, EchangesServeur", series[0], octets);
+    ligne("  réception, curl", series[1], octets);
+    ligne("  envoi, EchangesServeur", series[2], octets);
+    ligne("  envoi, curl", series[3], octets);
+    const auto rapport = [](const Serie& a, const Serie& b) {
+        if (a.secondes.isEmpty() || b.secondes.isEmpty())
+            return 0.0;
+        auto x = a.secondes, y = b.secondes;
+        std::sort(x.begin(), x.end());
+        std::sort(y.begin(), y.end());
+        return x[x.size() / 2] / y[y.size() / 2];
+    };
+    std::printf("  rapport au temps de curl : réception %.2f, envoi %.2f\n", rapport(series[0], series[1]),
+                rapport(series[2], series[3]));
+    std::printf("Transfert seul, travailleur déjà connecté dans ce processus :\n");
+    ligne("  réception, EchangesServeur", series[4], octets);
+    ligne("  envoi, EchangesServeur", series[5], octets);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
@@ -138,6 +139,52 @@ QString CarteLecteurs::versNatif(const QString& cheminWindows, const QString& ba
         pile.append(m);
     }
     return resoudre(racine, pile);
+}
+
+QStringList CarteLecteurs::versNatifs(const QString& dossierWindows, const QStringList& noms) const
+{
+    QStringList natifs;
+    natifs.reserve(noms.size());
+    // Only a folder on a drive takes the shortcut; any other form of path
+    // (native, relative, network) goes through versNatif name by name.
+    const QString dossier = CheminWindows::aUnLecteur(dossierWindows) ? versNatif(dossierWindows) : QString();
+    if (dossier.isEmpty()) {
+        for (const QString& nom : noms)
+            natifs << versNatif(CheminWindows::joindre(dossierWindows, nom));
+        return natifs;
+    }
+    const bool existe = QFileInfo::exists(dossier);
+    // The folder's entries by folded name, the first in name order winning,
+    // as the lookup of one name finds it; read at the first name that needs it.
+    QHash<QString, QString> plies;
+    bool lu = false;
+    for (const QString& nom : noms) {
+        const bool simple = !nom.isEmpty() && nom != u'.' && nom != QStringLiteral("..") && !nom.contains(u'\\')
+                            && !nom.contains(u'/') && !nom.contains(QChar(0));
+        if (!simple) {
+            natifs << versNatif(CheminWindows::joindre(dossierWindows, nom));
+            continue;
+        }
+        const QString direct = dossier + u'/' + nom;
+        if (!existe || QFileInfo::exists(direct)) {
+            natifs << direct;
+            continue;
+        }
+        if (!lu) {
+            lu = true;
+            const QStringList entrees = QDir(dossier).entryList(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+            plies.reserve(entrees.size());
+            for (const QString& n : entrees) {
+                const QString cle = n.toCaseFolded();
+                if (!plies.contains(cle))
+                    plies.insert(cle, n);
+            }
+        }
+        const auto trouve = plies.constFind(nom.toCaseFolded());
+        natifs << (trouve == plies.cend() ? direct : dossier + u'/' + *trouve);
+    }
+    return natifs;
 }
 
 QString CarteLecteurs::versWindows(const QString& cheminNatif) const

@@ -31,6 +31,12 @@ public:
     // share. A relative path is taken from `base` (a native folder; the
     // current folder when empty).
     QString versNatif(const QString& cheminWindows, const QString& base = QString()) const;
+    // The native paths of many names of one folder, as versNatif gives each
+    // of folder + "\\" + name, in the order of `noms`. The folder is resolved
+    // once and, when some name is not there as written, listed once: the
+    // cost grows with the names, not with the names times the folder. Safe
+    // to call from any thread on a map that no one changes meanwhile.
+    QStringList versNatifs(const QString& dossierWindows, const QStringList& noms) const;
     // The Windows form of a native path inside a mapped drive; empty outside.
     QString versWindows(const QString& cheminNatif) const;
 

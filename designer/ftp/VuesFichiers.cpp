@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <vector>
 
 namespace {
 const QString fichiers = QStringLiteral(" fichiers.");
@@ -48,14 +49,41 @@ QStringList VuesFichiers::absents(const QStringList& noms, const QStringList& au
 
 void VuesFichiers::TriSelection(QList<Entree>& entrees)
 {
+    // The exchanges of a selection sort (at each position, the first
+    // smallest key from there on comes to it), each smallest key found in a
+    // tree of minima over the positions still to place: n log n, with the
+    // selection sort's order among equal keys.
     const qsizetype n = entrees.size();
+    if (n < 2)
+        return;
+    qsizetype feuilles = 1;
+    while (feuilles < n)
+        feuilles *= 2;
+    // Each node holds the position of the first smallest key below it; -1: none.
+    std::vector<qsizetype> arbre(size_t(2 * feuilles), -1);
+    const auto gagnant = [&entrees](qsizetype gauche, qsizetype droite) {
+        if (gauche < 0)
+            return droite;
+        if (droite < 0)
+            return gauche;
+        return entrees.at(droite).cle < entrees.at(gauche).cle ? droite : gauche;
+    };
+    const auto remonter = [&](qsizetype position) {
+        for (qsizetype k = (feuilles + position) / 2; k >= 1; k /= 2)
+            arbre[size_t(k)] = gagnant(arbre[size_t(2 * k)], arbre[size_t(2 * k + 1)]);
+    };
+    for (qsizetype i = 0; i < n; ++i)
+        arbre[size_t(feuilles + i)] = i;
+    for (qsizetype k = feuilles - 1; k >= 1; --k)
+        arbre[size_t(k)] = gagnant(arbre[size_t(2 * k)], arbre[size_t(2 * k + 1)]);
     for (qsizetype i = 0; i < n; ++i) {
-        qsizetype m = i;
-        for (qsizetype j = i + 1; j < n; ++j)
-            if (entrees.at(j).cle < entrees.at(m).cle)
-                m = j;
-        if (m != i)
+        const qsizetype m = arbre[1];
+        if (m != i) {
             entrees.swapItemsAt(i, m);
+            remonter(m);
+        }
+        arbre[size_t(feuilles + i)] = -1;
+        remonter(i);
     }
 }
 

@@ -36,8 +36,9 @@ public:
         qint64 cle = 0;
         QString nom;
     };
-    // Selection sort by ascending key; among equal keys the order follows
-    // from the exchanges of the sort.
+    // Sorts by ascending key, in n log n, leaving equal keys in the order
+    // that the exchanges of a selection sort give them (at each position,
+    // the first smallest key from there on is exchanged with it).
     static void TriSelection(QList<Entree>& entrees);
 
 private:

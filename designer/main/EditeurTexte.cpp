@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 const QColor blanc = CouleurBGR::versQColor(0xFFFFFF);
@@ -18,12 +19,20 @@ EditeurTexte::EditeurTexte(QTextEdit* textA, BarreTexte* frame3, QObject* parent
     : QObject(parent)
     , m_textA(textA)
     , m_frame3(frame3)
+    , m_suivi(new QTimer(this))
 {
+    m_suivi->setSingleShot(true);
+    m_suivi->setInterval(delaiSuivi);
+    connect(m_suivi, &QTimer::timeout, this, &EditeurTexte::suitLeTexte);
     m_textA->setReadOnly(false);
     m_textA->setAcceptRichText(false);
     m_textA->installEventFilter(this);
     marque(true);
-    connect(m_textA, &QTextEdit::textChanged, this, &EditeurTexte::suitLeTexte);
+    // A change only starts (or starts again) the wait for a pause.
+    connect(m_textA, &QTextEdit::textChanged, this, [this] {
+        if (!m_chargement)
+            m_suivi->start();
+    });
     connect(m_frame3, &BarreTexte::appui, this, &EditeurTexte::AppliqueFormat);
     connect(m_frame3, &BarreTexte::couleurChoisie, this, &EditeurTexte::choisitCouleur);
 }
@@ -49,6 +58,7 @@ QString EditeurTexte::rtf() const
 
 void EditeurTexte::marque(bool enregistre)
 {
+    m_suivi->stop();
     m_enregistre = enregistre;
     QPalette p = m_textA->palette();
     p.setColor(QPalette::Base, enregistre ? blanc : rougePale);

@@ -8,6 +8,7 @@
 
 class BarreTexte;
 class QTextEdit;
+class QTimer;
 
 // The view-text editor `TextA` and what its toolbar `Frame3`, its palette
 // and its keys do to it:
@@ -20,6 +21,9 @@ class QTextEdit;
 // - the background says whether the text is in step with the stored row:
 //   white when its RTF has the length of the stored text (lengthStockee),
 //   pale red when not or when there is no stored text to compare with.
+//   A keystroke costs the same whatever the length of the text: the RTF is
+//   written and compared once typing pauses (delaiSuivi), not at each key;
+//   a load, a save or marque() settles the background at once.
 // The save itself, and which of "UP  DATE" and "AJOUTE" applies, is the
 // window's; it gives the focus to the course list, and the editor takes it
 // back after an image or a swatch. Keys other than Insert and F4 are left
@@ -28,6 +32,9 @@ class EditeurTexte : public QObject {
     Q_OBJECT
 public:
     EditeurTexte(QTextEdit* textA, BarreTexte* frame3, QObject* parent = nullptr);
+
+    // The pause in typing after which the background is checked, in ms.
+    static constexpr int delaiSuivi = 250;
 
     // The length of the stored text of the row the data control is on; none
     // when there is no such field.
@@ -50,7 +57,7 @@ public:
     // In step with the stored row (white) or not (pale red).
     void marque(bool enregistre);
     bool enregistre() const { return m_enregistre; }
-    // The background as the change tracking sets it.
+    // The background as the change tracking sets it, at once.
     void suitLeTexte();
 
 Q_SIGNALS:
@@ -70,4 +77,6 @@ private:
     MiseEnForme::Format m_memoire;
     bool m_enregistre = true;
     bool m_chargement = false;
+    // Runs suitLeTexte once typing pauses.
+    QTimer* m_suivi = nullptr;
 };

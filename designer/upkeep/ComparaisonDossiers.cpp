@@ -26,21 +26,20 @@ bool ComparaisonDossiers::plusRecente(const QDateTime& source, const QDateTime& 
 }
 
 ComparaisonDossiers::Resultat ComparaisonDossiers::comparer(const QString& source, const QString& destination,
-                                                            const QStringList& fichiers,
-                                                            const std::function<void(int)>& avantChaque)
+                                                            const QStringList& fichiers, const CarteLecteurs& carte)
 {
     Resultat r;
+    const QStringList natifsSource = carte.versNatifs(source, fichiers);
+    const QStringList natifsCible = carte.versNatifs(destination, fichiers);
     for (int i = 0; i < fichiers.size(); ++i) {
-        if (avantChaque)
-            avantChaque(i);
         const QString& nom = fichiers[i];
         if (nom == fichierReprise)
             continue;
-        const QString natifSource = versNatif(CheminWindows::joindre(source, nom));
+        const QString& natifSource = natifsSource[i];
         const QFileInfo infoSource(natifSource);
         if (natifSource.isEmpty() || !infoSource.exists())
             continue;
-        const QString natifCible = versNatif(CheminWindows::joindre(destination, nom));
+        const QString& natifCible = natifsCible[i];
         if (natifCible.isEmpty())
             continue;
         const QFileInfo infoCible(natifCible);

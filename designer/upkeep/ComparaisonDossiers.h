@@ -2,7 +2,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <functional>
+
+class CarteLecteurs;
 
 // Which files of a source folder are to be copied to the same folder on
 // another drive: those missing at the destination, and those whose source
@@ -26,11 +27,13 @@ public:
         QStringList noms;   // to copy, in the order of the source list
         int absents = 0;    // of which missing at the destination
     };
-    // Looks at each named file of the source folder in turn, calling
-    // `avantChaque` with its index first. A file whose date cannot be read
-    // is left out.
+    // Looks at each named file of the source folder in turn, each name
+    // found in its folder without regard to case through `carte`. A file
+    // whose date cannot be read is left out. Each folder is listed at most
+    // once, so the cost grows with the number of names; it touches no
+    // widget and may run on any thread, on a map that no one changes meanwhile.
     static Resultat comparer(const QString& source, const QString& destination, const QStringList& fichiers,
-                             const std::function<void(int)>& avantChaque = {});
+                             const CarteLecteurs& carte);
 
     // True when a source dated `source` replaces a destination dated `destination`.
     static bool plusRecente(const QDateTime& source, const QDateTime& destination);

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 const QString Surv::cleSource = QStringLiteral("CheminSurv1");
 const QString Surv::cleDestination = QStringLiteral("CheminSurv2");
@@ -389,22 +391,54 @@ void Surv::CompareFolders()
 {
     m_list1->clear();
     m_label3->clear();
+    const int generation = ++m_generationComparaison;
     const QString source = m_dir1->chemin();
     const QString destination = m_dir2->chemin();
     if (!ComparaisonDossiers::comparables(source, destination, m_check1->isChecked(),
-                                          m_file1->count() == 0 && m_file2->count() == 0))
+                                          m_file1->count() == 0 && m_file2->count() == 0)) {
+        m_sablierComparaison.reset();
         return;
-    const ComparaisonDossiers::Resultat r =
-        ComparaisonDossiers::comparer(source, destination, textes(m_file1), [this](int i) {
-            m_file1->setCurrentRow(i);
-            choixComparaisonSource();
-        });
-    for (int i = 0; i < r.absents; ++i)
+    }
+    // The folders are read on a worker thread, with a copy of the drive map;
+    // the window keeps answering under the busy pointer, and only the last
+    // comparison asked for, of the folders still shown, is kept.
+    if (!m_sablierComparaison)
+        m_sablierComparaison = std::make_unique<Sablier>();
+    const QStringList fichiers = textes(m_file1);
+    auto* suivi = new QFutureWatcher<ComparaisonDossiers::Resultat>(this);
+    connect(suivi, &QFutureWatcher<ComparaisonDossiers::Resultat>::finished, this,
+            [this, suivi, generation, source, destination] {
+                suivi->deleteLater();
+                if (generation != m_generationComparaison)
+                    return;
+                m_sablierComparaison.reset();
+                if (m_dir1->chemin() != source || m_dir2->chemin() != destination)
+                    return;
+                montreComparaison(suivi->result());
+            });
+    suivi->setFuture(QtConcurrent::run([source, destination, fichiers, carte = CarteLecteurs::courante()] {
+        return ComparaisonDossiers::comparer(source, destination, fichiers, carte);
+    }));
+}
+
+void Surv::montreComparaison(const ComparaisonDossiers::Resultat& r)
+{
+    // Missing files are announced by one beep, however many they are.
+    if (r.absents > 0)
         Dialogues::courant().bip();
     m_list1->addItems(r.noms);
     m_label3->setText(QString::number(r.noms.size()) + suiteLabel3);
     PBmax = r.noms.size();
     if (m_file1->count() > 0) {
+        // Each source file was chosen in turn for the course-file
+        // comparison: the last course file stays its source copy unless
+        // the first file, chosen last, is one.
+        for (int i = m_file1->count() - 1; i > 0; --i)
+            if (m_file1->item(i)->text().right(3).compare(QStringLiteral("SQD"), Qt::CaseInsensitive) == 0) {
+                m_file1->setCurrentRow(i);
+                choixComparaisonSource();
+                break;
+            }
         m_file1->setCurrentRow(0);
         choixComparaisonSource();
     }

@@ -1,9 +1,11 @@
 #pragma once
+#include "ComparaisonDossiers.h"
 #include "FenetreOccupee.h"
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class BarreProgression;
 class CadreComparaison;
@@ -18,6 +20,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class Sablier;
 
 // The folder update tool ("Mise à Jour"): keeps a course folder in step
 // between two drives. The source pane and the destination pane ("Vers")
@@ -54,7 +57,8 @@ public:
 
     // Each pane's drive picture: a hard disk for c: and d:, else a removable disk.
     void ShowDriveIcons();
-    // Rebuilds the update list.
+    // Rebuilds the update list: the folders are read off the window's
+    // thread, under the busy pointer, and the list filled when they are.
     void CompareFolders();
     // Fills the progress cell of update-list entry i, on a bar of `echelle`
     // cells (PBmax when the run started).
@@ -87,6 +91,7 @@ private:
     void cliqueCheck1();
     void leveCheck1();
     void montreNombres();
+    void montreComparaison(const ComparaisonDossiers::Resultat& r);
     // Commands.
     void miseAJour();
     void inverse();
@@ -125,6 +130,9 @@ private:
     // "&Retour" came during an update: done once the run stopped.
     bool m_retourDemande = false;
     Qt::MouseButton m_boutonListe1 = Qt::NoButton;
+    // The comparison running, and the busy pointer it holds.
+    int m_generationComparaison = 0;
+    std::unique_ptr<Sablier> m_sablierComparaison;
 
     ListeLecteurs *m_drive1 = nullptr, *m_drive2 = nullptr;
     ListeDossiers *m_dir1 = nullptr, *m_dir2 = nullptr;

@@ -23,6 +23,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QRandomGenerator>
+#include <limits>
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -336,6 +338,71 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(natifD("Export/vieux.doc")));
         QVERIFY(cliquerElement(l3, "vieux.doc"));
         QCOMPARE(nouvellesLignes(), QStringList({"vieux.doc : fichier introuvable [Ro]"}));
+    }
+
+    // Equal keys end in the order that the exchanges of a selection sort
+    // give them, which is not the order a stable sort keeps.
+    void triSelectionEgaux_data()
+    {
+        QTest::addColumn<QList<qint64>>("cles");
+        QTest::addColumn<QString>("ordre"); // the entries are named a, b, c... in their first order
+        QTest::newRow("vide") << QList<qint64>{} << "";
+        QTest::newRow("un seul") << QList<qint64>{5} << "a";
+        QTest::newRow("égaux dépassés par un plus petit") << QList<qint64>{2, 2, 1} << "cba";
+        QTest::newRow("égaux entrelacés") << QList<qint64>{2, 1, 2, 1, 2} << "bdcae";
+        QTest::newRow("tous égaux") << QList<qint64>{7, 7, 7, 7} << "abcd";
+        QTest::newRow("ordre inverse") << QList<qint64>{4, 3, 2, 1} << "dcba";
+        QTest::newRow("déjà trié") << QList<qint64>{1, 2, 2, 3} << "abcd";
+        QTest::newRow("clés négatives et grandes")
+            << QList<qint64>{0, -5, std::numeric_limits<qint64>::max(), -5, 0} << "bdaec";
+    }
+    void triSelectionEgaux()
+    {
+        QFETCH(QList<qint64>, cles);
+        QFETCH(QString, ordre);
+        QList<VuesFichiers::Entree> e;
+        for (int i = 0; i < cles.size(); ++i)
+            e.append({cles[i], QString(QChar(u'a' + i))});
+        VuesFichiers::TriSelection(e);
+        QString r;
+        for (const auto& x : e)
+            r += x.nom;
+        QCOMPARE(r, ordre);
+    }
+
+    // Many files with few distinct keys (files of the same date or size)
+    // end as the selection sort leaves them, exchange by exchange.
+    void triSelectionCommeLesEchanges_data()
+    {
+        QTest::addColumn<int>("nombre");
+        QTest::addColumn<int>("clesDistinctes");
+        QTest::newRow("3000 fichiers, 3 clés") << 3000 << 3;
+        QTest::newRow("2000 fichiers, 40 clés") << 2000 << 40;
+        QTest::newRow("2500 fichiers, toutes différentes") << 2500 << 1000000;
+    }
+    void triSelectionCommeLesEchanges()
+    {
+        QFETCH(int, nombre);
+        QFETCH(int, clesDistinctes);
+        QRandomGenerator hasard(nombre);
+        QList<VuesFichiers::Entree> e;
+        for (int i = 0; i < nombre; ++i)
+            e.append({qint64(hasard.bounded(clesDistinctes)), QString::number(i)});
+        QList<VuesFichiers::Entree> attendu = e;
+        for (qsizetype i = 0; i < attendu.size(); ++i) {
+            qsizetype m = i;
+            for (qsizetype j = i + 1; j < attendu.size(); ++j)
+                if (attendu.at(j).cle < attendu.at(m).cle)
+                    m = j;
+            attendu.swapItemsAt(i, m);
+        }
+        VuesFichiers::TriSelection(e);
+        QStringList obtenus, attendus;
+        for (qsizetype i = 0; i < e.size(); ++i) {
+            obtenus << e[i].nom;
+            attendus << attendu[i].nom;
+        }
+        QCOMPARE(obtenus, attendus);
     }
 
     // Equal keys keep the order the selection sort gives them, and the

@@ -4,6 +4,8 @@
 // pass, and texts or bases that cannot take a save. Each save is checked in
 // the base and read back through the RTF reader the console and the player
 // use.
+#include "BarreTexte.h"
+#include "FabriqueBaseTexte.h"
 #include "EcrivainRtf.h"
 #include "EditeurTexte.h"
 #include "EssaiEditeur.h"
@@ -15,9 +17,11 @@
 #include "VerrouExclusif.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -286,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(fond(), blanc);
         QTest::keyClicks(textA(), " ok");
         QCOMPARE(textA()->toPlainText(), "Vanne principale ok");
-        QCOMPARE(fond(), rougePale);
+        QTRY_COMPARE(fond(), rougePale);
         QVERIFY(!texteStocke("V0101").contains(" ok"));
         QTest::keyClick(textA(), Qt::Key_Insert);
         QVERIFY(c<QLabel>("LabINS")->isVisible());
@@ -342,7 +346,8 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
     }
 
-    // The background says whether the editor's text is the stored one.
+    // The background says whether the editor's text is the stored one,
+    // once typing pauses.
     void fondSuitLeTexte()
     {
         demarrerSur("V0101");
@@ -351,22 +356,81 @@ private Q_SLOTS:
         fin.movePosition(QTextCursor::End);
         textA()->setTextCursor(fin);
         QTest::keyClick(textA(), Qt::Key_X);
-        QCOMPARE(fond(), rougePale);
+        QTRY_COMPARE(fond(), rougePale);
         QTest::keyClick(textA(), Qt::Key_Backspace);
-        QCOMPARE(fond(), blanc);
+        QTRY_COMPARE(fond(), blanc);
         // After a save the data control is on the stamp row: any change is out of step.
         QTest::mouseClick(c<QPushButton>("Command18"), Qt::LeftButton);
         QCOMPARE(fond(), blanc);
         textA()->setTextCursor(fin);
         QTest::keyClick(textA(), Qt::Key_X);
         QTest::keyClick(textA(), Qt::Key_Backspace);
-        QCOMPARE(fond(), rougePale);
+        QTRY_COMPARE(fond(), rougePale);
         // A view without a row is out of step until added.
         choisir("V0102");
         QCOMPARE(fond(), rougePale);
         QTest::mouseClick(c<QPushButton>("Command19"), Qt::LeftButton);
         QCOMPARE(fond(), blanc);
         VERIFIER_DIALOGUES();
+    }
+
+    // What is compared is the length of the stored form (RTF), not of the
+    // text: a letter for a letter keeps it, an accented one lengthens it.
+    void fondApresUnePause_data()
+    {
+        QTest::addColumn<int>("debut"); // the characters replaced, [debut, fin)
+        QTest::addColumn<int>("fin");
+        QTest::addColumn<QString>("frappe");
+        QTest::addColumn<bool>("blancAttendu");
+        QTest::newRow("une lettre de plus") << 16 << 16 << "s" << false;
+        QTest::newRow("une lettre pour une autre") << 0 << 1 << "W" << true;
+        QTest::newRow("un mot pour un autre de même longueur") << 0 << 5 << "Robin" << true;
+        QTest::newRow("une lettre accentuée pour une autre") << 1 << 2 << "é" << false;
+        QTest::newRow("un mot effacé") << 5 << 16 << "" << false;
+    }
+    void fondApresUnePause()
+    {
+        QFETCH(int, debut);
+        QFETCH(int, fin);
+        QFETCH(QString, frappe);
+        QFETCH(bool, blancAttendu);
+        demarrerSur("V0101");
+        QCOMPARE(textA()->toPlainText(), "Vanne principale");
+        QCOMPARE(fond(), blanc);
+        selectionne(debut, fin);
+        if (debut != fin)
+            QTest::keyClick(textA(), Qt::Key_Delete);
+        // Each character as a key carrying its text (accented ones included).
+        for (const QChar signe : frappe) {
+            QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(signe));
+            QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(signe));
+            QApplication::sendEvent(textA(), &appui);
+            QApplication::sendEvent(textA(), &relache);
+        }
+        QCOMPARE(textA()->toPlainText().size(), 16 - (fin - debut) + frappe.size());
+        QTRY_COMPARE(fond(), blancAttendu ? blanc : rougePale);
+    }
+
+    // A burst of keys writes the stored form once, when it pauses, not at
+    // every key: the cost of a key does not grow with the text.
+    void uneSeuleComparaisonParPause()
+    {
+        QTextEdit edition;
+        BarreTexte barre;
+        EditeurTexte editeur(&edition, &barre);
+        int comparaisons = 0;
+        editeur.setLongueurStockee([&comparaisons]() -> std::optional<qsizetype> {
+            ++comparaisons;
+            return 0;
+        });
+        edition.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edition));
+        editeur.charger(FabriqueBaseTexte::rtf(QString(20000, u'a')));
+        comparaisons = 0;
+        QTest::keyClicks(&edition, QStringLiteral("quarante touches tapees a la suite, vite"));
+        QCOMPARE(comparaisons, 0);
+        QTRY_COMPARE(comparaisons, 1);
+        QCOMPARE(edition.palette().color(QPalette::Base), rougePale);
     }
 
     // Keyboard selection is not undone by the Shift key's release outside

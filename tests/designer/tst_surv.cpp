@@ -82,6 +82,14 @@ class TstSurv : public QObject {
         return w;
     }
     QListWidget* list1() { return c<QListWidget>("List1"); }
+    // The update list once the comparison running, if any, has ended (the
+    // busy pointer is back to normal).
+    QStringList liste1()
+    {
+        if (!QTest::qWaitFor([] { return QApplication::overrideCursor() == nullptr; }, 30000))
+            qWarning() << "comparaison sans fin";
+        return textes(list1());
+    }
     ListeFichiers* file1() { return c<ListeFichiers>("File1"); }
     ListeFichiers* file2() { return c<ListeFichiers>("File2"); }
     ListeDossiers* dir1() { return c<ListeDossiers>("Dir1"); }
@@ -110,6 +118,7 @@ class TstSurv : public QObject {
         s = new Surv(principale.get(), std::move(lien), principale.get());
         s->charger();
         QVERIFY(QTest::qWaitForWindowExposed(s));
+        liste1();
     }
 
     bool cliquerElement(QListWidget* liste, const QString& texte, Qt::MouseButton bouton = Qt::LeftButton,
@@ -203,11 +212,37 @@ private Q_SLOTS:
         ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
         QCOMPARE(dir1()->chemin(), "C:\\Tavelinx\\21");
         QCOMPARE(dir2()->chemin(), "D:\\Tavelinx\\21");
-        QCOMPARE(textes(list1()), liste ? QStringList{nom} : QStringList{});
+        QCOMPARE(liste1(), liste ? QStringList{nom} : QStringList{});
         QCOMPARE(texte("Label3"), label3(liste ? 1 : 0));
         QCOMPARE(dialogues().bips, liste && !aDestination ? 1 : 0);
         QCOMPARE(s->PBmax, liste ? 1.0 : 0.0);
         VERIFIER_DIALOGUES();
+    }
+
+    // The folders are read off the window's thread: the window comes back
+    // at once under the busy pointer, the list follows, with one beep for
+    // all the files missing.
+    void comparaisonEnArrierePlan()
+    {
+        for (int i = 0; i < 400; ++i)
+            fichier(natifC("Tavelinx/21/V%1").arg(i, 4, 10, QLatin1Char('0')), "vue", i % 2 ? 0 : 3600);
+        for (int i = 0; i < 400; ++i)
+            if (i % 4 < 2)
+                fichier(natifD("Tavelinx/21/v%1").arg(i, 4, 10, QLatin1Char('0')), "vue");
+        auto& r = ReglagesRegistre::courant();
+        r.EcritReglage(app, "Chemin", "CheminSurv1", "C:\\Tavelinx\\21");
+        r.EcritReglage(app, "Chemin", "CheminSurv2", "D:\\Tavelinx\\21");
+        principale = std::make_unique<QWidget>();
+        s = new Surv(principale.get(), Surv::LienBase{}, principale.get());
+        s->charger();
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QVERIFY(list1()->count() == 0);
+        QCOMPARE(liste1().size(), 300); // 200 missing, 100 newer at the source
+        QCOMPARE(liste1().first(), "V0000");
+        QCOMPARE(texte("Label3"), label3(300));
+        QCOMPARE(dialogues().bips, 1);
+        QCOMPARE(s->PBmax, 300.0);
     }
 
     void destinationEnAutreCasse()
@@ -215,7 +250,7 @@ private Q_SLOTS:
         fichier(natifC("Tavelinx/21/V0101"), "nouveau", 3600);
         fichier(natifD("Tavelinx/21/v0101"), "ancien");
         ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
-        QCOMPARE(textes(list1()), QStringList{"V0101"});
+        QCOMPARE(liste1(), QStringList{"V0101"});
         QCOMPARE(dialogues().bips, 0);
         clic("MAJ");
         // The destination's file is replaced; no second one appears.
@@ -253,7 +288,7 @@ private Q_SLOTS:
         if (cheminsDifferents)
             clic("Check1");
         QCOMPARE(c<QPushButton>("Check1")->isChecked(), cheminsDifferents);
-        QCOMPARE(textes(list1()), liste);
+        QCOMPARE(liste1(), liste);
     }
 
     // ---- Update -------------------------------------------------------------
@@ -282,9 +317,10 @@ private Q_SLOTS:
         QCOMPARE(textes(file1()), (QStringList{"TextABC.mdb", "V0101", "V0102", "V0103"}));
         QCOMPARE(texte("Nbfich1"), "4");
         QCOMPARE(texte("Nbfich2"), "3");
-        QCOMPARE(textes(list1()), (QStringList{"TextABC.mdb", "V0101", "V0102"}));
+        QCOMPARE(liste1(), (QStringList{"TextABC.mdb", "V0101", "V0102"}));
         QCOMPARE(texte("Label3"), label3(3));
-        QCOMPARE(dialogues().bips, 2);
+        // Two files missing, one beep.
+        QCOMPARE(dialogues().bips, 1);
 
         clic("MAJ");
         VERIFIER_DIALOGUES();
@@ -298,7 +334,7 @@ private Q_SLOTS:
         QCOMPARE(FabriqueBaseTexte::requete(natifD("Tavelinx/21/TextABC.mdb"), "select Rpage from \"21\""),
                  QStringList{"V0101"});
         QCOMPARE(cellules(), (QList<int>{0, 1, 2}));
-        QVERIFY(list1()->count() == 0);
+        QVERIFY(liste1().isEmpty());
         QVERIFY(texte("Label3").isEmpty());
         QCOMPARE(texte("Nbfich2"), "5");
         {
@@ -313,11 +349,11 @@ private Q_SLOTS:
         // Comparing again, either way, lists nothing.
         clic("Check1");
         clic("Check1");
-        QCOMPARE(textes(list1()), QStringList{});
+        QCOMPARE(liste1(), QStringList{});
         QCOMPARE(texte("Label3"), label3(0));
         clic("Command7");
         QCOMPARE(dir1()->chemin(), "D:\\Tavelinx\\21");
-        QCOMPARE(textes(list1()), QStringList{"V0199"});
+        QCOMPARE(liste1(), QStringList{"V0199"});
 
         // "&Retour" saves the folders as the panes show them, opens the base
         // again and shows the main window.
@@ -343,7 +379,7 @@ private Q_SLOTS:
         QFETCH(Dialogues::Reponse, reponse);
         fichier(natifD("Tavelinx/21/V0101"), "de la disquette", 3600);
         ouvrir("D:\\Tavelinx\\21", "C:\\Tavelinx\\21");
-        QCOMPARE(textes(list1()), QStringList{"V0101"});
+        QCOMPARE(liste1(), QStringList{"V0101"});
         dialogues().attendreMessage("Vous aller mettre à jour le disque dur... CONTINUER ???", reponse);
         clic("MAJ");
         VERIFIER_DIALOGUES();
@@ -353,7 +389,7 @@ private Q_SLOTS:
         QCOMPARE(boite.boutons, Dialogues::Boutons::OuiNon);
         const bool copie = reponse == Dialogues::Reponse::Oui;
         QCOMPARE(QFileInfo::exists(natifC("Tavelinx/21/V0101")), copie);
-        QCOMPARE(textes(list1()), copie ? QStringList{} : QStringList{"V0101"});
+        QCOMPARE(liste1(), copie ? QStringList{} : QStringList{"V0101"});
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
@@ -365,17 +401,17 @@ private Q_SLOTS:
         fichier(natifC("A/21/V1"), "un");
         ouvrir("C:\\A\\21", "D:\\A\\22");
         clic("Check1");
-        QCOMPARE(textes(list1()), QStringList{"V1"});
+        QCOMPARE(liste1(), QStringList{"V1"});
         clic("MAJ");
         QVERIFY(!QFileInfo::exists(natifD("A/22/V1")));
-        QCOMPARE(textes(list1()), QStringList{"V1"});
+        QCOMPARE(liste1(), QStringList{"V1"});
         // Both ending in \21, the update runs though the paths differ.
         QVERIFY(ouvrirDossier(dir2(), "D:\\"));
         QVERIFY(ouvrirDossier(dir2(), "D:\\B"));
         QVERIFY(ouvrirDossier(dir2(), "D:\\B\\21"));
         QVERIFY(!c<QPushButton>("Check1")->isChecked());
         clic("Check1");
-        QCOMPARE(textes(list1()), QStringList{"V1"});
+        QCOMPARE(liste1(), QStringList{"V1"});
         clic("MAJ");
         QCOMPARE(lireOctets(natifD("B/21/V1")), QByteArray("un"));
         VERIFIER_DIALOGUES();
@@ -388,7 +424,7 @@ private Q_SLOTS:
             fichier(natifC("Tavelinx/21/") + n, n == "V3" ? QByteArray(300000, '3') : n.toUtf8(), 3600);
         fichier(natifD("Tavelinx/21/V3"), "ancienne V3");
         ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
-        QCOMPARE(textes(list1()), noms);
+        QCOMPARE(liste1(), noms);
         dialogues().attendreMessage("Le disque ou la disquette me semble plein... modification non effectuée.");
         ReglagesRegistre::courant(); // opened before the disk is "full"
         {
@@ -404,7 +440,7 @@ private Q_SLOTS:
         QCOMPARE(lireOctets(natifD("Tavelinx/21/V2")), QByteArray("V2"));
         QCOMPARE(lireOctets(natifD("Tavelinx/21/V3")), QByteArray("ancienne V3"));
         QCOMPARE(entrees(natifD("Tavelinx/21")), (QStringList{"V1", "V2", "V3"}));
-        QCOMPARE(textes(list1()), noms);
+        QCOMPARE(liste1(), noms);
         QCOMPARE(cellules(), (QList<int>{0, 1}));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         // With room again, the run goes to its end.
@@ -422,7 +458,7 @@ private Q_SLOTS:
         QFile::setPermissions(natifD("Tavelinx/21/V2"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
         fichier(natifC("Tavelinx/21/V3"), "trois", 3600);
         ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
-        QCOMPARE(textes(list1()), (QStringList{"V1", "V2", "V3"}));
+        QCOMPARE(liste1(), (QStringList{"V1", "V2", "V3"}));
         QVERIFY(QFile::remove(natifC("Tavelinx/21/V1"))); // gone since the comparison
         clic("MAJ");
         VERIFIER_DIALOGUES();
@@ -430,7 +466,7 @@ private Q_SLOTS:
         QCOMPARE(lireOctets(natifD("Tavelinx/21/V2")), QByteArray("deux protégé"));
         QCOMPARE(lireOctets(natifD("Tavelinx/21/V3")), QByteArray("trois"));
         QCOMPARE(cellules(), (QList<int>{0, 1, 2}));
-        QVERIFY(list1()->count() == 0);
+        QVERIFY(liste1().isEmpty());
     }
 
     // Events run between the copies; the run keeps to the folders it
@@ -502,7 +538,7 @@ private Q_SLOTS:
         fichier(natifC("Tavelinx/22/V2"), "deux");
         fichier(natifC("Tavelinx/Seulement sur C/V3"), "trois");
         ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
-        QCOMPARE(textes(list1()), QStringList{"V1"});
+        QCOMPARE(liste1(), QStringList{"V1"});
         QCOMPARE(c<QLineEdit>("Text1")->text(), "21");
         QCOMPARE(dir1()->toolTip(), "C:\\Tavelinx\\21");
 
@@ -512,7 +548,7 @@ private Q_SLOTS:
         QCOMPARE(dir2()->chemin(), "D:\\Tavelinx\\22");
         QCOMPARE(textes(file1()), QStringList{"V2"});
         QCOMPARE(texte("Nbfich1"), "1");
-        QCOMPARE(textes(list1()), QStringList{"V2"});
+        QCOMPARE(liste1(), QStringList{"V2"});
         QCOMPARE(c<QLineEdit>("Text1")->text(), "22");
 
         // A folder the destination lacks: the destination stays, the list
@@ -520,7 +556,7 @@ private Q_SLOTS:
         QVERIFY(ouvrirDossier(dir1(), "C:\\Tavelinx"));
         QVERIFY(ouvrirDossier(dir1(), "C:\\Tavelinx\\Seulement sur C"));
         QCOMPARE(dir2()->chemin(), "D:\\Tavelinx");
-        QCOMPARE(textes(list1()), QStringList{});
+        QCOMPARE(liste1(), QStringList{});
         QCOMPARE(c<QLineEdit>("Text1")->text(), "Seulement sur C");
         clic("MAJ");
         QVERIFY(!QFileInfo::exists(natifD("Tavelinx/V3")));
@@ -532,7 +568,7 @@ private Q_SLOTS:
         QVERIFY(!dir2()->findItems("Seulement sur C", Qt::MatchEndsWith).isEmpty());
         clic("Command6"); // exists: nothing
         QVERIFY(ouvrirDossier(dir2(), "D:\\Tavelinx\\Seulement sur C"));
-        QCOMPARE(textes(list1()), QStringList{"V3"});
+        QCOMPARE(liste1(), QStringList{"V3"});
         clic("Command6"); // the destination ends with the name: nothing
         QCOMPARE(entrees(natifD("Tavelinx/Seulement sur C")), QStringList{});
 
@@ -587,7 +623,7 @@ private Q_SLOTS:
         ouvrir("C:\\Tavelinx\\21", "E:\\Tavelinx\\21");
         QVERIFY(memeImage(c<QLabel>("Image1")->pixmap(), c<QLabel>("Disc")->pixmap()));
         QVERIFY(memeImage(c<QLabel>("Image2")->pixmap(), c<QLabel>("ZIP")->pixmap()));
-        QCOMPARE(textes(list1()), QStringList{"V1"});
+        QCOMPARE(liste1(), QStringList{"V1"});
 
         clic("Command7");
         QCOMPARE(dir1()->chemin(), "E:\\Tavelinx\\21");
@@ -597,7 +633,7 @@ private Q_SLOTS:
         QCOMPARE(c<ListeLecteurs>("Drive2")->lecteur(), QChar('C'));
         QVERIFY(memeImage(c<QLabel>("Image1")->pixmap(), c<QLabel>("ZIP")->pixmap()));
         QVERIFY(memeImage(c<QLabel>("Image2")->pixmap(), c<QLabel>("Disc")->pixmap()));
-        QCOMPARE(textes(list1()), QStringList{"V2"});
+        QCOMPARE(liste1(), QStringList{"V2"});
         QCOMPARE(dialogues().bips, 1);
 
         // A drive that is not ready: the list goes back to the folder's drive.
@@ -607,7 +643,7 @@ private Q_SLOTS:
         // Another drive: its root.
         choisirLecteur(c<ListeLecteurs>("Drive2"), 'D');
         QCOMPARE(dir2()->chemin(), "D:\\");
-        QVERIFY(list1()->count() == 0);
+        QVERIFY(liste1().isEmpty());
         QVERIFY(memeImage(c<QLabel>("Image2")->pixmap(), c<QLabel>("Disc")->pixmap()));
         VERIFIER_DIALOGUES();
     }
@@ -673,10 +709,10 @@ private Q_SLOTS:
         fichier(natifC("A/21/V1"), "un");
         ouvrir("C:\\A\\21", "D:\\B\\21");
         clic("Check1");
-        QCOMPARE(textes(list1()), QStringList{"V1"});
+        QCOMPARE(liste1(), QStringList{"V1"});
         QVERIFY(cliquerElement(file1(), "V1", Qt::LeftButton, true));
         QVERIFY(!c<QPushButton>("Check1")->isChecked());
-        QCOMPARE(textes(list1()), QStringList{});
+        QCOMPARE(liste1(), QStringList{});
     }
 
     void copieUnique()
@@ -685,19 +721,19 @@ private Q_SLOTS:
         ecrireOctets(natifC("Tavelinx/21/plan.txt"), "plan");
         ecrireOctets(natifC("Tavelinx/21/zz.txt"), "zz");
         ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
-        QCOMPARE(textes(list1()), (QStringList{"notes.txt", "plan.txt", "zz.txt"}));
+        QCOMPARE(liste1(), (QStringList{"notes.txt", "plan.txt", "zz.txt"}));
 
         // A double click copies the file and compares again; the lists are
         // not read again.
         QVERIFY(cliquerElement(list1(), "notes.txt", Qt::LeftButton, true));
         QCOMPARE(lireOctets(natifD("Tavelinx/21/notes.txt")), QByteArray("notes"));
-        QCOMPARE(textes(list1()), (QStringList{"plan.txt", "zz.txt"}));
+        QCOMPARE(liste1(), (QStringList{"plan.txt", "zz.txt"}));
         QCOMPARE(texte("Nbfich2"), "0");
 
         // Another button copies too, and reads both lists again.
         QVERIFY(cliquerElement(list1(), "zz.txt", Qt::RightButton));
         QCOMPARE(lireOctets(natifD("Tavelinx/21/zz.txt")), QByteArray("zz"));
-        QCOMPARE(textes(list1()), QStringList{"plan.txt"});
+        QCOMPARE(liste1(), QStringList{"plan.txt"});
         QCOMPARE(texte("Nbfich2"), "2");
         QCOMPARE(textes(file2()), (QStringList{"notes.txt", "zz.txt"}));
         QCOMPARE(date(natifD("Tavelinx/21/zz.txt")), date(natifC("Tavelinx/21/zz.txt")));
@@ -726,7 +762,7 @@ private Q_SLOTS:
         QVERIFY(dir1()->chemin() != "C:\\Disparu");
         QCOMPARE(dir1()->chemin(), dir2()->chemin());
         QCOMPARE(fermetures, 1);
-        QVERIFY(list1()->count() == 0);
+        QVERIFY(liste1().isEmpty());
         VERIFIER_DIALOGUES();
     }
 
@@ -761,7 +797,7 @@ private Q_SLOTS:
             QCOMPARE(s->windowTitle(), "Mise à Jour");
             QVERIFY(s->windowState() & Qt::WindowMaximized);
             QCOMPARE(s->windowIcon().cacheKey(), maj->icon().cacheKey());
-            QCOMPARE(textes(list1()), QStringList{"V1"});
+            QCOMPARE(liste1(), QStringList{"V1"});
             clic("Command1");
             attendreFermeture();
             QVERIFY(f.isVisible());

@@ -11,6 +11,7 @@
 #include "ReglagesRegistre.h"
 #include "Surv.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,8 @@ class TstSurvDeroules : public QObject {
         s = new Surv(principale.get(), Surv::LienBase{}, principale.get());
         s->charger();
         QVERIFY(QTest::qWaitForWindowExposed(s));
+        // The folders are compared in the background, under the busy pointer.
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::overrideCursor() == nullptr, 30000);
     }
 
 private Q_SLOTS:

@@ -67,6 +67,37 @@ private Q_SLOTS:
         QCOMPARE(obtenu, QDir::cleanPath(attendu));
     }
 
+    // Many names of one folder at once come out as each one alone would.
+    void versNatifsCommeUnParUn_data()
+    {
+        QTest::addColumn<QString>("dossier");
+        QTest::addColumn<QStringList>("noms");
+        const QStringList lot{"AB",   "ab",   "Ab",     "aB",     "v0102", "V0102", "absent",
+                              "Sous", "SOUS", ".cache", ".CACHE", "élève", "ÉLÈVE", "21 moteur.sqd"};
+        QTest::newRow("dossier exact") << "C:\\Lot" << lot;
+        QTest::newRow("dossier en autre casse, séparateur final") << "c:\\LOT\\" << lot;
+        QTest::newRow("racine du lecteur") << "C:\\" << QStringList{"LOT", "lot", "tavelinx", "rien"};
+        QTest::newRow("dossier absent") << "C:\\Lot\\Absent" << QStringList{"x", "X"};
+        QTest::newRow("dossier qui est un fichier") << "C:\\Lot\\AB" << QStringList{"x"};
+        QTest::newRow("noms qui ne sont pas des noms")
+            << "C:\\Lot" << QStringList{"..\\Lot\\ab", "sous\\x", "Sous/X", ".", "..", "", QString(QChar(0))};
+        QTest::newRow("lecteur non défini") << "Q:\\Lot" << QStringList{"ab"};
+        QTest::newRow("partage réseau") << "\\\\serveur\\Lot" << QStringList{"ab"};
+        QTest::newRow("sans lecteur") << "\\Lot" << QStringList{"ab", "sous"};
+    }
+    void versNatifsCommeUnParUn()
+    {
+        QFETCH(QString, dossier);
+        QFETCH(QStringList, noms);
+        const QString c = EnvironnementTest::racineC();
+        for (const QString n : {"AB", "aB", "V0102", ".cache", "Élève", "21 Moteur.SQD", "Sous/X"})
+            creerFichier(c + "/Lot/" + n);
+        QStringList unParUn;
+        for (const QString& n : noms)
+            unParUn << ::versNatif(CheminWindows::joindre(dossier, n));
+        QCOMPARE(CarteLecteurs::courante().versNatifs(dossier, noms), unParUn);
+    }
+
     void autreLecteur()
     {
         QCOMPARE(::versNatif("d:\\COURS\\v0001"), EnvironnementTest::racineD() + "/cours/V0001");
