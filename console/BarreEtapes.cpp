@@ -12,17 +12,26 @@ BarreEtapes::BarreEtapes(QWidget* parent)
 
 void BarreEtapes::dessiner(int etape, int max, const QColor& couleur)
 {
-    effacer();
-    if (max <= 0)
+    if (max <= 0) {
+        effacer();
         return;
+    }
+    const double rempli = std::clamp(double(etape) + 1.0, 0.0, double(max));
+    // The same bar again (every tick of the following asks for it) is not
+    // painted again.
+    if (max == m_max && rempli == m_rempli && couleur == m_couleur && !m_marque)
+        return;
+    m_marque.reset();
     m_max = max;
-    m_rempli = std::clamp(double(etape) + 1.0, 0.0, double(max));
+    m_rempli = rempli;
     m_couleur = couleur;
     update();
 }
 
 void BarreEtapes::effacer()
 {
+    if (m_max == 0 && m_rempli == 0 && !m_marque)
+        return;
     m_rempli = 0;
     m_max = 0;
     m_marque.reset();

@@ -8,7 +8,7 @@
 // the number of entries across, and a filled part from 0 to the current
 // step + 1 in the bar's colour over the window's background, and, over it,
 // an optional mark between two points of the scale. A scale of 0 or less
-// draws nothing.
+// draws nothing. Drawing what is already drawn paints nothing again.
 class BarreEtapes : public QWidget {
     Q_OBJECT
 public:

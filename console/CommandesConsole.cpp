@@ -61,7 +61,11 @@ void CommandesConsole::executer(Commande c)
         m_c.frame3->setVisible(m_c.frame3->isHidden());
         m_c.frame4->setVisible(m_c.frame4->isHidden());
         break;
-    case Commande::Note: m_a.insererNote(); break;
+    case Commande::Note:
+        m_c.frame4->hide();
+        m_c.frame3->show();
+        m_a.insererNote();
+        break;
     case Commande::Timing: m_a.ouvrirTiming(); break;
     case Commande::PoliceMoins: PM_Click(1); break;
     case Commande::PolicePlus: PM_Click(0); break;
@@ -82,12 +86,6 @@ void CommandesConsole::ToucheCommande(int codeTouche)
         executer(*c);
     if (m_a.fermee())
         return;
-    // V leaves the frames as it switched them; every other key brings the
-    // large frame back.
-    if (c != Commande::Cadres) {
-        m_c.frame4->hide();
-        m_c.frame3->show();
-    }
     m_a.remplirBoites();
 }
 
@@ -101,7 +99,8 @@ void CommandesConsole::changerPas(int ecart)
     }
     const bool avantAjuste = m_panneau.ajuste();
     m_panneau.setTaillePolice(voulu);
-    if (m_a.rechargerTexte())
+    if (m_a.rechargerTexte()
+        && (ecart < 0 || m_panneau.tient(m_panneau.hauteurDegagee({m_c.frame1, m_c.frame3, m_c.frame4}))))
         return;
     Dialogues::courant().bip();
     // A size the panel refuses would leave it hidden: the step goes back,

@@ -14,14 +14,17 @@ class QWidget;
 
 // The console's command keys and small controls. A key pressed in the
 // instructor text (Text1) or a next-entry box (Text2, Text3) is looked up
-// in the table of commands (ToucheCommande); after any key the large
-// next-view frame shows (but after V, which switches the two frames for
-// good) and the next-entry boxes are filled again; then the key goes on to
-// the box, unless the command took the focus elsewhere. What a key types
+// in the table of commands (ToucheCommande); V switches the large and the
+// small next-view frame and they stay so whatever key comes next (N brings
+// the large one back, since the note pad lies in it); after any key the
+// next-entry boxes are filled again; then the key goes on to the box,
+// unless the command took the focus elsewhere. What a key types
 // into the instructor text is undone when it comes up (PanneauTexte).
 // The font buttons PM(0) and PM(1) (Click 5, DblClick 10 steps; keypad +
 // and -) change the text's step within the sizes the panel accepts: a step
-// whose text the panel refuses goes back to the one before, with a beep. A
+// whose text the panel refuses, or a larger step whose text would run past
+// the part of the panel that the frames below leave (a scroll bar, lines
+// under a frame), goes back to the one before, with a beep. A
 // double click on the progress bar switches the "AE" mark; a click on the
 // next entry in the small frame brings the large one back.
 //
@@ -40,6 +43,7 @@ public:
         QLabel* labErr = nullptr;        // the "AE" mark on the progress bar
         BarreEtapes* picture1 = nullptr; // the progress bar
         std::array<QLabel*, 2> pm{};     // the font buttons, larger and smaller
+        QWidget* frame1 = nullptr;       // "Vue Actuelle", under the text as the frames
     };
     struct Actions {
         std::function<void()> insererNote;   // "Insérer une note (N)"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 constexpr int LargeurLigne = 7110, HauteurLigne = 825;
@@ -14,6 +15,11 @@ constexpr int LargeurTexte = 3375;
 void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur)
 {
     w->setGeometry(Twips::versPixels(gauche, haut, largeur, hauteur));
+}
+// A caption's width, twips: its design width, or what its text takes.
+int largeurLibelle(const QLabel* l, int dessin)
+{
+    return std::max(dessin, Twips::depuisPixels(l->sizeHint().width() + 2));
 }
 }
 
@@ -30,22 +36,30 @@ ConfigUtil::ConfigUtil(QWidget* parent)
         cadre->setObjectName(QStringLiteral("Frame1(%1)").arg(n));
         cadre->setFrameShape(QFrame::StyledPanel);
         placer(cadre, 0, (n - 1) * HauteurLigne, LargeurLigne, HauteurLigne);
+        // Each caption at least as wide as its text in the desktop's font;
+        // the box after it moves right (the network box keeps its right
+        // edge, the local one narrows).
         auto* lnom = new QLabel(QStringLiteral("Nom de l'instructeur:"), cadre);
         lnom->setObjectName(QStringLiteral("Lnom(%1)").arg(n));
-        placer(lnom, 120, 60, 1800, 300);
+        const int largeurNom = largeurLibelle(lnom, 1800);
+        placer(lnom, 120, 60, largeurNom, 300);
         Nom[n] = new QLineEdit(cadre);
         Nom[n]->setObjectName(QStringLiteral("Nom(%1)").arg(n));
         Nom[n]->setAlignment(Qt::AlignCenter);
-        placer(Nom[n], 1950, 30, 1800, 330);
+        placer(Nom[n], std::max(1950, 120 + largeurNom + 30), 30, 1800, 330);
         auto* l1 = new QLabel(QStringLiteral("Locale"), cadre);
         l1->setObjectName(QStringLiteral("Label1(%1)").arg(n));
-        placer(l1, 120, 450, 600, 300);
-        BDLOC[n] = new QLineEdit(cadre);
-        BDLOC[n]->setObjectName(QStringLiteral("BDLOC(%1)").arg(n));
-        placer(BDLOC[n], 720, 420, 2600, 330);
+        const int largeurLocale = largeurLibelle(l1, 600);
+        placer(l1, 120, 450, largeurLocale, 300);
         auto* l2 = new QLabel(QStringLiteral("Réseau"), cadre);
         l2->setObjectName(QStringLiteral("Label2(%1)").arg(n));
-        placer(l2, 3400, 450, 600, 300);
+        const int largeurReseau = largeurLibelle(l2, 600);
+        const int gaucheReseau = 4000 - largeurReseau;
+        placer(l2, gaucheReseau, 450, largeurReseau, 300);
+        BDLOC[n] = new QLineEdit(cadre);
+        BDLOC[n]->setObjectName(QStringLiteral("BDLOC(%1)").arg(n));
+        const int gaucheLocale = 120 + largeurLocale;
+        placer(BDLOC[n], gaucheLocale, 420, std::min(2600, gaucheReseau - 80 - gaucheLocale), 330);
         BDRES[n] = new QLineEdit(cadre);
         BDRES[n]->setObjectName(QStringLiteral("BDRES(%1)").arg(n));
         placer(BDRES[n], 4000, 420, 3000, 330);

@@ -3,6 +3,9 @@
 #include "Twips.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <algorithm>
 
 QSize DispositionInstructeur::tailleTexte(const QFont& font, int cadre, const QStringList& textes)
@@ -100,10 +103,50 @@ void DispositionInstructeur::agrandirBoitesSuivantes(QSize petite, QSize grande)
     const QPoint coin(text2.left() + text2.width(), text2.top() + text2.height());
     text2.setSize(text2.size().expandedTo(petite));
     text2.moveBottomRight(coin - QPoint(1, 1));
+    command4.setWidth(std::clamp(text2.left() - EcartMin - command4.left(), 0, command4.width()));
     const int bord = text3.left();
     const int bas = frame4.height() - (text3.top() + text3.height());
     text3.setSize(text3.size().expandedTo(grande));
     frame4.setWidth(std::max(frame4.width(), text3.width() + 2 * bord));
     frame4.setHeight(std::max(frame4.height(), text3.top() + text3.height() + bas));
     text3.moveLeft((frame4.width() - text3.width()) / 2);
+}
+
+void DispositionInstructeur::degagerTitre(int basTitre)
+{
+    for (QRect* r : {&image3, &text4})
+        if (basTitre > r->top())
+            r->setTop(basTitre);
+}
+
+int DispositionInstructeur::basTitre(const QGroupBox* cadre)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(cadre);
+    option.text = cadre->title();
+    option.textAlignment = cadre->alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    const QRect titre = cadre->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, cadre);
+    return Twips::depuisPixels(titre.bottom() + 2);
+}
+
+void DispositionInstructeur::degagerTitreVue(int basTitre)
+{
+    const int ecart = basTitre - std::min(label1.top(), label2.top());
+    if (ecart <= 0)
+        return;
+    for (QRect* r : {&label1, &label2, &atal, &labNumPage})
+        r->translate(0, ecart);
+    frame1.setHeight(frame1.height() + ecart);
+}
+
+void DispositionInstructeur::agrandirEnvoi(QSize texte)
+{
+    const int bas = command4.top() + command4.height();
+    command4.setHeight(std::max(command4.height(), texte.height()));
+    command4.moveTop(bas - command4.height());
+    const int finPad = command4.top() - EcartMin;
+    if (text4.top() + text4.height() > finPad)
+        text4.setHeight(std::max(0, finPad - text4.top()));
 }

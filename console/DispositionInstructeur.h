@@ -5,6 +5,7 @@
 #include <functional>
 
 class QFont;
+class QGroupBox;
 
 // Where the console's main controls stand, in twips, inside the window:
 // their design places, the fitting to the window's size at start-up and
@@ -31,6 +32,10 @@ struct DispositionInstructeur {
     QRect lman{2220, 315, 615, 645};
     QRect image1{2220, 345, 480, 480};
     QRect image2{2160, 315, 480, 480};
+    // Inside Frame3: the picture, the note pad and its "Envoyer" button.
+    QRect image3{60, 165, 4530, 2940};
+    QRect text4{75, 195, 4485, 2415};
+    QRect command4{285, 2685, 3375, 360};
     // The next entry's boxes: in the corner of Frame3, and in Frame4.
     QRect text2{3855, 2610, 720, 490};
     QRect text3{240, 270, 1575, 675};
@@ -62,9 +67,22 @@ struct DispositionInstructeur {
     // down to GaucheMin).
     void agrandirCases(QSize ata, QSize page);
     // The next entry's boxes at least `petite` and `grande` twips: Text2
-    // keeps its bottom right corner in Frame3; Text3 stays centred in
-    // Frame4, which widens when it must.
+    // keeps its bottom right corner in Frame3 ("Envoyer" ends left of it);
+    // Text3 stays centred in Frame4, which widens when it must.
     void agrandirBoitesSuivantes(QSize petite, QSize grande);
+    // Frame3's title, whose lower edge lies `basTitre` twips below the
+    // frame's top, stays whole: the picture and the pad start under it.
+    void degagerTitre(int basTitre);
+    // Frame1's title, whose lower edge lies `basTitre` twips below the
+    // frame's top, stays whole: the ATA and page boxes with their captions
+    // move down under it and the frame grows as much.
+    void degagerTitreVue(int basTitre);
+    // The lower edge of a frame's title as its style draws it, twips below
+    // the frame's top.
+    static int basTitre(const QGroupBox* cadre);
+    // "Envoyer" at least `texte` twips high, its bottom kept; the pad
+    // above it ends over it.
+    void agrandirEnvoi(QSize texte);
     // The margin step: Text1 right of a strip `marge` wide.
     void appliquerMarge(int marge, int hauteurEcran);
     // The widest margin that leaves the text LargeurTexteMin twips (and

@@ -20,9 +20,12 @@
 #include "OuvreAide.h"
 #include "PanneauDiagnostic.h"
 #include "PanneauTexte.h"
+#include "PlaceConsole.h"
+#include "EcranProjection.h"
 #include "ProchaineVue.h"
 #include "QuestionSite.h"
 #include "CadreNote.h"
+#include "CaseElidee.h"
 #include "CommandesConsole.h"
 #include "NotesServeur.h"
 #include "MAJ.h"
@@ -101,6 +104,15 @@ void couleurFondDe(QWidget* w, const QColor& couleur)
     w->setAutoFillBackground(true);
 }
 
+// A control brought over its siblings; one already over them is not
+// painted again (the clock, every tick).
+void auDessus(QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    if (!parent || parent->children().isEmpty() || parent->children().constLast() != w)
+        w->raise();
+}
+
 // A menu entry's caption shown as typed ("&" is no shortcut mark there).
 QString libelle(const QString& nom)
 {
@@ -156,7 +168,7 @@ Instructeur::Instructeur(QWidget* parent)
     timing = new SuiviTimingConsole({this, Frame1, Image4, Label3, Picture1, &suivi->position(), &Info, &Utilisateur,
                                      [this](int etape) { DessinerProgression(etape); }},
                                     this);
-    commandes = new CommandesConsole({Text1, Text2, Text3, Frame3, Frame4, Frame2, LabErr, Picture1, PM},
+    commandes = new CommandesConsole({Text1, Text2, Text3, Frame3, Frame4, Frame2, LabErr, Picture1, PM, Frame1},
                                      {[this] { MnoteInser_Click(); }, [this] { Image4_Click(); },
                                       [this] { EtapeSuivante(); }, [this] { EtapePrecedente(); },
                                       [this] { Mmanuel_Click(); }, [this] { remplirBoites(); },
@@ -189,6 +201,7 @@ void Instructeur::construireNotes()
         return Utilisateur >= 1 && Utilisateur <= 10 && Util[Utilisateur] ? Util[Utilisateur]->text() : QString();
     };
     hote.site = [this](QString& site) {
+        sSite = QuestionSite::siteActuel(sAppNom);
         if (sSite.isEmpty() && !m_questionSite.demanderSite(this, sAppNom, sSite, [this] { return m_dechargee; }))
             return false;
         site = sSite;
@@ -204,7 +217,8 @@ void Instructeur::construireNotes()
     };
     hote.retourTexte = [this] { Text1_Click(); };
     hote.montrerNotes = [this](const QString& texte) {
-        Text1->setPlainText(texte);
+        // Plain, in the panel's own font: never in the previous text's style.
+        panneau->afficherAvis(texte);
         m_dispo.text1.moveLeft(Marge + 120);
         placer(Text1, m_dispo.text1);
         TMarge->show();
@@ -239,7 +253,8 @@ void Instructeur::construireControles()
         return g;
     };
     auto boite = [](QWidget* parent, const char* nom) {
-        auto* l = new QLabel(parent);
+        auto* l = new CaseElidee(parent);
+        l->setTextFormat(Qt::PlainText);
         l->setObjectName(QString::fromLatin1(nom));
         l->setFrameShape(QFrame::Box);
         l->setAlignment(Qt::AlignCenter);
@@ -309,6 +324,8 @@ void Instructeur::construireControles()
     m_dispo.agrandirCases(
         DispositionInstructeur::tailleTexte(AtaL->font(), AtaL->frameWidth(), {QStringLiteral("8888")}),
         DispositionInstructeur::tailleTexte(LabNumPage->font(), LabNumPage->frameWidth(), cinq));
+    Frame1->setTitle(QStringLiteral("Vue Actuelle"));
+    m_dispo.degagerTitreVue(DispositionInstructeur::basTitre(Frame1));
     placer(Label1, m_dispo.label1);
     placer(AtaL, m_dispo.atal);
     placer(Label2, m_dispo.label2);
@@ -326,7 +343,11 @@ void Instructeur::construireControles()
     Image3 = etiquette(Frame3, "Image3");
     Image3->setScaledContents(true);
     Image3->setFrameShape(QFrame::Box);
-    placer(Image3, {60, 165, 4530, 2940});
+    // The longest of the frame's titles sets where its contents start.
+    Frame3->setTitle(QStringLiteral("Mise à Jour Base de données."));
+    m_dispo.degagerTitre(DispositionInstructeur::basTitre(Frame3));
+    Frame3->setTitle(QStringLiteral("Prochaine vue"));
+    placer(Image3, m_dispo.image3);
     LabFin = etiquette(Frame3, "LabFin", QStringLiteral("C'est FINI !"));
     LabFin->setFont(police(QStringLiteral("Arial"), 24, true));
     LabFin->setAlignment(Qt::AlignCenter);
@@ -341,12 +362,20 @@ void Instructeur::construireControles()
     Text4->setObjectName(QStringLiteral("Text4"));
     Text4->setFont(police(QStringLiteral("Arial"), 12, true));
     Text4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    placer(Text4, {75, 195, 4485, 2415});
+    // The frame's white caption colour must not reach the pad's text.
+    {
+        QPalette p = Text4->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, Qt::black);
+        Text4->setPalette(p);
+    }
+    placer(Text4, m_dispo.text4);
     Text4->hide();
     Command4 = new QPushButton(QStringLiteral("Envoyer"), Frame3);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setFont(police(QStringLiteral("Arial"), 14.25, true));
-    placer(Command4, {285, 2685, 3375, 360});
+    m_dispo.agrandirEnvoi(DispositionInstructeur::tailleTexte(Command4->font(), 2, {Command4->text()}));
+    placer(Text4, m_dispo.text4);
     Command4->hide();
     Text2 = new QLineEdit(Frame3);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -362,6 +391,7 @@ void Instructeur::construireControles()
     m_dispo.agrandirBoitesSuivantes(DispositionInstructeur::tailleTexte(Text2->font(), 4, cinq),
                                     DispositionInstructeur::tailleTexte(Text3->font(), 4, cinq));
     placer(Text2, m_dispo.text2);
+    placer(Command4, m_dispo.command4);
     placer(Text3, m_dispo.text3);
     Frame4->hide();
 
@@ -379,6 +409,7 @@ void Instructeur::construireControles()
         w->installEventFilter(this);
 
     appliquerDisposition();
+    m_dispoDessin = m_dispo;
 }
 
 void Instructeur::construireMenus()
@@ -524,12 +555,7 @@ void Instructeur::Form_Load()
         setWindowTitle(QStringLiteral("Instructeur (") + nomUtilisateur(Utilisateur) + u')');
     ActualiserAffichage();
 
-    // The stored place, unless no screen shows it any more.
-    const QPoint place = Twips::versPixels(r.position);
-    bool visible = false;
-    for (const QScreen* s : QGuiApplication::screens())
-        visible = visible || s->geometry().contains(place);
-    move(visible ? place : QPoint(0, 0));
+    placerSurLesEcrans(r.positionStockee ? std::optional(Twips::versPixels(r.position)) : std::nullopt);
 
     QGuiApplication::restoreOverrideCursor();
     suivi->minuterie()->start();
@@ -542,7 +568,28 @@ void Instructeur::Form_Load()
                       .value_or(QString());
         ReglagesInstructeur::ecrit(Chemin, QStringLiteral("Appnom"), sAppNom);
     }
-    sSite = ReglagesRegistre::courant().LitReglage(sAppNom, QStringLiteral("Configuration"), QStringLiteral("site"));
+    sSite = QuestionSite::siteActuel(sAppNom);
+}
+
+void Instructeur::placerSurLesEcrans(std::optional<QPoint> stockee)
+{
+    const QList<QScreen*> ecrans = QGuiApplication::screens();
+    QList<QRect> zones;
+    for (const QScreen* s : ecrans)
+        zones << s->geometry();
+    const PlaceConsole place = PlaceConsole::choisir(stockee, zones,
+                                                     int(ecrans.indexOf(EcranProjection::projection())));
+    switch (place.genre) {
+    case PlaceConsole::Genre::Stockee: move(place.place); break;
+    case PlaceConsole::Genre::Origine: move(QPoint(0, 0)); break;
+    case PlaceConsole::Genre::Agrandie: {
+        QScreen* ecran = ecrans.at(place.ecran);
+        setScreen(ecran);
+        DisposerFenetre(ecran->availableGeometry());
+        showMaximized();
+        break;
+    }
+    }
 }
 
 void Instructeur::signalerEchec(const EchecInstructeur& echec)
@@ -656,26 +703,47 @@ void Instructeur::MAIDE_Click()
 
 // ---------------------------------------------------------------- window
 
-void Instructeur::DisposerFenetre()
+void Instructeur::DisposerFenetre(QRect zone)
 {
     // The work area of the screen: the window covers it and can still be moved.
-    QRect zone(QPoint(0, 0), Ecran::taillePixels());
-    const QScreen* s = screen();
-    if (s && s->size() == Ecran::taillePixels())
-        zone = s->availableGeometry();
+    if (zone.isNull()) {
+        zone = QRect(QPoint(0, 0), Ecran::taillePixels());
+        const QScreen* s = screen();
+        if (s && s->size() == Ecran::taillePixels())
+            zone = s->availableGeometry();
+    }
     const QMargins cadre(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    m_disposee = false;
     setWindowState(Qt::WindowNoState);
     setGeometry(zone.marginsRemoved(cadre));
-    const int largeur = Twips::depuisPixels(zone.width());
-    const int hauteur = Twips::depuisPixels(zone.height());
+    disposerPour(zone.size());
+    m_disposee = true;
+}
+
+void Instructeur::disposerPour(QSize pixels)
+{
+    // From the design places each time, the text keeping its left edge.
+    const int gaucheTexte = m_dispo.text1.left();
+    m_dispo = m_dispoDessin;
+    m_dispo.text1.moveLeft(gaucheTexte);
     Marge = std::clamp(Marge, ReglagesInstructeur::MargeMin, m_dispo.margeMax(ReglagesInstructeur::MargeMin));
     // The clock's box holds the widest time of its font.
-    m_dispo.disposer(largeur, hauteur, hauteurEcranTwips(), Marge, [](double points) {
-        return DispositionInstructeur::tailleTexte(police(QStringLiteral("Arial"), points, true), 0,
-                                                   {QStringLiteral("88:88")});
-    });
+    m_dispo.disposer(Twips::depuisPixels(pixels.width()), Twips::depuisPixels(pixels.height()), hauteurEcranTwips(),
+                     Marge, [](double points) {
+                         return DispositionInstructeur::tailleTexte(police(QStringLiteral("Arial"), points, true), 0,
+                                                                    {QStringLiteral("88:88")});
+                     });
     appliquerDisposition();
+}
+
+void Instructeur::resizeEvent(QResizeEvent* evenement)
+{
+    QMainWindow::resizeEvent(evenement);
+    // The layout follows the size the window really gets (a window
+    // manager's choice, a maximised window, another monitor).
+    if (m_disposee)
+        disposerPour(frameGeometry().size());
 }
 
 QColor Instructeur::couleurFond() const
@@ -1051,7 +1119,7 @@ void Instructeur::debutTick()
     }
     Frame2->LabEA->setText(QStringLiteral("Aucune"));
     Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
-    Label3->raise();
+    auDessus(Label3);
     Lman->setVisible(suivi->manuel());
 }
 
@@ -1226,6 +1294,7 @@ void Instructeur::AfficherProchaineVue()
         imageSuivante->montrerFichier(local, Image3->size());
         return;
     }
+    sSite = QuestionSite::siteActuel(sAppNom);
     if ((sAppNom.isEmpty() || sSite.isEmpty())
         && !m_questionSite.demander(this, sAppNom, sSite, [this] { return m_dechargee; }))
         return;
@@ -1272,8 +1341,12 @@ void Instructeur::Mmanuel_Click()
     if (m_dechargee)
         return;
     suivi->setManuel(!suivi->manuel());
-    if (suivi->manuel())
+    if (suivi->manuel()) {
         ChargerDeroule();
+        // The followed entry's step in the chosen course shows at once.
+        if (modeManuel->nombre() > 0 && !m_dechargee && !suivi->position().vue.trimmed().isEmpty())
+            AfficherEtape();
+    }
     if (!suivi->manuel() || m_dechargee) {
         manuelTick->stop();
         if (!m_dechargee)
@@ -1286,7 +1359,10 @@ void Instructeur::Mmanuel_Click()
 void Instructeur::ChargerDeroule()
 {
     modeManuel->oublier();
-    const QString depart = QDir(m_dossierCD.isEmpty() ? QDir::homePath() : m_dossierCD).filePath(QStringLiteral("*.SQD"));
+    QString dossier = versNatif(ModeManuel::dossierDuCours(sAppNom, versWindows(m_dossierCD)));
+    if (dossier.isEmpty())
+        dossier = versNatif(QStringLiteral("C:\\"));
+    const QString depart = QDir(dossier).filePath(QStringLiteral("*.SQD"));
     const QString choisi = Dialogues::courant().ouvrirFichier(
         this, QStringLiteral("Ouvrez le fichier SQD correspondant au cours à suivre"), depart,
         QStringLiteral("Déroulé de cours (*.SQD)|*.SQD"));
@@ -1303,6 +1379,8 @@ void Instructeur::ChargerDeroule()
     }
     if (!d.ata.isEmpty())
         suivi->position().ata = d.ata;
+    if (const std::optional<int> etape = modeManuel->etapeDepart(suivi->position().vue))
+        suivi->position().etape = QString::number(*etape);
 }
 
 void Instructeur::Timer2_Timer()
@@ -1311,7 +1389,7 @@ void Instructeur::Timer2_Timer()
         return;
     m_dansTimer2 = true;
     Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
-    Label3->raise();
+    auDessus(Label3);
     AfficherSuivi();
     if (!m_dechargee)
         chercherTexte(DemandeTexte::Rafraichir);

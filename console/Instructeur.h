@@ -79,7 +79,9 @@ public:
     void MAIDE_Click();
 
     // ---- Window, colours and margins ----
-    void DisposerFenetre();
+    // Lays the window out to cover `zone` (pixels; by default the work
+    // area of its screen).
+    void DisposerFenetre(QRect zone = QRect());
     void AppliquerCouleurFond();
     void ActualiserAffichage();
     void AppliquerMarge();
@@ -288,6 +290,7 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
 
 private:
     void construireControles();
@@ -325,6 +328,9 @@ private:
     void afficherImage3(const QImage& image, bool web);
     // The notes pad over the next-view frame, bound to this window.
     void construireNotes();
+    // The window at its stored place, or maximised on a monitor other than
+    // the player's (PlaceConsole).
+    void placerSurLesEcrans(std::optional<QPoint> stockee);
 
     int m_compteurIcones = 0;
     // Each handler that shows a view refuses to run again inside itself
@@ -340,6 +346,10 @@ private:
     std::unique_ptr<Sablier> m_sablierTexte;
 
     DispositionInstructeur m_dispo;
+    // The places as built, which each layout starts from.
+    DispositionInstructeur m_dispoDessin;
+    bool m_disposee = false;
+    void disposerPour(QSize pixels);
     std::unique_ptr<InstanceUnique> m_instance;
     // The open dialog's folder, kept from one opening to the next.
     QString m_dossierCD;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 namespace {
 std::optional<QDateTime> dateDe(const QString& chemin)
@@ -127,12 +128,36 @@ void MAJ::montrerDestination()
     Label16->setText(texteTaille(Destination));
 }
 
+MAJ::~MAJ()
+{
+    if (m_copie)
+        m_copie->waitForFinished();
+}
+
 void MAJ::CopierBaseReseau()
 {
+    if (m_copie)
+        return;
     Command3->setEnabled(false);
+    Command2->setEnabled(false);
+    m_sablier = std::make_unique<Sablier>();
     // The copy is checked and put in place in one step: the local base stays
     // whole on any failure.
-    const ErreurBase e = BaseTexte::RemplaceBase(Destination, Source);
+    m_copie = new QFutureWatcher<ErreurBase>(this);
+    connect(m_copie, &QFutureWatcher<ErreurBase>::finished, this, [this] {
+        const ErreurBase e = m_copie->result();
+        m_copie->deleteLater();
+        m_copie = nullptr;
+        m_sablier.reset();
+        Command2->setEnabled(true);
+        copieFinie(e);
+    });
+    m_copie->setFuture(QtConcurrent::run(
+        [destination = Destination, source = Source] { return BaseTexte::RemplaceBase(destination, source); }));
+}
+
+void MAJ::copieFinie(const ErreurBase& e)
+{
     if (e) {
         Label17->setText(e.code == CodeBase::BaseOccupee ? QStringLiteral("Base utilisée par un autre utilisateur")
                                                           : e.message);
@@ -145,6 +170,10 @@ void MAJ::CopierBaseReseau()
 
 void MAJ::closeEvent(QCloseEvent* evenement)
 {
+    if (m_copie) {
+        evenement->ignore();
+        return;
+    }
     Q_EMIT retour();
     QDialog::closeEvent(evenement);
 }

@@ -1,6 +1,11 @@
 #pragma once
+#include "ErreurBase.h"
+#include "Sablier.h"
+
 #include <QDateTime>
 #include <QDialog>
+#include <QFutureWatcher>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -12,20 +17,24 @@ class QPushButton;
 // in the console, the network source and the local destination with their
 // dates and sizes, and a verdict. The copy puts the new file in place whole
 // or not at all (refused while another program holds the local base), and
-// can be made once an opening. "Retour" and the title-bar button both give
-// the console back (`retour`).
+// can be made once an opening. The copy runs off the window's thread with
+// the hourglass pointer; meanwhile the window cannot be closed. "Retour"
+// and the title-bar button both give the console back (`retour`).
 class MAJ : public QDialog {
     Q_OBJECT
 public:
     // `base`: the database open in the console (Windows form); `utilisateur`:
     // the current user number, whose "bdres" and "bdloc" name the files.
     MAJ(const QString& base, int utilisateur, QWidget* parent = nullptr);
+    ~MAJ() override;
 
     // Hour boundaries from `destination` to `source` (10:59 to 11:01 counts
     // 1, 10:01 to 10:59 counts 0); 0 when a date is missing.
     static int differenceHeures(const std::optional<QDateTime>& destination, const std::optional<QDateTime>& source);
 
+    // Starts the copy; its verdict shows in Label17 when it ends.
     void CopierBaseReseau();
+    bool copieEnCours() const { return m_copie != nullptr; }
 
     QString Source;
     QString Destination;
@@ -51,4 +60,8 @@ protected:
 
 private:
     void montrerDestination();
+    void copieFinie(const ErreurBase& erreur);
+
+    QFutureWatcher<ErreurBase>* m_copie = nullptr;
+    std::unique_ptr<Sablier> m_sablier;
 };

@@ -1,5 +1,6 @@
 #include "ModeManuel.h"
 #include "DerouleManuel.h"
+#include "DernierCours.h"
 #include "NombreFichier.h"
 #include "SuiviCours.h"
 
@@ -54,4 +55,25 @@ void ModeManuel::placer(PositionCours& position) const
         position.prochaine = entree(*e + 1);
     if (e && *e >= 0 && *e < DerouleManuel::MaxEntrees)
         position.vue = entree(*e);
+}
+
+QString ModeManuel::dossierDuCours(const QString& appNom, const QString& precedent)
+{
+    const QString cours = appNom.isEmpty() ? QString() : DernierCours::chemin(appNom);
+    const qsizetype barre = cours.lastIndexOf(u'\\');
+    if (cours.size() >= 3 && cours.at(1) == u':' && barre >= 2)
+        return cours.left(barre + 1);
+    if (!precedent.isEmpty())
+        return precedent;
+    return QStringLiteral("C:\\");
+}
+
+std::optional<int> ModeManuel::etapeDepart(const QString& vue) const
+{
+    if (vue.trimmed().isEmpty())
+        return std::nullopt;
+    for (int i = 0; i < m_nombre; ++i)
+        if (m_entrees.at(i).compare(vue, Qt::CaseInsensitive) == 0)
+            return i;
+    return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <optional>
 
 struct DerouleManuel;
 class QTimer;
@@ -35,6 +36,15 @@ public:
     // when the position has none, the bar's scale, the entry of the step and
     // the next one (each only when the step names a slot).
     void placer(PositionCours& position) const;
+
+    // Where the course dialog opens, Windows form: the folder of the
+    // course the player `appNom` has open (its DernOuv/DernChem), else
+    // `precedent` (the dialog's last folder), else the root of drive C:.
+    static QString dossierDuCours(const QString& appNom, const QString& precedent);
+    // The step a course just loaded starts at: that of the entry `vue`
+    // followed until then (compared without regard to case), else the
+    // first; none when no entry was followed.
+    std::optional<int> etapeDepart(const QString& vue) const;
 
 private:
     QTimer* m_minuterie;

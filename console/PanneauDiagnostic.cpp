@@ -55,6 +55,7 @@ void PanneauDiagnostic::montrerLignes(const PositionCours& position, const QStri
     for (int i = 0; i < 5; ++i)
         LabInf[i + 1]->setText(*lignes[i]);
     Label8->setText(vueDavant + QStringLiteral(" / ") + position.vue);
+    elargir();
 }
 
 void PanneauDiagnostic::montrerEchec(int numero, const QString& description, const QString& heure,
@@ -64,4 +65,31 @@ void PanneauDiagnostic::montrerEchec(int numero, const QString& description, con
     LabEA->setText(d);
     LabDE->setText(d + QStringLiteral(" à :") + heure);
     Label8->setText(vueDavant + QStringLiteral(" / ") + vue);
+    elargir();
+}
+
+void PanneauDiagnostic::showEvent(QShowEvent* evenement)
+{
+    QFrame::showEvent(evenement);
+    elargir();
+}
+
+void PanneauDiagnostic::elargir()
+{
+    if (!isVisible())
+        return;
+    const int air = Twips::versPixels(60);
+    int droite = width();
+    for (QLabel* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const int voulue = l->sizeHint().width();
+        if (voulue > l->width())
+            l->resize(voulue, l->height());
+        droite = std::max(droite, l->geometry().right() + 1 + air);
+    }
+    const QWidget* parent = parentWidget();
+    const int largeur = parent ? std::min(droite, parent->width()) : droite;
+    if (largeur != width())
+        resize(largeur, height());
+    if (parent && x() + width() > parent->width())
+        move(std::max(0, parent->width() - width()), y());
 }

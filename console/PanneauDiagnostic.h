@@ -11,7 +11,8 @@ struct PositionCours;
 // the last error with its time, the entry shown before and the current one,
 // and the five lines of the remote-control file as last read; its "&OK"
 // button (`Command3`) is the window's to connect. Hidden at first. Its
-// labels keep the object names the console knows them by.
+// labels keep the object names the console knows them by. A line longer
+// than the panel widens it: every line stays whole.
 class PanneauDiagnostic : public QFrame {
     Q_OBJECT
 public:
@@ -24,9 +25,16 @@ public:
     void montrerEchec(int numero, const QString& description, const QString& heure, const QString& vueDavant,
                       const QString& vue);
 
+    // The panel widens (within its parent, moving left when it must) so
+    // that each line shows whole.
+    void elargir();
+
     QLabel* LabEA = nullptr;
     QLabel* LabDE = nullptr;
     QLabel* Label8 = nullptr;
     std::array<QLabel*, 6> LabInf{}; // 1 to 5
     QPushButton* Command3 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
 };

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QPointer>
+#include <QWidget>
 #include <cmath>
 #include <memory>
 
@@ -109,6 +110,30 @@ bool PanneauTexte::ajuster()
 bool PanneauTexte::aDuTexte() const
 {
     return m_panneau->toPlainText().size() >= 2;
+}
+
+int PanneauTexte::hauteurDegagee(const QList<QWidget*>& dessus) const
+{
+    const QRect panneau = m_panneau->geometry();
+    int bas = panneau.bottom() + 1;
+    if (const QWidget* parent = m_panneau->parentWidget())
+        bas = std::min(bas, parent->height());
+    for (const QWidget* w : dessus) {
+        if (!w || w->isHidden() || w->parentWidget() != m_panneau->parentWidget())
+            continue;
+        const QRect r = w->geometry();
+        if (r.top() > panneau.top() && r.left() <= panneau.right() && r.right() >= panneau.left())
+            bas = std::min(bas, r.top());
+    }
+    return std::max(0, bas - panneau.top());
+}
+
+bool PanneauTexte::tient(int hauteur) const
+{
+    std::unique_ptr<QTextDocument> copie(m_panneau->document()->clone());
+    const int bord = 2 * m_panneau->frameWidth();
+    copie->setTextWidth(std::max(1, m_panneau->width() - bord));
+    return copie->documentLayout()->documentSize().height() <= hauteur - bord;
 }
 
 void PanneauTexte::avantFrappe()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -7,6 +8,7 @@
 
 class QTextDocument;
 class QTextEdit;
+class QWidget;
 
 // The console's instructor-text panel (`Text1`): loading a view's RTF text
 // and fitting its characters to the panel. The window lays the panel out;
@@ -51,6 +53,12 @@ public:
     bool ajuste() const { return m_ajuste; }
     // Whether the panel holds a text worth showing (two characters or more).
     bool aDuTexte() const;
+    // The height of the panel, pixels, that neither the bottom of its
+    // parent nor any of `dessus` shown across it hides.
+    int hauteurDegagee(const QList<QWidget*>& dessus) const;
+    // Whether the whole text, laid out at the panel's width, fits within
+    // `hauteur` pixels of it (no scroll bar, no line under `dessus`).
+    bool tient(int hauteur) const;
 
     // A key goes down in the panel: unless a key typed in it since, what
     // the panel shows now (a text, a notice, the notes) is kept.

@@ -4,6 +4,13 @@
 #include "ReglagesRegistre.h"
 #include "ServeurVuzaz.h"
 
+QString QuestionSite::siteActuel(const QString& appNom)
+{
+    if (appNom.isEmpty())
+        return QString();
+    return ReglagesRegistre::courant().LitReglage(appNom, ServeurVuzaz::sectionConfiguration, ServeurVuzaz::cleSite);
+}
+
 bool QuestionSite::site(QWidget* parent, const QString& appNom, QString& site)
 {
     ReglagesRegistre& reglages = ReglagesRegistre::courant();

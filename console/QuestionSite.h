@@ -14,6 +14,11 @@ class QWidget;
 // closes.
 class QuestionSite {
 public:
+    // The site the player's settings name now (Configuration/Site of
+    // `appNom`): read again at each use, so that a site changed in the player
+    // is followed without a restart. Empty when none is set.
+    static QString siteActuel(const QString& appNom);
+
     // Asks until both are given; true when `appNom` and `site` hold them.
     bool demander(QWidget* parent, QString& appNom, QString& site, const std::function<bool()>& abandon);
 

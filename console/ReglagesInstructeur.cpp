@@ -101,6 +101,7 @@ ReglagesInstructeur ReglagesInstructeur::lire(const QString& dossierConsole)
     r.info = booleen(lit(Chemin, QStringLiteral("Info"))).value_or(true);
     r.teleInst = lit(Chemin, QStringLiteral("TeleInst"));
     r.position = QPoint(enTwips(lit(Pos, QStringLiteral("left"))), enTwips(lit(Pos, QStringLiteral("top"))));
+    r.positionStockee = !lit(Pos, QStringLiteral("left")).isEmpty() || !lit(Pos, QStringLiteral("top")).isEmpty();
     return r;
 }
 

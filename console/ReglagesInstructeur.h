@@ -37,6 +37,7 @@ struct ReglagesInstructeur {
     bool info = true;
     QString teleInst;
     QPoint position; // twips
+    bool positionStockee = false; // a place was stored ("&Quitter")
 
     // Every start-up value at once. `dossierConsole` is the console's own
     // folder in Windows form (the product root is taken from it).

@@ -1,4 +1,5 @@
 #include "Ecran.h"
+#include "EcranProjection.h"
 #include "Twips.h"
 
 #include <QGuiApplication>
@@ -23,7 +24,7 @@ QSize taillePixels()
 {
     if (tailleFixee().isValid())
         return tailleFixee();
-    if (QScreen* s = QGuiApplication::primaryScreen())
+    if (QScreen* s = EcranProjection::projection())
         return s->size();
     return QSize(1024, 768);
 }

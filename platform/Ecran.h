@@ -1,8 +1,9 @@
 #pragma once
 #include <QSize>
 
-// The screen the programs lay themselves out on: the primary screen, unless
-// a size was fixed (tests, where the offscreen screen is 800 x 800).
+// The screen the programs lay themselves out on: the projector's monitor
+// (EcranProjection: the primary one unless a setting names another),
+// unless a size was fixed (tests, where the offscreen screen is 800 x 800).
 namespace Ecran {
 QSize taillePixels();
 double dpi();

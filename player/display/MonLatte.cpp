@@ -20,6 +20,7 @@
 #include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "Ecran.h"
+#include "EcranProjection.h"
 #include "EntreeDeroule.h"
 #include "ExisteFichier.h"
 #include "FichierReprise.h"
@@ -289,11 +290,15 @@ void MonLatte::Form_Load()
 
     // Full screen before the course opens, so that the open dialog comes
     // over the player's white screen.
-    const QScreen* s = QGuiApplication::primaryScreen();
-    if (s && s->size() == Ecran::taillePixels())
+    // On the projector's monitor when the desktop has two.
+    QScreen* s = EcranProjection::projection();
+    if (s && s->size() == Ecran::taillePixels()) {
+        setScreen(s);
+        move(s->geometry().topLeft());
         showFullScreen();
-    else
+    } else {
         show();
+    }
     Timer1->start();
 
     TestReseau();

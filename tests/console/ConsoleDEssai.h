@@ -21,6 +21,11 @@
 #include "UtilisateursConsole.h"
 
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 #include <memory>
 
@@ -194,4 +199,62 @@ inline int gaucheTwips(const QWidget* w)
     return Twips::depuisPixels(w->x());
 }
 
+// How many pixels of the widget as drawn are near `couleur`: what the
+// trainer sees of a text written in that colour.
+inline int pixelsDeCouleur(QWidget* w, const QColor& couleur)
+{
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - couleur.red()) + std::abs(c.green() - couleur.green())
+                    + std::abs(c.blue() - couleur.blue())
+                < 90)
+                ++n;
+        }
+    return n;
+}
+
+// The captions of `racine` that the trainer sees cut: a label's or a
+// button's text wider or taller than its box, a frame's title wider than
+// the frame or with a control over its lower edge. Boxes that elide their
+// text on purpose (CaseElidee) and word-wrapped labels are left out.
+inline QStringList libellesCoupes(QWidget* racine)
+{
+    QStringList coupes;
+    auto montre = [racine](const QWidget* w) { return w->isVisibleTo(racine) && w->width() > 0; };
+    for (QLabel* l : racine->findChildren<QLabel*>()) {
+        if (!montre(l) || l->text().isEmpty() || l->wordWrap() || l->inherits("CaseElidee"))
+            continue;
+        const QFontMetrics fm(l->font());
+        const QRect dedans = l->contentsRect();
+        if (fm.horizontalAdvance(l->text()) + 2 * l->margin() > dedans.width() || fm.height() > dedans.height())
+            coupes << l->objectName() + u'=' + l->text();
+    }
+    for (QPushButton* b : racine->findChildren<QPushButton*>()) {
+        if (!montre(b) || b->text().isEmpty())
+            continue;
+        const QFontMetrics fm(b->font());
+        const QString texte = QString(b->text()).remove(u'&');
+        if (fm.horizontalAdvance(texte) + 8 > b->width() || fm.height() + 4 > b->height())
+            coupes << b->objectName() + u'=' + texte;
+    }
+    for (QGroupBox* g : racine->findChildren<QGroupBox*>()) {
+        if (!montre(g) || g->title().isEmpty())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(g);
+        option.text = g->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.lineWidth = 1;
+        const QRect titre = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+        if (titre.right() >= g->width())
+            coupes << g->objectName() + u'=' + g->title();
+        for (QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (montre(w) && !w->testAttribute(Qt::WA_TranslucentBackground) && w->geometry().intersects(titre))
+                coupes << g->objectName() + u'=' + g->title() + QStringLiteral(" sous ") + w->objectName();
+    }
+    return coupes;
+}
 }

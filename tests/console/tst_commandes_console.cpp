@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
@@ -97,36 +98,36 @@ private Q_SLOTS:
         QTest::addColumn<int>("modificateurs");
         QTest::addColumn<QString>("boite");
         QTest::addColumn<QString>("effet");
-        QTest::addColumn<bool>("grandCadre"); // Frame3 shown, Frame4 hidden after the key
+        QTest::addColumn<bool>("grandCadre"); // Frame3 shown, Frame4 hidden after the key (V aside)
         const int pave = int(Qt::KeypadModifier), maj = int(Qt::ShiftModifier);
         QTest::newRow("V") << int(Qt::Key_V) << 0 << "Text1"
-                           << "cadres" << true;
+                           << "cadres" << false;
         QTest::newRow("V dans Text2") << int(Qt::Key_V) << 0 << "Text2"
-                                      << "cadres" << true;
+                                      << "cadres" << false;
         QTest::newRow("N") << int(Qt::Key_N) << 0 << "Text1"
                            << "note" << true;
         QTest::newRow("T") << int(Qt::Key_T) << 0 << "Text1"
-                           << "timing" << true;
+                           << "timing" << false;
         QTest::newRow("T majuscule dans Text3") << int(Qt::Key_T) << maj << "Text3"
-                                                << "timing" << true;
+                                                << "timing" << false;
         QTest::newRow("moins du pavé") << int(Qt::Key_Minus) << pave << "Text1"
-                                       << "pas 1" << true;
+                                       << "pas 1" << false;
         QTest::newRow("plus du pavé") << int(Qt::Key_Plus) << pave << "Text2"
-                                      << "pas 11" << true;
+                                      << "pas 11" << false;
         QTest::newRow("moins du clavier") << int(Qt::Key_Minus) << 0 << "Text1"
-                                          << "rien" << true;
+                                          << "rien" << false;
         QTest::newRow("flèche droite hors mode manuel") << int(Qt::Key_Right) << 0 << "Text1"
-                                                        << "rien" << true;
+                                                        << "rien" << false;
         QTest::newRow("flèche gauche hors mode manuel") << int(Qt::Key_Left) << 0 << "Text1"
-                                                        << "rien" << true;
+                                                        << "rien" << false;
         QTest::newRow("M") << int(Qt::Key_M) << 0 << "Text1"
-                           << "manuel" << true;
+                           << "manuel" << false;
         QTest::newRow("E") << int(Qt::Key_E) << 0 << "Text1"
-                           << "diagnostic" << true;
+                           << "diagnostic" << false;
         QTest::newRow("E majuscule dans Text2") << int(Qt::Key_E) << maj << "Text2"
-                                                << "diagnostic" << true;
+                                                << "diagnostic" << false;
         QTest::newRow("autre lettre") << int(Qt::Key_A) << 0 << "Text1"
-                                      << "rien" << true;
+                                      << "rien" << false;
     }
     void touches()
     {
@@ -185,6 +186,19 @@ private Q_SLOTS:
             QTest::keyClick(cible, Qt::Key_E);
             QVERIFY(f->Frame2->isHidden());
         }
+    }
+
+    // The note typed into the pad is drawn dark on white, not in the
+    // frame's white caption colour.
+    void noteLisible()
+    {
+        const auto f = console();
+        QTest::keyClick(f->Text1, Qt::Key_N);
+        QVERIFY(!f->Text4->isHidden());
+        const int vide = pixelsDeCouleur(f->Text4->viewport(), Qt::black);
+        QTest::keyClicks(f->Text4, "Moteur gauche");
+        QCOMPARE(f->Text4->toPlainText(), QStringLiteral("Moteur gauche"));
+        QVERIFY(pixelsDeCouleur(f->Text4->viewport(), Qt::black) > vide + 20);
     }
 
     // The arrows step through the course in manual mode; every step comes
@@ -277,6 +291,42 @@ private Q_SLOTS:
         QTest::keyClick(f->Text1, Qt::Key_Minus, Qt::KeypadModifier);
         QCOMPARE(f->panneau->taillePolice(), 1);
         QCOMPARE(tailleTexte(*f), avant - 5);
+    }
+
+    // Keypad + grows the text only while the whole text stays in the part
+    // of the panel above the frames: the step that would bring a scroll bar
+    // or a line under "Prochaine vue" is refused with a beep.
+    void tailleDansLePanneau()
+    {
+        QString rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 ";
+        for (int i = 1; i <= 6; ++i)
+            rtf += QStringLiteral("Ligne %1 du texte de la vue\\par ").arg(i);
+        preparerTexte(rtf + "}");
+        const auto f = console();
+        QVERIFY(!f->Text1->isHidden());
+        const int bas = std::min(f->Frame3->y(), f->Frame1->y());
+        int appuis = 0;
+        while (dialogues().bips == 0 && appuis < 400) {
+            const int pas = f->panneau->taillePolice();
+            QTest::keyClick(f->Text1, Qt::Key_Plus, Qt::KeypadModifier);
+            ++appuis;
+            if (dialogues().bips == 0) {
+                QCOMPARE(f->panneau->taillePolice(), pas + 5);
+                QVERIFY(!f->Text1->isHidden());
+                QCOMPARE(f->Text1->verticalScrollBar()->maximum(), 0);
+                const int hauteur = int(f->Text1->document()->size().height()) + 2 * f->Text1->frameWidth();
+                QVERIFY2(f->Text1->y() + hauteur <= bas, qPrintable(QString::number(pas + 5)));
+            } else {
+                QCOMPARE(f->panneau->taillePolice(), pas);
+            }
+        }
+        QCOMPARE(dialogues().bips, 1);
+        QVERIFY(appuis > 2);
+        QVERIFY(!f->Text1->isHidden());
+        // Smaller is always taken.
+        const int pas = f->panneau->taillePolice();
+        QTest::keyClick(f->Text1, Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(f->panneau->taillePolice(), pas - 5);
     }
 
     // A double click on the progress bar switches the "AE" mark; while it

@@ -7,15 +7,19 @@
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
 #include "InstanceUnique.h"
+#include "PanneauDiagnostic.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -639,6 +643,63 @@ private Q_SLOTS:
         QCOMPARE(compteur.activations, 0);
         QCOMPARE(QApplication::activeWindow(), &lecteur);
         QVERIFY(f->isVisible());
+    }
+
+    // Every caption of the console reads whole: the next-view frame under
+    // each of its titles, the note pad with "Envoyer" beside the next
+    // entry, the diagnostics panel with a long failure, and the users'
+    // configuration.
+    void libellesEntiers_data()
+    {
+        QTest::addColumn<QString>("vue");
+        QTest::newRow("prochaine vue") << "prochaine";
+        QTest::newRow("prendre une note") << "note";
+        QTest::newRow("mise à jour") << "verification";
+        QTest::newRow("diagnostics") << "diagnostics";
+        QTest::newRow("configuration des utilisateurs") << "configuration";
+    }
+    void libellesEntiers()
+    {
+        QFETCH(QString, vue);
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        const auto f = demarrer();
+        auto* cadre = f->findChild<QGroupBox*>("Frame3");
+        QVERIFY(cadre);
+        f->findChild<QLineEdit*>("Text2")->setText("P0101");
+        if (vue == u"note") {
+            QTest::keyClick(f->findChild<QTextEdit*>("Text1"), Qt::Key_N);
+            QCOMPARE(cadre->title(), QStringLiteral("Prendre une note"));
+            QVERIFY(f->findChild<QPushButton*>("Command4")->isVisible());
+            // "Envoyer" ends left of the next entry's box.
+            const QRect envoyer = f->findChild<QPushButton*>("Command4")->geometry();
+            QVERIFY(!envoyer.intersects(f->findChild<QLineEdit*>("Text2")->geometry()));
+        } else if (vue == u"verification") {
+            // The frame as the check shows its result.
+            cadre->setTitle(QStringLiteral("Mise à Jour Base de données."));
+            f->findChild<QLabel*>("Image3")->hide();
+            f->findChild<QPlainTextEdit*>("Text4")->show();
+        } else if (vue == u"diagnostics") {
+            auto* panneau = f->findChild<PanneauDiagnostic*>("Frame2");
+            const QString description = QStringLiteral("Tentative de lecture après la fin du fichier");
+            panneau->montrerEchec(62, description, "14:05:09", "V0101", "NOTICE.TXT");
+            panneau->show();
+            QCOMPARE(panneau->LabDE->text(), description + QStringLiteral("( 62 ) à :14:05:09"));
+            QVERIFY(panneau->geometry().right() < f->findChild<QWidget*>("Fond")->width());
+        } else if (vue == u"configuration") {
+            QStringList coupes{QStringLiteral("pas de dialogue")};
+            QTimer::singleShot(0, [&coupes] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    coupes = libellesCoupes(d);
+                    d->reject();
+                }
+            });
+            f->UtilConfig->trigger();
+            QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(u'|')));
+            return;
+        }
+        const QStringList coupes = libellesCoupes(f.get());
+        QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(u'|')));
     }
 
     void aProposEtReset()

@@ -108,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(fenetre->Label6->text(), source);
         if (copie) {
             QTest::mouseClick(fenetre->Command3, Qt::LeftButton);
-            QCOMPARE(fenetre->Label17->text(), QStringLiteral("Mise à jour effectuée !"));
+            QTRY_COMPARE(fenetre->Label17->text(), QStringLiteral("Mise à jour effectuée !"));
             QVERIFY(!fenetre->Command3->isEnabled());
             QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), lireOctets(BaseTexte::natif(source)));
         }
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(fenetre);
         QVERIFY(!VerrouBase::baseEnUsage(natifProgrammes("TextSQD.mdb")));
         QTest::mouseClick(fenetre->Command3, Qt::LeftButton);
-        QCOMPARE(fenetre->Label17->text(), QStringLiteral("Mise à jour effectuée !"));
+        QTRY_COMPARE(fenetre->Label17->text(), QStringLiteral("Mise à jour effectuée !"));
         QCOMPARE(dialogues().bips, 0);
         QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), lireOctets(BaseTexte::natif(source)));
         f->texteVue->setAvantLecture(nullptr);
@@ -160,6 +160,32 @@ private Q_SLOTS:
         f->suivi->minuterie()->stop();
         QVERIFY(attendreTexte(*f));
         QCOMPARE(f->Text1->toPlainText().trimmed(), QStringLiteral("Texte du réseau"));
+    }
+
+    // While the copy runs, the pointer is the hourglass and the window
+    // stays (neither "Retour" nor its close button leaves it); then the
+    // normal pointer comes back.
+    void sablierPendantLaCopie()
+    {
+        const QString source = QStringLiteral("D:\\Commun\\TextSQD.mdb");
+        reseau(source);
+        QVERIFY(daterFichier(source, le14(12, 0)));
+        QVERIFY(daterFichier(programmes + "\\TextSQD.mdb", le14(10, 0)));
+        MAJ* fenetre = ouvrir();
+        QVERIFY(fenetre);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QTest::mouseClick(fenetre->Command3, Qt::LeftButton);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QVERIFY(!fenetre->Command2->isEnabled());
+        fenetre->close();
+        QVERIFY(f->FenMAJ && fenetre->isVisible());
+        QTRY_COMPARE(fenetre->Label17->text(), QStringLiteral("Mise à jour effectuée !"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(fenetre->Command2->isEnabled());
+        QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), lireOctets(BaseTexte::natif(source)));
+        QTest::mouseClick(fenetre->Command2, Qt::LeftButton);
+        QTRY_VERIFY(!f->FenMAJ);
     }
 
     // The local base held by another program: told, a beep, the base whole.
@@ -175,7 +201,7 @@ private Q_SLOTS:
         VerrouBase autre;
         QCOMPARE(autre.prendre(natifProgrammes("TextSQD.mdb"), VerrouBase::Genre::Partage), VerrouBase::Resultat::Pris);
         QTest::mouseClick(fenetre->Command3, Qt::LeftButton);
-        QCOMPARE(fenetre->Label17->text(), QStringLiteral("Base utilisée par un autre utilisateur"));
+        QTRY_COMPARE(fenetre->Label17->text(), QStringLiteral("Base utilisée par un autre utilisateur"));
         QCOMPARE(dialogues().bips, 1);
         QVERIFY(!fenetre->Command3->isEnabled());
         autre.rendre();

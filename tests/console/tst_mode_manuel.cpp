@@ -13,6 +13,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <QDir>
+#include <QFileInfo>
+
 using namespace ConsoleDEssai;
 
 class TstModeManuel : public QObject {
@@ -95,13 +98,13 @@ private Q_SLOTS:
 
     // The steps are bounded by the count last read from the player; a
     // course never followed is bounded by its own count, one step beyond
-    // its last entry.
+    // its last entry. A course followed starts at its entry's step.
     void bornes_data()
     {
         QTest::addColumn<bool>("suivi45");
         QTest::addColumn<int>("depart");
         QTest::addColumn<int>("fin");
-        QTest::newRow("après un cours de 45") << true << 40 << 45;
+        QTest::newRow("après un cours de 45") << true << 27 << 45;
         QTest::newRow("sans cours suivi") << false << 27 << 30;
     }
     void bornes()
@@ -111,7 +114,7 @@ private Q_SLOTS:
         QFETCH(int, fin);
         const auto f = demarrerSansSuivi();
         if (suivi45) {
-            position("21", "V101", 45, "V102", depart);
+            position("21", "V128", 45, "V129", 40);
             tic(*f);
         }
         manuel(*f, 30);
@@ -119,7 +122,7 @@ private Q_SLOTS:
             for (int i = 0; i <= depart; ++i)
                 fleche(*f, Qt::Key_Right);
         QCOMPARE(f->suivi->position().etape.trimmed().toInt(), depart);
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 20; ++i) {
             fleche(*f, Qt::Key_Right);
             if (f->suivi->position().etape.toInt() == 29) {
                 QCOMPARE(f->suivi->position().vue, "V130");
@@ -132,8 +135,53 @@ private Q_SLOTS:
         QCOMPARE(f->suivi->position().pbMax, fin);
     }
 
+    // The course dialog opens in the folder of the course the player has
+    // open; the chosen course starts at the step of the entry followed when
+    // it holds it, else at its first entry (never past its end).
+    void departDuCoursSuivi_data()
+    {
+        QTest::addColumn<QString>("suivie");
+        QTest::addColumn<int>("etape");
+        QTest::addColumn<QString>("vue");
+        QTest::newRow("entrée du cours") << "V103" << 2 << "V103";
+        QTest::newRow("casse différente") << "v104" << 3 << "V104";
+        QTest::newRow("entrée absente") << "V140" << 0 << "V101";
+    }
+    void departDuCoursSuivi()
+    {
+        QFETCH(QString, suivie);
+        QFETCH(int, etape);
+        QFETCH(QString, vue);
+        ReglagesRegistre::courant().EcritReglage("Tavelinx", "DernOuv", "DernChem", "C:\\Tavelinx\\21 Moteur.SQD");
+        const auto f = demarrerSansSuivi();
+        position("21", suivie, 45, "V141", 39);
+        tic(*f);
+        manuel(*f, 5);
+        VERIFIER_DIALOGUES();
+        const QString dossier = QFileInfo(dialogues().vues.last().defaut).absolutePath();
+        QCOMPARE(QDir(dossier).canonicalPath(), QDir(natifC("Tavelinx")).canonicalPath());
+        QCOMPARE(f->suivi->position().etape.toInt(), etape);
+        QCOMPARE(f->suivi->position().vue, vue);
+        QCOMPARE(f->LabNumPage->text(), vue);
+        QVERIFY(f->LabFin->isHidden());
+        QVERIFY(f->Text2->text().startsWith(QStringLiteral("V10%1").arg(etape + 2)));
+        fleche(*f, Qt::Key_Left);
+        QCOMPARE(f->suivi->position().etape.toInt(), std::max(0, etape - 1));
+    }
+
+    // Without a course open in the player, the dialog opens on drive C:,
+    // never in a folder outside the mapped drives.
+    void dossierSansCoursSuivi()
+    {
+        const auto f = demarrerSansSuivi();
+        manuel(*f, 5);
+        VERIFIER_DIALOGUES();
+        const QString dossier = QFileInfo(dialogues().vues.last().defaut).absolutePath();
+        QCOMPARE(QDir(dossier).canonicalPath(), QDir(natifC(QString())).canonicalPath());
+    }
+
     // The left arrow stops at step 0; the arrows do nothing out of manual
-    // mode, but the large next-view frame comes back.
+    // mode, and the small next-view frame chosen stays.
     void flechesHorsMode()
     {
         const auto f = demarrerSansSuivi();
@@ -144,8 +192,8 @@ private Q_SLOTS:
         fleche(*f, Qt::Key_Right);
         fleche(*f, Qt::Key_Left);
         QCOMPARE(f->suivi->position().etape, " 1 ");
-        QVERIFY(f->Frame4->isHidden());
-        QVERIFY(!f->Frame3->isHidden());
+        QVERIFY(!f->Frame4->isHidden());
+        QVERIFY(f->Frame3->isHidden());
 
         manuel(*f, 5);
         fleche(*f, Qt::Key_Left);

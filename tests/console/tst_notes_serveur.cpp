@@ -5,6 +5,8 @@
 // notes erased after the question, and the notes viewed from the web site.
 #include "ConsoleDEssai.h"
 #include "ConnexionFTP.h"
+#include "FabriqueBaseTexte.h"
+#include "PanneauTexte.h"
 #include "EtatFTP.h"
 #include "Horloge.h"
 #include "CadreNote.h"
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -278,6 +281,55 @@ private Q_SLOTS:
         QCOMPARE(f->Text1->toPlainText().replace("\n", "\r\n"), QString(montre).replace("\r\n", "\n").replace("\n", "\r\n"));
         QVERIFY(!f->suivi->minuterie()->isActive());
         QVERIFY(!f->modeManuel->minuterie()->isActive());
+    }
+
+    // The notes are shown plain, in the panel's own font, whatever style
+    // the view's text on show had (a large bold heading here).
+    void voirEnTexteSimple()
+    {
+        QFile::remove(natifProgrammes("TextSQD.mdb"));
+        QVERIFY(FabriqueBaseTexte::creer(
+            natifProgrammes("TextSQD.mdb"),
+            {{"21", {{"V101", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\b\\i\\ul\\fs56 Titre\\par}"}}}},
+            "14/12/2026 à 08:15:00"));
+        ecrireOctets(surLeServeur(), "14/12/2026 18:00:00\r\nune note\r\n");
+        m_web = ServeurBoucle::web(m_site->path());
+        QVERIFY(m_web);
+        ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", m_web->url());
+        console("");
+        QVERIFY(f->Text1->document()->begin().begin().fragment().charFormat().font().bold());
+        f->MnotesVoir->trigger();
+        attendreNotes();
+        QVERIFY(f->Text1->toPlainText().contains(u"une note"));
+        const double taille = f->panneau->taillePolice() + PanneauTexte::TailleBase;
+        for (QTextBlock b = f->Text1->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat c = it.fragment().charFormat();
+                QVERIFY2(!c.font().bold() && !c.font().italic() && !c.font().underline(),
+                         qPrintable(it.fragment().text()));
+                QCOMPARE(c.fontPointSize(), taille);
+            }
+    }
+
+    // A site changed in the player's settings while the console runs is the
+    // one the next "Voir les notes" reads.
+    void voirApresChangementDeSite()
+    {
+        QTemporaryDir autre;
+        ecrireOctets(surLeServeur(), "14/12/2026 18:00:00\r\nancien site\r\n");
+        ecrireOctets(autre.filePath("notesSQD.txt"), "14/12/2026 18:05:00\r\nnouveau site\r\n");
+        m_web = ServeurBoucle::web(m_site->path());
+        const auto nouveau = ServeurBoucle::web(autre.path());
+        QVERIFY(m_web && nouveau);
+        ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", m_web->url());
+        console("");
+        f->MnotesVoir->trigger();
+        attendreNotes();
+        QVERIFY(f->Text1->toPlainText().contains(u"ancien site"));
+        ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", nouveau->url());
+        f->MnotesVoir->trigger();
+        attendreNotes();
+        QVERIFY2(f->Text1->toPlainText().contains(u"nouveau site"), qPrintable(f->Text1->toPlainText()));
     }
 };
 

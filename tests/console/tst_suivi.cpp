@@ -4,6 +4,7 @@
 // web site) and its name; failures decide what the trainer sees, and
 // nothing that the file holds reaches outside the views folder or into SQL.
 #include "BarreEtapes.h"
+#include "CaseElidee.h"
 #include "ConsoleDEssai.h"
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
@@ -66,6 +67,43 @@ private Q_SLOTS:
     {
         Horloge::fixer(QDateTime());
         VERIFIER_DIALOGUES();
+    }
+
+    // The page box shows an entry whole when it fits, else its beginning
+    // and "…": no letter is ever cut at the box's edges.
+    void entreeLongueDansLaPage_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<bool>("entiere");
+        QTest::newRow("vue") << "V0101" << true;
+        QTest::newRow("photo") << "P0101" << true;
+        QTest::newRow("document") << "NOTICE.TXT" << false;
+        QTest::newRow("message") << "Message pour la classe entière" << false;
+    }
+    void entreeLongueDansLaPage()
+    {
+        QFETCH(QString, entree);
+        QFETCH(bool, entiere);
+        const auto f = demarrerSansSuivi();
+        position("21", entree, 4, "V102", 1);
+        tic(*f);
+        auto* page = f->findChild<CaseElidee*>("LabNumPage");
+        QVERIFY(page);
+        QCOMPARE(page->text(), entree);
+        const QString affiche = page->texteAffiche();
+        if (entiere) {
+            QCOMPARE(affiche, entree);
+        } else {
+            QVERIFY2(affiche.endsWith(u'…') && affiche.size() > 1, qPrintable(affiche));
+            QVERIFY(entree.startsWith(affiche.chopped(1)));
+            QCOMPARE(page->toolTip(), entree);
+        }
+        // Nothing of the text drawn touches the inner edges of the box.
+        const QImage image = page->grab().toImage();
+        const QRect dedans = page->contentsRect();
+        for (int x : {dedans.left(), dedans.right()})
+            for (int y = dedans.top(); y <= dedans.bottom(); ++y)
+                QVERIFY2(qGray(image.pixel(x, y)) > 160, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 
     // A move of the player: the text, the page, the next view's picture and

@@ -117,6 +117,8 @@ private Q_SLOTS:
         verifier();
         if (!offerte) {
             QCOMPARE(f->Text4->toPlainText(), aJour);
+            // The result is drawn dark on the box's white, as typed text.
+            QVERIFY(pixelsDeCouleur(f->Text4->viewport(), Qt::black) > 20);
             localIntacte();
             return;
         }

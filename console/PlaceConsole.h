@@ -1,0 +1,26 @@
+#pragma once
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <optional>
+
+// Where the console's window opens. It keeps the place "&Quitter" stored
+// when a monitor still shows that point; otherwise (its first start, or a
+// monitor gone) it opens maximised on the first monitor that is not the
+// player's; with one monitor, at the top left corner of the desktop, as
+// the window has always opened. Pure arithmetic on the monitors' areas.
+struct PlaceConsole {
+    enum class Genre {
+        Stockee,  // at `place`
+        Agrandie, // maximised on monitor `ecran`
+        Origine,  // at (0, 0)
+    };
+    Genre genre = Genre::Origine;
+    QPoint place;
+    int ecran = -1;
+
+    // `stockee`: the stored place, pixels (none at a first start);
+    // `ecrans`: the monitors' areas in the desktop's order; `projection`:
+    // the index of the player's monitor among them.
+    static PlaceConsole choisir(std::optional<QPoint> stockee, const QList<QRect>& ecrans, int projection);
+};

@@ -1,0 +1,71 @@
+#include "EcranProjection.h"
+#include "ReglagesRegistre.h"
+
+#include <QGuiApplication>
+#include <QMutex>
+#include <QScreen>
+#include <optional>
+
+namespace EcranProjection {
+
+QScreen* nomme(const QString& valeur)
+{
+    const QString v = valeur.trimmed();
+    if (v.isEmpty())
+        return nullptr;
+    const QList<QScreen*> ecrans = QGuiApplication::screens();
+    for (QScreen* s : ecrans)
+        if (s->name().compare(v, Qt::CaseInsensitive) == 0)
+            return s;
+    bool nombre = false;
+    const int n = v.toInt(&nombre);
+    if (nombre && n >= 1 && n <= ecrans.size())
+        return ecrans.at(n - 1);
+    return nullptr;
+}
+
+namespace {
+    // The setting, read once a run (the layout asks for the screen often).
+    std::optional<QString>& valeurLue()
+    {
+        static std::optional<QString> valeur;
+        return valeur;
+    }
+    QMutex& verrou()
+    {
+        static QMutex m;
+        return m;
+    }
+}
+
+void relire()
+{
+    const QMutexLocker garde(&verrou());
+    valeurLue().reset();
+}
+
+QScreen* projection()
+{
+    QString valeur;
+    {
+        const QMutexLocker garde(&verrou());
+        if (!valeurLue())
+            valeurLue() = ReglagesRegistre::courant().LitReglage(QStringLiteral("Plateforme"), QStringLiteral("Ecrans"),
+                                                                 QStringLiteral("Projection"));
+        valeur = *valeurLue();
+    }
+    if (QScreen* s = nomme(valeur))
+        return s;
+    return QGuiApplication::primaryScreen();
+}
+
+QScreen* autre()
+{
+    const QScreen* p = projection();
+    for (QScreen* s : QGuiApplication::screens())
+        if (s != p)
+            return s;
+    return nullptr;
+}
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+class QScreen;
+
+// The monitors of a classroom desktop: the projector's, where the player
+// goes full screen, and the trainer's. The projector's monitor is the one
+// the setting Plateforme/Ecrans/Projection names (a monitor's name as the
+// desktop gives it, compared without regard to case, or its number from 1
+// in the desktop's order), else the primary one. With one monitor both are
+// that monitor.
+namespace EcranProjection {
+// The setting is read once a run; relire() has it read again.
+void relire();
+// The projector's monitor; none only when the desktop has no monitor.
+QScreen* projection();
+// The first monitor that is not the projector's; none with one monitor.
+QScreen* autre();
+// The monitor that a setting value names; none when it names none.
+QScreen* nomme(const QString& valeur);
+}
