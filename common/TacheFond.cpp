@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 // What the worker and the owner share for one run: the control and the
 // latest progress waiting to be delivered.
@@ -39,7 +40,7 @@ TacheFond::~TacheFond()
 
 bool TacheFond::demarrer(Travail travail)
 {
-    if (m_fil || !travail)
+    if (enCours() || !travail)
         return false;
     auto partage = std::make_shared<Partage>();
     m_partage = partage;
@@ -74,6 +75,40 @@ void TacheFond::annuler()
 {
     if (m_partage)
         m_partage->controle.m_annulee = true;
+    if (m_etape)
+        m_etapesAnnulees = true;
+}
+
+bool TacheFond::demarrerParEtapes(int total, std::function<bool(int)> etape)
+{
+    if (enCours() || !etape)
+        return false;
+    m_etape = std::move(etape);
+    m_faites = 0;
+    m_total = std::max(total, 0);
+    m_etapesAnnulees = false;
+    QTimer::singleShot(0, this, &TacheFond::etapeSuivante);
+    return true;
+}
+
+void TacheFond::etapeSuivante()
+{
+    if (!m_etape)
+        return;
+    bool encore = !m_etapesAnnulees && m_faites < m_total;
+    if (encore) {
+        encore = m_etape(m_faites);
+        ++m_faites;
+        Q_EMIT progression(m_faites, m_total, QVariant());
+    }
+    if (encore && !m_etapesAnnulees && m_faites < m_total) {
+        QTimer::singleShot(0, this, &TacheFond::etapeSuivante);
+        return;
+    }
+    const bool annulee = m_etapesAnnulees;
+    m_etape = nullptr;
+    m_etapesAnnulees = false;
+    Q_EMIT terminee(annulee);
 }
 
 void TacheFond::attendre()

@@ -8,9 +8,15 @@
 
 class QThread;
 
-// Runs one piece of long work (a folder walk, a series of copies...) on a
-// worker thread of its own, so that the window that started it keeps
-// answering while it runs. Contract:
+// Runs one piece of long work so that the window that started it keeps
+// answering while it runs, in one of two forms:
+// - on a worker thread of its own (`demarrer`), for work that needs only
+//   the file system or a server (a folder walk, copies...);
+// - as a series of short steps on the owner's own thread, one step per turn
+//   of its event loop (`demarrerParEtapes`), for work that must use what
+//   belongs to that thread (a database connection of the window, a printer):
+//   the window's events are served between two steps, never inside one.
+// Contract of the worker-thread form:
 // - `demarrer` calls the work once, on the worker thread, with a Controle;
 //   a second start while one runs is refused (false). The worker starts at
 //   the next turn of the owner's event loop, so the window shows its busy
@@ -30,6 +36,12 @@ class QThread;
 // - The work touches no widget and no database connection of another
 //   thread: it takes copies of what it needs and leaves its result in what
 //   it captured, which the owner reads once `terminee` came.
+// Contract of the step form: `etape(i)` runs for i from 0 to total - 1, in
+// order, each from the event loop; after each one `progression(i + 1,
+// total)`; a step answers false to end the series early; a cancel ends it
+// before the next step; `terminee(annulee)` comes once at the end. The
+// runner's destruction drops the steps not yet run (no `terminee`).
+// Either form: one piece of work at a time.
 class TacheFond : public QObject {
     Q_OBJECT
 public:
@@ -49,11 +61,13 @@ public:
     ~TacheFond() override;
 
     bool demarrer(Travail travail);
+    bool demarrerParEtapes(int total, std::function<bool(int)> etape);
     // Asks the work under way to stop at its next step; nothing when idle.
     void annuler();
-    bool enCours() const { return m_fil != nullptr; }
-    // Blocks until the work under way has returned (for the owner's last
+    bool enCours() const { return m_fil != nullptr || m_etape; }
+    // Blocks until the worker under way has returned (for the owner's last
     // steps before it goes away); `terminee` still comes from the event loop.
+    // Nothing for the step form.
     void attendre();
 
 Q_SIGNALS:
@@ -64,6 +78,12 @@ private:
     struct Partage;
     void livrer();
     void finir();
+    void etapeSuivante();
+
+    std::function<bool(int)> m_etape;
+    int m_faites = 0;
+    int m_total = 0;
+    bool m_etapesAnnulees = false;
 
     QThread* m_fil = nullptr;
     std::shared_ptr<Partage> m_partage;

@@ -7,6 +7,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 #include <atomic>
 #include <memory>
@@ -103,6 +104,82 @@ private Q_SLOTS:
         QVERIFY(tache.demarrer([&](TacheFond::Controle&) { ++travaux; }));
         QVERIFY(fin.wait());
         QCOMPARE(travaux.load(), 2);
+    }
+
+    // The step form: `annulerApres` cancels once that many steps ran (-1:
+    // never), `finApres` has that step answer false (-1: never).
+    void etapes_data()
+    {
+        QTest::addColumn<int>("annulerApres");
+        QTest::addColumn<int>("finApres");
+        QTest::addColumn<int>("attendues");
+        QTest::addColumn<bool>("annulee");
+        QTest::newRow("jusqu'au bout") << -1 << -1 << 5 << false;
+        QTest::newRow("annulée avant le départ") << 0 << -1 << 0 << true;
+        QTest::newRow("annulée après deux étapes") << 2 << -1 << 2 << true;
+        QTest::newRow("une étape dit stop") << -1 << 3 << 3 << false;
+    }
+    void etapes()
+    {
+        QFETCH(int, annulerApres);
+        QFETCH(int, finApres);
+        QFETCH(int, attendues);
+        QFETCH(bool, annulee);
+        TacheFond tache;
+        QList<int> faites;
+        QList<qint64> progres;
+        bool entreDeuxEtapes = false;
+        connect(&tache, &TacheFond::progression, this, [&](qint64 n, qint64 total) {
+            progres << n;
+            QCOMPARE(total, 5);
+            if (n == annulerApres)
+                tache.annuler();
+            // The event loop turns between two steps.
+            QTimer::singleShot(0, this, [&] { entreDeuxEtapes = true; });
+        });
+        QSignalSpy fin(&tache, &TacheFond::terminee);
+        bool sansTourDeBoucle = false, ailleurs = false;
+        QVERIFY(tache.demarrerParEtapes(5, [&](int i) -> bool {
+            if (i > 0 && !entreDeuxEtapes)
+                sansTourDeBoucle = true;
+            entreDeuxEtapes = false;
+            ailleurs = ailleurs || QThread::currentThread() != thread();
+            faites << i;
+            return i + 1 != finApres;
+        }));
+        // Nothing runs inside the start itself.
+        QVERIFY(faites.isEmpty());
+        QVERIFY(!tache.demarrer([](TacheFond::Controle&) {}));
+        if (annulerApres == 0)
+            tache.annuler();
+        QVERIFY(fin.wait());
+        QVERIFY(!sansTourDeBoucle);
+        QVERIFY(!ailleurs);
+        QCOMPARE(faites.size(), attendues);
+        for (int i = 0; i < attendues; ++i)
+            QCOMPARE(faites[i], i);
+        QCOMPARE(progres.size(), attendues);
+        QCOMPARE(fin.at(0).at(0).toBool(), annulee);
+        QVERIFY(!tache.enCours());
+    }
+
+    void destructionAbandonneLesEtapes()
+    {
+        auto tache = std::make_unique<TacheFond>();
+        int faites = 0, signaux = 0;
+        connect(tache.get(), &TacheFond::terminee, this, [&] { ++signaux; });
+        connect(tache.get(), &TacheFond::progression, this, [&](qint64 n) {
+            if (n == 2)
+                QTimer::singleShot(0, this, [&] { tache.reset(); });
+        });
+        QVERIFY(tache->demarrerParEtapes(10, [&](int) -> bool {
+            ++faites;
+            return true;
+        }));
+        QTRY_VERIFY(!tache);
+        QTest::qWait(20);
+        QVERIFY(faites >= 2 && faites < 10);
+        QCOMPARE(signaux, 0);
     }
 
     void destructionArreteEtAttend()
