@@ -26,6 +26,7 @@ void FenetreOccupee::closeEvent(QCloseEvent* evenement)
         if (!m_fermetureDemandee) {
             m_fermetureDemandee = true;
             arreterTravail();
+            Q_EMIT arretDemande();
         }
         evenement->ignore();
         return;

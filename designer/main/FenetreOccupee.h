@@ -21,6 +21,9 @@ public:
         ~Occupation();
         Occupation(const Occupation&) = delete;
         Occupation& operator=(const Occupation&) = delete;
+        // Forgets the window without telling it: for a work whose owner is
+        // destroyed with the window itself.
+        void abandonner() { m_fenetre.clear(); }
 
     private:
         QPointer<FenetreOccupee> m_fenetre;
@@ -33,6 +36,10 @@ public:
 
     bool occupe() const { return m_occupe > 0; }
     bool fermetureDemandee() const { return m_fermetureDemandee; }
+
+Q_SIGNALS:
+    // Once, when a close comes during work, right after arreterTravail().
+    void arretDemande();
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;

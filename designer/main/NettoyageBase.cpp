@@ -2,9 +2,8 @@
 #include "ControleDonnees.h"
 #include "EcrivainRtf.h"
 #include "LecteurRtf.h"
+#include "TacheFond.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 #include <QTextDocument>
 
 namespace {
@@ -17,52 +16,55 @@ bool sansTexte(CodeBase code)
 NettoyageBase::NettoyageBase(ControleDonnees& data1, QObject* parent)
     : QObject(parent)
     , m_data1(data1)
+    , m_tache(new TacheFond(this))
 {
+    connect(m_tache, &TacheFond::progression, this,
+            [this](qint64 faites, qint64 total) { Q_EMIT texteTraite(int(faites), int(total)); });
+    connect(m_tache, &TacheFond::terminee, this, &NettoyageBase::termine);
 }
 
-NettoyageBase::Bilan NettoyageBase::nettoyer(const QString& ata, const QStringList& entrees)
+bool NettoyageBase::enCours() const
 {
-    Bilan bilan;
-    if (m_enCours) {
-        bilan.refuse = true;
-        return bilan;
-    }
-    m_enCours = true;
-    const QPointer<NettoyageBase> garde(this);
-    const int total = int(entrees.size());
-    for (int i = 0; i < total; ++i) {
-        const RequeteTexte requete{ata, entrees[i]};
-        const std::optional<QString> stocke = m_data1.ChargeTexte(requete);
-        if (!stocke) {
-            const ErreurBase erreur = m_data1.erreur();
-            if (!sansTexte(erreur.code)) {
-                bilan.laisses.append({entrees[i], erreur.message});
-            } else {
-                QTextDocument vide;
-                LecteurRtf::charger(&vide, QString());
-                if (m_data1.AjouteTexte(requete, EcrivainRtf::ecrire(vide)))
-                    ++bilan.ajoutes;
-                else
-                    bilan.laisses.append({entrees[i], m_data1.erreur().message});
-            }
+    return m_tache->enCours();
+}
+
+bool NettoyageBase::demarrer(const QString& ata, const QStringList& entrees)
+{
+    if (m_tache->enCours())
+        return false;
+    m_bilan = Bilan();
+    return m_tache->demarrerParEtapes(int(entrees.size()), [this, ata, entrees](int i) {
+        traiter(ata, entrees[i]);
+        return true;
+    });
+}
+
+void NettoyageBase::traiter(const QString& ata, const QString& entree)
+{
+    const RequeteTexte requete{ata, entree};
+    const std::optional<QString> stocke = m_data1.ChargeTexte(requete);
+    if (!stocke) {
+        const ErreurBase erreur = m_data1.erreur();
+        if (!sansTexte(erreur.code)) {
+            m_bilan.laisses.append({entree, erreur.message});
         } else {
-            QTextDocument document;
-            const LecteurRtf::Bilan lu = LecteurRtf::charger(&document, *stocke);
-            if (!lu.complet) {
-                bilan.laisses.append({entrees[i], QStringLiteral("texte endommagé (%1)").arg(lu.anomalie)});
-            } else if (m_data1.MetAJourTexte(requete, EcrivainRtf::ecrire(document))) {
-                ++bilan.reecrits;
-            } else {
-                bilan.laisses.append({entrees[i], m_data1.erreur().message});
-            }
+            QTextDocument vide;
+            LecteurRtf::charger(&vide, QString());
+            if (m_data1.AjouteTexte(requete, EcrivainRtf::ecrire(vide)))
+                ++m_bilan.ajoutes;
+            else
+                m_bilan.laisses.append({entree, m_data1.erreur().message});
         }
-        Q_EMIT texteTraite(i + 1, total);
-        QCoreApplication::processEvents();
-        if (!garde)
-            return bilan;
+        return;
     }
-    m_enCours = false;
-    return bilan;
+    QTextDocument document;
+    const LecteurRtf::Bilan lu = LecteurRtf::charger(&document, *stocke);
+    if (!lu.complet)
+        m_bilan.laisses.append({entree, QStringLiteral("texte endommagé (%1)").arg(lu.anomalie)});
+    else if (m_data1.MetAJourTexte(requete, EcrivainRtf::ecrire(document)))
+        ++m_bilan.reecrits;
+    else
+        m_bilan.laisses.append({entree, m_data1.erreur().message});
 }
 
 QString NettoyageBase::rapport(const Bilan& bilan)

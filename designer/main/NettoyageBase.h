@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class ControleDonnees;
+class TacheFond;
 
 // The cleaning pass of the view texts of one course ("Nettoyage base de
 // donnée."): every entry gets a row in its chapter table (the table being
@@ -16,8 +17,10 @@ class ControleDonnees;
 //   program...) is never rewritten: it is left as it is and named in the
 //   result with the reason.
 // - The pass works on the list of entries it was given, not on what the
-//   window shows, and yields to the event loop after each text; a second
-//   pass asked for while one runs is refused.
+//   window shows, one text per turn of the event loop (the window answers
+//   between two texts); a second pass asked for while one runs is refused.
+// - Destroyed with its window, it stops before the next text: every text is
+//   either done whole or untouched.
 class NettoyageBase : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +29,6 @@ public:
         QString raison;
     };
     struct Bilan {
-        bool refuse = false; // another pass was running
         int reecrits = 0;
         int ajoutes = 0;
         QList<Laisse> laisses;
@@ -34,17 +36,24 @@ public:
 
     explicit NettoyageBase(ControleDonnees& data1, QObject* parent = nullptr);
 
-    bool enCours() const { return m_enCours; }
-    Bilan nettoyer(const QString& ata, const QStringList& entrees);
+    bool enCours() const;
+    // Starts a pass; false (nothing done) while another one runs. `termine`
+    // comes at its end, with its result in bilan().
+    bool demarrer(const QString& ata, const QStringList& entrees);
+    const Bilan& bilan() const { return m_bilan; }
 
     // The report shown to the author at the end of a pass.
     static QString rapport(const Bilan& bilan);
 
 Q_SIGNALS:
-    // After each text, before the yield.
+    // After each text.
     void texteTraite(int fait, int total);
+    void termine();
 
 private:
+    void traiter(const QString& ata, const QString& entree);
+
     ControleDonnees& m_data1;
-    bool m_enCours = false;
+    TacheFond* m_tache;
+    Bilan m_bilan;
 };

@@ -1066,10 +1066,15 @@ void Organisate::montreSauvegarde(BaseActive::Sauvegarde sauvegarde)
 
 void Organisate::nettoieBase()
 {
-    if (texteVisible() && m_vueTexte->nettoie(m_editeur->chemin(), m_editeur->fichierSQD(), m_editeur->entrees())
-        && m_editeur->selection() >= 0)
-        afficheLigne();
-    m_textA->setFocus();
+    if (!texteVisible()) {
+        m_textA->setFocus();
+        return;
+    }
+    m_vueTexte->nettoie(m_editeur->chemin(), m_editeur->fichierSQD(), m_editeur->entrees(), [this] {
+        if (m_editeur->selection() >= 0)
+            afficheLigne();
+        m_textA->setFocus();
+    });
 }
 
 void Organisate::rechargeImage()

@@ -21,6 +21,14 @@ TexteVue::TexteVue(BaseActive& base, EditeurTexte& texte, QWidget* fenetre, QWid
     , m_liste(liste)
     , m_nettoyage(new NettoyageBase(base.Data1(), this))
 {
+    connect(m_nettoyage, &NettoyageBase::termine, this, &TexteVue::finNettoyage);
+}
+
+TexteVue::~TexteVue()
+{
+    // A pass cut short by the window's end: its busy pointer goes with it.
+    if (m_nettoyage->enCours())
+        QApplication::restoreOverrideCursor();
 }
 
 void TexteVue::charger(const QString& chemin, const QString& fichierSQD, const QString& entree)
@@ -126,18 +134,26 @@ void TexteVue::sauve(const QString& entree)
         ajoute(entree);
 }
 
-bool TexteVue::nettoie(const QString& chemin, const QString& fichierSQD, const QStringList& entrees)
+void TexteVue::nettoie(const QString& chemin, const QString& fichierSQD, const QStringList& entrees,
+                       std::function<void()> apres)
 {
     if (m_nettoyage->enCours()) {
         Dialogues::courant().bip();
-        return false;
+        return;
     }
+    m_apresNettoyage = std::move(apres);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const NettoyageBase::Bilan bilan = m_nettoyage->nettoyer(AtaDuVuzaz(chemin, fichierSQD), entrees);
+    m_nettoyage->demarrer(AtaDuVuzaz(chemin, fichierSQD), entrees);
+}
+
+void TexteVue::finNettoyage()
+{
     QApplication::restoreOverrideCursor();
+    const NettoyageBase::Bilan& bilan = m_nettoyage->bilan();
     Q_EMIT baseChangee();
     Dialogues::courant().message(m_fenetre, NettoyageBase::rapport(bilan), QStringLiteral("Nettoyage base de donnée."),
                                  bilan.laisses.isEmpty() ? Dialogues::Icone::Information
                                                          : Dialogues::Icone::Exclamation);
-    return true;
+    if (const std::function<void()> apres = std::exchange(m_apresNettoyage, nullptr))
+        apres();
 }

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 class BaseActive;
 class EditeurTexte;
@@ -25,6 +26,7 @@ class TexteVue : public QObject {
 public:
     // `fenetre` carries the boxes; `liste` takes the focus after a save.
     TexteVue(BaseActive& base, EditeurTexte& texte, QWidget* fenetre, QWidget* liste, QObject* parent = nullptr);
+    ~TexteVue() override;
 
     void charger(const QString& chemin, const QString& fichierSQD, const QString& entree);
     void setSilencieux(bool silencieux) { m_silencieux = silencieux; }
@@ -32,9 +34,11 @@ public:
     void ajoute(const QString& entree);
     // The save that applies: "UP  DATE", else "AJOUTE", else none.
     void sauve(const QString& entree);
-    // The cleaning pass over the course's entries, then its report; false
-    // when it did not run (another pass running: a beep).
-    bool nettoie(const QString& chemin, const QString& fichierSQD, const QStringList& entrees);
+    // Starts the cleaning pass over the course's entries, under the busy
+    // pointer; at its end the report, then `apres`. Another pass running: a
+    // beep, nothing else.
+    void nettoie(const QString& chemin, const QString& fichierSQD, const QStringList& entrees,
+                 std::function<void()> apres);
 
 Q_SIGNALS:
     void baseChangee();
@@ -43,12 +47,14 @@ Q_SIGNALS:
 
 private:
     void echec(const ErreurBase& erreur);
+    void finNettoyage();
 
     BaseActive& m_base;
     EditeurTexte& m_texte;
     QWidget* m_fenetre;
     QWidget* m_liste;
     NettoyageBase* m_nettoyage;
+    std::function<void()> m_apresNettoyage;
     // The text on show was read from a damaged RTF.
     bool m_endommage = false;
     bool m_silencieux = false;

@@ -24,6 +24,7 @@ CadreImpression::CadreImpression(QWidget* fenetre, const QList<QPushButton*>& bo
     m_progression->hide();
     connect(m_stop, &QPushButton::clicked, m_serie, &SerieImpression::interrompre);
     connect(m_serie, &SerieImpression::progression, m_progression, &QProgressBar::setValue);
+    connect(m_serie, &SerieImpression::terminee, this, &CadreImpression::finir);
 }
 
 QList<int> CadreImpression::tableDesChoisis(QListWidget& liste)
@@ -48,16 +49,22 @@ void CadreImpression::retirerBoutons(bool retires)
     m_progression->setVisible(retires);
 }
 
-SerieImpression::Fin CadreImpression::executer(int total, const std::function<Impression::Resultat(int)>& page)
+bool CadreImpression::executer(int total, std::function<Impression::Resultat(int)> page)
 {
     if (m_serie->enCours())
-        return SerieImpression::Fin::Echec;
+        return false;
     m_fermer = false;
     m_progression->setRange(0, std::max(1, total));
     m_progression->setValue(0);
     retirerBoutons(true);
-    const SerieImpression::Fin fin = m_serie->executer(total, page);
+    return m_serie->executer(total, std::move(page));
+}
+
+void CadreImpression::finir(SerieImpression::Fin fin)
+{
     retirerBoutons(false);
+    if (const std::function<void()> apres = std::exchange(m_apres, nullptr))
+        apres();
     if (fin == SerieImpression::Fin::PasDImprimante)
         Dialogues::courant().message(m_fenetre, QStringLiteral("Pas d'imprimante disponible"), QString(),
                                      Dialogues::Icone::Exclamation);
@@ -65,34 +72,37 @@ SerieImpression::Fin CadreImpression::executer(int total, const std::function<Im
         m_fermer = false;
         QMetaObject::invokeMethod(m_fenetre, &QWidget::close, Qt::QueuedConnection);
     }
-    return fin;
+    Q_EMIT terminee(fin);
 }
 
-SerieImpression::Fin CadreImpression::imprimerChoisis(QListWidget& liste, const std::function<void()>& apercu,
-                                                      const std::function<Impression::Resultat(int ligne)>& page)
+bool CadreImpression::imprimerChoisis(QListWidget& liste, std::function<void()> apercu,
+                                      std::function<Impression::Resultat(int ligne)> page)
 {
     if (m_serie->enCours())
-        return SerieImpression::Fin::Echec;
+        return false;
     const QList<int> table = tableDesChoisis(liste);
-    if (table.isEmpty())
-        return SerieImpression::Fin::Terminee;
-    QPointer<QListWidget> garde(&liste);
-    const SerieImpression::Fin fin = executer(int(table.size()), [&](int n) {
+    if (table.isEmpty()) {
+        Q_EMIT terminee(SerieImpression::Fin::Terminee);
+        return true;
+    }
+    const QPointer<QListWidget> garde(&liste);
+    m_apres = [garde] {
+        if (garde)
+            garde->clearSelection();
+    };
+    return executer(int(table.size()), [garde, table, apercu = std::move(apercu), page = std::move(page)](int n) {
         if (!garde)
             return Impression::Resultat::Echec;
         const int ligne = table.at(n);
-        if (ligne >= liste.count())
+        if (ligne >= garde->count())
             return Impression::Resultat::Echec;
-        liste.setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
+        garde->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
         apercu();
         const Impression::Resultat r = page(ligne);
-        if (garde && liste.item(ligne))
-            liste.item(ligne)->setSelected(false);
+        if (garde && garde->item(ligne))
+            garde->item(ligne)->setSelected(false);
         return r;
     });
-    if (garde)
-        liste.clearSelection();
-    return fin;
 }
 
 bool CadreImpression::retenirFermeture()

@@ -15,10 +15,12 @@ class QWidget;
 // shown during a run (the stop button may stay shown at rest); the window's
 // own buttons withdrawn meanwhile (hidden or disabled, as the window
 // chooses) and given back however the run ends; "Pas d'imprimante
-// disponible" when the run finds no printer. A window closed during a run
-// keeps open: the run stops before its next page, and the window closes
-// once it has ended. Both controls are children of the window, which places
-// them in its layout. User-interface thread only.
+// disponible" when the run finds no printer. The run goes on from the event
+// loop, a page per turn (SerieImpression); `terminee` comes at its end. A
+// window closed during a run keeps open: the run stops before its next
+// page, and the window closes once it has ended. Both controls are children
+// of the window, which places them in its layout. User-interface thread
+// only.
 class CadreImpression : public QObject {
     Q_OBJECT
 public:
@@ -39,23 +41,29 @@ public:
     // The run's pages, for a window that waits inside a page.
     SerieImpression* serie() const { return m_serie; }
 
-    // Runs page(i) for i from 0 to total - 1 inside the frame. A second run
-    // asked for while one is under way does nothing (Fin::Echec).
-    SerieImpression::Fin executer(int total, const std::function<Impression::Resultat(int)>& page);
+    // Starts page(i) for i from 0 to total - 1 inside the frame. A second
+    // run asked for while one is under way does nothing (false, no
+    // `terminee`).
+    bool executer(int total, std::function<Impression::Resultat(int)> page);
     // Prints the rows of `liste`'s print table in turn: each row is selected
     // and made current, `apercu` shows it in the window, page(row) prints
     // it, and it is deselected; nothing remains selected after. With no row
-    // chosen nothing runs (Fin::Terminee).
-    SerieImpression::Fin imprimerChoisis(QListWidget& liste, const std::function<void()>& apercu,
-                                         const std::function<Impression::Resultat(int ligne)>& page);
+    // chosen nothing runs (`terminee` with Fin::Terminee at once).
+    bool imprimerChoisis(QListWidget& liste, std::function<void()> apercu,
+                         std::function<Impression::Resultat(int ligne)> page);
 
     // For the window's close: true while a run is under way, which is asked
     // to stop; the window then refuses this close, and is closed again once
     // the run has ended.
     bool retenirFermeture();
 
+Q_SIGNALS:
+    // A run has ended (its message answered), however it ended.
+    void terminee(SerieImpression::Fin fin);
+
 private:
     void retirerBoutons(bool retires);
+    void finir(SerieImpression::Fin fin);
 
     QWidget* m_fenetre;
     QList<QPushButton*> m_boutons;
@@ -65,4 +73,6 @@ private:
     SerieImpression* m_serie;
     QPushButton* m_stop;
     QProgressBar* m_progression;
+    // What a run leaves to do at its end (the list's selection cleared).
+    std::function<void()> m_apres;
 };

@@ -3,6 +3,7 @@
 #include "ImagesPlanche.h"
 #include "PageImprimee.h"
 #include "PlancheContact.h"
+#include "RepeintImmediat.h"
 #include "SerieImpression.h"
 #include "VisioMain.h"
 
@@ -112,6 +113,7 @@ ImpAperC::ImpAperC(VisioMain* apercu, const QString& fichierConcepteur)
     m_command3 = new QPushButton(QStringLiteral("Imprimer &Toutes les pages"), this);
     m_command3->setObjectName(QStringLiteral("Command3"));
     m_cadre = new CadreImpression(this, {m_command2, m_command3}, CadreImpression::Retrait::Desactiver, true);
+    connect(m_cadre, &CadreImpression::terminee, this, &ImpAperC::impressionFinie);
     m_command1 = new QPushButton(QStringLiteral("&Retour"), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
     auto* boutons = new QVBoxLayout;
@@ -138,7 +140,6 @@ ImpAperC::ImpAperC(VisioMain* apercu, const QString& fichierConcepteur)
     connect(m_command2, &QPushButton::clicked, this, [this] {
         m_cadre->executer(
             1, [this](int) { return Impression::disponible() ? PrintPage() : Impression::Resultat::PasDImprimante; });
-        Q_EMIT impressionFinie();
     });
     connect(m_command3, &QPushButton::clicked, this, &ImpAperC::imprimeTout);
     connect(m_command1, &QPushButton::clicked, this, &ImpAperC::reject);
@@ -229,12 +230,12 @@ void ImpAperC::imprimeTout()
         papier(i);
         if (i + 1 < NbPages)
             papier(i + 1);
-        QCoreApplication::processEvents();
+        // The author sees the sheet that prints.
+        RepeintImmediat::fenetre(this);
         if (!Impression::disponible())
             return Impression::Resultat::PasDImprimante;
         return PrintPage();
     });
-    Q_EMIT impressionFinie();
 }
 
 void ImpAperC::reject()

@@ -40,6 +40,7 @@ Imprimante::Imprimante(const QString& dossierVues, QWidget* parent)
     m_command2 = new QPushButton(QStringLiteral("Retour"), this);
     m_command2->setObjectName(QStringLiteral("Command2"));
     m_cadre = new CadreImpression(this, {m_command3, m_command2}, CadreImpression::Retrait::Desactiver);
+    connect(m_cadre, &CadreImpression::terminee, this, &Imprimante::impressionFinie);
 
     auto* grille = new QGridLayout(this);
     auto* droite = new QVBoxLayout;
@@ -106,7 +107,6 @@ void Imprimante::imprime()
                     peintre.drawImage(QRectF(0, 0, papier.width() - marge, papier.height() - marge), image);
                 });
         });
-    Q_EMIT impressionFinie();
 }
 
 void Imprimante::closeEvent(QCloseEvent* evenement)

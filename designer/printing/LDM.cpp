@@ -74,6 +74,7 @@ LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
     m_command2 = new QPushButton(QStringLiteral("&Retour"), this);
     m_command2->setObjectName(QStringLiteral("Command2"));
     m_cadre = new CadreImpression(this, {m_command3, m_command2}, CadreImpression::Retrait::Masquer);
+    connect(m_cadre, &CadreImpression::terminee, this, &LDM::impressionFinie);
 
     auto* grille = new QGridLayout(this);
     auto* gauche = new QVBoxLayout;
@@ -178,7 +179,6 @@ void LDM::imprime()
                         nom);
                 });
         });
-    Q_EMIT impressionFinie();
 }
 
 void LDM::closeEvent(QCloseEvent* evenement)

@@ -1,6 +1,7 @@
 #include "SerieImpression.h"
 
-#include <QCoreApplication>
+#include "TacheFond.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -8,7 +9,24 @@
 
 SerieImpression::SerieImpression(QObject* parent)
     : QObject(parent)
+    , m_tache(new TacheFond(this))
 {
+    connect(m_tache, &TacheFond::progression, this, [this](qint64 faites, qint64 total) {
+        m_faites = int(faites);
+        Q_EMIT progression(int(faites), int(total));
+    });
+    connect(m_tache, &TacheFond::terminee, this, [this] {
+        // A stop asked for during the last page ends nothing: the run is
+        // whole.
+        if (m_fin == Fin::Terminee && m_interrompue && m_faites < m_total)
+            m_fin = Fin::Interrompue;
+        Q_EMIT terminee(m_fin);
+    });
+}
+
+bool SerieImpression::enCours() const
+{
+    return m_tache->enCours();
 }
 
 Impression::Resultat SerieImpression::imprimerPage(const QString& travail, QPageLayout::Orientation orientation,
@@ -40,32 +58,29 @@ Impression::Resultat SerieImpression::imprimerPage(const QString& travail, QPage
 
 void SerieImpression::interrompre()
 {
+    if (!enCours())
+        return;
     m_interrompue = true;
+    m_tache->annuler();
     Q_EMIT interruptionDemandee();
 }
 
-SerieImpression::Fin SerieImpression::executer(int total, const std::function<Impression::Resultat(int)>& page)
+bool SerieImpression::executer(int total, std::function<Impression::Resultat(int)> page)
 {
-    if (m_enCours)
-        return Fin::Echec;
-    m_enCours = true;
+    if (enCours())
+        return false;
     m_interrompue = false;
-    Fin fin = Fin::Terminee;
-    for (int i = 0; i < total; ++i) {
-        if (m_interrompue) {
-            fin = Fin::Interrompue;
-            break;
-        }
+    m_faites = 0;
+    m_total = total;
+    m_fin = Fin::Terminee;
+    return m_tache->demarrerParEtapes(total, [this, page = std::move(page)](int i) {
         const Impression::Resultat r = page(i);
         if (r == Impression::Resultat::PasDImprimante) {
-            fin = Fin::PasDImprimante;
-            break;
+            m_fin = Fin::PasDImprimante;
+            return false;
         }
         if (r == Impression::Resultat::Echec)
-            fin = Fin::Echec;
-        Q_EMIT progression(i + 1, total);
-        QCoreApplication::processEvents();
-    }
-    m_enCours = false;
-    return fin;
+            m_fin = Fin::Echec;
+        return true;
+    });
 }

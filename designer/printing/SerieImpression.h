@@ -6,13 +6,15 @@
 #include <functional>
 
 class QPainter;
+class TacheFond;
 class QPrinter;
 
-// A run of printed pages, each page a print job of its own. The run lets
-// the window's events run after each page, so that the author sees its
-// progress and can stop it; a stop ends the run before the next page. A run
-// stops at the first page that finds no printer. Used from the
-// user-interface thread only.
+// A run of printed pages, each page a print job of its own, one page per
+// turn of the event loop (TacheFond's step form): the window answers between
+// two pages, so that the author sees the progress and can stop the run; a
+// stop ends it before the next page. A run stops at the first page that
+// finds no printer. Used from the user-interface thread only; destroyed with
+// its window, the pages not yet printed are dropped.
 class SerieImpression : public QObject {
     Q_OBJECT
 public:
@@ -26,21 +28,28 @@ public:
                                              const Dessin& dessin, QString* erreur = nullptr);
 
     enum class Fin { Terminee, Interrompue, PasDImprimante, Echec };
-    // Runs page(i) for i from 0 to total - 1, in order.
-    Fin executer(int total, const std::function<Impression::Resultat(int)>& page);
+    Q_ENUM(Fin)
+    // Starts page(i) for i from 0 to total - 1, in order, from the event
+    // loop; `terminee` tells how the run ended. False (nothing done) while a
+    // run is under way.
+    bool executer(int total, std::function<Impression::Resultat(int)> page);
     // Asks the run under way to stop before its next page.
     void interrompre();
-    bool enCours() const { return m_enCours; }
+    bool enCours() const;
     // Whether the run under way was asked to stop.
-    bool interrompue() const { return m_enCours && m_interrompue; }
+    bool interrompue() const { return enCours() && m_interrompue; }
 
 Q_SIGNALS:
     // After each page: how many are done out of how many.
     void progression(int faites, int total);
     // A stop was asked for (a page that waits can give up at once).
     void interruptionDemandee();
+    void terminee(SerieImpression::Fin fin);
 
 private:
-    bool m_enCours = false;
+    TacheFond* m_tache;
     bool m_interrompue = false;
+    int m_faites = 0;
+    int m_total = 0;
+    Fin m_fin = Fin::Terminee;
 };

@@ -3,7 +3,9 @@
 #include "FenetreOccupee.h"
 #include "NombreMotif.h"
 #include "RechercheFichiers.h"
+#include "TacheFond.h"
 #include "TexteBrut.h"
+#include "CarteLecteurs.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -11,10 +13,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <optional>
 
 namespace {
 class SelectionAuFocus : public QObject {
@@ -63,10 +63,24 @@ CadreRecherche::CadreRecherche(std::function<QString()> destination, QWidget* pa
     formulaire->addRow(m_cmdSearch, m_command2);
     // A label shows its mnemonic only with a control to give the focus to.
     trouves->setBuddy(m_cmdSearch);
+    m_tache = new TacheFond(this);
+    connect(m_tache, &TacheFond::progression, this, &CadreRecherche::montrerCompte);
+    connect(m_tache, &TacheFond::terminee, this, &CadreRecherche::finRecherche);
     connect(m_cmdSearch, &QPushButton::clicked, this, &CadreRecherche::rechercher);
     connect(m_command2, &QPushButton::clicked, this, &CadreRecherche::effaceHistorique);
     TexteBrut::etiquettes(this);
     hide();
+}
+
+CadreRecherche::~CadreRecherche()
+{
+    if (!m_tache->enCours())
+        return;
+    m_tache->annuler();
+    m_tache->attendre();
+    QApplication::restoreOverrideCursor();
+    if (m_occupation)
+        m_occupation->abandonner();
 }
 
 void CadreRecherche::basculer()
@@ -76,57 +90,80 @@ void CadreRecherche::basculer()
 
 void CadreRecherche::rechercher()
 {
-    if (m_enCours)
+    if (m_tache->enCours())
         return;
-    m_enCours = true;
     // The window that holds the panel closes only once the walk has stopped.
     auto* fenetre = qobject_cast<FenetreOccupee*>(window());
-    std::optional<FenetreOccupee::Occupation> occupation;
-    if (fenetre)
-        occupation.emplace(fenetre);
+    if (fenetre) {
+        m_occupation = fenetre->tache();
+        connect(fenetre, &FenetreOccupee::arretDemande, m_tache, &TacheFond::annuler, Qt::UniqueConnection);
+    }
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_label5->setText(QStringLiteral("0"));
     m_lblCount->setText(QStringLiteral("0"));
     m_label6->clear();
-    RechercheFichiers::Etat etat;
-    const QPointer<CadreRecherche> moi(this);
-    const RechercheFichiers::Bilan bilan = RechercheFichiers::parcourir(
-        m_dossier, m_txtSearchSpec->text(), m_retire, etat,
-        [&moi, fenetre] {
-            QCoreApplication::processEvents();
-            return !moi.isNull() && !(fenetre && fenetre->fermetureDemandee());
-        },
-        [this](const RechercheFichiers::Etat& e) {
-            m_label5->setText(LocaleSysteme::nombreMotif(e.ko, QStringLiteral("## ### #00")) + QStringLiteral("  Ko"));
-            if (e.ko > 1000000)
-                m_label6->setText(LocaleSysteme::nombreMotif(e.ko / 1024, QStringLiteral("## ### ###"))
-                                  + QStringLiteral("  Mo"));
-            m_lblCount->setText(u' ' + QString::number(e.trouves.size()));
-        });
+    const QString dossier = m_dossier;
+    const QString natif = versNatif(dossier);
+    const QString motif = m_txtSearchSpec->text();
+    const bool retire = m_retire;
+    m_resultat = std::make_shared<RechercheFichiers::Bilan>();
+    if (natif.isEmpty())
+        m_resultat->fin = RechercheFichiers::Fin::Echec;
+    m_resultat->erreur = QStringLiteral("Chemin d'accès introuvable : %1").arg(dossier);
+    m_tache->demarrer([resultat = m_resultat, dossier, natif, motif, retire](TacheFond::Controle& controle) {
+        if (natif.isEmpty())
+            return;
+        RechercheFichiers::Etat etat;
+        *resultat = RechercheFichiers::parcourir(
+            dossier, motif, retire, etat, [&controle] { return !controle.annulee(); },
+            [&controle](const RechercheFichiers::Etat& e) { controle.progression(e.trouves.size(), 0, e.ko); }, 1000000,
+            natif);
+    });
+}
+
+void CadreRecherche::montrerCompte(qint64 trouves, qint64, const QVariant& ko)
+{
+    const double k = ko.toDouble();
+    m_label5->setText(LocaleSysteme::nombreMotif(k, QStringLiteral("## ### #00")) + QStringLiteral("  Ko"));
+    if (k > 1000000)
+        m_label6->setText(LocaleSysteme::nombreMotif(k / 1024, QStringLiteral("## ### ###")) + QStringLiteral("  Mo"));
+    m_lblCount->setText(u' ' + QString::number(trouves));
+}
+
+void CadreRecherche::finRecherche(bool annulee)
+{
     QApplication::restoreOverrideCursor();
-    if (!moi)
-        return;
-    m_enCours = false;
-    if (bilan.fin == RechercheFichiers::Fin::ListePleine)
-        Dialogues::courant().message(this, QStringLiteral(" La zone de liste est pleine. Recherche abandonnée..."),
-                                     QString(), Dialogues::Icone::Aucune);
-    else if (bilan.fin == RechercheFichiers::Fin::Echec)
-        Dialogues::courant().message(this, bilan.erreur, QString(), Dialogues::Icone::Aucune);
+    const RechercheFichiers::Bilan bilan = *m_resultat;
+    m_resultat.reset();
+    if (m_retire) {
+        m_retire = false;
+        m_txtSearchSpec->setText(m_critereGarde);
+    }
+    // Last: the window may close as its last work ends.
+    const FenetreOccupee::Tache occupation = std::exchange(m_occupation, nullptr);
+    if (!annulee) {
+        if (bilan.fin == RechercheFichiers::Fin::ListePleine)
+            Dialogues::courant().message(this, QStringLiteral(" La zone de liste est pleine. Recherche abandonnée..."),
+                                         QString(), Dialogues::Icone::Aucune);
+        else if (bilan.fin == RechercheFichiers::Fin::Echec)
+            Dialogues::courant().message(this, bilan.erreur, QString(), Dialogues::Icone::Aucune);
+    }
+    Q_EMIT rechercheTerminee();
 }
 
 void CadreRecherche::effaceHistorique()
 {
-    if (m_enCours)
+    if (m_tache->enCours())
         return;
-    const QString garde = m_txtSearchSpec->text();
+    m_critereGarde = m_txtSearchSpec->text();
     m_txtSearchSpec->setText(RechercheFichiers::nomReprise.toLower());
     if (m_destination)
         m_dossier = m_destination();
     m_retire = true;
-    const QPointer<CadreRecherche> moi(this);
     rechercher();
-    if (!moi)
-        return;
-    m_retire = false;
-    m_txtSearchSpec->setText(garde);
+}
+
+bool CadreRecherche::enCours() const
+{
+    return m_tache->enCours();
 }

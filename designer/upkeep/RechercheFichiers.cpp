@@ -17,12 +17,14 @@ struct Parcours {
     const std::function<bool()>* chaqueDossier = nullptr;
     const std::function<void(const RechercheFichiers::Etat&)>* chaqueFichier = nullptr;
 
-    RechercheFichiers::Bilan dossier(const QString& windows)
+    // `natif` is the folder's native path: mapped once for the first folder,
+    // then built from the names the listing gave, so that the walk asks
+    // nothing of the drive layer below its start.
+    RechercheFichiers::Bilan dossier(const QString& windows, const QString& natif)
     {
         using Fin = RechercheFichiers::Fin;
         if (*chaqueDossier && !(*chaqueDossier)())
             return {Fin::Interrompue, QString()};
-        const QString natif = versNatif(windows);
         const QDir d(natif);
         if (natif.isEmpty() || !d.exists() || !d.isReadable())
             return {Fin::Echec, QStringLiteral("Chemin d'accès introuvable : %1").arg(windows)};
@@ -30,7 +32,7 @@ struct Parcours {
         const QFileInfoList sous = d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                                                    QDir::Name | QDir::IgnoreCase);
         for (qsizetype n = sous.size(); n > 0; --n) {
-            const RechercheFichiers::Bilan b = dossier(base + sous[n - 1].fileName());
+            const RechercheFichiers::Bilan b = dossier(base + sous[n - 1].fileName(), sous[n - 1].filePath());
             if (b.fin != Fin::Complete)
                 return b;
         }
@@ -59,7 +61,7 @@ RechercheFichiers::Bilan RechercheFichiers::parcourir(const QString& dossier, co
                                                       bool effacerReprises, Etat& etat,
                                                       const std::function<bool()>& chaqueDossier,
                                                       const std::function<void(const Etat&)>& chaqueFichier,
-                                                      qsizetype capacite)
+                                                      qsizetype capacite, const QString& natif)
 {
     Parcours p;
     p.filtres = MotifFichier::filtres(motif);
@@ -68,5 +70,5 @@ RechercheFichiers::Bilan RechercheFichiers::parcourir(const QString& dossier, co
     p.etat = &etat;
     p.chaqueDossier = &chaqueDossier;
     p.chaqueFichier = &chaqueFichier;
-    return p.dossier(dossier);
+    return p.dossier(dossier, natif.isEmpty() ? versNatif(dossier) : natif);
 }

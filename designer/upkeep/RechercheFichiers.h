@@ -34,12 +34,15 @@ public:
         QString erreur;
     };
 
-    // `chaqueDossier` runs as each folder is entered (the window lets its
-    // events run there) and answers false to stop; `chaqueFichier` after
-    // each file counted, with the counts so far.
+    // `chaqueDossier` runs as each folder is entered and answers false to
+    // stop; `chaqueFichier` after each file counted, with the counts so far.
+    // `natif` is the start folder's native path when the caller mapped it
+    // already; with it the walk reads only the file system, so it may run on
+    // a worker thread.
     static Bilan parcourir(const QString& dossier, const QString& motif, bool effacerReprises, Etat& etat,
                            const std::function<bool()>& chaqueDossier,
-                           const std::function<void(const Etat&)>& chaqueFichier, qsizetype capacite = 1000000);
+                           const std::function<void(const Etat&)>& chaqueFichier, qsizetype capacite = 1000000,
+                           const QString& natif = QString());
 
     // The name of the resume file that a history clearing deletes.
     static const QString nomReprise;

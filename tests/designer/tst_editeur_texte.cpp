@@ -68,6 +68,15 @@ QString proprietes(const QTextCharFormat& f)
 class TstEditeurTexte : public EssaiEditeur {
     Q_OBJECT
 
+    // Starts a cleaning pass and waits for its end (it runs a text per turn
+    // of the event loop).
+    void lanceNettoyage()
+    {
+        QSignalSpy fin(f->findChild<NettoyageBase*>(), &NettoyageBase::termine);
+        appuie(MiseEnForme::Nettoyage);
+        QVERIFY(fin.wait());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -567,7 +576,7 @@ private Q_SLOTS:
         QVERIFY(!relitALIdentique(avant));
         QSignalSpy traites(f->findChild<NettoyageBase*>(), &NettoyageBase::texteTraite);
         dialogues().attendreMessage("1 texte(s) réécrit(s), 1 ajouté(s).");
-        appuie(MiseEnForme::Nettoyage);
+        lanceNettoyage();
         VERIFIER_DIALOGUES();
         const DialoguesScriptes::Boite& rapport = dialogues().vues.first();
         QCOMPARE(rapport.titre, "Nettoyage base de donnée.");
@@ -592,10 +601,16 @@ private Q_SLOTS:
     void nettoyageUneFoisALaFois()
     {
         demarrerSur("V0101");
-        QSignalSpy traites(f->findChild<NettoyageBase*>(), &NettoyageBase::texteTraite);
-        QTimer::singleShot(0, this, [this] { appuie(MiseEnForme::Nettoyage); });
+        auto* nettoyage = f->findChild<NettoyageBase*>();
+        QSignalSpy traites(nettoyage, &NettoyageBase::texteTraite);
+        QSignalSpy fin(nettoyage, &NettoyageBase::termine);
         dialogues().attendreMessage("1 texte(s) réécrit(s), 2 ajouté(s).");
         appuie(MiseEnForme::Nettoyage);
+        // Asked again after its first text, while it runs.
+        QVERIFY(traites.wait());
+        QVERIFY(nettoyage->enCours());
+        appuie(MiseEnForme::Nettoyage);
+        QVERIFY(fin.size() == 1 || fin.wait());
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.size(), 1);
         QCOMPARE(dialogues().bips, 1);
@@ -614,7 +629,7 @@ private Q_SLOTS:
         QVERIFY(FichiersTest::cliquerElement(c<ListeFichiers>("File1"), "22 Train.SQD"));
         choisir("V2201");
         dialogues().attendreMessage("0 texte(s) réécrit(s), 2 ajouté(s).");
-        appuie(MiseEnForme::Nettoyage);
+        lanceNettoyage();
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.first().icone, Dialogues::Icone::Information);
         QCOMPARE(FabriqueBaseTexte::requete(base(), "SELECT Rpage FROM \"22\" ORDER BY rowid"),

@@ -162,6 +162,15 @@ class TstImpressionVues : public QObject {
         QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(ligne)).center());
     }
 
+    // Clicks a printing window's print button and waits for the run to end
+    // (the pages print from the event loop).
+    static void imprime(QWidget* f, const QString& bouton)
+    {
+        QSignalSpy fin(f->findChild<CadreImpression*>(), &CadreImpression::terminee);
+        QTest::mouseClick(controle<QPushButton>(f, bouton), Qt::LeftButton);
+        QVERIFY(!fin.isEmpty() || fin.wait());
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -372,7 +381,7 @@ private Q_SLOTS:
         if (entrees > 0)
             QCOMPARE(controle<QLabel>(&f, "LabIm(0)")->text(), QString(30, u'X'));
         QVERIFY(controle<QRadioButton>(&f, QStringLiteral("Page(%1)").arg(pages - 1)));
-        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        imprime(&f, "Command3");
         const QStringList pdfs = fichiersPdf();
         QCOMPARE(pdfs.size(), pages);
         QCOMPARE(f.P, pages);
@@ -427,7 +436,7 @@ private Q_SLOTS:
         QTest::mouseClick(controle<QRadioButton>(&f, "Page(0)"), Qt::LeftButton, {}, QPoint(5, 5));
         // Printed at once, before the sheet is decoded on screen.
         QSignalSpy fin(&f, &ImpAperC::impressionFinie);
-        QTest::mouseClick(controle<QPushButton>(&f, "Command2"), Qt::LeftButton);
+        imprime(&f, "Command2");
         QCOMPARE(fin.size(), 1);
         QCOMPARE(fichiersPdf().size(), 1);
         const QImage page = rendu(pdf->filePath(fichiersPdf().at(0)));
@@ -444,7 +453,7 @@ private Q_SLOTS:
         QVERIFY(ImagesDEssai::proche(couleurPage(page, 620, 825), Qt::red));
         // The second sheet: its five empty places print nothing.
         QTest::mouseClick(controle<QRadioButton>(&f, "Page(1)"), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseClick(controle<QPushButton>(&f, "Command2"), Qt::LeftButton);
+        imprime(&f, "Command2");
         QCOMPARE(fichiersPdf().size(), 2);
         const QImage seconde = rendu(pdf->filePath(fichiersPdf().at(1)));
         QVERIFY(ImagesDEssai::proche(couleurPage(seconde, 120, 125), Qt::red));
@@ -515,7 +524,7 @@ private Q_SLOTS:
             }
             QTest::mouseClick(stop, Qt::LeftButton);
         });
-        QTest::mouseClick(controle<QPushButton>(f.get(), imprimer), Qt::LeftButton);
+        imprime(f.get(), imprimer);
         QVERIFY(vu);
         QCOMPARE(fichiersPdf().size(), 1);
         QVERIFY(!progression->isVisible());
@@ -546,7 +555,7 @@ private Q_SLOTS:
             if (n == 2)
                 QTest::mouseClick(controle<QPushButton>(&f, "Command1"), Qt::LeftButton);
         });
-        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        imprime(&f, "Command3");
         QCOMPARE(fichiersPdf().size(), 2);
         QTRY_VERIFY(!f.isVisible());
         QCOMPARE(f.result(), int(QDialog::Rejected));
@@ -594,7 +603,7 @@ private Q_SLOTS:
         if (auto* l = f->findChild<QListWidget*>(fenetre == "LDM" ? "List1" : "File1"))
             l->selectAll();
         dialogues().attendreMessage("Pas d'imprimante disponible");
-        QTest::mouseClick(controle<QPushButton>(f.get(), imprimer), Qt::LeftButton);
+        imprime(f.get(), imprimer);
         QCOMPARE(dialogues().bilan(), QString());
         QVERIFY(controle<QPushButton>(f.get(), imprimer)->isVisible());
         QVERIFY(controle<QPushButton>(f.get(), imprimer)->isEnabled());
@@ -627,7 +636,7 @@ private Q_SLOTS:
                           liste->visualItemRect(liste->item(1)).center());
         QCOMPARE(liste->selectedItems().size(), 5);
         QSignalSpy fin(f, &Imprimante::impressionFinie);
-        QTest::mouseClick(controle<QPushButton>(f, "Command3"), Qt::LeftButton);
+        imprime(f, "Command3");
         QCOMPARE(fin.size(), 1);
         const QStringList pages = fichiersPdf();
         QCOMPARE(pages.size(), 3);
@@ -649,7 +658,7 @@ private Q_SLOTS:
         Imprimante f("C:\\Cours\\V");
         f.setAttribute(Qt::WA_DeleteOnClose, false);
         f.show();
-        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        imprime(&f, "Command3");
         QVERIFY(fichiersPdf().isEmpty());
     }
 
@@ -664,7 +673,7 @@ private Q_SLOTS:
         f.show();
         auto* liste = controle<ListeFichiers>(&f, "File1");
         liste->selectAll();
-        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        imprime(&f, "Command3");
         QCOMPARE(fichiersPdf().size(), CadreImpression::PagesMax);
         // The last file, past the table, was never previewed nor printed.
         QCOMPARE(liste->currentRow(), CadreImpression::PagesMax - 1);

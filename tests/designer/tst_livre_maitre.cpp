@@ -124,7 +124,7 @@ private Q_SLOTS:
         cliquer(list1, 0);
         QSignalSpy fin(&f, &LDM::impressionFinie);
         QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
-        QCOMPARE(fin.size(), 1);
+        QTRY_COMPARE(fin.size(), 1);
         const QStringList pages = fichiersPdf();
         QCOMPARE(pages.size(), 2);
         const QString premiere = texteDuPdf(pdf->filePath(pages[0]));
@@ -165,7 +165,9 @@ private Q_SLOTS:
         const int notice = int(file1->row(file1->findItems("notice.txt", Qt::MatchExactly).value(0)));
         QVERIFY(notice >= 0);
         cliquer(file1, notice);
+        QSignalSpy fin(&f, &LDM::impressionFinie);
         QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        QVERIFY(fin.wait());
         QCOMPARE(fichiersPdf().size(), 1);
         const QString page = texteDuPdf(pdf->filePath(fichiersPdf().at(0)));
         QVERIFY2(page.contains("NOTICE.T") && page.contains("Lire la notice"), qPrintable(page));

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <memory>
 
@@ -53,6 +54,14 @@ class TstSurvDeroules : public QObject {
     }
     QString texte(const QString& nom) { return c<QLabel>(nom)->text(); }
     void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
+    // A click that starts a search or a clearing, and the wait for its end
+    // (the walk runs off the window's thread).
+    void chercher(const QString& bouton)
+    {
+        QSignalSpy fin(c<CadreRecherche>("Frame1"), &CadreRecherche::rechercheTerminee);
+        clic(bouton);
+        QVERIFY(fin.wait());
+    }
 
     void ouvrir(const QString& source, const QString& destination)
     {
@@ -229,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(cadre->isVisible());
         QCOMPARE(c<QLineEdit>("txtSearchSpec")->text(), "*.*");
         c<QLineEdit>("txtSearchSpec")->setText(motif);
-        clic("cmdSearch");
+        chercher("cmdSearch");
         QCOMPARE(texte("lblCount"), nombre);
         QCOMPARE(texte("Label5"), taille);
         QCOMPARE(texte("Label6"), "");
@@ -251,7 +260,7 @@ private Q_SLOTS:
         ouvrir("C:\\Tavelinx", "D:\\Tavelinx");
         clic("Command3");
         c<QLineEdit>("txtSearchSpec")->setText("V*");
-        clic("Command2");
+        chercher("Command2");
         QCOMPARE(texte("lblCount"), " 4");
         QVERIFY(!QFileInfo::exists(natifD("Tavelinx/21/Last.txt")));
         QVERIFY(!QFileInfo::exists(natifD("Tavelinx/22/B/Last.txt")));
@@ -291,14 +300,14 @@ private Q_SLOTS:
         ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
         clic("Command7"); // the destination is C: now; the search stays on D:
         clic("Command3");
-        clic("cmdSearch");
+        chercher("cmdSearch");
         QCOMPARE(texte("lblCount"), " 1");
         // The clearing walks the destination of the moment.
-        clic("Command2");
+        chercher("Command2");
         QCOMPARE(texte("lblCount"), "0");
         c<QLineEdit>("txtSearchSpec")->setText("*.*");
-        clic("Command2");
-        clic("cmdSearch");
+        chercher("Command2");
+        chercher("cmdSearch");
         QCOMPARE(texte("lblCount"), " 2");
         VERIFIER_DIALOGUES();
     }

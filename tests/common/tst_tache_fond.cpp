@@ -1,0 +1,212 @@
+// The job runner that long work runs on: progress reaches the owner's
+// thread, a cancel acts between two steps, the owner's destruction stops and
+// waits for the worker, and a second start while one runs is refused.
+#include "EnvironnementTest.h"
+#include "TacheFond.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+#include <atomic>
+#include <memory>
+
+class TstTacheFond : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void progressionJusquAuBout()
+    {
+        TacheFond tache;
+        QList<qint64> vues;
+        QThread* filDuSignal = nullptr;
+        connect(&tache, &TacheFond::progression, this, [&](qint64 faites, qint64 total, const QVariant& etat) {
+            vues << faites;
+            filDuSignal = QThread::currentThread();
+            QCOMPARE(total, 500);
+            QCOMPARE(etat.toString(), QStringLiteral("pas %1").arg(faites));
+        });
+        QSignalSpy fin(&tache, &TacheFond::terminee);
+        QThread* filDuTravail = nullptr;
+        QVERIFY(tache.demarrer([&](TacheFond::Controle& c) {
+            filDuTravail = QThread::currentThread();
+            for (int i = 1; i <= 500; ++i)
+                c.progression(i, 500, QStringLiteral("pas %1").arg(i));
+        }));
+        QVERIFY(tache.enCours());
+        QVERIFY(fin.wait());
+        QCOMPARE(fin.size(), 1);
+        QCOMPARE(fin.at(0).at(0).toBool(), false);
+        QVERIFY(!tache.enCours());
+        QVERIFY(filDuTravail && filDuTravail != QThread::currentThread());
+        QCOMPARE(filDuSignal, QThread::currentThread());
+        // Coalesced, in order, and the last count always arrives.
+        QVERIFY(!vues.isEmpty());
+        QCOMPARE(vues.last(), 500);
+        QVERIFY(std::is_sorted(vues.begin(), vues.end()));
+    }
+
+    void annulationEntreDeuxEtapes_data()
+    {
+        QTest::addColumn<int>("etapesAvantAnnulation");
+        QTest::newRow("avant le départ") << 0;
+        QTest::newRow("après une étape") << 1;
+        QTest::newRow("après trois étapes") << 3;
+    }
+    void annulationEntreDeuxEtapes()
+    {
+        QFETCH(int, etapesAvantAnnulation);
+        TacheFond tache;
+        QSemaphore etapeFaite, reprise;
+        std::atomic<int> faites{0};
+        QSignalSpy fin(&tache, &TacheFond::terminee);
+        QVERIFY(tache.demarrer([&](TacheFond::Controle& c) {
+            for (int i = 0; i < 10 && !c.annulee(); ++i) {
+                ++faites;
+                etapeFaite.release();
+                reprise.acquire();
+            }
+        }));
+        if (etapesAvantAnnulation == 0) {
+            // Asked before the worker started: it stops at its first step.
+            tache.annuler();
+        } else {
+            for (int i = 0; i < etapesAvantAnnulation; ++i) {
+                // The worker starts from the event loop: let it run.
+                QVERIFY(QTest::qWaitFor([&] { return etapeFaite.tryAcquire(); }, 10000));
+                if (i + 1 < etapesAvantAnnulation)
+                    reprise.release();
+            }
+            tache.annuler();
+            reprise.release();
+        }
+        QVERIFY(fin.wait());
+        QCOMPARE(fin.at(0).at(0).toBool(), true);
+        QCOMPARE(faites.load(), etapesAvantAnnulation);
+    }
+
+    void secondDepartRefuse()
+    {
+        TacheFond tache;
+        QSemaphore reprise;
+        std::atomic<int> travaux{0};
+        QSignalSpy fin(&tache, &TacheFond::terminee);
+        QVERIFY(tache.demarrer([&](TacheFond::Controle&) {
+            ++travaux;
+            reprise.acquire();
+        }));
+        QVERIFY(!tache.demarrer([&](TacheFond::Controle&) { ++travaux; }));
+        reprise.release();
+        QVERIFY(fin.wait());
+        QCOMPARE(travaux.load(), 1);
+        // Once ended, it starts again.
+        QVERIFY(tache.demarrer([&](TacheFond::Controle&) { ++travaux; }));
+        QVERIFY(fin.wait());
+        QCOMPARE(travaux.load(), 2);
+    }
+
+    // The step form: `annulerApres` cancels once that many steps ran (-1:
+    // never), `finApres` has that step answer false (-1: never).
+    void etapes_data()
+    {
+        QTest::addColumn<int>("annulerApres");
+        QTest::addColumn<int>("finApres");
+        QTest::addColumn<int>("attendues");
+        QTest::addColumn<bool>("annulee");
+        QTest::newRow("jusqu'au bout") << -1 << -1 << 5 << false;
+        QTest::newRow("annulée avant le départ") << 0 << -1 << 0 << true;
+        QTest::newRow("annulée après deux étapes") << 2 << -1 << 2 << true;
+        QTest::newRow("une étape dit stop") << -1 << 3 << 3 << false;
+    }
+    void etapes()
+    {
+        QFETCH(int, annulerApres);
+        QFETCH(int, finApres);
+        QFETCH(int, attendues);
+        QFETCH(bool, annulee);
+        TacheFond tache;
+        QList<int> faites;
+        QList<qint64> progres;
+        bool entreDeuxEtapes = false;
+        connect(&tache, &TacheFond::progression, this, [&](qint64 n, qint64 total) {
+            progres << n;
+            QCOMPARE(total, 5);
+            if (n == annulerApres)
+                tache.annuler();
+            // The event loop turns between two steps.
+            QTimer::singleShot(0, this, [&] { entreDeuxEtapes = true; });
+        });
+        QSignalSpy fin(&tache, &TacheFond::terminee);
+        bool sansTourDeBoucle = false, ailleurs = false;
+        QVERIFY(tache.demarrerParEtapes(5, [&](int i) -> bool {
+            if (i > 0 && !entreDeuxEtapes)
+                sansTourDeBoucle = true;
+            entreDeuxEtapes = false;
+            ailleurs = ailleurs || QThread::currentThread() != thread();
+            faites << i;
+            return i + 1 != finApres;
+        }));
+        // Nothing runs inside the start itself.
+        QVERIFY(faites.isEmpty());
+        QVERIFY(!tache.demarrer([](TacheFond::Controle&) {}));
+        if (annulerApres == 0)
+            tache.annuler();
+        QVERIFY(fin.wait());
+        QVERIFY(!sansTourDeBoucle);
+        QVERIFY(!ailleurs);
+        QCOMPARE(faites.size(), attendues);
+        for (int i = 0; i < attendues; ++i)
+            QCOMPARE(faites[i], i);
+        QCOMPARE(progres.size(), attendues);
+        QCOMPARE(fin.at(0).at(0).toBool(), annulee);
+        QVERIFY(!tache.enCours());
+    }
+
+    void destructionAbandonneLesEtapes()
+    {
+        auto tache = std::make_unique<TacheFond>();
+        int faites = 0, signaux = 0;
+        connect(tache.get(), &TacheFond::terminee, this, [&] { ++signaux; });
+        connect(tache.get(), &TacheFond::progression, this, [&](qint64 n) {
+            if (n == 2)
+                QTimer::singleShot(0, this, [&] { tache.reset(); });
+        });
+        QVERIFY(tache->demarrerParEtapes(10, [&](int) -> bool {
+            ++faites;
+            return true;
+        }));
+        QTRY_VERIFY(!tache);
+        QTest::qWait(20);
+        QVERIFY(faites >= 2 && faites < 10);
+        QCOMPARE(signaux, 0);
+    }
+
+    void destructionArreteEtAttend()
+    {
+        auto tache = std::make_unique<TacheFond>();
+        QSemaphore commence;
+        auto fini = std::make_shared<std::atomic<bool>>(false);
+        auto annuleeVue = std::make_shared<std::atomic<bool>>(false);
+        int signaux = 0;
+        connect(tache.get(), &TacheFond::terminee, this, [&] { ++signaux; });
+        QVERIFY(tache->demarrer([&commence, fini, annuleeVue](TacheFond::Controle& c) {
+            commence.release();
+            while (!c.annulee())
+                QThread::msleep(1);
+            annuleeVue->store(true);
+            QThread::msleep(50); // the last step's writing
+            fini->store(true);
+        }));
+        QVERIFY(QTest::qWaitFor([&] { return commence.tryAcquire(); }, 10000));
+        tache.reset();
+        // The worker had ended its step before the owner went away.
+        QVERIFY(annuleeVue->load());
+        QVERIFY(fini->load());
+        QCoreApplication::processEvents();
+        QCOMPARE(signaux, 0);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstTacheFond)
+#include "tst_tache_fond.moc"
