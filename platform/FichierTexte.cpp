@@ -2,6 +2,7 @@
 #include "Cp1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 QStringList FichierTexte::decouperLignes(const QString& texte)
@@ -46,6 +47,14 @@ bool FichierTexte::ecrireLignes(const QString& cheminNatif, const QStringList& l
     for (const QString& ligne : lignes) {
         octets += Cp1252::encoder(ligne);
         octets += "\r\n";
+    }
+    // A file whose owner may not write it is read-only for everyone, the
+    // superuser included, whom the access check alone would let through.
+    const QFileInfo cible(cheminNatif);
+    if (cible.exists() && !(cible.permissions() & QFileDevice::WriteOwner)) {
+        if (erreur)
+            *erreur = QStringLiteral("Fichier en lecture seule : %1").arg(cheminNatif);
+        return false;
     }
     QSaveFile f(cheminNatif);
     // Unbuffered: a short write (a full disk) shows in write()'s answer,
