@@ -262,6 +262,10 @@ void Renumeroteur::prendDossierVues(const QString& dossier)
 {
     Chemin = dossier;
     Ata = AtaDuChemin(dossier);
+    // A journal left in the folder (its link lost): completed or undone now.
+    const QString natif = versNatif(dossier);
+    if (!natif.isEmpty() && QFileInfo::exists(JournalRenumerotation::fichier(natif)))
+        JournalRenumerotation::reprendreEtDire(this, natif);
     m_file1->setChemin(dossier);
 }
 
