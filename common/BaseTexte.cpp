@@ -2,6 +2,7 @@
 #include "CarteLecteurs.h"
 #include "LocaleSysteme.h"
 #include "TamponMAJ.h"
+#include "FichierTravail.h"
 #include "TemporairePrive.h"
 
 #include <QDir>
@@ -285,16 +286,52 @@ ErreurBase deplacer(const QString& fichier, const QString& natif, const QString&
         f.close();
         if (ok)
             ok = f.setPermissions(source.permissions());
+        // The copy beside the base is checked whole before it replaces it.
+        if (ok)
+            ok = !BaseTexte::examiner(aCote);
+        const QString raison = f.error() != QFileDevice::NoError ? f.errorString() : source.errorString();
         QFile::remove(fichier);
         if (!ok) {
             if (!aCote.isEmpty())
                 QFile::remove(aCote);
-            return {CodeBase::Autre,
-                    QStringLiteral("La base de donnée %1 n'a pas pu être remplacée ; elle reste telle qu'elle était.")
-                        .arg(chemin)};
+            return {
+                CodeBase::Autre,
+                QStringLiteral("La base de donnée %1 n'a pas pu être remplacée (%2) ; elle reste telle qu'elle était.")
+                    .arg(chemin, raison)};
         }
     }
     return installer(aCote, natif, chemin);
+}
+
+// What a compaction or a replacement that did not end may have left beside
+// a base: the hidden copy made when the compacted copy came from another
+// file system (".TextABC.mdb.XXXXXX"), a replacement's copy, and the copy
+// that earlier versions left. Native paths.
+QStringList restesBase(const QString& baseNatif)
+{
+    QStringList restes;
+    const QFileInfo base(baseNatif);
+    if (baseNatif.isEmpty() || base.fileName().isEmpty())
+        return restes;
+    const QDir dossier = base.absoluteDir();
+    const QString cache = u'.' + base.fileName() + u'.';
+    for (const QString& nom : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (nom.startsWith(cache) && nom.size() == cache.size() + 6)
+            restes << dossier.filePath(nom);
+    for (const QString& suffixe : {QStringLiteral(".remplacement"), QStringLiteral(".compactage")})
+        if (QFileInfo(dossier.filePath(base.fileName() + suffixe)).isFile())
+            restes << dossier.filePath(base.fileName() + suffixe);
+    return restes;
+}
+
+// Removes them; the caller holds the base's exclusive lock.
+QStringList enleverRestesTenus(const QString& baseNatif)
+{
+    QStringList enleves;
+    for (const QString& f : restesBase(baseNatif))
+        if (QFile::remove(f))
+            enleves << f;
+    return enleves;
 }
 }
 
@@ -955,13 +992,15 @@ ErreurBase BaseTexte::Compacte(const QString& chemin, const QString& programme)
         return {CodeBase::LectureSeule,
                 QStringLiteral("Le dossier de la base de donnée %1 ne peut pas être modifié.").arg(chemin)};
     }
-    // A copy that earlier versions left beside the base when a compaction
-    // did not end.
-    QFile::remove(cheminNatif + QStringLiteral(".compactage"));
-    // An empty file of our own, which VACUUM INTO fills.
-    const QString copie = TemporairePrive::nouveauFichier(programme, QStringLiteral("compactage-"));
+    // What a compaction or a replacement that did not end left beside the
+    // base, now that no program holds it; and the copies of dead runs.
+    enleverRestesTenus(cheminNatif);
+    FichierTravail::nettoyer(programme, QStringLiteral("compactage-"));
+    // An empty file of our own, held while this run lives, which VACUUM INTO fills.
+    FichierTravail travail(programme, QStringLiteral("compactage-"));
+    const QString copie = travail.chemin();
     if (copie.isEmpty())
-        return {CodeBase::Autre, QStringLiteral("Compactage impossible : pas de dossier temporaire pour %1.").arg(chemin)};
+        return {CodeBase::Autre, QStringLiteral("Compactage impossible pour %1 : %2.").arg(chemin, travail.erreur())};
     {
         Connexion connexion;
         ErreurBase e = connexion.ouvrir(cheminNatif, false, attenteParDefaut());
@@ -974,17 +1013,26 @@ ErreurBase BaseTexte::Compacte(const QString& chemin, const QString& programme)
             if (!q.exec())
                 e = depuisSql(q.lastError(), QStringLiteral("Compactage impossible"), chemin);
         }
-        if (e) {
-            QFile::remove(copie);
+        if (e)
             return e;
-        }
     }
-    if (ErreurBase e = examiner(copie)) {
-        QFile::remove(copie);
+    if (ErreurBase e = examiner(copie))
         return {CodeBase::Autre, QStringLiteral("Compactage non complètement terminé : %1").arg(e.message)};
-    }
     QFile::setPermissions(copie, QFileInfo(cheminNatif).permissions());
+    travail.abandonner();
     return deplacer(copie, cheminNatif, chemin);
+}
+
+QStringList BaseTexte::enleverRestes(const QString& baseNatif)
+{
+    // Only when no program holds the base: a live compaction or replacement
+    // holds it exclusively, and its copy is then its own.
+    if (restesBase(baseNatif).isEmpty())
+        return {};
+    VerrouBase verrou;
+    if (verrou.prendre(baseNatif, VerrouBase::Genre::Exclusif) != VerrouBase::Resultat::Pris)
+        return {};
+    return enleverRestesTenus(baseNatif);
 }
 
 ErreurBase BaseTexte::RemplaceBase(const QString& cible, const QString& nouvelle)
@@ -1015,10 +1063,11 @@ QString BaseTexte::CodeProprietaire(const QString& chemin)
 
 QString BaseTexte::nomFichierBase(const QString& code)
 {
-    if (code.size() != 3)
+    if (code.size() != 3 || code.contains(QStringLiteral("..")))
         return QString();
     for (QChar c : code)
-        if (!c.isLetterOrNumber())
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c.isSurrogate()
+            || QStringView(u"/\\:*?<>|\"").contains(c))
             return QString();
     return QStringLiteral("Text") + LocaleSysteme::majuscules(code) + QStringLiteral(".mdb");
 }

@@ -162,7 +162,15 @@ public:
     // failure at any point leaves the base as it was. Refused while a
     // program holds the base open (its lock file), and for a file that
     // cannot be written.
+    // Before it starts, it removes what a run that did not end left (see
+    // enleverRestes, FichierTravail); its own copy is held by a lock file of
+    // its own while it runs (none can be made: the compaction is refused).
     static ErreurBase Compacte(const QString& chemin, const QString& programme = QStringLiteral("Duzovodoridu"));
+    // Removes what a compaction or a replacement that did not end left beside
+    // the base (native path): its hidden copy ".TextABC.mdb.XXXXXX" and the
+    // ".remplacement" copy, only when no program holds the base. Answers the
+    // native paths removed.
+    static QStringList enleverRestes(const QString& baseNatif);
     // Puts a copy of `nouvelle` (a sound text database) in the place of
     // `cible`, whole or not at all; refused while a program holds `cible`
     // open. `nouvelle` stays as it is.
@@ -170,7 +178,10 @@ public:
 
     // "ABC" for "...\TextABC.mdb": the three characters before the last four.
     static QString CodeProprietaire(const QString& chemin);
-    // "TextABC.mdb" for "abc"; empty when the code is not three letters or digits.
+    // "TextABC.mdb" for "abc" ("TextA-B.mdb" for "a-b"); empty when the code
+    // has not three characters or holds what is unsafe in a file name: a
+    // separator (/ \ :), a wildcard (* ?), a character Windows refuses
+    // (< > | "), a control character or "..".
     static QString nomFichierBase(const QString& code);
     // An ATA code that can name a chapter table: 1 to 4 ASCII letters or
     // digits, and not MAJ.

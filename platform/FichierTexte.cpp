@@ -2,6 +2,7 @@
 #include "Cp1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 QStringList FichierTexte::decouperLignes(const QString& texte)
@@ -52,6 +53,14 @@ bool FichierTexte::ecrireLignes(const QString& cheminNatif, const QStringList& l
 
 bool FichierTexte::remplacerOctets(const QString& cheminNatif, const QByteArray& octets, QString* erreur)
 {
+    // A file whose owner may not write it is read-only for everyone, the
+    // superuser included, whom the access check alone would let through.
+    const QFileInfo cible(cheminNatif);
+    if (cible.exists() && !(cible.permissions() & QFileDevice::WriteOwner)) {
+        if (erreur)
+            *erreur = QStringLiteral("Fichier en lecture seule : %1").arg(cheminNatif);
+        return false;
+    }
     QSaveFile f(cheminNatif);
     // Unbuffered, and flushed before the commit: a short write (a full disk)
     // shows in write()'s answer, where QSaveFile would let a failed final

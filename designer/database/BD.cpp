@@ -172,7 +172,7 @@ BD::BD(QWidget* principale, ControleDonnees& data1, std::function<void()> marque
         RefreshTables();
     });
     connect(m_compactage, &CompactageBase::termine, this,
-            [this](const ErreurBase& erreur, bool rouverte) { finCompactage(bool(erreur), rouverte); });
+            [this](const ErreurBase& erreur, bool rouverte) { finCompactage(erreur, rouverte); });
 }
 
 BD::~BD() = default;
@@ -444,18 +444,21 @@ void BD::CompactDB()
     m_compactage->demarrer(source);
 }
 
-void BD::finCompactage(bool echec, bool rouverte)
+void BD::finCompactage(const ErreurBase& erreur, bool rouverte)
 {
     m_label1->setText(m_label1->property("source").toString());
     QApplication::restoreOverrideCursor();
     for (QWidget* w : std::initializer_list<QWidget*>{m_command1, m_command2, m_command3, m_command4, m_command6})
         w->setEnabled(true);
-    const auto message = [this] {
-        Dialogues::courant().message(this, QStringLiteral("Compactage non complètement terminé, veuillez recommencer"),
-                                     QStringLiteral("Première trame"), Dialogues::Icone::Information);
+    // The reason, when it is known, follows the message.
+    const auto message = [this](const QString& raison) {
+        QString texte = QStringLiteral("Compactage non complètement terminé, veuillez recommencer");
+        if (!raison.isEmpty())
+            texte += QStringLiteral("\r\n\r\n") + raison;
+        Dialogues::courant().message(this, texte, QStringLiteral("Première trame"), Dialogues::Icone::Information);
     };
-    if (echec)
-        message();
+    if (erreur)
+        message(erreur.message);
     if (!rouverte)
-        message();
+        message(m_data1.erreur().message);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "ErreurBase.h"
 #include "ListeTables.h"
 
 #include <QDialog>
@@ -54,7 +55,7 @@ private:
     void creerLignes(int n);
     void effacerLignes();
     void proteger();
-    void finCompactage(bool echec, bool rouverte);
+    void finCompactage(const ErreurBase& erreur, bool rouverte);
     void montreImport(bool montre);
     QString codeActif() const;
 

@@ -159,11 +159,22 @@ bool CadreImport::importe(const QString& nom)
 {
     Sablier sablier;
     ErreurBase erreur;
-    if (m_import.importer(m_destination, nom, &erreur))
-        return true;
+    const std::optional<ImportTables::Bilan> bilan = m_import.importer(m_destination, nom, &erreur);
     sablier.liberer();
-    echec(erreur);
-    return false;
+    if (!bilan) {
+        echec(erreur);
+        return false;
+    }
+    if (!bilan->tropLongs.isEmpty())
+        Dialogues::courant().message(
+            this,
+            QStringLiteral("Les textes de ces vues de la table %1 sont trop longs (plus de %2 caractères) et ne sont "
+                           "pas importés :\r\n%3")
+                .arg(nom)
+                .arg(BaseTexte::tailleMaxTexte)
+                .arg(bilan->tropLongs.join(QStringLiteral(", "))),
+            QString(), Dialogues::Icone::Exclamation);
+    return true;
 }
 
 void CadreImport::Importe(const QString& nom)
@@ -176,14 +187,6 @@ void CadreImport::Importe(const QString& nom)
         return;
     case ImportTables::Genre::Inconnue:
         m_labInfo->setText(QStringLiteral("La table ") + nom + QStringLiteral(" n'est plus dans la base source."));
-        return;
-    case ImportTables::Genre::MajAbsente:
-        m_labInfo->setText(QStringLiteral("La table MAJ n'est pas importée : la date de mise à jour est celle de la "
-                                          "base active."));
-        return;
-    case ImportTables::Genre::MajPresente:
-        // Its row has no entry: the merge has nothing to bring.
-        confirmeFusion(nom);
         return;
     case ImportTables::Genre::Fusion:
         if (confirmeFusion(nom))

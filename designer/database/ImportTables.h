@@ -1,39 +1,48 @@
 #pragma once
 #include "BaseTexte.h"
 #include "ControleDonnees.h"
+#include "FichierTravail.h"
+#include "VerrouBase.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // The import of chapter tables from another text database (the source)
 // into the active base (the destination, the designer's `Data1`). The
-// source is opened for reading only, after a check of the whole file, and
-// stays open until another source is chosen or the import ends; it is
-// never written. A table is imported by the name the source lists, found
-// again in the source's own tables; its rows are bound values, never SQL.
+// source file is only read: it is copied into a private file of the
+// designer (FichierTravail "import-"), which is checked whole and then read,
+// so that nothing is ever written beside the source (no journal, no -wal or
+// -shm file, a read-only folder serves); the copy stays until another source
+// is chosen or the import ends. While it is open, the source is held as
+// every program holds a base it uses (VerrouBase, when its folder allows a
+// lock file), so that no compaction replaces it meanwhile. A table is
+// imported by the name the source lists, found again in the source's own
+// tables; its rows are bound values, never SQL. The stamp table MAJ is
+// never offered: it is not a chapter table. A text longer than the editor
+// takes (BaseTexte::tailleMaxTexte) is left out and named in the result.
 class ImportTables {
 public:
     // What the import of one table will do.
     enum class Genre {
-        PasDeSource,   // no source is open
-        Inconnue,      // the name is not one of the source's tables
-        Copie,         // the destination lacks the table: created, every row copied
-        Fusion,        // the destination has it (in any letter case): rows merged
-        MajPresente,   // MAJ, which the destination has: nothing to merge
-        MajAbsente,    // MAJ, which the destination lacks: not imported
+        PasDeSource, // no source is open
+        Inconnue,    // the name is not one of the source's tables
+        Copie,       // the destination lacks the table: created, every row copied
+        Fusion,      // the destination has it (in any letter case): rows merged
     };
 
     ImportTables();
+    ~ImportTables();
 
     // Opens the source base; the previous one is closed first. A file that
     // is not a sound text database gives PasUneBase.
     ErreurBase ouvrirSource(const QString& chemin);
     bool sourceOuverte() { return m_source.ouverte(); }
-    QString cheminSource() const { return m_source.nomBase(); }
-    void fermerSource() { m_source.setNomBase(QString()); }
-    // The source tables offered: every table but the engine's own and
-    // names longer than 4 characters, MAJ included, in the base's order.
+    QString cheminSource() const { return m_cheminSource; }
+    void fermerSource();
+    // The source tables offered: every table but the engine's own, MAJ and
+    // names longer than 4 characters, in the base's order.
     QStringList tablesSource();
     // A table's row count in the source; no value when it cannot be read.
     std::optional<qint64> compteSource(const QString& nom);
@@ -41,11 +50,18 @@ public:
     // The destination's name of a table (its own letter case), or empty.
     static QString nomDansDestination(ControleDonnees& destination, const QString& nom);
     Genre genre(ControleDonnees& destination, const QString& nom);
+    struct Bilan {
+        BaseTexte::Import fait;
+        QStringList tropLongs; // entries whose text was left out, in the source's order
+    };
     // Copies or merges the source table into the destination (see
-    // BaseTexte::ImporteLignes), all rows or none.
-    std::optional<BaseTexte::Import> importer(ControleDonnees& destination, const QString& nom,
-                                              ErreurBase* erreur);
+    // BaseTexte::ImporteLignes), all rows or none, but for the texts too
+    // long for the editor, which are left out.
+    std::optional<Bilan> importer(ControleDonnees& destination, const QString& nom, ErreurBase* erreur);
 
 private:
     ControleDonnees m_source;
+    std::unique_ptr<FichierTravail> m_copie;
+    VerrouBase m_verrou;
+    QString m_cheminSource;
 };

@@ -12,7 +12,7 @@ namespace NouvelleBase {
 enum class Verdict {
     Creee,
     Longueur,  // the code has not exactly 3 characters
-    Invalide,  // 3 characters that cannot name the file (not letters or digits)
+    Invalide,  // 3 characters unsafe in a file name (a separator, a wildcard, "..")
     Existante, // a base of that code is there already
     Echec,     // the file could not be made (erreur says why)
 };

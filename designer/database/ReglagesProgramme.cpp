@@ -40,9 +40,13 @@ bool secret(const QString& section, const QString& cle)
     if (memeNom(section, ServeurVuzaz::sectionEleve)
         && (memeNom(cle, ServeurVuzaz::cleMotDePasse) || memeNom(cle, QStringLiteral("SvrPWDefaut"))))
         return true;
+    // The FTP explorer's "txtMDP" (the last typed password under "data",
+    // the saved connections' under "0" to "5"), the course server's "SvrPW"
+    // wherever it stands, and any key named as a password.
     const QString c = cle.toCaseFolded();
-    return c.contains(QStringLiteral("motdepasse")) || c.contains(QStringLiteral("password"))
-        || c.contains(QStringLiteral("passwd"));
+    return c.contains(QStringLiteral("mdp")) || c.contains(QStringLiteral("motdepasse"))
+           || c.contains(QStringLiteral("password")) || c.contains(QStringLiteral("passwd"))
+           || c.contains(QStringLiteral("pwd")) || c.startsWith(QStringLiteral("svrpw"));
 }
 
 QList<Ligne> lister(const QString& application, const QStringList& sections)

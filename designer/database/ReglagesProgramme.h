@@ -24,8 +24,9 @@ QStringList sectionsConcepteur();
 QStringList sectionsLecteur();
 QStringList sectionsConsole();
 
-// Whether a key holds a password (FichierEleve/SvrPW and its proposal, and
-// any key named as a password).
+// Whether a key holds a password: FichierEleve/SvrPW and its proposal, the
+// FTP explorer's "txtMDP" (under "data" and "0" to "5"), and any key named
+// as a password ("MDP", "MotDePasse", "Password", "Passwd", "Pwd").
 bool secret(const QString& section, const QString& cle);
 
 // The rows of an application's sections. The section name is written as

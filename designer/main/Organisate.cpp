@@ -41,6 +41,7 @@
 #include "OutilsLigne.h"
 #include "ReglagesRegistre.h"
 #include "RenommageVue.h"
+#include "RepriseDemarrage.h"
 #include "ResetRegistre.h"
 #include "TesteDeroule.h"
 #include "Twips.h"
@@ -566,6 +567,7 @@ bool Organisate::demarrer(const QString& ligneCommande)
         m_labChem->setAutoFillBackground(true);
     }
     db = lit(sectionChemin, QStringLiteral("BD"));
+    RepriseDemarrage::executer(this, db);
     OuvreBase();
     sAppNom() = lit(sectionChemin, QStringLiteral("AppNom"));
     QCoreApplication::processEvents();

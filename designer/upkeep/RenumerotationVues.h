@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class BaseTexte;
 
@@ -21,7 +22,9 @@ class BaseTexte;
 // undone: the views keep their names, the rows their keys and the course
 // file its content. A view without row, a base without the chapter's table
 // or no base at all change no row; a view missing from the folder changes
-// no file.
+// no file. The whole plan is written first (JournalRenumerotation), so that
+// a run cut short by a crash is completed or undone at the next start; a
+// folder whose journal still waits refuses a new renumbering.
 class RenumerotationVues {
 public:
     struct Cours {
@@ -39,4 +42,11 @@ public:
     // table; `base` may be null or closed (no row changes then).
     static Bilan executer(const PlanRenumerotation& plan, const QString& dossier, const QString& ata, BaseTexte* base,
                           const Cours& cours = {});
+
+    // For tests: where a run may be cut short as by a crash (before move n,
+    // before the course file, before the commit, after the commit). When
+    // it answers true the run stops there, undoing nothing but the base's
+    // open transaction, as a killed process leaves it.
+    enum class Point { Renommage, Cours, Validation, Valide };
+    static std::function<bool(Point, int)>& arretEssai();
 };

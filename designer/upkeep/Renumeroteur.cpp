@@ -10,6 +10,7 @@
 #include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "LecteurRtf.h"
+#include "JournalRenumerotation.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
@@ -58,6 +59,8 @@ Renumeroteur::Renumeroteur(QWidget* principale, const QString& base, QWidget* pa
     setAttribute(Qt::WA_DeleteOnClose);
     construire();
     TexteBrut::etiquettes(this);
+    // A renumbering that a crash cut short is completed or undone first.
+    JournalRenumerotation::reprendreEtDire(this);
 
     m_data1->setNomBase(base);
     m_text3->setText(base);
@@ -259,6 +262,10 @@ void Renumeroteur::prendDossierVues(const QString& dossier)
 {
     Chemin = dossier;
     Ata = AtaDuChemin(dossier);
+    // A journal left in the folder (its link lost): completed or undone now.
+    const QString natif = versNatif(dossier);
+    if (!natif.isEmpty() && QFileInfo::exists(JournalRenumerotation::fichier(natif)))
+        JournalRenumerotation::reprendreEtDire(this, natif);
     m_file1->setChemin(dossier);
 }
 

@@ -185,8 +185,17 @@ void TexteInstructeur::lue(const ControleDonnees::Lecture& lecture)
     QPalette p = TextInst->palette();
     p.setColor(QPalette::Text, marine);
     TextInst->setPalette(p);
-    // A row without text (Null) shows as an empty text.
-    LecteurRtf::charger(TextInst->document(), texte->isNull() ? QString() : texte->toString());
+    // A row without text (Null) shows as an empty text. A text longer than
+    // the designer's editor takes is never laid out here, on the window's
+    // thread: a line says so instead.
+    const QString rtf = texte->isNull() ? QString() : texte->toString();
+    if (rtf.size() > BaseTexte::tailleMaxTexte)
+        TextInst->setPlainText(QStringLiteral("Le texte de cette vue est trop long pour être affiché (%1 caractères, "
+                                              "au plus %2).")
+                                   .arg(rtf.size())
+                                   .arg(BaseTexte::tailleMaxTexte));
+    else
+        LecteurRtf::charger(TextInst->document(), rtf);
     if (m_mode == Mode::Rafraichit)
         poser(TextInst->toPlainText().size() > 1 ? GaucheTexte : GaucheCache);
     Q_EMIT texteAffiche();

@@ -530,12 +530,32 @@ private Q_SLOTS:
         QCOMPARE(change.count(), 1);
     }
 
+    void nomsDeFichierDeBase_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("nom"); // empty: refused
+        QTest::newRow("minuscules") << "sqd"
+                                    << "TextSQD.mdb";
+        QTest::newRow("accent et chiffre") << "é2b"
+                                           << "TextÉ2B.mdb";
+        QTest::newRow("tiret") << "a-b"
+                               << "TextA-B.mdb";
+        QTest::newRow("blanc") << "a b"
+                               << "TextA B.mdb";
+        QTest::newRow("point") << "a.b"
+                               << "TextA.B.mdb";
+        QTest::newRow("souligne") << "_1_"
+                                  << "Text_1_.mdb";
+        int i = 0;
+        for (const char* refuse :
+             {"", "ab", "abcd", "a/b", "a\\b", "a:b", "a?b", "a*b", "a|b", "a<b", "a\"b", "..a", "a..", "a\tb", "a\nb"})
+            QTest::addRow("refus %d", i++) << QString::fromUtf8(refuse) << QString();
+    }
     void nomsDeFichierDeBase()
     {
-        QCOMPARE(BaseTexte::nomFichierBase("sqd"), "TextSQD.mdb");
-        QCOMPARE(BaseTexte::nomFichierBase("é2b"), "TextÉ2B.mdb");
-        for (const char* refuse : {"", "ab", "abcd", "a/b", "a?b", "a*b", "..a", "a b"})
-            QVERIFY2(BaseTexte::nomFichierBase(QString::fromUtf8(refuse)).isEmpty(), refuse);
+        QFETCH(QString, code);
+        QFETCH(QString, nom);
+        QCOMPARE(BaseTexte::nomFichierBase(code), nom);
     }
 
     void baseVerrouilleeParUnAutreProgramme()

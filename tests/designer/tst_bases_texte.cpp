@@ -9,8 +9,10 @@
 #include "EnvironnementTest.h"
 #include "EssaiConcepteur.h"
 #include "FabriqueBaseTexte.h"
+#include "FichierTravail.h"
 #include "FichiersTest.h"
 #include "Horloge.h"
+#include "LimiteTailleFichier.h"
 #include "LitAppNom.h"
 #include "ModeAffichageSimule.h"
 #include "Organisate.h"
@@ -28,9 +30,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
@@ -364,6 +368,9 @@ private Q_SLOTS:
                                        << "TextXYZ.mdb";
         QTest::newRow("deux lettres puis annuler")
             << QStringList{"ab", "!"} << QStringList{"Un code trois lettres comporte trois lettres", ""} << "";
+        QTest::newRow("tiret") << QStringList{"a-b"} << QStringList{""} << "TextA-B.mdb";
+        QTest::newRow("deux points puis annuler")
+            << QStringList{"..b", "!"} << QStringList{"Un code trois lettres comporte trois lettres", ""} << "";
         QTest::newRow("joker puis annuler")
             << QStringList{"a?b", "!"} << QStringList{"Un code trois lettres comporte trois lettres", ""} << "";
         QTest::newRow("barre puis annuler")
@@ -408,8 +415,24 @@ private Q_SLOTS:
 
     // ---- Compaction -----------------------------------------------------------
 
+    // The compacted copy is made in the private folder; from another file
+    // system it cannot be renamed into place, and goes through a checked
+    // copy beside the base.
+    void compactage_data()
+    {
+        QTest::addColumn<bool>("autreSysteme");
+        QTest::newRow("même système de fichiers") << false;
+        if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+            QTest::newRow("autre système de fichiers") << true;
+    }
     void compactage()
     {
+        QFETCH(bool, autreSysteme);
+        const QByteArray cacheAvant = qgetenv("XDG_CACHE_HOME");
+        QTemporaryDir ailleurs(QStringLiteral("/dev/shm/tavelinx-XXXXXX"));
+        if (autreSysteme)
+            qputenv("XDG_CACHE_HOME", QFile::encodeName(ailleurs.path()));
+        const auto remettre = qScopeGuard([&] { qputenv("XDG_CACHE_HOME", cacheAvant); });
         QList<Ligne> beaucoup;
         for (int i = 0; i < 300; ++i)
             beaucoup.append({QStringLiteral("V%1").arg(i), QString(2000, u'x')});
@@ -448,21 +471,43 @@ private Q_SLOTS:
     void compactageRefuse_data()
     {
         QTest::addColumn<QString>("cas");
-        QTest::newRow("tenue par un autre programme") << "tenue";
-        QTest::newRow("lecture seule") << "lectureseule";
-        QTest::newRow("ouverte comme source d'import") << "source";
+        QTest::addColumn<QString>("raison"); // what the message adds
+        QTest::newRow("tenue par un autre programme") << "tenue"
+                                                      << "utilisée par un autre programme";
+        QTest::newRow("lecture seule") << "lectureseule"
+                                       << "en lecture seule";
+        QTest::newRow("ouverte comme source d'import") << "source"
+                                                       << "utilisée par un autre programme";
+        QTest::newRow("disque plein") << "plein"
+                                      << "Compactage impossible";
+        QTest::newRow("verrou impossible à créer") << "verrou"
+                                                   << "ne peut pas être modifié";
     }
     void compactageRefuse()
     {
         QFETCH(QString, cas);
+        QFETCH(QString, raison);
+        std::optional<LimiteTailleFichier> limite;
+        if (cas == "plein") {
+            QList<Ligne> beaucoup;
+            for (int i = 0; i < 100; ++i)
+                beaucoup.append({QStringLiteral("V%1").arg(i), QString(2000, u'x')});
+            QVERIFY(FabriqueBaseTexte::creer(natifSQD(), {{"21", beaucoup}}, ancienTampon));
+        } else if (cas == "verrou") {
+            // The lock file's name is taken by a folder.
+            QVERIFY(QDir().mkpath(natifC("Tavelinx/Vuzaz/Programmes/TextSQD.ldb")));
+        }
         ouvrirBD();
+        if (cas == "plein")
+            limite.emplace(64 * 1024); // the disk is "full" past 64 KiB
+
         std::unique_ptr<BaseTexte> console;
         if (cas == "tenue") {
             console = std::make_unique<BaseTexte>();
             QVERIFY(console->ouvrir(natifSQD(), BaseTexte::Acces::LectureSeule));
         } else if (cas == "lectureseule") {
             QFile::setPermissions(natifSQD(), QFileDevice::ReadOwner | QFileDevice::ReadUser);
-        } else {
+        } else if (cas == "source") {
             dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifSQD());
             clic("Command6");
             clic("Command7");
@@ -471,12 +516,55 @@ private Q_SLOTS:
         dialogues().attendreMessage("Compactage non complètement terminé, veuillez recommencer");
         clic("Command4");
         QTRY_VERIFY_WITH_TIMEOUT(!bd->compactageEnCours(), 30000);
+        limite.reset();
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.last().titre, "Première trame");
+        QVERIFY2(dialogues().vues.last().texte.contains(raison), qPrintable(dialogues().vues.last().texte));
+        QCOMPARE(temporairesRestants({"compactage-*"}), QStringList());
         QCOMPARE(empreinte(natifSQD()), avant);
         QCOMPARE(c<QLabel>("Label1")->text(), baseSQD);
         QVERIFY(f->Data1().ouverte());
         QFile::setPermissions(natifSQD(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // What a killed compaction left is removed by the next compaction or by
+    // the designer's start; what a live one holds stays.
+    void restesDeCompactage_data()
+    {
+        QTest::addColumn<bool>("auDemarrage");
+        QTest::newRow("au compactage suivant") << false;
+        QTest::newRow("au démarrage du concepteur") << true;
+    }
+    void restesDeCompactage()
+    {
+        QFETCH(bool, auDemarrage);
+        if (!auDemarrage)
+            demarrer();
+        QProcess tue;
+        tue.start(QStringLiteral(TAVELINX_BIN_DIR "/travail_interrompu"), {"Duzovodoridu", "compactage-"});
+        QVERIFY(tue.waitForReadyRead(30000));
+        const QString mort = QString::fromLocal8Bit(tue.readLine()).trimmed();
+        tue.kill();
+        QVERIFY(tue.waitForFinished(30000));
+        QVERIFY(QFileInfo::exists(mort));
+        QVERIFY(QFileInfo::exists(mort + ".verrou"));
+        const FichierTravail vivant(QStringLiteral("Duzovodoridu"), QStringLiteral("compactage-"));
+        QVERIFY(!vivant.chemin().isEmpty());
+        const QString aCote = natifC("Tavelinx/Vuzaz/Programmes/.TextSQD.mdb.Ab12Cd");
+        ecrireOctets(aCote, "copie partielle");
+        if (auDemarrage) {
+            demarrer();
+        } else {
+            ouvrirBD();
+            clic("Command4");
+            QTRY_VERIFY_WITH_TIMEOUT(!bd->compactageEnCours(), 30000);
+        }
+        VERIFIER_DIALOGUES();
+        QVERIFY(!QFileInfo::exists(mort));
+        QVERIFY(!QFileInfo::exists(mort + ".verrou"));
+        QVERIFY(!QFileInfo::exists(aCote));
+        QVERIFY(QFileInfo::exists(vivant.chemin()));
+        QVERIFY(QFileInfo::exists(vivant.chemin() + ".verrou"));
     }
 
     // ---- Import -----------------------------------------------------------------
@@ -495,7 +583,7 @@ private Q_SLOTS:
         QVERIFY(c<QWidget>("Frame1")->isVisible());
         QCOMPARE(c<QLabel>("Label5")->text(), "TextAUT.mdb");
         QCOMPARE(c<QLabel>("Label6")->text(), "TextSQD.mdb");
-        QCOMPARE(textes(c<QListWidget>("List1")), (QStringList{"25", "26", "MAJ"}));
+        QCOMPARE(textes(c<QListWidget>("List1")), (QStringList{"25", "26"}));
         QVERIFY(cliquerElement(c<QListWidget>("List1"), "25"));
         QCOMPARE(c<QLabel>("LabInfo")->text(), "Table 25 = 4 enregistrements.");
         doubleClicListe("List1", "25");
@@ -572,13 +660,14 @@ private Q_SLOTS:
         QCOMPARE(lignesDe(natifSQD(), "21"), avant);
     }
 
-    void importDeMAJ_data()
+    // The stamp table is no chapter table: it is never offered.
+    void majPasOfferte_data()
     {
         QTest::addColumn<bool>("majActive");
         QTest::newRow("la base active a MAJ") << true;
         QTest::newRow("la base active n'a pas MAJ") << false;
     }
-    void importDeMAJ()
+    void majPasOfferte()
     {
         QFETCH(bool, majActive);
         const QString source = natifC("Autre/TextAUT.mdb");
@@ -589,15 +678,102 @@ private Q_SLOTS:
         ouvrirBD();
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
         clic("Command6");
-        if (majActive) {
-            dialogues().attendreMessage("pour la table MAJ ?", Dialogues::Reponse::Oui);
-            dialogues().attendreMessage("Il y a 1 entrées dans la table MAJ", Dialogues::Reponse::Oui);
-        }
-        doubleClicListe("List1", "MAJ");
         VERIFIER_DIALOGUES();
+        QCOMPARE(textes(c<QListWidget>("List1")), QStringList{"21"});
         QCOMPARE(empreinte(natifSQD()), avant);
-        if (!majActive)
-            QVERIFY(c<QLabel>("LabInfo")->text().contains("MAJ"));
+    }
+
+    // The source is only read: a base in write-ahead-log mode gets no -wal
+    // or -shm file beside it, and nothing stays beside it once the frame is left.
+    void sourceIntacte_data()
+    {
+        QTest::addColumn<bool>("wal");
+        QTest::newRow("journal classique") << false;
+        QTest::newRow("journal WAL") << true;
+    }
+    void sourceIntacte()
+    {
+        QFETCH(bool, wal);
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"25", rangees(3)}}));
+        if (wal)
+            QCOMPARE(FabriqueBaseTexte::requete(source, "PRAGMA journal_mode=WAL"), QStringList{"wal"});
+        QCOMPARE(entrees(natifC("Autre")), QStringList{"TextAUT.mdb"});
+        const QByteArray avant = empreinte(source);
+        ouvrirBD();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        clic("Command6");
+        QVERIFY(cliquerElement(c<QListWidget>("List1"), "25"));
+        QCOMPARE(c<QLabel>("LabInfo")->text(), "Table 25 = 3 enregistrements.");
+        doubleClicListe("List1", "25");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(lignesDe(natifSQD(), "25").size(), 3);
+        // Only the lock that every program holds on a base it uses.
+        QCOMPARE(entrees(natifC("Autre")), (QStringList{"TextAUT.ldb", "TextAUT.mdb"}));
+        clic("Command7");
+        bd.reset();
+        QCOMPARE(entrees(natifC("Autre")), QStringList{"TextAUT.mdb"});
+        QCOMPARE(empreinte(source), avant);
+        QCOMPARE(temporairesRestants({"import-*"}), QStringList());
+    }
+
+    // The limits of what comes across: an entry of 100 characters comes,
+    // one of 101 stops the table's import; a text the editor would refuse
+    // (past 512 KiB) is left out and named; a one-character text never
+    // fills a blank one.
+    void limitesDeLImport_data()
+    {
+        QTest::addColumn<int>("entree");      // length of the entry of the second row
+        QTest::addColumn<int>("texte");       // length of the text of the second row
+        QTest::addColumn<QString>("message"); // "" for none
+        QTest::addColumn<int>("importees");   // rows of table 25 afterwards, -1 without table
+        QTest::newRow("entrée de 100 caractères") << 100 << 10 << "" << 3;
+        QTest::newRow("entrée de 101 caractères") << 101 << 10 << "dépasse 100 caractères" << -1;
+        QTest::newRow("texte de 512 Kio") << 3 << 512 * 1024 << "" << 3;
+        QTest::newRow("texte de 512 Kio et un caractère")
+            << 3 << 512 * 1024 + 1 << "sont trop longs (plus de 524288 caractères) et ne sont pas importés :\r\nVVV"
+            << 2;
+    }
+    void limitesDeLImport()
+    {
+        QFETCH(int, entree);
+        QFETCH(int, texte);
+        QFETCH(QString, message);
+        QFETCH(int, importees);
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(
+            source, {{"25", {{"V1", "un"}, {QString(entree, u'V'), QString(texte, u'x')}, {"V3", "trois"}}}}));
+        ouvrirBD();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        clic("Command6");
+        if (!message.isEmpty())
+            dialogues().attendreMessage(message);
+        doubleClicListe("List1", "25");
+        VERIFIER_DIALOGUES();
+        if (importees < 0) {
+            QVERIFY(!tablesDe(natifSQD()).contains("25"));
+            return;
+        }
+        const QStringList lignes = lignesDe(natifSQD(), "25");
+        QCOMPARE(lignes.size(), importees);
+        QCOMPARE(lignes.first(), "V1|un");
+        QCOMPARE(lignes.last(), "V3|trois");
+    }
+
+    void texteDUnCaractere()
+    {
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"21", {{"V1", "x"}, {"V2", "y"}, {"V9", "z"}}}}));
+        QVERIFY(FabriqueBaseTexte::creer(natifSQD(), {{"21", {{"V1", " "}, {"V2", "ok"}}}}, ancienTampon));
+        ouvrirBD();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        clic("Command6");
+        dialogues().attendreMessage("Voulez vous ajouter", Dialogues::Reponse::Oui);
+        dialogues().attendreMessage("Il y a 3 entrées", Dialogues::Reponse::Oui);
+        doubleClicListe("List1", "21");
+        VERIFIER_DIALOGUES();
+        // A blank is not filled by one character; a missing row comes whole.
+        QCOMPARE(lignesDe(natifSQD(), "21"), (QStringList{"V1| ", "V2|ok", "V9|z"}));
     }
 
     void importDUnNomQueSeuleLaCasseDistingue()

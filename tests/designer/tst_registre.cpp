@@ -194,6 +194,49 @@ private Q_SLOTS:
                  trousseau ? "<absent>" : "nouveau");
     }
 
+    // Every key that holds a password shows masked and never prints.
+    void chaqueMotDePasseMasque_data()
+    {
+        QTest::addColumn<int>("programme");
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("cle");
+        QTest::newRow("dernière connexion FTP") << 0 << "Duzovodoridu"
+                                                << "data"
+                                                << "txtMDP";
+        QTest::newRow("mot de passe du serveur ailleurs") << 1 << "Tavelinx"
+                                                          << "Config"
+                                                          << "SvrPW";
+        QTest::newRow("pwd de la console") << 2 << "Instructeur"
+                                           << "Config"
+                                           << "FtpPwd";
+    }
+    void chaqueMotDePasseMasque()
+    {
+        QFETCH(int, programme);
+        QFETCH(QString, application);
+        QFETCH(QString, section);
+        QFETCH(QString, cle);
+        const QString secret = QStringLiteral("Cache-%1").arg(programme);
+        reglages().EcritReglage(application, section, cle, secret);
+        ouvrir();
+        clic(QStringLiteral("Command2(%1)").arg(programme));
+        int k = 0;
+        for (int i = 1; r->findChild<QLineEdit*>(QStringLiteral("Titre(%1)").arg(i)); ++i)
+            if (boite("Section", i)->text().compare(cle, Qt::CaseInsensitive) == 0)
+                k = i;
+        QVERIFY(k > 0);
+        QCOMPARE(boite("Valeur", k)->echoMode(), QLineEdit::Password);
+        QVERIFY(!boite("Valeur", k)->displayText().contains(secret));
+        const QStringList sections = programme == 0   ? ReglagesProgramme::sectionsConcepteur()
+                                     : programme == 1 ? ReglagesProgramme::sectionsLecteur()
+                                                      : ReglagesProgramme::sectionsConsole();
+        const QString imprime = ReglagesProgramme::texteImprime(application,
+                                                                ReglagesProgramme::lister(application, sections));
+        QVERIFY2(!imprime.contains(secret), qPrintable(imprime));
+        QVERIFY2(imprime.contains(cle + " ********"), qPrintable(imprime));
+    }
+
     void texteImprime()
     {
         const QList<ReglagesProgramme::Ligne> lignes{{"Chemin", "BD", "C:\\x.mdb", false},

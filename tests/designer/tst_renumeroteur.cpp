@@ -16,7 +16,10 @@
 #include "PlanRenumerotation.h"
 #include "ReglagesRegistre.h"
 #include "RenommeLecteurs.h"
+#include "RenumerotationVues.h"
 #include "Renumeroteur.h"
+#include "RepriseDemarrage.h"
+#include "TemporairePrive.h"
 
 #include <QApplication>
 #include <QDir>
@@ -617,6 +620,204 @@ private Q_SLOTS:
         QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
         QCOMPARE(textes(c<QListWidget>("List2")), (QStringList{"A3", "A4", "A9"}));
         QCOMPARE(texte("Label5"), "");
+    }
+
+    // ---- A run cut short is completed or undone afterwards -----------------------------
+
+    // Plus 1 on A3 and A4 runs A4 -> A5, then A3 -> A4: a chain whose undo
+    // must run backwards. The run stops where a crash would stop it; the
+    // tool's next opening (or the designer's start) completes or undoes it
+    // and says which.
+    void interruption_data()
+    {
+        QTest::addColumn<int>("point");
+        QTest::addColumn<int>("apres"); // moves done before the stop
+        QTest::addColumn<bool>("terminee");
+        QTest::addColumn<bool>("auDemarrage"); // recovered by the designer's start, else by the tool
+        const int renommage = int(RenumerotationVues::Point::Renommage);
+        QTest::newRow("avant le premier renommage") << renommage << 0 << false << false;
+        QTest::newRow("entre deux renommages") << renommage << 1 << false << false;
+        QTest::newRow("entre deux renommages, au démarrage") << renommage << 1 << false << true;
+        QTest::newRow("avant le déroulé") << int(RenumerotationVues::Point::Cours) << 0 << false << false;
+        QTest::newRow("avant la validation") << int(RenumerotationVues::Point::Validation) << 0 << false << false;
+        QTest::newRow("après la validation") << int(RenumerotationVues::Point::Valide) << 0 << true << false;
+        QTest::newRow("après la validation, au démarrage")
+            << int(RenumerotationVues::Point::Valide) << 0 << true << true;
+    }
+    void interruption()
+    {
+        QFETCH(int, point);
+        QFETCH(int, apres);
+        QFETCH(bool, terminee);
+        QFETCH(bool, auDemarrage);
+        vuesEtBase();
+        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9"});
+        const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
+        coursOuvert(avant);
+        choisir(c<QListWidget>("List2"), {"A3", "A4"});
+        c<QScrollBar>("HScroll1")->setValue(1);
+        RenumerotationVues::arretEssai() = [&](RenumerotationVues::Point p, int n) {
+            return int(p) == point && n == apres;
+        };
+        dialogues().attendreMessage("Fichier indisponible");
+        clic("Plus");
+        RenumerotationVues::arretEssai() = nullptr;
+        // Left as a killed process leaves it: the journal beside the views.
+        QVERIFY(QFileInfo::exists(natifC("Tavelinx/21/.renumerotation.journal")));
+        delete f.data();
+        principale.reset();
+        dialogues().reinitialiser();
+
+        const QString attendu = terminee ? "a été terminée" : "a été annulée";
+        dialogues().attendreMessage(attendu);
+        if (auDemarrage) {
+            principale = std::make_unique<QWidget>();
+            RepriseDemarrage::executer(principale.get(), natifBase());
+        } else {
+            renumeroteur();
+        }
+        VERIFIER_DIALOGUES();
+        QVERIFY(dialogues().vues.last().texte.contains("C:\\Tavelinx\\21"));
+        if (terminee) {
+            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A4", "A5", "A9"}));
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/A4")), "image A3");
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/A5")), "image A4");
+            QCOMPARE(rangees(), (QStringList{"A4|A3", "A5|A4", "A9|A9"}));
+            QCOMPARE(lireOctets(sqd), lignes({"C:\\Tavelinx\\21", "A4", "A5", "A9"}));
+        } else {
+            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A3", "A4", "A9"}));
+            for (const QString v : {"A3", "A4", "A9"})
+                QCOMPARE(lireOctets(natifC("Tavelinx/21/") + v), "image " + QByteArray(v.toLatin1()));
+            QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
+            QCOMPARE(lireOctets(sqd), avant);
+        }
+        // Nothing is left to recover: a later opening says nothing.
+        QCOMPARE(temporairesRestants({"renumerotation-*"}), QStringList());
+        delete f.data();
+        dialogues().reinitialiser();
+        renumeroteur();
+        VERIFIER_DIALOGUES();
+    }
+
+    // Failures met after the files moved: everything goes back at once.
+    void echecApresLesRenommages_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("réécriture du déroulé refusée") << "déroulé";
+        QTest::newRow("validation de la base refusée") << "validation";
+    }
+    void echecApresLesRenommages()
+    {
+        QFETCH(QString, cas);
+        vuesEtBase();
+        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9"});
+        const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
+        coursOuvert(avant);
+        choisir(c<QListWidget>("List2"), {"A3", "A4"});
+        c<QScrollBar>("HScroll1")->setValue(1);
+        std::optional<QSqlDatabase> lecteur;
+        RenumerotationVues::arretEssai() = [&](RenumerotationVues::Point p, int) {
+            if (cas == "déroulé" && p == RenumerotationVues::Point::Cours) {
+                // The course file turns read-only once the views moved.
+                QFile::setPermissions(sqd, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+            } else if (cas == "validation" && p == RenumerotationVues::Point::Validation) {
+                // Another program reads the base: the commit cannot end.
+                lecteur = QSqlDatabase::addDatabase("QSQLITE", "lecteur");
+                lecteur->setDatabaseName(natifBase());
+                lecteur->open();
+                QSqlQuery q(*lecteur);
+                q.exec("BEGIN");
+                q.exec("SELECT count(*) FROM \"21\"");
+                q.next();
+            }
+            return false;
+        };
+        dialogues().attendreMessage("Fichier indisponible");
+        clic("Plus");
+        RenumerotationVues::arretEssai() = nullptr;
+        VERIFIER_DIALOGUES();
+        if (lecteur) {
+            QSqlQuery(*lecteur).exec("ROLLBACK");
+            lecteur->close();
+            lecteur.reset();
+            QSqlDatabase::removeDatabase("lecteur");
+        }
+        QVERIFY(QFile::setPermissions(sqd, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A3", "A4", "A9"}));
+        for (const QString v : {"A3", "A4", "A9"})
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/") + v), "image " + QByteArray(v.toLatin1()));
+        QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
+        QCOMPARE(lireOctets(sqd), avant);
+        QCOMPARE(textes(c<QListWidget>("List2")), (QStringList{"A3", "A4", "A9"}));
+    }
+
+    // A number that would fall to 0 stays; a rename that changes the case
+    // only keeps the file and gives the row and the course the new spelling,
+    // also when the run is cut short before the commit and undone.
+    void casLimites_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<bool>("coupe");
+        QTest::newRow("numéro à zéro") << "zéro" << false;
+        QTest::newRow("casse seule") << "casse" << false;
+        QTest::newRow("casse seule, coupée avant la validation") << "casse" << true;
+    }
+    void casLimites()
+    {
+        QFETCH(QString, cas);
+        QFETCH(bool, coupe);
+        for (const QString v : {"A2", "A3", "A4"})
+            ecrireOctets(natifC("Tavelinx/21/") + v, "image " + v.toLatin1());
+        QVERIFY(FabriqueBaseTexte::creer(natifBase(),
+                                         {{"21",
+                                           {{"A2", FabriqueBaseTexte::rtf("vue A2")},
+                                            {"A3", FabriqueBaseTexte::rtf("vue A3")},
+                                            {"A4", FabriqueBaseTexte::rtf("vue A4")}}}},
+                                         QStringLiteral("01/12/2026 à 08:00:00")));
+        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A2", "A3", "A4"});
+        const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
+        coursOuvert(avant);
+        auto* list2 = c<QListWidget>("List2");
+        if (cas == "zéro") {
+            choisir(list2, {"A2", "A3"});
+            clic("Moins");
+            VERIFIER_DIALOGUES();
+            QCOMPARE(textes(list2), (QStringList{"A2", "A1", "A4"}));
+            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A1", "A2", "A4"}));
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/A1")), "image A3");
+            QCOMPARE(rangees(), (QStringList{"A1|A3", "A2|A2", "A4|A4"}));
+            QCOMPARE(lireOctets(sqd), lignes({"C:\\Tavelinx\\21", "A2", "A1", "A4"}));
+            return;
+        }
+        choisir(list2, {"A4"});
+        clic("Command5");
+        QTest::keyClicks(c<QLineEdit>("Text5"), "a4");
+        if (coupe) {
+            RenumerotationVues::arretEssai() = [](RenumerotationVues::Point p, int) {
+                return p == RenumerotationVues::Point::Validation;
+            };
+            dialogues().attendreMessage("Fichier indisponible");
+        }
+        clic("Command6");
+        RenumerotationVues::arretEssai() = nullptr;
+        VERIFIER_DIALOGUES();
+        // The view keeps its file: for the drive layer both names are one.
+        QCOMPARE(lireOctets(natifC("Tavelinx/21/A4")), "image A4");
+        if (!coupe) {
+            QCOMPARE(textes(list2), (QStringList{"A2", "A3", "a4"}));
+            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A2", "A3", "A4"}));
+            QCOMPARE(rangees(), (QStringList{"A2|A2", "A3|A3", "a4|A4"}));
+            QCOMPARE(lireOctets(sqd), avant);
+            return;
+        }
+        delete f.data();
+        dialogues().reinitialiser();
+        dialogues().attendreMessage("a été annulée");
+        renumeroteur();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A2", "A3", "A4"}));
+        QCOMPARE(rangees(), (QStringList{"A2|A2", "A3|A3", "A4|A4"}));
+        QCOMPARE(lireOctets(sqd), avant);
     }
 
     void defautDuDeroule()

@@ -122,6 +122,43 @@ private Q_SLOTS:
         QCOMPARE(QDir(d.path()).entryList(QDir::Files), QStringList{QStringLiteral("cours.SQD")});
     }
 
+    // The owner's write bit decides, also for a superuser whom access() lets write.
+    void fichierEnLectureSeule_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("ecrit");
+        QTest::newRow("0444") << 0444 << false;
+        QTest::newRow("0400") << 0400 << false;
+        QTest::newRow("0555") << 0555 << false;
+        QTest::newRow("0644") << 0644 << true;
+        QTest::newRow("0640") << 0640 << true;
+        QTest::newRow("0464") << 0464 << false;
+    }
+    void fichierEnLectureSeule()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, ecrit);
+        QTemporaryDir d;
+        const QString chemin = d.filePath("liste.txt");
+        QVERIFY(FichierTexte::ecrireLignes(chemin, {QStringLiteral("ANCIEN")}));
+        QFileDevice::Permissions permissions;
+        for (int bit = 0; bit < 9; ++bit)
+            if (mode & (1 << bit))
+                permissions |= QFileDevice::Permission((bit >= 6   ? 0x1000
+                                                        : bit >= 3 ? 0x10
+                                                                   : 0x1)
+                                                       << (bit % 3)); // owner, group, other
+        QVERIFY(QFile::setPermissions(chemin, permissions));
+        QString erreur;
+        QCOMPARE(FichierTexte::ecrireLignes(chemin, {QStringLiteral("NOUVEAU")}, &erreur), ecrit);
+        QCOMPARE(*FichierTexte::lireLignes(chemin),
+                 QStringList{ecrit ? QStringLiteral("NOUVEAU") : QStringLiteral("ANCIEN")});
+        QCOMPARE(erreur.isEmpty(), ecrit);
+        QCOMPARE(QFile::permissions(chemin) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 permissions);
+        QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
     void ajoutEnFin()
     {
         QTemporaryDir d;

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+// What the designer does at its start, before it opens its text base, to
+// mend what a run that did not end left behind:
+// - a renumbering of views cut short is completed or undone, and the author
+//   told which (JournalRenumerotation);
+// - the private copies of dead compactions and imports are removed
+//   (FichierTravail), never those of a live run;
+// - the copies a compaction or a replacement left beside the active base
+//   are removed when no program holds it (BaseTexte::enleverRestes);
+// - the last typed FTP password, which older versions kept in clear under
+//   "data"/"txtMDP" and which nothing reads back, is forgotten.
+namespace RepriseDemarrage {
+// `base`: the active base's path (Windows form or native), may be empty.
+void executer(QWidget* fenetre, const QString& base);
+}
