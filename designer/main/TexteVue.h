@@ -27,6 +27,9 @@ public:
     TexteVue(BaseActive& base, EditeurTexte& texte, QWidget* fenetre, QWidget* liste, QObject* parent = nullptr);
 
     void charger(const QString& chemin, const QString& fichierSQD, const QString& entree);
+    // No view chosen (another course opened): the editor empty and no save
+    // offered until a view is loaded.
+    void vider();
     void setSilencieux(bool silencieux) { m_silencieux = silencieux; }
     void metAJour(const QString& entree);
     void ajoute(const QString& entree);
