@@ -5,6 +5,9 @@
 #include "EssaiEditeur.h"
 
 #include <QBuffer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
 #include <QLineEdit>
 
 using namespace FichiersTest;
@@ -15,7 +18,7 @@ class TstSaisieConcepteur : public EssaiEditeur {
     // A view that takes a while to decode: a large picture of noise.
     static QByteArray vueLente()
     {
-        QImage image(3000, 2250, QImage::Format_RGB32);
+        QImage image(4000, 3000, QImage::Format_RGB32);
         quint32 graine = 12345;
         for (int y = 0; y < image.height(); ++y) {
             auto* ligne = reinterpret_cast<quint32*>(image.scanLine(y));
@@ -54,8 +57,10 @@ private Q_SLOTS:
     }
 
     // "3201" Alt+I "3202" Alt+I ... at 100 ms a key, into the box where the
-    // keyboard is, each view taking long to decode: every name becomes its
-    // own line of the course, in the order typed.
+    // keyboard is, each view taking long to decode: the keys come at their
+    // own pace, as from a keyboard, and wait in the window's queue while a
+    // view decodes. Every name becomes its own line of the course, in the
+    // order typed.
     void nomsTapesVite()
     {
         QStringList noms;
@@ -72,12 +77,39 @@ private Q_SLOTS:
         auto* text2 = c<QLineEdit>("Text2");
         text2->setFocus();
         QCOMPARE(QApplication::focusWidget(), text2);
+
+        struct Touche {
+            Qt::Key cle;
+            Qt::KeyboardModifiers modificateurs;
+        };
+        QList<Touche> touches;
         for (const QString& nom : noms) {
-            for (const QChar lettre : nom)
-                QTest::keyClick(QApplication::focusWidget(), lettre.toLatin1(), Qt::NoModifier, 100);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier, 100);
+            for (const QChar chiffre : nom)
+                touches.append({Qt::Key(Qt::Key_0 + chiffre.digitValue()), Qt::NoModifier});
+            touches.append({Qt::Key_I, Qt::AltModifier});
         }
-        QTRY_COMPARE(entrees().size(), noms.size() + 3);
+        // The typist strikes a key every 100 ms; each key is sent to the
+        // widget that has the keyboard when the window's thread gets to it.
+        std::unique_ptr<QThread> typiste(QThread::create([&touches] {
+            QTimer cadence;
+            QEventLoop boucle;
+            qsizetype suivante = 0;
+            QObject::connect(&cadence, &QTimer::timeout, &boucle, [&] {
+                if (suivante == touches.size()) {
+                    boucle.quit();
+                    return;
+                }
+                const Touche t = touches.at(suivante++);
+                QMetaObject::invokeMethod(
+                    qApp, [t] { QTest::keyClick(QApplication::focusWidget(), t.cle, t.modificateurs); },
+                    Qt::QueuedConnection);
+            });
+            cadence.start(100);
+            boucle.exec();
+        }));
+        typiste->start();
+        QTRY_VERIFY_WITH_TIMEOUT(typiste->isFinished(), 90000);
+        QTRY_COMPARE_WITH_TIMEOUT(entrees().size(), noms.size() + 3, 30000);
         QCOMPARE(entrees().mid(0, noms.size()), noms);
         QCOMPARE(entrees().mid(noms.size()), (QStringList{"V0101", "V0102", "V0103"}));
         QCOMPARE(text2->text(), QString());
