@@ -20,6 +20,7 @@ Deroule::Lecture Deroule::lire(const QString& fichier, int maxEntrees)
         return resultat;
     }
     if (lignes->isEmpty()) {
+        resultat.vide = true;
         resultat.defaut = true;
         resultat.erreur = QStringLiteral("Fichier vide");
         return resultat;

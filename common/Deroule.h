@@ -33,6 +33,8 @@ struct Deroule::Lecture {
     Deroule deroule;
     // The file could not be opened or read: nothing was read.
     bool illisible = false;
+    // The file holds no line at all (not even the views folder).
+    bool vide = false;
     // Something is wrong: unreadable or empty file, or a views folder that
     // does not exist. The entries read so far are kept.
     bool defaut = false;

@@ -4,6 +4,17 @@
 #include <QUrl>
 #include "Secrets.h"
 
+namespace {
+// A file at the top of the site, one slash between them whether or not the
+// site's address ends with one.
+QString dansLeSite(QString site, const QString& fichier)
+{
+    while (site.endsWith(u'/'))
+        site.chop(1);
+    return site + u'/' + fichier;
+}
+}
+
 namespace ServeurVuzaz {
 
 QString hoteParDefaut(const QString& appNom)
@@ -74,12 +85,12 @@ QString requeteVue(const QString& site, const QStringList& noms)
 
 QString adresseVersion(const QString& site)
 {
-    return site + QStringLiteral("/Version.txt");
+    return dansLeSite(site, QStringLiteral("Version.txt"));
 }
 
 QString adresseInstalleur(const QString& site)
 {
-    return site + QStringLiteral("/Diapolaris.exe");
+    return dansLeSite(site, QStringLiteral("Diapolaris.exe"));
 }
 
 QString adresseSignatureInstalleur(const QString& site)

@@ -50,7 +50,8 @@ QString adresseVue(const QString& site, const QStringList& noms);
 QString requeteVue(const QString& site, const QStringList& noms);
 // The trainee-screen command file, in the classroom's folder.
 inline const QString nomFicVue = QStringLiteral("FicVue");
-// The version file and the installer: Site + "/Version.txt", Site + "/Diapolaris.exe".
+// The version file and the installer: Site + "/Version.txt", Site + "/Diapolaris.exe",
+// with a single slash before the name whether or not Site ends with one.
 QString adresseVersion(const QString& site);
 QString adresseInstalleur(const QString& site);
 // The installer's detached signature: the installer's address + ".sig".

@@ -27,6 +27,12 @@ bool VoletFichiers::ouvrir(const QString& dossierWindows)
     return true;
 }
 
+void VoletFichiers::rafraichir()
+{
+    m_dossiers->rafraichir();
+    m_fichiers->rafraichir();
+}
+
 void VoletFichiers::changeLecteur(QChar lettre)
 {
     const bool bloque = m_bloque && m_bloque();

@@ -28,6 +28,9 @@ public:
     // false, and nothing changed, when it is not an existing folder of a
     // mapped drive.
     bool ouvrir(const QString& dossierWindows);
+    // Reads the folder's subfolders and files again (one may have been
+    // made or removed), staying in the same folder.
+    void rafraichir();
     // While `bloque` answers true the lists stay where they are: a drive
     // chosen, or a folder opened, is undone at once.
     void setBloque(std::function<bool()> bloque) { m_bloque = std::move(bloque); }

@@ -63,6 +63,14 @@ std::unique_ptr<QPrinter> imprimante(const QString& travail, QString* erreur, QS
         auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setOutputFileName(chemin);
+        // The printable area of the printer the file is meant for, when set.
+        bool lue = false;
+        const double marge = ReglagesRegistre::courant()
+                                 .LitReglage(QStringLiteral("Plateforme"), QStringLiteral("Impression"),
+                                             QStringLiteral("Marges"))
+                                 .toDouble(&lue);
+        if (lue && marge >= 0 && marge <= 50)
+            p->setPageMargins(QMarginsF(marge, marge, marge, marge), QPageLayout::Millimeter);
         p->setDocName(travail);
         if (fichier)
             *fichier = chemin;

@@ -9,7 +9,10 @@ class QPrinter;
 // each job into a PDF file of its own in that folder instead: the
 // environment variable TAVELINX_PRINT_DIR (tests), else the setting
 // Plateforme/Impression/Dossier. Files are named after the job, numbered
-// so that no job ever replaces another's file.
+// so that no job ever replaces another's file. Their pages keep the
+// margins of Plateforme/Impression/Marges (millimetres on each side, 0 to
+// 50) when set, so that a file meant for a printer has its printable area;
+// otherwise Qt's own.
 namespace Impression {
 
 // The folder that receives the jobs as PDF files; empty for the printer.

@@ -2,7 +2,6 @@
 #include "ApplicationConcepteur.h"
 #include "ReglagesRegistre.h"
 #include "Secrets.h"
-#include "Trousseau.h"
 
 namespace ConnexionsMemorisees {
 
@@ -47,8 +46,8 @@ bool ecrire(const Table& t)
         const QString s = section(i);
         const ConnexionMemorisee& c = t[i];
         ok = r.EcritReglage(app, s, cleUtil, c.TxtUtil) && ok;
-        // Without a keyring the password is not kept: never in clear in the settings.
-        if (Trousseau::courant().disponible() && !c.txtMDP.isEmpty())
+        // The keyring when one answers, else the owner-only settings store.
+        if (!c.txtMDP.isEmpty())
             ok = Secrets::ecrit(app, s, cleMDP, c.txtMDP) && ok;
         else
             Secrets::efface(app, s, cleMDP);

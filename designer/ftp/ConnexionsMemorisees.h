@@ -6,9 +6,9 @@
 // The six saved connections of the FTP explorer, in the designer's
 // settings: slot i under the section named by its index ("0" to "5"), one
 // key per field ("TxtUtil", "txtMDP", "TxtSite", "drvloc", "dirloc",
-// "filloc"). The password is kept in the desktop keyring (Secrets) when one
-// answers; without one it is not kept at all, never written in clear into
-// the settings: the slot then brings back its server and login only.
+// "filloc"). The password is kept through Secrets, as every password of
+// the programs: in the desktop keyring when one answers, otherwise in the
+// settings store, whose file only its owner can read.
 namespace ConnexionsMemorisees {
 constexpr int nombre = 6;
 using Table = std::array<ConnexionMemorisee, nombre>;

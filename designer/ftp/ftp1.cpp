@@ -253,11 +253,12 @@ void ftp1::construire()
     m_BTL[10]->setProperty("Tag", QStringLiteral("Copier les fichiers sélectionnés sur le serveur"));
     m_BTs[10]->setProperty("Tag", QStringLiteral("Télécharger les fichiers sélectionnés"));
 
-    // The site row's tooltips (the tag in the tooltip box).
-    for (int i : {1, 2, 3, 4, 5, 6, 10}) {
-        m_BTs[i]->setMouseTracking(true);
-        m_BTs[i]->installEventFilter(this);
-    }
+    // Both rows' tooltips (the tag in the tooltip box).
+    for (int i : {1, 2, 3, 4, 5, 6, 10})
+        for (QWidget* b : {m_BTs[i], m_BTL[i]}) {
+            b->setMouseTracking(true);
+            b->installEventFilter(this);
+        }
 
     m_Frame1->raise();
     m_ttt->raise();
@@ -894,9 +895,10 @@ bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
 {
     const QEvent::Type type = evenement->type();
     if (type == QEvent::MouseMove) {
+        // The site row's box stays inside the window, the local row's is not held.
         for (int i : {1, 2, 3, 4, 5, 6, 10})
-            if (objet == m_BTs[i]) {
-                bulleOutil(m_BTs[i], true);
+            if (objet == m_BTs[i] || objet == m_BTL[i]) {
+                bulleOutil(static_cast<QWidget*>(objet), objet == m_BTs[i]);
                 return false;
             }
     }

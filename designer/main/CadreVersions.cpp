@@ -125,14 +125,12 @@ void CadreVersions::versionRecue(bool reussi, const QString& fichier)
                                                                : QByteArray();
     copie.close();
     QFile::remove(fichier);
+    // A file without its three dates compares nothing and says nothing: the
+    // check runs at every start, and the author cannot mend the server's file
+    // from here.
     const auto disponibles = VersionsProgrammes::lire(contenu);
-    if (!disponibles) {
-        Dialogues::courant().message(window(),
-                                     QStringLiteral("Le fichier des versions du serveur (Version.txt) n'est pas "
-                                                    "lisible : les versions des programmes ne sont pas comparées."),
-                                     titre, Dialogues::Icone::Information);
+    if (!disponibles)
         return;
-    }
     const std::array<QDate, 3> installees = {VersionsProgrammes::dateInstallee(QStringLiteral("Duzovodoridu")),
                                              VersionsProgrammes::dateInstallee(QStringLiteral("Instructeur")),
                                              VersionsProgrammes::dateInstallee(m_appNom)};

@@ -40,6 +40,7 @@
 #include "NouveauCours.h"
 #include "OutilsLigne.h"
 #include "ReglagesRegistre.h"
+#include "RaccourciImmediat.h"
 #include "RenommageVue.h"
 #include "RepriseDemarrage.h"
 #include "ResetRegistre.h"
@@ -497,6 +498,7 @@ void Organisate::construire()
     m_file2->installEventFilter(this);
     m_list1->installEventFilter(this);
     connect(m_inser, &QPushButton::clicked, this, &Organisate::insere);
+    new RaccourciImmediat(m_inser);
     connect(m_supp, &QPushButton::clicked, this, &Organisate::retire);
     connect(m_renom, &QPushButton::clicked, this, &Organisate::renomme);
     connect(m_renImage, &QPushButton::clicked, this, &Organisate::renommeImage);
@@ -629,6 +631,7 @@ void Organisate::OuvreLigneCommande(const QString& ligne)
 void Organisate::LitDeroule()
 {
     const Deroule::Lecture lecture = m_editeur->ouvrir(m_editeur->fichierSQD());
+    m_vueTexte->vider();
     afficheChemin(m_editeur->chemin());
     const bool vues = pointeVues(m_editeur->chemin());
     if (lecture.defaut || !vues)
@@ -769,12 +772,9 @@ void Organisate::choisitVue()
     photo(EntreeDeroule::estPhoto(nom), false);
     CheminImage = CheminWindows::joindre(m_file2->chemin(), nom);
     montreImage(CheminImage);
-    if (texteVisible()) {
-        m_textA->clear();
-        // The editor no longer shows the selected entry's text: saving it
-        // would put an empty text over the stored one.
-        m_base->setSauvegarde(BaseActive::Sauvegarde::Aucune);
-    }
+    // The editor no longer shows the selected entry's text: no save.
+    if (texteVisible())
+        m_vueTexte->vider();
     QApplication::restoreOverrideCursor();
 }
 
@@ -1144,7 +1144,7 @@ void Organisate::nouveauCours()
                              Dialogues::Reponse::Non)
             == Dialogues::Reponse::Oui)
         cours.ecrireFichier();
-    m_file1->rafraichir();
+    m_volet1->rafraichir();
 }
 
 // ---- Tooltips and exit ----------------------------------------------------

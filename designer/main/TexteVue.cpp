@@ -70,6 +70,13 @@ void TexteVue::charger(const QString& chemin, const QString& fichierSQD, const Q
     Q_EMIT texteCharge(chargement.erreur);
 }
 
+void TexteVue::vider()
+{
+    m_endommage = false;
+    m_texte.charger(QString());
+    m_base.setSauvegarde(BaseActive::Sauvegarde::Aucune);
+}
+
 void TexteVue::echec(const ErreurBase& erreur)
 {
     Dialogues::courant().bip();

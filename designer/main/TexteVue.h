@@ -29,6 +29,9 @@ public:
     ~TexteVue() override;
 
     void charger(const QString& chemin, const QString& fichierSQD, const QString& entree);
+    // No view chosen (another course opened): the editor empty and no save
+    // offered until a view is loaded.
+    void vider();
     void setSilencieux(bool silencieux) { m_silencieux = silencieux; }
     void metAJour(const QString& entree);
     void ajoute(const QString& entree);

@@ -1,4 +1,5 @@
 #include "ImpressionDeroule.h"
+#include "SerieImpression.h"
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
 #include "Dialogues.h"
@@ -98,7 +99,10 @@ Impression::Resultat imprimer(const QList<Ligne>& lignes, const QString& travail
             *erreur = QStringLiteral("L'impression de « %1 » n'a pas pu commencer.").arg(travail);
         return versPdf ? Impression::Resultat::Echec : Impression::Resultat::PasDImprimante;
     }
-    const double hauteurPage = imprimante->pageLayout().paintRectPixels(imprimante->resolution()).height();
+    // Lines too long for the printable area are cut at its edge.
+    const QRectF zone = SerieImpression::zoneImprimable(*imprimante);
+    peintre.setClipRect(zone);
+    const double hauteurPage = zone.height();
     double y = 0;
     for (const Ligne& ligne : lignes) {
         QFont f(police);
@@ -107,6 +111,7 @@ Impression::Resultat imprimer(const QList<Ligne>& lignes, const QString& travail
         const QFontMetricsF mesure(f, imprimante.get());
         if (y > 0 && y + mesure.height() > hauteurPage) {
             imprimante->newPage();
+            peintre.setClipRect(zone);
             y = 0;
         }
         peintre.setFont(f);

@@ -1,4 +1,5 @@
 #include "Imprimante.h"
+#include <algorithm>
 #include "ChargeurImage.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
@@ -101,10 +102,14 @@ void Imprimante::imprime()
             return SerieImpression::imprimerPage(
                 QStringLiteral("Impression"), orientation, [&image](QPainter& peintre, QPrinter& imprimante) {
                     // The paper less 1000 twips (50 points) each way, from the
-                    // top left corner of the printable area.
+                    // top left corner of the printable area, and no larger
+                    // than that area: the whole picture reaches the paper.
                     const QRectF papier = imprimante.paperRect(QPrinter::DevicePixel);
+                    const QRectF zone = SerieImpression::zoneImprimable(imprimante);
                     const double marge = 50.0 * imprimante.resolution() / 72.0;
-                    peintre.drawImage(QRectF(0, 0, papier.width() - marge, papier.height() - marge), image);
+                    peintre.drawImage(QRectF(0, 0, std::min(papier.width() - marge, zone.width()),
+                                             std::min(papier.height() - marge, zone.height())),
+                                      image);
                 });
         });
 }

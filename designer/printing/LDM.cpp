@@ -148,10 +148,14 @@ void LDM::apercu()
     const auto taille = [place](const QSize& naturelle) {
         return QSize(std::min(naturelle.width(), place.width()), std::min(naturelle.height(), place.height()));
     };
-    // A file that is no picture leaves the former picture in place.
+    // An entry that is no picture (a message, a program, a document) shows
+    // none, as its page prints none: the former view's picture would pass
+    // for its own.
     const QImage image =
         ChargeurImage::chargerALaTaille(CheminWindows::joindre(m_contexte.dossierVues, nom), taille).image;
-    if (!image.isNull())
+    if (image.isNull())
+        m_image1->clear();
+    else
         m_image1->setPixmap(QPixmap::fromImage(image));
     m_text1->clear();
     const QString rtf = texteRtf(nom);

@@ -46,6 +46,8 @@ Impression::Resultat SerieImpression::imprimerPage(const QString& travail, QPage
             QFile::remove(fichier);
         return Impression::Resultat::Echec;
     }
+    // Nothing is drawn outside the printable area, whatever the page holds.
+    peintre.setClipRect(zoneImprimable(*imprimante));
     dessin(peintre, *imprimante);
     const bool fini = peintre.end();
     if (!fini || imprimante->printerState() == QPrinter::Error || (versPdf && QFileInfo(fichier).size() == 0)) {
@@ -54,6 +56,11 @@ Impression::Resultat SerieImpression::imprimerPage(const QString& travail, QPage
         return Impression::Resultat::Echec;
     }
     return Impression::Resultat::Imprime;
+}
+
+QRectF SerieImpression::zoneImprimable(const QPrinter& imprimante)
+{
+    return QRectF(QPointF(0, 0), imprimante.pageLayout().paintRectPixels(imprimante.resolution()).size());
 }
 
 void SerieImpression::interrompre()

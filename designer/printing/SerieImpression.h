@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPageLayout>
+#include <QRectF>
 #include <functional>
 
 class QPainter;
@@ -23,9 +24,13 @@ public:
     using Dessin = std::function<void(QPainter& peintre, QPrinter& imprimante)>;
     // Prints one page as one job named `travail`: the printer is set to
     // `orientation`, `dessin` draws on the page (the painter's origin at
-    // the top left corner of the printable area), and the job ends.
+    // the top left corner of the printable area, what falls outside that
+    // area left out), and the job ends.
     static Impression::Resultat imprimerPage(const QString& travail, QPageLayout::Orientation orientation,
                                              const Dessin& dessin, QString* erreur = nullptr);
+
+    // The printable area of a printer's page, in the painter's coordinates.
+    static QRectF zoneImprimable(const QPrinter& imprimante);
 
     enum class Fin { Terminee, Interrompue, PasDImprimante, Echec };
     Q_ENUM(Fin)

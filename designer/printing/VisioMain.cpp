@@ -1,4 +1,5 @@
 #include "VisioMain.h"
+#include "CheminWindows.h"
 #include "ChargeurImage.h"
 #include "ChargeurVignettes.h"
 #include "Deroule.h"
@@ -181,7 +182,9 @@ void VisioMain::litCours(const QString& fichier, const QString& messageDefaut)
     while (Chemin.endsWith(u'\\') && Chemin.size() > 3)
         Chemin.chop(1);
     m_list1->addItems(lecture.deroule.entrees);
-    if (lecture.illisible) {
+    // A file without even its views folder line fails as one that cannot be
+    // read.
+    if (lecture.illisible || lecture.vide) {
         Dialogues::courant().message(this, messageDefaut, QString(), Dialogues::Icone::Aucune);
         return;
     }
@@ -320,7 +323,11 @@ bool VisioMain::eventFilter(QObject* objet, QEvent* evenement)
 
 void VisioMain::imprime()
 {
-    ImpAperC planches(this, m_contexte.fichierCours);
+    // The course file selected in the designer's list, else the course open
+    // in the designer (one opened from the command line has none selected).
+    const QString fichier = m_contexte.fichierCours.isEmpty() ? CheminWindows::nom(m_contexte.fichierSQD)
+                                                              : m_contexte.fichierCours;
+    ImpAperC planches(this, fichier);
     planches.exec();
 }
 

@@ -272,6 +272,24 @@ private Q_SLOTS:
         QVERIFY(JournalMessages::absent("Mot-De-Passe"));
     }
 
+    // The version file and the installer sit at the top of the site: one
+    // slash before their name, whether or not the site's address ends with
+    // one.
+    void adressesDuSite_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::newRow("barre finale") << "http://web/846/";
+        QTest::newRow("sans barre finale") << "http://web/846";
+        QTest::newRow("deux barres finales") << "http://web/846//";
+    }
+    void adressesDuSite()
+    {
+        QFETCH(QString, site);
+        QCOMPARE(ServeurVuzaz::adresseVersion(site), "http://web/846/Version.txt");
+        QCOMPARE(ServeurVuzaz::adresseInstalleur(site), "http://web/846/Diapolaris.exe");
+        QCOMPARE(ServeurVuzaz::adresseSignatureInstalleur(site), "http://web/846/Diapolaris.exe.sig");
+    }
+
     void disposition()
     {
         QCOMPARE(ServeurVuzaz::cheminBase("Tavelinx", "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb"),
@@ -281,8 +299,6 @@ private Q_SLOTS:
         QCOMPARE(ServeurVuzaz::cheminVue("Tavelinx", "21", "V0102"), "/Tavelinx/21/V0102");
         QCOMPARE(ServeurVuzaz::adresseVue("http://web/846/", "Tavelinx", "21", "V0102"),
                  "http://web/846/Tavelinx/21/V0102");
-        QCOMPARE(ServeurVuzaz::adresseVersion("http://web/846/"), "http://web/846//Version.txt");
-        QCOMPARE(ServeurVuzaz::adresseInstalleur("http://web/846/"), "http://web/846//Diapolaris.exe");
         QCOMPARE(ServeurVuzaz::siteParDefaut("Tavelinx", "web"), "http://web/846/");
     }
 };

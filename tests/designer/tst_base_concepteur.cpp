@@ -20,6 +20,7 @@
 #include "LecteurRtf.h"
 #include "LitAppNom.h"
 #include "ModeAffichageSimule.h"
+#include "ListeDossiers.h"
 #include "NouveauCours.h"
 #include "Organisate.h"
 #include "ReglagesRegistre.h"
@@ -660,6 +661,13 @@ private Q_SLOTS:
 
     // ---- New course ---------------------------------------------------------
 
+    static QStringList lignesDossiers(const ListeDossiers* liste)
+    {
+        QStringList lignes;
+        for (int i = 0; i < liste->count(); ++i)
+            lignes.append(liste->item(i)->text());
+        return lignes;
+    }
     void nouveauCours_data()
     {
         QTest::addColumn<QString>("dossierCours"); // CheminOrg
@@ -734,6 +742,12 @@ private Q_SLOTS:
             QVERIFY(QFileInfo(versNatif(ligne)).isDir());
             QVERIFY(c<ListeFichiers>("File1")->findItems(QFileInfo(fichier).fileName(), Qt::MatchExactly).size() == 1);
             QVERIFY(c<ListeFichiers>("File1")->fichier().isEmpty());
+            // The folder list shows the folders on disk, the new chapter's
+            // among them when it was made there.
+            auto* dossiers = c<ListeDossiers>("Dir1");
+            ListeDossiers relue;
+            QVERIFY(relue.setChemin(dossiers->chemin()));
+            QCOMPARE(lignesDossiers(dossiers), lignesDossiers(&relue));
         }
         if (table.isEmpty()) {
             QCOMPARE(tables(), (QStringList{"21", "MAJ"}));

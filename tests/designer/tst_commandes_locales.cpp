@@ -7,6 +7,7 @@
 #include "DialoguesScriptes.h"
 #include "EnvironnementTest.h"
 #include "EssaiExplorateur.h"
+#include "Twips.h"
 #include "EtatFTP.h"
 #include "FichiersTest.h"
 #include "Horloge.h"
@@ -134,6 +135,44 @@ private Q_SLOTS:
     }
 
     // ---- Local toolbar ----------------------------------------------------------------
+
+    // Each image of the local row shows its French tag in the tooltip box,
+    // under the image; over the frame's own surface the box hides.
+    void bullesDeLaBarreLocale_data()
+    {
+        QTest::addColumn<int>("image");
+        QTest::addColumn<QString>("bulle");
+        QTest::newRow("1") << 1 << "Remonter d'un niveau";
+        QTest::newRow("2") << 2 << "Creer un dossier";
+        QTest::newRow("3") << 3 << "Renommer le fichier";
+        QTest::newRow("4") << 4 << "Supprimer le fichier";
+        QTest::newRow("5") << 5 << "Supprimer le dossier";
+        QTest::newRow("6") << 6 << "Ouvrir le fichier";
+    }
+    void bullesDeLaBarreLocale()
+    {
+        QFETCH(int, image);
+        QFETCH(QString, bulle);
+        ouvrir("/vues/", "D:\\Export");
+        auto survoler = [](QWidget* w, const QPoint& ici) {
+            QMouseEvent mouvement(QEvent::MouseMove, QPointF(ici), QPointF(w->mapToGlobal(ici)), Qt::NoButton,
+                                  Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &mouvement);
+        };
+        auto* boite = c("ttt");
+        QVERIFY(boite->isHidden());
+        auto* bouton = c(QStringLiteral("BTL(%1)").arg(image));
+        QVERIFY(bouton->isVisible());
+        survoler(bouton, bouton->rect().center());
+        QVERIFY(boite->isVisible());
+        QCOMPARE(c<QLabel>("LTTT")->text(), bulle);
+        QCOMPARE(boite->pos(), bouton->mapTo(f, QPoint(0, 0)) + QPoint(0, Twips::versPixels(500)));
+        auto* cadre = c("fraLocal");
+        const QPoint fond(cadre->width() - 3, cadre->height() - 2);
+        QVERIFY(!cadre->childAt(fond));
+        survoler(cadre, fond);
+        QVERIFY(boite->isHidden());
+    }
 
     void creerRenommerSupprimer()
     {

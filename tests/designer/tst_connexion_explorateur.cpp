@@ -147,11 +147,14 @@ class TstConnexionExplorateur : public QObject {
 
     QStringList journal() { return journalCode(f); }
 
-    // No password in the settings store's files, nor in anything the window shows.
-    void verifierSansMotDePasse(const QStringList& secrets)
+    // No password in anything the window shows, nor in the settings store's
+    // files unless `dansLeFichier` (no keyring: the owner-only store keeps it).
+    void verifierSansMotDePasse(const QStringList& secrets, bool dansLeFichier = false)
     {
         const QString fichier = ReglagesRegistre::courant().fichier();
         for (const QString& chemin : {fichier, fichier + "-wal", fichier + "-journal"}) {
+            if (dansLeFichier)
+                break;
             QFile lu(chemin);
             if (!lu.open(QIODevice::ReadOnly))
                 continue;
@@ -230,10 +233,10 @@ private Q_SLOTS:
         QTest::newRow("sans trousseau") << false;
     }
     // A connection stored in an empty slot connects at once; after a restart
-    // of the window its button recalls the server, the login and the local
-    // folders, and the password from the keyring; with no keyring the
-    // password was not kept and the dialog waits for it. Never is it in the
-    // settings file.
+    // of the window its button recalls the server, the login, the local
+    // folders and the password, and connects: the password from the keyring,
+    // or with no keyring from the settings store, whose file only its owner
+    // can read. With a keyring it is never in the settings file.
     void memoriseesApresRedemarrage()
     {
         QFETCH(bool, trousseau);
@@ -263,8 +266,12 @@ private Q_SLOTS:
             QCOMPARE(r.LitReglage(app, s, "TxtSite", "?"), QString());
         QCOMPARE(r.LitReglage(app, "data", "IPSERVEUR", "?"), hote());
         QCOMPARE(r.LitReglage(app, "data", "txtUtilisateur", "?"), utilisateur);
-        QCOMPARE(Secrets::lit(app, "2", "txtMDP").value_or(QString()), trousseau ? motDePasse : QString());
-        verifierSansMotDePasse({motDePasse});
+        QCOMPARE(Secrets::lit(app, "2", "txtMDP").value_or(QString()), motDePasse);
+        verifierSansMotDePasse({motDePasse}, !trousseau);
+        QCOMPARE(QFile::permissions(r.fichier())
+                     & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeOwner
+                         | QFile::ExeUser),
+                 QFile::Permissions());
         fermer();
 
         // Another run: nothing in memory, the local pane elsewhere.
@@ -272,18 +279,10 @@ private Q_SLOTS:
         etat().sUtilisateur.clear();
         etat().sMotDePasse.clear();
         r.EcritReglage(app, "path", "dirloc", "D:\\Autre");
-        auDialogue([this, trousseau](ftp2& d) {
+        auDialogue([this](ftp2& d) {
             QCOMPARE(legendes(d), QStringList({"1", "2", utilisateur, "4", "5", "6"}));
             QCOMPARE(dc<QLineEdit>(d, "TxtSite")->text(), QString());
             clicD(d, "Command1(2)");
-            if (trousseau)
-                return;
-            QVERIFY(d.isVisible());
-            QCOMPARE(dc<QLineEdit>(d, "TxtSite")->text(), hote());
-            QCOMPARE(dc<QLineEdit>(d, "txtUtilisateur")->text(), utilisateur);
-            QCOMPARE(dc<QLineEdit>(d, "txtMDP")->text(), QString());
-            QTest::keyClicks(dc<QLineEdit>(d, "txtMDP"), motDePasse);
-            QTest::keyClick(dc<QLineEdit>(d, "txtMDP"), Qt::Key_Enter);
         });
         principale = std::make_unique<QWidget>();
         f = new ftp1(principale.get(), principale.get());
@@ -294,7 +293,7 @@ private Q_SLOTS:
         QCOMPARE(c<ListeDossiers>("dirLocal")->chemin(), "D:\\Export");
         QCOMPARE(c<ListeFichiers>("filLocal")->chemin(), "D:\\Export");
         QCOMPARE(etat().sMotDePasse, motDePasse);
-        verifierSansMotDePasse({motDePasse});
+        verifierSansMotDePasse({motDePasse}, !trousseau);
         VERIFIER_DIALOGUES();
     }
 

@@ -9,9 +9,11 @@
 #include "GrilleApercu.h"
 #include "ImagesDEssai.h"
 #include "ImpAperC.h"
+#include "ImpressionDeroule.h"
 #include "Imprimante.h"
 #include "LDM.h"
 #include "PlancheContact.h"
+#include "ReglagesRegistre.h"
 #include "ListeFichiers.h"
 #include "VisioMain.h"
 
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -317,16 +320,41 @@ private Q_SLOTS:
         QVERIFY(!vue->isVisible());
     }
 
+    // A course file that is missing or holds nothing: the message at load,
+    // and the other one after a click in the course-file list.
+    void coursIllisible_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("absent") << "ABSENT.SQD" << false;
+        QTest::newRow("0 octet") << "VIDE.SQD" << true;
+    }
     void coursIllisible()
     {
+        QFETCH(QString, fichier);
+        QFETCH(bool, present);
+        if (present)
+            ecrireOctets(natifC("Cours/" + fichier), QByteArray());
         ContexteConcepteur contexte;
-        contexte.fichierSQD = "C:\\Cours\\ABSENT.SQD";
+        contexte.fichierSQD = "C:\\Cours\\" + fichier;
+        contexte.dossierCours = "C:\\Cours";
         dialogues().attendreMessage("defaut dans fichier SQD");
         auto* v = new VisioMain(contexte);
         v->setAttribute(Qt::WA_DeleteOnClose, false);
         std::unique_ptr<VisioMain> garde(v);
         QCOMPARE(dialogues().bilan(), QString());
         QCOMPARE(controle<QListWidget>(v, "List1")->count(), 0);
+        QCOMPARE(controle<QLabel>(v, "Label1")->text(), QString());
+        if (!present)
+            return;
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        auto* fichiers = controle<ListeFichiers>(v, "File1");
+        const QList<QListWidgetItem*> trouves = fichiers->findItems(fichier, Qt::MatchFixedString);
+        QCOMPARE(trouves.size(), 1);
+        dialogues().attendreMessage("défaut dans fichier SQD");
+        QTest::mouseClick(fichiers->viewport(), Qt::LeftButton, {}, fichiers->visualItemRect(trouves[0]).center());
+        QCOMPARE(dialogues().bilan(), QString());
         QCOMPARE(controle<QLabel>(v, "Label1")->text(), QString());
     }
 
@@ -400,6 +428,40 @@ private Q_SLOTS:
         }
     }
 
+    // The sheets' footer names the course file selected in the designer's
+    // list, else the course open in the designer (one opened from the
+    // command line has none selected).
+    void piedDesPlanches_data()
+    {
+        QTest::addColumn<QString>("fichierCours");
+        QTest::addColumn<QString>("pied");
+        QTest::newRow("choisi dans la liste") << "AUTRE.SQD"
+                                              << "AUTRE  : Page 1";
+        QTest::newRow("ouvert par la ligne de commande") << ""
+                                                         << "T  : Page 1";
+    }
+    void piedDesPlanches()
+    {
+        QFETCH(QString, fichierCours);
+        QFETCH(QString, pied);
+        ContexteConcepteur contexte;
+        contexte.fichierSQD = cours(vues(2));
+        contexte.fichierCours = fichierCours;
+        auto* v = new VisioMain(contexte);
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<VisioMain> garde(v);
+        v->show();
+        QString montre;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* planches = v->findChild<ImpAperC*>()) {
+                montre = controle<QLabel>(planches, "Label2")->text();
+                QTest::mouseClick(controle<QPushButton>(planches, "Command1"), Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(controle<QPushButton>(v, "Command2"), Qt::LeftButton);
+        QCOMPARE(montre, pied);
+    }
+
     // The sheet shows a light frame in each place until its picture is
     // decoded away from the window's thread, then the picture; a crossed
     // frame where the entry names no readable picture (missing, no
@@ -459,6 +521,76 @@ private Q_SLOTS:
         QVERIFY(ImagesDEssai::proche(couleurPage(seconde, 120, 125), Qt::red));
         for (const QPointF& point : substituts)
             QCOMPARE(couleurPage(seconde, point.x(), point.y()), QColor(Qt::white));
+    }
+
+    // With a page whose printable area leaves 15 mm of paper on each side,
+    // every printed line and picture stays inside that area: the paper's
+    // border gets no ink, whatever the job draws.
+    void dansLaZoneImprimable_data()
+    {
+        QTest::addColumn<QString>("travail");
+        QTest::newRow("image en hauteur") << "image en hauteur";
+        QTest::newRow("image en largeur") << "image en largeur";
+        QTest::newRow("planche") << "planche";
+        QTest::newRow("déroulé") << "déroulé";
+    }
+    void dansLaZoneImprimable()
+    {
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        QFETCH(QString, travail);
+        ReglagesRegistre::courant().EcritReglage("Plateforme", "Impression", "Marges", "15");
+        if (travail.startsWith("image")) {
+            const QSize taille = travail.endsWith("hauteur") ? QSize(300, 400) : QSize(400, 300);
+            ImagesDEssai::ecrire(natifC("Cours/V/VUE"), taille, Qt::red, Qt::blue);
+            Imprimante f("C:\\Cours\\V");
+            f.setAttribute(Qt::WA_DeleteOnClose, false);
+            f.show();
+            auto* liste = controle<ListeFichiers>(&f, "File1");
+            QCOMPARE(liste->count(), 1);
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              liste->visualItemRect(liste->item(0)).center());
+            QSignalSpy fin(&f, &Imprimante::impressionFinie);
+            QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+            QCOMPARE(fin.size(), 1);
+        } else if (travail == "planche") {
+            const QStringList liste = vues(6);
+            for (const QString& v : liste)
+                ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+            ContexteConcepteur contexte;
+            contexte.fichierSQD = cours(liste);
+            auto* v = new VisioMain(contexte);
+            v->setAttribute(Qt::WA_DeleteOnClose, false);
+            std::unique_ptr<VisioMain> garde(v);
+            ImpAperC f(v, "T.SQD");
+            QSignalSpy fin(&f, &ImpAperC::impressionFinie);
+            QTest::mouseClick(controle<QPushButton>(&f, "Command2"), Qt::LeftButton);
+            QCOMPARE(fin.size(), 1);
+        } else {
+            const QList<ImpressionDeroule::Ligne> lignes{
+                {"Un titre", 16, true}, {QString(400, u'W'), 11, false}, {QString(300, u'M'), 14, true}};
+            QCOMPARE(ImpressionDeroule::imprimer(lignes, "Deroule"), Impression::Resultat::Imprime);
+        }
+        QCOMPARE(fichiersPdf().size(), 1);
+        const QImage page = rendu(pdf->filePath(fichiersPdf().at(0))).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!page.isNull());
+        // 15 mm at 50 dots an inch is 29.5 dots: a border of 28 stays white.
+        const int bord = 28;
+        int encre = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const bool blanc = qGray(page.pixel(x, y)) >= 250;
+                const bool auBord = x < bord || y < bord || x >= page.width() - bord || y >= page.height() - bord;
+                if (auBord && !blanc)
+                    QFAIL(qPrintable(QStringLiteral("encre au bord du papier en (%1, %2) sur %3 x %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(page.width())
+                                         .arg(page.height())));
+                if (!blanc)
+                    ++encre;
+            }
+        QVERIFY(encre > 0);
     }
 
     // The print run's frame, alike in the three printing windows: the

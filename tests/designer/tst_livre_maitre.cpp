@@ -106,6 +106,11 @@ private Q_SLOTS:
         cliquer(list1, 1, Qt::NoModifier);
         QCOMPARE(controle<QLabel>(&f, "Label1")->text(), "V2102");
         QCOMPARE(controle<QTextEdit>(&f, "Text1")->toPlainText(), QString());
+        QVERIFY(!controle<QLabel>(&f, "Image1")->pixmap().isNull());
+        // A message entry has no picture: the former view's is not left on show.
+        cliquer(list1, 2, Qt::NoModifier);
+        QCOMPARE(controle<QLabel>(&f, "Label1")->text(), "MESSIEURS - DAMES...");
+        QVERIFY(controle<QLabel>(&f, "Image1")->pixmap().isNull());
     }
 
     // The selected entries print in list order, one portrait page each,

@@ -196,6 +196,9 @@ private Q_SLOTS:
     void sautDePage()
     {
         ouvrir("C:\\ormo\\export", "C:\\Tavelinx\\21");
+        // The window has the keyboard, so that where the focus goes shows.
+        o->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(o));
         taper("Text1", "12");
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "diapo2.png"));
         ecrireOctets(natifC("ormo/export/diapo0.wmf"), wmfRouge());
@@ -205,7 +208,9 @@ private Q_SLOTS:
         QCOMPARE(c<ListeFichiers>("File1")->count(), 3);
         // Index 1 is now diapo1.wmf.
         QCOMPARE(c<ListeFichiers>("File1")->fichier(), "diapo1.wmf");
-        QVERIFY(c<QPushButton>("Command2")->hasFocus() || !QApplication::focusWidget());
+        // The copy button takes the keyboard, from the page box that was
+        // double-clicked.
+        QCOMPARE(QApplication::focusWidget(), c<QPushButton>("Command2"));
         // A click on the window's background re-reads the lists too.
         ecrireOctets(natifC("ormo/export/diapo3.wmf"), wmfRouge());
         QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(2, 2));

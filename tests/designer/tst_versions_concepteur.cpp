@@ -186,7 +186,8 @@ private Q_SLOTS:
         QCOMPARE(temporairesRestants(), QStringList());
     }
 
-    // A version file that cannot be read: told once, nothing compared.
+    // A version file that cannot be read, or lacks a date: nothing compared,
+    // nothing said, at every start.
     void versionIlisible_data()
     {
         QTest::addColumn<QByteArray>("version");
@@ -200,17 +201,17 @@ private Q_SLOTS:
         QTest::newRow("deux champs") << QByteArray("[Date=01/09/2006]\r\n[Date=01/06/2006]\r\n");
         QTest::newRow("sans crochet fermant")
             << QByteArray("[Date=01/09/2006\r\n[Date=01/06/2006]\r\n[Date=01/06/2006]\r\n");
+        QTest::newRow("sans date") << QByteArray("Duzovodoridu\r\nInstructeur\r\nVuzaz\r\n");
     }
     void versionIlisible()
     {
         QFETCH(QByteArray, version);
         installes({"15/08/2006", "01/06/2006", "01/06/2006"});
         site(version);
-        dialogues().attendreMessage("Le fichier des versions du serveur (Version.txt) n'est pas lisible");
         demarrer();
         attendre();
-        QTRY_COMPARE(dialogues().vues.size(), 1);
         VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.size(), 0);
         QVERIFY(!cadre()->isVisible());
         QCOMPARE(dialogues().bips, 0);
         QCOMPARE(temporairesRestants(), QStringList());
