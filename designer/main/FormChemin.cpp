@@ -151,7 +151,6 @@ void FormChemin::lance()
     if (chemin.isEmpty() || chemin.contains(u'"')
         || !LigneCommande::lancerSurLecteurs(u'"' + chemin + u'"'))
         Dialogues::courant().bip();
-    QCoreApplication::processEvents();
 }
 
 void FormChemin::retour()

@@ -624,10 +624,6 @@ void ConverteurDimage::montreAjustement(const QString& nom, CopieFichier::Result
         return;
     }
     m_label7->setText(QStringLiteral("1024 X 719"));
-    const QPointer<ConverteurDimage> moi(this);
-    QCoreApplication::processEvents();
-    if (!moi)
-        return;
     if (!relue.isNull()) {
         m_pictur1 = relue;
         m_image2->setPixmap(QPixmap::fromImage(relue));
@@ -696,8 +692,5 @@ void ConverteurDimage::montreConversion(const FJPG::Bilan& bilan, const QString&
         Dialogues::courant().message(this, m.texte, m.titre, Dialogues::Icone::Exclamation);
         return;
     }
-    const QPointer<ConverteurDimage> moi(this);
-    QCoreApplication::processEvents();
-    if (moi)
-        m_file1->rafraichir();
+    m_file1->rafraichir();
 }

@@ -5,10 +5,10 @@
 #include "ListeFichiers.h"
 #include "ReecritureChemin.h"
 #include "ReglagesRegistre.h"
+#include "TacheFond.h"
 #include "TexteBrut.h"
 #include "VoletFichiers.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +29,9 @@ RenommeLecteurs::RenommeLecteurs(QWidget* principale, const QString& dossier, QW
     setObjectName(QStringLiteral("RenommeLecteurs"));
     setWindowTitle(QStringLiteral("Change le chemin des vues des fichiers SQD"));
     setAttribute(Qt::WA_DeleteOnClose);
+    m_tache = new TacheFond(this);
+    connect(m_tache, &TacheFond::terminee, this, &RenommeLecteurs::finExecution);
+    connect(this, &FenetreOccupee::arretDemande, m_tache, &TacheFond::annuler);
     auto* grille = new QGridLayout(this);
     m_volet1 = new VoletFichiers(QStringLiteral("1"), QStringLiteral("*.SQD"), this);
     m_file1 = m_volet1->fichiers();
@@ -96,24 +99,38 @@ void RenommeLecteurs::changeDossier()
 
 void RenommeLecteurs::executer()
 {
-    if (occupe())
+    if (m_tache->enCours())
         return;
-    const Occupation occupation(this);
-    const QPointer<RenommeLecteurs> moi(this);
+    m_occupation = tache();
     m_label1->setText(QStringLiteral("0"));
-    int changes = 0;
-    int i = m_file1->currentRow() >= 0 && m_file1->currentItem()->isSelected() ? m_file1->currentRow() : 0;
-    while (moi && !fermetureDemandee() && i < m_file1->count()) {
+    m_changes = 0;
+    const int depart = m_file1->currentRow() >= 0 && m_file1->currentItem()->isSelected() ? m_file1->currentRow() : 0;
+    const QString retire = m_text1->text();
+    const QString remplace = m_text2->text();
+    m_tache->demarrerParEtapes(int(m_file1->count()) - depart, [this, depart, retire, remplace](int n) {
+        const int i = depart + n;
+        if (fermetureDemandee() || i >= m_file1->count())
+            return false;
         m_file1->setCurrentRow(i);
         const QString fichier = CheminWindows::joindre(m_file1->chemin(), m_file1->item(i)->text());
-        if (ReecritureChemin::reecrire(fichier, m_text1->text(), m_text2->text())
-            == ReecritureChemin::Resultat::Reecrit)
-            m_label1->setText(QString::number(++changes));
-        QCoreApplication::processEvents();
-        ++i;
-    }
-    if (moi)
-        Dialogues::courant().bip();
+        if (ReecritureChemin::reecrire(fichier, retire, remplace) == ReecritureChemin::Resultat::Reecrit)
+            m_label1->setText(QString::number(++m_changes));
+        return true;
+    });
+}
+
+RenommeLecteurs::~RenommeLecteurs()
+{
+    // Destroyed during a run (with its owner): the window is going anyway.
+    if (m_occupation)
+        m_occupation->abandonner();
+}
+
+void RenommeLecteurs::finExecution()
+{
+    Dialogues::courant().bip();
+    // Last: a close asked for during the run happens now.
+    m_occupation.reset();
 }
 
 void RenommeLecteurs::retour()

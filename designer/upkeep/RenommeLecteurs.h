@@ -7,6 +7,7 @@ class ListeFichiers;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TacheFond;
 class VoletFichiers;
 
 // "Change le chemin des vues des fichiers SQD": rewrites line 1 (the views
@@ -16,14 +17,16 @@ class VoletFichiers;
 // becomes the replacement (Text2). Label1 counts the files rewritten in the
 // last run; a file that could not be rewritten is left whole and not
 // counted. The two texts are kept (settings "Chemin"/"Text1", "Text2") by
-// "&Retour", the way out; during a run the window closes once the file being
-// rewritten is done. The main window shows again when the window goes. The
+// "&Retour", the way out. A run rewrites one file per turn of the event loop
+// (the window answers between two files); a close during a run closes the
+// window once the file being rewritten is done. The main window shows again when the window goes. The
 // window deletes itself when it closes.
 class RenommeLecteurs : public FenetreOccupee {
     Q_OBJECT
 public:
     // Starts in `dossier` (Windows form), the main window's course folder.
     RenommeLecteurs(QWidget* principale, const QString& dossier, QWidget* parent = nullptr);
+    ~RenommeLecteurs() override;
 
     // The rewrite run ("Retire ''...'' Remplace par ...").
     void executer();
@@ -35,6 +38,7 @@ private:
     void changeDossier();
     void legende();
     void retour();
+    void finExecution();
 
     QPointer<QWidget> m_principale;
     VoletFichiers* m_volet1 = nullptr;
@@ -42,4 +46,7 @@ private:
     QLineEdit *m_text1 = nullptr, *m_text2 = nullptr;
     QPushButton *m_command1 = nullptr, *m_command2 = nullptr;
     QLabel* m_label1 = nullptr;
+    TacheFond* m_tache = nullptr;
+    Tache m_occupation;
+    int m_changes = 0;
 };

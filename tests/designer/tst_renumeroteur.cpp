@@ -17,6 +17,7 @@
 #include "ReglagesRegistre.h"
 #include "RenommeLecteurs.h"
 #include "RenumerotationVues.h"
+#include "TacheFond.h"
 #include "Renumeroteur.h"
 #include "RepriseDemarrage.h"
 #include "TemporairePrive.h"
@@ -256,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(c<QPushButton>("Command1")->text(), "Retire ''" + retire + "'' Remplace par " + remplace);
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "B.SQD"));
         clic("Command1");
-        QCOMPARE(dialogues().bips, 1);
+        QTRY_COMPARE(dialogues().bips, 1);
         QCOMPARE(lireOctets(natifC("Cours/A.SQD")), autre);
         QCOMPARE(lireOctets(natifC("Cours/B.SQD")), apres.isEmpty() ? avant : apres);
         QCOMPARE(lireOctets(natifC("Cours/C.SQD")), apres.isEmpty() ? avant : apres);
@@ -284,9 +285,12 @@ private Q_SLOTS:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         taper("Text2", "D:\\");
-        // "&Retour" pressed while the first file is done: the run stops
-        // there and the window goes, the texts kept.
-        QTimer::singleShot(0, f, [this] { clic("Command2"); });
+        // "&Retour" pressed once the first file is done: the run stops there
+        // and the window goes, the texts kept.
+        connect(f->findChild<TacheFond*>(), &TacheFond::progression, f, [this](qint64 faites) {
+            if (faites == 1)
+                clic("Command2");
+        });
         clic("Command1");
         QTRY_VERIFY(f.isNull());
         QVERIFY(principale->isVisible());
