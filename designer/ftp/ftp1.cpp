@@ -253,7 +253,7 @@ void ftp1::construire()
     m_BTL[10]->setProperty("Tag", QStringLiteral("Copier les fichiers sélectionnés sur le serveur"));
     m_BTs[10]->setProperty("Tag", QStringLiteral("Télécharger les fichiers sélectionnés"));
 
-    // Both rows' tooltips (the tag in the tooltip box).
+    // Both rows' tooltips (the tag in the tooltip box, held inside the window for the site row).
     for (int i : {1, 2, 3, 4, 5, 6, 10})
         for (QWidget* b : {m_BTs[i], m_BTL[i]}) {
             b->setMouseTracking(true);
@@ -895,7 +895,6 @@ bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
 {
     const QEvent::Type type = evenement->type();
     if (type == QEvent::MouseMove) {
-        // The site row's box stays inside the window, the local row's is not held.
         for (int i : {1, 2, 3, 4, 5, 6, 10})
             if (objet == m_BTs[i] || objet == m_BTL[i]) {
                 bulleOutil(static_cast<QWidget*>(objet), objet == m_BTs[i]);

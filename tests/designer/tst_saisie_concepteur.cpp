@@ -95,7 +95,7 @@ private Q_SLOTS:
             QEventLoop boucle;
             qsizetype suivante = 0;
             QObject::connect(&cadence, &QTimer::timeout, &boucle, [&] {
-                if (suivante == touches.size()) {
+                if (suivante == touches.size() || QThread::currentThread()->isInterruptionRequested()) {
                     boucle.quit();
                     return;
                 }
@@ -108,6 +108,11 @@ private Q_SLOTS:
             boucle.exec();
         }));
         typiste->start();
+        // A test that ends early stops the typist first.
+        const auto arret = qScopeGuard([&typiste] {
+            typiste->requestInterruption();
+            typiste->wait();
+        });
         QTRY_VERIFY_WITH_TIMEOUT(typiste->isFinished(), 90000);
         QTRY_COMPARE_WITH_TIMEOUT(entrees().size(), noms.size() + 3, 30000);
         QCOMPARE(entrees().mid(0, noms.size()), noms);
