@@ -466,20 +466,25 @@ private Q_SLOTS:
         QCOMPARE(f->timing->etat().TPV, 45.0);
     }
 
-    // A damaged or empty list from the player: the message, nothing stored;
-    // the console's follow-up then has nothing to follow and "OK" starts
-    // nothing.
+    // A damaged or empty list from the player: the message, the rows shown
+    // as they were; a list whose row holds no duration (as a list saved
+    // after such a row was typed does) loads that row. Nothing stored: the
+    // console's follow-up then has nothing to follow and "OK" starts nothing.
     void listeDefectueuse_data()
     {
         QTest::addColumn<QByteArray>("contenu");
-        QTest::newRow("vide") << QByteArray();
-        QTest::newRow("titre seul, tronquée") << QByteArray("Salle 3\r\n21 ... ");
-        QTest::newRow("binaire") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-        QTest::newRow("durée négative") << QByteArray("Salle 3\r\n21 ... -4\r\n");
+        QTest::addColumn<bool>("refusee");
+        QTest::addColumn<QStringList>("lignes"); // shown after the load
+        QTest::newRow("vide") << QByteArray() << true << QStringList{"22 ... 3"};
+        QTest::newRow("titre seul, tronquée") << QByteArray("Salle 3\r\n21 ... ") << false << QStringList{"21 ... "};
+        QTest::newRow("binaire") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << true << QStringList{"22 ... 3"};
+        QTest::newRow("durée négative") << QByteArray("Salle 3\r\n21 ... -4\r\n") << false << QStringList{"21 ... -4"};
     }
     void listeDefectueuse()
     {
         QFETCH(QByteArray, contenu);
+        QFETCH(bool, refusee);
+        QFETCH(QStringList, lignes);
         const QString liste = natifC("Mauvaise.LST");
         ecrireOctets(liste, contenu);
         stocker("Instructeur", "22", "3");
@@ -487,10 +492,15 @@ private Q_SLOTS:
         QTest::mouseClick(ouvrir(*f)->Command3, Qt::LeftButton);
         PanneauDurees* t = f->timing->panneauDurees();
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, liste);
-        dialogues().attendreMessage("Il y a un défaut dans la liste!");
+        if (refusee)
+            dialogues().attendreMessage("Il y a un défaut dans la liste!");
         QTest::mouseClick(t->Command3, Qt::LeftButton);
         VERIFIER_DIALOGUES();
-        QCOMPARE(t->List1->count(), 0);
+        auto* rangees = t->findChild<QListWidget*>("List1");
+        QStringList montrees;
+        for (int i = 0; i < rangees->count(); ++i)
+            montrees << rangees->item(i)->text();
+        QCOMPARE(montrees, lignes);
         QTest::mouseClick(t->Command6, Qt::LeftButton);
         QCOMPARE(ReglagesRegistre::courant().ListeReglages("Instructeur", "Config")->size(), 1);
         QCOMPARE(duree("Instructeur", "21"), "<absent>");
