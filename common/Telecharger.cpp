@@ -34,6 +34,49 @@ int progression(void* abandon, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<const std::atomic<bool>*>(abandon)->load() ? 1 : 0;
 }
 
+// Runs the transfer. With `abandon`, the transfer is driven step by step
+// and the flag is looked at between two waits of at most `pasAbandonMs`, so
+// that an abandon is taken at once, even while a server that does not
+// answer holds the connection (libcurl asks its progress function only
+// about once a second then).
+constexpr int pasAbandonMs = 50;
+
+CURLcode executer(CURL* c, const std::atomic<bool>* abandon)
+{
+    if (!abandon)
+        return curl_easy_perform(c);
+    CURLM* m = curl_multi_init();
+    if (!m)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode resultat = CURLE_FAILED_INIT;
+    if (curl_multi_add_handle(m, c) == CURLM_OK) {
+        bool fini = false;
+        while (!fini) {
+            int actifs = 0;
+            if (curl_multi_perform(m, &actifs) != CURLM_OK)
+                break;
+            int restants = 0;
+            while (CURLMsg* message = curl_multi_info_read(m, &restants)) {
+                if (message->msg == CURLMSG_DONE && message->easy_handle == c) {
+                    resultat = message->data.result;
+                    fini = true;
+                }
+            }
+            if (fini || actifs == 0)
+                break;
+            if (abandon->load()) {
+                resultat = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            if (curl_multi_poll(m, nullptr, 0, pasAbandonMs, nullptr) != CURLM_OK)
+                break;
+        }
+        curl_multi_remove_handle(m, c);
+    }
+    curl_multi_cleanup(m);
+    return resultat;
+}
+
 bool telechargerVers(const QByteArray& adresse, const QString& natif, const Telechargement::Options& options)
 {
     QSaveFile fichier(natif);
@@ -64,7 +107,7 @@ bool telechargerVers(const QByteArray& adresse, const QString& natif, const Tele
     Cible cible{&fichier, options.tailleMax, options.garderDebut};
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, versFichier);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &cible);
-    const CURLcode r = curl_easy_perform(c);
+    const CURLcode r = executer(c, options.abandon);
     curl_easy_cleanup(c);
     if (r != CURLE_OK && !(r == CURLE_WRITE_ERROR && cible.atteinte)) {
         fichier.cancelWriting();

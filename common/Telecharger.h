@@ -11,7 +11,8 @@ inline constexpr long attenteBlocage = 30;
 // a transfer that stalls (less than a byte a second) for `blocage` seconds
 // is abandoned, and one that lasts more than `totale` seconds too (0: no
 // limit). When `abandon` is given, setting it (from any thread) ends the
-// download within about a second, as a failure.
+// download at once (within a few hundredths of a second), as a failure,
+// even while the server does not answer.
 struct Options {
     long connexion = attenteConnexion;
     long blocage = attenteBlocage;

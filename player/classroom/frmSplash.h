@@ -20,9 +20,9 @@ class Quitter;
 // As the About box (aPropos): the timer stopped at once; a click on the
 // window or a key that gives a character brings the dialog back with
 // "&Revenir au programme" selected and unloads the box, as closing it by
-// the window's own means does; a click on the
-// contact's name opens a mail to the contact; a click on the version shows
-// the rights notice and the change history.
+// the window's own means does; a click on the contact's name opens a mail
+// to the contact; a click on the version shows the rights notice and the
+// change history.
 //
 // As the leaving screen (shown by the exit that keeps the page): the
 // version label hidden; at its tenth tick the player ends through

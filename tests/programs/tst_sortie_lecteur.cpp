@@ -1,0 +1,64 @@
+// The trainer leaves the real player, full screen on a real X server, the
+// way a lesson ends: "Q" opens "Configuration, Sortie...", Enter keeps the
+// page and leaves. The player shows its leaving screen and is gone with it:
+// nothing it started (a read, a download, a thread) holds the process
+// seconds longer.
+#include "ClasseDEssai.h"
+#include "EnvironnementTest.h"
+#include "Horloge.h"
+#include "ServeurMuet.h"
+
+#include <QElapsedTimer>
+
+using namespace ClasseDEssai;
+
+class TstSortieLecteur : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EcranX> m_x;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString erreur;
+        m_x = EcranX::demarrer(&erreur);
+        QVERIFY2(m_x, qPrintable(erreur));
+    }
+
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        Horloge::fixer(QDateTime()); // the program reads the real day
+        QVERIFY(ClasseDEssai::preparer());
+    }
+
+    // The view on screen is being fetched from a web site that does not
+    // answer when the trainer leaves: the fetch is abandoned at once.
+    void quitterPendantUnTelechargement()
+    {
+        ServeurMuet muet;
+        QVERIFY(muet.port() != 0);
+        QVERIFY(ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "Site",
+                                                         QStringLiteral("http://127.0.0.1:%1/846/").arg(muet.port())));
+        QVERIFY(QFile::remove(FichiersTest::natifC("Tavelinx/21/" + nomVue(1))));
+        const QString dialogue = QStringLiteral("Configuration, Sortie...");
+        Programme lecteur(*m_x, 0, QStringLiteral("Vuzaz"), {QStringLiteral("C:\\Tavelinx\\21 Moteur.SQD")});
+        QVERIFY(lecteur.demarre());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(lecteur.pid()).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(muet.connexions() > 0, 60000);
+        QVERIFY(m_x->touche(lecteur.pid(), QStringLiteral("q")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_x->titres(lecteur.pid()).contains(dialogue), 60000);
+        QVERIFY(m_x->touche(lecteur.pid(), QStringLiteral("Return"), dialogue));
+        QElapsedTimer depuisEntree;
+        depuisEntree.start();
+        QVERIFY(lecteur.finit(60000));
+        const qint64 duree = depuisEntree.elapsed();
+        qInfo("fin %lld ms après Entrée", duree);
+        // The leaving screen lasts ten ticks of 80 ms; the process ends with
+        // it, not seconds later.
+        QVERIFY2(duree < 1700, qPrintable(QStringLiteral("%1 ms").arg(duree)));
+    }
+};
+
+TAVELINX_TEST_MAIN(TstSortieLecteur)
+#include "tst_sortie_lecteur.moc"
