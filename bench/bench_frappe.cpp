@@ -30,7 +30,7 @@ QString texteDe(int ko)
     rouge.setForeground(Qt::red);
     int i = 0;
     while (EcrivainRtf::ecrire(document).size() < ko * 1024) {
-        for (int k = 0; k < 40; ++k, ++i) {
+        for (int k = 0; k < std::max(2, ko / 2); ++k, ++i) {
             c.insertText(QStringLiteral("Vérifier la vanne principale %1 ").arg(i), normal);
             c.insertText(QStringLiteral("avant"), i % 3 ? gras : rouge);
             c.insertText(QStringLiteral(" la mise en pression du circuit.\n"), normal);

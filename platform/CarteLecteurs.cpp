@@ -145,13 +145,26 @@ QStringList CarteLecteurs::versNatifs(const QString& dossierWindows, const QStri
 {
     QStringList natifs;
     natifs.reserve(noms.size());
+    for (const QFileInfo& info : infosNatives(dossierWindows, noms))
+        natifs << info.filePath();
+    return natifs;
+}
+
+QList<QFileInfo> CarteLecteurs::infosNatives(const QString& dossierWindows, const QStringList& noms) const
+{
+    QList<QFileInfo> infos;
+    infos.reserve(noms.size());
+    const auto uneParUne = [&](const QString& nom) {
+        const QString natif = versNatif(CheminWindows::joindre(dossierWindows, nom));
+        infos << (natif.isEmpty() ? QFileInfo() : QFileInfo(natif));
+    };
     // Only a folder on a drive takes the shortcut; any other form of path
     // (native, relative, network) goes through versNatif name by name.
     const QString dossier = CheminWindows::aUnLecteur(dossierWindows) ? versNatif(dossierWindows) : QString();
     if (dossier.isEmpty()) {
         for (const QString& nom : noms)
-            natifs << versNatif(CheminWindows::joindre(dossierWindows, nom));
-        return natifs;
+            uneParUne(nom);
+        return infos;
     }
     const bool existe = QFileInfo::exists(dossier);
     // The folder's entries by folded name, the first in name order winning,
@@ -162,12 +175,12 @@ QStringList CarteLecteurs::versNatifs(const QString& dossierWindows, const QStri
         const bool simple = !nom.isEmpty() && nom != u'.' && nom != QStringLiteral("..") && !nom.contains(u'\\')
                             && !nom.contains(u'/') && !nom.contains(QChar(0));
         if (!simple) {
-            natifs << versNatif(CheminWindows::joindre(dossierWindows, nom));
+            uneParUne(nom);
             continue;
         }
-        const QString direct = dossier + u'/' + nom;
-        if (!existe || QFileInfo::exists(direct)) {
-            natifs << direct;
+        QFileInfo direct(dossier + u'/' + nom);
+        if (!existe || direct.exists()) {
+            infos << direct;
             continue;
         }
         if (!lu) {
@@ -182,9 +195,9 @@ QStringList CarteLecteurs::versNatifs(const QString& dossierWindows, const QStri
             }
         }
         const auto trouve = plies.constFind(nom.toCaseFolded());
-        natifs << (trouve == plies.cend() ? direct : dossier + u'/' + *trouve);
+        infos << (trouve == plies.cend() ? direct : QFileInfo(dossier + u'/' + *trouve));
     }
-    return natifs;
+    return infos;
 }
 
 QString CarteLecteurs::versWindows(const QString& cheminNatif) const

@@ -1,5 +1,6 @@
 #pragma once
 #include <QChar>
+#include <QFileInfo>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -37,6 +38,10 @@ public:
     // cost grows with the names, not with the names times the folder. Safe
     // to call from any thread on a map that no one changes meanwhile.
     QStringList versNatifs(const QString& dossierWindows, const QStringList& noms) const;
+    // The same paths as versNatifs, each as a file information that has
+    // already read what the lookup read (so asking whether it exists, or
+    // its date, reads the disk no more than once per name).
+    QList<QFileInfo> infosNatives(const QString& dossierWindows, const QStringList& noms) const;
     // The Windows form of a native path inside a mapped drive; empty outside.
     QString versWindows(const QString& cheminNatif) const;
 

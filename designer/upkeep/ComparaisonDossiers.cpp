@@ -29,20 +29,18 @@ ComparaisonDossiers::Resultat ComparaisonDossiers::comparer(const QString& sourc
                                                             const QStringList& fichiers, const CarteLecteurs& carte)
 {
     Resultat r;
-    const QStringList natifsSource = carte.versNatifs(source, fichiers);
-    const QStringList natifsCible = carte.versNatifs(destination, fichiers);
+    const QList<QFileInfo> sources = carte.infosNatives(source, fichiers);
+    const QList<QFileInfo> cibles = carte.infosNatives(destination, fichiers);
     for (int i = 0; i < fichiers.size(); ++i) {
         const QString& nom = fichiers[i];
         if (nom == fichierReprise)
             continue;
-        const QString& natifSource = natifsSource[i];
-        const QFileInfo infoSource(natifSource);
-        if (natifSource.isEmpty() || !infoSource.exists())
+        const QFileInfo& infoSource = sources[i];
+        if (infoSource.filePath().isEmpty() || !infoSource.exists())
             continue;
-        const QString& natifCible = natifsCible[i];
-        if (natifCible.isEmpty())
+        const QFileInfo& infoCible = cibles[i];
+        if (infoCible.filePath().isEmpty())
             continue;
-        const QFileInfo infoCible(natifCible);
         if (!infoCible.exists()) {
             ++r.absents;
             r.noms << nom;
