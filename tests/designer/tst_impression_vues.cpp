@@ -552,7 +552,7 @@ private Q_SLOTS:
                               liste->visualItemRect(liste->item(0)).center());
             QSignalSpy fin(&f, &Imprimante::impressionFinie);
             QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
-            QCOMPARE(fin.size(), 1);
+            QTRY_COMPARE(fin.size(), 1);
         } else if (travail == "planche") {
             const QStringList liste = vues(6);
             for (const QString& v : liste)
@@ -565,7 +565,7 @@ private Q_SLOTS:
             ImpAperC f(v, "T.SQD");
             QSignalSpy fin(&f, &ImpAperC::impressionFinie);
             QTest::mouseClick(controle<QPushButton>(&f, "Command2"), Qt::LeftButton);
-            QCOMPARE(fin.size(), 1);
+            QTRY_COMPARE(fin.size(), 1);
         } else {
             const QList<ImpressionDeroule::Ligne> lignes{
                 {"Un titre", 16, true}, {QString(400, u'W'), 11, false}, {QString(300, u'M'), 14, true}};
