@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <memory>
 
 void LanceRenommeLecteurs(Organisate* fenetre)
 {
@@ -32,19 +33,20 @@ void LanceRenumeroteur(Organisate* fenetre, const QIcon& icone)
     const QString base = fenetre->Data1().nomBase();
     fenetre->FermeBase();
     fenetre->hide();
-    // The tool is a child of the main window: when the main window goes,
-    // its destructor deletes the tool, and nothing may then be asked of it.
-    // This guard, a child made just before the tool, is deleted before the
-    // tool and takes the connection with it.
-    auto* gardien = new QObject(fenetre);
     auto* outil = new Renumeroteur(fenetre, base);
+    // The main window deletes the tool when it goes, from inside its own
+    // destructor: nothing may then be asked of it, not even through a guarded
+    // pointer. The flag says whether the tool goes while it still stands.
+    const auto principaleDebout = std::make_shared<bool>(true);
     const QPointer<Organisate> principale(fenetre);
-    QObject::connect(outil, &QObject::destroyed, gardien, [principale, gardien] {
-        gardien->deleteLater();
-        if (principale)
+    QObject::connect(outil, &QObject::destroyed, fenetre, [principale, principaleDebout] {
+        if (*principaleDebout && principale)
             principale->OuvreBase();
     });
-    QObject::connect(fenetre, &QObject::destroyed, outil, [outil] { delete outil; });
+    QObject::connect(fenetre, &QObject::destroyed, outil, [outil, principaleDebout] {
+        *principaleDebout = false;
+        delete outil;
+    });
     outil->setWindowIcon(icone);
     outil->show();
 }
