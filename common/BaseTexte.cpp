@@ -1,9 +1,8 @@
 #include "BaseTexte.h"
 #include "CarteLecteurs.h"
+#include "FichierTravail.h"
 #include "LocaleSysteme.h"
 #include "TamponMAJ.h"
-#include "FichierTravail.h"
-#include "TemporairePrive.h"
 
 #include <QDir>
 #include <QFile>

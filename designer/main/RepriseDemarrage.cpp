@@ -3,6 +3,7 @@
 #include "BaseTexte.h"
 #include "FichierTravail.h"
 #include "JournalRenumerotation.h"
+#include "ReglagesRegistre.h"
 #include "Secrets.h"
 
 namespace RepriseDemarrage {
@@ -16,7 +17,11 @@ void executer(QWidget* fenetre, const QString& base)
     const QString natif = BaseTexte::natif(base);
     if (!natif.isEmpty())
         BaseTexte::enleverRestes(natif);
-    Secrets::efface(programme, QStringLiteral("data"), QStringLiteral("txtMDP"));
+    // Only when the store still holds it: no keyring is asked at each start.
+    const QString absent = QStringLiteral("\u0001");
+    if (ReglagesRegistre::courant().LitReglage(programme, QStringLiteral("data"), QStringLiteral("txtMDP"), absent)
+        != absent)
+        Secrets::efface(programme, QStringLiteral("data"), QStringLiteral("txtMDP"));
 }
 
 }

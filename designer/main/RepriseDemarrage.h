@@ -12,7 +12,8 @@ class QWidget;
 // - the copies a compaction or a replacement left beside the active base
 //   are removed when no program holds it (BaseTexte::enleverRestes);
 // - the last typed FTP password, which older versions kept in clear under
-//   "data"/"txtMDP" and which nothing reads back, is forgotten.
+//   "data"/"txtMDP" and which nothing reads back, is forgotten (the keyring
+//   is asked only when the store still holds it).
 namespace RepriseDemarrage {
 // `base`: the active base's path (Windows form or native), may be empty.
 void executer(QWidget* fenetre, const QString& base);

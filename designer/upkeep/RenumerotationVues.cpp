@@ -165,7 +165,6 @@ RenumerotationVues::Bilan RenumerotationVues::executer(const PlanRenumerotation&
         return bilan;
 
     bool interrompu = false;
-    bool etapesFaites = false;
     auto tout = [&] {
         for (qsizetype i = 0; i < journal.deplacements.size(); ++i) {
             if (arret(Point::Renommage, int(i))) {
@@ -198,7 +197,6 @@ RenumerotationVues::Bilan RenumerotationVues::executer(const PlanRenumerotation&
             interrompu = true;
             return false;
         }
-        etapesFaites = true;
         return true;
     };
 
@@ -222,7 +220,6 @@ RenumerotationVues::Bilan RenumerotationVues::executer(const PlanRenumerotation&
     if (!bilan.fait) {
         // Everything done so far goes back, the course file included (also
         // when the base refused to commit after the files moved).
-        Q_UNUSED(etapesFaites);
         QString erreur;
         if (journal.annuler(&erreur))
             journal.supprimer();

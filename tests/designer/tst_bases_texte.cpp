@@ -528,7 +528,8 @@ private Q_SLOTS:
     }
 
     // What a killed compaction left is removed by the next compaction or by
-    // the designer's start; what a live one holds stays.
+    // the designer's start; what a live one holds stays. The start also
+    // forgets the FTP password left in clear.
     void restesDeCompactage_data()
     {
         QTest::addColumn<bool>("auDemarrage");
@@ -553,7 +554,10 @@ private Q_SLOTS:
         const QString aCote = natifC("Tavelinx/Vuzaz/Programmes/.TextSQD.mdb.Ab12Cd");
         ecrireOctets(aCote, "copie partielle");
         if (auDemarrage) {
+            // The last typed FTP password an older version left in clear goes too.
+            ReglagesRegistre::courant().EcritReglage(app, "data", "txtMDP", "ancien-secret");
             demarrer();
+            QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "data", "txtMDP", "<absent>"), "<absent>");
         } else {
             ouvrirBD();
             clic("Command4");
