@@ -22,7 +22,8 @@ class VerificationDisposition {
 public:
     explicit VerificationDisposition(const QRect& ecran = QRect(0, 0, 1024, 768));
 
-    // A pair of sibling controls (object names) meant to overlap.
+    // A pair of sibling controls (object names) meant to overlap; "*" as
+    // `dessus` lets `dessous` lie under any sibling.
     void permettreChevauchement(const QString& dessous, const QString& dessus);
     // A control whose text is not checked against its width (a text that
     // scrolls or is cut on purpose by the program).
