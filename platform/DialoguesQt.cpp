@@ -1,16 +1,46 @@
 #include "DialoguesQt.h"
+#include "CarteLecteurs.h"
 #include "LieuxDialogueFichier.h"
 #include "TexteBrut.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+// Qt's file dialog that also takes a name typed as the programs show paths
+// ("C:\Tavelinx\Vuzaz\Programmes\TextSQD.mdb"): a folder is entered, a
+// file is chosen in its folder, so that no native path ever shows.
+class DialogueFichierWindows : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        auto* nom = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString tape = nom ? nom->text().trimmed() : QString();
+        if (tape.size() >= 2 && tape[1] == u':' && tape[0].isLetter()) {
+            const QFileInfo natif(::versNatif(tape));
+            if (natif.isDir()) {
+                setDirectory(natif.absoluteFilePath());
+                nom->clear();
+                return;
+            }
+            if (!natif.filePath().isEmpty() && natif.dir().exists()) {
+                setDirectory(natif.absolutePath());
+                nom->setText(natif.fileName());
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 QString titreOuProgramme(const QString& titre)
 {
     return titre.isEmpty() ? QGuiApplication::applicationDisplayName() : titre;
@@ -67,6 +97,11 @@ std::optional<QString> DialoguesQt::saisie(QWidget* parent, const QString& invit
     boite.setTextEchoMode(masque ? QLineEdit::Password : QLineEdit::Normal);
     boite.setTextValue(defaut);
     TexteBrut::etiquettes(&boite);
+    // Wide enough for its whole title beside the title bar's buttons: the
+    // box takes the width of its field, which is set so (the box's own
+    // minimum is its layout's).
+    if (auto* champ = boite.findChild<QLineEdit*>())
+        champ->setMinimumWidth(QFontMetrics(QApplication::font()).horizontalAdvance(boite.windowTitle()) + 100);
     if (boite.exec() != QDialog::Accepted)
         return std::nullopt;
     return boite.textValue();
@@ -77,7 +112,7 @@ namespace {
 QString dialogueFichier(QWidget* parent, const QString& titre, const QString& depart, const QString& filtre,
                         QFileDialog::AcceptMode mode, QFileDialog::FileMode genre)
 {
-    QFileDialog dialogue(parent, titreOuProgramme(titre));
+    DialogueFichierWindows dialogue(parent, titreOuProgramme(titre));
     dialogue.setAcceptMode(mode);
     dialogue.setFileMode(genre);
     if (genre == QFileDialog::Directory)

@@ -1,6 +1,7 @@
 #include "LieuxDialogueFichier.h"
 #include "CarteLecteurs.h"
 #include "DossierProgramme.h"
+#include "ModeleFichiersFrancais.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -110,6 +111,7 @@ QString depart(const QString& demande)
 void preparer(QFileDialog& dialogue, const QString& demande)
 {
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setProxyModel(new ModeleFichiersFrancais(&dialogue));
     const QString debut = depart(demande);
     if (QFileInfo(debut).isDir()) {
         dialogue.setDirectory(debut);

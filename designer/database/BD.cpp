@@ -84,7 +84,7 @@ BD::BD(QWidget* principale, ControleDonnees& data1, std::function<void()> marque
         m_label1->setPalette(p);
     }
     etiquette(this, QStringLiteral("Label3"), QStringLiteral("Nom de la table"), {480, 705 - 240, 1200, 240});
-    etiquette(this, QStringLiteral("Label4"), QStringLiteral("Nombre d'enregistrements"), {1755, 705 - 240, 1900, 240});
+    etiquette(this, QStringLiteral("Label4"), QStringLiteral("Nombre d'enregistrements"), {1755, 705 - 240, 2200, 240});
     auto* line1 = new QFrame(this);
     line1->setObjectName(QStringLiteral("Line1"));
     line1->setFrameShape(QFrame::VLine);

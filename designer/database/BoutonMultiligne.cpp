@@ -24,5 +24,5 @@ void BoutonMultiligne::paintEvent(QPaintEvent*)
         zone.setTop(zone.top() + taille.height() + 2);
     }
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(zone, Qt::AlignCenter | Qt::TextWordWrap, text());
+    p.drawText(zone, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }

@@ -159,7 +159,7 @@ void CommandesLocales::supprimerFichier(bool comparaison)
         erreur();
         return;
     }
-    f.journal(QStringLiteral("Suppresion du fichier ") + nom, QStringLiteral("Am"));
+    f.journal(QStringLiteral("Suppression du fichier ") + nom, QStringLiteral("Am"));
     f.rafraichirLocal();
     if (comparaison)
         f.refaitComparaison();
@@ -179,7 +179,7 @@ void CommandesLocales::supprimerDossier()
         erreur();
         return;
     }
-    f.journal(QStringLiteral("Suppresion du répertoire ") + dossier, QStringLiteral("Am"));
+    f.journal(QStringLiteral("Suppression du répertoire ") + dossier, QStringLiteral("Am"));
     // The current folder removed: its parent shows.
     if (dossier.compare(f.m_dirLocal->chemin(), Qt::CaseInsensitive) == 0 &&
         f.m_dirLocal->setChemin(CheminWindows::dossier(dossier))) {

@@ -167,7 +167,7 @@ void CommandesSite::supprimerFichier(bool comparaison)
     if (!fichier || !confirmerSuppression(fichier->nom) || f.fermetureDemandee())
         return;
     f.m_echanges->supprimerFichier(fichier->chemin, siReussi([this, fichier = *fichier, comparaison] {
-                                       f.journal(QStringLiteral("Suppresion du fichier ") + fichier.nom,
+                                       f.journal(QStringLiteral("Suppression du fichier ") + fichier.nom,
                                                  QStringLiteral("Am"));
                                        f.ChargeSite(dossierDe(fichier.chemin), [this, comparaison] {
                                            if (comparaison)
@@ -188,7 +188,7 @@ void CommandesSite::supprimerDossier()
     if (!confirmerSuppression(nom) || f.fermetureDemandee())
         return;
     f.m_echanges->supprimerDossier(dossier, siReussi([this, dossier, nom] {
-                                       f.journal(QStringLiteral("Suppresion du répertoire ") + nom,
+                                       f.journal(QStringLiteral("Suppression du répertoire ") + nom,
                                                  QStringLiteral("Am"));
                                        f.ChargeSite(parentDe(dossier));
                                    }));

@@ -76,7 +76,7 @@ TransfertDossier::Ligne TransfertDossier::ligneFinale(Issue issue, int nombre, c
     case Issue::Reussi:
         break;
     }
-    return {LignesJournal::horodate() + QStringLiteral("Déplacement réussi de ") + QString::number(nombre) +
-                QStringLiteral(" fichiers dans ") + nom,
+    return {LignesJournal::horodate() + QStringLiteral("Copie réussie de ") + QString::number(nombre)
+                + QStringLiteral(" fichiers dans ") + nom,
             QStringLiteral("Ve")};
 }

@@ -35,7 +35,7 @@ public:
     // The final line after the time of day, and its colour code:
     // " > Déplacement annulé par l'utilisateur" ("Am"),
     // " > Il y a eu des erreurs !!!" ("Ro"), or
-    // " > Déplacement réussi de <nombre> fichiers dans <nom>" ("Ve").
+    // " > Copie réussie de <nombre> fichiers dans <nom>" ("Ve").
     struct Ligne {
         QString texte;
         QString code;

@@ -240,7 +240,7 @@ void ftp1::construire()
     // The toolbars' tooltips are their images' tags.
     const QStringList tags{QString(),
                            QStringLiteral("Remonter d'un niveau"),
-                           QStringLiteral("Creer un dossier"),
+                           QStringLiteral("Créer un dossier"),
                            QStringLiteral("Renommer le fichier"),
                            QStringLiteral("Supprimer le fichier"),
                            QStringLiteral("Supprimer le dossier")};

@@ -49,6 +49,7 @@
 #include "VoletFichiers.h"
 #include "LitAppNom.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -240,12 +241,18 @@ void Organisate::construire()
         m_prev[i]->setToolTip(QStringLiteral("Apercu du déroulé après insertion"));
         fond(m_prev[i], couleursPrev[i]);
         m_prev[i]->setMinimumHeight(Twips::versPixels(255));
+        // A long line shown here never widens its column.
+        m_prev[i]->setSizePolicy(QSizePolicy::Ignored, m_prev[i]->sizePolicy().verticalPolicy());
         colInser->addWidget(m_prev[i]);
     }
     m_label14 = etiquette(QStringLiteral("Label14"), QStringLiteral("Position"));
     m_label1 = etiquette(QStringLiteral("Label1"), QStringLiteral("X"));
     m_line2 = etiquette(QStringLiteral("Line2"), QStringLiteral("/"));
     m_label2 = etiquette(QStringLiteral("Label2"), QStringLiteral("0"));
+    // Room for four digits each, so that the column keeps its width
+    // whatever the position and the count.
+    for (QLabel* nombre : {m_label1, m_label2})
+        nombre->setFixedWidth(nombre->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 2);
     auto* position = new QHBoxLayout;
     position->addWidget(m_label14);
     position->addWidget(m_label1);
@@ -442,9 +449,13 @@ void Organisate::construire()
                          QStringLiteral("Met à jour l'enregistrement de cette vue..."));
     m_command19 = bouton(QStringLiteral("Command19"), QStringLiteral("AJOUTE"),
                          QStringLiteral("Ajoute cet enregistrement dans la base de donnée pour cette vue."));
+    // Both as wide as the wider caption, never narrower than their design.
+    const int largeurSauvegarde = std::max({Twips::versPixels(255),
+                                            m_command18->fontMetrics().horizontalAdvance(m_command18->text()) + 12,
+                                            m_command19->fontMetrics().horizontalAdvance(m_command19->text()) + 12});
     for (QPushButton* b : {m_command18, m_command19}) {
         b->setParent(centre);
-        b->setFixedWidth(Twips::versPixels(255));
+        b->setFixedWidth(largeurSauvegarde);
         b->setMinimumHeight(0);
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
         b->hide();

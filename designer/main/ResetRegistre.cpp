@@ -75,7 +75,8 @@ int ListeUtilisateurs(QWidget* fenetre)
 bool demander(QWidget* fenetre, bool travailNonEnregistre)
 {
     Dialogues& dialogues = Dialogues::courant();
-    if (dialogues.message(fenetre, QStringLiteral("Voulez vous reseter les données stockées dans la base de registre ?"),
+    if (dialogues.message(fenetre,
+                          QStringLiteral("Voulez vous réinitialiser les données stockées dans la base de registre ?"),
                           QStringLiteral("Duzovodoridu de cours"), Dialogues::Icone::Question,
                           Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non)
         != Dialogues::Reponse::Oui)

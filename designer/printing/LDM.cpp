@@ -46,6 +46,8 @@ LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setFrameShape(QFrame::Box);
     m_label1->setAlignment(Qt::AlignCenter);
+    // The name of a long entry never widens the window.
+    m_label1->setSizePolicy(QSizePolicy::Ignored, m_label1->sizePolicy().verticalPolicy());
     QFont gras = m_label1->font();
     gras.setPointSize(12);
     gras.setBold(true);

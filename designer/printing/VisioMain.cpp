@@ -88,7 +88,8 @@ VisioMain::VisioMain(const ContexteConcepteur& contexte, QWidget* parent)
         o->setToolTip(dispositions[i].bulle);
         o->setChecked(i == GrilleApercu::DispositionInitiale);
         connect(o, &QRadioButton::clicked, this, [this, i] { choisitDisposition(i); });
-        options->addWidget(o, i / 3, i % 3);
+        // Two to a row: the strip is too narrow for three captions.
+        options->addWidget(o, i / 2, i % 2);
         m_option1.append(o);
     }
     m_command2 = new QPushButton(QStringLiteral("Impression"), m_bande);

@@ -54,22 +54,20 @@ void LanceRenumeroteur(Organisate* fenetre, const QIcon& icone)
 QLayout* BoutonsEntretien(Organisate* fenetre)
 {
     auto* ligne = new QHBoxLayout;
-    auto* command14 = new QPushButton;
-    command14->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    auto* command14 = new QPushButton(QStringLiteral("Lecteur"));
+    command14->setIcon(QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon));
     command14->setObjectName(QStringLiteral("Command14"));
     command14->setToolTip(
         QStringLiteral("Change le chemin des vues d'un répertoire de fichiers SQD. (pour initiés seulement)."));
-    auto* command23 = new QPushButton;
+    auto* command23 = new QPushButton(QStringLiteral("Réorg livret"));
     command23->setObjectName(QStringLiteral("Command23"));
     command23->setToolTip(QStringLiteral("Réorganisation après modif de livret."));
     command23->setIcon(QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
     QObject::connect(command14, &QPushButton::clicked, fenetre, [fenetre] { LanceRenommeLecteurs(fenetre); });
     QObject::connect(command23, &QPushButton::clicked, fenetre,
                      [fenetre, command23] { LanceRenumeroteur(fenetre, command23->icon()); });
-    for (QPushButton* b : {command14, command23}) {
-        b->setMaximumWidth(48);
+    for (QPushButton* b : {command14, command23})
         ligne->addWidget(b);
-    }
     ligne->addStretch(1);
     return ligne;
 }

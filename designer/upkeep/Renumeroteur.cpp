@@ -19,6 +19,7 @@
 #include "Sablier.h"
 #include "TexteBrut.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QSet>
 #include <QFileInfo>
@@ -72,8 +73,14 @@ Renumeroteur::Renumeroteur(QWidget* principale, const QString& base, QWidget* pa
         m_drive1->setLecteur(m_dir1->chemin()[0]);
     changeDir1();
     choisitMode(Mode::Deroule, false);
-    if (QScreen* ecran = screen())
-        move(ecran->availableGeometry().center() - rect().center());
+    // Centred once its layout has given it its size, and never past the
+    // screen's top left.
+    adjustSize();
+    if (QScreen* ecran = screen()) {
+        const QRect libre = ecran->availableGeometry();
+        const QPoint coin = libre.center() - rect().center();
+        move(std::max(coin.x(), libre.left()), std::max(coin.y(), libre.top()));
+    }
 }
 
 Renumeroteur::~Renumeroteur() = default;
@@ -182,6 +189,10 @@ void Renumeroteur::construire()
     manuel->addWidget(m_text4);
     manuel->addWidget(m_command6);
     manuel->addWidget(m_text5);
+    // Its room is kept while hidden: the window keeps its size when it opens.
+    QSizePolicy politiqueManuel = m_frame4->sizePolicy();
+    politiqueManuel.setRetainSizeWhenHidden(true);
+    m_frame4->setSizePolicy(politiqueManuel);
     m_frame4->hide();
     m_command4 = bouton(QStringLiteral("Command4"), QStringLiteral("<<SUP"), QStringLiteral("Retire du déroulé."));
     m_text3 = new QLineEdit;

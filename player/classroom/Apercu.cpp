@@ -148,13 +148,17 @@ void Apercu::disposer()
 {
     const QSize ecran = Ecran::tailleTwips();
     setGeometry(QRect(QPoint(0, 0), Twips::versPixels(ecran)));
-    const int hauteurListe = ecran.height() - 950;
+    // The list leaves room below it for the two boxes and "Retour", all
+    // on the screen.
+    const int hauteurListe = ecran.height() - 1050;
     List1->setGeometry(Twips::versPixels(120, 100, 735, hauteurListe));
     File1->setGeometry(List1->geometry());
     const int hautPhotos = hauteurListe + 100, hautTotale = hautPhotos + 250;
-    Check1->setGeometry(Twips::versPixels(120, hautPhotos, 810, 255));
-    Check2->setGeometry(Twips::versPixels(120, hautTotale, 810, 255));
-    Command1->setGeometry(Twips::versPixels(120, hautTotale + 200, 810, 435));
+    // The boxes as wide as the column before the first cell, so that their
+    // captions show whole.
+    Check1->setGeometry(Twips::versPixels(60, hautPhotos, 925, 255));
+    Check2->setGeometry(Twips::versPixels(60, hautTotale, 925, 255));
+    Command1->setGeometry(Twips::versPixels(120, hautTotale + 255, 810, 435));
     for (int k = 0; k < Ico.size(); ++k)
         Ico[k]->setGeometry(enPixels(ReglesApercu::cellule(k, QSizeF(ecran))));
 }

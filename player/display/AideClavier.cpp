@@ -125,7 +125,8 @@ void AideClavier::Help_Click()
     }
     m_hote.cacherFilm();
     const QSize ecran = Ecran::tailleTwips();
-    Text1->resize(Twips::versPixels(ecran));
+    // As wide as the screen from its left margin: its right edge stays on show.
+    Text1->resize(Twips::versPixels(QSize(ecran.width() - GaucheTexte, ecran.height())));
     // The buttons in a row ending 200 twips from the right edge, 500 twips
     // above the bottom: "Aide Complet", "Imprimer", "Retour".
     const int largeur = ecran.width(), hauteur = ecran.height();

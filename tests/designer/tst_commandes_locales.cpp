@@ -214,7 +214,7 @@ private Q_SLOTS:
         dialogues().attendreMessage("Etes-vous sûr de vouloir supprimer autre.bin ?", Dialogues::Reponse::Oui);
         clic("BTL(4)");
         QVERIFY(!QFileInfo::exists(natifD("Export/autre.bin")));
-        QCOMPARE(nouvellesLignes(), QStringList({h + "Suppresion du fichier autre.bin [Am]"}));
+        QCOMPARE(nouvellesLignes(), QStringList({h + "Suppression du fichier autre.bin [Am]"}));
 
         // A folder: a full folder stays, an empty one goes.
         for (int i = 0; i < dirLocal()->count(); ++i)
@@ -230,7 +230,7 @@ private Q_SLOTS:
         dialogues().attendreMessage("Etes-vous sûr de vouloir supprimer D:\\Export\\Vide ?", Dialogues::Reponse::Oui);
         clic("BTL(5)");
         QVERIFY(!QFileInfo::exists(natifD("Export/Vide")));
-        QCOMPARE(nouvellesLignes(), QStringList({h + "Suppresion du répertoire D:\\Export\\Vide [Am]"}));
+        QCOMPARE(nouvellesLignes(), QStringList({h + "Suppression du répertoire D:\\Export\\Vide [Am]"}));
         VERIFIER_DIALOGUES();
     }
 

@@ -45,13 +45,24 @@ class TstDispositionEditeur : public EssaiEditeur {
     Pendule* pendule() { return c<Pendule>("FraPendule"); }
     void pressePhoto(Qt::MouseButton bouton = Qt::LeftButton) { QTest::mousePress(c<QLabel>("Vue"), bouton); }
 
+    // The two save buttons' width in twips: their design's 255 twips, or
+    // more, so that their captions show whole.
+    int largeurSauvegarde()
+    {
+        const int largeur = enTwips(c<QWidget>("Command18")).width();
+        return largeur >= 255 - 15 ? largeur : -1;
+    }
     void verifierNormale()
     {
         QVERIFY(!disposition().BigVue());
+        for (const char* nom : {"Command18", "Command19"}) {
+            auto* b = c<QPushButton>(nom);
+            QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), nom);
+        }
         COMPARER_TWIPS(textA(), QRect(12255, 5970, 2715, 4725));
         COMPARER_TWIPS(c<QWidget>("Frame3"), QRect(12255, 5970 - 735, 2955, 735));
-        COMPARER_TWIPS(c<QWidget>("Command18"), QRect(14990, 5970, 255, 2362));
-        COMPARER_TWIPS(c<QWidget>("Command19"), QRect(14990, 5970 + 2362, 255, 2362));
+        COMPARER_TWIPS(c<QWidget>("Command18"), QRect(14990, 5970, largeurSauvegarde(), 2362));
+        COMPARER_TWIPS(c<QWidget>("Command19"), QRect(14990, 5970 + 2362, largeurSauvegarde(), 2362));
         COMPARER_TWIPS(c<QWidget>("Fvue"), QRect(75, 5250, 8490, 5760));
         COMPARER_TWIPS(c<QWidget>("Vue"), QRect(30, 120, 8385, 5580));
         QVERIFY(!c<QWidget>("Picture1")->isVisible());
@@ -184,11 +195,12 @@ private Q_SLOTS:
         QTest::mouseClick(check2(), Qt::LeftButton);
         QVERIFY(check2()->isChecked());
         QVERIFY(!c<QWidget>("Frame1")->isVisible());
-        COMPARER_TWIPS(textA(), QRect(frame1.x(), frame1.y(), frame1.width() - 255, frame1.height()));
-        COMPARER_TWIPS(c<QWidget>("Frame3"), QRect(frame1.x() + frame1.width() - 2955 - 255 - 15,
+        const int boutons = largeurSauvegarde();
+        COMPARER_TWIPS(textA(), QRect(frame1.x(), frame1.y(), frame1.width() - boutons, frame1.height()));
+        COMPARER_TWIPS(c<QWidget>("Frame3"), QRect(frame1.x() + frame1.width() - 2955 - boutons - 15,
                                                    frame1.y() + frame1.height() - 735 - 15, 2955, 735));
         COMPARER_TWIPS(c<QWidget>("Command18"),
-                       QRect(frame1.x() + frame1.width() - 255 + 20, frame1.y(), 255, frame1.height() / 2));
+                       QRect(frame1.x() + frame1.width() - boutons + 20, frame1.y(), boutons, frame1.height() / 2));
         QCOMPARE(c<QWidget>("Frame3")->palette().color(QPalette::Window), QColor(Qt::white));
         // The clock shows and runs; its hands follow the time.
         QVERIFY(pendule()->isVisible());

@@ -123,7 +123,7 @@ private Q_SLOTS:
         ecrireOctets(natifC("Tavelinx/Vuzaz/Programmes/TextXYZ.txt"), "");
         demarrer();
         QSignalSpy fin(f.get(), &Organisate::programmeTermine);
-        dialogues().attendreMessage("Voulez vous reseter les données stockées dans la base de registre ?",
+        dialogues().attendreMessage("Voulez vous réinitialiser les données stockées dans la base de registre ?",
                                     Dialogues::Reponse::Oui);
         dialogues().attendreSaisie("Quel est le nom de l'application", nom);
         if (bases.isEmpty())
@@ -177,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(t.motsDePasse.size(), trousseau ? 4 : 0);
         base("TextSQD.mdb");
         demarrer();
-        dialogues().attendreMessage("Voulez vous reseter", Dialogues::Reponse::Oui);
+        dialogues().attendreMessage("Voulez vous réinitialiser", Dialogues::Reponse::Oui);
         dialogues().attendreSaisie("Quel est le nom de l'application", QStringLiteral("Tavelinx"));
         cliquerReset();
         QVERIFY(!Secrets::lit("Tavelinx", "FichierEleve", "SvrPW"));
@@ -213,7 +213,8 @@ private Q_SLOTS:
         const QStringList console = contenu("Instructeur");
         const QStringList lecteur = contenu("Tavelinx");
         QSignalSpy fin(f.get(), &Organisate::programmeTermine);
-        dialogues().attendreMessage("Voulez vous reseter", oui ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
+        dialogues().attendreMessage("Voulez vous réinitialiser",
+                                    oui ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
         if (nonEnregistre)
             dialogues().attendreMessage("Votre travail n'a pas été enregistré, continuer cependant ???",
                                         ouiTravail ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
@@ -242,7 +243,7 @@ private Q_SLOTS:
         reglages().EcritReglage(app, "Chemin", "AppNom", "Tavelinx");
         base("TextSQD.mdb");
         demarrer();
-        dialogues().attendreMessage("Voulez vous reseter", Dialogues::Reponse::Oui);
+        dialogues().attendreMessage("Voulez vous réinitialiser", Dialogues::Reponse::Oui);
         dialogues().attendreSaisie("Quel est le nom de l'application", std::nullopt);
         dialogues().attendreSaisie("Quel est le nom de l'application", QString());
         dialogues().attendreSaisie("Quel est le nom de l'application", QStringLiteral("Classe"));

@@ -526,9 +526,9 @@ private Q_SLOTS:
         QCOMPARE(entrees(natifD("Export/vues")), QStringList({"V0101.bmp", "V0102.jpg", "notes.txt"}));
         for (const char* nom : {"V0101.bmp", "V0102.jpg", "notes.txt"})
             QCOMPARE(lireOctets(natifD("Export/vues/") + nom), lireOctets(site("vues/") + nom));
-        QCOMPARE(nouvellesLignes(), QStringList({h + "Création du répertoire vues [Am]",
-                                                 h + "Début du chargement des 3 fichiers. [Ve]",
-                                                 h + "Déplacement réussi de 3 fichiers dans vues [Ve]"}));
+        QCOMPARE(nouvellesLignes(),
+                 QStringList({h + "Création du répertoire vues [Am]", h + "Début du chargement des 3 fichiers. [Ve]",
+                              h + "Copie réussie de 3 fichiers dans vues [Ve]"}));
         QVERIFY(cadreMontre);
         QVERIFY(c("Frame1")->isHidden());
         QCOMPARE(c<BarreTransfert>("Pprog")->texte(), "100,0 %");
@@ -550,9 +550,9 @@ private Q_SLOTS:
         listerDossierSite("/");
         dialogues().attendreMessage(questionCopie("vide", "Export"), Dialogues::Reponse::Oui);
         glisserDossierSiteVersLocal("/vide/");
-        QCOMPARE(nouvellesLignes(), QStringList({h + "Création du répertoire vide [Am]",
-                                                 h + "Début du chargement des 0 fichiers. [Ve]",
-                                                 h + "Déplacement réussi de 0 fichiers dans vide [Ve]"}));
+        QCOMPARE(nouvellesLignes(),
+                 QStringList({h + "Création du répertoire vide [Am]", h + "Début du chargement des 0 fichiers. [Ve]",
+                              h + "Copie réussie de 0 fichiers dans vide [Ve]"}));
         VERIFIER_DIALOGUES();
     }
 
@@ -628,9 +628,9 @@ private Q_SLOTS:
         QCOMPARE(entrees(site("depot/Lot")), QStringList({"deux.txt", "trois.dat", "un.bin"}));
         for (const char* nom : {"deux.txt", "trois.dat", "un.bin"})
             QCOMPARE(lireOctets(site("depot/Lot/") + nom), lireOctets(natifD("Export/Lot/") + nom));
-        QCOMPARE(nouvellesLignes(), QStringList({h + "Création du répertoire Lot [Am]",
-                                                 h + "Téléchargement vers site du dossier Lot [Ve]",
-                                                 h + "Déplacement réussi de 3 fichiers dans Lot [Ve]"}));
+        QCOMPARE(nouvellesLignes(),
+                 QStringList({h + "Création du répertoire Lot [Am]", h + "Téléchargement vers site du dossier Lot [Ve]",
+                              h + "Copie réussie de 3 fichiers dans Lot [Ve]"}));
         QCOMPARE(f->dossierSite(), "/depot/Lot/");
         QCOMPARE(nomsSurSite(), QStringList({"deux.txt", "trois.dat", "un.bin"}));
         QCOMPARE(dirLocal()->chemin(), "D:\\Export\\Lot");
@@ -741,7 +741,7 @@ private Q_SLOTS:
             QVERIFY2(lignes.contains(a), qPrintable(lignes.join(u'\n')));
         QCOMPARE(lignes.last(), h + "Il y a eu des erreurs !!! [Ro]");
         for (const QString& l : lignes)
-            QVERIFY2(!l.contains("Déplacement réussi"), qPrintable(l));
+            QVERIFY2(!l.contains("Copie réussie"), qPrintable(l));
         QVERIFY(c("Frame1")->isHidden());
     }
 
@@ -923,7 +923,7 @@ private Q_SLOTS:
         dialogues().attendreMessage("Etes-vous sûr de vouloir supprimer vide ?", Dialogues::Reponse::Oui);
         clic("BTs(5)");
         QVERIFY(!QFileInfo::exists(site("vide")));
-        QCOMPARE(nouvellesLignes(), QStringList({h + "Suppresion du répertoire vide [Am]"}));
+        QCOMPARE(nouvellesLignes(), QStringList({h + "Suppression du répertoire vide [Am]"}));
         QCOMPARE(f->dossierSite(), "/");
         QVERIFY(!noeud("/vide/"));
         // A folder that is not empty: the server refuses.
@@ -945,7 +945,7 @@ private Q_SLOTS:
         dialogues().attendreMessage("Etes-vous sûr de vouloir supprimer lisez.txt ?", Dialogues::Reponse::Oui);
         clic("BTs(4)");
         QVERIFY(!QFileInfo::exists(site("docs/lisez.txt")));
-        QCOMPARE(nouvellesLignes(), QStringList({h + "Suppresion du fichier lisez.txt [Am]"}));
+        QCOMPARE(nouvellesLignes(), QStringList({h + "Suppression du fichier lisez.txt [Am]"}));
         QVERIFY(!fichier("lisez.txt"));
         // Nothing highlighted now: nothing asked.
         clic("BTs(4)");
@@ -1143,7 +1143,7 @@ private Q_SLOTS:
         clic("BTs(4)");
         QVERIFY(!QFileInfo::exists(site("vues/notes.txt")));
         QVERIFY(QFileInfo::exists(site("vues/V0101.bmp")));
-        QCOMPARE(nouvellesLignes(), QStringList({h + "Suppresion du fichier notes.txt [Am]"}));
+        QCOMPARE(nouvellesLignes(), QStringList({h + "Suppression du fichier notes.txt [Am]"}));
         // Built again: the local copy is now missing on the server.
         QTRY_COMPARE(noms(list1), QStringList({"notes.txt"}));
         QVERIFY(!list1->isHidden());
@@ -1196,7 +1196,7 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QCOMPARE(nomsSurSite(), QStringList({"bon.txt"}));
         QCOMPARE(arborescence(natifD("Export/hostile")), QStringList({"bon.txt"}));
-        QCOMPARE(nouvellesLignes().last(), h + "Déplacement réussi de 1 fichiers dans hostile [Ve]");
+        QCOMPARE(nouvellesLignes().last(), h + "Copie réussie de 1 fichiers dans hostile [Ve]");
 
         // Slipped into the trees anyway: refused before anything is written.
         dirLocal()->setChemin("D:\\Export\\hostile");

@@ -233,11 +233,15 @@ private slots:
         HoteDEssai hote;
         QPointer<Apercu> a = new Apercu(hote, c.navigation);
         QCOMPARE(a->geometry(), QRect(0, 0, 1200, 900));
-        QCOMPARE(a->List1->geometry(), QRect(8, 7, 49, 837));
+        QCOMPARE(a->List1->geometry(), QRect(8, 7, 49, 830));
         QCOMPARE(a->Ico[0]->geometry().topLeft(), QPoint(67, 7));
         QCOMPARE(a->Ico[5]->geometry().topLeft(), QPoint(444, 230));
         QCOMPARE(a->Ico[11]->geometry().bottomRight(), QPoint(1200 - 1, 900 - 1));
         QVERIFY(a->Check1->geometry().top() >= a->List1->geometry().bottom());
+        // The boxes and "Retour" one under the other, all on the screen.
+        QVERIFY(a->Check2->geometry().top() >= a->Check1->geometry().bottom());
+        QVERIFY(a->Command1->geometry().top() > a->Check2->geometry().bottom());
+        QVERIFY(a->Command1->geometry().bottom() < 900);
         attendreGrille(*a);
         a->close();
     }

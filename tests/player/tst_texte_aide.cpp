@@ -315,7 +315,8 @@ private Q_SLOTS:
         touche(*m, VK::F1);
         QVERIFY(a.Text1->isVisible());
         QVERIFY(!m->Film->isVisible());
-        QCOMPARE(a.Text1->geometry(), QRect(Twips::versPixels(30), 0, 1024, 768));
+        // From its left margin to the screen's right edge.
+        QCOMPARE(a.Text1->geometry(), QRect(Twips::versPixels(30), 0, 1024 - Twips::versPixels(30), 768));
         const int haut = 11520 - 555 - 500;
         const int imp = 15360 - 2 * 1980 - 200;
         QCOMPARE(a.IMPAIDE->geometry(), Twips::versPixels(imp, haut, 1980, 555));

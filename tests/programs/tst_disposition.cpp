@@ -1,0 +1,389 @@
+// What the user sees of every window of the three programs on a 1024 x 768
+// screen, filled from the sample classroom: captions that fit, no literal
+// "&", nothing off the screen, no sibling controls over each other, no text
+// in the colour of its background (VerificationDisposition).
+#include "../player/FilmEnregistre.h"
+#include "ClasseExemple.h"
+#include "DemarrageProgramme.h"
+#include "Deroule.h"
+#include "DialoguesScriptes.h"
+#include "Ecran.h"
+#include "EnvironnementTest.h"
+#include "FichiersTest.h"
+#include "Horloge.h"
+#include "Instructeur.h"
+#include "MonLatte.h"
+#include "Organisate.h"
+#include "ReglagesRegistre.h"
+#include "VerificationDisposition.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QMenu>
+#include <QWindow>
+#include <QTextStream>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The long entry and the number of views that stretch the captions most.
+const QString entreeLongue = QStringLiteral("MESSAGEPause café, reprise à 10 h 30");
+constexpr int nombreVues = 120;
+
+// The sample classroom, its course stretched to a three-digit number of
+// views and a long message.
+void installerClasse()
+{
+    const QString chapitre = FichiersTest::natifC(QStringLiteral("Tavelinx/21"));
+    QDir().mkpath(chapitre);
+    QStringList entrees = ClasseExemple::entrees();
+    entrees.insert(4, entreeLongue);
+    for (int n = 105; entrees.size() < nombreVues; ++n)
+        entrees << QStringLiteral("%1").arg(n + 100, 4, 10, QChar(u'0'));
+    Deroule::ecrire(ClasseExemple::cours(), ClasseExemple::dossierVues(), entrees);
+    QString journal;
+    QTextStream flux(&journal);
+    QVERIFY2(ClasseExemple::installer(QStringLiteral(TAVELINX_BIN_DIR), flux), qPrintable(journal));
+    // Every added view is a copy of the first one.
+    const QString premiere = chapitre + QStringLiteral("/0101");
+    for (const QString& e : entrees)
+        if (!QFileInfo::exists(chapitre + u'/' + e) && !e.startsWith(QStringLiteral("MESSAGE"))
+            && !e.startsWith(QStringLiteral("SPCBT")))
+            QFile::copy(premiere, chapitre + u'/' + e);
+}
+
+}
+
+class TstDisposition : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Organisate> m_concepteur;
+    std::unique_ptr<MonLatte> m_lecteur;
+    std::unique_ptr<Instructeur> m_console;
+
+    Organisate* concepteur()
+    {
+        if (!m_concepteur) {
+            m_concepteur = std::make_unique<Organisate>();
+            if (!m_concepteur->demarrer(ClasseExemple::cours()))
+                return nullptr;
+        }
+        return m_concepteur.get();
+    }
+    MonLatte* lecteur()
+    {
+        if (!m_lecteur) {
+            MonLatte::definirFinProgramme([] {});
+            m_lecteur = std::make_unique<MonLatte>(QStringList{ClasseExemple::cours()});
+            m_lecteur->Form_Load();
+        }
+        return m_lecteur.get();
+    }
+    Instructeur* console()
+    {
+        if (!m_console) {
+            m_console = std::make_unique<Instructeur>();
+            m_console->Form_Load();
+        }
+        return m_console.get();
+    }
+    QWidget* programme(const QString& nom)
+    {
+        return nom == u"concepteur" ? static_cast<QWidget*>(concepteur())
+               : nom == u"lecteur"  ? static_cast<QWidget*>(lecteur())
+                                    : static_cast<QWidget*>(console());
+    }
+    // The control of that name in a window on show, the one on show first.
+    static QWidget* controle(const QString& nom)
+    {
+        QWidget* c = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible())
+                if (QWidget* w = t->objectName() == nom ? t : t->findChild<QWidget*>(nom); w && (!c || w->isVisible()))
+                    c = w;
+        return c;
+    }
+    // One step of the user, false while its control is not on show yet:
+    // "#X" types the key X on the main window, "Nom=texte" clicks the row
+    // of list Nom that shows that text, "Nom<<texte" types the text into
+    // Nom, a name alone clicks that control or menu entry. The click is
+    // posted, so that a window it opens modal holds nobody.
+    static bool faire(QWidget* principale, const QString& pas)
+    {
+        if (pas.startsWith(u'#')) {
+            const QKeyCombination cle = QKeySequence::fromString(pas.mid(1))[0];
+            QTimer::singleShot(0, principale, [principale, cle] {
+                QTest::keyClick(principale->windowHandle(), cle.key(), cle.keyboardModifiers());
+            });
+            return true;
+        }
+        if (pas.contains(QStringLiteral("<<"))) {
+            QWidget* c = controle(pas.section(QStringLiteral("<<"), 0, 0));
+            if (c)
+                QTest::keyClicks(c, pas.section(QStringLiteral("<<"), 1));
+            return c;
+        }
+        if (pas.contains(u'=')) {
+            auto* liste = qobject_cast<QListWidget*>(controle(pas.section(u'=', 0, 0)));
+            return liste && FichiersTest::cliquerElement(liste, pas.section(u'=', 1));
+        }
+        QWidget* c = controle(pas);
+        if (!c) {
+            auto* a = principale->findChild<QAction*>(pas);
+            if (a)
+                QTimer::singleShot(0, a, &QAction::trigger);
+            return a;
+        }
+        QTimer::singleShot(0, c, [c] {
+            if (auto* b = qobject_cast<QAbstractButton*>(c))
+                b->click();
+            else
+                QTest::mouseClick(c, Qt::LeftButton);
+        });
+        return true;
+    }
+    // Where each named control on show lies in its window.
+    static QMap<QString, QRect> places(const QWidget* fenetre)
+    {
+        QMap<QString, QRect> p{{fenetre->objectName(), QRect(QPoint(), fenetre->size())}};
+        for (const QWidget* w : fenetre->findChildren<QWidget*>())
+            if (w->isVisible() && !w->isWindow() && !w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"))
+                p.insert(w->objectName(), QRect(w->mapTo(fenetre, QPoint()), w->size()));
+        return p;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DemarrageProgramme::preparer(*qApp, QStringLiteral("tst_disposition"));
+        FilmEnregistre::installer();
+    }
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        DialoguesScriptes::installes().reinitialiser();
+        Ecran::fixer(QSize(1024, 768));
+        installerClasse();
+    }
+    void cleanup()
+    {
+        m_concepteur.reset();
+        m_lecteur.reset();
+        m_console.reset();
+        // The tool windows a row left open go with it.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->parentWidget() && !w->inherits("QDesktopScreenWidget"))
+                w->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Ecran::liberer();
+    }
+
+    void fenetre_data()
+    {
+        QTest::addColumn<QString>("programme");
+        QTest::addColumn<QStringList>("boutons");
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QStringList>("dessous");
+        // The main windows, then each window or frame as its button opens it
+        // (a frame of the main window is checked with the main window).
+        const auto ligne = [](const char* nom, const char* programme, QStringList boutons, const char* classe,
+                              QStringList dessous = {}) {
+            QTest::newRow(nom) << QString::fromUtf8(programme) << boutons << QString::fromUtf8(classe) << dessous;
+        };
+        // The player's view and its sense zones lie under everything shown
+        // over the course.
+        const QStringList dessousLecteur{QStringLiteral("Vue|*"), QStringLiteral("SENSE|*")};
+        ligne("concepteur", "concepteur", {}, "Organisate");
+        ligne("concepteur: cadre Plus", "concepteur", {QStringLiteral("Command2")}, "Organisate");
+        ligne("concepteur: A propos", "concepteur", {QStringLiteral("Ap")}, "Organisate");
+        ligne("concepteur: Texte", "concepteur", {QStringLiteral("CTexte")}, "Organisate");
+        ligne("concepteur: Lecteur", "concepteur", {QStringLiteral("Command14")}, "RenommeLecteurs");
+        ligne("concepteur: Réorg livret", "concepteur", {QStringLiteral("Command23")}, "Renumeroteur");
+        ligne("concepteur: ORMO", "concepteur", {QStringLiteral("Ormo")}, "OrmoWMF");
+        // The viewer of the update tool lies over its list.
+        ligne("concepteur: Mise à jour", "concepteur", {QStringLiteral("Maj")}, "Surv",
+              {QStringLiteral("List1|Image3")});
+        ligne("concepteur: Aperçu", "concepteur", {QStringLiteral("Command15")}, "VisioMain");
+        ligne("concepteur: Imprim Vues", "concepteur", {QStringLiteral("Command16")}, "Imprimante");
+        ligne("concepteur: Livre du maître", "concepteur", {QStringLiteral("CLivreduMaitre")}, "LDM");
+        ligne("concepteur: Capture", "concepteur", {QStringLiteral("BCapture")}, "ConverteurDimage");
+        // The shapes of the text database window frame groups of its buttons.
+        ligne("concepteur: Base de donnée", "concepteur", {QStringLiteral("Command20")}, "BD",
+              {QStringLiteral("Shape1(0)|*"), QStringLiteral("Shape1(1)|*")});
+        ligne("concepteur: connexion FTP", "concepteur", {QStringLiteral("Command4")}, "ftp2");
+        ligne("concepteur: Réglages", "concepteur", {QStringLiteral("Label16")}, "Registre");
+        ligne("lecteur", "lecteur", {}, "MonLatte", dessousLecteur);
+        // The two lines cross the picture of the exit window.
+        ligne("lecteur: Quitter", "lecteur", {QStringLiteral("#Q")}, "Quitter",
+              {QStringLiteral("Image2|Line1"), QStringLiteral("Image2|Line2"), QStringLiteral("Line1|Line2")});
+        ligne("lecteur: Heure", "lecteur", {QStringLiteral("#H")}, "FormHeure");
+        ligne("lecteur: suivi du timing", "lecteur", {QStringLiteral("#T")}, "Config");
+        ligne("lecteur: page", "lecteur", {QStringLiteral("#P")}, "GotoPage");
+        ligne("lecteur: seconde vue", "lecteur", {QStringLiteral("#2")}, "MonLatte", dessousLecteur);
+        // The help's text covers the course, its buttons lie over it.
+        ligne("lecteur: aide", "lecteur", {QStringLiteral("#F1")}, "MonLatte",
+              dessousLecteur
+                  + QStringList{QStringLiteral("Text1|*"), QStringLiteral("F|Command2"), QStringLiteral("F|IMPAIDE"),
+                                QStringLiteral("F|RETAide")});
+        // The instructor's text has its button in its middle.
+        ligne("lecteur: texte de l'instructeur", "lecteur", {QStringLiteral("#I")}, "MonLatte",
+              dessousLecteur + QStringList{QStringLiteral("TextInst|Command1")});
+        ligne("lecteur: durées", "lecteur", {QStringLiteral("#T"), QStringLiteral("Command3")}, "Timing");
+        // The texts of the title window are written over its picture.
+        ligne("lecteur: à propos", "lecteur", {QStringLiteral("#Q"), QStringLiteral("AP")}, "frmSplash",
+              {QStringLiteral("Image1|*")});
+        ligne("lecteur: aperçu", "lecteur", {QStringLiteral("Page")}, "Apercu");
+        ligne("console", "console", {}, "Instructeur");
+        ligne("console: chemin des vues", "console", {QStringLiteral("Mc")}, "ChemVues");
+        ligne("console: configuration manuelle", "console", {QStringLiteral("UtilConfig")}, "ConfigUtil");
+        ligne("console: mise à jour", "console", {QStringLiteral("MMAJ")}, "MAJ");
+    }
+    void fenetre()
+    {
+        QFETCH(QString, programme);
+        QFETCH(QStringList, boutons);
+        QFETCH(QString, classe);
+        QFETCH(QStringList, dessous);
+        QWidget* principale = this->programme(programme);
+        QVERIFY2(principale, "programme pas démarré");
+        QVERIFY(QTest::qWaitForWindowExposed(principale));
+        QStringList fautes;
+        bool vue = false;
+        bool fini = false;
+        // Each step when its control is on show (faire()), from a timer, so
+        // that a window shown modal is seen (and closed) from within its
+        // own loop.
+        qsizetype etape = 0;
+        QTimer guet;
+        guet.setInterval(50);
+        connect(&guet, &QTimer::timeout, this, [&] {
+            if (vue) {
+                // Every box left modal is closed, so that the test goes on.
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->reject();
+                else
+                    fini = true;
+                return;
+            }
+            if (etape < boutons.size()) {
+                if (faire(principale, boutons[etape]))
+                    ++etape;
+                return;
+            }
+            QWidget* w = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->inherits(qPrintable(classe)))
+                    w = t;
+            if (!w || !w->windowHandle() || !w->windowHandle()->isExposed())
+                return;
+            VerificationDisposition verification;
+            for (const QString& paire : dessous)
+                verification.permettreChevauchement(paire.section(u'|', 0, 0), paire.section(u'|', 1, 1));
+            fautes = verification.verifier(w);
+            vue = true;
+        });
+        guet.start();
+        QTRY_VERIFY2_WITH_TIMEOUT(fini, qPrintable(QStringLiteral("étape %1 pas faite").arg(etape)), 20000);
+        QEXPECT_FAIL("console",
+                     "Label1, AtaL, Label2 and LabNumPage over Label4, PM(0) over PM(1), Image3 over Text2: "
+                     "the console's own layout",
+                     Continue);
+        QVERIFY2(fautes.isEmpty(), qPrintable(u'\n' + fautes.join(u'\n')));
+    }
+    // A window keeps its size and its controls their places while the user
+    // works in it: a long entry clicked, a long text typed, a frame opened.
+    void resteEnPlace_data()
+    {
+        QTest::addColumn<QString>("programme");
+        QTest::addColumn<QStringList>("ouverture");
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QStringList>("gestes");
+        const QString longue = QStringLiteral("MESSAGEPAUSE CAFÉ, REPRISE À 10 H 30");
+        QTest::newRow("concepteur: ligne longue")
+            << "concepteur" << QStringList() << "Organisate" << QStringList{QStringLiteral("List1=") + longue};
+        QTest::newRow("concepteur: nom long tapé") << "concepteur" << QStringList() << "Organisate"
+                                                   << QStringList{QStringLiteral("Text1<<") + QString(60, u'W')};
+        QTest::newRow("Livre du maître: ligne longue") << "concepteur" << QStringList{QStringLiteral("CLivreduMaitre")}
+                                                       << "LDM" << QStringList{QStringLiteral("List1=") + longue};
+        QTest::newRow("Chemin SQD: cases remplies")
+            << "concepteur" << QStringList{QStringLiteral("BoutonRechCh")} << "FormChemin"
+            << QStringList{QStringLiteral("Text1<<") + QString(80, u'W'),
+                           QStringLiteral("Text2<<C:\\Tavelinx\\21\\") + QString(80, u'W')};
+        QTest::newRow("Réorg livret: cadre manuel") << "concepteur" << QStringList{QStringLiteral("Command23")}
+                                                    << "Renumeroteur" << QStringList{QStringLiteral("Command5")};
+    }
+    void resteEnPlace()
+    {
+        QFETCH(QString, programme);
+        QFETCH(QStringList, ouverture);
+        QFETCH(QString, classe);
+        QFETCH(QStringList, gestes);
+        QWidget* principale = this->programme(programme);
+        QVERIFY(principale);
+        QVERIFY(QTest::qWaitForWindowExposed(principale));
+        for (const QString& pas : ouverture)
+            QTRY_VERIFY2(faire(principale, pas), qPrintable(pas));
+        QWidget* fenetre = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->inherits(qPrintable(classe)))
+                    fenetre = t;
+            return fenetre && QTest::qWaitForWindowExposed(fenetre);
+        }());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QMap<QString, QRect> avant = places(fenetre);
+        for (const QString& pas : gestes) {
+            QTRY_VERIFY2(faire(principale, pas), qPrintable(pas));
+            QCoreApplication::sendPostedEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QMap<QString, QRect> apres = places(fenetre);
+        QStringList bouges;
+        for (auto i = avant.cbegin(); i != avant.cend(); ++i)
+            if (apres.contains(i.key()) && apres.value(i.key()) != i.value())
+                bouges << QStringLiteral("%1 : (%2,%3 %4 x %5) -> (%6,%7 %8 x %9)")
+                              .arg(i.key())
+                              .arg(i->x())
+                              .arg(i->y())
+                              .arg(i->width())
+                              .arg(i->height())
+                              .arg(apres.value(i.key()).x())
+                              .arg(apres.value(i.key()).y())
+                              .arg(apres.value(i.key()).width())
+                              .arg(apres.value(i.key()).height());
+        if (!bouges.isEmpty())
+            qWarning().noquote() << bouges.join(u'\n');
+        QVERIFY2(bouges.isEmpty(), qPrintable(u'\n' + bouges.join(u'\n')));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    EnvironnementTest::preparer();
+    // Qt's offscreen screen at the size of the classroom's screens, so that
+    // a maximised window takes 1024 x 768 as it would there.
+    const QString ecran = EnvironnementTest::racine() + QStringLiteral("/ecran-1024x768.json");
+    QFile config(ecran);
+    if (!config.open(QIODevice::WriteOnly)
+        || config.write(R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1024, "height": 768,)"
+                        R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+               < 0)
+        return 1;
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(ecran));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstDisposition test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_disposition.moc"
