@@ -8,6 +8,7 @@
 #include "Sablier.h"
 #include "TypeProgramme.h"
 #include "ftp1.h"
+#include "TransfertsJournalises.h"
 
 #include <QDir>
 #include <QFile>
@@ -256,7 +257,7 @@ void CommandesLocales::envoyerSelection(bool comparaison)
             return;
         }
         const Choisi c = etat->choisis.at(etat->suivant++);
-        f.envoieVersSite(c.nom, dossier, [liste, c, suite = faible.lock()](bool parti) {
+        f.m_transferts->envoyer(c.nom, dossier, [liste, c, suite = faible.lock()](bool parti) {
             // Deselected when it went (the list may have changed meanwhile).
             if (parti && c.ligne < liste->count() && liste->item(c.ligne) == c.element)
                 liste->item(c.ligne)->setSelected(false);

@@ -13,6 +13,9 @@
 #include "TransfertFichier.h"
 #include "TypeProgramme.h"
 #include "ftp1.h"
+#include "TransfertsJournalises.h"
+#include "GlissementsExplorateur.h"
+#include "SuiviTransfertDossier.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -277,7 +280,7 @@ void CommandesSite::telechargerSelection()
             return;
         }
         const Choisi c = etat->choisis.at(etat->suivant++);
-        f.telechargeVersLocal(dossier + c.nom, c.nom, [this, c, suite = faible.lock()](bool recu) {
+        f.m_transferts->telecharger(dossier + c.nom, c.nom, [this, c, suite = faible.lock()](bool recu) {
             // Deselected when it came (the list may have changed meanwhile).
             if (recu && c.ligne < f.m_List2->count() && f.m_List2->item(c.ligne) == c.element)
                 f.m_List2->item(c.ligne)->setSelected(false);
@@ -290,7 +293,7 @@ void CommandesSite::telechargerSelection()
 
 void CommandesSite::TelechargeDossier()
 {
-    f.preparerTransfertDossier();
+    f.m_suiviDossier->preparer(f.width());
     const QTreeWidgetItem* n = f.dossierChoisi();
     if (!n)
         return;
@@ -302,10 +305,10 @@ void CommandesSite::TelechargeDossier()
         f.journal(QStringLiteral("Nom de répertoire refusé : ") + nomSite, QStringLiteral("Ro"));
         return;
     }
-    if (!f.confirmeCopie(nomSite, CheminWindows::nom(base)) || f.fermetureDemandee())
+    if (!SuiviTransfertDossier::confirmer(&f, nomSite, CheminWindows::nom(base)) || f.fermetureDemandee())
         return;
 
-    f.montreProgression();
+    f.m_suiviDossier->montrer();
     const QString dossierLocal = CheminWindows::joindre(base, nomSite);
     const QString natif = TransfertFichier::cheminLocal(base, nomSite);
     if (!natif.isEmpty() && QFileInfo(natif).isDir())
@@ -337,7 +340,7 @@ void CommandesSite::TelechargeDossier()
                     *f.m_echanges, cles.at(i), dossierLocal, noms.at(i), [this, nom = noms.at(i), dossierLocal, fin](bool recu) {
                         if (!recu) {
                             // A file stopped by "Annuler" is not a failure.
-                            if (!f.CnDl && !f.fermetureDemandee())
+                            if (!f.m_suiviDossier->annule() && !f.fermetureDemandee())
                                 f.journal(QStringLiteral("Téléchargement échoué de ") + nom, QStringLiteral("Ro"));
                             fin(std::nullopt);
                             return;
@@ -350,7 +353,7 @@ void CommandesSite::TelechargeDossier()
             [this, total, nomSite](TransfertDossier::Issue issue) {
                 const TransfertDossier::Ligne ligne = TransfertDossier::ligneFinale(issue, total, nomSite);
                 f.EcritJournal(ligne.texte, ligne.code);
-                f.cacheProgression();
+                f.m_suiviDossier->cacher();
             });
     });
 }

@@ -18,6 +18,16 @@ const EtatFTP& etat()
 }
 }
 
+bool ConnexionsSite::optionLue(const QString& texte)
+{
+    const QString t = texte.trimmed();
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool nombre = false;
+    const double v = t.toDouble(&nombre);
+    return nombre ? v != 0 : true;
+}
+
 ConnexionsSite::ConnexionsSite(ftp1& fenetre)
     : f(fenetre)
 {

@@ -17,6 +17,10 @@ public:
 
     explicit ConnexionsSite(ftp1& fenetre);
 
+    // The stored "Connexion Auto" option: "True", "False" or a number;
+    // anything else leaves the option as designed (on).
+    static bool optionLue(const QString& texte);
+
     // The opening's automatic connection, listing `dossier`; then `apres`.
     void automatique(const QString& dossier, std::function<void()> apres);
     // The connection dialog (see ftp1::afficheConnexion), then, unless the

@@ -1,10 +1,21 @@
 #include "DossiersLocaux.h"
 #include "ApplicationConcepteur.h"
+#include "CarteLecteurs.h"
+#include "DossierProgramme.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
 #include "ReglagesRegistre.h"
 #include "ftp1.h"
+
+#include <QFileInfo>
+
+QString DossiersLocaux::depart()
+{
+    const QString programme = DossierProgramme::windows();
+    const QString natif = versNatif(programme);
+    return !natif.isEmpty() && QFileInfo(natif).isDir() ? programme : QStringLiteral("C:\\");
+}
 
 DossiersLocaux DossiersLocaux::de(const ftp1& f)
 {

@@ -12,6 +12,9 @@ struct DossiersLocaux {
     QString dirloc;
     QString filloc;
 
+    // The folder the local lists show before any is chosen: the programs'
+    // own folder, or the root of C: when it is missing (Windows form).
+    static QString depart();
     // Where the explorer's local lists stand now.
     static DossiersLocaux de(const ftp1& explorateur);
     // Puts the drive list, then the folder list, then the file list on

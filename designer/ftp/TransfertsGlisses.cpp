@@ -11,6 +11,9 @@
 #include "TailleFichierLocal.h"
 #include "TransfertFichier.h"
 #include "ftp1.h"
+#include "TransfertsJournalises.h"
+#include "GlissementsExplorateur.h"
+#include "SuiviTransfertDossier.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +29,7 @@ TransfertsGlisses::TransfertsGlisses(ftp1& fenetre)
 void TransfertsGlisses::deposer(QWidget* source, QWidget* cible, bool dossierGlisse)
 {
     using D = ReglesGlisser::Depot;
-    const D depot = ReglesGlisser::depot(f.controle(source), f.controle(cible));
+    const D depot = ReglesGlisser::depot(f.m_glissements->controle(source), f.m_glissements->controle(cible));
     if (depot == D::Rien || f.occupe())
         return;
     const bool dossierChoisi = !f.dossierSite().isEmpty();
@@ -63,7 +66,7 @@ void TransfertsGlisses::telechargeFichier()
     const QTreeWidgetItem* n = f.fichierSurligne();
     const QString nom = n->text(0);
     f.journal(QStringLiteral("Début du téléchargement de ") + nom, QStringLiteral("Ve"));
-    f.telechargeVersLocal(ArbresSite::cle(n), nom, [tache = f.tache()](bool) {});
+    f.m_transferts->telecharger(ArbresSite::cle(n), nom, [tache = f.tache()](bool) {});
 }
 
 void TransfertsGlisses::envoieFichier(QWidget* source)
@@ -77,7 +80,7 @@ void TransfertsGlisses::envoieFichier(QWidget* source)
         return;
     const QString dossier = f.dossierSite();
     f.journal(QStringLiteral("Téléchargement vers site de ") + nom, QStringLiteral("Ve"));
-    f.envoieVersSite(nom, dossier, [this, dossier, tache = f.tache()](bool parti) {
+    f.m_transferts->envoyer(nom, dossier, [this, dossier, tache = f.tache()](bool parti) {
         if (parti)
             f.ChargeSite(dossier);
     });
@@ -94,19 +97,19 @@ void TransfertsGlisses::comparaison(bool envoi)
         envoi ? QStringLiteral("Téléchargement vers site de ") : QStringLiteral("Début du téléchargement de ");
     f.journal(debut + nom, QStringLiteral("Ve"));
     if (envoi) {
-        f.envoieVersSite(nom, dossier, [this, dossier, tache = f.tache()](bool parti) {
+        f.m_transferts->envoyer(nom, dossier, [this, dossier, tache = f.tache()](bool parti) {
             // A failed upload leaves the comparison view as it was.
             if (parti)
                 f.ChargeSite(dossier, [this] { f.refaitComparaison(); });
         });
     } else {
-        f.telechargeVersLocal(dossier + nom, nom, [this, tache = f.tache()](bool) { f.refaitComparaison(); });
+        f.m_transferts->telecharger(dossier + nom, nom, [this, tache = f.tache()](bool) { f.refaitComparaison(); });
     }
 }
 
 void TransfertsGlisses::EnvoieDossier()
 {
-    f.preparerTransfertDossier();
+    f.m_suiviDossier->preparer(f.width());
     // The dragged folder is opened first: the local panes show it whatever
     // the answer.
     const QString chemin = f.dossierLocalSurligne();
@@ -122,10 +125,10 @@ void TransfertsGlisses::EnvoieDossier()
         return;
     }
     const QString parent = ArbresSite::cle(choisi);
-    if (!f.confirmeCopie(nom, choisi->text(0)) || f.fermetureDemandee())
+    if (!SuiviTransfertDossier::confirmer(&f, nom, choisi->text(0)) || f.fermetureDemandee())
         return;
 
-    f.montreProgression();
+    f.m_suiviDossier->montrer();
     const QString dossier = parent + nom + u'/';
     // The files as the local list shows them now, sent where the server
     // folder is now: what the author clicks meanwhile changes neither.
@@ -148,7 +151,7 @@ void TransfertsGlisses::EnvoieDossier()
                                                       return;
                                                   }
                                                   // A file stopped by "Annuler" is not a failure.
-                                                  if (!f.CnDl && !f.fermetureDemandee())
+                                                  if (!f.m_suiviDossier->annule() && !f.fermetureDemandee())
                                                       f.journal(QStringLiteral("''Upload'' échoué de ") + fichier,
                                                                 QStringLiteral("Ro"));
                                                   fin(std::nullopt);
@@ -156,7 +159,7 @@ void TransfertsGlisses::EnvoieDossier()
                 },
                 [this, dossier, nom, total](TransfertDossier::Issue issue) {
                     f.ChargeSite(dossier, [this, issue, total, nom] {
-                        f.cacheProgression();
+                        f.m_suiviDossier->cacher();
                         const TransfertDossier::Ligne fin = TransfertDossier::ligneFinale(issue, total, nom);
                         f.EcritJournal(fin.texte, fin.code);
                     });
@@ -187,7 +190,7 @@ void TransfertsGlisses::appuiFichierLocal()
     const QString nom = f.m_filLocal->fichier();
     if (nom.isEmpty())
         return;
-    f.debutGlisser(f.m_filLocal);
+    f.m_glissements->commencer(f.m_filLocal);
     const QFileInfo fichier(TransfertFichier::cheminLocal(f.m_filLocal->chemin(), nom));
     // Gone since the list was read: nothing to tell but that.
     if (!fichier.isFile()) {

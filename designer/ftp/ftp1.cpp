@@ -3,20 +3,19 @@
 #include "TexteBrut.h"
 #include "CadreProgression.h"
 #include "CarteLecteurs.h"
-#include "CheminWindows.h"
 #include "CommandesLocales.h"
 #include "CommandesSite.h"
 #include "ConnexionsSite.h"
 #include "EchangesExplorateur.h"
 #include "CouleurBGR.h"
-#include "Dialogues.h"
 #include "DispositionExplorateur.h"
-#include "DossierProgramme.h"
 #include "DossierTemp.h"
 #include "DossiersLocaux.h"
 #include "Ecran.h"
 #include "EtatFTP.h"
-#include "GlisserDeposer.h"
+#include "BulleOutils.h"
+#include "GlissementsExplorateur.h"
+#include "SuiviTransfertDossier.h"
 #include "JournalActions.h"
 #include "LignesJournal.h"
 #include "ListageSite.h"
@@ -28,7 +27,7 @@
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
 #include "TailleFichierSite.h"
-#include "TransfertFichier.h"
+#include "TransfertsJournalises.h"
 #include "VuesFichiers.h"
 #include "TransfertsGlisses.h"
 #include "Twips.h"
@@ -37,7 +36,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -60,27 +58,6 @@ const QString ftp1::clePathSite = QStringLiteral("PathSite");
 
 namespace {
 const QString fichiers = QStringLiteral(" fichiers.");
-
-// The folder the local lists show before any is chosen: the programs' own
-// folder, or the root of C: when it is missing.
-QString dossierDeDepart()
-{
-    const QString programme = DossierProgramme::windows();
-    const QString natif = versNatif(programme);
-    return !natif.isEmpty() && QFileInfo(natif).isDir() ? programme : QStringLiteral("C:\\");
-}
-
-// "True", "False" or a number, as the option was stored; anything else
-// leaves the option as designed (on).
-bool lireOption(const QString& texte)
-{
-    const QString t = texte.trimmed();
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    bool nombre = false;
-    const double v = t.toDouble(&nombre);
-    return nombre ? v != 0 : true;
-}
 
 ReglagesRegistre& reglages()
 {
@@ -114,12 +91,16 @@ ftp1::ftp1(QWidget* principale, QWidget* parent)
     m_commandesLocales = std::make_unique<CommandesLocales>(*this);
     m_vues = std::make_unique<VuesFichiers>(*this);
     m_glisses = std::make_unique<TransfertsGlisses>(*this);
-    m_glisser = new GlisserDeposer(this);
-    m_glisser->controleDe = [this](QWidget* w) { return controleDe(w); };
-    m_glisser->imageSurvol = [this](QWidget* source, QWidget* cible) {
-        return imageGlisser(ReglesGlisser::imageSurvol(controle(cible), controle(source)));
-    };
-    m_glisser->depot = [this](QWidget* source, QWidget* cible) { deposer(source, cible); };
+    m_transferts = std::make_unique<TransfertsJournalises>(
+        *m_echanges, [this] { return m_filLocal->chemin(); },
+        [this](const QString& evenement, const QString& code) { journal(evenement, code); },
+        [this] { rafraichirLocal(); });
+    m_suiviDossier = std::make_unique<SuiviTransfertDossier>(m_Frame1, *m_echanges);
+    m_glissements = std::make_unique<GlissementsExplorateur>(
+        this,
+        GlissementsExplorateur::Controles{m_dirLocal, m_filLocal, m_List1, m_List2, m_List3, m_trvSiteDir,
+                                          m_trvSiteFil},
+        m_BTL, [this](QWidget* source, QWidget* cible, bool dossier) { m_glisses->deposer(source, cible, dossier); });
     setMinimumSize(Twips::versPixels(DispositionExplorateur::minimum));
     resize(Twips::versPixels(QSize(12390, 9015)));
 }
@@ -128,7 +109,7 @@ ftp1::~ftp1()
 {
     // The server worker goes first: no result comes back to a window half gone.
     m_echanges.reset();
-    m_glisser->abandonner();
+    m_glissements->abandonner();
     for (QWidget* w : {m_trvSiteDir->viewport(), m_trvSiteFil->viewport(), m_dirLocal->viewport(),
                        m_filLocal->viewport(), m_List1->viewport(), m_List2->viewport(), m_List3->viewport(),
                        static_cast<QWidget*>(m_fraLocal), static_cast<QWidget*>(m_fraSite)})
@@ -194,27 +175,8 @@ void ftp1::construire()
 
     m_Frame1 = new CadreProgression(this);
     m_Frame1->move(Twips::versPixels(QPoint(3840, 3900)));
-    connect(m_Frame1, &CadreProgression::annulation, this, [this] {
-        CnDl = true;
-        // During a folder transfer the file on its way stops too.
-        if (m_transfertDossier)
-            m_echanges->annulerTout();
-    });
-
-    m_ttt = new QFrame(this);
-    m_ttt->setObjectName(QStringLiteral("ttt"));
-    m_ttt->setFrameShape(QFrame::NoFrame);
-    m_ttt->setAutoFillBackground(true);
-    QPalette fond = m_ttt->palette();
-    fond.setColor(QPalette::Window, CouleurBGR::versQColor(0xC0FFFF));
-    m_ttt->setPalette(fond);
-    m_ttt->resize(Twips::versPixels(QSize(3690, 300)));
-    m_LTTT = new QLabel(m_ttt);
-    m_LTTT->setObjectName(QStringLiteral("LTTT"));
-    m_LTTT->setFrameShape(QFrame::Box);
-    m_LTTT->setAlignment(Qt::AlignCenter);
-    m_LTTT->setGeometry(m_ttt->rect());
-    m_ttt->hide();
+    m_bulle = std::make_unique<BulleOutils>(this);
+    m_LTTT = m_bulle->etiquette();
 
     m_stbEtat = new QStatusBar(this);
     m_stbEtat->setObjectName(QStringLiteral("stbEtat"));
@@ -261,7 +223,7 @@ void ftp1::construire()
         }
 
     m_Frame1->raise();
-    m_ttt->raise();
+    m_bulle->lever();
 }
 
 void ftp1::construireLocal()
@@ -269,19 +231,19 @@ void ftp1::construireLocal()
     QStyle* s = style();
     m_fraLocal = volet(QStringLiteral("Local"), QStringLiteral("fraLocal"));
     barreOutils(m_fraLocal, QStringLiteral("BTL"), m_BTL, QStyle::SP_DialogOpenButton, QStyle::SP_ArrowUp,
-                [this](int i) { BTL_Click(i); });
+                [this](int i) { m_commandesLocales->BTL_Click(i); });
     m_BTL[0] = porteImage(m_fraLocal, QStringLiteral("BTL(0)"), s->standardIcon(QStyle::SP_FileIcon));
     m_BTL[7] = porteImage(m_fraLocal, QStringLiteral("BTL(7)"), s->standardIcon(QStyle::SP_DialogApplyButton));
 
     m_RecDelta[0] = image(m_fraLocal, QStringLiteral("RecDelta(0)"), s->standardIcon(QStyle::SP_FileDialogInfoView), 2640);
     m_RecDelta[0]->setToolTip(QStringLiteral("Liste des fichiers absents sur le site"));
-    connect(m_RecDelta[0], &QToolButton::clicked, this, [this] { RecDelta_Click(0); });
+    connect(m_RecDelta[0], &QToolButton::clicked, this, [this] { m_vues->RecDelta_Click(0); });
     m_Vert[0] = image(m_fraLocal, QStringLiteral("Vert(0)"), s->standardIcon(QStyle::SP_FileDialogDetailedView), 3000);
     m_Vert[0]->setToolTip(QStringLiteral("Trier par date."));
-    connect(m_Vert[0], &QToolButton::clicked, this, [this] { Vert_Click(0); });
+    connect(m_Vert[0], &QToolButton::clicked, this, [this] { m_vues->Vert_Click(0); });
     m_Vert[1] = image(m_fraLocal, QStringLiteral("Vert(1)"), s->standardIcon(QStyle::SP_FileDialogListView), 3360);
     m_Vert[1]->setToolTip(QStringLiteral("Trier par taille de fichier"));
-    connect(m_Vert[1], &QToolButton::clicked, this, [this] { Vert_Click(1); });
+    connect(m_Vert[1], &QToolButton::clicked, this, [this] { m_vues->Vert_Click(1); });
     m_LabNB[0] = new QLabel(m_fraLocal);
     m_LabNB[0]->setObjectName(QStringLiteral("LabNB(0)"));
     m_LabNB[0]->setGeometry(Twips::versPixels(3780, 270, 1800, 285));
@@ -307,7 +269,7 @@ void ftp1::construireLocal()
     m_List3 = liste(QStringLiteral("List3"), 0xC0FFC0);
 
     // The lists start on the programs' folder.
-    const QString depart = dossierDeDepart();
+    const QString depart = DossiersLocaux::depart();
     m_drvLocal->setLecteur(depart.at(0));
     m_dirLocal->setChemin(depart);
     m_filLocal->setChemin(depart);
@@ -319,7 +281,7 @@ void ftp1::construireLocal()
     }
 
     connect(m_filLocal, &QAbstractItemView::pressed, this, [this] {
-        if (m_appuiGauche)
+        if (m_glissements->appuiGauche())
             m_glisses->appuiFichierLocal();
     });
     connect(m_List3, &QAbstractItemView::pressed, this, [this] { m_vues->appuiListe3(); });
@@ -333,13 +295,13 @@ void ftp1::construireSite()
     QStyle* s = style();
     m_fraSite = volet(QStringLiteral("Site"), QStringLiteral("fraSite"));
     barreOutils(m_fraSite, QStringLiteral("BTs"), m_BTs, QStyle::SP_ArrowDown, QStyle::SP_ArrowDown,
-                [this](int i) { BTs_Click(i); });
+                [this](int i) { m_commandesSite->BTs_Click(i); });
     m_BTL[8] = porteImage(m_fraSite, QStringLiteral("BTL(8)"), s->standardIcon(QStyle::SP_DirIcon));
     m_BTL[9] = porteImage(m_fraSite, QStringLiteral("BTL(9)"), s->standardIcon(QStyle::SP_DirOpenIcon));
 
     m_RecDelta[1] = image(m_fraSite, QStringLiteral("RecDelta(1)"), s->standardIcon(QStyle::SP_FileDialogInfoView), 2640);
     m_RecDelta[1]->setToolTip(QStringLiteral("Liste des fichiers absents en local"));
-    connect(m_RecDelta[1], &QToolButton::clicked, this, [this] { RecDelta_Click(1); });
+    connect(m_RecDelta[1], &QToolButton::clicked, this, [this] { m_vues->RecDelta_Click(1); });
     m_LabNB[1] = new QLabel(m_fraSite);
     m_LabNB[1]->setObjectName(QStringLiteral("LabNB(1)"));
     m_LabNB[1]->setGeometry(Twips::versPixels(3060, 270, 2400, 285));
@@ -455,7 +417,7 @@ void ftp1::charger()
 {
     const Tache tache = this->tache();
     m_panneauEtat->setText(ConnexionsSite::deconnecte);
-    setConnexionAuto(lireOption(
+    setConnexionAuto(ConnexionsSite::optionLue(
         reglages().LitReglage(ApplicationConcepteur::nom(), sectionData, cleConAuto, QStringLiteral("1"))));
     lireDossiersLocaux();
 
@@ -495,7 +457,7 @@ void ftp1::finirChargement(const Tache& tache)
 
 void ftp1::lireDossiersLocaux()
 {
-    DossiersLocaux::lus(dossierDeDepart()).placer(*this);
+    DossiersLocaux::lus(DossiersLocaux::depart()).placer(*this);
 }
 
 // ---- Connections ------------------------------------------------------------------------
@@ -574,10 +536,7 @@ void ftp1::listerDossierChoisi()
 {
     if (occupe())
         return;
-    auto fin = [this, tache = tache()] {
-        CaDrague = false;
-        m_trvSiteDir->viewport()->unsetCursor();
-    };
+    auto fin = [this, tache = tache()] { m_glissements->finDossierSite(); };
     const QString dossier = dossierSite();
     if (dossier.isEmpty())
         fin();
@@ -597,14 +556,14 @@ void ftp1::appuiFichier(const QPoint& position)
         m_trvSiteFil->clearSelection();
         m_trvSiteFil->setCurrentItem(nullptr);
     }
-    debutGlisser(m_trvSiteFil);
+    m_glissements->commencer(m_trvSiteFil);
     if (!n)
         return;
     // Only information, with no hourglass (the pointer may be the drag's):
     // the window takes other commands meanwhile, and the release of the
     // drag waits for the answer (see deposer).
     const QString nom = n->text(0);
-    ++m_taillesEnCours;
+    m_glissements->tailleDemandee();
     m_echanges->taille(ArbresSite::cle(n).trimmed(), [this, nom](const EchangesExplorateur::Resultat& r) {
         const double ko = TailleFichierSite(r.reussi ? r.taille : -1);
         const QString texte = TexteTailleSite(ko);
@@ -613,9 +572,7 @@ void ftp1::appuiFichier(const QPoint& position)
             EcritJournal(nom + QStringLiteral(" (sur site): ") + texte, QStringLiteral("Pi"));
         else
             EcritJournal(texte, QStringLiteral("Ro"));
-        if (--m_taillesEnCours == 0)
-            if (const std::function<void()> depot = std::exchange(m_depotEnAttente, nullptr))
-                depot();
+        m_glissements->tailleRecue();
     });
 }
 
@@ -674,96 +631,6 @@ void ftp1::montreNombreLocal()
 
 // ---- Commands of the toolbars, comparisons and drags ----------------------------------------------
 
-void ftp1::BTL_Click(int index)
-{
-    m_commandesLocales->BTL_Click(index);
-}
-
-void ftp1::BTs_Click(int index)
-{
-    m_commandesSite->BTs_Click(index);
-}
-
-void ftp1::RecDelta_Click(int index)
-{
-    m_vues->RecDelta_Click(index);
-}
-
-void ftp1::Vert_Click(int index)
-{
-    m_vues->Vert_Click(index);
-}
-
-void ftp1::debutGlisser(QWidget* source)
-{
-    const ReglesGlisser::Controle c = controle(source);
-    // A press anywhere but the server's folder tree ends a folder drag.
-    if (c != ReglesGlisser::Controle::trvSiteDir)
-        CaDrague = false;
-    m_glisser->commencer(source, imageGlisser(ReglesGlisser::imageDepart(c)), m_appui);
-}
-
-ReglesGlisser::Controle ftp1::controle(const QWidget* w) const
-{
-    using C = ReglesGlisser::Controle;
-    const std::pair<const QWidget*, C> controles[] = {
-        {m_dirLocal, C::dirLocal}, {m_filLocal, C::filLocal},     {m_List1, C::List1},          {m_List2, C::List2},
-        {m_List3, C::List3},       {m_trvSiteDir, C::trvSiteDir}, {m_trvSiteFil, C::trvSiteFil}};
-    for (const auto& [controle, nom] : controles)
-        if (w && w == controle)
-            return nom;
-    return C::Aucun;
-}
-
-QWidget* ftp1::controleDe(QWidget* w) const
-{
-    for (; w && w != this; w = w->parentWidget())
-        if (controle(w) != ReglesGlisser::Controle::Aucun)
-            return w;
-    return nullptr;
-}
-
-QPixmap ftp1::imageGlisser(int index) const
-{
-    if (index < 0 || index > 10)
-        return QPixmap();
-    auto* porte = qobject_cast<QLabel*>(m_BTL[index]);
-    return porte ? porte->pixmap() : QPixmap();
-}
-
-void ftp1::deposer(QWidget* source, QWidget* cible)
-{
-    const bool dossierGlisse = CaDrague;
-    // The drag is over: the folder drag too, and its pointers.
-    CaDrague = false;
-    m_trvSiteDir->viewport()->unsetCursor();
-    m_dirLocal->viewport()->unsetCursor();
-    // The size of the pressed server file is on its way: the drop comes
-    // after it, as its lines do.
-    if (m_taillesEnCours > 0) {
-        m_depotEnAttente = [this, source, cible, dossierGlisse] { m_glisses->deposer(source, cible, dossierGlisse); };
-        return;
-    }
-    m_glisses->deposer(source, cible, dossierGlisse);
-}
-
-void ftp1::appuiDossierLocal()
-{
-    quitteComparaison();
-    debutGlisser(m_dirLocal);
-}
-
-void ftp1::survolDossierLocal()
-{
-    m_ttt->hide();
-    if (CaDrague) {
-        m_dirLocal->viewport()->setCursor(QCursor(imageGlisser(ReglesGlisser::DossierAccepte)));
-    } else {
-        m_dirLocal->viewport()->unsetCursor();
-        m_trvSiteDir->viewport()->unsetCursor();
-    }
-}
-
 // ---- Shared by the commands ------------------------------------------------------------------------
 
 void ftp1::journal(const QString& evenement, const QString& code)
@@ -775,33 +642,6 @@ void ftp1::rafraichirLocal()
 {
     m_filLocal->rafraichir();
     montreNombreLocal();
-}
-
-void ftp1::telechargeVersLocal(const QString& chemin, const QString& nom, std::function<void(bool)> fin)
-{
-    TransfertFichier::telecharger(*m_echanges, chemin, m_filLocal->chemin(), nom,
-                                  [this, nom, fin = std::move(fin)](bool recu) {
-                                      if (recu) {
-                                          journal(QStringLiteral("Téléchargement réussi de ") + nom, QStringLiteral("Ve"));
-                                          rafraichirLocal();
-                                      } else {
-                                          journal(QStringLiteral("Téléchargement échoué de ") + nom, QStringLiteral("Ro"));
-                                      }
-                                      if (fin)
-                                          fin(recu);
-                                  });
-}
-
-void ftp1::envoieVersSite(const QString& nom, const QString& dossier, std::function<void(bool)> fin)
-{
-    TransfertFichier::envoyer(*m_echanges, m_filLocal->chemin(), nom, dossier + nom,
-                              [this, nom, fin = std::move(fin)](bool parti) {
-                                  journal((parti ? QStringLiteral("''Upload'' réussi de ")
-                                                 : QStringLiteral("''Upload'' échoué de ")) + nom,
-                                          parti ? QStringLiteral("Ve") : QStringLiteral("Ro"));
-                                  if (fin)
-                                      fin(parti);
-                              });
 }
 
 QTreeWidgetItem* ftp1::dossierChoisi() const
@@ -819,34 +659,7 @@ QString ftp1::dossierLocalSurligne() const
 void ftp1::refaitComparaison()
 {
     m_List1->hide();
-    RecDelta_Click(ListeCliquee);
-}
-
-bool ftp1::confirmeCopie(const QString& nom, const QString& dans)
-{
-    const QString texte = QStringLiteral("Voulez vous copier le répertoire ''") + nom +
-                          QStringLiteral("'' dans le répertoire ''") + dans + QStringLiteral("'' ?");
-    return Dialogues::courant().message(this, texte, QStringLiteral("Attention !!!"), Dialogues::Icone::Question,
-                                        Dialogues::Boutons::OuiNon,
-                                        Dialogues::Reponse::Non) == Dialogues::Reponse::Oui;
-}
-
-void ftp1::preparerTransfertDossier()
-{
-    CnDl = false;
-    m_Frame1->EffaceProgression();
-    m_Frame1->move((width() - m_Frame1->width()) / 2, Twips::versPixels(3900));
-}
-
-void ftp1::montreProgression()
-{
-    m_Frame1->show();
-    m_Frame1->raise();
-}
-
-void ftp1::cacheProgression()
-{
-    m_Frame1->hide();
+    m_vues->RecDelta_Click(ListeCliquee);
 }
 
 void ftp1::boucleTransfert(int total, std::function<void(int, TransfertDossier::Fin)> transferer,
@@ -854,18 +667,8 @@ void ftp1::boucleTransfert(int total, std::function<void(int, TransfertDossier::
 {
     // While the files go, the window takes clicks ("Annuler" above all);
     // the other commands refuse to run meanwhile.
-    m_transfertDossier = true;
-    TransfertDossier boucle;
-    boucle.arret = [this] { return CnDl || fermetureDemandee(); };
-    boucle.transferer = std::move(transferer);
-    boucle.progression = [this](int fait, int total, double octets, double ecoule) {
-        AfficheProgression(fait, total, octets, ecoule);
-    };
-    boucle.termine = [this, tache = tache(), termine = std::move(termine)](TransfertDossier::Issue issue) {
-        m_transfertDossier = false;
-        termine(issue);
-    };
-    boucle.executer(total);
+    m_suiviDossier->executer(
+        total, std::move(transferer), std::move(termine), [this] { return fermetureDemandee(); }, tache());
 }
 
 // ---- Events -------------------------------------------------------------------------------------
@@ -874,21 +677,8 @@ void ftp1::mouseMoveEvent(QMouseEvent* evenement)
 {
     // Over the window's background, not a move a control let through.
     if (!childAt(evenement->position().toPoint()))
-        m_ttt->hide();
+        m_bulle->cacher();
     QWidget::mouseMoveEvent(evenement);
-}
-
-void ftp1::bulleOutil(QWidget* bouton, bool bornee)
-{
-    m_LTTT->setText(bouton->property("Tag").toString());
-    const QWidget* cadre = bouton->parentWidget();
-    QPoint coin(cadre->x() + bouton->x(), cadre->y() + bouton->y() + Twips::versPixels(500));
-    // Kept inside the window.
-    if (bornee && coin.x() + m_LTTT->width() > width())
-        coin.setX(width() - m_LTTT->width());
-    m_ttt->move(coin);
-    m_ttt->show();
-    m_ttt->raise();
 }
 
 bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
@@ -897,7 +687,7 @@ bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
     if (type == QEvent::MouseMove) {
         for (int i : {1, 2, 3, 4, 5, 6, 10})
             if (objet == m_BTs[i] || objet == m_BTL[i]) {
-                bulleOutil(static_cast<QWidget*>(objet), objet == m_BTs[i]);
+                m_bulle->montrer(static_cast<QWidget*>(objet), objet == m_BTs[i]);
                 return false;
             }
     }
@@ -905,23 +695,19 @@ bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
         // Over the frame itself, not a move one of its images let through.
         if (type == QEvent::MouseMove &&
             !static_cast<QWidget*>(objet)->childAt(static_cast<QMouseEvent*>(evenement)->position().toPoint()))
-            m_ttt->hide();
+            m_bulle->cacher();
         return false;
     }
     // The drags start at a press of the left button.
-    bool appui = false;
-    if (type == QEvent::MouseButtonPress) {
-        const auto* souris = static_cast<QMouseEvent*>(evenement);
-        appui = souris->button() == Qt::LeftButton;
-        m_appuiGauche = appui;
-        if (appui)
-            m_appui = souris->globalPosition().toPoint();
-    }
+    const bool appui = type == QEvent::MouseButtonPress && m_glissements->appui(*static_cast<QMouseEvent*>(evenement));
     if (objet == m_dirLocal->viewport()) {
-        if (appui)
-            appuiDossierLocal();
-        else if (type == QEvent::MouseMove)
-            survolDossierLocal();
+        if (appui) {
+            quitteComparaison();
+            m_glissements->commencer(m_dirLocal);
+        } else if (type == QEvent::MouseMove) {
+            m_bulle->cacher();
+            m_glissements->survolDossierLocal();
+        }
         return false;
     }
     if (objet == m_filLocal->viewport()) {
@@ -931,33 +717,25 @@ bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
         if (appui && !m_filLocal->itemAt(static_cast<QMouseEvent*>(evenement)->position().toPoint()))
             m_glisses->appuiFichierLocal();
         else if (type == QEvent::MouseMove)
-            m_ttt->hide();
+            m_bulle->cacher();
         return false;
     }
     if (objet == m_List1->viewport() || objet == m_List2->viewport() || objet == m_List3->viewport()) {
         auto* liste = static_cast<QWidget*>(objet)->parentWidget();
         if (appui)
-            debutGlisser(liste);
+            m_glissements->commencer(liste);
         else if (type == QEvent::MouseMove && liste != m_List2)
-            m_ttt->hide();
+            m_bulle->cacher();
         return false;
     }
     if (objet == m_trvSiteDir->viewport()) {
         switch (type) {
-        case QEvent::MouseMove:
-            m_ttt->hide();
-            break;
+        case QEvent::MouseMove: m_bulle->cacher(); break;
         case QEvent::MouseButtonPress:
             MasqueListes();
-            m_trvSiteDir->viewport()->setCursor(QCursor(imageGlisser(ReglesGlisser::DossierGlisse)));
-            CaDrague = true;
-            if (appui)
-                debutGlisser(m_trvSiteDir);
+            m_glissements->appuiDossierSite(appui);
             break;
-        case QEvent::MouseButtonRelease:
-            m_trvSiteDir->viewport()->unsetCursor();
-            CaDrague = false;
-            break;
+        case QEvent::MouseButtonRelease: m_glissements->finDossierSite(); break;
         case QEvent::MouseButtonDblClick:
             listerDossierChoisi();
             return true;

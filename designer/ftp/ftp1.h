@@ -1,6 +1,8 @@
 #pragma once
 #include "ArbresSite.h"
 #include "FenetreOccupee.h"
+#include "GlissementsExplorateur.h"
+#include "SuiviTransfertDossier.h"
 #include "ReglesGlisser.h"
 #include "TransfertDossier.h"
 
@@ -13,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class BulleOutils;
+class TransfertsJournalises;
 class CadreProgression;
 class CommandesLocales;
 class CommandesSite;
@@ -20,7 +24,6 @@ class ConnexionsSite;
 class EchangesExplorateur;
 class ListageSite;
 class VuesFichiers;
-class GlisserDeposer;
 class TransfertsGlisses;
 class JournalActions;
 class ListeDossiers;
@@ -55,8 +58,8 @@ class Sablier;
 // window (see GlisserDeposer and ReglesGlisser): a press on a list or tree
 // arms a drag, the pointer shows the drag pictures held by the hidden images
 // BTL(0), BTL(7), BTL(8) and BTL(9), and the release over the other pane
-// transfers. The site toolbar is CommandesSite, the drops and the folder
-// upload TransfertsGlisses.
+// transfers (see GlissementsExplorateur). The site toolbar is CommandesSite,
+// the drops and the folder upload TransfertsGlisses.
 //
 // The exchanges with the server run on a worker of their own
 // (EchangesExplorateur): the window keeps answering while one runs, shows
@@ -120,17 +123,12 @@ public:
     // The hourglass from the dialog's "OK" until the connection procedure ends.
     void sablierConnexion();
 
-    // ---- State shared with the commands ------------------------------------------
     // A folder of the site tree is being dragged.
-    bool CaDrague = false;
-    // A folder transfer was asked to stop ("Annuler").
-    bool CnDl = false;
-    // The comparison view chosen last (0: local files missing on the site,
-    // 1: site files missing locally).
-    int ListeCliquee = 0;
-
-    // Shows the connection dialog (ftp2 by default).
-    std::function<void()> afficheConnexion;
+    bool dossierGlisse() const { return m_glissements->dossierGlisse(); }
+    // The last folder transfer was asked to stop ("Annuler").
+    bool transfertAnnule() const { return m_suiviDossier->annule(); }
+    // What shows the connection dialog (ftp2 by default).
+    void setAfficheConnexion(std::function<void()> affiche) { afficheConnexion = std::move(affiche); }
 
 protected:
     // A close during a command stops the server call running; the window
@@ -182,52 +180,17 @@ private:
     void changeDossier();
     void montreNombreLocal();
 
-    // Commands of the other panes' tools, built on this window.
-    void BTL_Click(int index);
-    void BTs_Click(int index);
-    void RecDelta_Click(int index);
-    void Vert_Click(int index);
-    // The tooltip box under a toolbar image, showing its tag; `bornee`
-    // keeps it inside the window.
-    void bulleOutil(QWidget* bouton, bool bornee);
-
-    // Drags between the panes.
-    void debutGlisser(QWidget* source);
-    ReglesGlisser::Controle controle(const QWidget* w) const;
-    QWidget* controleDe(QWidget* w) const;
-    QPixmap imageGlisser(int index) const;
-    void deposer(QWidget* source, QWidget* cible);
-    void appuiDossierLocal();
-    void survolDossierLocal();
-
     // Shared by the commands.
     // A log line: the time of day, " > " and the event.
     void journal(const QString& evenement, const QString& code);
     // The local file list read again, and its count.
     void rafraichirLocal();
-    // A server file fetched into the local folder under `nom`, then
-    // "Téléchargement réussi de" and the local list read again, or
-    // "Téléchargement échoué de"; then `fin` with true when it came.
-    void telechargeVersLocal(const QString& chemin, const QString& nom, std::function<void(bool)> fin = {});
-    // The local folder's file `nom` sent into a server folder, then
-    // "''Upload'' réussi de" or "''Upload'' échoué de"; then `fin` with
-    // true when it went.
-    void envoieVersSite(const QString& nom, const QString& dossier, std::function<void(bool)> fin = {});
     // The folder node selected in the site tree, none when none is.
     QTreeWidgetItem* dossierChoisi() const;
     // The highlighted entry of the local folder list, its folder when none.
     QString dossierLocalSurligne() const;
     // The comparison view last chosen, built again after a change of files.
     void refaitComparaison();
-    // "Voulez vous copier le répertoire ''nom'' dans le répertoire ''dans'' ?"
-    // (Yes or No, No by default): true for Yes.
-    bool confirmeCopie(const QString& nom, const QString& dans);
-    // The start of a folder transfer: no cancel asked, the progress frame
-    // cleared and centred across the window at its designed top; then
-    // shown, and hidden again.
-    void preparerTransfertDossier();
-    void montreProgression();
-    void cacheProgression();
     // The loop of a folder transfer with "Annuler" alive, the window busy
     // until `termine`; `transferer` moves file i and ends it with its
     // size, none when it failed.
@@ -244,17 +207,16 @@ private:
     std::unique_ptr<CommandesLocales> m_commandesLocales;
     std::unique_ptr<VuesFichiers> m_vues;
     std::unique_ptr<TransfertsGlisses> m_glisses;
-    GlisserDeposer* m_glisser = nullptr;
-    // Where the last press came (screen position).
-    QPoint m_appui;
-    // The last press was one of the left button.
-    bool m_appuiGauche = false;
-    bool m_transfertDossier = false;
+    std::unique_ptr<BulleOutils> m_bulle;
+    std::unique_ptr<TransfertsJournalises> m_transferts;
+    std::unique_ptr<SuiviTransfertDossier> m_suiviDossier;
+    std::unique_ptr<GlissementsExplorateur> m_glissements;
+    // Shows the connection dialog.
+    std::function<void()> afficheConnexion;
+    // The comparison view chosen last (0: local files missing on the site,
+    // 1: site files missing locally).
+    int ListeCliquee = 0;
     std::unique_ptr<Sablier> m_sablierConnexion;
-    // Sizes of pressed server files asked and not answered yet; a drop
-    // meanwhile waits here for the last answer.
-    int m_taillesEnCours = 0;
-    std::function<void()> m_depotEnAttente;
     bool m_montree = false;
 
     QGroupBox *m_fraLocal = nullptr, *m_fraSite = nullptr, *m_fraAction = nullptr;
@@ -271,7 +233,6 @@ private:
     JournalActions* m_TxtAction = nullptr;
     QPushButton *m_Command1 = nullptr, *m_Command2 = nullptr, *m_Command6 = nullptr;
     CadreProgression* m_Frame1 = nullptr;
-    QFrame* m_ttt = nullptr;
     QLabel* m_LTTT = nullptr;
     QStatusBar* m_stbEtat = nullptr;
     QLabel* m_panneauEtat = nullptr;

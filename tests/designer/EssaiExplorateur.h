@@ -75,7 +75,7 @@ inline void ouvrirExplorateur(std::unique_ptr<QWidget>& principale, QPointer<ftp
     r.EcritReglage(app, "path", "filloc", dossierLocal);
     principale = std::make_unique<QWidget>();
     f = new ftp1(principale.get(), principale.get());
-    f->afficheConnexion = [] {};
+    f->setAfficheConnexion([] {});
     puis(f, [&f] { f->charger(); });
     QVERIFY(f);
     QVERIFY(QTest::qWaitForWindowExposed(f));

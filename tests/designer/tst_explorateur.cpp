@@ -181,12 +181,12 @@ class TstExplorateur : public QObject {
         principale = std::make_unique<QWidget>();
         principale->hide();
         f = new ftp1(principale.get(), principale.get());
-        f->afficheConnexion = [this] {
+        f->setAfficheConnexion([this] {
             ++dialoguesConnexion;
             visibleAuDialogue = f->isVisible();
             if (dansLeDialogue)
                 dansLeDialogue();
-        };
+        });
         puis(f, [this] { f->charger(); });
         QVERIFY(f);
         QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -523,7 +523,7 @@ private Q_SLOTS:
         cliquer(dossiers(), noeud("/a/b/"), true);
         QCOMPARE(decrire(dossiers()), arbreAttendu("/a/b/"));
         QVERIFY(!noeud("/a/vide/"));
-        QVERIFY(!f->CaDrague);
+        QVERIFY(!f->dossierGlisse());
         // Up to the root by its node.
         cliquer(dossiers(), noeud("/"), true);
         QCOMPARE(decrire(dossiers()), arbreAttendu("/"));
@@ -531,10 +531,10 @@ private Q_SLOTS:
         // A press arms the folder drag; the release disarms it.
         QTest::mousePress(dossiers()->viewport(), Qt::LeftButton, {},
                           dossiers()->visualItemRect(noeud("/docs/")).center());
-        QVERIFY(f->CaDrague);
+        QVERIFY(f->dossierGlisse());
         QTest::mouseRelease(dossiers()->viewport(), Qt::LeftButton, {},
                             dossiers()->visualItemRect(noeud("/docs/")).center());
-        QVERIFY(!f->CaDrague);
+        QVERIFY(!f->dossierGlisse());
         // A single click selects without listing.
         QCOMPARE(f->dossierSite(), "/docs/");
         QCOMPARE(fichiersDe(fichiers()), fichiersAttendus("/"));
@@ -903,9 +903,9 @@ private Q_SLOTS:
         QCOMPARE(barre->texte(), "25,0 %");
 
         // "Annuler" asks the transfer to stop.
-        QVERIFY(!f->CnDl);
+        QVERIFY(!f->transfertAnnule());
         clic("Command5");
-        QVERIFY(f->CnDl);
+        QVERIFY(f->transfertAnnule());
     }
 
     // ---- The main window's launcher ----------------------------------------------------------------

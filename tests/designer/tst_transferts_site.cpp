@@ -402,7 +402,7 @@ private Q_SLOTS:
         nouvellesLignes();
         QTest::mouseRelease(log, Qt::LeftButton, {}, log->rect().center());
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(!f->CaDrague);
+        QVERIFY(!f->dossierGlisse());
         QCOMPARE(nouvellesLignes(), QStringList());
         QCOMPARE(arborescence(natifD("Export")),
                  QStringList({"Lot/deux.txt", "Lot/sous/cache.txt", "Lot/trois.dat", "Lot/un.bin", "V0101.bmp",
@@ -535,7 +535,7 @@ private Q_SLOTS:
         QCOMPARE(dirLocal()->chemin(), "D:\\Export\\vues");
         QCOMPARE(texte("LabNB(0)"), "3 fichiers.");
         QCOMPARE(f->dossierSite(), "/vues/");
-        QVERIFY(!f->CaDrague);
+        QVERIFY(!f->dossierGlisse());
 
         // Again, into the folder that now exists: the files replaced.
         ecrireOctets(natifD("Export/vues/notes.txt"), "changé");
@@ -567,7 +567,7 @@ private Q_SLOTS:
         QCOMPARE(nouvellesLignes(), QStringList());
         QCOMPARE(dirLocal()->chemin(), "D:\\Export");
         QVERIFY(c("Frame1")->isHidden());
-        QVERIFY(!f->CaDrague);
+        QVERIFY(!f->dossierGlisse());
     }
 
     // "Annuler" once the first file is in: the others stay on the server,
@@ -609,7 +609,7 @@ private Q_SLOTS:
         const QStringList lignes = nouvellesLignes();
         QCOMPARE(lignes.last(), h + "Déplacement annulé par l'utilisateur [Am]");
         QVERIFY(c("Frame1")->isHidden());
-        QVERIFY(f->CnDl);
+        QVERIFY(f->transfertAnnule());
         QVERIFY(!f->occupe());
     }
 
