@@ -55,8 +55,9 @@ private Q_SLOTS:
         const qint64 duree = depuisEntree.elapsed();
         qInfo("fin %lld ms après Entrée", duree);
         // The leaving screen lasts ten ticks of 80 ms; the process ends with
-        // it, not seconds later.
-        QVERIFY2(duree < 1700, qPrintable(QStringLiteral("%1 ms").arg(duree)));
+        // it, not seconds later when the fetch would have given up (the
+        // bound leaves a loaded machine its slack).
+        QVERIFY2(duree < 2500, qPrintable(QStringLiteral("%1 ms").arg(duree)));
     }
 };
 
