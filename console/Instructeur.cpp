@@ -573,7 +573,7 @@ void Instructeur::Form_Load()
 
 void Instructeur::placerSurLesEcrans(std::optional<QPoint> stockee)
 {
-    const QList<QScreen*> ecrans = QGuiApplication::screens();
+    const QList<QScreen*> ecrans = EcranProjection::moniteurs();
     QList<QRect> zones;
     for (const QScreen* s : ecrans)
         zones << s->geometry();

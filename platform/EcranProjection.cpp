@@ -8,12 +8,18 @@
 
 namespace EcranProjection {
 
+QList<QScreen*> moniteurs()
+{
+    QScreen* principal = QGuiApplication::primaryScreen();
+    return principal ? principal->virtualSiblings() : QList<QScreen*>();
+}
+
 QScreen* nomme(const QString& valeur)
 {
     const QString v = valeur.trimmed();
     if (v.isEmpty())
         return nullptr;
-    const QList<QScreen*> ecrans = QGuiApplication::screens();
+    const QList<QScreen*> ecrans = moniteurs();
     for (QScreen* s : ecrans)
         if (s->name().compare(v, Qt::CaseInsensitive) == 0)
             return s;
@@ -62,7 +68,7 @@ QScreen* projection()
 QScreen* autre()
 {
     const QScreen* p = projection();
-    for (QScreen* s : QGuiApplication::screens())
+    for (QScreen* s : moniteurs())
         if (s != p)
             return s;
     return nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 class QScreen;
@@ -8,8 +9,12 @@ class QScreen;
 // the setting Plateforme/Ecrans/Projection names (a monitor's name as the
 // desktop gives it, compared without regard to case, or its number from 1
 // in the desktop's order), else the primary one. With one monitor both are
-// that monitor.
+// that monitor. Only the monitors of the primary one's desktop count: the
+// other screens of an X server with several (":0.1") are desktops apart,
+// which a window never moves to.
 namespace EcranProjection {
+// The monitors of the desktop, in its order.
+QList<QScreen*> moniteurs();
 // The setting is read once a run; relire() has it read again.
 void relire();
 // The projector's monitor; none only when the desktop has no monitor.

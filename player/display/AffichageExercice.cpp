@@ -3,6 +3,7 @@
 #include "EcranSansImage.h"
 #include "EntreeDeroule.h"
 #include "HoteSansImage.h"
+#include "PremierPlan.h"
 
 namespace AffichageExercice {
 
@@ -13,6 +14,9 @@ void afficher(HoteSansImage& h, const QString& entree)
     EcranSansImage::assombrir(h, QStringLiteral("Ex."));
     Dialogues::courant().message(h.fenetre(), EntreeDeroule::texteExercice(entree),
                                  QStringLiteral("Veuillez effectuer l'exercice suivant:"), Dialogues::Icone::Aucune);
+    // The box answered, the keyboard comes back to the player, never to
+    // another program's window (the console beside it).
+    PremierPlan::amener(h.fenetre());
 }
 
 }

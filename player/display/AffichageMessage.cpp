@@ -3,6 +3,7 @@
 #include "EcranSansImage.h"
 #include "EntreeDeroule.h"
 #include "HoteSansImage.h"
+#include "PremierPlan.h"
 
 namespace AffichageMessage {
 
@@ -12,6 +13,9 @@ void afficher(HoteSansImage& h, const QString& entree)
     EcranSansImage::assombrir(h, QStringLiteral("Msg"));
     Dialogues::courant().message(h.fenetre(), EntreeDeroule::texteMessage(entree), QStringLiteral("Messieurs - Dames..."),
                                  Dialogues::Icone::Aucune);
+    // The box answered, the keyboard comes back to the player, never to
+    // another program's window (the console beside it).
+    PremierPlan::amener(h.fenetre());
 }
 
 }

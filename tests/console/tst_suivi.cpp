@@ -69,6 +69,37 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
     }
 
+    // Ticks that read the same lines again paint nothing: neither the steps
+    // bar, nor the clock over the text, nor the text under it (what kept the
+    // idle console busy).
+    void ticsSansChangementSansPeinture()
+    {
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 4, "V102", 1);
+        tic(*f);
+        tic(*f);
+        struct Peintures : QObject {
+            QStringList vus;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    vus << o->objectName();
+                return false;
+            }
+        } peintures;
+        for (QWidget* w : f->findChildren<QWidget*>())
+            w->installEventFilter(&peintures);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        peintures.vus.clear();
+        for (int i = 0; i < 16; ++i) {
+            tic(*f);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(peintures.vus.isEmpty(), qPrintable(peintures.vus.join(u' ')));
+    }
+
     // The page box shows an entry whole when it fits, else its beginning
     // and "…": no letter is ever cut at the box's edges.
     void entreeLongueDansLaPage_data()

@@ -198,6 +198,13 @@ private Q_SLOTS:
             m_x->touche(lecteur.pid(), QStringLiteral("Return"), QStringLiteral("Messieurs - Dames..."));
             QTest::qWait(500);
         }
+        // The box answered, the keyboard is the player's, not the console's:
+        // the trainer's next Space, typed to no window in particular, moves
+        // the player to the view after the message.
+        QTRY_COMPARE_WITH_TIMEOUT(m_x->pidDuClavier(), lecteur.pid(), 60000);
+        QVERIFY(m_x->toucheAuClavier(QStringLiteral("space")));
+        QTRY_COMPARE_WITH_TIMEOUT(consoleExemple(), QStringLiteral("texte 3, image 0"), 60000);
+        QVERIFY(m_x->pidDuClavier() != instructeur.pid());
         quitter(lecteur);
         QTRY_COMPARE_WITH_TIMEOUT(consoleExemple(), QStringLiteral("texte 0, image 0"), 60000);
     }

@@ -114,6 +114,20 @@ QStringList EcranX::titres(qint64 pid) const
     return t;
 }
 
+bool EcranX::toucheAuClavier(const QString& nom) const
+{
+    bool ok = false;
+    xdotool({QStringLiteral("key"), nom}, &ok);
+    return ok;
+}
+
+qint64 EcranX::pidDuClavier() const
+{
+    bool ok = false;
+    const QString pid = xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("getwindowpid")}, &ok).trimmed();
+    return ok ? pid.toLongLong() : 0;
+}
+
 bool EcranX::touche(qint64 pid, const QString& nom, const QString& titre) const
 {
     QStringList f = fenetres(pid);

@@ -33,6 +33,11 @@ public:
     // name: "Right", "Escape", "q"...). False when the window or xdotool
     // could not be found.
     bool touche(qint64 pid, const QString& nom, const QString& titre = QString()) const;
+    // Types the key `nom` into whatever window has the keyboard now, as
+    // the trainer's next key goes, without choosing one.
+    bool toucheAuClavier(const QString& nom) const;
+    // The process whose window has the keyboard; 0 when none is known.
+    qint64 pidDuClavier() const;
     // The visible windows of process `pid`, as xdotool finds them.
     QStringList fenetres(qint64 pid) const;
     // The titles of those windows, as the window manager gets them.
