@@ -1,6 +1,7 @@
 #include "Instructeur.h"
 #include "TexteBrut.h"
 #include "BarreEtapes.h"
+#include "BasesUtilisateur.h"
 #include "CarteLecteurs.h"
 #include "ChargeurImage.h"
 #include "ChemVues.h"
@@ -921,7 +922,7 @@ bool Instructeur::Util_Click(int index)
     setWindowTitle(QStringLiteral("Instructeur (") + nomUtilisateur(index) + u')');
     Marge = ReglagesInstructeur::lireMarge(index);
     AppliquerMarge();
-    if (UtilisateursConsole::lit(QStringLiteral("PosBD"), index) == u"res")
+    if (BasesUtilisateur(index).surReseau())
         OuvrirBaseReseau();
     else
         OuvrirBaseLocale();
@@ -975,8 +976,7 @@ void Instructeur::OublierBase()
     const int n = Utilisateur;
     if (n == 0)
         return;
-    for (const char* mot : {"BD", "PosBD", "BDloc", "BDres"})
-        UtilisateursConsole::ecrit(QString::fromLatin1(mot), n, QString());
+    BasesUtilisateur(n).oublier();
     MbdLoc->setChecked(false);
     MbdRes->setChecked(false);
     Dialogues::courant().message(this, QStringLiteral("Allez sélectionner une nouvelle base de donnée"),
@@ -996,40 +996,31 @@ void Instructeur::ouvrirData1(const QString& chemin)
 void Instructeur::ouvrirBase(bool reseau)
 {
     const int n = Utilisateur;
-    const QString cleChemin = reseau ? QStringLiteral("BDres") : QStringLiteral("BDloc");
-    const QString position = reseau ? QStringLiteral("res") : QStringLiteral("loc");
-    auto ouvrir = [&](const QString& chemin, bool noterChemin) {
+    const BasesUtilisateur bases(n);
+    auto ouvrir = [&](const QString& chemin, const std::optional<QString>& choisi) {
         ouvrirData1(chemin);
         Data1->rafraichir();
-        if (noterChemin)
-            UtilisateursConsole::ecrit(cleChemin, n, chemin);
-        UtilisateursConsole::ecrit(QStringLiteral("BD"), n, Data1->nomBase());
-        UtilisateursConsole::ecrit(QStringLiteral("PosBD"), n, position);
+        bases.noterOuverture(reseau, Data1->nomBase(), choisi);
         ActualiserAffichage();
     };
 
-    const QString stocke = UtilisateursConsole::lit(cleChemin, n);
-    const QString natif = versNatif(stocke);
-    if (!stocke.isEmpty() && !natif.isEmpty() && QFileInfo(natif).isFile() && stocke.toUpper().endsWith(u"MDB")) {
-        ouvrir(stocke, false);
+    if (const std::optional<QString> retenue = bases.baseRetenue(reseau)) {
+        ouvrir(*retenue, std::nullopt);
         return;
     }
 
     const QString titre = reseau ? QStringLiteral("Séléctionner la base de données Réseau pour ")
                                  : QStringLiteral("Séléctionner la base de données (Disque Local) pour ");
-    const QString derniere = UtilisateursConsole::lit(QStringLiteral("BD"), n);
-    if (!derniere.isEmpty()) {
-        const QString dossier = derniere.left(std::max<qsizetype>(0, derniere.size() - 12));
-        const QString dossierNatif = versNatif(dossier);
-        m_dossierCD = dossierNatif.isEmpty() ? dossier : dossierNatif;
-    }
+    if (const std::optional<QString> dossier = bases.dossierDerniere())
+        m_dossierCD = *dossier;
     const QString choisi = Dialogues::courant().ouvrirFichier(this, titre + nomUtilisateur(n), m_dossierCD,
                                                               QStringLiteral("Vuzaz (*.Mdb)|*.Mdb"));
     if (choisi.isEmpty())
         return;
     m_dossierCD = QFileInfo(choisi).absolutePath();
     const QString windows = versWindows(choisi);
-    ouvrir(windows.isEmpty() ? choisi : windows, true);
+    const QString chemin = windows.isEmpty() ? choisi : windows;
+    ouvrir(chemin, chemin);
 }
 
 void Instructeur::OuvrirBaseLocale()
@@ -1049,16 +1040,10 @@ void Instructeur::Mfich_Click()
                                      QStringLiteral("Configuration"), Dialogues::Icone::Information);
         return;
     }
-    MbdLoc->setChecked(false);
-    MbdRes->setChecked(false);
-    MMAJActif = true;
-    const QString position = UtilisateursConsole::lit(QStringLiteral("PosBD"), Utilisateur);
-    if (position == u"res") {
-        MbdRes->setChecked(true);
-        MMAJActif = false;
-    } else if (position == u"loc") {
-        MbdLoc->setChecked(true);
-    }
+    const BasesUtilisateur::Marques marques = BasesUtilisateur(Utilisateur).marques();
+    MbdLoc->setChecked(marques.locale);
+    MbdRes->setChecked(marques.reseau);
+    MMAJActif = marques.miseAJour;
     MMAJ->setEnabled(MMAJActif);
 }
 
