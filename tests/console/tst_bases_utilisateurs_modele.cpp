@@ -72,10 +72,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dossier");
         QTest::addColumn<bool>("surC");
         QTest::addColumn<bool>("connu");
-        QTest::newRow("never opened") << "" << "" << false << false;
-        QTest::newRow("on a drive") << "C:\\Bases\\TextABC.mdb" << "Bases" << true << true;
-        QTest::newRow("unknown drive kept as stored") << "Q:\\Bases\\TextABC.mdb" << "Q:\\Bases" << false << true;
-        QTest::newRow("too short") << "TextABC.mdb" << "" << false << true;
+        QTest::newRow("never opened") << ""
+                                      << "" << false << false;
+        QTest::newRow("on a drive") << "C:\\Bases\\TextABC.mdb"
+                                    << "Bases" << true << true;
+        QTest::newRow("unknown drive kept as stored") << "Q:\\Bases\\TextABC.mdb"
+                                                      << "Q:\\Bases" << false << true;
+        QTest::newRow("too short") << "TextABC.mdb"
+                                   << "" << false << true;
     }
     void dossierDerniere()
     {
