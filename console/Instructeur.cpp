@@ -25,6 +25,7 @@
 #include "EcranProjection.h"
 #include "ProchaineVue.h"
 #include "QuestionSite.h"
+#include "ReactionEchec.h"
 #include "CadreNote.h"
 #include "CaseElidee.h"
 #include "CommandesConsole.h"
@@ -1163,11 +1164,7 @@ void Instructeur::texteLu()
     case DemandeTexte::Suivi:
         suivi->setVueDavant(m_vueDavantDemande);
         if (const ErreurBase& e = Data1->erreur()) {
-            // A code that cannot name a chapter table has no table either.
-            if (e.code == CodeBase::TableAbsente || e.code == CodeBase::NomDeTableInvalide)
-                erreurTick(SuiviCours::TableAbsente, e.message);
-            else
-                erreurTick(e.numeroJet(), e.message);
+            erreurTick(ReactionEchec::numeroLecture(e), e.message);
             return;
         }
         if (Text1->property("Tag").toString() != u"NOBDD")
@@ -1213,22 +1210,19 @@ void Instructeur::signalerDiagnostic(int numero, const QString& description)
 
 void Instructeur::erreurTick(int numero, const QString& description)
 {
-    signalerDiagnostic(numero, description.isEmpty() ? SuiviCours::description(numero) : description);
-    switch (numero) {
-    case SuiviCours::FinDeFichier:
-    case SuiviCours::PermissionRefusee:
-    case SuiviCours::DisqueNonPret:
+    signalerDiagnostic(numero, ReactionEchec::description(numero, description));
+    switch (ReactionEchec::pour(numero)) {
+    case ReactionEchec::Reaction::ModeForce:
         // The following has entered the forced manual mode (changementDeMode).
         break;
-    case SuiviCours::TableAbsente:
+    case ReactionEchec::Reaction::PasDeTable:
         panneau->afficherAvis(PasDeTable);
         Text1->show();
         Text1->setProperty("Tag", QStringLiteral("NOBDD"));
         suivi->setVueDavant(suivi->position().vue);
         PlacerTexte();
         break;
-    case SuiviCours::FichierIntrouvable:
-    case SuiviCours::NomIncorrect:
+    case ReactionEchec::Reaction::LecteurAbsent:
         // The text of a view asked for before the player left never comes.
         texteVue->annuler();
         m_sablierTexte.reset();
@@ -1243,9 +1237,7 @@ void Instructeur::erreurTick(int numero, const QString& description)
         placer(Text1, m_dispo.text1);
         TMarge->show();
         break;
-    default:
-        PlacerTexte();
-        break;
+    case ReactionEchec::Reaction::Replacer: PlacerTexte(); break;
     }
 }
 
