@@ -1321,7 +1321,7 @@ void Instructeur::Mmanuel_Click()
     if (suivi->manuel()) {
         ChargerDeroule();
         // The followed entry's step in the chosen course shows at once.
-        if (modeManuel->nombre() > 0 && !m_dechargee && !suivi->position().vue.trimmed().isEmpty())
+        if (!m_dechargee && modeManuel->montrerAussitot(suivi->position()))
             AfficherEtape();
     }
     if (!suivi->manuel() || m_dechargee) {
@@ -1348,16 +1348,9 @@ void Instructeur::ChargerDeroule()
         return;
     m_dossierCD = QFileInfo(versNatif(fichier)).absolutePath();
     const DerouleManuel d = DerouleManuel::lire(fichier);
-    modeManuel->charger(d);
-    if (d.tropDeVues) {
+    if (!modeManuel->adopter(d, suivi->position()))
         Dialogues::courant().message(this, QStringLiteral("Il y a trop de vues dans ce cours, le maxi c'est 600..."),
                                      QString(), Dialogues::Icone::Critique);
-        return;
-    }
-    if (!d.ata.isEmpty())
-        suivi->position().ata = d.ata;
-    if (const std::optional<int> etape = modeManuel->etapeDepart(suivi->position().vue))
-        suivi->position().etape = QString::number(*etape);
 }
 
 void Instructeur::Timer2_Timer()
