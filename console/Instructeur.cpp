@@ -1,6 +1,7 @@
 #include "Instructeur.h"
 #include "TexteBrut.h"
 #include "BarreEtapes.h"
+#include "BasesUtilisateur.h"
 #include "CarteLecteurs.h"
 #include "ChargeurImage.h"
 #include "ChemVues.h"
@@ -24,6 +25,7 @@
 #include "EcranProjection.h"
 #include "ProchaineVue.h"
 #include "QuestionSite.h"
+#include "ReactionEchec.h"
 #include "CadreNote.h"
 #include "CaseElidee.h"
 #include "CommandesConsole.h"
@@ -921,7 +923,7 @@ bool Instructeur::Util_Click(int index)
     setWindowTitle(QStringLiteral("Instructeur (") + nomUtilisateur(index) + u')');
     Marge = ReglagesInstructeur::lireMarge(index);
     AppliquerMarge();
-    if (UtilisateursConsole::lit(QStringLiteral("PosBD"), index) == u"res")
+    if (BasesUtilisateur(index).surReseau())
         OuvrirBaseReseau();
     else
         OuvrirBaseLocale();
@@ -975,8 +977,7 @@ void Instructeur::OublierBase()
     const int n = Utilisateur;
     if (n == 0)
         return;
-    for (const char* mot : {"BD", "PosBD", "BDloc", "BDres"})
-        UtilisateursConsole::ecrit(QString::fromLatin1(mot), n, QString());
+    BasesUtilisateur(n).oublier();
     MbdLoc->setChecked(false);
     MbdRes->setChecked(false);
     Dialogues::courant().message(this, QStringLiteral("Allez sélectionner une nouvelle base de donnée"),
@@ -996,40 +997,31 @@ void Instructeur::ouvrirData1(const QString& chemin)
 void Instructeur::ouvrirBase(bool reseau)
 {
     const int n = Utilisateur;
-    const QString cleChemin = reseau ? QStringLiteral("BDres") : QStringLiteral("BDloc");
-    const QString position = reseau ? QStringLiteral("res") : QStringLiteral("loc");
-    auto ouvrir = [&](const QString& chemin, bool noterChemin) {
+    const BasesUtilisateur bases(n);
+    auto ouvrir = [&](const QString& chemin, const std::optional<QString>& choisi) {
         ouvrirData1(chemin);
         Data1->rafraichir();
-        if (noterChemin)
-            UtilisateursConsole::ecrit(cleChemin, n, chemin);
-        UtilisateursConsole::ecrit(QStringLiteral("BD"), n, Data1->nomBase());
-        UtilisateursConsole::ecrit(QStringLiteral("PosBD"), n, position);
+        bases.noterOuverture(reseau, Data1->nomBase(), choisi);
         ActualiserAffichage();
     };
 
-    const QString stocke = UtilisateursConsole::lit(cleChemin, n);
-    const QString natif = versNatif(stocke);
-    if (!stocke.isEmpty() && !natif.isEmpty() && QFileInfo(natif).isFile() && stocke.toUpper().endsWith(u"MDB")) {
-        ouvrir(stocke, false);
+    if (const std::optional<QString> retenue = bases.baseRetenue(reseau)) {
+        ouvrir(*retenue, std::nullopt);
         return;
     }
 
     const QString titre = reseau ? QStringLiteral("Séléctionner la base de données Réseau pour ")
                                  : QStringLiteral("Séléctionner la base de données (Disque Local) pour ");
-    const QString derniere = UtilisateursConsole::lit(QStringLiteral("BD"), n);
-    if (!derniere.isEmpty()) {
-        const QString dossier = derniere.left(std::max<qsizetype>(0, derniere.size() - 12));
-        const QString dossierNatif = versNatif(dossier);
-        m_dossierCD = dossierNatif.isEmpty() ? dossier : dossierNatif;
-    }
+    if (const std::optional<QString> dossier = bases.dossierDerniere())
+        m_dossierCD = *dossier;
     const QString choisi = Dialogues::courant().ouvrirFichier(this, titre + nomUtilisateur(n), m_dossierCD,
                                                               QStringLiteral("Vuzaz (*.Mdb)|*.Mdb"));
     if (choisi.isEmpty())
         return;
     m_dossierCD = QFileInfo(choisi).absolutePath();
     const QString windows = versWindows(choisi);
-    ouvrir(windows.isEmpty() ? choisi : windows, true);
+    const QString chemin = windows.isEmpty() ? choisi : windows;
+    ouvrir(chemin, chemin);
 }
 
 void Instructeur::OuvrirBaseLocale()
@@ -1049,16 +1041,10 @@ void Instructeur::Mfich_Click()
                                      QStringLiteral("Configuration"), Dialogues::Icone::Information);
         return;
     }
-    MbdLoc->setChecked(false);
-    MbdRes->setChecked(false);
-    MMAJActif = true;
-    const QString position = UtilisateursConsole::lit(QStringLiteral("PosBD"), Utilisateur);
-    if (position == u"res") {
-        MbdRes->setChecked(true);
-        MMAJActif = false;
-    } else if (position == u"loc") {
-        MbdLoc->setChecked(true);
-    }
+    const BasesUtilisateur::Marques marques = BasesUtilisateur(Utilisateur).marques();
+    MbdLoc->setChecked(marques.locale);
+    MbdRes->setChecked(marques.reseau);
+    MMAJActif = marques.miseAJour;
     MMAJ->setEnabled(MMAJActif);
 }
 
@@ -1178,11 +1164,7 @@ void Instructeur::texteLu()
     case DemandeTexte::Suivi:
         suivi->setVueDavant(m_vueDavantDemande);
         if (const ErreurBase& e = Data1->erreur()) {
-            // A code that cannot name a chapter table has no table either.
-            if (e.code == CodeBase::TableAbsente || e.code == CodeBase::NomDeTableInvalide)
-                erreurTick(SuiviCours::TableAbsente, e.message);
-            else
-                erreurTick(e.numeroJet(), e.message);
+            erreurTick(ReactionEchec::numeroLecture(e), e.message);
             return;
         }
         if (Text1->property("Tag").toString() != u"NOBDD")
@@ -1228,22 +1210,19 @@ void Instructeur::signalerDiagnostic(int numero, const QString& description)
 
 void Instructeur::erreurTick(int numero, const QString& description)
 {
-    signalerDiagnostic(numero, description.isEmpty() ? SuiviCours::description(numero) : description);
-    switch (numero) {
-    case SuiviCours::FinDeFichier:
-    case SuiviCours::PermissionRefusee:
-    case SuiviCours::DisqueNonPret:
+    signalerDiagnostic(numero, ReactionEchec::description(numero, description));
+    switch (ReactionEchec::pour(numero)) {
+    case ReactionEchec::Reaction::ModeForce:
         // The following has entered the forced manual mode (changementDeMode).
         break;
-    case SuiviCours::TableAbsente:
+    case ReactionEchec::Reaction::PasDeTable:
         panneau->afficherAvis(PasDeTable);
         Text1->show();
         Text1->setProperty("Tag", QStringLiteral("NOBDD"));
         suivi->setVueDavant(suivi->position().vue);
         PlacerTexte();
         break;
-    case SuiviCours::FichierIntrouvable:
-    case SuiviCours::NomIncorrect:
+    case ReactionEchec::Reaction::LecteurAbsent:
         // The text of a view asked for before the player left never comes.
         texteVue->annuler();
         m_sablierTexte.reset();
@@ -1258,9 +1237,7 @@ void Instructeur::erreurTick(int numero, const QString& description)
         placer(Text1, m_dispo.text1);
         TMarge->show();
         break;
-    default:
-        PlacerTexte();
-        break;
+    case ReactionEchec::Reaction::Replacer: PlacerTexte(); break;
     }
 }
 
@@ -1344,7 +1321,7 @@ void Instructeur::Mmanuel_Click()
     if (suivi->manuel()) {
         ChargerDeroule();
         // The followed entry's step in the chosen course shows at once.
-        if (modeManuel->nombre() > 0 && !m_dechargee && !suivi->position().vue.trimmed().isEmpty())
+        if (!m_dechargee && modeManuel->montrerAussitot(suivi->position()))
             AfficherEtape();
     }
     if (!suivi->manuel() || m_dechargee) {
@@ -1371,16 +1348,9 @@ void Instructeur::ChargerDeroule()
         return;
     m_dossierCD = QFileInfo(versNatif(fichier)).absolutePath();
     const DerouleManuel d = DerouleManuel::lire(fichier);
-    modeManuel->charger(d);
-    if (d.tropDeVues) {
+    if (!modeManuel->adopter(d, suivi->position()))
         Dialogues::courant().message(this, QStringLiteral("Il y a trop de vues dans ce cours, le maxi c'est 600..."),
                                      QString(), Dialogues::Icone::Critique);
-        return;
-    }
-    if (!d.ata.isEmpty())
-        suivi->position().ata = d.ata;
-    if (const std::optional<int> etape = modeManuel->etapeDepart(suivi->position().vue))
-        suivi->position().etape = QString::number(*etape);
 }
 
 void Instructeur::Timer2_Timer()

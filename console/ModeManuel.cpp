@@ -77,3 +77,20 @@ std::optional<int> ModeManuel::etapeDepart(const QString& vue) const
             return i;
     return 0;
 }
+
+bool ModeManuel::adopter(const DerouleManuel& deroule, PositionCours& position)
+{
+    charger(deroule);
+    if (deroule.tropDeVues)
+        return false;
+    if (!deroule.ata.isEmpty())
+        position.ata = deroule.ata;
+    if (const std::optional<int> etape = etapeDepart(position.vue))
+        position.etape = QString::number(*etape);
+    return true;
+}
+
+bool ModeManuel::montrerAussitot(const PositionCours& position) const
+{
+    return m_nombre > 0 && !position.vue.trimmed().isEmpty();
+}

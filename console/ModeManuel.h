@@ -45,6 +45,14 @@ public:
     // followed until then (compared without regard to case), else the
     // first; none when no entry was followed.
     std::optional<int> etapeDepart(const QString& vue) const;
+    // Keeps the course read and makes it the one followed: its ATA code
+    // (when line 1 gives one) and the step of the entry followed until then
+    // (etapeDepart). False, with the position untouched, when the course
+    // holds too many entries (only the first ones are kept).
+    bool adopter(const DerouleManuel& deroule, PositionCours& position);
+    // Whether the followed entry's step in the course just chosen shows at
+    // once: a course is loaded and an entry was being followed.
+    bool montrerAussitot(const PositionCours& position) const;
 
 private:
     QTimer* m_minuterie;
