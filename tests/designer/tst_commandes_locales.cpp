@@ -143,7 +143,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("image");
         QTest::addColumn<QString>("bulle");
         QTest::newRow("1") << 1 << "Remonter d'un niveau";
-        QTest::newRow("2") << 2 << "Creer un dossier";
+        QTest::newRow("2") << 2 << "Créer un dossier";
         QTest::newRow("3") << 3 << "Renommer le fichier";
         QTest::newRow("4") << 4 << "Supprimer le fichier";
         QTest::newRow("5") << 5 << "Supprimer le dossier";

@@ -53,6 +53,10 @@ void installerClasse()
     QString journal;
     QTextStream flux(&journal);
     QVERIFY2(ClasseExemple::installer(QStringLiteral(TAVELINX_BIN_DIR), flux), qPrintable(journal));
+    // The explorer shows its connection dialog instead of connecting to the
+    // sample's course server by itself.
+    QVERIFY(ReglagesRegistre::courant().EcritReglage(QStringLiteral("Duzovodoridu"), QStringLiteral("data"),
+                                                     QStringLiteral("ConAuto"), QStringLiteral("0")));
     // Every added view is a copy of the first one.
     const QString premiere = chapitre + QStringLiteral("/0101");
     for (const QString& e : entrees)
