@@ -1,6 +1,7 @@
 #include "Organisate.h"
 #include "ApplicationConcepteur.h"
 #include "BarreTexte.h"
+#include "BoutonVertical.h"
 #include "DispositionEditeur.h"
 #include "EditeurTexte.h"
 #include "Pendule.h"
@@ -445,16 +446,17 @@ void Organisate::construire()
     m_textA->hide();
     m_frame3 = new BarreTexte(centre);
     m_frame3->hide();
-    m_command18 = bouton(QStringLiteral("Command18"), QStringLiteral("UP  DATE"),
-                         QStringLiteral("Met à jour l'enregistrement de cette vue..."));
-    m_command19 = bouton(QStringLiteral("Command19"), QStringLiteral("AJOUTE"),
-                         QStringLiteral("Ajoute cet enregistrement dans la base de donnée pour cette vue."));
-    // Both as wide as the wider caption, never narrower than their design.
-    const int largeurSauvegarde = std::max({Twips::versPixels(255),
-                                            m_command18->fontMetrics().horizontalAdvance(m_command18->text()) + 12,
-                                            m_command19->fontMetrics().horizontalAdvance(m_command19->text()) + 12});
+    // The two save buttons stand beside the editor in a column one letter
+    // wide: their captions are written down it.
+    m_command18 = new BoutonVertical(QStringLiteral("UP  DATE"), centre);
+    m_command18->setObjectName(QStringLiteral("Command18"));
+    m_command18->setToolTip(QStringLiteral("Met à jour l'enregistrement de cette vue..."));
+    m_command19 = new BoutonVertical(QStringLiteral("AJOUTE"), centre);
+    m_command19->setObjectName(QStringLiteral("Command19"));
+    m_command19->setToolTip(QStringLiteral("Ajoute cet enregistrement dans la base de donnée pour cette vue."));
+    const int largeurSauvegarde = std::max(
+        {Twips::versPixels(255), m_command18->sizeHint().width(), m_command19->sizeHint().width()});
     for (QPushButton* b : {m_command18, m_command19}) {
-        b->setParent(centre);
         b->setFixedWidth(largeurSauvegarde);
         b->setMinimumHeight(0);
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);

@@ -3,6 +3,7 @@
 // picture, Shift+arrows moving the editor) and the large text with its
 // analog clock.
 #include "DispositionEditeur.h"
+#include "BoutonVertical.h"
 #include "EssaiEditeur.h"
 #include "Pendule.h"
 #include "Twips.h"
@@ -55,9 +56,11 @@ class TstDispositionEditeur : public EssaiEditeur {
     void verifierNormale()
     {
         QVERIFY(!disposition().BigVue());
+        // Their captions, written down the column, show whole.
         for (const char* nom : {"Command18", "Command19"}) {
             auto* b = c<QPushButton>(nom);
-            QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), nom);
+            const QSize legende = BoutonVertical::tailleLegende(b->fontMetrics(), b->text());
+            QVERIFY2(b->width() >= legende.width() && b->height() >= legende.height(), nom);
         }
         COMPARER_TWIPS(textA(), QRect(12255, 5970, 2715, 4725));
         COMPARER_TWIPS(c<QWidget>("Frame3"), QRect(12255, 5970 - 735, 2955, 735));

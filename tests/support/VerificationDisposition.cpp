@@ -1,5 +1,6 @@
 #include "VerificationDisposition.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
@@ -52,6 +53,12 @@ QString sansMnemonique(const QString& texte, bool* esperluette = nullptr)
     if (esperluette)
         *esperluette = litterale;
     return r;
+}
+
+// A button whose caption is written one letter under another.
+bool estVertical(const QWidget* w)
+{
+    return QString::fromLatin1(w->metaObject()->className()) == u"BoutonVertical";
 }
 
 bool estMultiligne(const QWidget* w)
@@ -238,6 +245,24 @@ QString VerificationDisposition::texteDebordant(const QWidget* c)
         if (b->isFlat())
             opt.features |= QStyleOptionButton::Flat;
         QRect zone = style->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        if (estVertical(c)) {
+            // Each letter across the width, the letters (and half lines for
+            // blanks) down the height.
+            int largeur = 0, hauteur = 0;
+            for (const QChar l : t) {
+                hauteur += l.isSpace() ? fm.lineSpacing() / 2 : fm.lineSpacing();
+                if (!l.isSpace())
+                    largeur = std::max(largeur, fm.horizontalAdvance(l));
+            }
+            if (largeur > zone.width() + Tolerance || hauteur > b->height() + Tolerance)
+                return QStringLiteral("\"%1\" en colonne (%2 x %3 px) dans %4 x %5 px")
+                    .arg(t)
+                    .arg(largeur)
+                    .arg(hauteur)
+                    .arg(zone.width())
+                    .arg(b->height());
+            return {};
+        }
         if (!opt.icon.isNull() && !estMultiligne(c))
             zone.setWidth(zone.width() - opt.iconSize.width() - 4);
         if (!opt.icon.isNull() && estMultiligne(c))
