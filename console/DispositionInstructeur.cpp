@@ -150,3 +150,13 @@ void DispositionInstructeur::agrandirEnvoi(QSize texte)
     if (text4.top() + text4.height() > finPad)
         text4.setHeight(std::max(0, finPad - text4.top()));
 }
+
+void DispositionInstructeur::redisposer(const DispositionInstructeur& dessin, int largeur, int hauteur,
+                                        int hauteurEcran, int& marge, int margeMin, const TailleTexte& horloge)
+{
+    const int gaucheTexte = text1.left();
+    *this = dessin;
+    text1.moveLeft(gaucheTexte);
+    marge = std::clamp(marge, margeMin, margeMax(margeMin));
+    disposer(largeur, hauteur, hauteurEcran, marge, horloge);
+}

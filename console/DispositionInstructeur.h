@@ -60,6 +60,11 @@ struct DispositionInstructeur {
     // With `horloge`, the clock's box is at least what the time takes in
     // the clock's font, so that no digit is cut.
     void disposer(int largeur, int hauteur, int hauteurEcran, int marge, const TailleTexte& horloge = {});
+    // The same from the design places `dessin` (a window that takes
+    // another size), the text keeping its left edge; `marge` first brought
+    // between `margeMin` and what that layout allows.
+    void redisposer(const DispositionInstructeur& dessin, int largeur, int hauteur, int hauteurEcran, int& marge,
+                    int margeMin, const TailleTexte& horloge = {});
     // The ATA and page boxes at least `ata` and `page` twips (what their
     // longest usual text takes in their font): the page box and the marks
     // right of it move right as far as needed, the row of them staying left

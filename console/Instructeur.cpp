@@ -22,12 +22,12 @@
 #include "PanneauDiagnostic.h"
 #include "PanneauTexte.h"
 #include "PlaceConsole.h"
-#include "EcranProjection.h"
 #include "ProchaineVue.h"
 #include "QuestionSite.h"
 #include "ReactionEchec.h"
 #include "CadreNote.h"
 #include "CaseElidee.h"
+#include "ControlesConsole.h"
 #include "CommandesConsole.h"
 #include "NotesServeur.h"
 #include "MAJ.h"
@@ -104,15 +104,6 @@ void couleurFondDe(QWidget* w, const QColor& couleur)
     p.setColor(QPalette::Window, couleur);
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-// A control brought over its siblings; one already over them is not
-// painted again (the clock, every tick).
-void auDessus(QWidget* w)
-{
-    const QWidget* parent = w->parentWidget();
-    if (!parent || parent->children().isEmpty() || parent->children().constLast() != w)
-        w->raise();
 }
 
 // A menu entry's caption shown as typed ("&" is no shortcut mark there).
@@ -326,8 +317,7 @@ void Instructeur::construireControles()
     m_dispo.agrandirCases(
         DispositionInstructeur::tailleTexte(AtaL->font(), AtaL->frameWidth(), {QStringLiteral("8888")}),
         DispositionInstructeur::tailleTexte(LabNumPage->font(), LabNumPage->frameWidth(), cinq));
-    Frame1->setTitle(QStringLiteral("Vue Actuelle"));
-    m_dispo.degagerTitreVue(DispositionInstructeur::basTitre(Frame1));
+    m_dispo.degagerTitreVue(ControlesConsole::basDuTitreLePlusHaut(Frame1, {QStringLiteral("Vue Actuelle")}));
     placer(Label1, m_dispo.label1);
     placer(AtaL, m_dispo.atal);
     placer(Label2, m_dispo.label2);
@@ -346,9 +336,8 @@ void Instructeur::construireControles()
     Image3->setScaledContents(true);
     Image3->setFrameShape(QFrame::Box);
     // The longest of the frame's titles sets where its contents start.
-    Frame3->setTitle(QStringLiteral("Mise à Jour Base de données."));
-    m_dispo.degagerTitre(DispositionInstructeur::basTitre(Frame3));
-    Frame3->setTitle(QStringLiteral("Prochaine vue"));
+    m_dispo.degagerTitre(ControlesConsole::basDuTitreLePlusHaut(
+        Frame3, {QStringLiteral("Mise à Jour Base de données."), QStringLiteral("Prochaine vue")}));
     placer(Image3, m_dispo.image3);
     LabFin = etiquette(Frame3, "LabFin", QStringLiteral("C'est FINI !"));
     LabFin->setFont(police(QStringLiteral("Arial"), 24, true));
@@ -365,12 +354,7 @@ void Instructeur::construireControles()
     Text4->setFont(police(QStringLiteral("Arial"), 12, true));
     Text4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The frame's white caption colour must not reach the pad's text.
-    {
-        QPalette p = Text4->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        p.setColor(QPalette::Text, Qt::black);
-        Text4->setPalette(p);
-    }
+    ControlesConsole::noirSurBlanc(Text4);
     placer(Text4, m_dispo.text4);
     Text4->hide();
     Command4 = new QPushButton(QStringLiteral("Envoyer"), Frame3);
@@ -557,7 +541,8 @@ void Instructeur::Form_Load()
         setWindowTitle(QStringLiteral("Instructeur (") + nomUtilisateur(Utilisateur) + u')');
     ActualiserAffichage();
 
-    placerSurLesEcrans(r.positionStockee ? std::optional(Twips::versPixels(r.position)) : std::nullopt);
+    PlaceConsole::appliquer(this, r.positionStockee ? std::optional(Twips::versPixels(r.position)) : std::nullopt,
+                            [this](QRect zone) { DisposerFenetre(zone); });
 
     QGuiApplication::restoreOverrideCursor();
     suivi->minuterie()->start();
@@ -571,27 +556,6 @@ void Instructeur::Form_Load()
         ReglagesInstructeur::ecrit(Chemin, QStringLiteral("Appnom"), sAppNom);
     }
     sSite = QuestionSite::siteActuel(sAppNom);
-}
-
-void Instructeur::placerSurLesEcrans(std::optional<QPoint> stockee)
-{
-    const QList<QScreen*> ecrans = EcranProjection::moniteurs();
-    QList<QRect> zones;
-    for (const QScreen* s : ecrans)
-        zones << s->geometry();
-    const PlaceConsole place = PlaceConsole::choisir(stockee, zones,
-                                                     int(ecrans.indexOf(EcranProjection::projection())));
-    switch (place.genre) {
-    case PlaceConsole::Genre::Stockee: move(place.place); break;
-    case PlaceConsole::Genre::Origine: move(QPoint(0, 0)); break;
-    case PlaceConsole::Genre::Agrandie: {
-        QScreen* ecran = ecrans.at(place.ecran);
-        setScreen(ecran);
-        DisposerFenetre(ecran->availableGeometry());
-        showMaximized();
-        break;
-    }
-    }
 }
 
 void Instructeur::signalerEchec(const EchecInstructeur& echec)
@@ -708,12 +672,8 @@ void Instructeur::MAIDE_Click()
 void Instructeur::DisposerFenetre(QRect zone)
 {
     // The work area of the screen: the window covers it and can still be moved.
-    if (zone.isNull()) {
-        zone = QRect(QPoint(0, 0), Ecran::taillePixels());
-        const QScreen* s = screen();
-        if (s && s->size() == Ecran::taillePixels())
-            zone = s->availableGeometry();
-    }
+    if (zone.isNull())
+        zone = Ecran::zoneDeTravail(screen());
     const QMargins cadre(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
     m_disposee = false;
@@ -725,17 +685,12 @@ void Instructeur::DisposerFenetre(QRect zone)
 
 void Instructeur::disposerPour(QSize pixels)
 {
-    // From the design places each time, the text keeping its left edge.
-    const int gaucheTexte = m_dispo.text1.left();
-    m_dispo = m_dispoDessin;
-    m_dispo.text1.moveLeft(gaucheTexte);
-    Marge = std::clamp(Marge, ReglagesInstructeur::MargeMin, m_dispo.margeMax(ReglagesInstructeur::MargeMin));
     // The clock's box holds the widest time of its font.
-    m_dispo.disposer(Twips::depuisPixels(pixels.width()), Twips::depuisPixels(pixels.height()), hauteurEcranTwips(),
-                     Marge, [](double points) {
-                         return DispositionInstructeur::tailleTexte(police(QStringLiteral("Arial"), points, true), 0,
-                                                                    {QStringLiteral("88:88")});
-                     });
+    m_dispo.redisposer(m_dispoDessin, Twips::depuisPixels(pixels.width()), Twips::depuisPixels(pixels.height()),
+                       hauteurEcranTwips(), Marge, ReglagesInstructeur::MargeMin, [](double points) {
+                           return DispositionInstructeur::tailleTexte(police(QStringLiteral("Arial"), points, true), 0,
+                                                                      {QStringLiteral("88:88")});
+                       });
     appliquerDisposition();
 }
 
@@ -1105,7 +1060,7 @@ void Instructeur::debutTick()
     }
     Frame2->LabEA->setText(QStringLiteral("Aucune"));
     Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
-    auDessus(Label3);
+    ControlesConsole::auDessus(Label3);
     Lman->setVisible(suivi->manuel());
 }
 
@@ -1336,10 +1291,7 @@ void Instructeur::Mmanuel_Click()
 void Instructeur::ChargerDeroule()
 {
     modeManuel->oublier();
-    QString dossier = versNatif(ModeManuel::dossierDuCours(sAppNom, versWindows(m_dossierCD)));
-    if (dossier.isEmpty())
-        dossier = versNatif(QStringLiteral("C:\\"));
-    const QString depart = QDir(dossier).filePath(QStringLiteral("*.SQD"));
+    const QString depart = QDir(ModeManuel::dossierNatif(sAppNom, m_dossierCD)).filePath(QStringLiteral("*.SQD"));
     const QString choisi = Dialogues::courant().ouvrirFichier(
         this, QStringLiteral("Ouvrez le fichier SQD correspondant au cours à suivre"), depart,
         QStringLiteral("Déroulé de cours (*.SQD)|*.SQD"));
@@ -1359,7 +1311,7 @@ void Instructeur::Timer2_Timer()
         return;
     m_dansTimer2 = true;
     Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
-    auDessus(Label3);
+    ControlesConsole::auDessus(Label3);
     AfficherSuivi();
     if (!m_dechargee)
         chercherTexte(DemandeTexte::Rafraichir);

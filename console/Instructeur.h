@@ -330,7 +330,6 @@ private:
     void construireNotes();
     // The window at its stored place, or maximised on a monitor other than
     // the player's (PlaceConsole).
-    void placerSurLesEcrans(std::optional<QPoint> stockee);
 
     int m_compteurIcones = 0;
     // Each handler that shows a view refuses to run again inside itself

@@ -1,5 +1,6 @@
 #include "ModeManuel.h"
 #include "DerouleManuel.h"
+#include "CarteLecteurs.h"
 #include "DernierCours.h"
 #include "NombreFichier.h"
 #include "SuiviCours.h"
@@ -93,4 +94,10 @@ bool ModeManuel::adopter(const DerouleManuel& deroule, PositionCours& position)
 bool ModeManuel::montrerAussitot(const PositionCours& position) const
 {
     return m_nombre > 0 && !position.vue.trimmed().isEmpty();
+}
+
+QString ModeManuel::dossierNatif(const QString& appNom, const QString& precedentNatif)
+{
+    const QString natif = versNatif(dossierDuCours(appNom, versWindows(precedentNatif)));
+    return natif.isEmpty() ? versNatif(QStringLiteral("C:\\")) : natif;
 }

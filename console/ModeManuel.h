@@ -41,6 +41,10 @@ public:
     // course the player `appNom` has open (its DernOuv/DernChem), else
     // `precedent` (the dialog's last folder), else the root of drive C:.
     static QString dossierDuCours(const QString& appNom, const QString& precedent);
+    // The same folder, native, for the file dialog (`precedentNatif` the
+    // dialog's last folder, native); the root of drive C: when the course's
+    // folder maps to nothing.
+    static QString dossierNatif(const QString& appNom, const QString& precedentNatif);
     // The step a course just loaded starts at: that of the entry `vue`
     // followed until then (compared without regard to case), else the
     // first; none when no entry was followed.

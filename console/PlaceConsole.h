@@ -2,13 +2,17 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <functional>
 #include <optional>
+
+class QWidget;
 
 // Where the console's window opens. It keeps the place "&Quitter" stored
 // when a monitor still shows that point; otherwise (its first start, or a
 // monitor gone) it opens maximised on the first monitor that is not the
 // player's; with one monitor, at the top left corner of the desktop, as
-// the window has always opened. Pure arithmetic on the monitors' areas.
+// the window has always opened. `choisir` is pure arithmetic on the
+// monitors' areas; `appliquer` puts a window where it says.
 struct PlaceConsole {
     enum class Genre {
         Stockee,  // at `place`
@@ -23,4 +27,9 @@ struct PlaceConsole {
     // `ecrans`: the monitors' areas in the desktop's order; `projection`:
     // the index of the player's monitor among them.
     static PlaceConsole choisir(std::optional<QPoint> stockee, const QList<QRect>& ecrans, int projection);
+
+    // Chooses among the monitors of the desktop and puts `fenetre` there:
+    // at its place, or maximised on its monitor after `disposer` laid it
+    // out for that monitor's free area.
+    static void appliquer(QWidget* fenetre, std::optional<QPoint> stockee, const std::function<void(QRect)>& disposer);
 };

@@ -20,6 +20,13 @@ double& dpiFixe()
 
 namespace Ecran {
 
+QRect zoneDeTravail(const QScreen* ecran)
+{
+    if (ecran && ecran->size() == taillePixels())
+        return ecran->availableGeometry();
+    return QRect(QPoint(0, 0), taillePixels());
+}
+
 QSize taillePixels()
 {
     if (tailleFixee().isValid())

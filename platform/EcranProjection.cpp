@@ -1,9 +1,11 @@
 #include "EcranProjection.h"
+#include "Ecran.h"
 #include "ReglagesRegistre.h"
 
 #include <QGuiApplication>
 #include <QMutex>
 #include <QScreen>
+#include <QWidget>
 #include <optional>
 
 namespace EcranProjection {
@@ -74,4 +76,14 @@ QScreen* autre()
     return nullptr;
 }
 
+bool pleinEcran(QWidget* fenetre)
+{
+    QScreen* s = projection();
+    if (!s || s->size() != Ecran::taillePixels())
+        return false;
+    fenetre->setScreen(s);
+    fenetre->move(s->geometry().topLeft());
+    fenetre->showFullScreen();
+    return true;
+}
 }

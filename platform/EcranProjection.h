@@ -3,6 +3,7 @@
 #include <QString>
 
 class QScreen;
+class QWidget;
 
 // The monitors of a classroom desktop: the projector's, where the player
 // goes full screen, and the trainer's. The projector's monitor is the one
@@ -23,4 +24,8 @@ QScreen* projection();
 QScreen* autre();
 // The monitor that a setting value names; none when it names none.
 QScreen* nomme(const QString& valeur);
+// Shows `fenetre` full screen on the projector's monitor when that monitor
+// has the size the programs lay themselves out for (Ecran); false, and
+// nothing done, otherwise.
+bool pleinEcran(QWidget* fenetre);
 }

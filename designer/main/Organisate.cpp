@@ -1,7 +1,7 @@
 #include "Organisate.h"
 #include "ApplicationConcepteur.h"
 #include "BarreTexte.h"
-#include "BoutonVertical.h"
+#include "BoutonsSauvegarde.h"
 #include "DispositionEditeur.h"
 #include "EditeurTexte.h"
 #include "Pendule.h"
@@ -48,9 +48,9 @@
 #include "TesteDeroule.h"
 #include "Twips.h"
 #include "VoletFichiers.h"
+#include "LargeursFixes.h"
 #include "LitAppNom.h"
 
-#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -242,23 +242,16 @@ void Organisate::construire()
         m_prev[i]->setToolTip(QStringLiteral("Apercu du déroulé après insertion"));
         fond(m_prev[i], couleursPrev[i]);
         m_prev[i]->setMinimumHeight(Twips::versPixels(255));
-        // A long line shown here never widens its column.
-        m_prev[i]->setSizePolicy(QSizePolicy::Ignored, m_prev[i]->sizePolicy().verticalPolicy());
+        LargeursFixes::sansElargir(m_prev[i]);
         colInser->addWidget(m_prev[i]);
     }
     m_label14 = etiquette(QStringLiteral("Label14"), QStringLiteral("Position"));
     m_label1 = etiquette(QStringLiteral("Label1"), QStringLiteral("X"));
     m_line2 = etiquette(QStringLiteral("Line2"), QStringLiteral("/"));
     m_label2 = etiquette(QStringLiteral("Label2"), QStringLiteral("0"));
-    // Room for four digits each, so that the column keeps its width
-    // whatever the position and the count.
-    for (QLabel* nombre : {m_label1, m_label2})
-        nombre->setFixedWidth(nombre->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 2);
-    auto* position = new QHBoxLayout;
-    position->addWidget(m_label14);
-    position->addWidget(m_label1);
-    position->addWidget(m_line2);
-    position->addWidget(m_label2);
+    LargeursFixes::chiffres(m_label1, 4);
+    LargeursFixes::chiffres(m_label2, 4);
+    QHBoxLayout* position = enLigne({m_label14, m_label1, m_line2, m_label2});
     position->addStretch();
     colInser->addLayout(position);
     colInser->addStretch();
@@ -446,22 +439,9 @@ void Organisate::construire()
     m_textA->hide();
     m_frame3 = new BarreTexte(centre);
     m_frame3->hide();
-    // The two save buttons stand beside the editor in a column one letter
-    // wide: their captions are written down it.
-    m_command18 = new BoutonVertical(QStringLiteral("UP  DATE"), centre);
-    m_command18->setObjectName(QStringLiteral("Command18"));
-    m_command18->setToolTip(QStringLiteral("Met à jour l'enregistrement de cette vue..."));
-    m_command19 = new BoutonVertical(QStringLiteral("AJOUTE"), centre);
-    m_command19->setObjectName(QStringLiteral("Command19"));
-    m_command19->setToolTip(QStringLiteral("Ajoute cet enregistrement dans la base de donnée pour cette vue."));
-    const int largeurSauvegarde = std::max(
-        {Twips::versPixels(255), m_command18->sizeHint().width(), m_command19->sizeHint().width()});
-    for (QPushButton* b : {m_command18, m_command19}) {
-        b->setFixedWidth(largeurSauvegarde);
-        b->setMinimumHeight(0);
-        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-        b->hide();
-    }
+    const BoutonsSauvegarde::Paire sauvegardes = BoutonsSauvegarde::creer(centre);
+    m_command18 = sauvegardes.miseAJour;
+    m_command19 = sauvegardes.ajout;
     auto* pendule = new Pendule(centre);
     pendule->move(Twips::versPixels(QPoint(12225, 7170)));
     m_texte = new EditeurTexte(m_textA, m_frame3, this);

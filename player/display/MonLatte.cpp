@@ -288,17 +288,10 @@ void MonLatte::Form_Load()
 
     m_optionsFilm->restaurer();
 
-    // Full screen before the course opens, so that the open dialog comes
-    // over the player's white screen.
-    // On the projector's monitor when the desktop has two.
-    QScreen* s = EcranProjection::projection();
-    if (s && s->size() == Ecran::taillePixels()) {
-        setScreen(s);
-        move(s->geometry().topLeft());
-        showFullScreen();
-    } else {
+    // Full screen on the projector's monitor before the course opens, so
+    // that the open dialog comes over the player's white screen.
+    if (!EcranProjection::pleinEcran(this))
         show();
-    }
     Timer1->start();
 
     TestReseau();

@@ -1,0 +1,14 @@
+#include "LargeursFixes.h"
+
+#include <QLabel>
+#include <QSizePolicy>
+
+void LargeursFixes::sansElargir(QWidget* controle)
+{
+    controle->setSizePolicy(QSizePolicy::Ignored, controle->sizePolicy().verticalPolicy());
+}
+
+void LargeursFixes::chiffres(QLabel* nombre, int chiffres)
+{
+    nombre->setFixedWidth(nombre->fontMetrics().horizontalAdvance(QString(chiffres, u'0')) + 2);
+}
