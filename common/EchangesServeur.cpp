@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QThread>
+#include <QUrl>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -361,11 +362,22 @@ void EchangesServeur::travailler()
         if (cmd.genre == Genre::Web) {
             Telechargement::Options o = cmd.options;
             o.abandon = &p.annulerCourant;
+            Telechargement::Echec echec = Telechargement::Echec::Autre;
+            o.echec = &echec;
             r.reussi = !cmd.chemin.isEmpty() && RemplacerParTelechargement(cmd.autre, cmd.chemin, o);
+            r.absent = !r.reussi && echec == Telechargement::Echec::Absent;
+            const QUrl url(cmd.autre);
+            const QString site = url.port() > 0 ? url.host() + u':' + QString::number(url.port()) : url.host();
             if (r.reussi)
                 r.fichier = cmd.chemin;
             else if (cmd.chemin.isEmpty())
                 r.erreur = QStringLiteral("Pas de fichier temporaire pour le téléchargement.");
+            else if (echec == Telechargement::Echec::Absent)
+                r.erreur = QStringLiteral("Le fichier %1 n'existe pas sur le site.").arg(cmd.autre);
+            else if (echec == Telechargement::Echec::Injoignable)
+                r.erreur = QStringLiteral("Impossible de joindre le site %1.").arg(site);
+            else if (echec == Telechargement::Echec::Delai)
+                r.erreur = QStringLiteral("Le site %1 ne répond pas (délai dépassé).").arg(site);
             else
                 r.erreur = QStringLiteral("Le téléchargement de %1 a échoué.").arg(cmd.autre);
         } else if (!connexion) {

@@ -84,6 +84,9 @@ public:
         QList<EntreeFTP> entrees;
         // The local file received (a web fetch: owned by the receiver).
         QString fichier;
+        // A web fetch failed because the server has no such file (an
+        // address that answered, unlike one that could not be reached).
+        bool absent = false;
         qint64 taille = -1;
     };
 

@@ -130,7 +130,8 @@ QStringList NotesServeur::decoder(const QByteArray& octets)
 
 QByteArray NotesServeur::encoderComme(const QByteArray& fichier, const QString& texte)
 {
-    const bool utf8 = fichier.startsWith(bom) || (!ascii(fichier) && utf8Valide(fichier));
+    const bool utf8 = fichier.startsWith(bom) || (!ascii(fichier) && utf8Valide(fichier))
+                      || !std::all_of(texte.cbegin(), texte.cend(), [](QChar c) { return Cp1252::representable(c); });
     return utf8 ? texte.toUtf8() : Cp1252::encoder(texte);
 }
 
@@ -244,20 +245,30 @@ bool NotesServeur::remplacer(const QString& code, const QString& texte, std::fun
 }
 
 bool NotesServeur::voir(const QString& site, const QString& code, std::function<void(const QString&)> montrer,
-                        std::function<void()> fin)
+                        std::function<void(bool)> fin)
 {
+    auto joint = std::make_shared<bool>(true);
     return lireWeb(
         site, code,
-        [this, montrer = std::move(montrer)](const std::optional<QStringList>& lignes) {
+        [this, joint, montrer = std::move(montrer)](const std::optional<QStringList>& lignes) {
             if (!lignes) {
-                message(QStringLiteral("Pas de notes prises"), m_programme, int(Dialogues::Icone::Information));
+                *joint = m_echecWeb.isEmpty();
+                if (*joint)
+                    message(QStringLiteral("Pas de notes prises"), m_programme, int(Dialogues::Icone::Information));
+                else
+                    message(QStringLiteral("Les notes n'ont pas pu être lues : ") + m_echecWeb, m_programme,
+                            int(Dialogues::Icone::Critique));
                 return;
             }
             montrer(texteAffiche(*lignes));
             if (m_tronque)
                 message(messageTropLong(), m_programme, int(Dialogues::Icone::Information));
         },
-        std::move(fin), tailleMaxVoir);
+        [joint, fin = std::move(fin)] {
+            if (fin)
+                fin(*joint);
+        },
+        tailleMaxVoir);
 }
 
 bool NotesServeur::lire(const QString& site, const QString& code,
@@ -278,6 +289,7 @@ bool NotesServeur::lireWeb(const QString& site, const QString& code,
     m_fin = std::move(fin);
     m_limite = limite;
     m_tronque = false;
+    m_echecWeb.clear();
     nouvelleCopie(code);
     QFile::remove(m_copie);
     if (!m_web) {
@@ -364,6 +376,8 @@ void NotesServeur::resultat(const EchangesServeur::Resultat& r)
             return !e.dossier && e.nom.compare(nom, Qt::CaseInsensitive) == 0;
         });
         if (present) {
+            // The next action connects afresh, with the settings as they are then.
+            lacherConnexion();
             message(QStringLiteral("Echec a la récupération du fichier sur ") + m_serveur + QStringLiteral(" : ")
                         + (m_raison.isEmpty() ? r.erreur : m_raison)
                         + QStringLiteral("\nLa note n'a pas été envoyée, les notes du serveur restent telles quelles."),
@@ -385,15 +399,22 @@ void NotesServeur::resultat(const EchangesServeur::Resultat& r)
     }
     case Etape::Expedition:
         if (m_action == Action::Envoi) {
+            // A note that did not go up stays in its box, to be sent again,
+            // on a new connection.
             if (!r.reussi)
-                message(QStringLiteral("Echec a l'expédition sur ") + m_serveur, m_programme,
-                        int(Dialogues::Icone::Critique));
-            terminer(true);
+                lacherConnexion();
+            if (!r.reussi)
+                message(QStringLiteral("Echec a l'expédition sur ") + m_serveur + QStringLiteral(" : ") + r.erreur
+                            + QStringLiteral("\nLa note n'a pas été envoyée, elle reste dans sa boîte."),
+                        m_programme, int(Dialogues::Icone::Critique));
+            terminer(r.reussi);
         } else {
-            if (r.reussi)
+            if (r.reussi) {
                 m_montrer(m_contenu);
-            else
+            } else {
+                lacherConnexion();
                 message(QStringLiteral("Echec a l'expédition"), QString(), int(Dialogues::Icone::Aucune));
+            }
             terminer(true);
         }
         return;
@@ -417,6 +438,8 @@ void NotesServeur::resultat(const EchangesServeur::Resultat& r)
                 }
             }
         }
+        if (!r.reussi && !r.absent)
+            m_echecWeb = r.erreur;
         if (m_copie.isEmpty() && !r.fichier.isEmpty())
             QFile::remove(r.fichier);
         auto lu = std::move(m_lu);

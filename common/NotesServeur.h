@@ -71,9 +71,9 @@ public:
 
     // Appends a record to the server's file: fetched, extended, sent back.
     // `etape` gets the frame's captions as the action goes; `fin(true)`
-    // once the note went through its steps (a failed upload was told),
-    // `fin(false)` when the note stays to be sent again (no connection, No
-    // to the creation, working copy not written). The creation question
+    // once the note went up, `fin(false)` when it stays to be sent again
+    // (no connection, No to the creation, working copy not written, a
+    // failed upload: each told). The creation question
     // comes only when the server's folder lists no such file; a fetch that
     // failed otherwise (the local disk full, a transfer cut) is told with
     // its reason and nothing is sent. The working copy is written whole
@@ -92,10 +92,12 @@ public:
     bool remplacer(const QString& code, const QString& texte, std::function<void(const QString&)> montrer,
                    std::function<void()> fin);
     // Fetches the file from the web site; `montrer` gets the text to show,
-    // or is not called when there are no notes ("Pas de notes prises"). A
-    // file past tailleMaxVoir shows its beginning, then messageTropLong.
+    // or is not called when there are no notes ("Pas de notes prises") or
+    // the site could not be read (told with the reason, in French). A file
+    // past tailleMaxVoir shows its beginning, then messageTropLong. `fin`
+    // says whether the site answered (false: it could not be read).
     bool voir(const QString& site, const QString& code, std::function<void(const QString&)> montrer,
-              std::function<void()> fin);
+              std::function<void(bool)> fin);
     // Fetches the file from the web site; `lu` gets its lines (lireFichier),
     // or no value when nothing came (no file, no site, or an unreadable one).
     bool lire(const QString& site, const QString& code, std::function<void(const std::optional<QStringList>&)> lu,
@@ -137,6 +139,7 @@ private:
     QString m_code;
     QString m_contenu;
     QString m_raison;
+    QString m_echecWeb; // why the last web fetch failed, when not for want of a file
     qint64 m_limite = 0;
     bool m_tronque = false;
     std::function<void()> m_suite;

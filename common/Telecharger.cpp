@@ -77,14 +77,34 @@ CURLcode executer(CURL* c, const std::atomic<bool>* abandon)
     return resultat;
 }
 
+Telechargement::Echec raisonDe(CURLcode code, long statut)
+{
+    using Telechargement::Echec;
+    switch (code) {
+    case CURLE_OK: return Echec::Aucun;
+    case CURLE_REMOTE_FILE_NOT_FOUND: return Echec::Absent;
+    case CURLE_HTTP_RETURNED_ERROR: return statut == 404 || statut == 410 ? Echec::Absent : Echec::Autre;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT: return Echec::Injoignable;
+    case CURLE_OPERATION_TIMEDOUT: return Echec::Delai;
+    default: return Echec::Autre;
+    }
+}
+
 bool telechargerVers(const QByteArray& adresse, const QString& natif, const Telechargement::Options& options)
 {
+    const auto echec = [&options](Telechargement::Echec raison) {
+        if (options.echec)
+            *options.echec = raison;
+        return raison == Telechargement::Echec::Aucun;
+    };
     QSaveFile fichier(natif);
     if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return echec(Telechargement::Echec::Autre);
     CURL* c = curl_easy_init();
     if (!c)
-        return false;
+        return echec(Telechargement::Echec::Autre);
     curl_easy_setopt(c, CURLOPT_URL, adresse.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, options.protocoles);
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, options.protocoles);
@@ -108,12 +128,15 @@ bool telechargerVers(const QByteArray& adresse, const QString& natif, const Tele
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, versFichier);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &cible);
     const CURLcode r = executer(c, options.abandon);
+    long statut = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut);
     curl_easy_cleanup(c);
     if (r != CURLE_OK && !(r == CURLE_WRITE_ERROR && cible.atteinte)) {
         fichier.cancelWriting();
+        echec(raisonDe(r, statut));
         return false;
     }
-    return fichier.flush() && fichier.commit();
+    return echec(fichier.flush() && fichier.commit() ? Telechargement::Echec::Aucun : Telechargement::Echec::Autre);
 }
 }
 
@@ -141,5 +164,10 @@ bool TelechargerNatif(const QString& adresse, const QString& natif, const Telech
 bool RemplacerParTelechargement(const QString& adresse, const QString& natif, const Telechargement::Options& options)
 {
     const QByteArray url = adresse.trimmed().toUtf8();
-    return !natif.isEmpty() && !url.isEmpty() && telechargerVers(url, natif, options);
+    if (natif.isEmpty() || url.isEmpty()) {
+        if (options.echec)
+            *options.echec = Telechargement::Echec::Autre;
+        return false;
+    }
+    return telechargerVers(url, natif, options);
 }

@@ -7,6 +7,15 @@ namespace Telechargement {
 inline constexpr long attenteConnexion = 15;
 inline constexpr long attenteBlocage = 30;
 
+// Why a download failed.
+enum class Echec {
+    Aucun,       // it did not fail
+    Absent,      // the server answered that it has no such file
+    Injoignable, // no server answered at that address
+    Delai,       // the server stopped answering (a time-out)
+    Autre,       // anything else (a local file, a refusal, a cut transfer)
+};
+
 // The limits of one download: connecting waits at most `connexion` seconds,
 // a transfer that stalls (less than a byte a second) for `blocage` seconds
 // is abandoned, and one that lasts more than `totale` seconds too (0: no
@@ -26,6 +35,8 @@ struct Options {
     // The schemes the address and its redirections may use, as libcurl
     // names them ("http,https" for a web page only).
     const char* protocoles = "http,https,ftp";
+    // When given, gets why the download failed (Aucun when it did not).
+    Echec* echec = nullptr;
 };
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 
 CadreNote::CadreNote(Controles controles, Hote hote, std::unique_ptr<NotesServeur> notes, QWidget* fenetre)
@@ -17,6 +18,7 @@ CadreNote::CadreNote(Controles controles, Hote hote, std::unique_ptr<NotesServeu
     , m_notes(std::move(notes))
     , m_fenetre(fenetre)
 {
+    m_c.note->installEventFilter(this);
 }
 
 CadreNote::~CadreNote() = default;
@@ -31,7 +33,10 @@ void CadreNote::inserer()
     m_c.texte->clear();
     m_c.cadre->show();
     m_c.cadre->setTitle(QStringLiteral("Prendre une note"));
-    m_c.note->clear();
+    // A note the pad was taken from before it went comes back whole.
+    m_c.note->setPlainText(m_brouillon);
+    m_c.note->moveCursor(QTextCursor::End);
+    m_prise = true;
     m_c.note->show();
     m_c.image->hide();
     m_c.envoi->show();
@@ -58,6 +63,8 @@ void CadreNote::envoyer()
 
 void CadreNote::fermer()
 {
+    m_prise = false;
+    m_brouillon.clear();
     m_c.note->clear();
     m_c.note->hide();
     m_c.image->show();
@@ -96,5 +103,23 @@ void CadreNote::voir()
     QString site;
     if (!m_hote.site(site))
         return;
-    m_notes->voir(site, m_hote.codeProprietaire(), [this](const QString& texte) { m_hote.montrerNotes(texte); }, {});
+    // A site that could not be read leaves nothing to keep on show: the
+    // following goes on at once.
+    m_notes->voir(
+        site, m_hote.codeProprietaire(), [this](const QString& texte) { m_hote.montrerNotes(texte); },
+        [this](bool joint) {
+            if (!joint)
+                m_hote.retourTexte();
+        });
+}
+
+bool CadreNote::eventFilter(QObject* objet, QEvent* evenement)
+{
+    // The pad put away while a note is taken (the view changed): what was
+    // typed is kept for the next "Insérer une note".
+    if (objet == m_c.note && evenement->type() == QEvent::Hide && m_prise && m_c.note->isHidden()) {
+        m_brouillon = m_c.note->toPlainText();
+        m_prise = false;
+    }
+    return QObject::eventFilter(objet, evenement);
 }

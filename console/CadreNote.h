@@ -19,7 +19,9 @@ class QWidget;
 // The frame's controls stay the window's; this class only drives them, and
 // asks the window through `Hote` for what it knows (owner code, position,
 // site). Every server exchange runs on the server worker: a second action
-// while one runs beeps and does nothing.
+// while one runs beeps and does nothing. Nothing typed in the pad is lost:
+// a note that did not go up stays in it, and a pad put away by a change of
+// view gives its note back at the next "Insérer une note".
 class CadreNote : public QObject {
     Q_OBJECT
 public:
@@ -46,7 +48,8 @@ public:
     CadreNote(Controles controles, Hote hote, std::unique_ptr<NotesServeur> notes, QWidget* fenetre);
     ~CadreNote() override;
 
-    // "Insérer une note (N)": the frame becomes an empty pad with the focus.
+    // "Insérer une note (N)": the frame becomes a pad with the focus, empty
+    // or holding the note of a pad put away before it was sent.
     void inserer();
     // Sends the pad's note (Esc or the button); an empty pad just closes.
     void envoyer();
@@ -58,9 +61,14 @@ public:
 
     bool occupe() const;
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
     Controles m_c;
     Hote m_hote;
     std::unique_ptr<NotesServeur> m_notes;
     QPointer<QWidget> m_fenetre;
+    bool m_prise = false; // the pad holds a note being taken
+    QString m_brouillon;  // the note of a pad put away before it was sent
 };

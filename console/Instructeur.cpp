@@ -543,6 +543,7 @@ void Instructeur::Form_Load()
 
     PlaceConsole::appliquer(this, r.positionStockee ? std::optional(Twips::versPixels(r.position)) : std::nullopt,
                             [this](QRect zone) { DisposerFenetre(zone); });
+    PlaceConsole::suivreMoniteurs(this, [this](QRect zone) { DisposerFenetre(zone); });
 
     QGuiApplication::restoreOverrideCursor();
     suivi->minuterie()->start();

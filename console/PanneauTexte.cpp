@@ -1,5 +1,6 @@
 #include "PanneauTexte.h"
 #include "LecteurRtf.h"
+#include "TexteTropLong.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -8,6 +9,8 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QPointer>
+#include <QStyle>
+#include <QTextFrame>
 #include <QWidget>
 #include <cmath>
 #include <memory>
@@ -46,20 +49,85 @@ void PanneauTexte::afficherAvis(const QString& avis)
 void PanneauTexte::charger(const std::optional<QVariant>& texte)
 {
     vider();
+    m_derniereLigne = 0;
     if (!texte)
         return;
-    if (!texte->isNull())
-        LecteurRtf::charger(m_panneau->document(), texte->toString());
-
-    // The index of the last line as the panel lays the text out.
-    std::unique_ptr<QTextDocument> copie(m_panneau->document()->clone());
-    copie->setTextWidth(std::max(1, m_panneau->width() - 2 * m_panneau->frameWidth()));
-    copie->documentLayout()->documentSize();
-    int lignes = 0;
-    for (QTextBlock b = copie->begin(); b.isValid(); b = b.next())
-        lignes += b.layout() ? std::max(1, b.layout()->lineCount()) : 1;
+    const QString rtf = texte->isNull() ? QString() : texte->toString();
+    if (TexteTropLong::refuse(rtf.size())) {
+        afficherAvis(TexteTropLong::avis(rtf.size()));
+        return;
+    }
+    // Read into a document of its own, which no layout follows while it
+    // fills: the panel takes it only once it is known to fit.
+    QTextDocument* lu = m_panneau->document()->clone(m_panneau);
+    LecteurRtf::charger(lu, rtf);
+    lu->setTextWidth(std::max(1, m_panneau->width() - 2 * m_panneau->frameWidth()));
+    const int limite = lignesMax(*lu, m_taillePolice);
+    const int lignes = compterLignes(*lu, limite + 1);
+    if (lignes > limite + 1) {
+        delete lu;
+        afficherAvis(QStringLiteral("Le texte de cette vue a trop de lignes pour être affiché dans le panneau (plus "
+                                    "de %1).")
+                         .arg(limite + 1));
+        return;
+    }
+    const QPointer<QTextDocument> ancien(m_panneau->document());
+    m_panneau->setDocument(lu);
+    if (ancien && ancien->parent() == m_panneau)
+        ancien->deleteLater();
     m_derniereLigne = std::max(0, lignes - 1);
-    m_panneau->document()->setModified(false);
+    lu->setModified(false);
+}
+
+int PanneauTexte::lignesMax(const QTextDocument& document, int taillePolice)
+{
+    // A fitted size is the stored one plus the step less the reduction; the
+    // smallest stored size bounds the reduction, and so the lines.
+    const double parDefaut = document.defaultFont().pointSizeF();
+    std::optional<double> plusPetite;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const double t = it.fragment().charFormat().fontPointSize();
+            plusPetite = std::min(plusPetite.value_or(TailleMax), t > 0 ? t : parDefaut);
+        }
+    if (!plusPetite)
+        return 20;
+    const double reductionMax = std::floor(*plusPetite + taillePolice - TailleMin);
+    if (reductionMax < 0 || reductionMax > TailleMax)
+        return 20;
+    // The largest last-line index whose fifth rounds to reductionMax or less.
+    return std::max(20, int(reductionMax) * 5 + 2);
+}
+
+int PanneauTexte::compterLignes(const QTextDocument& document, int jusqua)
+{
+    const QTextFrameFormat cadre = document.rootFrame()->frameFormat();
+    const qreal largeur = document.textWidth() - cadre.leftMargin() - cadre.rightMargin() - 2 * cadre.border()
+                          - 2 * cadre.padding();
+    QTextOption option = document.defaultTextOption();
+    int lignes = 0;
+    for (QTextBlock b = document.begin(); b.isValid() && lignes <= jusqua; b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        const qreal disponible = std::max<qreal>(0, largeur - f.leftMargin() - f.rightMargin()
+                                                        - f.indent() * document.indentWidth());
+        QTextLayout* mise = b.layout();
+        option.setAlignment(QStyle::visualAlignment(document.defaultTextOption().textDirection(), f.alignment()));
+        mise->setTextOption(option);
+        mise->beginLayout();
+        int ici = 0;
+        for (;;) {
+            QTextLine ligne = mise->createLine();
+            if (!ligne.isValid())
+                break;
+            ligne.setLineWidth(ici == 0 ? std::max<qreal>(0, disponible - f.textIndent()) : disponible);
+            ++ici;
+            if (lignes + ici > jusqua)
+                break;
+        }
+        mise->endLayout();
+        lignes += std::max(1, ici);
+    }
+    return lignes;
 }
 
 bool PanneauTexte::ajuster()

@@ -42,8 +42,17 @@ public:
     void afficherAvis(const QString& avis);
     // The panel emptied, then the RTF `texte` (the field "Texte" of the
     // current row: none when there is no row, a null value shows nothing),
-    // and the index of its last line as the panel lays it out.
+    // and the index of its last line as the panel lays it out. No more of a
+    // text is laid out than the panel could show: a text the editor would
+    // refuse (TexteTropLong) is not read, and one with more lines than any
+    // fitting could show is not taken; a line says so in their place.
     void charger(const std::optional<QVariant>& texte);
+    // The largest last-line index that a fitting at the step `taillePolice`
+    // can show of `document` (its smallest size bounds the reduction).
+    static int lignesMax(const QTextDocument& document, int taillePolice);
+    // The lines of `document` laid out at its text width (wrapped lines
+    // count, an empty paragraph is one), counting stops past `jusqua`.
+    static int compterLignes(const QTextDocument& document, int jusqua);
     // Fits the font of every character: its size plus the step, less one
     // fifth of the lines past 20, in the panel's one font; the panel shows.
     // False when a size came out that the panel refuses: the remaining

@@ -10,10 +10,30 @@
 
 namespace EcranProjection {
 
+namespace {
+    std::optional<QList<QScreen*>>& moniteursFixes()
+    {
+        static std::optional<QList<QScreen*>> fixes;
+        return fixes;
+    }
+}
+
 QList<QScreen*> moniteurs()
 {
     QScreen* principal = QGuiApplication::primaryScreen();
-    return principal ? principal->virtualSiblings() : QList<QScreen*>();
+    if (!principal)
+        return {};
+    const QList<QScreen*> listes = moniteursFixes() ? *moniteursFixes() : QGuiApplication::screens();
+    QList<QScreen*> ecrans;
+    for (QScreen* s : principal->virtualSiblings())
+        if (listes.contains(s))
+            ecrans << s;
+    return ecrans;
+}
+
+void fixerMoniteurs(const std::optional<QList<QScreen*>>& moniteurs)
+{
+    moniteursFixes() = moniteurs;
 }
 
 QScreen* nomme(const QString& valeur)
@@ -64,7 +84,9 @@ QScreen* projection()
     }
     if (QScreen* s = nomme(valeur))
         return s;
-    return QGuiApplication::primaryScreen();
+    const QList<QScreen*> ecrans = moniteurs();
+    QScreen* principal = QGuiApplication::primaryScreen();
+    return ecrans.contains(principal) || ecrans.isEmpty() ? principal : ecrans.front();
 }
 
 QScreen* autre()

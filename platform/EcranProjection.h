@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <optional>
 
 class QScreen;
 class QWidget;
@@ -14,8 +15,12 @@ class QWidget;
 // other screens of an X server with several (":0.1") are desktops apart,
 // which a window never moves to.
 namespace EcranProjection {
-// The monitors of the desktop, in its order.
+// The monitors of the desktop, in its order: only those Qt still lists, so
+// that a monitor being unplugged is not among them.
 QList<QScreen*> moniteurs();
+// Tests: the monitors the layer reports instead of the desktop's (a
+// monitor unplugged is one left out); none gives the desktop's back.
+void fixerMoniteurs(const std::optional<QList<QScreen*>>& moniteurs);
 // The setting is read once a run; relire() has it read again.
 void relire();
 // The projector's monitor; none only when the desktop has no monitor.

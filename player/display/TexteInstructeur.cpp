@@ -6,6 +6,7 @@
 #include "HoteTexteInst.h"
 #include "LecteurRtf.h"
 #include "RechercheTexte.h"
+#include "TexteTropLong.h"
 #include "ReglagesRegistre.h"
 #include "Twips.h"
 
@@ -189,11 +190,8 @@ void TexteInstructeur::lue(const ControleDonnees::Lecture& lecture)
     // the designer's editor takes is never laid out here, on the window's
     // thread: a line says so instead.
     const QString rtf = texte->isNull() ? QString() : texte->toString();
-    if (rtf.size() > BaseTexte::tailleMaxTexte)
-        TextInst->setPlainText(QStringLiteral("Le texte de cette vue est trop long pour être affiché (%1 caractères, "
-                                              "au plus %2).")
-                                   .arg(rtf.size())
-                                   .arg(BaseTexte::tailleMaxTexte));
+    if (TexteTropLong::refuse(rtf.size()))
+        TextInst->setPlainText(TexteTropLong::avis(rtf.size()));
     else
         LecteurRtf::charger(TextInst->document(), rtf);
     if (m_mode == Mode::Rafraichit)

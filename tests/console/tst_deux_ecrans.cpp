@@ -5,10 +5,12 @@
 #include "ConsoleDEssai.h"
 #include "BarreEtapes.h"
 #include "EcranProjection.h"
+#include "PlaceConsole.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 using namespace ConsoleDEssai;
 
@@ -24,7 +26,11 @@ private Q_SLOTS:
         base("TextSQD.mdb");
         utilisateurLocal(1, "SQD", "TextSQD.mdb");
     }
-    void cleanup() { VERIFIER_DIALOGUES(); }
+    void cleanup()
+    {
+        EcranProjection::fixerMoniteurs(std::nullopt);
+        VERIFIER_DIALOGUES();
+    }
 
     void deuxEcrans()
     {
@@ -117,6 +123,89 @@ private Q_SLOTS:
         const QRect cadre = f->findChild<QWidget*>("Frame3")->geometry();
         QVERIFY(cadre.bottom() < fond->height() && cadre.right() < fond->width());
         QVERIFY(cadre.bottom() > fond->height() - Twips::versPixels(1500));
+    }
+
+    // Where a window goes when a monitor went: nowhere while its frame lies
+    // wholly on a remaining monitor, else maximised on the first that is
+    // not the player's, else on the one left.
+    void apresRetrait_data()
+    {
+        QTest::addColumn<QRect>("cadre");
+        QTest::addColumn<int>("projection");
+        QTest::addColumn<int>("ecran"); // -1: stays
+        QTest::newRow("entière sur le restant") << QRect(10, 10, 500, 400) << 0 << -1;
+        QTest::newRow("sur l'écran parti") << QRect(1100, 10, 500, 400) << 0 << 0;
+        QTest::newRow("à cheval") << QRect(900, 10, 500, 400) << 0 << 0;
+        QTest::newRow("plus grande que le restant") << QRect(0, 0, 1280, 1024) << 0 << 0;
+        QTest::newRow("lecteur ailleurs") << QRect(1100, 10, 500, 400) << -1 << 0;
+    }
+    void apresRetrait()
+    {
+        QFETCH(QRect, cadre);
+        QFETCH(int, projection);
+        QFETCH(int, ecran);
+        const std::optional<int> choix = PlaceConsole::apresRetrait(cadre, {QRect(0, 0, 1024, 768)}, projection);
+        QCOMPARE(choix.value_or(-1), ecran);
+        // With two monitors left, the one that is not the player's.
+        QCOMPARE(
+            PlaceConsole::apresRetrait(QRect(3000, 0, 10, 10), {QRect(0, 0, 1024, 768), QRect(1024, 0, 800, 600)}, 0)
+                .value_or(-1),
+            1);
+        QVERIFY(!PlaceConsole::apresRetrait(cadre, {}, 0));
+    }
+
+    // The trainer's monitor unplugged while the console runs (the platform
+    // layer leaves it out, and Qt's signal comes): a console no longer
+    // wholly on the monitor left goes
+    // maximised onto it, laid out for it; one wholly on it stays as it is;
+    // either way it goes on following the player.
+    void ecranDebranche_data()
+    {
+        // (-1, -1) none, (-2, -2) the primary's top left corner (the window,
+        // laid out for that monitor, fills it), (-3, -3) on the second
+        QTest::addColumn<QPoint>("stockee");
+        QTest::addColumn<bool>("deplacee");
+        QTest::newRow("agrandie sur le second") << QPoint(-1, -1) << true;
+        QTest::newRow("à sa place sur le second") << QPoint(-3, -3) << true;
+        QTest::newRow("à sa place sur le principal") << QPoint(-2, -2) << false;
+    }
+    void ecranDebranche()
+    {
+        QFETCH(QPoint, stockee);
+        QFETCH(bool, deplacee);
+        projection(QString());
+        QScreen* reste = ecranNomme("principal");
+        QScreen* parti = ecranNomme("second");
+        if (stockee.x() <= -2) {
+            stockee = stockee.x() == -2 ? reste->geometry().topLeft() : parti->geometry().topLeft() + QPoint(60, 60);
+            reglage_("left", Twips::depuisPixels(stockee.x()));
+            reglage_("top", Twips::depuisPixels(stockee.y()));
+        }
+        reglage("Chemin", "TeleInst", teleInst);
+        position("21", "V0102", 2, "", 2);
+        const auto f = demarrer();
+        QTRY_COMPARE(f->screen(), deplacee ? parti : reste);
+        const QRect avant = f->frameGeometry();
+
+        EcranProjection::fixerMoniteurs(QList<QScreen*>{reste});
+        Q_EMIT qGuiApp->screenRemoved(parti);
+        if (deplacee) {
+            QTRY_COMPARE(f->screen(), reste);
+            QTRY_VERIFY(f->isMaximized());
+            QTRY_COMPARE(f->frameGeometry(), reste->availableGeometry());
+            // Laid out for the monitor left: the steps bar ends inside it.
+            auto* fond = f->findChild<QWidget*>("Fond");
+            auto* barre = f->findChild<BarreEtapes*>("Picture1");
+            QTRY_VERIFY(barre->geometry().right() < fond->width()
+                        && barre->geometry().right() > fond->width() - Twips::versPixels(400));
+        }
+        // The console follows the player's next move.
+        position("21", "V0101", 2, "V0102", 1);
+        auto* texte = f->findChild<QTextEdit*>("Text1");
+        QTRY_COMPARE_WITH_TIMEOUT(texte->toPlainText(), QStringLiteral("Texte de la vue un"), 10000);
+        QVERIFY(reste->geometry().contains(f->frameGeometry()));
+        if (!deplacee)
+            QCOMPARE(f->frameGeometry(), avant);
     }
 
 private:

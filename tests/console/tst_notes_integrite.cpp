@@ -5,16 +5,11 @@
 // notes file too long to show is shown up to the limit and told; a note
 // appended to a UTF-8 file keeps its encoding; and the decoding of a notes
 // file line by line.
-#include "ConsoleDEssai.h"
-#include "CadreNote.h"
-#include "ConnexionFTP.h"
+#include "EssaiNotes.h"
 #include "Cp1252.h"
-#include "EtatFTP.h"
-#include "Horloge.h"
 #include "LimiteTailleFichier.h"
 #include "NotesServeur.h"
 #include "ServeurBoucle.h"
-#include "ServeurCoursEssai.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,10 +22,6 @@ using namespace ConsoleDEssai;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const QString lecteur = QStringLiteral("Tavelinx");
-const QString identifiant = QStringLiteral("formateur");
-const QString motDePasse = QStringLiteral("Notes-Secret-42");
-
 // A notes file of about `octets` bytes: numbered records, CR LF.
 QByteArray notesLongues(qint64 octets)
 {
@@ -41,60 +32,9 @@ QByteArray notesLongues(qint64 octets)
 }
 }
 
-class TstNotesIntegrite : public QObject {
+class TstNotesIntegrite : public EssaiNotes {
     Q_OBJECT
 
-    std::unique_ptr<Instructeur> f;
-    std::unique_ptr<QTemporaryDir> m_site;
-    std::unique_ptr<ServeurBoucle> m_ftp;
-    std::unique_ptr<ServeurBoucle> m_web;
-
-    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
-    QString surLeServeur() { return m_site->filePath(QStringLiteral("notesSQD.txt")); }
-    QByteArray serveur() { return lireOctets(surLeServeur()); }
-
-    template <class T> T* controle(const char* nom)
-    {
-        T* c = f->findChild<T*>(QString::fromLatin1(nom));
-        if (!c)
-            qFatal("no control %s", nom);
-        return c;
-    }
-    void demarrerFtp()
-    {
-        m_ftp = ServeurBoucle::ftp(m_site->path(), identifiant, motDePasse);
-        QVERIFY(m_ftp);
-        ServeurCoursEssai::regler(m_ftp->hote(), identifiant, motDePasse);
-    }
-    void demarrerWeb()
-    {
-        m_web = ServeurBoucle::web(m_site->path());
-        QVERIFY(m_web);
-        ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", m_web->url());
-    }
-    void console()
-    {
-        position("21", "V101", 4, "V102", 1);
-        f = demarrerSansSuivi();
-        tic(*f);
-    }
-    void attendreNotes()
-    {
-        auto* cadre = f->findChild<CadreNote*>();
-        QVERIFY(cadre);
-        QTRY_VERIFY_WITH_TIMEOUT(!cadre->occupe(), 20000);
-    }
-    // "Insérer une note (N)", the note typed, then "Envoyer".
-    void noter(const QString& note)
-    {
-        controle<QAction>("MnoteInser")->trigger();
-        auto* boite = controle<QPlainTextEdit>("Text4");
-        QVERIFY(boite->isVisible());
-        boite->setPlainText(note);
-        QTest::mouseClick(controle<QPushButton>("Command4"), Qt::LeftButton);
-        attendreNotes();
-    }
-    QString texteMontre() { return controle<QTextEdit>("Text1")->toPlainText(); }
     // The record of `note` as the console makes it now, at the page shown.
     QString enregistrement(const QString& note)
     {
@@ -103,23 +43,9 @@ class TstNotesIntegrite : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { ConnexionFTP::delaisParDefaut() = {6000, 6000}; }
-    void init()
-    {
-        classe();
-        vueLocale(2);
-        Horloge::fixer(QDateTime(QDate(2026, 12, 14), QTime(18, 35, 7)));
-        m_site = std::make_unique<QTemporaryDir>();
-    }
-    void cleanup()
-    {
-        f.reset();
-        m_ftp.reset();
-        m_web.reset();
-        EtatFTP::programme().libererFTP();
-        Horloge::fixer(QDateTime());
-        VERIFIER_DIALOGUES();
-    }
+    void initTestCase() { avantTout(); }
+    void init() { avant(); }
+    void cleanup() { apres(); }
 
     // The local disk cannot hold the working copy with the note (or not
     // even the server's notes): told as a local failure, nothing sent, the

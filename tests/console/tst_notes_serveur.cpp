@@ -3,17 +3,12 @@
 // file (with or without the page, several lines, a large one), the file made
 // when the server has none, a refused connection and a refused upload, the
 // notes erased after the question, and the notes viewed from the web site.
-#include "ConsoleDEssai.h"
-#include "ConnexionFTP.h"
+#include "EssaiNotes.h"
 #include "FabriqueBaseTexte.h"
 #include "PanneauTexte.h"
-#include "EtatFTP.h"
-#include "Horloge.h"
-#include "CadreNote.h"
 #include "NotesServeur.h"
 #include "Secrets.h"
 #include "ServeurBoucle.h"
-#include "ServeurCoursEssai.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -27,85 +22,13 @@
 
 using namespace ConsoleDEssai;
 
-namespace {
-const QString lecteur = QStringLiteral("Tavelinx");
-const QString eleve = QStringLiteral("FichierEleve");
-const QString identifiant = QStringLiteral("formateur");
-const QString motDePasse = QStringLiteral("Notes-Secret-42");
-const QByteArray crlf = "\r\n";
-}
-
-class TstNotesServeur : public QObject {
+class TstNotesServeur : public EssaiNotes {
     Q_OBJECT
 
-    std::unique_ptr<Instructeur> f;
-    std::unique_ptr<QTemporaryDir> m_site;
-    std::unique_ptr<ServeurBoucle> m_ftp;
-    std::unique_ptr<ServeurBoucle> m_web;
-
-    DialoguesScriptes& dialogues() { return DialoguesScriptes::installes(); }
-    QString surLeServeur() { return m_site->filePath(QStringLiteral("notesSQD.txt")); }
-    QByteArray serveur() { return lireOctets(surLeServeur()); }
-
-    void regleServeur(const QString& hote, const QString& mdp = motDePasse)
-    {
-        ServeurCoursEssai::regler(hote, identifiant, mdp);
-    }
-    void demarrerFtp(const QString& droits = QString())
-    {
-        m_ftp = droits.isEmpty() ? ServeurBoucle::ftp(m_site->path(), identifiant, motDePasse)
-                                 : ServeurBoucle::ftpDroits(m_site->path(), identifiant, motDePasse, droits);
-        QVERIFY(m_ftp);
-        regleServeur(m_ftp->hote());
-    }
-    // The console following view V101 of chapter 21, page `page` on show.
-    void console(const QString& page)
-    {
-        position("21", "V101", 4, "V102", 1);
-        f = demarrerSansSuivi();
-        tic(*f);
-        f->LabNumPage->setText(page);
-    }
-    void attendreNotes() { QTRY_VERIFY_WITH_TIMEOUT(!f->notes->occupe(), 20000); }
-    // "Insérer une note (N)", the note typed, then "Envoyer" or Esc.
-    void noter(const QString& note, bool echap = false)
-    {
-        f->MnoteInser->trigger();
-        QVERIFY(!f->Text4->isHidden());
-        QCOMPARE(f->Frame3->title(), QStringLiteral("Prendre une note"));
-        f->Text4->setPlainText(note);
-        if (echap)
-            QTest::keyClick(f->Text4, Qt::Key_Escape);
-        else
-            QTest::mouseClick(f->Command4, Qt::LeftButton);
-        attendreNotes();
-    }
-    void verifierNoteFermee()
-    {
-        QVERIFY(f->Text4->isHidden());
-        QVERIFY(f->Command4->isHidden());
-        QVERIFY(!f->Image3->isHidden());
-        QCOMPARE(f->Frame3->title(), QStringLiteral("Prochaine vue"));
-    }
-
 private Q_SLOTS:
-    void initTestCase() { ConnexionFTP::delaisParDefaut() = {6000, 6000}; }
-    void init()
-    {
-        classe();
-        vueLocale(2);
-        Horloge::fixer(QDateTime(QDate(2026, 12, 14), QTime(18, 35, 7)));
-        m_site = std::make_unique<QTemporaryDir>();
-    }
-    void cleanup()
-    {
-        f.reset();
-        m_ftp.reset();
-        m_web.reset();
-        EtatFTP::programme().libererFTP();
-        Horloge::fixer(QDateTime());
-        VERIFIER_DIALOGUES();
-    }
+    void initTestCase() { avantTout(); }
+    void init() { avant(); }
+    void cleanup() { apres(); }
 
     // A note is appended to what the server holds, with its header; the
     // note box closes. Line breaks of the note are written CR LF.
@@ -147,7 +70,7 @@ private Q_SLOTS:
     {
         demarrerFtp();
         ecrireOctets(surLeServeur(), "");
-        console("");
+        console(QString());
         const QString note(100 * 1024, u'x');
         noter(note);
         QCOMPARE(serveur(), "14/12/2026 18:35:07\r\n" + note.toLatin1() + "\r\n\r\n\r\n");
@@ -165,7 +88,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, creer);
         demarrerFtp();
-        console("");
+        console(QString());
         dialogues().attendreMessage(QStringLiteral("Echec a la récupération du fichier sur ") + m_ftp->hote()
                                         + QStringLiteral(", voulez vous en créer un ?"),
                                     creer ? DialoguesScriptes::Reponse::Oui : DialoguesScriptes::Reponse::Non);
@@ -175,8 +98,8 @@ private Q_SLOTS:
             verifierNoteFermee();
         } else {
             QVERIFY(!QFile::exists(surLeServeur()));
-            QVERIFY(!f->Text4->isHidden());
-            QCOMPARE(f->Text4->toPlainText(), QStringLiteral("première"));
+            QVERIFY(!controle<QPlainTextEdit>("Text4")->isHidden());
+            QCOMPARE(controle<QPlainTextEdit>("Text4")->toPlainText(), QStringLiteral("première"));
         }
     }
 
@@ -187,35 +110,41 @@ private Q_SLOTS:
         ecrireOctets(surLeServeur(), "avant\r\n");
         demarrerFtp();
         regleServeur(m_ftp->hote(), QStringLiteral("faux"));
-        console("");
+        console(QString());
         dialogues().attendreMessage(QStringLiteral("Echec a la connexion"));
         noter(QStringLiteral("à garder"));
         QCOMPARE(dialogues().vues.last().icone, DialoguesScriptes::Icone::Critique);
         QCOMPARE(serveur(), QByteArray("avant\r\n"));
-        QCOMPARE(f->Text4->toPlainText(), QStringLiteral("à garder"));
-        QVERIFY(!f->Command4->isHidden());
+        QCOMPARE(controle<QPlainTextEdit>("Text4")->toPlainText(), QStringLiteral("à garder"));
+        QVERIFY(!controle<QPushButton>("Command4")->isHidden());
         regleServeur(m_ftp->hote());
-        QTest::mouseClick(f->Command4, Qt::LeftButton);
+        QTest::mouseClick(controle<QPushButton>("Command4"), Qt::LeftButton);
         attendreNotes();
         QCOMPARE(serveur(), QByteArray("avant\r\n14/12/2026 18:35:07\r\n\xe0 garder\r\n\r\n\r\n"));
     }
 
-    // The server refuses the upload: told, and its file stays as it was.
+    // The server refuses the upload: told with the reason, its file stays
+    // as it was, and the note stays in the pad to be sent again.
     void envoiRefuse()
     {
         ecrireOctets(surLeServeur(), "avant\r\n");
         demarrerFtp(QStringLiteral("elr"));
-        console("");
+        console(QString());
         dialogues().attendreMessage(QStringLiteral("Echec a l'expédition sur ") + m_ftp->hote());
         noter(QStringLiteral("refusée"));
         QCOMPARE(serveur(), QByteArray("avant\r\n"));
-        verifierNoteFermee();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().icone, DialoguesScriptes::Icone::Critique);
+        QVERIFY(dialogues().vues.last().texte.contains(QStringLiteral("elle reste dans sa boîte")));
+        QVERIFY(controle<QPlainTextEdit>("Text4")->isVisible());
+        QVERIFY(controle<QPushButton>("Command4")->isVisible());
+        QCOMPARE(controle<QPlainTextEdit>("Text4")->toPlainText(), QStringLiteral("refusée"));
     }
 
     // Esc in an empty box closes it without any exchange.
     void echapBoiteVide()
     {
-        console("");
+        console(QString());
         noter(QString(), true);
         verifierNoteFermee();
         QVERIFY(!m_ftp);
@@ -234,19 +163,19 @@ private Q_SLOTS:
         QFETCH(bool, oui);
         ecrireOctets(surLeServeur(), "ancienne note\r\n");
         demarrerFtp();
-        console("");
-        f->suivi->minuterie()->stop();
+        console(QString());
+        suivi()->stop();
         dialogues().attendreMessage(QStringLiteral("Etes-vous sûr de vouloir purger toutes les notes de SQD ???"),
                                     oui ? DialoguesScriptes::Reponse::Oui : DialoguesScriptes::Reponse::Non);
-        f->MnotesEffac->trigger();
+        controle<QAction>("MnotesEffac")->trigger();
         attendreNotes();
         if (!oui) {
             QCOMPARE(serveur(), QByteArray("ancienne note\r\n"));
             return;
         }
         QCOMPARE(serveur(), QByteArray("Fichier effac\xe9 le 14/12/26\r\n"));
-        QCOMPARE(f->Text1->toPlainText(), QStringLiteral("Fichier effacé le 14/12/26"));
-        QVERIFY(f->suivi->minuterie()->isActive());
+        QCOMPARE(controle<QTextEdit>("Text1")->toPlainText(), QStringLiteral("Fichier effacé le 14/12/26"));
+        QVERIFY(suivi()->isActive());
         QVERIFY(!QFile::exists(NotesServeur::copieDeTravail(QStringLiteral("SQD"))));
     }
 
@@ -271,16 +200,17 @@ private Q_SLOTS:
         m_web = ServeurBoucle::web(m_site->path());
         QVERIFY(m_web);
         ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", m_web->url());
-        console("");
-        f->suivi->minuterie()->start();
+        console(QString());
+        suivi()->start();
         if (fichier.isEmpty())
             dialogues().attendreMessage(QStringLiteral("Pas de notes prises"));
-        f->MnotesVoir->trigger();
-        QVERIFY(!f->suivi->minuterie()->isActive());
+        controle<QAction>("MnotesVoir")->trigger();
+        QVERIFY(!suivi()->isActive());
         attendreNotes();
-        QCOMPARE(f->Text1->toPlainText().replace("\n", "\r\n"), QString(montre).replace("\r\n", "\n").replace("\n", "\r\n"));
-        QVERIFY(!f->suivi->minuterie()->isActive());
-        QVERIFY(!f->modeManuel->minuterie()->isActive());
+        QCOMPARE(controle<QTextEdit>("Text1")->toPlainText().replace("\n", "\r\n"),
+                 QString(montre).replace("\r\n", "\n").replace("\n", "\r\n"));
+        QVERIFY(!suivi()->isActive());
+        QVERIFY(!rafraichissement()->isActive());
     }
 
     // The notes are shown plain, in the panel's own font, whatever style
@@ -296,13 +226,13 @@ private Q_SLOTS:
         m_web = ServeurBoucle::web(m_site->path());
         QVERIFY(m_web);
         ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", m_web->url());
-        console("");
-        QVERIFY(f->Text1->document()->begin().begin().fragment().charFormat().font().bold());
-        f->MnotesVoir->trigger();
+        console(QString());
+        QVERIFY(controle<QTextEdit>("Text1")->document()->begin().begin().fragment().charFormat().font().bold());
+        controle<QAction>("MnotesVoir")->trigger();
         attendreNotes();
-        QVERIFY(f->Text1->toPlainText().contains(u"une note"));
-        const double taille = f->panneau->taillePolice() + PanneauTexte::TailleBase;
-        for (QTextBlock b = f->Text1->document()->begin(); b.isValid(); b = b.next())
+        QVERIFY(controle<QTextEdit>("Text1")->toPlainText().contains(u"une note"));
+        const double taille = f->findChild<PanneauTexte*>()->taillePolice() + PanneauTexte::TailleBase;
+        for (QTextBlock b = controle<QTextEdit>("Text1")->document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat c = it.fragment().charFormat();
                 QVERIFY2(!c.font().bold() && !c.font().italic() && !c.font().underline(),
@@ -322,14 +252,15 @@ private Q_SLOTS:
         const auto nouveau = ServeurBoucle::web(autre.path());
         QVERIFY(m_web && nouveau);
         ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", m_web->url());
-        console("");
-        f->MnotesVoir->trigger();
+        console(QString());
+        controle<QAction>("MnotesVoir")->trigger();
         attendreNotes();
-        QVERIFY(f->Text1->toPlainText().contains(u"ancien site"));
+        QVERIFY(controle<QTextEdit>("Text1")->toPlainText().contains(u"ancien site"));
         ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", nouveau->url());
-        f->MnotesVoir->trigger();
+        controle<QAction>("MnotesVoir")->trigger();
         attendreNotes();
-        QVERIFY2(f->Text1->toPlainText().contains(u"nouveau site"), qPrintable(f->Text1->toPlainText()));
+        QVERIFY2(controle<QTextEdit>("Text1")->toPlainText().contains(u"nouveau site"),
+                 qPrintable(controle<QTextEdit>("Text1")->toPlainText()));
     }
 };
 

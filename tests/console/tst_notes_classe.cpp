@@ -1,0 +1,168 @@
+// The trainer's notes in class, against real loopback FTP and web servers
+// that come and go: a note of 10,000 characters typed key by key goes up
+// whole and reads back whole, whatever its characters; a server that has
+// just become unreachable is told in French, the note stays to be sent
+// again (also across a change of view) and goes up once a server answers;
+// "Voir les notes" on a site that no longer answers says why and the
+// console goes on following the player.
+#include "EssaiNotes.h"
+#include "Cp1252.h"
+#include "NotesServeur.h"
+#include "ServeurBoucle.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+using namespace ConsoleDEssai;
+
+namespace {
+// `texte` typed into `boite` key by key, as a keyboard sends it.
+void taper(QWidget* boite, const QString& texte)
+{
+    for (const QChar c : texte) {
+        const bool retour = c == u'\n';
+        const int touche = retour                                       ? int(Qt::Key_Return)
+                           : c.unicode() < 0x80 && c.isLetterOrNumber() ? int(c.toUpper().unicode())
+                                                                        : 0;
+        const QString envoye = retour ? QStringLiteral("\r") : QString(c);
+        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, envoye);
+        QApplication::sendEvent(boite, &appui);
+        QKeyEvent lache(QEvent::KeyRelease, touche, Qt::NoModifier, envoye);
+        QApplication::sendEvent(boite, &lache);
+    }
+}
+
+// A note of exactly `longueur` characters in lines of 79 and a line
+// break, made of `motif` again and again.
+QString noteDe(int longueur, const QString& motif)
+{
+    QString note;
+    while (note.size() < longueur)
+        note += (note.size() % 80 == 79) ? QStringLiteral("\n") : QString(motif.at(note.size() % motif.size()));
+    return note;
+}
+}
+
+class TstNotesClasse : public EssaiNotes {
+    Q_OBJECT
+
+    QPlainTextEdit* boite() { return controle<QPlainTextEdit>("Text4"); }
+
+private Q_SLOTS:
+    void initTestCase() { avantTout(); }
+    void init() { avant(); }
+    void cleanup() { apres(); }
+
+    // A note of 10,000 characters typed in the pad: every character goes
+    // up, in the file's encoding when it can hold them all, else the
+    // record alone in UTF-8; "Voir les notes" shows the note whole.
+    void noteDe10000_data()
+    {
+        QTest::addColumn<QString>("motif");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("Windows-1252") << QStringLiteral("Nn vérifié à 5 € + œuvre; V ") << false;
+        QTest::newRow("hors de Windows-1252") << QStringLiteral("pression → 3 Ω, ≥ 2 bars ") << true;
+    }
+    void noteDe10000()
+    {
+        QFETCH(QString, motif);
+        QFETCH(bool, utf8);
+        const QByteArray avant = "Fichier effac\xe9 le 01/12/26\r\n";
+        ecrireOctets(surLeServeur(), avant);
+        demarrerFtp();
+        demarrerWeb();
+        console();
+        const QString note = noteDe(10000, motif);
+        QCOMPARE(note.size(), 10000);
+        controle<QAction>("MnoteInser")->trigger();
+        QVERIFY(boite()->isVisible());
+        taper(boite(), note);
+        QCOMPARE(boite()->toPlainText(), note);
+        const QString record = NotesServeur::enregistrement(Horloge::maintenant(), QStringLiteral("21"),
+                                                            controle<QLabel>("LabNumPage")->text(), note);
+        QTest::mouseClick(controle<QPushButton>("Command4"), Qt::LeftButton);
+        attendreNotes();
+        verifierNoteFermee();
+        QCOMPARE(serveur(), avant + (utf8 ? record.toUtf8() : Cp1252::encoder(record)));
+
+        controle<QAction>("MnotesVoir")->trigger();
+        attendreNotes();
+        QVERIFY(texteMontre().contains(note));
+    }
+
+    // The FTP server stops answering while the console runs: the note
+    // that cannot go is told in French with the reason, stays in the pad,
+    // and the server's file is as it was; the player moves meanwhile and
+    // the console follows, the note coming back at the next "Insérer une
+    // note"; once a server answers (at the address the settings give
+    // now), "Envoyer" sends it whole.
+    void serveurInjoignable()
+    {
+        ecrireOctets(surLeServeur(), "avant\r\n");
+        demarrerFtp();
+        vueLocale(4);
+        console(QString());
+        noter(QStringLiteral("première"));
+        const QByteArray apresPremiere = serveur();
+        const QString hote = m_ftp->hote();
+        m_ftp.reset();
+
+        dialogues().attendreMessage(QStringLiteral("Echec a la récupération du fichier sur ") + hote);
+        noter(QStringLiteral("à garder"));
+        VERIFIER_DIALOGUES();
+        const QString dit = dialogues().vues.last().texte;
+        QVERIFY2(dit.contains(QStringLiteral("Impossible de joindre le serveur"))
+                     || dit.contains(QStringLiteral("Échec de l'opération sur le serveur")),
+                 qPrintable(dit));
+        QVERIFY(dit.contains(QStringLiteral("La note n'a pas été envoyée")));
+        QCOMPARE(serveur(), apresPremiere);
+        QCOMPARE(boite()->toPlainText(), QStringLiteral("à garder"));
+        QVERIFY(boite()->isVisible());
+
+        // The player moves: the console follows, the pad is put away.
+        suivi()->start();
+        position("21", "V103", 4, "V104", 3);
+        QTRY_COMPARE_WITH_TIMEOUT(texteMontre(), texteVue(3), 10000);
+        QVERIFY(boite()->isHidden());
+        controle<QAction>("MnoteInser")->trigger();
+        QCOMPARE(boite()->toPlainText(), QStringLiteral("à garder"));
+
+        // A server again, at the address the settings give now.
+        demarrerFtp();
+        ecrireOctets(surLeServeur(), apresPremiere);
+        QTest::mouseClick(controle<QPushButton>("Command4"), Qt::LeftButton);
+        attendreNotes();
+        verifierNoteFermee();
+        QVERIFY(serveur().startsWith(apresPremiere));
+        QVERIFY(serveur().endsWith("\r\n\xe0 garder\r\n\r\n\r\n"));
+    }
+
+    // "Voir les notes" on a site that no longer answers: the reason in
+    // French (never "Pas de notes prises"), and the console follows the
+    // player again at once, its view's text back.
+    void siteInjoignable()
+    {
+        ecrireOctets(surLeServeur(), "14/12/2026 18:00:00\r\nune note\r\n");
+        demarrerWeb();
+        console(QString());
+        controle<QAction>("MnotesVoir")->trigger();
+        attendreNotes();
+        QVERIFY(texteMontre().contains(QStringLiteral("une note")));
+        const QString hote = m_web->hote();
+        m_web.reset();
+
+        dialogues().attendreMessage(QStringLiteral("Les notes n'ont pas pu être lues : Impossible de joindre le site ")
+                                    + hote);
+        controle<QAction>("MnotesVoir")->trigger();
+        attendreNotes();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().icone, DialoguesScriptes::Icone::Critique);
+        QTRY_COMPARE(texteMontre(), texteVue(1));
+        QVERIFY(suivi()->isActive());
+        position("21", "V103", 4, "V104", 3);
+        QTRY_COMPARE_WITH_TIMEOUT(texteMontre(), texteVue(3), 10000);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstNotesClasse)
+#include "tst_notes_classe.moc"

@@ -1,0 +1,176 @@
+// The console's instructor text for texts of every length: a text past what
+// the designer's editor takes is never read, one with more lines than the
+// panel could show is never taken, and in both cases the panel says so in
+// French while the console goes on following the player. The lines the
+// panel counts are those the text's layout gives, counted no further than
+// needed.
+#include "ConsoleDEssai.h"
+#include "BaseTexte.h"
+#include "LecteurRtf.h"
+#include "PanneauTexte.h"
+#include "TexteTropLong.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+using namespace ConsoleDEssai;
+
+namespace {
+const QString visible = QStringLiteral("Texte de la vue un");
+
+// An RTF of exactly `taille` characters whose visible text is `visible`:
+// the rest is a group that every reader skips.
+QString rtfDeTaille(qsizetype taille)
+{
+    const QString debut = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\*\\remplissage ");
+    const QString fin = QStringLiteral("}\\f0\\fs20 ") + visible + QStringLiteral("\\par}");
+    return debut + QString(taille - debut.size() - fin.size(), u'x') + fin;
+}
+
+// An RTF of `lignes` short paragraphs.
+QString rtfDeLignes(int lignes)
+{
+    QString corps;
+    for (int i = 0; i < lignes; ++i)
+        corps += QStringLiteral("ligne %1\\par ").arg(i);
+    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ") + corps + u'}';
+}
+
+// The lines of `document` as its own layout lays the whole of it out.
+int lignesMisesEnPage(QTextDocument& document)
+{
+    document.documentLayout()->documentSize();
+    int n = 0;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        n += std::max(1, b.layout()->lineCount());
+    return n;
+}
+}
+
+class TstTexteLongConsole : public QObject {
+    Q_OBJECT
+
+    QTextEdit* texte(Instructeur& f) { return f.findChild<QTextEdit*>(QStringLiteral("Text1")); }
+
+private Q_SLOTS:
+    void init() { classeSuivie(); }
+    void cleanup()
+    {
+        Horloge::fixer(QDateTime());
+        VERIFIER_DIALOGUES();
+    }
+
+    // What the panel shows of a view's text, and that the console goes on
+    // following: the next view's text comes when the player moves.
+    void textesLongs_data()
+    {
+        QTest::addColumn<QString>("rtf");
+        QTest::addColumn<QString>("montre");
+        const qsizetype limite = BaseTexte::tailleMaxTexte;
+        QTest::newRow("juste sous la limite") << rtfDeTaille(limite - 1) << visible;
+        QTest::newRow("à la limite") << rtfDeTaille(limite) << visible;
+        QTest::newRow("un caractère de trop") << rtfDeTaille(limite + 1) << TexteTropLong::avis(limite + 1);
+        QTest::newRow("50 Mo") << rtfDeTaille(50 * 1024 * 1024) << TexteTropLong::avis(50 * 1024 * 1024);
+        QTest::newRow("60 lignes") << rtfDeLignes(60) << QString();
+        QTest::newRow("20 000 lignes sous la limite")
+            << rtfDeLignes(20000)
+            << QStringLiteral("Le texte de cette vue a trop de lignes pour être affiché dans le panneau (plus de 78).");
+    }
+    void textesLongs()
+    {
+        QFETCH(QString, rtf);
+        QFETCH(QString, montre);
+        QFile::remove(natifProgrammes(QStringLiteral("TextSQD.mdb")));
+        QVERIFY(FabriqueBaseTexte::creer(
+            natifProgrammes(QStringLiteral("TextSQD.mdb")),
+            {{QStringLiteral("21"),
+              {{QStringLiteral("V101"), rtf}, {QStringLiteral("V102"), FabriqueBaseTexte::rtf(texteVue(2))}}}},
+            QStringLiteral("14/12/2026 à 08:15:00")));
+        position("21", "V101", 2, "V102", 1);
+        const auto f = demarrer();
+        QTextEdit* panneau = texte(*f);
+        QVERIFY(panneau);
+        if (montre.isEmpty()) {
+            // Within what the panel shows: the whole text, fitted.
+            QTRY_VERIFY_WITH_TIMEOUT(panneau->toPlainText().startsWith(QStringLiteral("ligne 0\n")), 20000);
+            QVERIFY(panneau->toPlainText().contains(QStringLiteral("ligne 59")));
+            QVERIFY(panneau->isVisible());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(panneau->toPlainText(), montre, 20000);
+            QVERIFY(panneau->isVisible());
+        }
+        // The console still follows the player.
+        position("21", "V102", 2, "", 2);
+        QTRY_COMPARE_WITH_TIMEOUT(panneau->toPlainText(), texteVue(2), 20000);
+    }
+
+    // The lines counted are the layout's own, for texts of every shape at
+    // several widths; counting stops just past the bound it is given.
+    void lignesComptees_data()
+    {
+        QTest::addColumn<QString>("rtf");
+        QTest::addColumn<int>("largeur");
+        const QString longue = QString(40, u'x') + QStringLiteral(" mot");
+        QString paragraphe;
+        for (int i = 0; i < 60; ++i)
+            paragraphe += QStringLiteral("un mot de plus ");
+        const QString entete = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0");
+        QTest::newRow("court") << FabriqueBaseTexte::rtf(QStringLiteral("Texte")) << 600;
+        QTest::newRow("vide") << QString() << 600;
+        QTest::newRow("paragraphes vides") << entete + QStringLiteral("\\fs20 a\\par\\par\\par b\\par}") << 600;
+        QTest::newRow("long paragraphe") << entete + QStringLiteral("\\fs24 ") + paragraphe + QStringLiteral("\\par}")
+                                         << 500;
+        QTest::newRow("long paragraphe étroit")
+            << entete + QStringLiteral("\\fs24 ") + paragraphe + QStringLiteral("\\par}") << 120;
+        QTest::newRow("mot plus long que la ligne")
+            << entete + QStringLiteral("\\fs40 ") + longue + QStringLiteral("\\par}") << 150;
+        QTest::newRow("tailles et alignements")
+            << entete + QStringLiteral("\\qc\\fs56 Titre centr\\'e9\\par\\pard\\qr\\fs16 ") + paragraphe
+                   + QStringLiteral("\\par\\pard\\qj\\fs30 ") + paragraphe + QStringLiteral("\\par}")
+            << 400;
+    }
+    void lignesComptees()
+    {
+        QFETCH(QString, rtf);
+        QFETCH(int, largeur);
+        QTextEdit panneau;
+        QTextDocument* document = panneau.document()->clone(&panneau);
+        LecteurRtf::charger(document, rtf);
+        document->setTextWidth(largeur);
+        const int comptees = PanneauTexte::compterLignes(*document, 1000);
+        std::unique_ptr<QTextDocument> copie(document->clone());
+        copie->setTextWidth(largeur);
+        QCOMPARE(comptees, lignesMisesEnPage(*copie));
+        if (comptees > 2)
+            QCOMPARE(PanneauTexte::compterLignes(*document, 1), 2);
+    }
+
+    // The largest last-line index a fitting can show: the smallest size
+    // plus the step less the reduction stays at 1 point or more.
+    void lignesMax_data()
+    {
+        QTest::addColumn<QString>("rtf");
+        QTest::addColumn<int>("pas");
+        QTest::addColumn<int>("lignes");
+        const QString entete = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0");
+        // 10 points + 6: a reduction of 15 at most, index 77 rounds to 15.
+        QTest::newRow("10 points") << entete + QStringLiteral("\\fs20 a\\par}") << 6 << 77;
+        QTest::newRow("le plus petit compte") << entete + QStringLiteral("\\fs40 a\\fs20 b\\par}") << 6 << 77;
+        QTest::newRow("pas négatif") << entete + QStringLiteral("\\fs20 a\\par}") << -5 << 22;
+        QTest::newRow("jamais sous 20") << entete + QStringLiteral("\\fs2 a\\par}") << -5 << 20;
+    }
+    void lignesMax()
+    {
+        QFETCH(QString, rtf);
+        QFETCH(int, pas);
+        QFETCH(int, lignes);
+        QTextDocument document;
+        LecteurRtf::charger(&document, rtf);
+        QCOMPARE(PanneauTexte::lignesMax(document, pas), lignes);
+    }
+};
+
+TAVELINX_TEST_MAIN(TstTexteLongConsole)
+#include "tst_texte_long_console.moc"
