@@ -4,7 +4,7 @@
 // just become unreachable is told in French, the note stays to be sent
 // again (also across a change of view) and goes up once a server answers;
 // "Voir les notes" on a site that no longer answers says why and the
-// console goes on following the player.
+// console goes on following the player; so does the database check.
 #include "EssaiNotes.h"
 #include "Cp1252.h"
 #include "NotesServeur.h"
@@ -159,6 +159,25 @@ private Q_SLOTS:
         QCOMPARE(dialogues().vues.last().icone, DialoguesScriptes::Icone::Critique);
         QTRY_COMPARE(texteMontre(), texteVue(1));
         QVERIFY(suivi()->isActive());
+        position("21", "V103", 4, "V104", 3);
+        QTRY_COMPARE_WITH_TIMEOUT(texteMontre(), texteVue(3), 10000);
+    }
+
+    // "Vérifier si la base est à jour..." with the course server gone: the
+    // result box says so in French, the local base is used as before and
+    // the console goes on following the player.
+    void verificationInjoignable()
+    {
+        demarrerFtp();
+        vueLocale(4);
+        ReglagesRegistre::courant().EcritReglage(lecteur, QStringLiteral("Configuration"), QStringLiteral("Site"),
+                                                 QStringLiteral("http://127.0.0.1:1/"));
+        console(QString());
+        m_ftp.reset();
+        controle<QAction>("NVERIFBASE")->trigger();
+        QCOMPARE(controle<QGroupBox>("Frame3")->title(), QStringLiteral("Mise à Jour Base de données."));
+        QTRY_COMPARE_WITH_TIMEOUT(boite()->toPlainText(), QStringLiteral("Impossible de se connecter"), 20000);
+        suivi()->start();
         position("21", "V103", 4, "V104", 3);
         QTRY_COMPARE_WITH_TIMEOUT(texteMontre(), texteVue(3), 10000);
     }
