@@ -32,9 +32,12 @@ void LargeurTitre::appliquer(QDialog* boite)
     if (auto* message = qobject_cast<QMessageBox*>(boite)) {
         // A message box sizes itself to its text and ignores a minimum
         // width: a spacer across its grid holds it open.
-        if (auto* grille = qobject_cast<QGridLayout*>(message->layout()))
-            grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grille->rowCount(),
-                            0, 1, grille->columnCount());
+        if (auto* grille = qobject_cast<QGridLayout*>(message->layout())) {
+            const QMargins marges = grille->contentsMargins();
+            grille->addItem(new QSpacerItem(largeur - marges.left() - marges.right(), 0, QSizePolicy::Fixed,
+                                            QSizePolicy::Minimum),
+                            grille->rowCount(), 0, 1, grille->columnCount());
+        }
         return;
     }
     // An input box takes the width of its field.
