@@ -2,6 +2,7 @@
 // course, building and saving it, the unsaved-work mark and its lock, view
 // files on disk, the views folder, the command line and leaving.
 #include "CarteLecteurs.h"
+#include "ColonnesCours.h"
 #include "DemarrageConcepteur.h"
 #include "DialoguesScriptes.h"
 #include "EditeurDeroule.h"
@@ -20,6 +21,8 @@
 #include "ModeAffichageSimule.h"
 #include "Organisate.h"
 #include "ReglagesRegistre.h"
+#include "EnregistrementCours.h"
+#include "ZoneVue.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +39,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <memory>
 
 using namespace FichiersTest;
@@ -606,6 +611,49 @@ private Q_SLOTS:
         QFETCH(QString, ligne);
         QFETCH(QString, dossier);
         QCOMPARE(DemarrageConcepteur::dossierListes(cheminOrg, ligne), dossier);
+    }
+
+    // The views folder as the save and folder frames show it, on controls
+    // built without the window: upper case, blue on drive C:, else red; the
+    // available views follow it, or show nothing when it cannot be read.
+    void cheminDesVuesSansFenetre_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("affiche");
+        QTest::addColumn<QColor>("couleur");
+        QTest::addColumn<bool>("vues");
+        QTest::newRow("lecteur C:") << "C:\\Tavelinx\\21" << "C:\\TAVELINX\\21" << QColor(0, 0, 255) << true;
+        QTest::newRow("c: en minuscules") << "c:\\tavelinx\\21" << "C:\\TAVELINX\\21" << QColor(0, 0, 255) << true;
+        QTest::newRow("autre lecteur absent") << "Q:\\Vues" << "Q:\\VUES" << QColor(255, 0, 0) << false;
+        QTest::newRow("dossier absent") << "C:\\Absent" << "C:\\ABSENT" << QColor(0, 0, 255) << false;
+        QTest::newRow("rien") << "" << "" << QColor(255, 0, 0) << false;
+    }
+    void cheminDesVuesSansFenetre()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(QString, affiche);
+        QFETCH(QColor, couleur);
+        QFETCH(bool, vues);
+        QWidget centre;
+        auto* haut = new QHBoxLayout;
+        auto* principal = new QVBoxLayout(&centre);
+        principal->addLayout(haut);
+        ColonnesCours cours;
+        cours.construire(haut, &centre, [] { return ContexteLigne(); });
+        ZoneVue zone;
+        zone.construire(principal, &centre);
+        QPushButton enr;
+        EditeurDeroule editeur;
+        EnregistrementCours enregistrement({&centre, &zone, &cours, &enr}, editeur);
+        enregistrement.afficheChemin(chemin);
+        QCOMPARE(zone.labChem->text(), affiche);
+        QCOMPARE(zone.labChem->palette().color(QPalette::WindowText), couleur);
+        QCOMPARE(enregistrement.pointeVues(chemin), vues);
+        QCOMPARE(cours.file2->count() > 0, vues);
+        // Nothing to save: a beep, no frame.
+        enregistrement.sauve();
+        QCOMPARE(dialogues().bips, 1);
+        QVERIFY(zone.frame2->isHidden());
     }
 
     // First start with a course on the command line: the folder and file
