@@ -1,5 +1,6 @@
 #include "DialoguesQt.h"
 #include "CarteLecteurs.h"
+#include "LargeurTitre.h"
 #include "LieuxDialogueFichier.h"
 #include "TexteBrut.h"
 
@@ -76,6 +77,7 @@ Dialogues::Reponse DialoguesQt::message(QWidget* parent, const QString& texte, c
     for (const Bouton& b : liste)
         ensemble |= b.qt;
     boite.setStandardButtons(ensemble);
+    LargeurTitre::appliquer(&boite);
     const Reponse defaut = parDefaut.value_or(liste.first().reponse);
     for (const Bouton& b : liste)
         if (b.reponse == defaut)
@@ -97,11 +99,7 @@ std::optional<QString> DialoguesQt::saisie(QWidget* parent, const QString& invit
     boite.setTextEchoMode(masque ? QLineEdit::Password : QLineEdit::Normal);
     boite.setTextValue(defaut);
     TexteBrut::etiquettes(&boite);
-    // Wide enough for its whole title beside the title bar's buttons: the
-    // box takes the width of its field, which is set so (the box's own
-    // minimum is its layout's).
-    if (auto* champ = boite.findChild<QLineEdit*>())
-        champ->setMinimumWidth(QFontMetrics(QApplication::font()).horizontalAdvance(boite.windowTitle()) + 100);
+    LargeurTitre::appliquer(&boite);
     if (boite.exec() != QDialog::Accepted)
         return std::nullopt;
     return boite.textValue();

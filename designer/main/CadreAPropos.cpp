@@ -17,8 +17,8 @@
 #define DUZOVODORIDU_VERSION_REVISION 0
 #endif
 
-CadreAPropos::CadreAPropos(QWidget* vue)
-    : QGroupBox(QStringLiteral("A Propos de l'Duzovodoridu de cours... "), vue->parentWidget())
+CadreAPropos::CadreAPropos(QWidget* vue, QWidget* parent)
+    : QGroupBox(QStringLiteral("A Propos de l'Duzovodoridu de cours... "), parent)
     , m_vue(vue)
 {
     setObjectName(QStringLiteral("APRopo"));
@@ -91,7 +91,7 @@ void CadreAPropos::bascule()
     m_labelVersion->setText(versionProgramme());
     m_date->setText(dateProgramme());
     if (isHidden()) {
-        setGeometry(m_vue->geometry());
+        setGeometry(QRect(m_vue->mapTo(parentWidget(), QPoint(0, 0)), m_vue->size()));
         show();
         raise();
         m_vue->hide();

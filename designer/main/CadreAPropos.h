@@ -10,12 +10,16 @@ class QLabel;
 // and the link "Configuration avancée" (`Label16`), which opens the
 // settings editor over the window. Shown and hidden by bascule(); a click
 // on the frame or one of its labels hides it. The view picture is visible
-// exactly while the frame is hidden.
+// exactly while the frame is hidden. It opens over every frame of the
+// window's upper level (the rarely used buttons' frame among them), not only
+// over the picture.
 class CadreAPropos : public QGroupBox {
     Q_OBJECT
 public:
-    // `vue`: the view picture the frame lies over (same parent).
-    explicit CadreAPropos(QWidget* vue);
+    // `vue`: the view picture the frame covers; `parent`: the widget that
+    // holds the window's frames (the main window's central widget), of
+    // which `vue` is a descendant.
+    CadreAPropos(QWidget* vue, QWidget* parent);
 
     // "Version 3.0.5".
     static QString texteVersion(int majeure, int mineure, int revision);

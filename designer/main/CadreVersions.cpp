@@ -1,4 +1,5 @@
 #include "CadreVersions.h"
+#include "TravailNonEnregistre.h"
 #include "ApplicationConcepteur.h"
 #include "Dialogues.h"
 #include "EchangesServeur.h"
@@ -166,11 +167,7 @@ void CadreVersions::InstalleMisesAJour(int index)
         return;
     }
     // The designer ends once the installer runs: unsaved work first.
-    if (m_travailNonEnregistre && m_travailNonEnregistre()
-        && Dialogues::courant().message(
-               window(), QStringLiteral("Votre travail n'a pas été enregistré, continuer cependant ???"),
-               QStringLiteral("Attention"), Dialogues::Icone::Aucune, Dialogues::Boutons::OuiNon)
-               != Dialogues::Reponse::Oui)
+    if (!TravailNonEnregistre::continuer(window(), m_travailNonEnregistre && m_travailNonEnregistre()))
         return;
     m_command26[0]->setEnabled(false);
     setCursor(Qt::BusyCursor);

@@ -6,7 +6,6 @@
 #include "Twips.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +16,8 @@
 namespace {
 constexpr int gaucheNormale = 12255, hautNormal = 5970;
 constexpr int largeurTexte = 2715, hauteurTexte = 4725;
+// The course-file lists' frame as the window was designed, in twips.
+constexpr QSize tailleFrame1(8490, 4200);
 
 void placer(QWidget* w, const QRect& twips)
 {
@@ -60,7 +61,6 @@ DispositionEditeur::Placement DispositionEditeur::place(int tx, int ty, bool gra
 DispositionEditeur::DispositionEditeur(const Controles& controles, QObject* parent)
     : QObject(parent)
     , m_c(controles)
-    , m_garde(controles.fenetre)
 {
     m_c.vue->installEventFilter(this);
     m_c.textA->installEventFilter(this);
@@ -71,11 +71,16 @@ DispositionEditeur::DispositionEditeur(const Controles& controles, QObject* pare
     connect(m_c.frame3, &BarreTexte::grandTexte, this, &DispositionEditeur::basculeGrandTexte);
 }
 
+QRect DispositionEditeur::cadreGrandTexte(const QRect& frame1)
+{
+    return QRect(frame1.topLeft(), frame1.size().expandedTo(tailleFrame1));
+}
+
 QRect DispositionEditeur::frame1Twips() const
 {
     const QRect g = m_c.frame1->geometry();
     const QPoint origine = m_c.frame1->parentWidget()->mapTo(m_c.fenetre, g.topLeft());
-    return QRect(twips(origine.x()), twips(origine.y()), twips(g.width()), twips(g.height()));
+    return cadreGrandTexte(QRect(twips(origine.x()), twips(origine.y()), twips(g.width()), twips(g.height())));
 }
 
 void DispositionEditeur::PlaceTexte(bool grand)
@@ -138,19 +143,9 @@ void DispositionEditeur::placeVueGrande()
 
 void DispositionEditeur::BasculeGrandeVue()
 {
-    if (m_basculeEnCours)
-        return;
-    m_basculeEnCours = true;
-    m_c.vue->hide();
-    m_c.vue->setScaledContents(false);
-    QCoreApplication::processEvents();
-    if (!m_garde)
-        return;
     if (m_c.frame3->Check2()->isChecked()) {
         m_c.frame3->Check2()->setChecked(false);
-        m_basculeEnCours = false;
         basculeGrandTexte();
-        m_basculeEnCours = true;
     }
     if (m_bigVue) {
         TX = gaucheNormale;
@@ -163,13 +158,7 @@ void DispositionEditeur::BasculeGrandeVue()
         TY = twips(m_c.fenetre->height()) - twips(m_c.textA->height()) - 450;
         PlaceTexte(false);
     }
-    m_c.vue->setScaledContents(true);
-    m_c.vue->show();
-    QCoreApplication::processEvents();
-    if (!m_garde)
-        return;
     m_bigVue = !m_bigVue;
-    m_basculeEnCours = false;
 }
 
 void DispositionEditeur::basculeGrandTexte()
@@ -198,8 +187,6 @@ void DispositionEditeur::basculeGrandTexte()
         m_c.frame1->show();
         m_bigVue = true;
         BasculeGrandeVue();
-        if (!m_garde)
-            return;
     }
     m_c.textA->setFocus();
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -48,6 +47,12 @@ public:
     // `grand` the size of `frame1` less the width of the buttons.
     static Placement place(int tx, int ty, bool grand, const QRect& frame1, const QSize& barre, int largeurBouton);
 
+    // The frame the large text is computed from, in twips: at the place of
+    // the course-file lists `frame1`, and at least as large as they were
+    // designed (8490 by 4200), which the window's own layout of the lists
+    // may have narrowed.
+    static QRect cadreGrandTexte(const QRect& frame1);
+
     explicit DispositionEditeur(const Controles& controles, QObject* parent = nullptr);
 
     double TX = 12255;
@@ -81,10 +86,8 @@ private:
     void deplace(int codeVirtuel, Qt::KeyboardModifiers modificateurs);
 
     Controles m_c;
-    QPointer<QWidget> m_garde;
     Placement m_placement;
     bool m_bigVue = false;
-    bool m_basculeEnCours = false;
     int m_selA = 0;
     bool m_deplace = false;
 };

@@ -8,9 +8,7 @@
 #include "MotifFichier.h"
 #include "RemiseCours.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
 #include <QWidget>
 
 namespace ExecuteLigne {
@@ -27,29 +25,18 @@ bool ouvrirDocument(const QString& chemin)
 
 Essai executer(const ContexteLigne& c, QWidget* fenetre)
 {
-    const QPointer<QWidget> vivante(fenetre);
-    const bool avecFenetre = fenetre != nullptr;
-    // After every try: a yield, and the run ends when the window went.
-    const auto cede = [&] {
-        QCoreApplication::processEvents();
-        return !avecFenetre || !vivante.isNull();
-    };
     const QString& t = c.texte;
     // A line joined to the views folder; nothing when there is no folder.
     const QString dansVues = c.dossierVues.isEmpty() ? QString() : CheminWindows::joindre(c.dossierVues, t);
 
-    bool reussi = LigneCommande::lancerSurLecteurs(t);
-    if (!cede() || reussi)
-        return reussi ? Essai::Programme : Essai::Aucun;
-    reussi = !dansVues.isEmpty() && LigneCommande::lancerSurLecteurs(dansVues);
-    if (!cede() || reussi)
-        return reussi ? Essai::ProgrammeDesVues : Essai::Aucun;
-    reussi = ouvrirDocument(t);
-    if (!cede() || reussi)
-        return reussi ? Essai::Document : Essai::Aucun;
-    reussi = !dansVues.isEmpty() && ouvrirDocument(dansVues);
-    if (!cede() || reussi)
-        return reussi ? Essai::DocumentDesVues : Essai::Aucun;
+    if (LigneCommande::lancerSurLecteurs(t))
+        return Essai::Programme;
+    if (!dansVues.isEmpty() && LigneCommande::lancerSurLecteurs(dansVues))
+        return Essai::ProgrammeDesVues;
+    if (ouvrirDocument(t))
+        return Essai::Document;
+    if (!dansVues.isEmpty() && ouvrirDocument(dansVues))
+        return Essai::DocumentDesVues;
 
     Dialogues& d = Dialogues::courant();
     if (EntreeDeroule::estExercice(t)) {
@@ -62,21 +49,16 @@ Essai executer(const ContexteLigne& c, QWidget* fenetre)
                   Dialogues::Icone::Aucune, Dialogues::Boutons::Ok);
         return Essai::Message;
     }
-    if (EntreeDeroule::estFilm(t)) {
-        reussi = ouvrirDocument(EntreeDeroule::fichierFilm(t));
-        if (!cede() || reussi)
-            return reussi ? Essai::Film : Essai::Aucun;
-    }
+    if (EntreeDeroule::estFilm(t) && ouvrirDocument(EntreeDeroule::fichierFilm(t)))
+        return Essai::Film;
     if (EntreeDeroule::estRenvoi(t)) {
         // The next course as one argument: the player takes its whole
         // command line as the course to open, at its first entry.
         const QString cours = CheminWindows::joindre(c.dossierCours, EntreeDeroule::coursSuivant(t));
-        reussi = !c.cheminProg.trimmed().isEmpty() && RemiseCours::demarrer(c.cheminProg, {cours});
-        if (!cede() || reussi)
-            return reussi ? Essai::Renvoi : Essai::Aucun;
+        if (!c.cheminProg.trimmed().isEmpty() && RemiseCours::demarrer(c.cheminProg, {cours}))
+            return Essai::Renvoi;
     }
     d.bip();
     return Essai::Aucun;
 }
-
 }

@@ -15,8 +15,9 @@ struct ContexteLigne {
 // without the player, by successive tries; the first that succeeds ends it.
 // Programs start and documents open through the launcher, never a shell;
 // only files on mapped drives (or programs found on the PATH) are reached.
-// It yields to the event loop after every try and stops when `fenetre`
-// goes meanwhile. Nothing is kept between runs.
+// Each try only asks for a start or an opening and does not wait for it, so
+// the run does not hold the window; `fenetre` owns the boxes it shows.
+// Nothing is kept between runs.
 namespace ExecuteLigne {
 
 enum class Essai {

@@ -22,7 +22,7 @@ public:
     // The text of a line of the course list; empty past the end.
     virtual QString ligne(int index) const = 0;
     // Selects the line, which runs its ordinary display, and tells what
-    // failed in it. The display may yield to the event loop.
+    // failed in it, on the window's thread, one line per step of the walk.
     virtual Echecs afficher(int index) = 0;
     // The line under work, as the display put it in the editing box.
     virtual QString texteLigne() const = 0;

@@ -10,6 +10,8 @@ HoteTestOrganisate::HoteTestOrganisate(Organisate* fenetre)
     , m_fenetre(fenetre)
     , m_test(new TesteDeroule(*this, this))
 {
+    // The window closed: the walk ends before its next line.
+    connect(fenetre, &Organisate::programmeTermine, m_test, &TesteDeroule::annuler);
 }
 
 void HoteTestOrganisate::tester(Organisate* fenetre)
@@ -19,32 +21,29 @@ void HoteTestOrganisate::tester(Organisate* fenetre)
     auto* hote = fenetre->findChild<HoteTestOrganisate*>(QString(), Qt::FindDirectChildrenOnly);
     if (!hote)
         hote = new HoteTestOrganisate(fenetre);
-    if (hote->m_test->enCours()) {
-        hote->m_test->tester(); // refused inside itself
-        return;
-    }
-    const QPointer<Organisate> vivante(fenetre);
-    fenetre->TestEnRoute = true;
     hote->m_test->tester();
-    if (vivante)
-        vivante->TestEnRoute = false;
+}
+
+bool HoteTestOrganisate::enRoute(const Organisate* fenetre)
+{
+    const auto* hote = fenetre ? fenetre->findChild<HoteTestOrganisate*>(QString(), Qt::FindDirectChildrenOnly)
+                               : nullptr;
+    return hote && hote->m_test->enCours();
 }
 
 int HoteTestOrganisate::nombreLignes() const
 {
-    return m_fenetre ? int(m_fenetre->editeur().entrees().size()) : 0;
+    return int(m_fenetre->editeur().entrees().size());
 }
 
 QString HoteTestOrganisate::ligne(int index) const
 {
-    return m_fenetre ? m_fenetre->editeur().entrees().value(index) : QString();
+    return m_fenetre->editeur().entrees().value(index);
 }
 
 HoteTestDeroule::Echecs HoteTestOrganisate::afficher(int index)
 {
     Echecs echecs;
-    if (!m_fenetre)
-        return echecs;
     TexteVue* texte = m_fenetre->findChild<TexteVue*>();
     QMetaObject::Connection lien;
     if (texte) {
@@ -57,26 +56,25 @@ HoteTestDeroule::Echecs HoteTestOrganisate::afficher(int index)
         texte->setSilencieux(false);
     }
     // The display loads the line's picture; none shown is a failure.
-    echecs.image = m_fenetre && m_fenetre->imageVue().isNull();
+    echecs.image = m_fenetre->imageVue().isNull();
     return echecs;
 }
 
 QString HoteTestOrganisate::texteLigne() const
 {
     // The display puts the selected line into the editing box.
-    return m_fenetre ? m_fenetre->editeur().ligneSelectionnee() : QString();
+    return m_fenetre->editeur().ligneSelectionnee();
 }
 
 QString HoteTestOrganisate::dossierVues() const
 {
-    return m_fenetre ? m_fenetre->editeur().chemin() : QString();
+    return m_fenetre->editeur().chemin();
 }
 
 QString HoteTestOrganisate::dossierCours() const
 {
     // The main window's own list, not one of a tool window it owns.
-    const QWidget* centre = m_fenetre ? m_fenetre->centralWidget() : nullptr;
-    const auto* file1 = centre ? centre->findChild<ListeFichiers*>(QStringLiteral("File1")) : nullptr;
+    const auto* file1 = m_fenetre->centralWidget()->findChild<ListeFichiers*>(QStringLiteral("File1"));
     return file1 ? file1->chemin() : QString();
 }
 

@@ -2,7 +2,6 @@
 #include "HoteTestDeroule.h"
 
 #include <QObject>
-#include <QPointer>
 
 class Organisate;
 class TesteDeroule;
@@ -10,7 +9,8 @@ class TesteDeroule;
 // The course test on the designer's main window: its course list, the
 // ordinary display of a line (the Click of `List1`), with the view's text
 // loaded without a box while the test runs (`TestEnRoute`), and the folder
-// of its course-file list. One per window, made at the first test.
+// of its course-file list. One per window, made at the first test; the
+// window's end cancels the walk under way.
 class HoteTestOrganisate : public QObject, public HoteTestDeroule {
     Q_OBJECT
 public:
@@ -18,6 +18,8 @@ public:
 
     // The Click of "Test" (`BTtest`) on that window.
     static void tester(Organisate* fenetre);
+    // True while a course test walks that window's course (`TestEnRoute`).
+    static bool enRoute(const Organisate* fenetre);
 
     int nombreLignes() const override;
     QString ligne(int index) const override;
@@ -28,6 +30,7 @@ public:
     QWidget* fenetre() const override;
 
 private:
-    QPointer<Organisate> m_fenetre;
+    // The window owns this host.
+    Organisate* m_fenetre;
     TesteDeroule* m_test;
 };

@@ -1,5 +1,8 @@
 #pragma once
 #include "BaseActive.h"
+#include "BoutonsOrganisate.h"
+#include "ColonnesCours.h"
+#include "ZoneVue.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -17,6 +20,7 @@ class EditeurTexte;
 class TexteVue;
 class VoletFichiers;
 class EditeurDeroule;
+class EnregistrementCours;
 class EnvoiBaseServeur;
 class InstanceUnique;
 class ListeFichiers;
@@ -34,7 +38,11 @@ class QTextEdit;
 // picture, save and views-folder frames), the active text database with the
 // instructor text of the selected view, the new course, the hand-off of the
 // course to the player, and the course server (text base upload, server
-// picture). The rules live in EditeurDeroule, RenommageVue, BaseActive,
+// picture). Its controls are built by ColonnesCours (the lists across the
+// top), BoutonsOrganisate (the program's buttons) and ZoneVue (the picture
+// and its frames); saving and the views folder are EnregistrementCours's,
+// "Nouveau"'s questions QuestionsNouveauCours's, the first start-up steps
+// DemarrageConcepteur's. The rules live in EditeurDeroule, RenommageVue, BaseActive,
 // NouveauCours, RemiseCours and TransfertBase, the view's text in TexteVue
 // and EditeurTexte (toolbar BarreTexte, cleaning pass NettoyageBase), its
 // layouts and clock in DispositionEditeur and Pendule, the course test in
@@ -58,10 +66,13 @@ public:
 
     // State that the designer's other windows read.
     EditeurDeroule& editeur() const { return *m_editeur; }
-    QString db;
-    QString CheminProg;
-    QString CheminImage;
-    bool TestEnRoute = false;
+    // The active text database's file (`db`), the player's program
+    // (`CheminProg`), the picture on show (`CheminImage`).
+    QString db() const { return m_db; }
+    QString cheminProg() const { return m_cheminProg; }
+    QString cheminImage() const { return m_cheminImage; }
+    // The course test walks this window's course.
+    bool TestEnRoute() const;
     // The picture on show in `Vue` (null when none).
     QImage imageVue() const { return m_image; }
 
@@ -124,17 +135,9 @@ protected:
 
 private:
     void construire();
-    QPushButton* bouton(const QString& nom, const QString& texte, const QString& bulle = QString());
-    QLabel* etiquette(const QString& nom, const QString& texte = QString());
-    // A hidden frame holding a text box, a note and "Confirmation" and "&Abandon".
-    struct NomsCadre {
-        QString cadre, titre, boite, confirmation, abandon, etiquette, note;
-    };
-    QGroupBox* cadreConfirmation(const NomsCadre& noms, QLineEdit*& boite, QPushButton*& confirmation,
-                                 QPushButton*& abandon);
-
-    // Course-file lists.
+    // Course-file lists; a course file opened, shown under the lists as `nom`.
     void cliqueFichier();
+    void ouvreCours(const QString& fichier, const QString& nom);
     // Available views and course list.
     void choisitVue();
     void afficheLigne();
@@ -151,18 +154,8 @@ private:
     // View files on disk.
     void renommeImage();
     void supprimeImage();
-    // Saving and the lock.
-    void sauve();
-    void confirme();
-    void abandonne();
-    void deverrouille();
-    void montreMarque(bool modif);
-    // Views folder.
-    void cliqueChemin();
-    void confirmeChemin();
+    // The lists read again.
     void rafraichitListes();
-    void afficheChemin(const QString& chemin);
-    bool pointeVues(const QString& chemin);
     // The view-text editor and the text database.
     void basculeTexte();
     bool texteVisible() const;
@@ -182,6 +175,9 @@ private:
     void enregistreBulles();
     bool bullesRangees() const;
 
+    QString m_db;
+    QString m_cheminProg;
+    QString m_cheminImage;
     EditeurDeroule* m_editeur = nullptr;
     BaseActive* m_base = nullptr;
     std::unique_ptr<InstanceUnique> m_instance;
@@ -191,28 +187,11 @@ private:
     // The text base upload under way, if any.
     EnvoiBaseServeur* m_envoi = nullptr;
 
-    VoletFichiers* m_volet1 = nullptr;
-    ListeFichiers* m_file1 = nullptr;
-    ListeFichiers* m_file2 = nullptr;
-    QListWidget* m_list1 = nullptr;
-    QLabel *m_label11 = nullptr, *m_label10 = nullptr;
-    QLabel *m_label1 = nullptr, *m_label2 = nullptr, *m_line2 = nullptr, *m_label14 = nullptr;
-    QLabel* m_prev[3] = {nullptr, nullptr, nullptr};
-    QLabel *m_labChem = nullptr, *m_label5 = nullptr, *m_vue = nullptr, *m_iweb = nullptr;
-    QWidget* m_label7 = nullptr;
-    QLineEdit *m_text1 = nullptr, *m_text2 = nullptr, *m_text4 = nullptr, *m_chem = nullptr, *m_text5 = nullptr;
-    QPushButton *m_renom = nullptr, *m_supp = nullptr, *m_inser = nullptr, *m_renImage = nullptr,
-                *m_supressionImage = nullptr, *m_enr = nullptr, *m_conf = nullptr, *m_abandon = nullptr,
-                *m_deblok = nullptr, *m_command7 = nullptr, *m_command6 = nullptr, *m_command2 = nullptr,
-                *m_q = nullptr, *m_prog = nullptr, *m_btTest = nullptr, *m_cre = nullptr, *m_command17 = nullptr,
-                *m_cTexte = nullptr, *m_command8 = nullptr, *m_command9 = nullptr, *m_command16 = nullptr,
-                *m_command13 = nullptr, *m_cLivreDuMaitre = nullptr, *m_bCapture = nullptr, *m_command18 = nullptr,
-                *m_command19 = nullptr, *m_command20 = nullptr, *m_command5 = nullptr, *m_command21 = nullptr,
-                *m_command24 = nullptr;
-    CadreProgramme* m_programme = nullptr;
-    QLabel *m_labMAJ = nullptr, *m_image4 = nullptr, *m_image3 = nullptr, *m_image2 = nullptr;
-    QCheckBox* m_check1 = nullptr;
-    QGroupBox *m_frame2 = nullptr, *m_frame4 = nullptr;
+    ColonnesCours m_cours;
+    BoutonsOrganisate m_boutons;
+    ZoneVue m_zone;
+    EnregistrementCours* m_enregistrement = nullptr;
+    QPushButton *m_command18 = nullptr, *m_command19 = nullptr;
     CadreNotes* m_fraNote = nullptr;
     CadreVersions* m_frame5 = nullptr;
     QTextEdit* m_textA = nullptr;

@@ -30,8 +30,8 @@ void Organisate::EnvoieBase()
     }
     Dialogues& dialogues = Dialogues::courant();
 
-    const QString code = m_command17->text();
-    if (db.isEmpty() || code.size() != 3) {
+    const QString code = m_boutons.command17->text();
+    if (m_db.isEmpty() || code.size() != 3) {
         dialogues.message(this, QStringLiteral("Pas de base ouverte"), QStringLiteral("Action annulée"),
                           Dialogues::Icone::Critique);
         finEnvoi();
@@ -80,7 +80,7 @@ void Organisate::EnvoieBase()
                          QStringLiteral("Mise à jour"), Dialogues::Icone::Question, Dialogues::Boutons::OuiNon)
             == Dialogues::Reponse::Oui;
     };
-    rappels.etat = [this](const QString& texte) { m_labMAJ->setText(texte); };
+    rappels.etat = [this](const QString& texte) { m_boutons.labMAJ->setText(texte); };
     rappels.fermerBase = [this] { FermeBase(); };
     rappels.fin = [this] {
         m_envoi->deleteLater();
@@ -90,7 +90,7 @@ void Organisate::EnvoieBase()
     };
     // The window shows that it waits for the server, and refuses a second upload.
     setCursor(Qt::BusyCursor);
-    m_envoi = new EnvoiBaseServeur(compte, sAppNom(), db, tamponLocal, std::move(rappels), this);
+    m_envoi = new EnvoiBaseServeur(compte, sAppNom(), m_db, tamponLocal, std::move(rappels), this);
     m_envoi->demarrer();
 }
 
@@ -106,9 +106,9 @@ void Organisate::finEnvoi()
 
 void Organisate::AfficheImageServeur()
 {
-    if (CheminImage.isEmpty())
+    if (m_cheminImage.isEmpty())
         return;
-    const QString image = CheminImage;
+    const QString image = m_cheminImage;
     LitAppNom(QuestionAppNom(), this);
     const QString site = LitSite(sAppNom(), this);
     // The picture's folder and name, as the server's tree mirrors the local one.
@@ -125,7 +125,7 @@ void Organisate::AfficheImageServeur()
     disconnect(telechargement, &TelechargementFond::termine, this, nullptr);
     connect(telechargement, &TelechargementFond::termine, this, [this, image](const QString&, const QString& copie) {
         unsetCursor();
-        if (CheminImage != image) {
+        if (m_cheminImage != image) {
             // Another picture is on show meanwhile: it stays.
             QFile::remove(copie);
             return;
@@ -134,13 +134,13 @@ void Organisate::AfficheImageServeur()
             montreImage(copie);
             QFile::remove(copie);
             if (!m_image.isNull()) {
-                m_iweb->show();
-                m_iweb->raise();
+                m_zone.iweb->show();
+                m_zone.iweb->raise();
                 return;
             }
         }
         // Nothing came, or nothing that is a picture: the local one again.
-        m_iweb->hide();
+        m_zone.iweb->hide();
         montreImage(image);
     });
     setCursor(Qt::BusyCursor);

@@ -11,6 +11,7 @@
 #include "Organisate.h"
 #include "ReglagesRegistre.h"
 #include "RemiseCours.h"
+#include "TravailNonEnregistre.h"
 
 namespace {
 void retientProgramme(const QString& chemin)
@@ -23,30 +24,27 @@ void retientProgramme(const QString& chemin)
 void Organisate::LanceVuzaz()
 {
     LitAppNom(QuestionAppNom(), this);
-    if (m_editeur->modif()
-        && Dialogues::courant().message(this, QStringLiteral("Votre travail n'a pas été enregistré, continuer cependant ???"),
-                                        QStringLiteral("Attention"), Dialogues::Icone::Aucune, Dialogues::Boutons::OuiNon)
-            != Dialogues::Reponse::Oui)
+    if (!TravailNonEnregistre::continuer(this, m_editeur->modif()))
         return;
     // A player beside the designer wins over a stored path.
     const QString voisin = RemiseCours::programmeVoisin(sAppNom());
     if (RemiseCours::fichierExiste(voisin)) {
-        CheminProg = voisin;
-        retientProgramme(CheminProg);
-    } else if (CheminProg.isEmpty()) {
-        m_programme->montrer(DossierProgramme::windows());
+        m_cheminProg = voisin;
+        retientProgramme(m_cheminProg);
+    } else if (m_cheminProg.isEmpty()) {
+        m_zone.programme->montrer(DossierProgramme::windows());
         return;
     }
     RemiseCours::remettre(sAppNom(), m_editeur->fichierSQD(), m_editeur->chemin(), m_editeur->selection(),
                           Horloge::aujourdhui());
-    RemiseCours::demarrer(CheminProg);
+    RemiseCours::demarrer(m_cheminProg);
 }
 
 void Organisate::choisitProgramme(const QString& chemin)
 {
-    CheminProg = chemin;
-    retientProgramme(CheminProg);
-    m_programme->hide();
+    m_cheminProg = chemin;
+    retientProgramme(m_cheminProg);
+    m_zone.programme->hide();
 }
 
 void Organisate::ouvreDossierProgramme()

@@ -1,4 +1,5 @@
 #include "ResetRegistre.h"
+#include "TravailNonEnregistre.h"
 #include "ApplicationConcepteur.h"
 #include "CheminWindows.h"
 #include "Dialogues.h"
@@ -83,10 +84,7 @@ bool demander(QWidget* fenetre, bool travailNonEnregistre)
         return false;
     // The designer ends without its own question: unsaved work is asked
     // about before anything changes.
-    if (travailNonEnregistre
-        && dialogues.message(fenetre, QStringLiteral("Votre travail n'a pas été enregistré, continuer cependant ???"),
-                             QStringLiteral("Attention"), Dialogues::Icone::Aucune, Dialogues::Boutons::OuiNon)
-            != Dialogues::Reponse::Oui)
+    if (!TravailNonEnregistre::continuer(fenetre, travailNonEnregistre))
         return false;
     QuestionAppNom question;
     question.toujours = true;

@@ -4,10 +4,9 @@
 #include "EntreeDeroule.h"
 #include "LigneCommande.h"
 #include "MotifFichier.h"
+#include "TacheFond.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
@@ -35,7 +34,19 @@ bool sansImage(const QString& ligne)
 TesteDeroule::TesteDeroule(HoteTestDeroule& hote, QObject* parent)
     : QObject(parent)
     , m_hote(hote)
+    , m_tache(new TacheFond(this))
 {
+    connect(m_tache, &TacheFond::terminee, this, &TesteDeroule::finir);
+}
+
+bool TesteDeroule::enCours() const
+{
+    return m_tache->enCours();
+}
+
+void TesteDeroule::annuler()
+{
+    m_tache->annuler();
 }
 
 bool TesteDeroule::FichierPresent(const QString& chemin)
@@ -78,16 +89,9 @@ void TesteDeroule::compteAffichage(const QString& ligne, const HoteTestDeroule::
         enregistre(ligne);
 }
 
-bool TesteDeroule::cede()
-{
-    const QPointer<TesteDeroule> moi(this);
-    QCoreApplication::processEvents();
-    return !moi.isNull();
-}
-
 bool TesteDeroule::tester()
 {
-    if (m_enCours) {
+    if (enCours()) {
         Dialogues::courant().bip();
         return false;
     }
@@ -99,31 +103,34 @@ bool TesteDeroule::tester()
                                      Dialogues::Icone::Question, Dialogues::Boutons::Ok);
         return false;
     }
-    m_enCours = true;
-    for (int i = 0; i < nombre; ++i) {
-        if (!testerLigne(i))
-            return false; // gone: nothing of this object may be touched
-    }
-    m_enCours = false;
-    if (m_bilan.Xtx.size() > 2)
-        m_bilan.Xtx = m_bilan.Xtx.mid(2);
-    const Rapport r = rapport(m_bilan);
-    Dialogues::courant().message(m_hote.fenetre(), r.texte, QStringLiteral("Résultat"), r.icone, Dialogues::Boutons::Ok);
-    return true;
+    return m_tache->demarrerParEtapes(nombre, [this](int i) {
+        testerLigne(i);
+        return true;
+    });
 }
 
-bool TesteDeroule::testerLigne(int index)
+void TesteDeroule::finir(bool annule)
 {
-    // The course may have changed during a yield: a line it no longer holds
-    // is passed over.
+    if (!annule) {
+        if (m_bilan.Xtx.size() > 2)
+            m_bilan.Xtx = m_bilan.Xtx.mid(2);
+        const Rapport r = rapport(m_bilan);
+        Dialogues::courant().message(m_hote.fenetre(), r.texte, QStringLiteral("Résultat"), r.icone,
+                                     Dialogues::Boutons::Ok);
+    }
+    Q_EMIT termine(annule);
+}
+
+void TesteDeroule::testerLigne(int index)
+{
+    // The course may have changed since the walk began: a line it no longer
+    // holds is passed over.
     if (index >= m_hote.nombreLignes())
-        return true;
+        return;
     const QString L = m_hote.ligne(index);
     const HoteTestDeroule::Echecs echecs = m_hote.afficher(index);
     const QString T = m_hote.texteLigne();
     compteAffichage(L, echecs);
-    if (!cede())
-        return false;
     const QString dossierVues = m_hote.dossierVues();
     Bilan& b = m_bilan;
     switch (EntreeDeroule::genreEcrit(L)) {
@@ -146,41 +153,28 @@ bool TesteDeroule::testerLigne(int index)
                 ++b.programmes;
             else
                 ++b.divers;
-        } else {
+        } else if (LigneCommande::lancerSurLecteurs(T)) {
             // Found nowhere: started, to see whether it starts.
-            const bool demarre = LigneCommande::lancerSurLecteurs(T);
-            if (!cede())
-                return false;
-            if (demarre)
-                ++m_bilan.divers;
-            else
-                enregistre(L);
+            ++b.divers;
+        } else {
+            enregistre(L);
         }
         break;
-    case GenreEntree::EntreeProgramme: {
-        const bool demarre = LigneCommande::lancerSurLecteurs(T);
-        if (!cede())
-            return false;
-        ++m_bilan.programmes;
-        if (!demarre)
+    case GenreEntree::EntreeProgramme:
+        ++b.programmes;
+        if (!LigneCommande::lancerSurLecteurs(T))
             enregistre(L);
         break;
-    }
     case GenreEntree::EntreePhoto:
         // A missing photo is the display's to record.
-        if (!cede())
-            return false;
-        ++m_bilan.photos;
+        ++b.photos;
         break;
     case GenreEntree::EntreeVue:
         // A missing view is the display's to record, and counted nowhere.
-        if (!cede())
-            return false;
         if (FichierPresent(CheminWindows::joindre(dossierVues, T)))
-            ++m_bilan.vues;
+            ++b.vues;
         break;
     }
-    return true;
 }
 
 TesteDeroule::Rapport TesteDeroule::rapport(const Bilan& b)

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class TacheFond;
+
 // The course test ("Test"): walks every line of the open course through its
 // ordinary display, tells each line's kind by the shared classifier
 // (EntreeDeroule::genreEcrit), checks the file the line names, counts the
@@ -15,9 +17,12 @@
 //   shell, to see whether they start; they keep running.
 // - Only files on mapped drives are looked at: a relative name, a native
 //   path or a name with wildcards is never found as written.
-// - It refuses to run again inside itself (a beep). It yields to the event
-//   loop as it goes; when its window goes meanwhile it stops, showing
-//   nothing more. A line the course no longer holds is passed over.
+// - The walk is a job of TacheFond, one line per turn of the event loop:
+//   the window shows each line and keeps answering between two lines. A
+//   line the course no longer holds when its turn comes is passed over.
+// - It refuses to start again while it runs (a beep). `annuler` (the window
+//   closed) ends the walk before its next line, without a report; so does
+//   the object's destruction.
 class TesteDeroule : public QObject {
     Q_OBJECT
 public:
@@ -36,10 +41,13 @@ public:
 
     explicit TesteDeroule(HoteTestDeroule& hote, QObject* parent = nullptr);
 
-    // Runs the whole test and shows its report (or, for an empty course, the
-    // message that asks for one). False when it did not reach the report.
+    // Starts the walk, which ends with its report (`termine(false)`). False
+    // when it does not start: a walk runs already (a beep), or the course is
+    // empty (the message that asks for one).
     bool tester();
-    bool enCours() const { return m_enCours; }
+    // Ends the walk under way before its next line, with no report.
+    void annuler();
+    bool enCours() const;
     const Bilan& bilan() const { return m_bilan; }
 
     // The report box's text and icon for the counts of a run.
@@ -47,6 +55,10 @@ public:
     // True when the Windows path names a file on a mapped drive whose length
     // is above 0; false in every other case.
     static bool FichierPresent(const QString& chemin);
+
+Q_SIGNALS:
+    // The walk is over: its report shown, or cancelled before it.
+    void termine(bool annule);
 
 private:
     // FichierPresent, and a line recorded as faulty when the file's length
@@ -56,13 +68,12 @@ private:
     // What the display of a line counts: a missing text row, and a failure
     // of a line whose display is expected to show a picture.
     void compteAffichage(const QString& ligne, const HoteTestDeroule::Echecs& echecs);
-    // One line: displayed, classified, checked and counted. False when the
-    // test went away during a yield.
-    bool testerLigne(int index);
-    // Yields to the event loop; false when the test went away meanwhile.
-    bool cede();
+    // One line: displayed, classified, checked and counted.
+    void testerLigne(int index);
+    // The end of the walk: the report, unless cancelled.
+    void finir(bool annule);
 
     HoteTestDeroule& m_hote;
     Bilan m_bilan;
-    bool m_enCours = false;
+    TacheFond* m_tache;
 };

@@ -22,7 +22,7 @@ ContexteConcepteur contexte(Organisate* fenetre)
     const EditeurDeroule& editeur = fenetre->editeur();
     c.fichierSQD = editeur.fichierSQD();
     c.entrees = editeur.entrees();
-    c.db = fenetre->db;
+    c.db = fenetre->db();
     if (const auto* dir1 = fenetre->findChild<ListeDossiers*>(QStringLiteral("Dir1")))
         c.dossierCours = dir1->chemin();
     if (const auto* file1 = fenetre->findChild<ListeFichiers*>(QStringLiteral("File1")))

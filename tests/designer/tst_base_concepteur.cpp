@@ -217,7 +217,7 @@ private Q_SLOTS:
         }
         QCOMPARE(c<QLabel>("LabMAJ")->text(), ancienTampon);
         QVERIFY(bouton("CTexte")->isEnabled());
-        QCOMPARE(f->db, chemin);
+        QCOMPARE(f->db(), chemin);
     }
 
     void pasDeBaseUtilisable_data()
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(dialogue.texte, "Vuzaz (*.Mdb)|*.Mdb");
         QCOMPARE(QDir(dialogue.defaut), QDir(natifC("Tavelinx/Vuzaz/Programmes")));
         QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "BD"), autre);
-        QCOMPARE(f->db, autre);
+        QCOMPARE(f->db(), autre);
         QCOMPARE(f->Data1().nomBase(), autre);
         QCOMPARE(bouton("Command17")->text(), "ABC");
         QCOMPARE(imageDe(bouton("Command17")->icon().pixmap(32, 32)), imageDe(c<QLabel>("Image2")->pixmap()));
@@ -323,7 +323,7 @@ private Q_SLOTS:
         clic("Command17");
         VERIFIER_DIALOGUES();
         QCOMPARE(QDir(dialogues().vues.first().defaut), QDir(natifC("Tavelinx/Autres")));
-        QCOMPARE(f->db, autre);
+        QCOMPARE(f->db(), autre);
         QCOMPARE(bouton("Command17")->text(), "ABC");
     }
 
@@ -384,7 +384,7 @@ private Q_SLOTS:
         QCOMPARE(dialogues().vues.last().titre, "Base de donnée texte");
         // The active base stays, and keeps working.
         QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "BD"), baseSQD);
-        QCOMPARE(f->db, baseSQD);
+        QCOMPARE(f->db(), baseSQD);
         QCOMPARE(bouton("Command17")->text(), "SQD");
         QVERIFY(bouton("CTexte")->isEnabled());
         choisir("V0101");

@@ -95,6 +95,21 @@ private Q_SLOTS:
                                      << QRect(90 + 8490 - 2955 - 255 - 15, 1050 + 4200 - 735 - 15, 2955, 735)
                                      << QRect(8345, 3150, 255, 2100);
     }
+    void cadreGrandTexte_data()
+    {
+        QTest::addColumn<QRect>("frame1");
+        QTest::addColumn<QRect>("cadre");
+        QTest::newRow("lists narrowed by the layout") << QRect(90, 60, 3200, 4900) << QRect(90, 60, 8490, 4900);
+        QTest::newRow("lists low") << QRect(90, 1050, 8490, 3000) << QRect(90, 1050, 8490, 4200);
+        QTest::newRow("as designed") << QRect(90, 1050, 8490, 4200) << QRect(90, 1050, 8490, 4200);
+        QTest::newRow("larger than designed") << QRect(0, 0, 9000, 5000) << QRect(0, 0, 9000, 5000);
+    }
+    void cadreGrandTexte()
+    {
+        QFETCH(QRect, frame1);
+        QFETCH(QRect, cadre);
+        QCOMPARE(DispositionEditeur::cadreGrandTexte(frame1), cadre);
+    }
     void placement()
     {
         QFETCH(QPoint, coin);
@@ -193,7 +208,10 @@ private Q_SLOTS:
     void grandTexte()
     {
         demarrerSur("V0101");
-        const QRect frame1 = enTwips(c<QWidget>("Frame1"));
+        // The lists' frame at its place, as large as it was designed: the
+        // window's own layout narrows the lists.
+        const QRect reel = enTwips(c<QWidget>("Frame1"));
+        const QRect frame1(reel.topLeft(), QSize(std::max(reel.width(), 8490), std::max(reel.height(), 4200)));
         Horloge::fixer(QDateTime(QDate(2026, 12, 14), QTime(9, 0, 15)));
         QTest::mouseClick(check2(), Qt::LeftButton);
         QVERIFY(check2()->isChecked());
@@ -205,6 +223,12 @@ private Q_SLOTS:
         COMPARER_TWIPS(c<QWidget>("Command18"),
                        QRect(frame1.x() + frame1.width() - boutons + 20, frame1.y(), boutons, frame1.height() / 2));
         QCOMPARE(c<QWidget>("Frame3")->palette().color(QPalette::Window), QColor(Qt::white));
+        // Really larger than the normal editor, and whole in the window.
+        QVERIFY(textA()->width() >= 2 * Twips::versPixels(2715));
+        for (const char* nom : {"TextA", "Frame3", "Command18", "Command19"}) {
+            const QWidget* w = c<QWidget>(nom);
+            QVERIFY2(f->rect().contains(QRect(w->mapTo(f.get(), QPoint()), w->size())), nom);
+        }
         // The clock shows and runs; its hands follow the time.
         QVERIFY(pendule()->isVisible());
         QVERIFY(pendule()->enMarche());

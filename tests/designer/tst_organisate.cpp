@@ -2,6 +2,8 @@
 // course, building and saving it, the unsaved-work mark and its lock, view
 // files on disk, the views folder, the command line and leaving.
 #include "CarteLecteurs.h"
+#include "ColonnesCours.h"
+#include "DemarrageConcepteur.h"
 #include "DialoguesScriptes.h"
 #include "EditeurDeroule.h"
 #include "Ecran.h"
@@ -19,6 +21,8 @@
 #include "ModeAffichageSimule.h"
 #include "Organisate.h"
 #include "ReglagesRegistre.h"
+#include "EnregistrementCours.h"
+#include "ZoneVue.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +39,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <memory>
 
 using namespace FichiersTest;
@@ -128,8 +134,8 @@ private Q_SLOTS:
         r.EcritReglage(app, "DATA", "infobulle", "0");
         demarrer();
         QCOMPARE(sAppNom(), "Tavelinx");
-        QCOMPARE(f->CheminProg, "C:\\Tavelinx\\Vuzaz\\Programmes\\Tavelinx.exe");
-        QCOMPARE(f->db, "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
+        QCOMPARE(f->cheminProg(), "C:\\Tavelinx\\Vuzaz\\Programmes\\Tavelinx.exe");
+        QCOMPARE(f->db(), "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
         QVERIFY(!c<QTextEdit>("TextA")->isVisible());
         QCOMPARE(file1()->motif(), "*.SQD");
         QCOMPARE(textes(file1()), (QStringList{"21 Moteur.SQD", "22 Autre.SQD"}));
@@ -527,20 +533,20 @@ private Q_SLOTS:
         ouvrirMoteur();
         QVERIFY(cliquerElement(file2(), "V0102"));
         choisirLigne(0);
-        QCOMPARE(f->CheminImage, "C:\\Tavelinx\\21\\V0101");
+        QCOMPARE(f->cheminImage(), "C:\\Tavelinx\\21\\V0101");
         if (ligneDuCours) {
             QVERIFY(cliquerElement(file2(), "V0102"));
-            QCOMPARE(f->CheminImage, "C:\\Tavelinx\\21\\V0102");
+            QCOMPARE(f->cheminImage(), "C:\\Tavelinx\\21\\V0102");
             c<QLineEdit>("Text1")->clear();
             choisirLigne(0); // the line selected already
             QCOMPARE(c<QLineEdit>("Text1")->text(), "V0101");
-            QCOMPARE(f->CheminImage, "C:\\Tavelinx\\21\\V0101");
+            QCOMPARE(f->cheminImage(), "C:\\Tavelinx\\21\\V0101");
             QCOMPARE(f->imageVue().pixelColor(5, 5), QColor(Qt::red));
         } else {
             c<QLineEdit>("Text2")->clear();
             QVERIFY(cliquerElement(file2(), "V0102")); // the view selected already
             QCOMPARE(c<QLineEdit>("Text2")->text(), "V0102");
-            QCOMPARE(f->CheminImage, "C:\\Tavelinx\\21\\V0102");
+            QCOMPARE(f->cheminImage(), "C:\\Tavelinx\\21\\V0102");
             QCOMPARE(f->imageVue().pixelColor(5, 5), QColor(Qt::green));
             // Inserted once, not as an empty line the second time.
             clic("Inser");
@@ -571,6 +577,83 @@ private Q_SLOTS:
         QTest::keyClick(file1(), Qt::Key_Return);
         QCOMPARE(f->editeur().fichierSQD(), "C:\\Tavelinx\\21 Moteur.SQD");
         VERIFIER_DIALOGUES();
+    }
+
+    // The folder the course-file lists open on: the kept one, else the
+    // course's given on the command line, else drive C:.
+    void dossierDesListes_data()
+    {
+        QTest::addColumn<QString>("cheminOrg");
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<QString>("dossier");
+        QTest::newRow("gardé") << "D:\\Cours"
+                               << "C:\\Tavelinx\\21 Moteur.SQD"
+                               << "D:\\Cours";
+        QTest::newRow("premier, cours donné") << ""
+                                              << "C:\\Tavelinx\\21 Moteur.SQD"
+                                              << "C:\\Tavelinx";
+        QTest::newRow("premier, entre guillemets") << ""
+                                                   << "\"C:\\Tavelinx\\21 Moteur.SQD\""
+                                                   << "C:\\Tavelinx";
+        QTest::newRow("premier, hors des lecteurs") << ""
+                                                    << "/nulle/part/21.SQD"
+                                                    << "C:\\";
+        QTest::newRow("premier, blancs") << ""
+                                         << "   "
+                                         << "C:\\";
+        QTest::newRow("premier, rien") << ""
+                                       << ""
+                                       << "C:\\";
+    }
+    void dossierDesListes()
+    {
+        QFETCH(QString, cheminOrg);
+        QFETCH(QString, ligne);
+        QFETCH(QString, dossier);
+        QCOMPARE(DemarrageConcepteur::dossierListes(cheminOrg, ligne), dossier);
+    }
+
+    // The views folder as the save and folder frames show it, on controls
+    // built without the window: upper case, blue on drive C:, else red; the
+    // available views follow it, or show nothing when it cannot be read.
+    void cheminDesVuesSansFenetre_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("affiche");
+        QTest::addColumn<QColor>("couleur");
+        QTest::addColumn<bool>("vues");
+        QTest::newRow("lecteur C:") << "C:\\Tavelinx\\21" << "C:\\TAVELINX\\21" << QColor(0, 0, 255) << true;
+        QTest::newRow("c: en minuscules") << "c:\\tavelinx\\21" << "C:\\TAVELINX\\21" << QColor(0, 0, 255) << true;
+        QTest::newRow("autre lecteur absent") << "Q:\\Vues" << "Q:\\VUES" << QColor(255, 0, 0) << false;
+        QTest::newRow("dossier absent") << "C:\\Absent" << "C:\\ABSENT" << QColor(0, 0, 255) << false;
+        QTest::newRow("rien") << "" << "" << QColor(255, 0, 0) << false;
+    }
+    void cheminDesVuesSansFenetre()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(QString, affiche);
+        QFETCH(QColor, couleur);
+        QFETCH(bool, vues);
+        QWidget centre;
+        auto* haut = new QHBoxLayout;
+        auto* principal = new QVBoxLayout(&centre);
+        principal->addLayout(haut);
+        ColonnesCours cours;
+        cours.construire(haut, &centre, [] { return ContexteLigne(); });
+        ZoneVue zone;
+        zone.construire(principal, &centre);
+        QPushButton enr;
+        EditeurDeroule editeur;
+        EnregistrementCours enregistrement({&centre, &zone, &cours, &enr}, editeur);
+        enregistrement.afficheChemin(chemin);
+        QCOMPARE(zone.labChem->text(), affiche);
+        QCOMPARE(zone.labChem->palette().color(QPalette::WindowText), couleur);
+        QCOMPARE(enregistrement.pointeVues(chemin), vues);
+        QCOMPARE(cours.file2->count() > 0, vues);
+        // Nothing to save: a beep, no frame.
+        enregistrement.sauve();
+        QCOMPARE(dialogues().bips, 1);
+        QVERIFY(zone.frame2->isHidden());
     }
 
     // First start with a course on the command line: the folder and file
@@ -608,7 +691,7 @@ private Q_SLOTS:
         ouvrirMoteur();
         QVERIFY(cliquerElement(dansLaListe ? static_cast<QListWidget*>(list1()) : file2(), element));
         VERIFIER_DIALOGUES();
-        QCOMPARE(f->CheminImage, "C:\\Tavelinx\\21\\" + element);
+        QCOMPARE(f->cheminImage(), "C:\\Tavelinx\\21\\" + element);
         QLabel* vue = c<QLabel>("Vue");
         if (couleur.isValid()) {
             QVERIFY(!vue->pixmap().isNull());

@@ -155,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(reprise(), repriseAttendue(jour, index.constData()));
         verifierDemarrage(natifC("Tavelinx/Vuzaz/Programmes/Tavelinx.exe"));
         // The player beside the designer won over the stored path.
-        QCOMPARE(f->CheminProg, voisin);
+        QCOMPARE(f->cheminProg(), voisin);
         QCOMPARE(reglage(app, "Chemin", "CheminVuzaz"), voisin);
         QVERIFY(c<CadreProgramme>("PROGRAMME(0)")->isHidden());
         // The designer goes on as it was.
@@ -250,7 +250,7 @@ private Q_SLOTS:
         QCOMPARE(textes(file3), QStringList{"Lecteur.exe"});
         QVERIFY(cliquerElement(file3, "Lecteur.exe"));
         QVERIFY(cadre->isHidden());
-        QCOMPARE(f->CheminProg, "D:\\Outils\\Lecteur\\Lecteur.exe");
+        QCOMPARE(f->cheminProg(), "D:\\Outils\\Lecteur\\Lecteur.exe");
         QCOMPARE(reglage(app, "Chemin", "CheminVuzaz"), "D:\\Outils\\Lecteur\\Lecteur.exe");
         QVERIFY(lanceur().demarrages.isEmpty());
 

@@ -559,7 +559,7 @@ private Q_SLOTS:
             QVERIFY(!montree.isNull());
             QCOMPARE(QColor(montree.pixel(5, 5)), duServeur ? QColor(Qt::red) : QColor(Qt::blue));
         }
-        QCOMPARE(f->CheminImage, "C:\\Tavelinx\\21\\" + vue);
+        QCOMPARE(f->cheminImage(), "C:\\Tavelinx\\21\\" + vue);
         QCOMPARE(temporairesRestants(), QStringList());
         // Another line hides the mark again.
         QVERIFY(cliquerElement(c<QListWidget>("List1"), "V0101"));

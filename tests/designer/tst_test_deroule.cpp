@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -129,8 +130,10 @@ class TstTestDeroule : public EssaiConcepteur {
     QString tester()
     {
         dialogues().attendreMessage("Résultat");
+        const qsizetype avant = dialogues().vues.size();
         QTest::mouseClick(c<QPushButton>("BTtest"), Qt::LeftButton);
-        if (dialogues().vues.isEmpty())
+        // The walk goes one line per turn of the event loop, then reports.
+        if (!QTest::qWaitFor([&] { return dialogues().vues.size() > avant && !f->TestEnRoute(); }, 60000))
             return QStringLiteral("<aucune boîte>");
         return dialogues().vues.last().texte;
     }
@@ -192,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(etat(EnvironnementTest::racine()), avant);
         QVERIFY(!f->editeur().modif());
         QCOMPARE(f->editeur().selection(), 16);
-        QVERIFY(!f->TestEnRoute);
+        QVERIFY(!f->TestEnRoute());
     }
 
     void coursSansDefaut()
@@ -385,8 +388,11 @@ private Q_SLOTS:
         if (codeTexte != int(CodeBase::Aucun))
             hote.textes[ligne] = CodeBase(codeTexte);
         TesteDeroule test(hote);
+        QSignalSpy fin(&test, &TesteDeroule::termine);
         dialogues().attendreMessage("Résultat");
         QVERIFY(test.tester());
+        QVERIFY(fin.wait());
+        QCOMPARE(fin.takeFirst().value(0).toBool(), false);
         VERIFIER_DIALOGUES();
         const TesteDeroule::Bilan& b = test.bilan();
         QCOMPARE((QList<int>{b.ErrTrouvee, b.ErrBD, b.programmes, b.exercices, b.renvois, b.photos, b.films, b.vues,
@@ -402,14 +408,84 @@ private Q_SLOTS:
         hote.lignes = {"V0101", "V0102", "V0103"};
         auto* test = new TesteDeroule(hote);
         QPointer<TesteDeroule> suivi(test);
-        // The window, and the test with it, goes while the walk yields.
+        // The window, and the test with it, goes between two lines.
         hote.pendantAffichage = [&](int i) {
             if (i == 1)
                 QTimer::singleShot(0, test, [test] { delete test; });
         };
-        QVERIFY(!test->tester());
-        QVERIFY(suivi.isNull());
+        QVERIFY(test->tester());
+        QTRY_VERIFY(suivi.isNull());
+        // Nothing more runs: no line after the second, no report.
+        QTest::qWait(0);
         QCOMPARE(hote.selection, 1);
+        VERIFIER_DIALOGUES();
+        QVERIFY(dialogues().vues.isEmpty());
+    }
+
+    // Cancelled before each line in turn: the walk ends there, with no
+    // report and nothing written, and can run again.
+    void annuleAChaqueLigne_data()
+    {
+        QTest::addColumn<int>("avant");
+        for (int i = 0; i < 4; ++i)
+            QTest::addRow("avant la ligne %d", i) << i;
+    }
+    void annuleAChaqueLigne()
+    {
+        QFETCH(int, avant);
+        HoteEssai hote;
+        hote.lignes = {"V0101", "C:\\OUTILS\\CALC /X", "P0101", "V0102"};
+        TesteDeroule test(hote);
+        QSignalSpy fin(&test, &TesteDeroule::termine);
+        hote.pendantAffichage = [&](int i) {
+            if (i == avant - 1)
+                test.annuler();
+        };
+        const QStringList disque = etat(EnvironnementTest::racine());
+        if (avant == 0) {
+            QVERIFY(test.tester());
+            test.annuler();
+        } else {
+            QVERIFY(test.tester());
+        }
+        QVERIFY(fin.wait());
+        QCOMPARE(fin.takeFirst().value(0).toBool(), true);
+        QVERIFY(!test.enCours());
+        QCOMPARE(hote.selection, avant - 1);
+        QCOMPARE(lanceur().demarrages.size(), avant >= 2 ? 1 : 0);
+        VERIFIER_DIALOGUES();
+        QVERIFY(dialogues().vues.isEmpty());
+        QCOMPARE(etat(EnvironnementTest::racine()), disque);
+        // Once over, it runs again to its report.
+        hote.pendantAffichage = nullptr;
+        dialogues().attendreMessage("Résultat");
+        QVERIFY(test.tester());
+        QVERIFY(fin.wait());
+        QCOMPARE(fin.takeFirst().value(0).toBool(), false);
+        VERIFIER_DIALOGUES();
+    }
+
+    // The designer closed while its course test walks: the walk ends with
+    // the window, no report comes and the lines after it are not shown.
+    void fermetureEnCours()
+    {
+        ecrireCours("Tavelinx/21 Propre.SQD", {"C:\\Tavelinx\\21", "V0101", "V0102", "P0101", "V0101"});
+        demarrer();
+        ouvrir("21 Propre.SQD", 4);
+        auto* liste = c<QListWidget>("List1");
+        bool ferme = false;
+        // The window is closed as soon as the second line shows.
+        connect(liste, &QListWidget::currentRowChanged, f.get(), [&](int ligne) {
+            if (ligne == 1 && !ferme) {
+                ferme = true;
+                QTimer::singleShot(0, f.get(), [this] { f->close(); });
+            }
+        });
+        QTest::mouseClick(c<QPushButton>("BTtest"), Qt::LeftButton);
+        QVERIFY(f->TestEnRoute());
+        QTRY_VERIFY(ferme && !f->isVisible());
+        QTRY_VERIFY(!f->TestEnRoute());
+        QCOMPARE(liste->currentRow(), 1);
         VERIFIER_DIALOGUES();
         QVERIFY(dialogues().vues.isEmpty());
     }

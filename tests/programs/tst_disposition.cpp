@@ -208,8 +208,21 @@ private slots:
         const QStringList dessousLecteur{QStringLiteral("Vue|*"), QStringLiteral("SENSE|*")};
         ligne("concepteur", "concepteur", {}, "Organisate");
         ligne("concepteur: cadre Plus", "concepteur", {QStringLiteral("Command2")}, "Organisate");
-        ligne("concepteur: A propos", "concepteur", {QStringLiteral("Ap")}, "Organisate");
+        // The About frame lies over the picture.
+        ligne("concepteur: A propos", "concepteur", {QStringLiteral("Ap")}, "Organisate",
+              {QStringLiteral("Fvue|APRopo")});
+        // The frame of rarely used buttons lies over the picture; the About
+        // frame opens over both.
+        ligne("concepteur: cadre Plus ouvert", "concepteur", {QStringLiteral("Command22")}, "Organisate",
+              {QStringLiteral("Fvue|Plus")});
+        ligne("concepteur: A propos sur le cadre Plus", "concepteur",
+              {QStringLiteral("Command22"), QStringLiteral("Ap")}, "Organisate",
+              {QStringLiteral("Fvue|Plus"), QStringLiteral("Fvue|APRopo"), QStringLiteral("Plus|APRopo")});
         ligne("concepteur: Texte", "concepteur", {QStringLiteral("CTexte")}, "Organisate");
+        // The large text takes the place of the course-file lists, its
+        // toolbar in its lower right corner.
+        ligne("concepteur: grand texte", "concepteur", {QStringLiteral("Check2")}, "Organisate",
+              {QStringLiteral("TextA|Frame3")});
         ligne("concepteur: Lecteur", "concepteur", {QStringLiteral("Command14")}, "RenommeLecteurs");
         ligne("concepteur: Réorg livret", "concepteur", {QStringLiteral("Command23")}, "Renumeroteur");
         ligne("concepteur: ORMO", "concepteur", {QStringLiteral("Ormo")}, "OrmoWMF");

@@ -416,8 +416,11 @@ QStringList VerificationDisposition::verifier(const QWidget* fenetre) const
     const QString titre = fenetre->windowTitle();
     if (titre.contains(u'&'))
         faute(fenetre, QStringLiteral("« & » dans le titre \"%1\"").arg(titre));
-    // The title bar keeps about 100 px for its icon and buttons.
-    const int titreLargeur = QFontMetrics(QApplication::font()).horizontalAdvance(titre);
+    // The title bar draws its title bold and keeps about 100 px for its
+    // icon and buttons.
+    QFont policeTitre = QApplication::font();
+    policeTitre.setBold(true);
+    const int titreLargeur = QFontMetrics(policeTitre).horizontalAdvance(titre);
     if (!fenetre->isFullScreen() && titreLargeur + 100 > fenetre->width())
         faute(
             fenetre,
@@ -503,6 +506,33 @@ QStringList VerificationDisposition::verifier(const QWidget* fenetre) const
                                       .arg(commun.width())
                                       .arg(commun.height()));
             }
+    }
+
+    // A titled frame covered by a control of another parent stacked above
+    // it: a higher-level control (a child of one of the frame's ancestors)
+    // that lies over the frame and was raised after the frame's own branch.
+    for (QWidget* cadre : controles) {
+        if (!qobject_cast<const QGroupBox*>(cadre) || !cadre->isVisible() || !estNomme(cadre)
+            || dansDefilement(cadre, fenetre))
+            continue;
+        const QRect zoneCadre(cadre->mapTo(fenetre, QPoint(0, 0)), cadre->size());
+        for (const QWidget* branche = cadre; branche != fenetre && branche->parentWidget();
+             branche = branche->parentWidget()) {
+            const QWidget* ancetre = branche->parentWidget();
+            if (branche == cadre)
+                continue; // its siblings: checked above
+            const QObjectList& freres = ancetre->children();
+            for (qsizetype k = freres.indexOf(branche) + 1; k < freres.size(); ++k) {
+                auto* w = qobject_cast<const QWidget*>(freres[k]);
+                if (!w || w->isWindow() || !w->isVisible() || !estNomme(w))
+                    continue;
+                const QRect commun = zoneCadre.intersected(QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size()));
+                if (commun.width() <= 1 + Tolerance || commun.height() <= 1 + Tolerance)
+                    continue;
+                faute(cadre,
+                      QStringLiteral("sous %1 (%2 x %3 px)").arg(nomDe(w)).arg(commun.width()).arg(commun.height()));
+            }
+        }
     }
     return fautes;
 }

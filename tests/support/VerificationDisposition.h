@@ -11,7 +11,9 @@ class QWidget;
 // its control in the control's own font; no caption shows a literal "&";
 // neither the window nor any control lies off the screen or outside its
 // parent; no two visible sibling controls overlap, unless the pair is
-// declared as meant to lie one over the other; no text is drawn in the
+// declared as meant to lie one over the other; no titled frame lies under a
+// control of another parent raised over it (a frame of a higher level of the
+// same window), unless declared so; no text is drawn in the
 // colour of its background. Each fault is one line naming the window (its
 // object name, else its class) and the control (its object name).
 //

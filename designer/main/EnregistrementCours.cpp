@@ -1,0 +1,132 @@
+#include "EnregistrementCours.h"
+#include "ColonnesCours.h"
+#include "Deroule.h"
+#include "Dialogues.h"
+#include "EditeurDeroule.h"
+#include "ListeFichiers.h"
+#include "LocaleSysteme.h"
+#include "ZoneVue.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString motifAucuneVue = QStringLiteral("AZA.AZA");
+}
+
+EnregistrementCours::EnregistrementCours(const Controles& controles, EditeurDeroule& editeur, QObject* parent)
+    : QObject(parent)
+    , m_c(controles)
+    , m_editeur(editeur)
+{
+    connect(m_c.enr, &QPushButton::clicked, this, &EnregistrementCours::sauve);
+    connect(m_c.zone->conf, &QPushButton::clicked, this, &EnregistrementCours::confirme);
+    connect(m_c.zone->abandon, &QPushButton::clicked, this, &EnregistrementCours::abandonne);
+    connect(m_c.cours->deblok, &QPushButton::clicked, this, &EnregistrementCours::deverrouille);
+    connect(m_c.zone->command7, &QPushButton::clicked, this, &EnregistrementCours::confirmeChemin);
+    connect(m_c.zone->command6, &QPushButton::clicked, m_c.zone->frame4, &QWidget::hide);
+    connect(&m_editeur, &EditeurDeroule::marqueChangee, this, &EnregistrementCours::montreMarque);
+}
+
+void EnregistrementCours::afficheChemin(const QString& chemin)
+{
+    m_c.zone->labChem->setText(LocaleSysteme::majuscules(chemin));
+    QPalette p = m_c.zone->labChem->palette();
+    p.setColor(QPalette::WindowText,
+               chemin.startsWith(u'C', Qt::CaseInsensitive) ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    m_c.zone->labChem->setPalette(p);
+}
+
+bool EnregistrementCours::pointeVues(const QString& chemin)
+{
+    if (!chemin.isEmpty() && m_c.cours->file2->setChemin(chemin)) {
+        m_c.cours->file2->setMotif(QStringLiteral("*"));
+        return true;
+    }
+    m_c.cours->file2->setMotif(motifAucuneVue);
+    return false;
+}
+
+void EnregistrementCours::EcritDeroule()
+{
+    QString erreur;
+    const Deroule::Ecriture resultat = m_editeur.enregistrer(m_c.zone->chem->text().trimmed(), &erreur);
+    if (resultat == Deroule::Ecriture::Echec) {
+        Dialogues::courant().message(m_c.fenetre, QStringLiteral("Fichier indisponible"),
+                                     QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
+        return;
+    }
+    if (resultat == Deroule::Ecriture::Ecrit)
+        m_c.cours->file1->rafraichir();
+}
+
+void EnregistrementCours::sauve()
+{
+    if (!m_editeur.modif()) {
+        Dialogues::courant().bip();
+        return;
+    }
+    m_c.zone->chem->setText(m_editeur.fichierSQD());
+    m_c.zone->frame2->show();
+    m_c.zone->frame2->raise();
+    m_c.zone->conf->setFocus();
+}
+
+void EnregistrementCours::confirme()
+{
+    EcritDeroule();
+    m_c.zone->frame2->hide();
+}
+
+void EnregistrementCours::abandonne()
+{
+    m_c.zone->frame2->hide();
+    m_editeur.abandonner();
+}
+
+void EnregistrementCours::deverrouille()
+{
+    const QString texte = QStringLiteral(
+        "Attention, si vous cliquez sur un Fichier SQD, il se chargera et vos modifications "
+        "disparaitront...\r\n  -  Cliquez sur ''NON'' pour aller enregistrer votre fichier SQD! \r\n"
+        "  -  Cliquez sur ''OUI'' pour débloquer la liste de sélection de fichiers et oublier vos "
+        "dernières modifs.");
+    if (Dialogues::courant().message(m_c.fenetre, texte, QStringLiteral("Êtes vous SUR ???"), Dialogues::Icone::Aucune,
+                                     Dialogues::Boutons::OuiNon)
+        == Dialogues::Reponse::Oui)
+        m_editeur.baisserMarque();
+}
+
+void EnregistrementCours::montreMarque(bool modif)
+{
+    m_c.enr->setEnabled(modif);
+    m_c.cours->deblok->setEnabled(modif);
+    m_c.cours->file1->setCouleurTexte(modif ? QColor(255, 0, 0) : QColor(Qt::black));
+}
+
+void EnregistrementCours::cliqueChemin()
+{
+    if (m_c.zone->labChem->text().isEmpty())
+        return;
+    m_c.zone->text5->setText(m_editeur.chemin());
+    m_c.zone->frame4->show();
+    m_c.zone->frame4->raise();
+}
+
+void EnregistrementCours::confirmeChemin()
+{
+    const QString nouveau = m_c.zone->text5->text();
+    const auto defaut = [this] {
+        Dialogues::courant().message(m_c.fenetre,
+                                     QStringLiteral("Défaut dans fichier SQD (Ce chemin de vue n'est pas croyable)"),
+                                     QString(), Dialogues::Icone::Aucune);
+    };
+    m_c.zone->labChem->setText(nouveau);
+    if (!m_editeur.changerChemin(nouveau))
+        defaut();
+    if (!pointeVues(nouveau))
+        defaut();
+    m_c.zone->frame4->hide();
+}
