@@ -1,5 +1,6 @@
 #include "ConnexionFTP.h"
 #include "CopieFichier.h"
+#include "ErreurReseau.h"
 #include "MasqueSecret.h"
 
 #include "Cp1252.h"
@@ -434,34 +435,22 @@ ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
         return Fin::Echec;
     }
     if (a.code != CURLE_OK) {
-        QString detail = QString::fromUtf8(a.erreur);
-        if (detail.isEmpty())
-            detail = QString::fromUtf8(curl_easy_strerror(a.code));
-        QString texte;
-        switch (a.code) {
-        case CURLE_LOGIN_DENIED:
-            texte = QStringLiteral("Le serveur %1 refuse l'identifiant ou le mot de passe.").arg(m_hote);
-            break;
-        case CURLE_OPERATION_TIMEDOUT:
-            texte = QStringLiteral("Le serveur %1 ne répond pas (délai dépassé).").arg(m_hote);
-            break;
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_CONNECT:
-            texte = QStringLiteral("Impossible de joindre le serveur %1:%2.").arg(m_hote).arg(m_port);
-            break;
-        default:
-            texte = QStringLiteral("Échec de l'opération sur le serveur %1.").arg(m_hote);
-            break;
-        }
-        // The server's last word, when it explains the refusal.
-        for (auto i = a.reponses.size() - 1; i >= 0; --i) {
+        // A French sentence first; libcurl's own words and the server's last
+        // refusal follow in brackets.
+        QString technique = QString::fromUtf8(a.erreur).trimmed();
+        if (technique.isEmpty())
+            technique = QString::fromUtf8(curl_easy_strerror(a.code));
+        const int refus = ErreurReseau::derniereRefus(a.reponses);
+        for (auto i = a.reponses.size() - 1; refus != 0 && i >= 0; --i) {
             const QByteArray& r = a.reponses.at(i);
-            if (r.size() > 3 && (r.at(0) == '4' || r.at(0) == '5')) {
-                detail += QStringLiteral(" (%1)").arg(visible(ListeFTP::decoderNom(r, m_utf8)));
+            if (r.startsWith(QByteArray::number(refus))) {
+                technique += QStringLiteral(" ; ") + visible(ListeFTP::decoderNom(r, m_utf8).trimmed());
                 break;
             }
         }
-        echec(texte + u' ' + detail);
+        const QString serveur = a.code == CURLE_COULDNT_CONNECT ? QStringLiteral("%1:%2").arg(m_hote).arg(m_port)
+                                                                : m_hote;
+        echec(ErreurReseau::ligne(ErreurReseau::phrase(a.code, refus, serveur), technique));
         return Fin::Echec;
     }
     return Fin::Ok;
