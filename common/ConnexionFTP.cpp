@@ -618,7 +618,8 @@ bool ConnexionFTP::envoyer(const QString& fichierLocal, const QString& chemin)
         return false;
     QFile fichier(fichierLocal);
     if (!fichier.open(QIODevice::ReadOnly)) {
-        echec(QStringLiteral("Impossible de lire le fichier local %1 : %2").arg(fichierLocal, fichier.errorString()));
+        echec(ErreurReseau::ligne(QStringLiteral("Impossible de lire le fichier local %1.").arg(fichierLocal),
+                                  fichier.errorString()));
         return false;
     }
     // In ASCII, libcurl turns each LF into the CR LF of the wire: the local
@@ -711,7 +712,8 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
     // curl command line, nothing waits for the disk to write it.
     QFile cible;
     if (QFileInfo(fichierLocal).isDir() || !ouvrirProvisoire(cible, fichierLocal)) {
-        echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2").arg(fichierLocal, cible.errorString()));
+        echec(ErreurReseau::ligne(QStringLiteral("Impossible d'écrire le fichier local %1.").arg(fichierLocal),
+                                  cible.errorString()));
         return false;
     }
     auto nettoyage = qScopeGuard([&cible] {
@@ -749,7 +751,8 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
         if (CopieFichier::disquePlein(codeEcriture) || cible.error() == QFileDevice::ResourceError)
             echec(QStringLiteral("Disque plein : le fichier local %1 n'a pas pu être écrit en entier.").arg(fichierLocal));
         else
-            echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2").arg(fichierLocal, cible.errorString()));
+            echec(ErreurReseau::ligne(QStringLiteral("Impossible d'écrire le fichier local %1.").arg(fichierLocal),
+                                      cible.errorString()));
     };
     const Fin f = executer(a);
     if (f == Fin::Detruite)
@@ -774,8 +777,8 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
     cible.close();
     if (::rename(QFile::encodeName(cible.fileName()).constData(), QFile::encodeName(fichierLocal).constData()) != 0) {
         codeEcriture = errno;
-        echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2")
-                  .arg(fichierLocal, QString::fromLocal8Bit(std::strerror(codeEcriture))));
+        echec(ErreurReseau::ligne(QStringLiteral("Impossible d'écrire le fichier local %1.").arg(fichierLocal),
+                                  QString::fromLocal8Bit(std::strerror(codeEcriture))));
         return false;
     }
     nettoyage.dismiss();

@@ -221,6 +221,10 @@ void Surv::construire()
     principal->addWidget(destination, 3);
     construireComparaison();
 
+    // A destination may hold tens of thousands of files: its list is read
+    // on a worker, under the busy pointer, and the comparison waits for it.
+    m_file2->setRemplissageFond(true);
+    connect(m_file2, &ListeFichiers::chargementChange, this, &Surv::chargementFile2);
     const QString depart = dossierDeDepart();
     for (ListeDossiers* d : {m_dir1, m_dir2})
         d->setChemin(depart);
@@ -401,6 +405,12 @@ void Surv::CompareFolders()
     m_list1->clear();
     m_label3->clear();
     const int generation = ++m_generationComparaison;
+    // Whether the destination's list is empty is known once it is read.
+    m_comparaisonEnAttente = m_file2->enChargement();
+    if (m_comparaisonEnAttente) {
+        m_sablierComparaison.reset();
+        return;
+    }
     const QString source = m_dir1->chemin();
     const QString destination = m_dir2->chemin();
     if (!ComparaisonDossiers::comparables(source, destination, m_check1->isChecked(),
@@ -428,6 +438,19 @@ void Surv::CompareFolders()
     suivi->setFuture(QtConcurrent::run([source, destination, fichiers, carte = CarteLecteurs::courante()] {
         return ComparaisonDossiers::comparer(source, destination, fichiers, carte);
     }));
+}
+
+void Surv::chargementFile2(bool enCours)
+{
+    if (enCours) {
+        if (!m_sablierFile2)
+            m_sablierFile2 = std::make_unique<Sablier>();
+        return;
+    }
+    montreNombres();
+    if (m_comparaisonEnAttente)
+        CompareFolders();
+    m_sablierFile2.reset();
 }
 
 void Surv::montreComparaison(const ComparaisonDossiers::Resultat& r)

@@ -28,7 +28,9 @@ class Sablier;
 // each show a drive, a folder and its files; the update list names the
 // source files missing at the destination or newer at the source
 // (ComparaisonDossiers), and "M.A.J" copies them across on a worker thread
-// (MiseAJourFond) with a cell of the progress bar for each. The panes
+// (MiseAJourFond) with a cell of the progress bar for each. The
+// destination's file list is read on a worker thread (it may hold tens of
+// thousands of files) and a comparison asked meanwhile waits for it. The panes
 // can be swapped, a folder created at the destination, single files viewed,
 // deleted or copied. Two copies of a course file are compared in a frame
 // over the window (CadreComparaison), and the files below the destination
@@ -93,6 +95,7 @@ private:
     void leveCheck1();
     void montreNombres();
     void montreComparaison(const ComparaisonDossiers::Resultat& r);
+    void chargementFile2(bool enCours);
     // Commands.
     void miseAJour();
     void copiesAvancees(int faits);
@@ -136,6 +139,9 @@ private:
     // The comparison running, and the busy pointer it holds.
     int m_generationComparaison = 0;
     std::unique_ptr<Sablier> m_sablierComparaison;
+    // The destination's list being read, and a comparison waiting for it.
+    std::unique_ptr<Sablier> m_sablierFile2;
+    bool m_comparaisonEnAttente = false;
     // The copies of "M.A.J" under way: their busy pointer, the window's
     // occupation, the bar's scale and the cells drawn so far.
     MiseAJourFond* m_copies = nullptr;

@@ -95,10 +95,21 @@ class TstSurv : public QObject {
         return textes(list1());
     }
     ListeFichiers* file1() { return c<ListeFichiers>("File1"); }
-    ListeFichiers* file2() { return c<ListeFichiers>("File2"); }
+    // The destination's list once its read on a worker, if any, is shown.
+    ListeFichiers* file2()
+    {
+        auto* l = c<ListeFichiers>("File2");
+        if (l && !QTest::qWaitFor([l] { return !l->enChargement(); }, 30000))
+            qWarning() << "lecture de File2 sans fin";
+        return l;
+    }
     ListeDossiers* dir1() { return c<ListeDossiers>("Dir1"); }
     ListeDossiers* dir2() { return c<ListeDossiers>("Dir2"); }
-    QString texte(const QString& etiquette) { return c<QLabel>(etiquette)->text(); }
+    QString texte(const QString& etiquette)
+    {
+        file2();
+        return c<QLabel>(etiquette)->text();
+    }
     QList<int> cellules() { return c<BarreProgression>("PB")->cellules(); }
     void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
     // "M.A.J", then the wait for its copies to end (they run on a worker).
@@ -570,7 +581,7 @@ private Q_SLOTS:
             else if (arret == "fermeture")
                 s->close();
             else
-                delete s.data();
+                QTimer::singleShot(0, this, [this] { delete s.data(); });
         });
         clic("MAJ");
         // The window answers while the worker copies.
@@ -627,6 +638,40 @@ private Q_SLOTS:
             vus << nom + u'=' + QString::fromUtf8(lireOctets(natifD("Tavelinx/21/") + nom));
         QCOMPARE(vus, attendus);
         VERIFIER_DIALOGUES();
+    }
+
+    // A destination of 50,000 files: its list is read off the window's
+    // thread, a click on another control is served while it fills, and the
+    // list, its count and the comparison end as reading it on the spot gives.
+    void destinationDe50000Fichiers()
+    {
+        constexpr int n = 50000;
+        for (int i = 0; i < n; ++i)
+            ecrireOctets(natifD("Tavelinx/21/") + QStringLiteral("V%1").arg(i, 6, 10, QLatin1Char('0')), {});
+        fichier(natifC("Tavelinx/21/Nouveau"), "n", 3600);
+        fichier(natifC("Tavelinx/21/V000007"), {});
+        fichier(natifD("Tavelinx/21/V000007"), {});
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx");
+        QCOMPARE(textes(file2()), QStringList{});
+        auto* liste = c<ListeFichiers>("File2");
+        bool servi = false, servePendant = false;
+        connect(liste, &ListeFichiers::chargementChange, this, [&](bool enCours) {
+            if (enCours)
+                QTimer::singleShot(0, s, [&] {
+                    clic("Check1");
+                    servi = true;
+                    servePendant = liste->enChargement() && liste->count() == 0;
+                });
+        });
+        QVERIFY(ouvrirDossier(dir2(), "D:\\Tavelinx\\21"));
+        QTRY_VERIFY_WITH_TIMEOUT(servi, 60000);
+        QVERIFY(servePendant);
+        QVERIFY(c<QPushButton>("Check1")->isChecked());
+        QCOMPARE(liste1(), QStringList{"Nouveau"});
+        QCOMPARE(textes(file2()), ListeFichiers::noms("D:\\Tavelinx\\21", "*"));
+        QCOMPARE(file2()->count(), n);
+        QCOMPARE(texte("Nbfich2"), QString::number(n));
+        QCOMPARE(texte("Label3"), label3(1));
     }
 
     // ---- Panes ----------------------------------------------------------------
