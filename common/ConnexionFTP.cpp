@@ -1,5 +1,6 @@
 #include "ConnexionFTP.h"
 #include "CopieFichier.h"
+#include "ErreurReseau.h"
 #include "MasqueSecret.h"
 
 #include "Cp1252.h"
@@ -434,34 +435,22 @@ ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
         return Fin::Echec;
     }
     if (a.code != CURLE_OK) {
-        QString detail = QString::fromUtf8(a.erreur);
-        if (detail.isEmpty())
-            detail = QString::fromUtf8(curl_easy_strerror(a.code));
-        QString texte;
-        switch (a.code) {
-        case CURLE_LOGIN_DENIED:
-            texte = QStringLiteral("Le serveur %1 refuse l'identifiant ou le mot de passe.").arg(m_hote);
-            break;
-        case CURLE_OPERATION_TIMEDOUT:
-            texte = QStringLiteral("Le serveur %1 ne répond pas (délai dépassé).").arg(m_hote);
-            break;
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_CONNECT:
-            texte = QStringLiteral("Impossible de joindre le serveur %1:%2.").arg(m_hote).arg(m_port);
-            break;
-        default:
-            texte = QStringLiteral("Échec de l'opération sur le serveur %1.").arg(m_hote);
-            break;
-        }
-        // The server's last word, when it explains the refusal.
-        for (auto i = a.reponses.size() - 1; i >= 0; --i) {
+        // A French sentence first; libcurl's own words and the server's last
+        // refusal follow in brackets.
+        QString technique = QString::fromUtf8(a.erreur).trimmed();
+        if (technique.isEmpty())
+            technique = QString::fromUtf8(curl_easy_strerror(a.code));
+        const int refus = ErreurReseau::derniereRefus(a.reponses);
+        for (auto i = a.reponses.size() - 1; refus != 0 && i >= 0; --i) {
             const QByteArray& r = a.reponses.at(i);
-            if (r.size() > 3 && (r.at(0) == '4' || r.at(0) == '5')) {
-                detail += QStringLiteral(" (%1)").arg(visible(ListeFTP::decoderNom(r, m_utf8)));
+            if (r.startsWith(QByteArray::number(refus))) {
+                technique += QStringLiteral(" ; ") + visible(ListeFTP::decoderNom(r, m_utf8).trimmed());
                 break;
             }
         }
-        echec(texte + u' ' + detail);
+        const QString serveur = a.code == CURLE_COULDNT_CONNECT ? QStringLiteral("%1:%2").arg(m_hote).arg(m_port)
+                                                                : m_hote;
+        echec(ErreurReseau::ligne(ErreurReseau::phrase(a.code, refus, serveur), technique));
         return Fin::Echec;
     }
     return Fin::Ok;
@@ -629,7 +618,8 @@ bool ConnexionFTP::envoyer(const QString& fichierLocal, const QString& chemin)
         return false;
     QFile fichier(fichierLocal);
     if (!fichier.open(QIODevice::ReadOnly)) {
-        echec(QStringLiteral("Impossible de lire le fichier local %1 : %2").arg(fichierLocal, fichier.errorString()));
+        echec(ErreurReseau::ligne(QStringLiteral("Impossible de lire le fichier local %1.").arg(fichierLocal),
+                                  fichier.errorString()));
         return false;
     }
     // In ASCII, libcurl turns each LF into the CR LF of the wire: the local
@@ -722,7 +712,8 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
     // curl command line, nothing waits for the disk to write it.
     QFile cible;
     if (QFileInfo(fichierLocal).isDir() || !ouvrirProvisoire(cible, fichierLocal)) {
-        echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2").arg(fichierLocal, cible.errorString()));
+        echec(ErreurReseau::ligne(QStringLiteral("Impossible d'écrire le fichier local %1.").arg(fichierLocal),
+                                  cible.errorString()));
         return false;
     }
     auto nettoyage = qScopeGuard([&cible] {
@@ -760,7 +751,8 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
         if (CopieFichier::disquePlein(codeEcriture) || cible.error() == QFileDevice::ResourceError)
             echec(QStringLiteral("Disque plein : le fichier local %1 n'a pas pu être écrit en entier.").arg(fichierLocal));
         else
-            echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2").arg(fichierLocal, cible.errorString()));
+            echec(ErreurReseau::ligne(QStringLiteral("Impossible d'écrire le fichier local %1.").arg(fichierLocal),
+                                      cible.errorString()));
     };
     const Fin f = executer(a);
     if (f == Fin::Detruite)
@@ -785,8 +777,8 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
     cible.close();
     if (::rename(QFile::encodeName(cible.fileName()).constData(), QFile::encodeName(fichierLocal).constData()) != 0) {
         codeEcriture = errno;
-        echec(QStringLiteral("Impossible d'écrire le fichier local %1 : %2")
-                  .arg(fichierLocal, QString::fromLocal8Bit(std::strerror(codeEcriture))));
+        echec(ErreurReseau::ligne(QStringLiteral("Impossible d'écrire le fichier local %1.").arg(fichierLocal),
+                                  QString::fromLocal8Bit(std::strerror(codeEcriture))));
         return false;
     }
     nettoyage.dismiss();

@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QSignalBlocker>
+#include <QtConcurrent>
+#include <utility>
 
 ListeFichiers::ListeFichiers(QWidget* parent)
     : QListWidget(parent)
@@ -57,20 +60,58 @@ bool ListeFichiers::choisir(const QString& nom)
 
 void ListeFichiers::rafraichir()
 {
-    const QString garde = fichier();
+    const QString garde = m_lecture ? m_garde : fichier();
+    if (!m_fond || m_chemin.isEmpty()) {
+        // A read under way on a worker is dropped: this one is newer.
+        ++m_generation;
+        const bool lisait = std::exchange(m_lecture, false);
+        remplir(m_chemin.isEmpty() ? QStringList() : noms(m_chemin, m_motif), garde);
+        if (lisait)
+            Q_EMIT chargementChange(false);
+        return;
+    }
+    const QString natif = versNatif(m_chemin);
+    const QStringList filtres = MotifFichier::filtres(m_motif);
+    remplir({}, QString());
+    m_garde = garde;
+    const int generation = ++m_generation;
+    auto* suivi = new QFutureWatcher<QStringList>(this);
+    connect(suivi, &QFutureWatcher<QStringList>::finished, this, [this, suivi, generation] {
+        suivi->deleteLater();
+        if (generation != m_generation)
+            return;
+        m_lecture = false;
+        remplir(suivi->result(), m_garde);
+        Q_EMIT chargementChange(false);
+    });
+    suivi->setFuture(QtConcurrent::run([natif, filtres] { return lireNoms(natif, filtres); }));
+    if (!std::exchange(m_lecture, true))
+        Q_EMIT chargementChange(true);
+}
+
+void ListeFichiers::remplir(const QStringList& n, const QString& garde)
+{
     const QSignalBlocker bloque(this);
     clear();
-    if (m_chemin.isEmpty())
-        return;
-    addItems(noms(m_chemin, m_motif));
+    addItems(n);
     if (!garde.isEmpty())
         choisir(garde);
 }
 
+void ListeFichiers::setRemplissageFond(bool fond)
+{
+    m_fond = fond;
+    // Plain names in one font: the view need not measure each of them.
+    setUniformItemSizes(fond);
+}
+
 QStringList ListeFichiers::noms(const QString& chemin, const QString& motif)
 {
-    const QString natif = versNatif(chemin);
-    const QStringList filtres = MotifFichier::filtres(motif);
+    return lireNoms(versNatif(chemin), MotifFichier::filtres(motif));
+}
+
+QStringList ListeFichiers::lireNoms(const QString& natif, const QStringList& filtres)
+{
     if (natif.isEmpty() || filtres.isEmpty())
         return {};
     return QDir(natif).entryList(filtres, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);

@@ -5,6 +5,14 @@
 // hidden files) whose names match a pattern ("*.SQD", "*", several joined
 // by ";") without regard to case, sorted by name. The folder is held in
 // Windows form and resolved through CarteLecteurs.
+//
+// By default a folder is read on the spot. With setRemplissageFond(true)
+// (for folders that may hold tens of thousands of files) it is read and
+// sorted on a worker thread: setChemin and rafraichir empty the list and
+// return at once, `chargementChange(true)` comes, and the names come in
+// one step from the event loop, followed by `chargementChange(false)`;
+// only the last read asked for is shown. The names and their order are the
+// same in both forms.
 class ListeFichiers : public QListWidget {
     Q_OBJECT
 public:
@@ -30,7 +38,22 @@ public:
     void setCouleurTexte(const QColor& couleur);
     QColor couleurTexte() const;
 
+    void setRemplissageFond(bool fond);
+    // True from a read's start on a worker thread to the list being filled.
+    bool enChargement() const { return m_lecture; }
+
+Q_SIGNALS:
+    void chargementChange(bool enCours);
+
 private:
+    static QStringList lireNoms(const QString& natif, const QStringList& filtres);
+    void remplir(const QStringList& noms, const QString& garde);
+
     QString m_chemin;
     QString m_motif = QStringLiteral("*");
+    bool m_fond = false;
+    bool m_lecture = false;
+    int m_generation = 0;
+    // The file to choose again once the read under way is shown.
+    QString m_garde;
 };

@@ -79,6 +79,32 @@ void ArbresSite::ajouter(const QString& cleEntree, const QString& element)
     }
 }
 
+void ArbresSite::ajouterLot(const QList<QPair<QString, QString>>& paires, qsizetype debut, qsizetype fin)
+{
+    QTreeWidgetItem* liste = dossier(m_cleListee);
+    QList<QTreeWidgetItem*> dossiers, fichiers;
+    for (qsizetype i = debut; i < fin; ++i) {
+        const QString& cleEntree = paires.at(i).first;
+        const QString& element = paires.at(i).second;
+        if (cleEntree.startsWith(u'?')) {
+            const QString c = cleEntree.mid(1);
+            if (!liste || m_parCle.contains(c))
+                continue;
+            QTreeWidgetItem* n = noeud(c, element, SousDossier);
+            dossiers << n;
+            m_parCle.insert(c, n);
+        } else {
+            auto* n = new QTreeWidgetItem(QStringList{element});
+            n->setData(0, RoleCle, cleEntree);
+            fichiers << n;
+        }
+    }
+    if (!dossiers.isEmpty())
+        liste->addChildren(dossiers);
+    if (!fichiers.isEmpty())
+        m_fichiers->addTopLevelItems(fichiers);
+}
+
 bool ArbresSite::selectionner(const QString& c)
 {
     QTreeWidgetItem* n = dossier(c);

@@ -1,5 +1,7 @@
 #pragma once
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QIcon>
 #include <QObject>
 #include <QString>
@@ -38,6 +40,9 @@ public:
     // One entry of a listing (see ListageSite::entrees): a key beginning
     // with "?" is a subfolder of the listed folder, any other a file.
     void ajouter(const QString& cle, const QString& element);
+    // Entries debut to fin - 1 of `paires`, as ajouter() adds each in turn,
+    // each tree taking its new nodes in one insertion.
+    void ajouterLot(const QList<QPair<QString, QString>>& paires, qsizetype debut, qsizetype fin);
     // Selects the folder node of that key; false, and no node selected,
     // when there is none.
     bool selectionner(const QString& cle);

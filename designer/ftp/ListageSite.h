@@ -6,13 +6,14 @@
 #include <QString>
 #include <functional>
 
+class RemplissageArbres;
 class ftp1;
 
 // The listing of a server folder into the FTP explorer's site trees. The
 // file tree stays hidden and the pointer shows the hourglass from the
-// request until the trees are filled; the trees are filled a few entries at
-// each turn of the event loop, so that the window keeps answering a long
-// listing. A folder that cannot be listed leaves the trees with its path
+// request until the trees are filled; the trees are filled off the window's
+// thread and then by lots (RemplissageArbres), so that the window keeps
+// answering a long listing. A folder that cannot be listed leaves the trees with its path
 // only. One listing at a time: one asked for while another runs is refused.
 // A close of the window stops the filling; the path is selected all the same.
 class ListageSite {
@@ -32,4 +33,5 @@ public:
 private:
     ftp1& f;
     bool m_enCours = false;
+    RemplissageArbres* m_remplissage = nullptr;
 };

@@ -3,11 +3,11 @@
 #include "Ecran.h"
 #include "EtatFTP.h"
 #include "ReglagesRegistre.h"
+#include "RepeintImmediat.h"
 #include "Secrets.h"
 #include "Twips.h"
 #include "ftp1.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -204,7 +204,8 @@ void ftp2::valider()
         return;
     hide();
     f.sablierConnexion();
-    QApplication::processEvents();
+    // The explorer shows itself without the dialog before its trees empty.
+    RepeintImmediat::fenetre(&f);
     f.arbres().vider();
     etat().sServeur = m_TxtSite->text();
     const bool anonyme = m_chkAnonyme->isChecked();

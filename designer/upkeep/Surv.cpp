@@ -14,7 +14,9 @@
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
 #include "MiseAJourDossier.h"
+#include "MiseAJourFond.h"
 #include "ReglagesRegistre.h"
+#include "RepeintImmediat.h"
 #include "Sablier.h"
 #include "Twips.h"
 
@@ -75,10 +77,18 @@ Surv::Surv(QWidget* principale, LienBase base, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     construire();
     TexteBrut::etiquettes(this);
+    m_copies = new MiseAJourFond(this);
+    connect(m_copies, &MiseAJourFond::avancee, this, &Surv::copiesAvancees);
+    connect(m_copies, &MiseAJourFond::terminee, this, &Surv::copiesTerminees);
+    connect(this, &FenetreOccupee::arretDemande, m_copies, &MiseAJourFond::annuler);
 }
 
 Surv::~Surv()
 {
+    // The copies' runner goes with the window's children: it stops and
+    // waits for its worker then; the occupation no longer concerns anyone.
+    if (m_occupationCopies)
+        m_occupationCopies->abandonner();
     m_list1->viewport()->removeEventFilter(this);
     m_list2->viewport()->removeEventFilter(this);
     m_image3->removeEventFilter(this);
@@ -211,6 +221,10 @@ void Surv::construire()
     principal->addWidget(destination, 3);
     construireComparaison();
 
+    // A destination may hold tens of thousands of files: its list is read
+    // on a worker, under the busy pointer, and the comparison waits for it.
+    m_file2->setRemplissageFond(true);
+    connect(m_file2, &ListeFichiers::chargementChange, this, &Surv::chargementFile2);
     const QString depart = dossierDeDepart();
     for (ListeDossiers* d : {m_dir1, m_dir2})
         d->setChemin(depart);
@@ -247,10 +261,8 @@ void Surv::charger()
 {
     Sablier sablier;
     showMaximized();
-    const QPointer<Surv> moi(this);
-    QCoreApplication::processEvents();
-    if (!moi || parti())
-        return;
+    // The window shows at once, before the base closes and the folders are read.
+    RepeintImmediat::fenetre(this);
     // The base is closed first, so that the lists show its folder as it
     // will be copied (without the base's lock file), and even when a saved
     // folder is gone: the author may still choose the folder that holds it.
@@ -278,6 +290,7 @@ void Surv::retour()
 {
     if (occupe()) {
         m_retourDemande = true;
+        m_copies->annuler();
         return;
     }
     ReglagesRegistre& reglages = ReglagesRegistre::courant();
@@ -392,6 +405,12 @@ void Surv::CompareFolders()
     m_list1->clear();
     m_label3->clear();
     const int generation = ++m_generationComparaison;
+    // Whether the destination's list is empty is known once it is read.
+    m_comparaisonEnAttente = m_file2->enChargement();
+    if (m_comparaisonEnAttente) {
+        m_sablierComparaison.reset();
+        return;
+    }
     const QString source = m_dir1->chemin();
     const QString destination = m_dir2->chemin();
     if (!ComparaisonDossiers::comparables(source, destination, m_check1->isChecked(),
@@ -419,6 +438,19 @@ void Surv::CompareFolders()
     suivi->setFuture(QtConcurrent::run([source, destination, fichiers, carte = CarteLecteurs::courante()] {
         return ComparaisonDossiers::comparer(source, destination, fichiers, carte);
     }));
+}
+
+void Surv::chargementFile2(bool enCours)
+{
+    if (enCours) {
+        if (!m_sablierFile2)
+            m_sablierFile2 = std::make_unique<Sablier>();
+        return;
+    }
+    montreNombres();
+    if (m_comparaisonEnAttente)
+        CompareFolders();
+    m_sablierFile2.reset();
 }
 
 void Surv::montreComparaison(const ComparaisonDossiers::Resultat& r)
@@ -474,22 +506,26 @@ void Surv::miseAJour()
         if (r != Dialogues::Reponse::Oui)
             return;
     }
-    const QStringList noms = textes(m_list1);
-    // The scale of the run: a comparison made meanwhile changes PBmax.
-    const double echelle = PBmax;
-    const QPointer<Surv> moi(this);
-    std::optional<Occupation> occupation(this);
-    const MiseAJourDossier::Bilan bilan = MiseAJourDossier::executer(
-        source, destination, noms,
-        [this, &moi](int) {
-            QCoreApplication::processEvents();
-            return moi && !fermetureDemandee() && !m_retourDemande;
-        },
-        [this, echelle](int i) { DrawProgress(i, echelle); });
-    if (!moi)
-        return;
+    // The copies run on a worker thread; the window answers meanwhile, and
+    // "&Retour" or a close stops them between two files.
+    m_echelleCopies = PBmax; // a comparison made meanwhile changes PBmax
+    m_cellulesCopies = 0;
+    m_sablierCopies = std::make_unique<Sablier>();
+    m_occupationCopies = tache();
+    m_copies->demarrer(source, destination, textes(m_list1));
+}
+
+void Surv::copiesAvancees(int faits)
+{
+    for (; m_cellulesCopies < faits; ++m_cellulesCopies)
+        DrawProgress(m_cellulesCopies, m_echelleCopies);
+}
+
+void Surv::copiesTerminees()
+{
+    const MiseAJourDossier::Bilan& bilan = m_copies->bilan();
+    m_sablierCopies.reset();
     if (bilan.fin == MiseAJourDossier::Fin::DisquePlein) {
-        sablier.liberer();
         Dialogues::courant().message(this,
                                      QStringLiteral("Le disque ou la disquette me semble plein... modification non "
                                                     "effectuée."),
@@ -502,9 +538,8 @@ void Surv::miseAJour()
         m_file2->rafraichir();
         montreNombres();
     }
-    sablier.liberer();
     // A close asked meanwhile happens as the run ends.
-    occupation.reset();
+    m_occupationCopies.reset();
     if (std::exchange(m_retourDemande, false) && !fermetureDemandee())
         retour();
 }

@@ -11,6 +11,7 @@ class BarreProgression;
 class CadreComparaison;
 class CadreRecherche;
 class ListeDossiers;
+class MiseAJourFond;
 class ListeFichiers;
 class ListeLecteurs;
 class QBoxLayout;
@@ -26,8 +27,10 @@ class Sablier;
 // between two drives. The source pane and the destination pane ("Vers")
 // each show a drive, a folder and its files; the update list names the
 // source files missing at the destination or newer at the source
-// (ComparaisonDossiers), and "M.A.J" copies them across
-// (MiseAJourDossier) with a cell of the progress bar for each. The panes
+// (ComparaisonDossiers), and "M.A.J" copies them across on a worker thread
+// (MiseAJourFond) with a cell of the progress bar for each. The
+// destination's file list is read on a worker thread (it may hold tens of
+// thousands of files) and a comparison asked meanwhile waits for it. The panes
 // can be swapped, a folder created at the destination, single files viewed,
 // deleted or copied. Two copies of a course file are compared in a frame
 // over the window (CadreComparaison), and the files below the destination
@@ -92,8 +95,11 @@ private:
     void leveCheck1();
     void montreNombres();
     void montreComparaison(const ComparaisonDossiers::Resultat& r);
+    void chargementFile2(bool enCours);
     // Commands.
     void miseAJour();
+    void copiesAvancees(int faits);
+    void copiesTerminees();
     void inverse();
     void creeDossier();
     void supprime(Volet volet);
@@ -133,6 +139,16 @@ private:
     // The comparison running, and the busy pointer it holds.
     int m_generationComparaison = 0;
     std::unique_ptr<Sablier> m_sablierComparaison;
+    // The destination's list being read, and a comparison waiting for it.
+    std::unique_ptr<Sablier> m_sablierFile2;
+    bool m_comparaisonEnAttente = false;
+    // The copies of "M.A.J" under way: their busy pointer, the window's
+    // occupation, the bar's scale and the cells drawn so far.
+    MiseAJourFond* m_copies = nullptr;
+    std::unique_ptr<Sablier> m_sablierCopies;
+    FenetreOccupee::Tache m_occupationCopies;
+    double m_echelleCopies = 0;
+    int m_cellulesCopies = 0;
 
     ListeLecteurs *m_drive1 = nullptr, *m_drive2 = nullptr;
     ListeDossiers *m_dir1 = nullptr, *m_dir2 = nullptr;

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -477,6 +478,34 @@ private Q_SLOTS:
         QVERIFY2(lignes.at(1).endsWith("[Ro]") && lignes.at(1).contains("127.0.0.1"), qPrintable(lignes.at(1)));
         QCOMPARE(etatAffiche(), "Statut : Déconnecté");
         QCOMPARE(cadreSite(), "Pas de site");
+        VERIFIER_DIALOGUES();
+    }
+    // A port where nothing listens: the log says why in French, libcurl's
+    // own words only after the sentence, in brackets.
+    void portFerme()
+    {
+        quint16 port = 0;
+        {
+            QTcpServer libre;
+            QVERIFY(libre.listen(QHostAddress::LocalHost));
+            port = libre.serverPort();
+        }
+        ouvrir(true);
+        const QString site = QStringLiteral("127.0.0.1:%1").arg(port);
+        auDialogue([&](ftp2& d) {
+            taper(d, "TxtSite", site);
+            taper(d, "txtUtilisateur", utilisateur);
+            taper(d, "txtMDP", motDePasse);
+            clicD(d, "btnOK");
+        });
+        clic("Command1");
+        QTRY_VERIFY_WITH_TIMEOUT(!f->enEchange(), 15000);
+        const QStringList lignes = journal();
+        QCOMPARE(lignes.size(), 2);
+        QCOMPARE(lignes.at(0), h + "Connexion échouée à " + site + " [Ro]");
+        const QString phrase = h + "Impossible de joindre le serveur " + site + ". (";
+        QVERIFY2(lignes.at(1).startsWith(phrase) && lignes.at(1).endsWith(") [Ro]"), qPrintable(lignes.at(1)));
+        QCOMPARE(etatAffiche(), "Statut : Déconnecté");
         VERIFIER_DIALOGUES();
     }
 };

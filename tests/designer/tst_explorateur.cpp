@@ -28,6 +28,7 @@
 #include "ModeAffichageSimule.h"
 #include "Organisate.h"
 #include "ReglagesRegistre.h"
+#include "RemplissageArbres.h"
 #include "Secrets.h"
 #include "ServeurBoucle.h"
 #include "Twips.h"
@@ -303,6 +304,7 @@ private Q_SLOTS:
         EnvironnementTest::nouveau();
         dialogues().reinitialiser();
         sAppNom().clear();
+        RemplissageArbres::entreesParTourMax() = 0;
         dialoguesConnexion = 0;
         visibleAuDialogue = false;
         dansLeDialogue = nullptr;
@@ -602,6 +604,8 @@ private Q_SLOTS:
     // window takes double clicks again afterwards.
     void listageDemandePendantUnAutre()
     {
+        // The 400 files of "/gros/" take 40 turns to come in.
+        RemplissageArbres::entreesParTourMax() = 10;
         ouvrirSur("/");
         int pendantLeRemplissage = 0;
         QTimer minuterie;
@@ -633,6 +637,7 @@ private Q_SLOTS:
     // "Retour" during a listing closes the window once the listing ended.
     void fermetureDurantUnListage()
     {
+        RemplissageArbres::entreesParTourMax() = 10;
         ouvrirSur("/");
         bool fermetureDemandee = false;
         bool encoreOuverte = false;

@@ -15,6 +15,7 @@
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
+#include "MiseAJourFond.h"
 #include "ModeAffichageSimule.h"
 #include "Organisate.h"
 #include "ReglagesRegistre.h"
@@ -29,8 +30,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 using namespace FichiersTest;
 
@@ -91,12 +95,29 @@ class TstSurv : public QObject {
         return textes(list1());
     }
     ListeFichiers* file1() { return c<ListeFichiers>("File1"); }
-    ListeFichiers* file2() { return c<ListeFichiers>("File2"); }
+    // The destination's list once its read on a worker, if any, is shown.
+    ListeFichiers* file2()
+    {
+        auto* l = c<ListeFichiers>("File2");
+        if (l && !QTest::qWaitFor([l] { return !l->enChargement(); }, 30000))
+            qWarning() << "lecture de File2 sans fin";
+        return l;
+    }
     ListeDossiers* dir1() { return c<ListeDossiers>("Dir1"); }
     ListeDossiers* dir2() { return c<ListeDossiers>("Dir2"); }
-    QString texte(const QString& etiquette) { return c<QLabel>(etiquette)->text(); }
+    QString texte(const QString& etiquette)
+    {
+        file2();
+        return c<QLabel>(etiquette)->text();
+    }
     QList<int> cellules() { return c<BarreProgression>("PB")->cellules(); }
     void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
+    // "M.A.J", then the wait for its copies to end (they run on a worker).
+    void maj()
+    {
+        clic("MAJ");
+        QTRY_VERIFY_WITH_TIMEOUT(!s || !s->occupe(), 60000);
+    }
 
     // The tool opened on the saved folders, over a hidden main window.
     void ouvrir(const QString& source, const QString& destination)
@@ -252,7 +273,7 @@ private Q_SLOTS:
         ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
         QCOMPARE(liste1(), QStringList{"V0101"});
         QCOMPARE(dialogues().bips, 0);
-        clic("MAJ");
+        maj();
         // The destination's file is replaced; no second one appears.
         QCOMPARE(entrees(natifD("Tavelinx/21")), QStringList{"v0101"});
         QCOMPARE(lireOctets(natifD("Tavelinx/21/v0101")), QByteArray("nouveau"));
@@ -322,7 +343,7 @@ private Q_SLOTS:
         // Two files missing, one beep.
         QCOMPARE(dialogues().bips, 1);
 
-        clic("MAJ");
+        maj();
         VERIFIER_DIALOGUES();
         for (const QString n : {"TextABC.mdb", "V0101", "V0102"}) {
             QCOMPARE(lireOctets(natifD("Tavelinx/21/") + n), lireOctets(natifC("Tavelinx/21/") + n));
@@ -381,7 +402,7 @@ private Q_SLOTS:
         ouvrir("D:\\Tavelinx\\21", "C:\\Tavelinx\\21");
         QCOMPARE(liste1(), QStringList{"V0101"});
         dialogues().attendreMessage("Vous aller mettre à jour le disque dur... CONTINUER ???", reponse);
-        clic("MAJ");
+        maj();
         VERIFIER_DIALOGUES();
         const auto& boite = dialogues().vues.last();
         QCOMPARE(boite.titre, "Attention aux risques !!!");
@@ -402,7 +423,7 @@ private Q_SLOTS:
         ouvrir("C:\\A\\21", "D:\\A\\22");
         clic("Check1");
         QCOMPARE(liste1(), QStringList{"V1"});
-        clic("MAJ");
+        maj();
         QVERIFY(!QFileInfo::exists(natifD("A/22/V1")));
         QCOMPARE(liste1(), QStringList{"V1"});
         // Both ending in \21, the update runs though the paths differ.
@@ -412,7 +433,7 @@ private Q_SLOTS:
         QVERIFY(!c<QPushButton>("Check1")->isChecked());
         clic("Check1");
         QCOMPARE(liste1(), QStringList{"V1"});
-        clic("MAJ");
+        maj();
         QCOMPARE(lireOctets(natifD("B/21/V1")), QByteArray("un"));
         VERIFIER_DIALOGUES();
     }
@@ -429,7 +450,7 @@ private Q_SLOTS:
         ReglagesRegistre::courant(); // opened before the disk is "full"
         {
             LimiteTailleFichier limite(100000);
-            clic("MAJ");
+            maj();
         }
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.last().titre, "Erreur insolvable ici");
@@ -444,7 +465,7 @@ private Q_SLOTS:
         QCOMPARE(cellules(), (QList<int>{0, 1}));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         // With room again, the run goes to its end.
-        clic("MAJ");
+        maj();
         QCOMPARE(entrees(natifD("Tavelinx/21")), noms);
         QCOMPARE(lireOctets(natifD("Tavelinx/21/V3")), QByteArray(300000, '3'));
         VERIFIER_DIALOGUES();
@@ -460,7 +481,7 @@ private Q_SLOTS:
         ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
         QCOMPARE(liste1(), (QStringList{"V1", "V2", "V3"}));
         QVERIFY(QFile::remove(natifC("Tavelinx/21/V1"))); // gone since the comparison
-        clic("MAJ");
+        maj();
         VERIFIER_DIALOGUES();
         QVERIFY(!QFileInfo::exists(natifD("Tavelinx/21/V1")));
         QCOMPARE(lireOctets(natifD("Tavelinx/21/V2")), QByteArray("deux protégé"));
@@ -483,7 +504,7 @@ private Q_SLOTS:
             clic("Command7"); // the panes swap, the copies go on as started
             ++swaps;
         });
-        clic("MAJ");
+        maj();
         VERIFIER_DIALOGUES();
         QCOMPARE(swaps, 1);
         QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"V1", "V2", "V3"}));
@@ -511,7 +532,7 @@ private Q_SLOTS:
             else
                 s->close();
         });
-        clic("MAJ");
+        maj();
         attendreFermeture();
         // The run stopped; what it copied is whole, and nothing half-made.
         const QStringList copies = entrees(natifD("Tavelinx/21"));
@@ -524,6 +545,133 @@ private Q_SLOTS:
         QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "CheminSurv1"),
                  retour ? "C:\\Tavelinx\\21" : "rien");
         VERIFIER_DIALOGUES();
+    }
+
+    // A stop in the middle of the copies ("&Retour", the close box, or the
+    // window destroyed): the worker ends with the window, and every file at
+    // the destination is whole or absent, no temporary copy left.
+    void arretAuMilieuDesCopies_data()
+    {
+        QTest::addColumn<QString>("arret");
+        QTest::newRow("&Retour") << "retour";
+        QTest::newRow("case de fermeture") << "fermeture";
+        QTest::newRow("fenêtre détruite") << "destruction";
+    }
+    void arretAuMilieuDesCopies()
+    {
+        QFETCH(QString, arret);
+        constexpr int n = 200;
+        QStringList noms;
+        for (int i = 0; i < n; ++i) {
+            const QString nom = QStringLiteral("V%1").arg(i, 4, 10, QLatin1Char('0'));
+            noms << nom;
+            fichier(natifC("Tavelinx/21/") + nom, QByteArray(256 * 1024, char('a' + i % 26)), 3600);
+        }
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        QCOMPARE(liste1().size(), n);
+        auto* copies = s->findChild<MiseAJourFond*>();
+        QVERIFY(copies);
+        const QPointer<MiseAJourFond> suivi(copies);
+        bool arrete = false;
+        connect(copies, &MiseAJourFond::avancee, this, [&] {
+            if (std::exchange(arrete, true))
+                return;
+            if (arret == "retour")
+                clic("Command1");
+            else if (arret == "fermeture")
+                s->close();
+            else
+                QTimer::singleShot(0, this, [this] { delete s.data(); });
+        });
+        clic("MAJ");
+        // The window answers while the worker copies.
+        QTRY_VERIFY_WITH_TIMEOUT(arrete, 60000);
+        attendreFermeture();
+        QVERIFY(suivi.isNull());
+        const QStringList faites = entrees(natifD("Tavelinx/21"));
+        QVERIFY2(!faites.isEmpty() && faites.size() < n, qPrintable(QString::number(faites.size())));
+        for (const QString& nom : faites) {
+            QVERIFY2(noms.contains(nom), qPrintable(nom));
+            QCOMPARE(lireOctets(natifD("Tavelinx/21/") + nom), lireOctets(natifC("Tavelinx/21/") + nom));
+        }
+        // The files copied are the first ones, in order.
+        QCOMPARE(faites, noms.mid(0, faites.size()));
+        QCOMPARE(principale->isVisible(), arret != "destruction");
+    }
+
+    // The copies' results, case by case: the names resolved for the whole
+    // run at once give what a lookup name by name gave.
+    void resultatsDesCopies_data()
+    {
+        QTest::addColumn<QStringList>("source");
+        QTest::addColumn<QStringList>("destination");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::newRow("absents") << QStringList{"V1", "V2"} << QStringList{} << QStringList{"V1=V1", "V2=V2"};
+        QTest::newRow("autre casse à la destination")
+            << QStringList{"V1", "Vue.JPG"} << QStringList{"v1", "VUE.jpg"} << QStringList{"VUE.jpg=Vue.JPG", "v1=V1"};
+        // Two names of one case fold: the first copied makes the file, the
+        // second goes over it (%1 and %2: the first and second in the list).
+        QTest::newRow("deux casses à la source, aucune à la destination")
+            << QStringList{"Vue.JPG", "vue.jpg"} << QStringList{} << QStringList{"%1=%2"};
+        QTest::newRow("deux casses à la source, une à la destination")
+            << QStringList{"Vue.JPG", "vue.jpg"} << QStringList{"VUE.JPG"} << QStringList{"VUE.JPG=%2"};
+        QTest::newRow("mêlés") << QStringList{"A", "b", "C"} << QStringList{"a", "X"}
+                               << QStringList{"C=C", "X=X", "a=A", "b=b"};
+    }
+    void resultatsDesCopies()
+    {
+        QFETCH(QStringList, source);
+        QFETCH(QStringList, destination);
+        QFETCH(QStringList, attendus);
+        for (const QString& nom : source)
+            fichier(natifC("Tavelinx/21/") + nom, nom.toUtf8(), 3600);
+        for (const QString& nom : destination)
+            fichier(natifD("Tavelinx/21/") + nom, nom.toUtf8());
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        const QStringList liste = liste1();
+        QCOMPARE(QSet<QString>(liste.cbegin(), liste.cend()), QSet<QString>(source.cbegin(), source.cend()));
+        for (QString& a : attendus)
+            a = a.replace("%1", liste.value(0)).replace("%2", liste.value(1));
+        maj();
+        QStringList vus;
+        for (const QString& nom : entrees(natifD("Tavelinx/21")))
+            vus << nom + u'=' + QString::fromUtf8(lireOctets(natifD("Tavelinx/21/") + nom));
+        QCOMPARE(vus, attendus);
+        VERIFIER_DIALOGUES();
+    }
+
+    // A destination of 50,000 files: its list is read off the window's
+    // thread, a click on another control is served while it fills, and the
+    // list, its count and the comparison end as reading it on the spot gives.
+    void destinationDe50000Fichiers()
+    {
+        constexpr int n = 50000;
+        for (int i = 0; i < n; ++i)
+            ecrireOctets(natifD("Tavelinx/21/") + QStringLiteral("V%1").arg(i, 6, 10, QLatin1Char('0')), {});
+        fichier(natifC("Tavelinx/21/Nouveau"), "n", 3600);
+        fichier(natifC("Tavelinx/21/V000007"), {});
+        fichier(natifD("Tavelinx/21/V000007"), {});
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx");
+        QCOMPARE(textes(file2()), QStringList{});
+        auto* liste = c<ListeFichiers>("File2");
+        bool servi = false, servePendant = false;
+        connect(liste, &ListeFichiers::chargementChange, this, [&](bool enCours) {
+            if (enCours)
+                QTimer::singleShot(0, s, [&] {
+                    clic("Check1");
+                    servi = true;
+                    servePendant = liste->enChargement() && liste->count() == 0;
+                });
+        });
+        QVERIFY(ouvrirDossier(dir2(), "D:\\Tavelinx\\21"));
+        QTRY_VERIFY_WITH_TIMEOUT(servi, 60000);
+        QVERIFY(servePendant);
+        QVERIFY(c<QPushButton>("Check1")->isChecked());
+        QCOMPARE(liste1(), QStringList{"Nouveau"});
+        QCOMPARE(textes(file2()), ListeFichiers::noms("D:\\Tavelinx\\21", "*"));
+        QCOMPARE(file2()->count(), n);
+        QCOMPARE(texte("Nbfich2"), QString::number(n));
+        QCOMPARE(texte("Label3"), label3(1));
     }
 
     // ---- Panes ----------------------------------------------------------------
@@ -558,7 +706,7 @@ private Q_SLOTS:
         QCOMPARE(dir2()->chemin(), "D:\\Tavelinx");
         QCOMPARE(liste1(), QStringList{});
         QCOMPARE(c<QLineEdit>("Text1")->text(), "Seulement sur C");
-        clic("MAJ");
+        maj();
         QVERIFY(!QFileInfo::exists(natifD("Tavelinx/V3")));
 
         // "Création de" makes it at the destination, without entering it.
