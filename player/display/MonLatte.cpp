@@ -35,6 +35,7 @@
 #include "LanceInstructeur.h"
 #include "LancementProgramme.h"
 #include "LecteurFilm.h"
+#include "MarquesLecteur.h"
 #include "MajTiming.h"
 #include "IndicateurTiming.h"
 #include "MontreModal.h"
@@ -42,6 +43,7 @@
 #include "OuvertureDocument.h"
 #include "PremierPlan.h"
 #include "Pause.h"
+#include "PointeurOccupe.h"
 #include "PositionTelecommande.h"
 #include "Quitter.h"
 #include "RecherchePage.h"
@@ -152,25 +154,9 @@ void MonLatte::construireControles()
     Label3 = etiquette(this, "Label3");
     placer(Label3, DispositionLecteur::Label3);
 
-    Istag = etiquette(this, "Istag");
-    placer(Istag, DispositionLecteur::Istag);
-    Istag->setPixmap(IconesLecteur::stagiaires(Twips::versPixels(225)));
-    Istag->hide();
-
-    Iweb = etiquette(this, "Iweb");
-    Iweb->setPixmap(IconesLecteur::web(Twips::versPixels(DispositionLecteur::TailleIweb)));
-    Iweb->setScaledContents(true);
-    Iweb->hide();
-
-    Ldeplace = etiquette(this, "Ldeplace");
-    Ldeplace->setText(QStringLiteral("Déplacement"));
-    Ldeplace->setAlignment(Qt::AlignCenter);
-    QFont policeDeplace(QStringLiteral("Arial"));
-    policeDeplace.setPointSize(36);
-    policeDeplace.setBold(true);
-    Ldeplace->setFont(policeDeplace);
-    Ldeplace->setStyleSheet(QStringLiteral("color: rgb(255,0,0); background: black;"));
-    Ldeplace->hide();
+    Istag = MarquesLecteur::Istag(this);
+    Iweb = MarquesLecteur::Iweb(this);
+    Ldeplace = MarquesLecteur::Ldeplace(this);
 
     m_texteInst = new TexteInstructeur(*this, ImageCommand1, this);
 
@@ -206,15 +192,7 @@ void MonLatte::construireControles()
 
 void MonLatte::pointeurOccupe(bool occupe)
 {
-    if (occupe) {
-        if (QGuiApplication::overrideCursor())
-            QGuiApplication::changeOverrideCursor(Qt::BusyCursor);
-        else
-            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    } else {
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-    }
+    PointeurOccupe::montrer(occupe);
 }
 
 // ---------------------------------------------------------------- start-up

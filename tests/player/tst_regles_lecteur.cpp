@@ -3,15 +3,18 @@
 // then those a move can reach, views always, photos only while photos are
 // shown, nothing for the other kinds of entry), the places of the window's
 // own controls on screens of several sizes, the position written in the
-// remote-control file, and what each move asks of the window.
+// remote-control file, what each move asks of the window, and the busy
+// pointer.
 #include "AnticipationVues.h"
 #include "DeplacementsLecteur.h"
 #include "HoteDeplacements.h"
 #include "Pauses.h"
+#include "PointeurOccupe.h"
 #include "DispositionLecteur.h"
 #include "NavigationCours.h"
 #include "PositionTelecommande.h"
 
+#include <QGuiApplication>
 #include <QtTest>
 
 namespace {
@@ -233,6 +236,37 @@ private Q_SLOTS:
             QCOMPARE(pauses.raison(), geste == Suivante ? QStringLiteral("PM") : QString());
     }
 
+    void pointeurOccupe_data()
+    {
+        QTest::addColumn<QList<bool>>("demandes");
+        QTest::addColumn<bool>("occupe"); // a busy pointer over the program after them
+        QTest::newRow("occupé") << QList<bool>{true} << true;
+        QTest::newRow("occupé puis rendu") << QList<bool>{true, false} << false;
+        QTest::newRow("occupé deux fois puis rendu une fois") << QList<bool>{true, true, false} << false;
+        QTest::newRow("rendu sans avoir été occupé") << QList<bool>{false} << false;
+        QTest::newRow("rendu puis occupé") << QList<bool>{true, false, true} << true;
+    }
+    void pointeurOccupe()
+    {
+        QFETCH(QList<bool>, demandes);
+        QFETCH(bool, occupe);
+        for (bool d : demandes)
+            PointeurOccupe::montrer(d);
+        const QCursor* p = QGuiApplication::overrideCursor();
+        QCOMPARE(p != nullptr, occupe);
+        if (p) {
+            QCOMPARE(p->shape(), Qt::BusyCursor);
+            // One busy pointer however many times it was asked for.
+            QGuiApplication::restoreOverrideCursor();
+            QVERIFY(!QGuiApplication::overrideCursor());
+        }
+        // A pointer set by another part of the program goes as well.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        PointeurOccupe::montrer(true);
+        PointeurOccupe::montrer(false);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     void places_data()
     {
         QTest::addColumn<QSize>("ecran");
@@ -267,5 +301,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstReglesLecteur)
+QTEST_MAIN(TstReglesLecteur)
 #include "tst_regles_lecteur.moc"
