@@ -227,7 +227,7 @@ int main(int argc, char* argv[])
                 t.start();
                 m.AllerA(i);
                 ms << t.nsecsElapsed() / 1e6;
-                if (m.Vue->pixmap().isNull())
+                if (m.findChild<QLabel*>(QStringLiteral("Vue"))->pixmap().isNull())
                     std::printf("  (vue %d absente !)\n", i);
             }
             const Mesure r = resumer(ms);

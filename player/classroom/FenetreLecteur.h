@@ -4,7 +4,7 @@
 class HoteFenetres;
 
 // A window of the player beside its main window (seen through HoteFenetres). It is loaded by creating
-// it (MonLatte::Charge) and unloaded by closing it, which destroys it.
+// it (FenetresLecteur::charger) and unloaded by closing it, which destroys it.
 // Windows that stop the main window's housekeeping timer Timer1 do so at
 // load; those that start it again do so at unload. Unloading gives the
 // keyboard focus back to the main window's off-screen box Text2. Unloading

@@ -166,4 +166,13 @@ QPixmap deuxiemeVue(int cote)
     });
 }
 
+QCursor pointeurCache()
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.fillRect(15, 15, 2, 2, Qt::black);
+    g.end();
+    return QCursor(p, 16, 16);
+}
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCursor>
 #include <QPixmap>
 
 // The small pictures of the player, drawn in code: the announcement pictures
@@ -18,6 +19,9 @@ QPixmap baseDeDonnees(int cote);
 QPixmap web(int cote);
 // The view was sent to the trainee screens.
 QPixmap stagiaires(int cote);
+// The pointer over the view while the pointer is hidden: a 32 x 32 picture,
+// transparent but for a 2 x 2 dot at its centre, its hot spot there.
+QCursor pointeurCache();
 // The icon of the second view: two pages, one over the other.
 QPixmap deuxiemeVue(int cote);
 }

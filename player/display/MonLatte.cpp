@@ -2,6 +2,7 @@
 #include "TexteBrut.h"
 #include "AffichageExercice.h"
 #include "AideClavier.h"
+#include "AnticipationVues.h"
 #include "AffichageFilm.h"
 #include "AffichageImage.h"
 #include "AffichageMessage.h"
@@ -16,7 +17,7 @@
 #include "CommandeVuzaz.h"
 #include "Config.h"
 #include "DecodeurVues.h"
-#include "Deroule.h"
+#include "DispositionLecteur.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "Ecran.h"
@@ -34,6 +35,7 @@
 #include "LanceInstructeur.h"
 #include "LancementProgramme.h"
 #include "LecteurFilm.h"
+#include "MarquesLecteur.h"
 #include "MajTiming.h"
 #include "IndicateurTiming.h"
 #include "MontreModal.h"
@@ -41,12 +43,13 @@
 #include "OuvertureDocument.h"
 #include "PremierPlan.h"
 #include "Pause.h"
+#include "PointeurOccupe.h"
+#include "PositionTelecommande.h"
 #include "Quitter.h"
 #include "RecherchePage.h"
 #include "SecondeVue.h"
 #include "TexteInstructeur.h"
 #include "ReglagesVuzaz.h"
-#include "SortieSauvegarde.h"
 #include "RenvoiCours.h"
 #include "TelechargementVue.h"
 #include "TelecStagiaire.h"
@@ -64,39 +67,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTextEdit>
-#include <QToolButton>
 #include <QTimer>
 
 namespace {
-// Design sizes, twips.
-using DispositionBandeau::HauteurF;
-using DispositionBandeau::LargeurF;
-constexpr int HauteurSENSE = 855;
-constexpr int TaillePTiming = IndicateurTiming::cote;
-constexpr int TailleIweb = 180;
-constexpr int LargeurLdeplace = 5415, HauteurLdeplace = 915;
-constexpr int LargeurFrame2 = 4950, HauteurFrame2 = 2055;
-
-
 std::function<void()>& finProgramme()
 {
     static std::function<void()> fin = [] { QCoreApplication::exit(0); };
     return fin;
 }
 
-// The pointer picture over the view while the pointer is hidden: 32 x 32
-// pixels, transparent but for a 2 x 2 dot at its centre.
-QCursor pointeurCache()
-{
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.fillRect(15, 15, 2, 2, Qt::black);
-    g.end();
-    return QCursor(p, 16, 16);
-}
 }
 
 MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
@@ -104,6 +84,8 @@ MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
     , m_ouverture(m_navigation, this)
     , m_arguments(arguments)
     , m_decodeur(std::make_unique<DecodeurVues>())
+    , m_fenetres({*this, *this, *this, *this, *this, m_pauses, m_navigation, m_reglages, [this] { Terminer(); }})
+    , m_deplacements(*this, m_navigation, m_pauses)
 {
     setObjectName(QStringLiteral("MonLatte"));
     setWindowTitle(DossierProgramme::nomApplication());
@@ -137,9 +119,9 @@ void MonLatte::definirFinProgramme(std::function<void()> fin)
     finProgramme() = fin ? std::move(fin) : std::function<void()>([] { QCoreApplication::exit(0); });
 }
 
-void MonLatte::placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur)
+void MonLatte::placer(QWidget* controle, const QRect& twips)
 {
-    controle->setGeometry(Twips::versPixels(gauche, haut, largeur, hauteur));
+    controle->setGeometry(Twips::versPixels(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 
 void MonLatte::construireControles()
@@ -152,25 +134,13 @@ void MonLatte::construireControles()
 
     Vue = etiquette(this, "Vue");
     Vue->setScaledContents(true);
-    placer(Vue, 450, 360, 15375, 8355);
+    placer(Vue, DispositionLecteur::Vue);
 
     m_deuxieme = new SecondeVue(*this, this);
-    Vue2 = m_deuxieme->Vue2;
     m_recherche = new RecherchePage(*this, this);
 
     // The control strip F and its tooltip.
     m_bandeau = new BandeauLecteur(this);
-    F = m_bandeau;
-    Plus = m_bandeau->Plus;
-    Moins = m_bandeau->Moins;
-    Help = m_bandeau->Help;
-    Montre = m_bandeau->Montre;
-    Page = m_bandeau->Page;
-    Label1 = m_bandeau->Label1;
-    Label2 = m_bandeau->Label2;
-    Line1 = m_bandeau->Line1;
-    FraTTT = m_bandeau->FraTTT;
-    LTTT = m_bandeau->LTTT;
     connect(m_bandeau, &BandeauLecteur::geste, this, &MonLatte::Souris);
     const int coteIco = Twips::versPixels(480);
     for (int i = 0; i < IconesLecteur::nombreIco; ++i)
@@ -182,37 +152,19 @@ void MonLatte::construireControles()
     PTiming = new IndicateurTiming(this);
 
     Label3 = etiquette(this, "Label3");
-    placer(Label3, 0, 0, 735, 615);
+    placer(Label3, DispositionLecteur::Label3);
 
-    Istag = etiquette(this, "Istag");
-    placer(Istag, 270, 75, 240, 225);
-    Istag->setPixmap(IconesLecteur::stagiaires(Twips::versPixels(225)));
-    Istag->hide();
-
-    Iweb = etiquette(this, "Iweb");
-    Iweb->setPixmap(IconesLecteur::web(Twips::versPixels(TailleIweb)));
-    Iweb->setScaledContents(true);
-    Iweb->hide();
-
-    Ldeplace = etiquette(this, "Ldeplace");
-    Ldeplace->setText(QStringLiteral("Déplacement"));
-    Ldeplace->setAlignment(Qt::AlignCenter);
-    QFont policeDeplace(QStringLiteral("Arial"));
-    policeDeplace.setPointSize(36);
-    policeDeplace.setBold(true);
-    Ldeplace->setFont(policeDeplace);
-    Ldeplace->setStyleSheet(QStringLiteral("color: rgb(255,0,0); background: black;"));
-    Ldeplace->hide();
+    Istag = MarquesLecteur::Istag(this);
+    Iweb = MarquesLecteur::Iweb(this);
+    Ldeplace = MarquesLecteur::Ldeplace(this);
 
     m_texteInst = new TexteInstructeur(*this, ImageCommand1, this);
-    TextInst = m_texteInst->TextInst;
-    Command1 = m_texteInst->Command1;
 
     m_aide = new AideClavier(*this, this);
 
     Film = LecteurFilm::creer(this);
     Film->setObjectName(QStringLiteral("Film"));
-    placer(Film, 245745, 195, 6630, 5595);
+    placer(Film, DispositionLecteur::Film);
     Film->hide();
 
     // Over the film, so that the film options can be seen while it plays.
@@ -222,10 +174,10 @@ void MonLatte::construireControles()
 
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
-    placer(Text2, -1000, 10, 495, 285);
+    placer(Text2, DispositionLecteur::Text2);
     m_optionsFilm = new OptionsFilm(*Frame2, *Film, Ico[6], *Text2, this);
 
-    IconE = pointeurCache();
+    IconE = IconesLecteur::pointeurCache();
     ICOFlec = QCursor(Qt::ArrowCursor);
 
     // The places that answer the mouse.
@@ -240,15 +192,7 @@ void MonLatte::construireControles()
 
 void MonLatte::pointeurOccupe(bool occupe)
 {
-    if (occupe) {
-        if (QGuiApplication::overrideCursor())
-            QGuiApplication::changeOverrideCursor(Qt::BusyCursor);
-        else
-            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    } else {
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-    }
+    PointeurOccupe::montrer(occupe);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -261,30 +205,29 @@ void MonLatte::Form_Load()
 
     // The window over the whole screen, and the corner pictures.
     const QSize ecran = Ecran::tailleTwips();
-    const int W = ecran.width(), H = ecran.height();
+    const DispositionLecteur::Places places = DispositionLecteur::places(ecran);
     setGeometry(QRect(QPoint(0, 0), Ecran::taillePixels()));
     m_decodeur->definirEcran(Ecran::taillePixels());
-    placer(PTiming, 10, H - (TaillePTiming + 10), TaillePTiming, TaillePTiming);
-    placer(Iweb, W - TailleIweb - 30, 30, TailleIweb, TailleIweb);
+    placer(PTiming, places.PTiming);
+    placer(Iweb, places.Iweb);
 
-    TeleCom = DossierProgramme::fichier(QStringLiteral("vueelev.vus"));
-    m_reglages = ReglagesVuzaz::lire(ecran, QSize(LargeurF, HauteurF));
+    m_etat.TeleCom = DossierProgramme::fichier(QStringLiteral("vueelev.vus"));
+    m_reglages = ReglagesVuzaz::lire(ecran, QSize(DispositionBandeau::LargeurF, DispositionBandeau::HauteurF));
     m_lien.definirChemin(m_reglages.teleInst);
     m_pauses.definirHeures({m_reglages.matin, m_reglages.dejeuner, m_reglages.soir, m_reglages.depart});
-    StagiaireON = m_reglages.stagiaires;
-    AfPhoto = true;
+    m_etat.StagiaireON = m_reglages.stagiaires;
+    m_etat.AfPhoto = true;
     m_pauses.marquerPassees();
 
     m_bandeau->definirPlaces({m_reglages.fLeftAgr, m_reglages.fTopAgr}, {m_reglages.fLeftRed, m_reglages.fTopRed});
 
     // Bottom band, corner and text placements.
-    placer(SENSE, 0, H - HauteurSENSE, W, HauteurSENSE);
+    placer(SENSE, places.SENSE);
     m_deuxieme->placer(ecran);
-    placer(Ldeplace, W / 2 - LargeurLdeplace / 2, H / 2 - HauteurLdeplace / 2, LargeurLdeplace, HauteurLdeplace);
+    placer(Ldeplace, places.Ldeplace);
     m_texteInst->placer(ecran);
     PTiming->setCursor(Label3->cursor());
-
-    placer(Frame2, 0, H - HauteurFrame2 - 200, LargeurFrame2, HauteurFrame2);
+    placer(Frame2, places.Frame2);
 
     m_optionsFilm->restaurer();
 
@@ -324,17 +267,14 @@ void MonLatte::Terminer()
         if (!tmp.isEmpty())
             QFile::remove(tmp);
     }
-    const QString commandes = versNatif(TeleCom);
+    const QString commandes = versNatif(m_etat.TeleCom);
     if (!commandes.isEmpty())
         QFile::remove(commandes);
     // The remote-control file is deleted, or its last content written,
     // before the player ends; a disk that does not answer holds it no
     // longer than a few seconds.
     m_lien.attendre(5000);
-    QCoreApplication::processEvents();
-    for (QWidget* f : std::initializer_list<QWidget*>{FenApercu, FenConfig, FenFormHeure, FenGotoPage, FenPause,
-                                                      FenQuitter, FenTiming, FenSplash})
-        Decharge(f);
+    m_fenetres.toutDecharger();
     Timer1->stop();
     if (m_fermeParLExterieur)
         Form_Unload(); // the window is already closing
@@ -381,7 +321,7 @@ void MonLatte::Decharge(QWidget* fenetre)
 
 void MonLatte::Charge_Click()
 {
-    CC = true;
+    m_etat.CC = true;
     Bip(m_reglages, 1);
     OuvreVuzaz();
 }
@@ -391,13 +331,13 @@ void MonLatte::OuvreVuzaz()
     if (m_termine)
         return;
     arreterSuiviTiming();
-    InhibFocus = true;
+    m_etat.InhibFocus = true;
 
     // What is open now comes back when the opening gives no course.
     const NavigationCours::Cours avant = m_navigation.cours();
-    const OuvertureCours::Choix choix = m_ouverture.choisir(CC, NF, avant);
+    const OuvertureCours::Choix choix = m_ouverture.choisir(m_etat.CC, m_etat.NF, avant);
     if (!choix.ligneCommande)
-        Ata.clear();
+        m_etat.Ata.clear();
     if (choix.ouvrir)
         ChargeEtAffiche(avant);
     else if (m_navigation.fichier().isEmpty())
@@ -409,12 +349,12 @@ void MonLatte::ChargeEtAffiche(const NavigationCours::Cours& avant)
     // Nothing read: the course that was open stays, whole, and the entry on
     // screen is not run again (no program, document or box twice).
     if (!m_ouverture.charger(avant) && m_navigation.vues() > 0) {
-        CC = false;
+        m_etat.CC = false;
         return;
     }
-    if (!CC && m_ouverture.reprendre())
-        Page->setText(entree(m_navigation.etap()));
-    CC = false;
+    if (!m_etat.CC && m_ouverture.reprendre())
+        m_bandeau->Page->setText(entree(m_navigation.etap()));
+    m_etat.CC = false;
     m_bandeau->placer(QPoint(m_bandeau->FLeftAgr, m_bandeau->FTopAgr));
     Affichage();
 }
@@ -454,22 +394,21 @@ void MonLatte::Affichage()
     const int numero = ++m_numeroAffichage;
     AffichageImage::abandonner(*this);
     pointeurOccupe(true);
-    InhibFocus = false;
+    m_etat.InhibFocus = false;
     Frame2->hide();
-    Vue2->hide();
+    m_deuxieme->Vue2->hide();
     Vue->show();
     AnnonceSuivante();
     EcritTeleInst();
-    Label1->setText(QString::number(etap + 1));
-    Label2->setText(QString::number(m_navigation.vues()));
+    m_bandeau->Label1->setText(QString::number(etap + 1));
+    m_bandeau->Label2->setText(QString::number(m_navigation.vues()));
     Text2->clear();
     Vue->clear();
     if (chemin.isEmpty()) {
         pointeurOccupe(false);
         return;
     }
-    const QSize ecran = Ecran::tailleTwips();
-    placer(Vue, 0, 0, ecran.width(), ecran.height() - 885);
+    placer(Vue, DispositionLecteur::places(Ecran::tailleTwips()).Vue);
     pointeurOccupe(true);
 
     // The picture to show is decoded first, then those a move can reach;
@@ -498,21 +437,8 @@ void MonLatte::Affichage()
 
 void MonLatte::anticiperVoisines()
 {
-    const QString& chemin = m_navigation.chemin();
-    if (chemin.isEmpty())
-        return;
-    const QSize ecran = Ecran::tailleTwips();
-    QList<DecodeurVues::Demande> demandes;
-    // The entry shown first, then those the next move can reach.
-    for (int i : QList<int>{m_navigation.etap()} + m_navigation.atteignables()) {
-        const QString e = entree(i);
-        const GenreEntree g = EntreeDeroule::genre(e, chemin, &ExisteFichier);
-        if (g == GenreEntree::EntreeVue || (g == GenreEntree::EntreePhoto && AfPhoto))
-            demandes.append({chemin + u'\\' + e,
-                             g == GenreEntree::EntreePhoto ? DecodeurVues::Mise::Photo : DecodeurVues::Mise::Etiree,
-                             ecran, Ecran::dpi()});
-    }
-    m_decodeur->anticiper(demandes);
+    m_decodeur->anticiper(
+        AnticipationVues::demandes(m_navigation, m_etat.AfPhoto, Ecran::tailleTwips(), Ecran::dpi(), &ExisteFichier));
 }
 
 void MonLatte::FondNoir()
@@ -539,14 +465,14 @@ void MonLatte::relancerMenage()
 void MonLatte::arreterSuiviTiming()
 {
     PTiming->hide();
-    SuiviTiming = false;
-    Decharge(FenConfig);
+    m_etat.SuiviTiming = false;
+    Decharge(m_fenetres.fenetre<Config>());
 }
 
 void MonLatte::marquerSuiviTiming(const QString& ata, const QString& finEstimee)
 {
-    AtAST = ata;
-    SuiviTiming = true;
+    m_etat.AtAST = ata;
+    m_etat.SuiviTiming = true;
     Label3->setToolTip(finEstimee);
 }
 
@@ -557,76 +483,43 @@ QIcon MonLatte::imageLabel3() const
 
 void MonLatte::ouvrirDurees()
 {
-    MontreModal(Charge(FenTiming));
+    MontreModal(m_fenetres.charger<Timing>());
 }
 
 void MonLatte::ouvrirSuiviTiming()
 {
-    MontreModal(Charge(FenConfig));
+    MontreModal(m_fenetres.charger<Config>());
 }
 
 void MonLatte::montrerEcranPause()
 {
-    Charge(FenPause)->montrer();
+    m_fenetres.charger<Pause>()->montrer();
 }
 
-namespace {
-// A window loaded when it is not, by `creer`.
-template <class Fenetre, class Creation>
-Fenetre* charger(QPointer<Fenetre>& fenetre, Creation creer)
+frmSplash* MonLatte::ecranDepart()
 {
-    if (!fenetre || !fenetre->chargee())
-        fenetre = creer();
-    return fenetre;
-}
-}
-
-Pause* MonLatte::Charge(QPointer<Pause>& fenetre)
-{
-    return charger(fenetre, [this] { return new Pause(*this, m_pauses); });
-}
-
-Apercu* MonLatte::Charge(QPointer<Apercu>& fenetre)
-{
-    return charger(fenetre, [this] { return new Apercu(*this, m_navigation); });
-}
-
-Quitter* MonLatte::Charge(QPointer<Quitter>& fenetre)
-{
-    return charger(fenetre, [this] {
-        return new Quitter(*this, *this, *this, [this](Quitter& q) { SortieSauvegarde(*this, *this, q); });
-    });
-}
-
-Config* MonLatte::Charge(QPointer<Config>& fenetre)
-{
-    return charger(fenetre, [this] { return new Config(*this, *this, m_reglages); });
-}
-
-Timing* MonLatte::Charge(QPointer<Timing>& fenetre)
-{
-    return charger(fenetre, [this] { return new Timing(*this, *this); });
-}
-
-frmSplash* MonLatte::Charge(QPointer<frmSplash>& fenetre)
-{
-    return charger(fenetre, [this] { return new frmSplash(*this, FenQuitter, [this] { Terminer(); }); });
+    return m_fenetres.charger<frmSplash>();
 }
 
 void MonLatte::etiquetterPage(const QString& page)
 {
-    Page->setText(page);
+    m_bandeau->Page->setText(page);
+}
+
+QLabel& MonLatte::page()
+{
+    return *m_bandeau->Page;
 }
 
 QString MonLatte::pageAffichee() const
 {
-    return Page->text();
+    return m_bandeau->Page->text();
 }
 
 void MonLatte::definirPointeurVue(const QCursor& pointeur)
 {
     ICOFlec = pointeur;
-    Vue->setCursor(CuR ? IconE : ICOFlec);
+    Vue->setCursor(m_etat.CuR ? IconE : ICOFlec);
 }
 
 void MonLatte::marquerStagiaires(bool envoye)
@@ -642,7 +535,7 @@ void MonLatte::marquerWeb(bool vue)
 void MonLatte::amenerDevant()
 {
     PremierPlan::amener(this);
-    F->update();
+    m_bandeau->update();
 }
 
 void MonLatte::rendreClavier()
@@ -653,7 +546,7 @@ void MonLatte::rendreClavier()
 void MonLatte::envoyerAuxStagiaires(const QString& entree)
 {
     Istag->hide();
-    if (StagiaireON) {
+    if (m_etat.StagiaireON) {
         QString chose = entree;
         TelecStagiaire(*this, chose);
     }
@@ -661,7 +554,7 @@ void MonLatte::envoyerAuxStagiaires(const QString& entree)
 
 void MonLatte::fond(const QColor& couleur)
 {
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(F)}) {
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_bandeau)}) {
         QPalette p = w->palette();
         p.setColor(QPalette::Window, couleur);
         w->setPalette(p);
@@ -670,7 +563,8 @@ void MonLatte::fond(const QColor& couleur)
 
 void MonLatte::couleurCompteurs(const QColor& couleur)
 {
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Line1)}) {
+    for (QWidget* w : {static_cast<QWidget*>(m_bandeau->Label1), static_cast<QWidget*>(m_bandeau->Label2),
+                       static_cast<QWidget*>(m_bandeau->Line1)}) {
         QPalette p = w->palette();
         p.setColor(QPalette::WindowText, couleur);
         w->setPalette(p);
@@ -693,9 +587,9 @@ void MonLatte::LanceProgramme(const QString& e) { LancementProgramme::lancer(*th
 void MonLatte::OuvreCoursSuivant(const QString& e)
 {
     RenvoiCours::ouvrir(*this, e, [this](const QString& nf) {
-        NF = nf;
+        m_etat.NF = nf;
         AfficheMenu(true);
-        CC = true;
+        m_etat.CC = true;
         OuvreVuzaz();
     });
 }
@@ -712,15 +606,22 @@ void MonLatte::AnnonceSuivante()
         return;
     m_dansAnnonce = true;
     const AnnonceEntrees::Annonce a = AnnonceEntrees::annonce(m_navigation);
-    const auto image = [this](int i) { return i < 0 ? ImageCommand1 : Ico[size_t(i)]; };
     for (int son : a.sons)
         Bip(m_reglages, son);
     SENSE->setToolTip(a.bulle);
-    Plus->setPixmap(image(a.plus));
-    Moins->setPixmap(image(a.moins));
+    m_bandeau->Plus->setPixmap(imageAnnonce(a.plus));
+    m_bandeau->Moins->setPixmap(imageAnnonce(a.moins));
     if (a.complet)
         AfficheMenu(true);
     m_dansAnnonce = false;
+}
+
+const QPixmap& MonLatte::imageAnnonce(int index) const
+{
+    static const QPixmap aucune;
+    if (index < 0)
+        return ImageCommand1;
+    return index < int(Ico.size()) ? Ico[size_t(index)] : aucune;
 }
 
 void MonLatte::AfficheMenu(bool complet)
@@ -729,7 +630,7 @@ void MonLatte::AfficheMenu(bool complet)
     Text2->setFocus();
     // Over the second view, the full strip tells again what comes next
     // (never when the announcement itself asks for the full strip).
-    if (complet && Vue2->isVisible())
+    if (complet && m_deuxieme->Vue2->isVisible())
         AnnonceSuivante();
 }
 
@@ -757,20 +658,11 @@ void MonLatte::EnregistrePositions()
 
 void MonLatte::EcritTeleInst()
 {
-    const QString code = AtaDuChemin(m_navigation.chemin());
-    if (!code.isEmpty())
-        Ata = code;
+    m_etat.Ata = PositionTelecommande::ataAffiche(m_navigation, m_etat.Ata);
     if (m_lien.chemin().isEmpty() || !m_lien.actif())
         return;
-    if (Ata.isEmpty())
-        Ata = AtaDuVuzaz(QString(), m_navigation.fichier());
-    const int etap = m_navigation.etap();
-    FichierTelecommande::Position p;
-    p.ata = Ata;
-    p.entree = entree(etap);
-    p.vues = m_navigation.vues();
-    p.suivante = entree(etap + 1);
-    p.etape = etap;
+    const FichierTelecommande::Position p = PositionTelecommande::position(m_navigation, m_etat.Ata);
+    m_etat.Ata = p.ata;
     m_lien.ecrire(p);
 }
 
@@ -794,7 +686,7 @@ bool MonLatte::eventFilter(QObject* objet, QEvent* evenement)
         const int code = ToucheVirtuelle::depuisEvenement(touche);
         // A key of the map goes no further than the window; in move mode no
         // key does. The others reach the control that has the focus.
-        const bool prise = Deplace || ClavierLecteur::action(code, false) != ActionLecteur::Aucune;
+        const bool prise = m_etat.Deplace || ClavierLecteur::action(code, false) != ActionLecteur::Aucune;
         if (prise) {
             KeyDown(code, touche->modifiers());
             return true;
@@ -807,7 +699,7 @@ void MonLatte::KeyDown(int codeTouche, Qt::KeyboardModifiers modificateurs)
 {
     if (m_termine)
         return;
-    if (!Deplace) {
+    if (!m_etat.Deplace) {
         Agit(ClavierLecteur::action(codeTouche, false));
         return;
     }
@@ -816,7 +708,7 @@ void MonLatte::KeyDown(int codeTouche, Qt::KeyboardModifiers modificateurs)
     const int pas = ClavierLecteur::pas(modificateurs);
     switch (ClavierLecteur::action(codeTouche, true)) {
     case ActionLecteur::FinDeplacement:
-        Deplace = false;
+        m_etat.Deplace = false;
         Ldeplace->setVisible(Ldeplace->isHidden());
         Text2->setFocus();
         EnregistrePositions();
@@ -859,10 +751,8 @@ void MonLatte::Agit(ActionLecteur action)
 {
     if (m_termine)
         return;
-    // The displays yield to the event loop: what follows one runs only
-    // while the window is still there and the player has not ended.
-    const QPointer<MonLatte> garde(this);
-    const auto encore = [&] { return garde && !m_termine; };
+    // A display may end the player (its box or program ends it): what
+    // follows one runs only while the player has not ended.
     using A = ActionLecteur;
     switch (action) {
     case A::Aucune:
@@ -886,11 +776,11 @@ void MonLatte::Agit(ActionLecteur action)
     case A::PremiereEnregistre:
         EnregistrePage();
         PremiereVue();
-        if (encore() && !TextInst->isHidden())
+        if (!m_termine && !m_texteInst->TextInst->isHidden())
             ChargeTexteInst();
         break;
     case A::DerniereEnregistre:
-        if (AllerALaFin() && encore() && !TextInst->isHidden())
+        if (m_deplacements.derniere() && !m_termine && !m_texteInst->TextInst->isHidden())
             ChargeTexteInst();
         break;
     case A::PremiereVue: PremiereVue(); break;
@@ -900,7 +790,7 @@ void MonLatte::Agit(ActionLecteur action)
         EnregistrePage();
         ChercherPage();
         break;
-    case A::Menu: AfficheMenu(Help->isHidden()); break;
+    case A::Menu: AfficheMenu(m_bandeau->Help->isHidden()); break;
     case A::MenuComplet: AfficheMenu(true); break;
     case A::OptionsFilm:
         Frame2->setVisible(Frame2->isHidden());
@@ -914,7 +804,7 @@ void MonLatte::Agit(ActionLecteur action)
     case A::DeuxiemeVue: DeuxiemeVue(); break;
     case A::Aide: Help_Click(); break;
     case A::DebutDeplacement:
-        Deplace = true;
+        m_etat.Deplace = true;
         Ldeplace->setVisible(Ldeplace->isHidden());
         Ldeplace->raise();
         Text2->setFocus();
@@ -924,20 +814,13 @@ void MonLatte::Agit(ActionLecteur action)
     case A::Echap:
         // Leaves at once; nothing is saved. The text files are written
         // whole and closed by their writers: no file is left open here.
-        QCoreApplication::processEvents();
-        if (!encore())
-            return;
+        // The trainees' "End" is sent before the end waits for the sends.
         EffaceTeleInst();
-        if (StagiaireON) {
+        if (m_etat.StagiaireON) {
             QString fin = QStringLiteral("End");
             TelecStagiaire(*this, fin);
-            QCoreApplication::processEvents();
-            if (!encore())
-                return;
         }
-        QCoreApplication::processEvents();
-        if (encore())
-            Terminer();
+        Terminer();
         break;
     case A::ChangeCours: Charge_Click(); break;
     case A::Heure: AfficheHeure(); break;
@@ -947,7 +830,7 @@ void MonLatte::Agit(ActionLecteur action)
         break;
     case A::Timing: ouvrirSuiviTiming(); break;
     case A::Stagiaires: BasculeStagiaires(); break;
-    case A::Apercu: Charge(FenApercu); break;
+    case A::Apercu: m_fenetres.charger<Apercu>(); break;
     case A::FinDeplacement:
     case A::BandeauGauche:
     case A::BandeauDroite:
@@ -961,122 +844,78 @@ void MonLatte::Agit(ActionLecteur action)
 
 void MonLatte::VueSuivante()
 {
-    if (m_termine)
-        return;
-    Plus->setFrameShape(QFrame::Box);
-    // A break that is due is announced instead of the move.
-    if (const QString due = m_pauses.due(); !due.isEmpty()) {
-        m_pauses.definirRaison(due);
-        AnnoncePause(*this);
-        return;
-    }
-    if (!m_pauses.raison().isEmpty())
-        Decharge(FenPause);
-    Deplacement(NavigationCours::Mouvement::Suivante);
+    m_deplacements.suivante();
 }
-
 void MonLatte::VuePrecedente()
 {
-    if (m_termine)
-        return;
-    Moins->setFrameShape(QFrame::Box);
-    Deplacement(NavigationCours::Mouvement::Precedente);
+    m_deplacements.precedente();
+}
+void MonLatte::PremiereVue()
+{
+    m_deplacements.premiere();
+}
+void MonLatte::Dern_Click()
+{
+    m_deplacements.derniere();
+}
+void MonLatte::PPlus_Click()
+{
+    m_deplacements.plusDeux();
+}
+void MonLatte::MMoins_Click()
+{
+    m_deplacements.moinsDeux();
 }
 
-void MonLatte::Deplacement(NavigationCours::Mouvement mouvement)
+void MonLatte::afficherDeplacement(bool replieMenu)
 {
-    const std::optional<NavigationCours::Arrivee> a = m_navigation.deplacer(mouvement);
-    if (!a || !a->change) {
-        EffaceCadres();
-        return;
-    }
-    const QPointer<MonLatte> garde(this);
-    AfficheDeplacement(true);
-    if (garde && !m_termine)
-        EffaceCadres();
-}
-
-void MonLatte::AfficheDeplacement(bool replieMenu)
-{
-    Page->setText(entree(m_navigation.etap()));
-    if (replieMenu && !Help->isHidden())
+    m_bandeau->Page->setText(entree(m_navigation.etap()));
+    if (replieMenu && !m_bandeau->Help->isHidden())
         AfficheMenu(false);
-    if (!TextInst->isHidden())
+    if (!m_texteInst->TextInst->isHidden())
         RafraichitTexteInst();
     Affichage();
 }
 
-void MonLatte::PremiereVue()
+void MonLatte::annoncerPause()
 {
-    if (m_termine || !m_navigation.deplacer(NavigationCours::Mouvement::Premiere))
-        return;
-    Affichage();
+    AnnoncePause(*this);
 }
 
-void MonLatte::Dern_Click()
+void MonLatte::fermerPause()
 {
-    if (!m_termine)
-        AllerALaFin();
+    Decharge(m_fenetres.fenetre<Pause>());
 }
 
-bool MonLatte::AllerALaFin()
+void MonLatte::encadrer(NavigationCours::Mouvement mouvement)
 {
-    EnregistrePage();
-    if (!m_navigation.deplacer(NavigationCours::Mouvement::Derniere))
-        return false;
-    Affichage();
-    return true;
-}
-
-void MonLatte::PPlus_Click()
-{
-    if (m_termine)
-        return;
-    const std::optional<NavigationCours::Arrivee> a = m_navigation.deplacer(NavigationCours::Mouvement::PlusDeux);
-    if (!a)
-        return;
-    if (a->butee)
-        Text2->setFocus();
-    AfficheDeplacement(false);
-}
-
-void MonLatte::MMoins_Click()
-{
-    if (m_termine)
-        return;
-    const std::optional<NavigationCours::Arrivee> a = m_navigation.deplacer(NavigationCours::Mouvement::MoinsDeux);
-    if (!a)
-        return;
-    if (a->butee || a->etap == 0)
-        Text2->setFocus();
-    AfficheDeplacement(false);
+    (mouvement == NavigationCours::Mouvement::Suivante ? m_bandeau->Plus : m_bandeau->Moins)->setFrameShape(QFrame::Box);
 }
 
 void MonLatte::BasculeCurseur()
 {
-    CuR = !CuR;
-    Vue->setCursor(CuR ? IconE : ICOFlec);
+    m_etat.CuR = !m_etat.CuR;
+    Vue->setCursor(m_etat.CuR ? IconE : ICOFlec);
     Text2->setFocus();
 }
 
 void MonLatte::BasculeStagiaires()
 {
-    StagiaireON = !StagiaireON;
-    const QPointer<MonLatte> garde(this);
-    const QPointer<Quitter> q = Charge(FenQuitter);
+    m_etat.StagiaireON = !m_etat.StagiaireON;
+    Quitter* q = m_fenetres.charger<Quitter>();
     q->montrer();
-    if (!garde || m_termine || !q)
+    if (m_termine)
         return;
     q->Frame3->move(0, q->Frame3->y());
     q->Frame3->raise();
-    q->Line1->setVisible(!StagiaireON);
-    q->Line2->setVisible(!StagiaireON);
+    q->Line1->setVisible(!m_etat.StagiaireON);
+    q->Line2->setVisible(!m_etat.StagiaireON);
     {
         // The box is set without running its own handler.
         const QSignalBlocker silence(q->Check2);
-        q->Check2->setChecked(StagiaireON);
+        q->Check2->setChecked(m_etat.StagiaireON);
     }
-    if (StagiaireON) {
+    if (m_etat.StagiaireON) {
         QString vue = entree(m_navigation.etap());
         TelecStagiaire(*this, vue);
     } else {
@@ -1085,11 +924,8 @@ void MonLatte::BasculeStagiaires()
         TelecStagiaire(*this, fin);
         // Off, the marker stays hidden whatever the uploads end with.
         OublieResultatsStagiaires();
-        if (garde && !m_termine)
-            Affichage();
+        Affichage();
     }
-    if (!garde || !q)
-        return;
     q->Frame3->move(Twips::versPixels(10000), q->Frame3->y());
     Decharge(q);
     Text2->setFocus();
@@ -1098,22 +934,22 @@ void MonLatte::BasculeStagiaires()
 void MonLatte::DemandeQuitter()
 {
     Timer1->stop();
-    Charge(FenQuitter)->montrer();
+    m_fenetres.charger<Quitter>()->montrer();
 }
 
 void MonLatte::AfficheHeure()
 {
-    Charge(FenFormHeure);
+    m_fenetres.charger<FormHeure>();
 }
 
 void MonLatte::Timer1_Timer()
 {
     RetablitIcones(0);
-    if (SuiviTiming)
+    if (m_etat.SuiviTiming)
         MajTiming(*this);
-    if (CuR)
+    if (m_etat.CuR)
         Vue->setCursor(IconE);
-    if (m_reglages.gardeFocus && !InhibFocus)
+    if (m_reglages.gardeFocus && !m_etat.InhibFocus)
         Text2->setFocus();
 }
 
@@ -1126,13 +962,16 @@ void MonLatte::DeuxiemeVue() { m_deuxieme->DeuxiemeVue(); }
 void MonLatte::Help_Click() { m_aide->Help_Click(); }
 void MonLatte::effacerAnnonce()
 {
-    Plus->setPixmap(QPixmap());
-    Moins->setPixmap(QPixmap());
+    m_bandeau->Plus->setPixmap(QPixmap());
+    m_bandeau->Moins->setPixmap(QPixmap());
 }
 void MonLatte::compteurs(const QString& courant, const QString& total)
 {
-    Label1->setText(courant);
-    Label2->setText(total);
+    m_bandeau->Label1->setText(courant);
+    m_bandeau->Label2->setText(total);
 }
-void MonLatte::cacherBulle() { FraTTT->hide(); }
+void MonLatte::cacherBulle()
+{
+    m_bandeau->FraTTT->hide();
+}
 void MonLatte::cacherFilm() { Film->hide(); }

@@ -23,6 +23,10 @@
 #include "OuvertureCours.h"
 #include "Pauses.h"
 #include "ReglagesVuzaz.h"
+#include "EtatLecteur.h"
+#include "FenetresLecteur.h"
+#include "DeplacementsLecteur.h"
+#include "HoteDeplacements.h"
 #include "SourisLecteur.h"
 
 #include <QPixmap>
@@ -74,7 +78,9 @@ class OptionsFilm;
 // instruction texts, the keyboard reminder and the settings dialog see the window through their
 // host interfaces (HoteImage, HoteSansImage, HoteFenetres, HoteTiming,
 // HoteAnnoncePause, HoteStagiaires, HoteSortie, HotePage, HoteTexteInst,
-// HoteAide, HoteQuitter), which it implements.
+// HoteAide, HoteQuitter, HoteDeplacements for the moves), which it
+// implements. The other windows are loaded through FenetresLecteur; what
+// the window keeps between two events is EtatLecteur.
 class MonLatte : public QWidget,
                  public HotePage,
                  public HoteSansImage,
@@ -85,7 +91,8 @@ class MonLatte : public QWidget,
                  public HoteSortie,
                  public HoteQuitter,
                  public HoteTexteInst,
-                 public HoteAide {
+                 public HoteAide,
+                 public HoteDeplacements {
     Q_OBJECT
 public:
     // `arguments`: the command line after the program's name.
@@ -220,79 +227,17 @@ public:
     SecondeVue& secondeVue() { return *m_deuxieme; }
     AideClavier& aideClavier() { return *m_aide; }
 
-    // The player's other windows: loaded on demand, closed by Decharge.
-    template <class Fenetre>
-    Fenetre* Charge(QPointer<Fenetre>& fenetre)
-    {
-        if (!fenetre || !fenetre->chargee())
-            fenetre = new Fenetre(static_cast<HoteFenetres&>(*this));
-        return fenetre;
-    }
-    // The windows that take more than the window's host interface.
-    Pause* Charge(QPointer<Pause>& fenetre);
-    Apercu* Charge(QPointer<Apercu>& fenetre);
-    Quitter* Charge(QPointer<Quitter>& fenetre);
-    frmSplash* Charge(QPointer<frmSplash>& fenetre);
-    Config* Charge(QPointer<Config>& fenetre);
-    Timing* Charge(QPointer<Timing>& fenetre);
+    // The player's other windows, loaded on demand.
+    FenetresLecteur& autresFenetres() { return m_fenetres; }
     // Unloads a window when it is open; changes nothing otherwise.
     static void Decharge(QWidget* fenetre);
-
-    // ---- Shared state ----
-    QString TeleCom;
-    QString NF;
-    QString Ata;
-    QString AtAST;
-    // The web address of the view last fetched from the course web site.
-    QString AdresseImage;
-    bool CC = false;
-    bool StagiaireON = false;
-    bool Deplace = false;
-    bool CuR = false;
-    bool AfPhoto = true;
-    bool SuiviTiming = false;
-    bool InhibFocus = false;
-
-    // ---- Controls (object names as the player knows them; F and the
-    // controls on it belong to the strip, see BandeauLecteur) ----
-    QLabel* Vue = nullptr;
-    QLabel* Vue2 = nullptr;
-    QFrame* F = nullptr;
-    QLabel* Page = nullptr;
-    QLabel* Plus = nullptr;
-    QLabel* Moins = nullptr;
-    QLabel* Help = nullptr;
-    QLabel* Montre = nullptr;
-    // The announcement pictures (see IconesLecteur::ico) and the picture of
-    // the text database button Command1.
-    std::array<QPixmap, 8> Ico;
-    QPixmap ImageCommand1;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QFrame* Line1 = nullptr;
-    QFrame* FraTTT = nullptr;
-    QLabel* LTTT = nullptr;
-    QLabel* SENSE = nullptr;
-    IndicateurTiming* PTiming = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Istag = nullptr;
-    QLabel* Iweb = nullptr;
-    QLabel* Ldeplace = nullptr;
-    QTextEdit* TextInst = nullptr;
-    QAbstractButton* Command1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    LecteurFilm* Film = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QTimer* Timer1 = nullptr;
-
-    QPointer<Apercu> FenApercu;
-    QPointer<Config> FenConfig;
-    QPointer<FormHeure> FenFormHeure;
-    QPointer<QWidget> FenGotoPage;
-    QPointer<Pause> FenPause;
-    QPointer<Quitter> FenQuitter;
-    QPointer<Timing> FenTiming;
-    QPointer<frmSplash> FenSplash;
+    // What the window keeps between two events (trainee screens on, photos
+    // shown, pointer hidden, the ATA codes...).
+    EtatLecteur& etat() { return m_etat; }
+    const EtatLecteur& etat() const { return m_etat; }
+    // The announcement pictures by index (see IconesLecteur::ico); -1 for the
+    // picture of the text database button Command1.
+    const QPixmap& imageAnnonce(int index) const;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -301,14 +246,14 @@ protected:
 private:
     // HoteAffichage, HoteImage, HoteSansImage.
     QWidget* fenetre() override { return this; }
-    bool photosAffichees() const override { return AfPhoto; }
+    bool photosAffichees() const override { return m_etat.AfPhoto; }
     void etiquetterPage(const QString& page) override;
     QLabel& vue() override { return *Vue; }
     void fond(const QColor& couleur) override;
     void couleurCompteurs(const QColor& couleur) override;
     void arreterFilm() override;
     const QString& cheminVues() const override { return m_navigation.chemin(); }
-    void definirAdresseImage(const QString& adresse) override { AdresseImage = adresse; }
+    void definirAdresseImage(const QString& adresse) override { m_etat.AdresseImage = adresse; }
     void marquerWeb(bool vue) override;
     void amenerDevant() override;
     void rendreClavier() override;
@@ -316,16 +261,16 @@ private:
     void envoyerAuxStagiaires(const QString& entree) override;
     void fondNoir() override { FondNoir(); }
     void effacerCadres() override { EffaceCadres(); }
-    void laisserClavier() override { InhibFocus = true; }
+    void laisserClavier() override { m_etat.InhibFocus = true; }
     // HoteSortie.
-    frmSplash* ecranDepart() override { return Charge(FenSplash); }
+    frmSplash* ecranDepart() override;
     const NavigationCours& coursOuvert() const override { return m_navigation; }
-    bool stagiairesAllumes() const override { return StagiaireON; }
+    bool stagiairesAllumes() const override { return m_etat.StagiaireON; }
     // HoteFenetres, HoteTiming, HoteAnnoncePause.
     void arreterMenage() override;
     void relancerMenage() override;
-    QString ataAffiche() const override { return Ata; }
-    QString ataSuivi() const override { return AtAST; }
+    QString ataAffiche() const override { return m_etat.Ata; }
+    QString ataSuivi() const override { return m_etat.AtAST; }
     int vuesCours() const override { return m_navigation.vues(); }
     int etapeCours() const override { return m_navigation.etap(); }
     EtatTiming& etatTiming() override { return m_etatTiming; }
@@ -338,18 +283,18 @@ private:
     void ecrireTelecommande() override { EcritTeleInst(); }
     void montrerEcranPause() override;
     // HoteStagiaires.
-    void definirAta(const QString& ata) override { Ata = ata; }
-    QString fichierCommandes() const override { return TeleCom; }
+    void definirAta(const QString& ata) override { m_etat.Ata = ata; }
+    QString fichierCommandes() const override { return m_etat.TeleCom; }
     void marquerStagiaires(bool envoye) override;
     // HoteQuitter.
     ReglagesVuzaz& options() override { return m_reglages; }
     LienConsole& lienConsole() override { return m_lien; }
     Pauses& heuresPauses() override { return m_pauses; }
-    void definirPhotos(bool affichees) override { AfPhoto = affichees; }
+    void definirPhotos(bool affichees) override { m_etat.AfPhoto = affichees; }
     QCursor pointeurVue() const override { return ICOFlec; }
     void definirPointeurVue(const QCursor& pointeur) override;
     void ouvrirTiming() override { Agit(ActionLecteur::Timing); }
-    void definirStagiaires(bool allumes) override { StagiaireON = allumes; }
+    void definirStagiaires(bool allumes) override { m_etat.StagiaireON = allumes; }
     QString pageAffichee() const override;
     void reafficher() override { Affichage(); }
     // HotePage, HoteTexteInst, HoteAide.
@@ -359,34 +304,30 @@ private:
     void effacerAnnonce() override;
     void retablirIcones() override { RetablitIcones(0); }
     void compteurs(const QString& courant, const QString& total) override;
-    QLabel& page() override { return *Page; }
+    QLabel& page() override;
     HoteFenetres& fenetres() override { return *this; }
-    void retenirPave(QWidget* pave) override { FenGotoPage = pave; }
-    RequeteTexte vueCourante() const override { return {Ata, entree(m_navigation.etap())}; }
+    void retenirPave(QWidget* pave) override { m_fenetres.retenirPave(pave); }
+    RequeteTexte vueCourante() const override { return {m_etat.Ata, entree(m_navigation.etap())}; }
     void cacherBulle() override;
     void cacherFilm() override;
+    // HoteDeplacements.
+    void encadrer(NavigationCours::Mouvement mouvement) override;
+    void annoncerPause() override;
+    void fermerPause() override;
+    void afficherDeplacement(bool replieMenu) override;
+    void enregistrerPage() override { EnregistrePage(); }
 
     void construireControles();
-    void placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur);
+    void placer(QWidget* controle, const QRect& twips);
     void Form_Unload();
     // Starts decoding the picture of the entry shown, then those of the
     // entries a move can reach (see NavigationCours::atteignables).
     void anticiperVoisines();
     // Opening steps: the chosen course is read and shown.
     void ChargeEtAffiche(const NavigationCours::Cours& avant);
-    // The entry Etap after a move: its name on the page label, the strip
-    // folded (when asked and the full one is shown), the instruction text
-    // refreshed, the display; the next and previous moves then take the
-    // borders off Plus and Moins.
-    void AfficheDeplacement(bool replieMenu);
     void AfficheVoisine();
     // Key S: trainee screens on or off.
     void BasculeStagiaires();
-    // A move of the course shown: nothing when it leads nowhere; a one-step
-    // move held back by an end only takes the borders off Plus and Moins.
-    void Deplacement(NavigationCours::Mouvement mouvement);
-    // Position saved, then the last entry shown; false when there is none.
-    bool AllerALaFin();
 
     // Handlers of the kinds of entries (views and photos: AffichageImage).
     void OuvreDocument(const QString& chemin);
@@ -411,12 +352,32 @@ private:
     GenreEntree m_genreAffiche = GenreEntree::EntreeVue;
     QString m_cibleAffichee;
     std::unique_ptr<DecodeurVues> m_decodeur;
+    EtatLecteur m_etat;
+    FenetresLecteur m_fenetres;
+    DeplacementsLecteur m_deplacements;
     // The pointer pictures over the view: hidden (a dot at the centre of an
     // empty picture) and shown (the one the trainer chose).
     QCursor IconE;
     QCursor ICOFlec;
     // The values of the timing follow-up.
     EtatTiming m_etatTiming;
+    // The controls (object names as the player knows them; F and the
+    // controls on it belong to the strip, see BandeauLecteur).
+    QLabel* Vue = nullptr;
+    QLabel* SENSE = nullptr;
+    IndicateurTiming* PTiming = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Istag = nullptr;
+    QLabel* Iweb = nullptr;
+    QLabel* Ldeplace = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    LecteurFilm* Film = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QTimer* Timer1 = nullptr;
+    // The announcement pictures (see IconesLecteur::ico) and the picture of
+    // the text database button Command1.
+    std::array<QPixmap, 8> Ico;
+    QPixmap ImageCommand1;
     // Controls kept for their places; nothing shows them yet.
     QLabel* Deuze = nullptr;
     QLabel* LabDeuze = nullptr;

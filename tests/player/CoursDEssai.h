@@ -129,6 +129,20 @@ inline int& fins()
     return n;
 }
 
+// A control of the player's window by its object name; a warning names a
+// missing one.
+template <typename T = QWidget> T* controle(const MonLatte& m, const QString& nom)
+{
+    T* c = m.findChild<T*>(nom);
+    if (!c)
+        qWarning() << "contrôle absent :" << nom;
+    return c;
+}
+template <typename T = QWidget> T* controle(const std::unique_ptr<MonLatte>& m, const QString& nom)
+{
+    return controle<T>(*m, nom);
+}
+
 inline std::unique_ptr<MonLatte> demarrer(const QStringList& arguments = {})
 {
     fins() = 0;
@@ -143,7 +157,7 @@ inline std::unique_ptr<MonLatte> demarrer(const QStringList& arguments = {})
 inline std::unique_ptr<MonLatte> demarrerA(int etape)
 {
     auto m = demarrer({coursW});
-    m->Timer1->stop();
+    controle<QTimer>(m, "Timer1")->stop();
     if (etape != 0)
         m->AllerA(etape);
     return m;

@@ -120,7 +120,7 @@ private Q_SLOTS:
         const int index = int(lignes.indexOf(entree));
         QVERIFY(index >= 0);
         const auto m = demarrer({coursW});
-        m->Page->setText("avant");
+        controle<QLabel>(m, "Page")->setText("avant");
         // Exercises and messages show their box; a next course its open
         // dialog, cancelled here: the course stays at that entry.
         if (genre == int(GenreEntree::EntreeExercice) || genre == int(GenreEntree::EntreeMessage))
@@ -131,14 +131,14 @@ private Q_SLOTS:
         QCOMPARE(m->navigation().etap(), index);
         QCOMPARE(int(m->genreAffiche()), genre);
         QCOMPARE(m->cibleAffichee(), cible);
-        QCOMPARE(m->Page->text(), page);
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), page);
         // The remote-control file names the entry, whatever its kind.
         const QString suivante = index + 1 < lignes.size() ? lignes[index + 1] : QString();
         QCOMPARE(octetsTelecommande(), telecommande("21", entree, int(lignes.size()), suivante, index));
         QCOMPARE(m->findChild<QLabel*>("Label1")->text(), QString::number(index + 1));
         QCOMPARE(m->findChild<QLabel*>("Label2")->text(), QString::number(lignes.size()));
-        QVERIFY(m->Vue->isVisible());
-        QVERIFY(!m->Vue2->isVisible());
+        QVERIFY(controle<QLabel>(m, "Vue")->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
     }
 
     void vueEtireeSurBlanc()
@@ -146,20 +146,20 @@ private Q_SLOTS:
         const auto m = demarrer({coursW});
         m->FondNoir(); // as a document would have left it
         m->AllerA(0);
-        QCOMPARE(m->Vue->geometry(), zoneVue);
-        QCOMPARE(m->Vue->pixmap().size(), zoneVue.size());
-        QVERIFY(m->Vue->hasScaledContents());
-        QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::red));
-        QVERIFY(proche(couleur(m->Vue, {1000, 350}), Qt::blue));
+        QCOMPARE(controle<QLabel>(m, "Vue")->geometry(), zoneVue);
+        QCOMPARE(controle<QLabel>(m, "Vue")->pixmap().size(), zoneVue.size());
+        QVERIFY(controle<QLabel>(m, "Vue")->hasScaledContents());
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::red));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {1000, 350}), Qt::blue));
         QCOMPARE(fond(m.get()), QColor(Qt::white));
-        QCOMPARE(fond(m->F), QColor(Qt::white));
-        QCOMPARE(texte(m->Label1), QColor(Qt::black));
-        QCOMPARE(texte(m->Label2), QColor(Qt::black));
-        QCOMPARE(texte(m->Line1), QColor(Qt::black));
-        QVERIFY(!m->Iweb->isVisible());
-        QVERIFY(m->Film->isHidden());
-        QCOMPARE(m->Film->x(), Twips::versPixels(-100000));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m->Text2));
+        QCOMPARE(fond(controle<QFrame>(m, "F")), QColor(Qt::white));
+        QCOMPARE(texte(controle<QLabel>(m, "Label1")), QColor(Qt::black));
+        QCOMPARE(texte(controle<QLabel>(m, "Label2")), QColor(Qt::black));
+        QCOMPARE(texte(controle<QFrame>(m, "Line1")), QColor(Qt::black));
+        QVERIFY(!controle<QLabel>(m, "Iweb")->isVisible());
+        QVERIFY(controle<LecteurFilm>(m, "Film")->isHidden());
+        QCOMPARE(controle<LecteurFilm>(m, "Film")->x(), Twips::versPixels(-100000));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(controle<QLineEdit>(m, "Text2")));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -181,43 +181,43 @@ private Q_SLOTS:
         ecrireCoursDe({"V0101", "P0001", "V0101"});
         const auto m = demarrer({coursW});
         m->AllerA(1);
-        QCOMPARE(m->Vue->geometry(), place);
-        QCOMPARE(m->Vue->pixmap().size(), place.size());
-        QVERIFY(proche(couleur(m->Vue, {2, place.height() / 2}), Qt::green));
-        QVERIFY(proche(couleur(m->Vue, {place.width() - 3, place.height() / 2}), Qt::yellow));
+        QCOMPARE(controle<QLabel>(m, "Vue")->geometry(), place);
+        QCOMPARE(controle<QLabel>(m, "Vue")->pixmap().size(), place.size());
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {2, place.height() / 2}), Qt::green));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {place.width() - 3, place.height() / 2}), Qt::yellow));
         QCOMPARE(fond(m.get()), QColor(Qt::black));
-        QCOMPARE(fond(m->F), QColor(Qt::black));
-        QCOMPARE(texte(m->Label1), QColor(Qt::white));
-        QCOMPARE(texte(m->Line1), QColor(Qt::white));
-        QCOMPARE(m->Page->text(), "P0001");
+        QCOMPARE(fond(controle<QFrame>(m, "F")), QColor(Qt::black));
+        QCOMPARE(texte(controle<QLabel>(m, "Label1")), QColor(Qt::white));
+        QCOMPARE(texte(controle<QFrame>(m, "Line1")), QColor(Qt::white));
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "P0001");
         // The next view takes the view area on white again.
         m->AllerA(2);
-        QCOMPARE(m->Vue->geometry(), zoneVue);
+        QCOMPARE(controle<QLabel>(m, "Vue")->geometry(), zoneVue);
         QCOMPARE(fond(m.get()), QColor(Qt::white));
-        QCOMPARE(texte(m->Label2), QColor(Qt::black));
+        QCOMPARE(texte(controle<QLabel>(m, "Label2")), QColor(Qt::black));
     }
 
     void photosCoupees()
     {
         const auto m = demarrer({coursW});
-        QCOMPARE(m->Page->text(), "V0101");
-        m->AfPhoto = false;
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0101");
+        m->etat().AfPhoto = false;
         m->AllerA(1);
         // Nothing shown; the page, the colours and the counters stay.
-        QVERIFY(m->Vue->pixmap().isNull());
-        QCOMPARE(m->Page->text(), "V0101");
+        QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0101");
         QCOMPARE(fond(m.get()), QColor(Qt::white));
-        QCOMPARE(texte(m->Label1), QColor(Qt::black));
+        QCOMPARE(texte(controle<QLabel>(m, "Label1")), QColor(Qt::black));
         QCOMPARE(m->findChild<QLabel*>("Label1")->text(), "2");
         QCOMPARE(octetsTelecommande(), telecommande("21", "PA12", int(lignes.size()), "pa12", 1));
         QVERIFY(!QGuiApplication::overrideCursor());
         // A photo left on screen keeps its black when the next photo is off.
-        m->AfPhoto = true;
+        m->etat().AfPhoto = true;
         m->AllerA(1);
-        m->AfPhoto = false;
+        m->etat().AfPhoto = false;
         m->AllerA(2);
         QCOMPARE(fond(m.get()), QColor(Qt::black));
-        QCOMPARE(m->Page->text(), "PA12");
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "PA12");
     }
 
     void etiquetteDePage_data()
@@ -245,8 +245,8 @@ private Q_SLOTS:
         const auto m = demarrer({"C:\\Tavelinx\\Sans dossier.SQD"});
         QCOMPARE(m->findChild<QLabel*>("Label1")->text(), "1");
         QCOMPARE(m->findChild<QLabel*>("Label2")->text(), "2");
-        QVERIFY(m->Vue->pixmap().isNull());
-        QCOMPARE(m->Page->text(), "00");
+        QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "00");
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(octetsTelecommande(), telecommande("Sa", "V0101", 2, "V0102", 0));
     }
@@ -280,16 +280,16 @@ private Q_SLOTS:
         // Starting on the entry before it decodes it ahead, in the background.
         const auto m = demarrer({coursW});
         m->AllerA(1);
-        QCOMPARE(m->Vue->pixmap().isNull(), !montree);
+        QCOMPARE(controle<QLabel>(m, "Vue")->pixmap().isNull(), !montree);
         if (montree)
-            QCOMPARE(m->Vue->pixmap().size(), m->Vue->size());
-        QCOMPARE(m->Page->text(), entree);
+            QCOMPARE(controle<QLabel>(m, "Vue")->pixmap().size(), controle<QLabel>(m, "Vue")->size());
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), entree);
         QCOMPARE(fond(m.get()), entree.startsWith('P') ? QColor(Qt::black) : QColor(Qt::white));
         QCOMPARE(octetsTelecommande(), telecommande("21", entree, 3, "V0101", 1));
         QVERIFY(!QGuiApplication::overrideCursor());
         // The player goes on.
         m->AllerA(2);
-        QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::red));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::red));
     }
 
     void vuesDecodeesDAvance()
@@ -316,13 +316,13 @@ private Q_SLOTS:
         const int servies = d.servisAvance();
         m->AllerA(1);
         QCOMPARE(d.servisAvance(), servies + 1);
-        QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::green));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), Qt::green));
         QTRY_VERIFY(d.pret(demande("V4")));
         QVERIFY(d.pret(demande("V1")));
         // Back: the previous one was kept.
         m->AllerA(0);
         QCOMPARE(d.servisAvance(), servies + 2);
-        QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::red));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), Qt::red));
 
         // A view changed on disk since it was decoded is decoded again.
         QTRY_VERIFY(d.pret(demande("V2")));
@@ -332,8 +332,8 @@ private Q_SLOTS:
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
         f.close();
         m->AllerA(1);
-        QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::white));
-        QVERIFY(proche(couleur(m->Vue, {1000, 350}), Qt::black));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::white));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {1000, 350}), Qt::black));
 
         // Photos are decoded ahead at their own place, and only while they are shown.
         ecrire(vue("P9"), QSize(400, 300), Qt::green, Qt::yellow);
@@ -343,8 +343,8 @@ private Q_SLOTS:
         const auto m2 = demarrer({coursW});
         QTRY_VERIFY(m2->decodeurVues().pret(photo));
         m2->AllerA(1);
-        QCOMPARE(m2->Vue->geometry(), QRect(44, 0, 935, 701));
-        m2->AfPhoto = false;
+        QCOMPARE(controle<QLabel>(m2, "Vue")->geometry(), QRect(44, 0, 935, 701));
+        m2->etat().AfPhoto = false;
         m2->AllerA(0);
         m2->decodeurVues().vider();
         m2->AllerA(0);

@@ -4,6 +4,7 @@
 // last entries and before a next course.
 #include "CoursDEssai.h"
 #include "DossierProgramme.h"
+#include "IconesLecteur.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -26,10 +27,7 @@ QImage image(const QPixmap& p)
 class TstAnnonce : public QObject {
     Q_OBJECT
 private:
-    static QImage attendue(const MonLatte& m, int index)
-    {
-        return image(index == base ? m.ImageCommand1 : m.Ico[size_t(index)]);
-    }
+    static QImage attendue(const MonLatte& m, int index) { return image(m.imageAnnonce(index)); }
 
 private Q_SLOTS:
     void init()
@@ -49,16 +47,18 @@ private Q_SLOTS:
         ecrireCoursDe({"A1"});
         const auto m = demarrer({coursW});
         QList<QImage> toutes;
-        for (const QPixmap& p : m->Ico) {
+        for (int i = 0; i < IconesLecteur::nombreIco; ++i) {
+            const QPixmap& p = m->imageAnnonce(i);
             QVERIFY(!p.isNull());
             toutes << image(p);
         }
-        toutes << image(m->ImageCommand1);
+        toutes << image(m->imageAnnonce(base));
         for (int i = 0; i < toutes.size(); ++i)
             for (int j = i + 1; j < toutes.size(); ++j)
                 QVERIFY2(toutes[i] != toutes[j], qPrintable(QStringLiteral("%1 = %2").arg(i).arg(j)));
-        QCOMPARE(image(m->Command1->icon().pixmap(m->ImageCommand1.size())), image(m->ImageCommand1));
-        QCOMPARE(m->Plus->size(), m->Ico[1].size());
+        QCOMPARE(image(controle<QAbstractButton>(m, "Command1")->icon().pixmap(m->imageAnnonce(base).size())),
+                 image(m->imageAnnonce(base)));
+        QCOMPARE(controle<QLabel>(m, "Plus")->size(), m->imageAnnonce(1).size());
     }
 
     void annonce_data()
@@ -131,19 +131,21 @@ private Q_SLOTS:
         const auto m = demarrer({coursW});
         m->AllerA(1); // away from the first entry, then the reduced strip
         m->AfficheMenu(false);
-        QVERIFY(m->Help->isHidden());
+        QVERIFY(controle<QLabel>(m, "Help")->isHidden());
         SonsEnregistres::installe().reinitialiser();
         m->AllerA(etap);
-        QCOMPARE(m->SENSE->toolTip(), bulle);
-        QCOMPARE(image(m->Plus->pixmap()), attendue(*m, plus));
-        QCOMPARE(image(m->Moins->pixmap()), attendue(*m, moins));
+        QCOMPARE(controle<QLabel>(m, "SENSE")->toolTip(), bulle);
+        QCOMPARE(image(controle<QLabel>(m, "Plus")->pixmap()), attendue(*m, plus));
+        QCOMPARE(image(controle<QLabel>(m, "Moins")->pixmap()), attendue(*m, moins));
         QCOMPARE(SonsEnregistres::installe().numeros(), sons);
-        QCOMPARE(!m->Help->isHidden(), complet);
-        QCOMPARE(m->Montre->isHidden(), complet);
+        QCOMPARE(!controle<QLabel>(m, "Help")->isHidden(), complet);
+        QCOMPARE(controle<QLabel>(m, "Montre")->isHidden(), complet);
         if (complet)
-            QCOMPARE(m->F->pos(), Twips::versPixels(QPoint(m->bandeau().FLeftAgr, m->bandeau().FTopAgr)));
+            QCOMPARE(controle<QFrame>(m, "F")->pos(),
+                     Twips::versPixels(QPoint(m->bandeau().FLeftAgr, m->bandeau().FTopAgr)));
         else
-            QCOMPARE(m->F->pos(), Twips::versPixels(QPoint(m->bandeau().FLeftRed, m->bandeau().FTopRed)));
+            QCOMPARE(controle<QFrame>(m, "F")->pos(),
+                     Twips::versPixels(QPoint(m->bandeau().FLeftRed, m->bandeau().FTopRed)));
     }
 
     void sons()
@@ -163,12 +165,12 @@ private Q_SLOTS:
         m->AllerA(0);
         m->AllerA(1);
         QCOMPARE(s.joues, QStringList{});
-        QVERIFY(!m->Help->isHidden());
+        QVERIFY(!controle<QLabel>(m, "Help")->isHidden());
         m->reglages().jouerSons = true;
         QFile::remove(natifC("Tavelinx/Vuzaz/Programmes/xtras/Son2.WAV"));
         m->AllerA(1);
         QCOMPARE(s.joues, QStringList{});
-        QCOMPARE(image(m->Plus->pixmap()), image(m->Ico[4]));
+        QCOMPARE(image(controle<QLabel>(m, "Plus")->pixmap()), image(m->imageAnnonce(4)));
     }
 
     void annonceSurLaDeuxiemeVue()
@@ -178,16 +180,16 @@ private Q_SLOTS:
         m->AllerA(2);
         // Over the second view the full strip tells again what comes next,
         // once: the announcement's own request for it leads nowhere.
-        m->Vue2->show();
-        m->SENSE->setToolTip(QString());
-        m->Plus->clear();
+        controle<QLabel>(m, "Vue2")->show();
+        controle<QLabel>(m, "SENSE")->setToolTip(QString());
+        controle<QLabel>(m, "Plus")->clear();
         SonsEnregistres::installe().reinitialiser();
         m->AfficheMenu(true);
-        QCOMPARE(m->SENSE->toolTip(), " Suivant... ");
-        QCOMPARE(image(m->Plus->pixmap()), image(m->Ico[4]));
+        QCOMPARE(controle<QLabel>(m, "SENSE")->toolTip(), " Suivant... ");
+        QCOMPARE(image(controle<QLabel>(m, "Plus")->pixmap()), image(m->imageAnnonce(4)));
         QCOMPARE(SonsEnregistres::installe().numeros(), QList<int>{2});
         // Without it, the full strip announces nothing.
-        m->Vue2->hide();
+        controle<QLabel>(m, "Vue2")->hide();
         SonsEnregistres::installe().reinitialiser();
         m->AfficheMenu(true);
         QCOMPARE(SonsEnregistres::installe().numeros(), QList<int>{});

@@ -622,19 +622,19 @@ private slots:
         for (int i = 0; i < 30; ++i)
             ecrireVue(entreeNumero(i), i);
         const auto m = demarrerA(20);
-        m->Timer1->start();
+        controle<QTimer>(m, "Timer1")->start();
         m->AfficheMenu(true);
-        clic(*m, m->Page);
-        QVERIFY(m->FenApercu && m->FenApercu->isVisible());
-        QVERIFY(!m->Timer1->isActive());
-        const QPointer<Apercu> a = m->FenApercu;
+        clic(*m, controle<QLabel>(m, "Page"));
+        QVERIFY(m->autresFenetres().fenetre<Apercu>() && m->autresFenetres().fenetre<Apercu>()->isVisible());
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
+        const QPointer<Apercu> a = m->autresFenetres().fenetre<Apercu>();
         QCOMPARE(a->Ico[11]->toolTip(), entreeNumero(20));
         QCOMPARE(a->Ico[0]->toolTip(), entreeNumero(9));
-        clic(*m, m->Page); // already open: nothing more
-        QCOMPARE(m->FenApercu, a);
+        clic(*m, controle<QLabel>(m, "Page")); // already open: nothing more
+        QCOMPARE(m->autresFenetres().fenetre<Apercu>(), a);
         attendreGrille(*a);
         a->Command1->click();
-        QVERIFY(m->Timer1->isActive());
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         QCOMPARE(m->navigation().etap(), 20);
     }
 

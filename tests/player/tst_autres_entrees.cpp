@@ -42,12 +42,13 @@ QColor fond(const QWidget* w)
 }
 void encadrer(MonLatte& m)
 {
-    for (QLabel* b : {m.Plus, m.Moins})
+    for (QLabel* b : {controle<QLabel>(m, "Plus"), controle<QLabel>(m, "Moins")})
         b->setFrameShape(QFrame::Box);
 }
 bool sansCadres(const MonLatte& m)
 {
-    return m.Plus->frameShape() == QFrame::NoFrame && m.Moins->frameShape() == QFrame::NoFrame;
+    return controle<QLabel>(m, "Plus")->frameShape() == QFrame::NoFrame
+           && controle<QLabel>(m, "Moins")->frameShape() == QFrame::NoFrame;
 }
 }
 
@@ -115,24 +116,24 @@ private Q_SLOTS:
             QCOMPARE(l.documents.size(), 1);
             QCOMPARE(canonique(l.documents[0]), canonique(natifC(document)));
         }
-        QCOMPARE(m->Page->text(), "Prg");
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "Prg");
         QCOMPARE(fond(m.get()), QColor(Qt::black));
-        QCOMPARE(fond(m->F), QColor(Qt::black));
-        QVERIFY(m->Vue->pixmap().isNull());
+        QCOMPARE(fond(controle<QFrame>(m, "F")), QColor(Qt::black));
+        QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
         QVERIFY(!sansCadres(*m)); // the strip's borders are not theirs to clear
         QVERIFY(!QGuiApplication::overrideCursor());
-        QVERIFY(m->Film->isHidden());
+        QVERIFY(controle<LecteurFilm>(m, "Film")->isHidden());
 
         // The keyboard is left to what was opened until the next display.
-        QVERIFY(m->InhibFocus);
-        m->Command1->show();
-        m->Command1->setFocus();
+        QVERIFY(m->etat().InhibFocus);
+        controle<QAbstractButton>(m, "Command1")->show();
+        controle<QAbstractButton>(m, "Command1")->setFocus();
         m->Timer1_Timer();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m->Command1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(controle<QAbstractButton>(m, "Command1")));
         m->AllerA(Vue);
-        QVERIFY(!m->InhibFocus);
+        QVERIFY(!m->etat().InhibFocus);
         m->Timer1_Timer();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m->Text2));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(controle<QLineEdit>(m, "Text2")));
     }
 
     // With photos off, documents and programs start nothing and leave the
@@ -147,14 +148,14 @@ private Q_SLOTS:
     {
         QFETCH(int, ligne);
         const auto m = demarrer({coursW});
-        m->AfPhoto = false;
+        m->etat().AfPhoto = false;
         m->AllerA(ligne);
         QCOMPARE(LanceurEnregistreur::installe().documents, QStringList{});
         QCOMPARE(LanceurEnregistreur::installe().demarrages.size(), 0);
-        QCOMPARE(m->Page->text(), "V0101");
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0101");
         QCOMPARE(fond(m.get()), QColor(Qt::white));
-        QVERIFY(m->Vue->pixmap().isNull());
-        QVERIFY(!m->InhibFocus);
+        QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
+        QVERIFY(!m->etat().InhibFocus);
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(m->findChild<QLabel*>("Label1")->text(), QString::number(ligne + 1));
     }
@@ -177,7 +178,7 @@ private Q_SLOTS:
                     "Aucune application ne sait ouvrir le document « C:\\Docs\\Plan de vol.PDF »");
             m->AllerA(ligne);
             VERIFIER_DIALOGUES();
-            QCOMPARE(m->Page->text(), "Prg");
+            QCOMPARE(controle<QLabel>(m, "Page")->text(), "Prg");
             QCOMPARE(fond(m.get()), QColor(Qt::black));
             QVERIFY(!QGuiApplication::overrideCursor());
         }
@@ -190,10 +191,10 @@ private Q_SLOTS:
         m->AllerA(Vue);
         m->AllerA(Absent);
         Lanceur::installer(&l);
-        QCOMPARE(m->Page->text(), "Prg");
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "Prg");
         QVERIFY(DialoguesScriptes::installes().vues.isEmpty());
         m->AllerA(Vue2);
-        QCOMPARE(m->Page->text(), "V0102");
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
         QCOMPARE(fond(m.get()), QColor(Qt::white));
     }
 
@@ -243,11 +244,11 @@ private Q_SLOTS:
         QCOMPARE(b.icone, Dialogues::Icone::Aucune);
         QCOMPARE(b.boutons, Dialogues::Boutons::Ok);
         // Once the box is closed the screen stays dark.
-        QCOMPARE(m->Page->text(), page);
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), page);
         QCOMPARE(fond(m.get()), QColor(Qt::black));
-        QCOMPARE(fond(m->F), QColor(Qt::black));
+        QCOMPARE(fond(controle<QFrame>(m, "F")), QColor(Qt::black));
         QVERIFY(sansCadres(*m));
-        QCOMPARE(m->InhibFocus, inhibe);
+        QCOMPARE(m->etat().InhibFocus, inhibe);
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(LanceurEnregistreur::installe().demarrages.isEmpty());
     }
@@ -299,7 +300,7 @@ private Q_SLOTS:
         FichierReprise::ecrire("C:\\Tavelinx\\21", 2, aujourdhui);
         reglage("Chemin", "Chemin", "C:\\Tavelinx\\");
         const auto m = demarrer({coursW});
-        m->Page->setText("avant");
+        controle<QLabel>(m, "Page")->setText("avant");
         encadrer(*m);
         m->AfficheMenu(false);
         DialoguesScriptes& d = DialoguesScriptes::installes();
@@ -310,13 +311,13 @@ private Q_SLOTS:
         QCOMPARE(d.vues[0].titre, "Choisissez un ATA");
         QCOMPARE(QFileInfo(d.vues[0].defaut).fileName(), "21 Suite.SQD");
         QCOMPARE(canonique(QFileInfo(d.vues[0].defaut).path()), canonique(natifC("Tavelinx")));
-        QCOMPARE(m->NF, "21 Suite.SQD");
+        QCOMPARE(m->etat().NF, "21 Suite.SQD");
         QCOMPARE(m->navigation().fichier(), "C:\\Tavelinx\\21 Suite.SQD");
         QCOMPARE(m->navigation().vues(), 3);
         QCOMPARE(m->navigation().etap(), 0);
-        QCOMPARE(m->Page->text(), "S1");
-        QVERIFY(!m->CC);
-        QVERIFY(!m->Help->isHidden()); // the full strip
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "S1");
+        QVERIFY(!m->etat().CC);
+        QVERIFY(!controle<QLabel>(m, "Help")->isHidden()); // the full strip
         QCOMPARE(octetsTelecommande(), telecommande("21", "S1", 3, "S2", 0));
         QCOMPARE(fins(), 0);
     }
@@ -330,7 +331,7 @@ private Q_SLOTS:
         DialoguesScriptes& d = DialoguesScriptes::installes();
         d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         m->AllerA(1);
-        QCOMPARE(m->NF, nom.left(70));
+        QCOMPARE(m->etat().NF, nom.left(70));
         QCOMPARE(QFileInfo(d.vues[0].defaut).fileName(), nom.left(70));
     }
 
@@ -341,7 +342,7 @@ private Q_SLOTS:
     void coursSuivantAbsent()
     {
         const auto m = demarrer({coursW});
-        m->Page->setText("avant");
+        controle<QLabel>(m, "Page")->setText("avant");
         DialoguesScriptes& d = DialoguesScriptes::installes();
         d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/21 Suite.SQD"));
         m->AllerA(Ouvrir);
@@ -350,13 +351,13 @@ private Q_SLOTS:
         QCOMPARE(m->navigation().fichier(), coursW);
         QCOMPARE(m->navigation().vues(), int(lignes.size()));
         QCOMPARE(m->navigation().etap(), int(Ouvrir));
-        QCOMPARE(m->Page->text(), "Fin");
-        QVERIFY(m->Vue->pixmap().isNull());
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "Fin");
+        QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(fins(), 0);
         QVERIFY(!m->termine());
         m->AllerA(Vue2);
-        QCOMPARE(m->Page->text(), "V0102");
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
         QCOMPARE(m->entree(0), "V0101");
     }
 };

@@ -47,15 +47,15 @@ class TstBandeau : public QObject {
     Q_OBJECT
 private:
     // Where F stands, in pixels.
-    static QPoint placeF(const MonLatte& m) { return m.F->pos(); }
+    static QPoint placeF(const MonLatte& m) { return controle<QFrame>(m, "F")->pos(); }
     static QPoint pixels(int x, int y) { return Twips::versPixels(QPoint(x, y)); }
 
     // The tooltip's expected geometry for a help shown at `x` in the strip.
     static QRect bulleAttendue(MonLatte& m, int x)
     {
-        const int largeur = Twips::depuisPixels(m.LTTT->width()) + 100;
+        const int largeur = Twips::depuisPixels(controle<QLabel>(m, "LTTT")->width()) + 100;
         const QPoint coin = DispositionBandeau::placeBulle(m.bandeau().position(), x, largeur,
-                                                           !m.Help->isHidden());
+                                                           !controle<QLabel>(m, "Help")->isHidden());
         return Twips::versPixels(coin.x(), coin.y(), largeur, 300);
     }
 
@@ -116,11 +116,11 @@ private Q_SLOTS:
         QCOMPARE(m->bandeau().FTopAgr, defautHaut);
         QCOMPARE(m->bandeau().FLeftRed, defautGaucheReduit);
         QCOMPARE(m->bandeau().FTopRed, defautHaut);
-        QVERIFY(m->Help->isVisible());
-        QVERIFY(!m->Montre->isVisible());
+        QVERIFY(controle<QLabel>(m, "Help")->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Montre")->isVisible());
         QCOMPARE(placeF(*m), pixels(defautGaucheComplet, defautHaut));
-        QCOMPARE(m->F->size(), Twips::versPixels(QSize(6270, 855)));
-        QVERIFY(!m->FraTTT->isVisible());
+        QCOMPARE(controle<QFrame>(m, "F")->size(), Twips::versPixels(QSize(6270, 855)));
+        QVERIFY(!controle<QFrame>(m, "FraTTT")->isVisible());
         // The buttons have no picture until the first reset.
         QVERIFY(m->bandeau().bouton(CibleSouris::Dern)->pixmap().isNull());
         m->Timer1_Timer();
@@ -140,11 +140,12 @@ private Q_SLOTS:
         m->AfficheMenu(complet);
         const QStringList complets{"Help", "Debut", "MMoins", "PPlus", "Dern", "Curseur", "Retour", "Charge", "Quite"};
         for (const QString& nom : complets)
-            QCOMPARE(m->F->findChild<QLabel*>(nom)->isVisible(), complet);
-        QCOMPARE(m->Montre->isVisible(), !complet);
-        for (QWidget* w : {static_cast<QWidget*>(m->Plus), static_cast<QWidget*>(m->Moins),
-                           static_cast<QWidget*>(m->Page), static_cast<QWidget*>(m->Label1),
-                           static_cast<QWidget*>(m->Label2)})
+            QCOMPARE(controle<QFrame>(m, "F")->findChild<QLabel*>(nom)->isVisible(), complet);
+        QCOMPARE(controle<QLabel>(m, "Montre")->isVisible(), !complet);
+        for (QWidget* w :
+             {static_cast<QWidget*>(controle<QLabel>(m, "Plus")), static_cast<QWidget*>(controle<QLabel>(m, "Moins")),
+              static_cast<QWidget*>(controle<QLabel>(m, "Page")), static_cast<QWidget*>(controle<QLabel>(m, "Label1")),
+              static_cast<QWidget*>(controle<QLabel>(m, "Label2"))})
             QVERIFY(w->isVisible());
         QCOMPARE(placeF(*m), complet ? pixels(defautGaucheComplet, defautHaut) : pixels(defautGaucheReduit, defautHaut));
     }
@@ -155,20 +156,20 @@ private Q_SLOTS:
         m->AfficheMenu(true);
         // A move forward folds the full strip to the reduced one, at its own place.
         touche(*m, VK::SPACE);
-        QVERIFY(!m->Help->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Help")->isVisible());
         QCOMPARE(placeF(*m), pixels(defautGaucheReduit, defautHaut));
         // M, and Montre, bring the full one back; M again folds it.
         touche(*m, 'M');
-        QVERIFY(m->Help->isVisible());
+        QVERIFY(controle<QLabel>(m, "Help")->isVisible());
         QCOMPARE(placeF(*m), pixels(defautGaucheComplet, defautHaut));
         touche(*m, 'M');
-        QVERIFY(!m->Help->isVisible());
-        clic(*m, m->Montre);
-        QVERIFY(m->Help->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Help")->isVisible());
+        clic(*m, controle<QLabel>(m, "Montre"));
+        QVERIFY(controle<QLabel>(m, "Help")->isVisible());
         QCOMPARE(m->navigation().etap(), 4);
         // A jump by two leaves the layout as it is.
         touche(*m, VK::ADD);
-        QVERIFY(m->Help->isVisible());
+        QVERIFY(controle<QLabel>(m, "Help")->isVisible());
     }
 
     void survolDUnBoutonImage()
@@ -183,25 +184,25 @@ private Q_SLOTS:
             if (c->cible != CibleSouris::Dern)
                 QCOMPARE(image(m->bandeau().bouton(c->cible)->pixmap()), image(m->bandeau().ImaCl[size_t(c->image)]));
         // The tooltip, centred on Dern's left edge, 15 twips above the strip.
-        QVERIFY(m->FraTTT->isVisible());
-        QCOMPARE(m->LTTT->text(), "Saute à la fin du cours (End)");
-        QCOMPARE(m->FraTTT->geometry(), bulleAttendue(*m, 4215));
-        QCOMPARE(m->FraTTT->y(), Twips::versPixels(defautHaut - 315));
+        QVERIFY(controle<QFrame>(m, "FraTTT")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "LTTT")->text(), "Saute à la fin du cours (End)");
+        QCOMPARE(controle<QFrame>(m, "FraTTT")->geometry(), bulleAttendue(*m, 4215));
+        QCOMPARE(controle<QFrame>(m, "FraTTT")->y(), Twips::versPixels(defautHaut - 315));
         QCOMPARE(m->bandeau().XTTT, Twips::depuisPixels(5));
 
         // The pointer's tooltip is centred 500 twips left of the button.
         QLabel* curseur = m->bandeau().bouton(CibleSouris::Curseur);
         survol(*m, curseur, {10, 5});
-        QCOMPARE(m->LTTT->text(), "Faire apparaître ou disparaître le pointeur à l'écran. (C)");
-        QCOMPARE(m->FraTTT->geometry(), bulleAttendue(*m, 4560 - 500));
+        QCOMPARE(controle<QLabel>(m, "LTTT")->text(), "Faire apparaître ou disparaître le pointeur à l'écran. (C)");
+        QCOMPARE(controle<QFrame>(m, "FraTTT")->geometry(), bulleAttendue(*m, 4560 - 500));
         QCOMPARE(image(curseur->pixmap()), image(m->bandeau().ImaSO[4]));
         QCOMPARE(image(dern->pixmap()), image(m->bandeau().ImaCl[3]));
 
         // The housekeeping tick puts every picture back and hides the tooltip.
         m->Timer1_Timer();
         QCOMPARE(image(curseur->pixmap()), image(m->bandeau().ImaCl[4]));
-        QVERIFY(!m->FraTTT->isVisible());
-        QVERIFY(m->LTTT->text().isEmpty());
+        QVERIFY(!controle<QFrame>(m, "FraTTT")->isVisible());
+        QVERIFY(controle<QLabel>(m, "LTTT")->text().isEmpty());
     }
 
     void survolSansChangement()
@@ -226,21 +227,22 @@ private Q_SLOTS:
         const auto m = demarrerA(4);
         m->AfficheMenu(false);
         // In the reduced layout the tooltip of Plus ends at Plus's left edge.
-        survol(*m, m->Plus, {5, 5});
-        QCOMPARE(m->Plus->frameShape(), QFrame::Box);
-        QCOMPARE(m->Moins->frameShape(), QFrame::NoFrame);
-        QCOMPARE(m->LTTT->text(), "Vue suivante (-> ou Espace ou clic droit dans la vue)");
-        QCOMPARE(m->FraTTT->geometry(), bulleAttendue(*m, 3135));
-        QCOMPARE(m->FraTTT->geometry().right() + 1, m->F->x() + Twips::versPixels(3135));
-        survol(*m, m->Moins, {6, 5});
-        QCOMPARE(m->Plus->frameShape(), QFrame::NoFrame);
-        QCOMPARE(m->Moins->frameShape(), QFrame::Box);
-        QCOMPARE(m->LTTT->text(), "Vue précédente (<- ou clic gauche dans la vue)");
+        survol(*m, controle<QLabel>(m, "Plus"), {5, 5});
+        QCOMPARE(controle<QLabel>(m, "Plus")->frameShape(), QFrame::Box);
+        QCOMPARE(controle<QLabel>(m, "Moins")->frameShape(), QFrame::NoFrame);
+        QCOMPARE(controle<QLabel>(m, "LTTT")->text(), "Vue suivante (-> ou Espace ou clic droit dans la vue)");
+        QCOMPARE(controle<QFrame>(m, "FraTTT")->geometry(), bulleAttendue(*m, 3135));
+        QCOMPARE(controle<QFrame>(m, "FraTTT")->geometry().right() + 1,
+                 controle<QFrame>(m, "F")->x() + Twips::versPixels(3135));
+        survol(*m, controle<QLabel>(m, "Moins"), {6, 5});
+        QCOMPARE(controle<QLabel>(m, "Plus")->frameShape(), QFrame::NoFrame);
+        QCOMPARE(controle<QLabel>(m, "Moins")->frameShape(), QFrame::Box);
+        QCOMPARE(controle<QLabel>(m, "LTTT")->text(), "Vue précédente (<- ou clic gauche dans la vue)");
 
         // The page label shows its help without touching the pictures.
-        survol(*m, m->Page, {4, 4});
-        QCOMPARE(m->LTTT->text(), "Cliquer pour voir tout le déroulé du cours.");
-        QCOMPARE(m->FraTTT->geometry(), bulleAttendue(*m, 2205));
+        survol(*m, controle<QLabel>(m, "Page"), {4, 4});
+        QCOMPARE(controle<QLabel>(m, "LTTT")->text(), "Cliquer pour voir tout le déroulé du cours.");
+        QCOMPARE(controle<QFrame>(m, "FraTTT")->geometry(), bulleAttendue(*m, 2205));
     }
 
     void deDebutAPlusPuisAuFond()
@@ -250,27 +252,27 @@ private Q_SLOTS:
         m->RetablitIcones(0);
         QLabel* debut = m->bandeau().bouton(CibleSouris::Debut);
         survol(*m, debut, {5, 5});
-        survol(*m, m->Plus, {6, 5});
+        survol(*m, controle<QLabel>(m, "Plus"), {6, 5});
         // The hover picture stays on Debut; Plus has its border.
         QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO[0]));
-        QCOMPARE(m->Plus->frameShape(), QFrame::Box);
+        QCOMPARE(controle<QLabel>(m, "Plus")->frameShape(), QFrame::Box);
         // The strip's background takes both away, and the tooltip.
         const QPoint entreLesBoutons = Twips::versPixels(QPoint(2400, 450));
-        QCOMPARE(m->F->childAt(entreLesBoutons), nullptr);
-        survol(*m, m->F, entreLesBoutons);
+        QCOMPARE(controle<QFrame>(m, "F")->childAt(entreLesBoutons), nullptr);
+        survol(*m, controle<QFrame>(m, "F"), entreLesBoutons);
         QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaCl[0]));
-        QCOMPARE(m->Plus->frameShape(), QFrame::NoFrame);
-        QVERIFY(!m->FraTTT->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Plus")->frameShape(), QFrame::NoFrame);
+        QVERIFY(!controle<QFrame>(m, "FraTTT")->isVisible());
         // The bottom band and the view reset the pictures too.
         survol(*m, debut, {7, 5});
         QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO[0]));
-        survol(*m, m->SENSE, {10, 10});
+        survol(*m, controle<QLabel>(m, "SENSE"), {10, 10});
         QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaCl[0]));
         survol(*m, debut, {8, 5});
         QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO[0]));
-        survol(*m, m->Vue, {200, 200});
+        survol(*m, controle<QLabel>(m, "Vue"), {200, 200});
         QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaCl[0]));
-        QVERIFY(!m->FraTTT->isVisible());
+        QVERIFY(!controle<QFrame>(m, "FraTTT")->isVisible());
     }
 
     void bulleSurFondNoir()
@@ -279,13 +281,13 @@ private Q_SLOTS:
         ecrireCoursDe({"V0101", "V0102", "PA12", "V0104"});
         const auto m = demarrerA(2);
         QCOMPARE(fond(m.get()), QColor(Qt::black));
-        QCOMPARE(fond(m->F), QColor(Qt::black));
+        QCOMPARE(fond(controle<QFrame>(m, "F")), QColor(Qt::black));
         m->AfficheMenu(true);
         survol(*m, m->bandeau().bouton(CibleSouris::Quite), {5, 5});
-        QCOMPARE(fond(m->FraTTT), QColor(Qt::black));
+        QCOMPARE(fond(controle<QFrame>(m, "FraTTT")), QColor(Qt::black));
         m->AllerA(1);
         survol(*m, m->bandeau().bouton(CibleSouris::Help), {9, 9});
-        QCOMPARE(fond(m->FraTTT), QColor(Qt::white));
+        QCOMPARE(fond(controle<QFrame>(m, "FraTTT")), QColor(Qt::white));
     }
 
     void modeDeplacement()
@@ -296,9 +298,9 @@ private Q_SLOTS:
         m->AfficheMenu(true);
         SonsEnregistres::installe().reinitialiser();
         touche(*m, 'D');
-        QVERIFY(m->Deplace);
-        QVERIFY(m->Ldeplace->isVisible());
-        QCOMPARE(m->Ldeplace->text(), "Déplacement");
+        QVERIFY(m->etat().Deplace);
+        QVERIFY(controle<QLabel>(m, "Ldeplace")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Ldeplace")->text(), "Déplacement");
         QCOMPARE(SonsEnregistres::installe().numeros(), QList<int>{4});
 
         // Right: 20 twips; Shift + Right: 150; Ctrl + Up: 150 up.
@@ -319,15 +321,15 @@ private Q_SLOTS:
         for (int code : {32, 27, 81, 77, 35})
             touche(*m, code);
         QCOMPARE(m->navigation().etap(), 4);
-        QVERIFY(m->Help->isVisible());
-        QVERIFY(!m->FenQuitter);
+        QVERIFY(controle<QLabel>(m, "Help")->isVisible());
+        QVERIFY(!m->autresFenetres().fenetre<Quitter>());
         QCOMPARE(fins(), 0);
         QCOMPARE(litReglage("Positions", "FLeftA"), QString());
 
         // D ends it and stores the four places.
         touche(*m, 'D');
-        QVERIFY(!m->Deplace);
-        QVERIFY(!m->Ldeplace->isVisible());
+        QVERIFY(!m->etat().Deplace);
+        QVERIFY(!controle<QLabel>(m, "Ldeplace")->isVisible());
         QCOMPARE(SonsEnregistres::installe().numeros(), QList<int>{4});
         QCOMPARE(litReglage("Positions", "FLeftA"), QString::number(defautGaucheComplet + 150));
         QCOMPARE(litReglage("Positions", "FtopA"), QString::number(defautHaut));
@@ -349,7 +351,7 @@ private Q_SLOTS:
                 touche(*m, VK::UP, Qt::ShiftModifier);
             touche(*m, 'D');
             touche(*m, 'M');
-            QVERIFY(m->Help->isVisible());
+            QVERIFY(controle<QLabel>(m, "Help")->isVisible());
             touche(*m, 'D');
             touche(*m, VK::LEFT);
             touche(*m, 'D');

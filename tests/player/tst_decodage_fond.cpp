@@ -139,13 +139,13 @@ private Q_SLOTS:
         }
         const int arrivee = touche == VK::RIGHT ? 2 : 3;
         QCOMPARE(m->navigation().etap(), arrivee);
-        QVERIFY(proche(couleur(m->Vue, {500, 350}), couleurs[arrivee]));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[arrivee]));
         // The slow view ends now: its picture stays off the screen.
         retenu.libere = true;
         QTRY_COMPARE(retenu.enAttente.load(), 0);
         QTest::qWait(100);
-        QVERIFY(proche(couleur(m->Vue, {500, 350}), couleurs[arrivee]));
-        QCOMPARE(m->Page->text(), QStringLiteral("V%1").arg(arrivee + 1));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[arrivee]));
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), QStringLiteral("V%1").arg(arrivee + 1));
         QCOMPARE(fins(), 0);
     }
 
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QTimer::singleShot(100, m.get(), [&] { retenu.libere = true; });
         GestesDEssai::touche(*m, VK::ADD);
         QCOMPARE(m->navigation().etap(), 3);
-        QVERIFY(proche(couleur(m->Vue, {500, 350}), couleurs[3]));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[3]));
         QCOMPARE(retenu.nombre("V4"), 1);
     }
 

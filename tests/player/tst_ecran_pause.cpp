@@ -193,20 +193,20 @@ private Q_SLOTS:
         QFETCH(QStringList, images);
         const auto m = demarrerLe(debut);
         const QByteArray avant = octetsTelecommande();
-        m->Timer1->start();
+        controle<QTimer>(m, "Timer1")->start();
         Horloge::fixer(QDateTime(aujourdhui, maintenant));
         touche(*m, VK::SPACE);
         QCOMPARE(m->pauses().raison(), raison);
         if (raison.isEmpty()) {
             QCOMPARE(m->navigation().etap(), 5);
-            QVERIFY(!m->FenPause);
-            QVERIFY(m->Timer1->isActive());
+            QVERIFY(!m->autresFenetres().fenetre<Pause>());
+            QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
             return;
         }
         QCOMPARE(m->navigation().etap(), 4);
         QCOMPARE(octetsTelecommande(), avant);
-        QVERIFY(!m->Timer1->isActive());
-        Pause* p = m->FenPause;
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
+        Pause* p = m->autresFenetres().fenetre<Pause>();
         QVERIFY(p && p->isVisible());
         QCOMPARE(p->Label1->text(), maintenant.toString("HH:mm"));
         QVERIFY(p->i->isVisible());
@@ -231,11 +231,11 @@ private Q_SLOTS:
         QFETCH(QString, raison);
         QFETCH(QStringList, images);
         const auto m = demarrerLe(QTime(10, 32));
-        m->Timer1->start();
+        controle<QTimer>(m, "Timer1")->start();
         m->pauses().definirRaison(raison);
-        Pause* p = m->Charge(m->FenPause);
+        Pause* p = m->autresFenetres().charger<Pause>();
         p->montrer();
-        QVERIFY(!m->Timer1->isActive());
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
         QCOMPARE(imagesVisibles(*p), images);
         for (const QString& nom : images)
             QVERIFY(!p->findChild<QLabel*>(nom)->pixmap().isNull());
@@ -270,11 +270,11 @@ private Q_SLOTS:
         QFETCH(QString, cible);
         QFETCH(int, cle);
         const auto m = demarrerLe(QTime(8, 0));
-        m->Timer1->start();
+        controle<QTimer>(m, "Timer1")->start();
         Horloge::fixer(QDateTime(aujourdhui, QTime(11, 20)));
         touche(*m, VK::SPACE);
         QCOMPARE(m->pauses().raison(), "PB");
-        QPointer<Pause> p = m->FenPause;
+        QPointer<Pause> p = m->autresFenetres().fenetre<Pause>();
         QVERIFY(QTest::qWaitForWindowExposed(p.data()));
         if (cle != 0) {
             QTest::keyClick(p->windowHandle(), Qt::Key(cle));
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!p);
         QCOMPARE(pausesFaites(m->pauses()), "MB");
         QVERIFY(m->pauses().raison().isEmpty());
-        QVERIFY(m->Timer1->isActive());
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         touche(*m, VK::SPACE);
         QCOMPARE(m->navigation().etap(), 5);
     }
@@ -299,11 +299,11 @@ private Q_SLOTS:
         Horloge::fixer(QDateTime(aujourdhui, QTime(16, 20)));
         touche(*m, VK::SPACE);
         QCOMPARE(m->pauses().raison(), "PD");
-        QTest::mouseClick(m->FenPause.data(), Qt::LeftButton);
+        QTest::mouseClick(m->autresFenetres().fenetre<Pause>().data(), Qt::LeftButton);
         QCOMPARE(pausesFaites(m->pauses()), "MBAD");
         touche(*m, VK::SPACE);
         QCOMPARE(m->navigation().etap(), 5);
-        QVERIFY(!m->FenPause);
+        QVERIFY(!m->autresFenetres().fenetre<Pause>());
     }
 
     // A second announcement while the screen is open shows it again as it
@@ -313,12 +313,12 @@ private Q_SLOTS:
         const auto m = demarrerLe(QTime(11, 14));
         Horloge::fixer(QDateTime(aujourdhui, QTime(11, 16)));
         touche(*m, VK::SPACE);
-        const QPointer<Pause> premier = m->FenPause;
+        const QPointer<Pause> premier = m->autresFenetres().fenetre<Pause>();
         QVERIFY(premier);
         Horloge::fixer(QDateTime(aujourdhui, QTime(14, 31)));
         touche(*m, VK::SPACE);
         QCOMPARE(m->pauses().raison(), "PA");
-        QCOMPARE(m->FenPause.data(), premier.data());
+        QCOMPARE(m->autresFenetres().fenetre<Pause>().data(), premier.data());
         QCOMPARE(premier->Label1->text(), "11:16");
         QCOMPARE(imagesVisibles(*premier), (QStringList{"Repas(0)", "Repas(1)"}));
         QCOMPARE(m->navigation().etap(), 4);

@@ -88,7 +88,7 @@ private Q_SLOTS:
     void clipJoueDansLaFenetre()
     {
         const auto m = demarrerAvecFilm("essai.avi");
-        auto* f = dynamic_cast<LecteurFilmQt*>(m->Film);
+        auto* f = dynamic_cast<LecteurFilmQt*>(controle<LecteurFilm>(m, "Film"));
         QVERIFY(f);
         QVERIFY(!f->lecteurMedia()); // no media back end before the first film
         m->AllerA(1);
@@ -118,7 +118,7 @@ private Q_SLOTS:
     {
         const auto m = demarrerAvecFilm("essai.avi");
         m->optionsFilm().ChFilm[5]->setChecked(true); // "Lecture En boucle"
-        auto* f = dynamic_cast<LecteurFilmQt*>(m->Film);
+        auto* f = dynamic_cast<LecteurFilmQt*>(controle<LecteurFilm>(m, "Film"));
         m->AllerA(1);
         QCOMPARE(f->lecteurMedia()->loops(), int(QMediaPlayer::Infinite));
         compterImages(*f);
@@ -132,15 +132,15 @@ private Q_SLOTS:
     void pasUnFilm()
     {
         const auto m = demarrerAvecFilm("texte.avi");
-        auto* f = dynamic_cast<LecteurFilmQt*>(m->Film);
+        auto* f = dynamic_cast<LecteurFilmQt*>(controle<LecteurFilm>(m, "Film"));
         m->AllerA(1);
         QTRY_VERIFY_WITH_TIMEOUT(f->lecteurMedia()->error() != QMediaPlayer::NoError, delai);
         // Nothing said; the player stays shown and the course goes on.
         QVERIFY(f->isVisible());
-        QCOMPARE(m->Page->text(), "Film");
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "Film");
         m->AllerA(2);
         QVERIFY(f->isHidden());
-        QCOMPARE(m->Page->text(), "V0102");
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
     }
 };
 

@@ -23,7 +23,7 @@ constexpr int haut = 13;
 
 FilmEnregistre& film(const MonLatte& m)
 {
-    return dynamic_cast<FilmEnregistre&>(*m.Film);
+    return dynamic_cast<FilmEnregistre&>(*controle<LecteurFilm>(m, "Film"));
 }
 QCheckBox* caseFilm(const MonLatte& m, int i)
 {
@@ -39,7 +39,7 @@ QString video(const QString& cle)
 }
 void montrerOptions(MonLatte& m)
 {
-    m.Frame2->show();
+    controle<QGroupBox>(m, "Frame2")->show();
 }
 }
 
@@ -73,17 +73,17 @@ private Q_SLOTS:
         reglage("Video", "Taille", QString::number(option));
         const auto m = demarrer({coursW});
         QVERIFY(taille(*m, option)->isChecked());
-        m->Plus->setFrameShape(QFrame::Box);
+        controle<QLabel>(m, "Plus")->setFrameShape(QFrame::Box);
         m->AllerA(1);
         FilmEnregistre& f = film(*m);
         QCOMPARE(f.fichiers, QStringList{natifC("FILMS/PISTON.AVI")});
         QVERIFY(f.isVisible());
         QCOMPARE(f.geometry(), place);
         QCOMPARE(f.tailleAuto(), tailleAuto);
-        QCOMPARE(m->Page->text(), "Film");
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "Film");
         QCOMPARE(m->palette().color(QPalette::Window), QColor(Qt::black));
-        QCOMPARE(m->Plus->frameShape(), QFrame::NoFrame);
-        QVERIFY(!m->InhibFocus);
+        QCOMPARE(controle<QLabel>(m, "Plus")->frameShape(), QFrame::NoFrame);
+        QVERIFY(!m->etat().InhibFocus);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -115,7 +115,7 @@ private Q_SLOTS:
         // A photo halts it too, photos off included.
         m->AllerA(6);
         QVERIFY(f.isVisible());
-        m->AfPhoto = false;
+        m->etat().AfPhoto = false;
         m->AllerA(7);
         QVERIFY(f.isHidden());
         QCOMPARE(f.arrets, 2);
@@ -174,19 +174,19 @@ private Q_SLOTS:
         QFETCH(QRect, place);
         const auto m = demarrer({coursW});
         montrerOptions(*m);
-        QCOMPARE(m->Frame2->title(), "Films");
+        QCOMPARE(controle<QGroupBox>(m, "Frame2")->title(), "Films");
         QCOMPARE(taille(*m, 0)->text(), "Taille réelle");
         QCOMPARE(taille(*m, option)->text(), libelle);
         QVERIFY(video("Taille").isEmpty());
         QTest::mouseClick(taille(*m, option), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(taille(*m, option)->isChecked());
         QCOMPARE(video("Taille"), QString::number(option));
-        QCOMPARE(m->Film->geometry().size(), place.size());
-        QCOMPARE(m->Film->x(), place.x());
+        QCOMPARE(controle<LecteurFilm>(m, "Film")->geometry().size(), place.size());
+        QCOMPARE(controle<LecteurFilm>(m, "Film")->x(), place.x());
         // Back to the film's own size: centred on its own width.
         QTest::mouseClick(taille(*m, 0), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(video("Taille"), "0");
-        QCOMPARE(m->Film->geometry(), QRect(352, haut, 320, 240));
+        QCOMPARE(controle<LecteurFilm>(m, "Film")->geometry(), QRect(352, haut, 320, 240));
     }
 
     // The check boxes act on the film player at once and are saved only by
@@ -202,9 +202,9 @@ private Q_SLOTS:
         QCOMPARE(m->optionsFilm().Command8->text(), "&Enregistrer");
         // Legible over the dark screen of a film.
         m->FondNoir();
-        QVERIFY(m->Frame2->autoFillBackground());
-        QCOMPARE(m->Frame2->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QVERIFY(m->Frame2->palette().color(QPalette::Window).lightness() > 128);
+        QVERIFY(controle<QGroupBox>(m, "Frame2")->autoFillBackground());
+        QCOMPARE(controle<QGroupBox>(m, "Frame2")->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(controle<QGroupBox>(m, "Frame2")->palette().color(QPalette::Window).lightness() > 128);
         // At start: the design state applied.
         QCOMPARE(f.options.last(), LecteurFilm::Options{});
         montrerOptions(*m);
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(video("Config 0").isEmpty());
 
         QTest::mouseClick(m->optionsFilm().Command8, Qt::LeftButton);
-        QVERIFY(m->Frame2->isHidden());
+        QVERIFY(controle<QGroupBox>(m, "Frame2")->isHidden());
         const QStringList valeurs{"InValid", "InValid", "Valid", "Valid", "Valid", "InValid"};
         for (int i = 0; i < 6; ++i)
             QCOMPARE(video(QStringLiteral("Config %1").arg(i)), valeurs[i]);
@@ -269,8 +269,8 @@ private Q_SLOTS:
             QCOMPARE(caseFilm(*m, i)->isChecked(), cochees[i]);
         QCOMPARE(m->optionsFilm().tailleChoisie(), option);
         QCOMPARE(film(*m).options.last(), m->optionsFilm().options());
-        QVERIFY(m->Frame2->isHidden());
-        QVERIFY(m->Film->isHidden());
+        QVERIFY(controle<QGroupBox>(m, "Frame2")->isHidden());
+        QVERIFY(controle<LecteurFilm>(m, "Film")->isHidden());
     }
 };
 

@@ -134,7 +134,7 @@ private Q_SLOTS:
         ecrireCours(cours, dossierVues, 2);
         const auto m = demarrer({natifC(cours)});
         QCOMPARE(octetsTelecommande(), telecommande(ata, "V0101", 2, "V0102", 0));
-        QCOMPARE(m->Ata, ata);
+        QCOMPARE(m->etat().Ata, ata);
     }
 
     void echapNeSauveRien()
@@ -142,7 +142,7 @@ private Q_SLOTS:
         reglage("Configuration", "WEB", "1");
         const auto m = demarrer({coursW});
         m->AllerA(9);
-        m->StagiaireON = true;
+        m->etat().StagiaireON = true;
         QDir().mkpath(DossierProgramme::natif());
         ecrireOctets(TelechargementVue::fichierTMP(), "vue");
         QTest::keyClick(m.get(), Qt::Key_Escape);
@@ -181,8 +181,8 @@ private Q_SLOTS:
             m->AllerA(12);
             m->bandeau().FLeftRed = 3000;
             QTest::keyClick(m.get(), Qt::Key_Q);
-            QVERIFY(!m->Timer1->isActive());
-            Quitter* q = m->FenQuitter;
+            QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
+            Quitter* q = m->autresFenetres().fenetre<Quitter>();
             QVERIFY(q && q->isVisible());
             QCOMPARE(q->windowTitle(), "Configuration, Sortie...");
             QVERIFY(q->Option2->isEnabled());
@@ -190,10 +190,10 @@ private Q_SLOTS:
             q->Check5->setChecked(true);
             QTest::keyClick(q, Qt::Key_Return);
 
-            QVERIFY(m->FenSplash);
+            QVERIFY(m->autresFenetres().fenetre<frmSplash>());
             QVERIFY(!m->isVisible());
             QVERIFY(!q->isVisible());
-            QVERIFY(!m->Timer1->isActive());
+            QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
             attendreEcritures();
             QVERIFY(!QFile::exists(natifC(fichierTelecommande)));
             QCOMPARE(lireOctets(natifC("Tavelinx/21/Last.txt")), QByteArray("10/03/2026\r\n 12 \r\n"));
@@ -222,11 +222,11 @@ private Q_SLOTS:
     {
         const auto m = demarrer({coursW});
         m->DemandeQuitter();
-        Quitter* q = m->FenQuitter;
+        Quitter* q = m->autresFenetres().fenetre<Quitter>();
         q->Option3->setChecked(true);
         q->Check3->setChecked(true);
         q->Command1->click();
-        QVERIFY(m->Timer1->isActive());
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         QVERIFY(m->reglages().gardeFocus);
         QVERIFY(!q->chargee());
         QVERIFY(m->isVisible());
@@ -242,11 +242,11 @@ private Q_SLOTS:
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         const auto m = demarrer();
         m->DemandeQuitter();
-        Quitter* q = m->FenQuitter;
+        Quitter* q = m->autresFenetres().fenetre<Quitter>();
         QVERIFY(!q->Option2->isEnabled());
         QVERIFY(q->Option3->isChecked());
         q->Command1->click();
-        QVERIFY(!m->FenSplash);
+        QVERIFY(!m->autresFenetres().fenetre<frmSplash>());
         QCOMPARE(litReglage("DernOuv", "DernDate"), "10/03/2026"); // untouched
         QVERIFY(!QFile::exists(natifC("Last.txt")));
     }
@@ -254,47 +254,48 @@ private Q_SLOTS:
     void fenetresEtMinuterie()
     {
         const auto m = demarrer({coursW});
-        QVERIFY(m->Timer1->isActive());
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         // Windows that stop the housekeeping timer while they are open.
-        m->Charge(m->FenApercu)->show();
-        QVERIFY(!m->Timer1->isActive());
-        MonLatte::Decharge(m->FenApercu);
-        QVERIFY(m->Timer1->isActive());
-        m->Timer1->stop();
-        MonLatte::Decharge(m->FenApercu); // already unloaded: nothing changes
-        QVERIFY(!m->Timer1->isActive());
-        MonLatte::Decharge(m->FenConfig); // never loaded
-        QVERIFY(!m->Timer1->isActive());
+        m->autresFenetres().charger<Apercu>()->show();
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
+        MonLatte::Decharge(m->autresFenetres().fenetre<Apercu>());
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
+        controle<QTimer>(m, "Timer1")->stop();
+        MonLatte::Decharge(m->autresFenetres().fenetre<Apercu>()); // already unloaded: nothing changes
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
+        MonLatte::Decharge(m->autresFenetres().fenetre<Config>()); // never loaded
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
 
-        m->Timer1->start();
-        m->Charge(m->FenConfig);
-        QVERIFY(!m->Timer1->isActive());
+        controle<QTimer>(m, "Timer1")->start();
+        m->autresFenetres().charger<Config>();
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
         MajTimingArret(*m);
 
         m->pauses().definirRaison("PA");
-        m->Charge(m->FenPause)->show();
-        QVERIFY(!m->Timer1->isActive());
+        m->autresFenetres().charger<Pause>()->show();
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
         Horloge::fixer(QDateTime(aujourdhui, QTime(15, 0)));
-        QTest::mouseClick(m->FenPause.data(), Qt::LeftButton);
+        QTest::mouseClick(m->autresFenetres().fenetre<Pause>().data(), Qt::LeftButton);
         QVERIFY(m->pauses().faite(Pauses::Matin) && m->pauses().faite(Pauses::Dejeuner) && m->pauses().faite(Pauses::Soir));
         QVERIFY(!m->pauses().faite(Pauses::Depart));
         QVERIFY(m->pauses().raison().isEmpty());
-        QVERIFY(m->Timer1->isActive());
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
 
-        m->Timer1->stop();
-        FormHeure* h = m->Charge(m->FenFormHeure);
+        controle<QTimer>(m, "Timer1")->stop();
+        FormHeure* h = m->autresFenetres().charger<FormHeure>();
         QCOMPARE(h->digit->text(), "15:00:00");
         QCOMPARE(h->LJour->text(), "MARDI 10 MARS");
-        QTRY_VERIFY_WITH_TIMEOUT(!m->FenFormHeure || !m->FenFormHeure->chargee(), 5000);
-        QVERIFY(m->Timer1->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m->autresFenetres().fenetre<FormHeure>() || !m->autresFenetres().fenetre<FormHeure>()->chargee(), 5000);
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
 
         // Terminer unloads whatever is open.
-        m->Charge(m->FenTiming)->show();
-        m->Charge(m->FenApercu)->show();
+        m->autresFenetres().charger<Timing>()->show();
+        m->autresFenetres().charger<Apercu>()->show();
         m->Terminer();
-        QVERIFY(!m->FenTiming || !m->FenTiming->chargee());
-        QVERIFY(!m->FenApercu || !m->FenApercu->chargee());
-        QVERIFY(!m->Timer1->isActive());
+        QVERIFY(!m->autresFenetres().fenetre<Timing>() || !m->autresFenetres().fenetre<Timing>()->chargee());
+        QVERIFY(!m->autresFenetres().fenetre<Apercu>() || !m->autresFenetres().fenetre<Apercu>()->chargee());
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
         QCOMPARE(fins(), 1);
     }
 
@@ -309,7 +310,7 @@ private Q_SLOTS:
         QString fin = "End";
         TelecStagiaire(*m, fin);
         QCOMPARE(lireOctets(DossierProgramme::natif() + "/vueelev.vus"), QByteArray("End$\r\n"));
-        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
     }
 
     void console()
@@ -356,14 +357,14 @@ private:
     static void MajTimingArret(MonLatte& m)
     {
         // A timing follow-up on another chapter stops at the next refresh.
-        m.PTiming->show();
-        m.SuiviTiming = true;
-        m.AtAST = "22";
+        controle<IndicateurTiming>(m, "PTiming")->show();
+        m.etat().SuiviTiming = true;
+        m.etat().AtAST = "22";
         m.Timer1_Timer();
-        QVERIFY(!m.PTiming->isVisible());
-        QVERIFY(!m.SuiviTiming);
-        QVERIFY(!m.FenConfig || !m.FenConfig->chargee());
-        QVERIFY(m.Timer1->isActive());
+        QVERIFY(!controle<IndicateurTiming>(m, "PTiming")->isVisible());
+        QVERIFY(!m.etat().SuiviTiming);
+        QVERIFY(!m.autresFenetres().fenetre<Config>() || !m.autresFenetres().fenetre<Config>()->chargee());
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
     }
 };
 

@@ -45,7 +45,7 @@ QByteArray telecommandeA(int etape)
 // A point of the window's background: between the view and the bottom band.
 QPoint fond(const MonLatte& m)
 {
-    return {10, m.Vue->geometry().bottom() + 1};
+    return {10, controle<QLabel>(m, "Vue")->geometry().bottom() + 1};
 }
 }
 
@@ -174,11 +174,11 @@ private Q_SLOTS:
         QCOMPARE(m->navigation().etap(), arrivee);
         QCOMPARE(int(m->navigation().dernierBouton()), dernBouton);
         QCOMPARE(octetsTelecommande(), telecommandeA(arrivee));
-        QCOMPARE(m->Label1->text(), QString::number(arrivee + 1));
+        QCOMPARE(controle<QLabel>(m, "Label1")->text(), QString::number(arrivee + 1));
         // The arrows leave no border behind; the focus is back off screen.
-        QCOMPARE(m->Plus->frameShape(), QFrame::NoFrame);
-        QCOMPARE(m->Moins->frameShape(), QFrame::NoFrame);
-        QCOMPARE(QApplication::focusWidget(), m->Text2);
+        QCOMPARE(controle<QLabel>(m, "Plus")->frameShape(), QFrame::NoFrame);
+        QCOMPARE(controle<QLabel>(m, "Moins")->frameShape(), QFrame::NoFrame);
+        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
         QCOMPARE(fins(), 0);
     }
 
@@ -198,7 +198,7 @@ private Q_SLOTS:
         m->AllerA(4);
         touche(*m, 'P');
         QCOMPARE(lireOctets(reprise), QByteArray("10/03/2026\r\n 4 \r\n"));
-        auto* pave = qobject_cast<GotoPage*>(m->FenGotoPage.data());
+        auto* pave = qobject_cast<GotoPage*>(m->autresFenetres().pave());
         QVERIFY(pave && pave->chargee());
         QTest::mouseClick(pave->Command3, Qt::LeftButton);
         QCOMPARE(m->navigation().etap(), 4);
@@ -231,9 +231,9 @@ private Q_SLOTS:
             touche(*m, code);
             QCOMPARE(m->navigation().etap(), 0);
         }
-        clic(*m, m->Vue, Qt::RightButton);
-        doubleClic(*m, m->Vue, Qt::RightButton);
-        clic(*m, m->SENSE, Qt::LeftButton);
+        clic(*m, controle<QLabel>(m, "Vue"), Qt::RightButton);
+        doubleClic(*m, controle<QLabel>(m, "Vue"), Qt::RightButton);
+        clic(*m, controle<QLabel>(m, "SENSE"), Qt::LeftButton);
         m->AfficheMenu(true);
         for (CibleSouris c : {CibleSouris::Plus, CibleSouris::Moins, CibleSouris::PPlus, CibleSouris::MMoins,
                               CibleSouris::Debut, CibleSouris::Dern})
@@ -260,45 +260,45 @@ private Q_SLOTS:
             QCOMPARE(m->focusWidget(), ailleurs);
         };
         // H: the clock; T: the timing follow-up, modal; the timer stops.
-        m->Timer1->start();
+        controle<QTimer>(m, "Timer1")->start();
         focusAilleurs();
         touche(*m, 'H');
-        QVERIFY(m->FenFormHeure && m->FenFormHeure->chargee());
-        QVERIFY(!m->Timer1->isActive());
-        MonLatte::Decharge(m->FenFormHeure);
-        QCOMPARE(m->focusWidget(), m->Text2);
+        QVERIFY(m->autresFenetres().fenetre<FormHeure>() && m->autresFenetres().fenetre<FormHeure>()->chargee());
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
+        MonLatte::Decharge(m->autresFenetres().fenetre<FormHeure>());
+        QCOMPARE(m->focusWidget(), controle<QLineEdit>(m, "Text2"));
         touche(*m, 'T');
-        QVERIFY(m->FenConfig && m->FenConfig->isVisible());
-        QCOMPARE(m->FenConfig->windowModality(), Qt::ApplicationModal);
-        QVERIFY(!m->Timer1->isActive());
+        QVERIFY(m->autresFenetres().fenetre<Config>() && m->autresFenetres().fenetre<Config>()->isVisible());
+        QCOMPARE(m->autresFenetres().fenetre<Config>()->windowModality(), Qt::ApplicationModal);
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
         focusAilleurs();
-        MonLatte::Decharge(m->FenConfig);
-        QVERIFY(m->Timer1->isActive());
-        QCOMPARE(m->focusWidget(), m->Text2);
+        MonLatte::Decharge(m->autresFenetres().fenetre<Config>());
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
+        QCOMPARE(m->focusWidget(), controle<QLineEdit>(m, "Text2"));
 
         // F: the film options frame, shown then hidden.
         focusAilleurs();
         touche(*m, 'F');
-        QVERIFY(m->Frame2->isVisible());
-        QCOMPARE(m->focusWidget(), m->Text2);
+        QVERIFY(controle<QGroupBox>(m, "Frame2")->isVisible());
+        QCOMPARE(m->focusWidget(), controle<QLineEdit>(m, "Text2"));
         touche(*m, 'F');
-        QVERIFY(!m->Frame2->isVisible());
+        QVERIFY(!controle<QGroupBox>(m, "Frame2")->isVisible());
 
         // I: the instruction text panel, "Chargement..." in red until a text comes.
         focusAilleurs();
         touche(*m, 'I');
-        QVERIFY(m->TextInst->isVisible());
-        QCOMPARE(m->focusWidget(), m->Text2);
-        QCOMPARE(m->TextInst->toPlainText(), "Chargement...");
-        QTextCursor debut(m->TextInst->document());
+        QVERIFY(controle<QTextEdit>(m, "TextInst")->isVisible());
+        QCOMPARE(m->focusWidget(), controle<QLineEdit>(m, "Text2"));
+        QCOMPARE(controle<QTextEdit>(m, "TextInst")->toPlainText(), "Chargement...");
+        QTextCursor debut(controle<QTextEdit>(m, "TextInst")->document());
         debut.movePosition(QTextCursor::NextCharacter);
         QCOMPARE(debut.charFormat().foreground().color(), QColor(255, 0, 0));
-        m->Command1->show();
+        controle<QAbstractButton>(m, "Command1")->show();
         focusAilleurs();
         touche(*m, 'I');
-        QCOMPARE(m->focusWidget(), m->Text2);
-        QVERIFY(!m->TextInst->isVisible());
-        QVERIFY(!m->Command1->isVisible());
+        QCOMPARE(m->focusWidget(), controle<QLineEdit>(m, "Text2"));
+        QVERIFY(!controle<QTextEdit>(m, "TextInst")->isVisible());
+        QVERIFY(!controle<QAbstractButton>(m, "Command1")->isVisible());
         QCOMPARE(m->navigation().etap(), 2);
 
         // B: the console, none beside the player.
@@ -320,27 +320,27 @@ private Q_SLOTS:
         focusAilleurs();
         touche(*m, VK::F1);
         QVERIFY(m->aideClavier().Text1->isVisible());
-        QCOMPARE(m->focusWidget(), m->Text2);
+        QCOMPARE(m->focusWidget(), controle<QLineEdit>(m, "Text2"));
         touche(*m, VK::F1);
         QVERIFY(!m->aideClavier().Text1->isVisible());
         for (int code : {int('2'), VK::NUMPAD0 + 2}) {
             touche(*m, code);
-            auto* pave = qobject_cast<GotoPage*>(m->FenGotoPage.data());
+            auto* pave = qobject_cast<GotoPage*>(m->autresFenetres().pave());
             QVERIFY(pave && pave->chargee());
             QCOMPARE(pave->Command3->text(), "Annuler");
             QTest::mouseClick(pave->Command3, Qt::LeftButton);
-            QCOMPARE(m->focusWidget(), m->Text2);
+            QCOMPARE(m->focusWidget(), controle<QLineEdit>(m, "Text2"));
         }
         QCOMPARE(m->navigation().etap(), 2);
 
         // M: the other layout of the strip.
         focusAilleurs();
         touche(*m, 'M');
-        QCOMPARE(m->focusWidget(), m->Text2);
+        QCOMPARE(m->focusWidget(), controle<QLineEdit>(m, "Text2"));
         // Q: the settings and exit dialog, the timer stopped.
         touche(*m, 'Q');
-        QVERIFY(m->FenQuitter && m->FenQuitter->isVisible());
-        QVERIFY(!m->Timer1->isActive());
+        QVERIFY(m->autresFenetres().fenetre<Quitter>() && m->autresFenetres().fenetre<Quitter>()->isVisible());
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
         QCOMPARE(fins(), 0);
     }
 
@@ -349,8 +349,8 @@ private Q_SLOTS:
         // The focus in the film options: the keys of the map still act on
         // the course and do not reach the control; the others do.
         const auto m = demarrerA(2);
-        auto* champ = new QLineEdit(m->Frame2);
-        m->Frame2->show();
+        auto* champ = new QLineEdit(controle<QGroupBox>(m, "Frame2"));
+        controle<QGroupBox>(m, "Frame2")->show();
         champ->show();
         champ->setFocus();
         QCOMPARE(QApplication::focusWidget(), champ);
@@ -384,8 +384,12 @@ private Q_SLOTS:
         QFETCH(int, arrivee);
         QFETCH(int, dernBouton);
         const auto m = demarrerA(4);
-        const QPoint ou = cible == 0 ? centre(*m, m->Vue) : cible == 1 ? fond(*m) : QPoint(10, centre(*m, m->SENSE).y());
-        QCOMPARE(m->childAt(ou), cible == 0 ? m->Vue : cible == 1 ? nullptr : m->SENSE);
+        const QPoint ou = cible == 0   ? centre(*m, controle<QLabel>(m, "Vue"))
+                          : cible == 1 ? fond(*m)
+                                       : QPoint(10, centre(*m, controle<QLabel>(m, "SENSE")).y());
+        QCOMPARE(m->childAt(ou), cible == 0   ? controle<QLabel>(m, "Vue")
+                                 : cible == 1 ? nullptr
+                                              : controle<QLabel>(m, "SENSE"));
         clicEn(*m, ou, Qt::MouseButton(bouton));
         QCOMPARE(m->navigation().etap(), arrivee);
         QCOMPARE(int(m->navigation().dernierBouton()), dernBouton);
@@ -414,7 +418,9 @@ private Q_SLOTS:
         QFETCH(int, bouton);
         QFETCH(int, arrivee);
         const auto m = demarrerA(4);
-        const QPoint ou = cible == 0 ? centre(*m, m->Vue) : cible == 1 ? fond(*m) : QPoint(10, centre(*m, m->SENSE).y());
+        const QPoint ou = cible == 0   ? centre(*m, controle<QLabel>(m, "Vue"))
+                          : cible == 1 ? fond(*m)
+                                       : QPoint(10, centre(*m, controle<QLabel>(m, "SENSE")).y());
         doubleClic(*m, ou, Qt::MouseButton(bouton));
         QCOMPARE(m->navigation().etap(), arrivee);
         QCOMPARE(octetsTelecommande(), telecommandeA(arrivee));
@@ -428,9 +434,9 @@ private Q_SLOTS:
         QCOMPARE(m->navigation().etap(), 4);
         // A right press, then a double click with the left button: the
         // double click's own press goes back, and its second press repeats it.
-        clic(*m, m->Vue, Qt::RightButton);
+        clic(*m, controle<QLabel>(m, "Vue"), Qt::RightButton);
         QCOMPARE(m->navigation().etap(), 5);
-        doubleClic(*m, m->Vue, Qt::LeftButton);
+        doubleClic(*m, controle<QLabel>(m, "Vue"), Qt::LeftButton);
         QCOMPARE(m->navigation().etap(), 3);
         // Space sets the direction too.
         touche(*m, VK::SPACE);
@@ -476,7 +482,7 @@ private Q_SLOTS:
         QCOMPARE(octetsTelecommande(), telecommandeA(arrivee));
         // The strip's buttons leave the last direction alone.
         QCOMPARE(int(m->navigation().dernierBouton()), 0);
-        MonLatte::Decharge(m->FenApercu);
+        MonLatte::Decharge(m->autresFenetres().fenetre<Apercu>());
     }
 
     void debutNEnregistreRien()
@@ -493,23 +499,23 @@ private Q_SLOTS:
         const auto m = demarrerA(4);
         m->AfficheMenu(true);
         // The page label: the preview grid, once.
-        clic(*m, m->Page);
-        QVERIFY(m->FenApercu && m->FenApercu->isVisible());
-        const QPointer<Apercu> apercu = m->FenApercu;
-        clic(*m, m->Page);
-        QCOMPARE(m->FenApercu, apercu);
-        MonLatte::Decharge(m->FenApercu);
+        clic(*m, controle<QLabel>(m, "Page"));
+        QVERIFY(m->autresFenetres().fenetre<Apercu>() && m->autresFenetres().fenetre<Apercu>()->isVisible());
+        const QPointer<Apercu> apercu = m->autresFenetres().fenetre<Apercu>();
+        clic(*m, controle<QLabel>(m, "Page"));
+        QCOMPARE(m->autresFenetres().fenetre<Apercu>(), apercu);
+        MonLatte::Decharge(m->autresFenetres().fenetre<Apercu>());
         // The top left corner: the clock.
-        clic(*m, m->Label3);
-        QVERIFY(m->FenFormHeure && m->FenFormHeure->chargee());
-        MonLatte::Decharge(m->FenFormHeure);
+        clic(*m, controle<QLabel>(m, "Label3"));
+        QVERIFY(m->autresFenetres().fenetre<FormHeure>() && m->autresFenetres().fenetre<FormHeure>()->chargee());
+        MonLatte::Decharge(m->autresFenetres().fenetre<FormHeure>());
         // Quite: the settings and exit dialog.
         clic(*m, m->bandeau().bouton(CibleSouris::Quite));
-        QVERIFY(m->FenQuitter && m->FenQuitter->isVisible());
-        QVERIFY(!m->Timer1->isActive());
-        m->Text2->clearFocus();
-        MonLatte::Decharge(m->FenQuitter);
-        QCOMPARE(m->focusWidget(), m->Text2);
+        QVERIFY(m->autresFenetres().fenetre<Quitter>() && m->autresFenetres().fenetre<Quitter>()->isVisible());
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
+        controle<QLineEdit>(m, "Text2")->clearFocus();
+        MonLatte::Decharge(m->autresFenetres().fenetre<Quitter>());
+        QCOMPARE(m->focusWidget(), controle<QLineEdit>(m, "Text2"));
         // Retour: back to the saved entry (none yet: nothing).
         clic(*m, m->bandeau().bouton(CibleSouris::Retour));
         QCOMPARE(m->navigation().etap(), 4);
@@ -525,8 +531,8 @@ private Q_SLOTS:
     void clicSurUnLibelleDuBandeauNEstPasLeFond()
     {
         const auto m = demarrerA(4);
-        clic(*m, m->Label1, Qt::RightButton);
-        clic(*m, m->Label2, Qt::LeftButton);
+        clic(*m, controle<QLabel>(m, "Label1"), Qt::RightButton);
+        clic(*m, controle<QLabel>(m, "Label2"), Qt::LeftButton);
         QCOMPARE(m->navigation().etap(), 4);
     }
 
@@ -536,28 +542,28 @@ private Q_SLOTS:
     {
         const auto m = demarrerA(4);
         // Hidden from the start: a dot at the centre of an empty picture.
-        QVERIFY(m->CuR);
-        QCOMPARE(m->Vue->cursor().shape(), Qt::BitmapCursor);
-        const QImage cache = m->Vue->cursor().pixmap().toImage();
+        QVERIFY(m->etat().CuR);
+        QCOMPARE(controle<QLabel>(m, "Vue")->cursor().shape(), Qt::BitmapCursor);
+        const QImage cache = controle<QLabel>(m, "Vue")->cursor().pixmap().toImage();
         QCOMPARE(cache.size(), QSize(32, 32));
         QCOMPARE(qAlpha(cache.pixel(0, 0)), 0);
         QVERIFY(qAlpha(cache.pixel(16, 16)) > 0);
         // A move over the view shows it; the next tick hides it again.
-        survol(*m, m->Vue, {50, 50});
-        QCOMPARE(m->Vue->cursor().shape(), Qt::ArrowCursor);
+        survol(*m, controle<QLabel>(m, "Vue"), {50, 50});
+        QCOMPARE(controle<QLabel>(m, "Vue")->cursor().shape(), Qt::ArrowCursor);
         m->Timer1_Timer();
-        QCOMPARE(m->Vue->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(controle<QLabel>(m, "Vue")->cursor().shape(), Qt::BitmapCursor);
         // C shows it for good; the ticks leave it; C again hides it.
         touche(*m, 'C');
-        QVERIFY(!m->CuR);
-        QCOMPARE(m->Vue->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!m->etat().CuR);
+        QCOMPARE(controle<QLabel>(m, "Vue")->cursor().shape(), Qt::ArrowCursor);
         m->Timer1_Timer();
-        QCOMPARE(m->Vue->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(controle<QLabel>(m, "Vue")->cursor().shape(), Qt::ArrowCursor);
         m->AfficheMenu(true);
         clic(*m, m->bandeau().bouton(CibleSouris::Curseur));
-        QVERIFY(m->CuR);
-        QCOMPARE(m->Vue->cursor().shape(), Qt::BitmapCursor);
-        QCOMPARE(QApplication::focusWidget(), m->Text2);
+        QVERIFY(m->etat().CuR);
+        QCOMPARE(controle<QLabel>(m, "Vue")->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
     }
 
     // ---- The break check ----
@@ -579,35 +585,35 @@ private Q_SLOTS:
         reglage("Configuration", "SON", "1");
         ecrireOctets(DossierProgramme::natif() + "/xtras/Son4.WAV", "RIFF");
         const auto m = demarrerA(4); // started at 08:00: no break done
-        m->Timer1->start();
+        controle<QTimer>(m, "Timer1")->start();
         SonsEnregistres::installe().reinitialiser();
         Horloge::fixer(QDateTime(aujourdhui, heure));
         touche(*m, VK::SPACE);
         QCOMPARE(m->pauses().raison(), raison);
         if (raison.isEmpty()) {
             QCOMPARE(m->navigation().etap(), 5);
-            QVERIFY(!m->FenPause);
+            QVERIFY(!m->autresFenetres().fenetre<Pause>());
             return;
         }
         // Announced instead of the move.
         QCOMPARE(m->navigation().etap(), 4);
-        QVERIFY(m->FenPause && m->FenPause->isVisible());
-        QCOMPARE(m->FenPause->Label1->text(), heure.toString("HH:mm"));
-        QVERIFY(!m->Timer1->isActive());
+        QVERIFY(m->autresFenetres().fenetre<Pause>() && m->autresFenetres().fenetre<Pause>()->isVisible());
+        QCOMPARE(m->autresFenetres().fenetre<Pause>()->Label1->text(), heure.toString("HH:mm"));
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
         QCOMPARE(SonsEnregistres::installe().numeros(), QList<int>{4});
         QCOMPARE(octetsTelecommande(), telecommandeA(4));
-        QCOMPARE(m->Plus->frameShape(), QFrame::NoFrame);
+        QCOMPARE(controle<QLabel>(m, "Plus")->frameShape(), QFrame::NoFrame);
         // Still due: the next forward move announces it again.
-        clic(*m, m->Vue, Qt::RightButton);
+        clic(*m, controle<QLabel>(m, "Vue"), Qt::RightButton);
         QCOMPARE(m->navigation().etap(), 4);
         QCOMPARE(m->pauses().raison(), raison);
         // Backward moves are not held.
         touche(*m, VK::LEFT);
         QCOMPARE(m->navigation().etap(), 3);
         // The break screen dismissed: every break past is done, Space moves.
-        QTest::mouseClick(m->FenPause.data(), Qt::LeftButton);
+        QTest::mouseClick(m->autresFenetres().fenetre<Pause>().data(), Qt::LeftButton);
         QVERIFY(m->pauses().raison().isEmpty());
-        QVERIFY(m->Timer1->isActive());
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         touche(*m, VK::SPACE);
         QCOMPARE(m->navigation().etap(), 4);
     }
@@ -623,7 +629,7 @@ private Q_SLOTS:
         m->pauses().definirFaite(Pauses::Matin, true);
         touche(*m, VK::SPACE);
         QCOMPARE(m->navigation().etap(), 5);
-        QVERIFY(!m->FenPause || !m->FenPause->chargee());
+        QVERIFY(!m->autresFenetres().fenetre<Pause>() || !m->autresFenetres().fenetre<Pause>()->chargee());
         QVERIFY(m->pauses().raison().isEmpty());
     }
 };

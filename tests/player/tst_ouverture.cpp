@@ -45,29 +45,30 @@ private Q_SLOTS:
         QCOMPARE(m->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(m->windowTitle(), "Tavelinx");
         QVERIFY(BarreDesTaches::cachee());
-        QVERIFY(m->Timer1->isActive());
-        QCOMPARE(m->Timer1->interval(), 5000);
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
+        QCOMPARE(controle<QTimer>(m, "Timer1")->interval(), 5000);
 
         // Screen 15360 x 11520 twips; the strip 6270 x 855.
         QCOMPARE(m->bandeau().FLeftAgr, 15360 - 6270 - 150);
         QCOMPARE(m->bandeau().FTopAgr, 11520 - 855);
         QCOMPARE(m->bandeau().FLeftRed, 15360 - 3780);
         QCOMPARE(m->bandeau().FTopRed, 11520 - 855);
-        QCOMPARE(m->F->pos(), Twips::versPixels(QPoint(m->bandeau().FLeftAgr, m->bandeau().FTopAgr)));
+        QCOMPARE(controle<QFrame>(m, "F")->pos(),
+                 Twips::versPixels(QPoint(m->bandeau().FLeftAgr, m->bandeau().FTopAgr)));
         QCOMPARE(m->findChild<QLabel*>("SENSE")->geometry(), Twips::versPixels(0, 11520 - 855, 15360, 855));
-        QCOMPARE(m->PTiming->geometry(), Twips::versPixels(10, 11520 - 310, 300, 300));
-        QVERIFY(!m->PTiming->isVisible());
-        QCOMPARE(m->Vue->geometry(), Twips::versPixels(0, 0, 15360, 11520 - 885));
+        QCOMPARE(controle<IndicateurTiming>(m, "PTiming")->geometry(), Twips::versPixels(10, 11520 - 310, 300, 300));
+        QVERIFY(!controle<IndicateurTiming>(m, "PTiming")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Vue")->geometry(), Twips::versPixels(0, 0, 15360, 11520 - 885));
         QCOMPARE(m->pauses().heures().matin, 9.5f);
         QCOMPARE(m->pauses().heures().dejeuner, 11.25f);
         QCOMPARE(m->pauses().heures().soir, 14.5f);
         QCOMPARE(m->pauses().heures().depart, 16.25f);
-        QVERIFY(!m->StagiaireON);
+        QVERIFY(!m->etat().StagiaireON);
         QVERIFY(!m->reglages().gardeFocus);
         QVERIFY(m->reglages().imageWeb);
         QVERIFY(!m->reglages().jouerSons);
         QCOMPARE(m->reglages().salle, "DEF");
-        QCOMPARE(m->TeleCom, "C:\\Tavelinx\\Vuzaz\\Programmes\\vueelev.vus");
+        QCOMPARE(m->etat().TeleCom, "C:\\Tavelinx\\Vuzaz\\Programmes\\vueelev.vus");
 
         // The course chosen: loaded at its first entry, remembered.
         QCOMPARE(m->navigation().fichier(), coursW);
@@ -208,7 +209,7 @@ private Q_SLOTS:
         DernierCours::retenir(coursW, aujourdhui);
         const auto m = demarrer();
         QCOMPARE(m->navigation().etap(), 5);
-        QCOMPARE(m->Page->text(), "V0106");
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0106");
         QCOMPARE(m->findChild<QLabel*>("Label1")->text(), "6");
     }
 
@@ -225,7 +226,7 @@ private Q_SLOTS:
         QVERIFY(!BarreDesTaches::cachee());
         QCOMPARE(BarreDesTaches::montrerDemandes(), montrees + 1);
         QVERIFY(!QFile::exists(natifC("Tavelinx/Vuzaz/Programmes/vueelev.vus")));
-        QVERIFY(!m->Timer1->isActive());
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
         // The link test's "Hello" stays: only Esc and the designer delete it.
         QCOMPARE(octetsTelecommande(), QByteArray("Hello\r\n"));
     }
@@ -364,7 +365,7 @@ private Q_SLOTS:
         QCOMPARE(m->navigation().vues(), 5);
         QCOMPARE(m->navigation().etap(), 0);
         QCOMPARE(m->entree(5), QString());
-        QVERIFY(!m->CC);
+        QVERIFY(!m->etat().CC);
     }
 
     void retourEtEnregistrement()
@@ -402,7 +403,7 @@ private Q_SLOTS:
         QCOMPARE(m->bandeau().FLeftAgr, 1200);
         QCOMPARE(m->bandeau().FTopAgr, 9000);
         QCOMPARE(m->bandeau().FLeftRed, 0);
-        QVERIFY(m->StagiaireON);
+        QVERIFY(m->etat().StagiaireON);
         QVERIFY(m->reglages().gardeFocus);
         QVERIFY(!m->reglages().imageWeb);
         QVERIFY(m->reglages().jouerSons); // not a number: on

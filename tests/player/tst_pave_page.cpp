@@ -41,7 +41,7 @@ QColor fond(const QWidget* w)
 // The keypad open now, once it has come.
 GotoPage* pave(MonLatte& m)
 {
-    auto* p = qobject_cast<GotoPage*>(m.FenGotoPage.data());
+    auto* p = qobject_cast<GotoPage*>(m.autresFenetres().pave());
     return p && p->chargee() ? p : nullptr;
 }
 
@@ -77,7 +77,7 @@ private Q_SLOTS:
     void paveDispositionEtHorloge()
     {
         const auto m = demarrerA(1);
-        QVERIFY(!m->Timer1->isActive());
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
         touche(*m, 'P');
         GotoPage* p = pave(*m);
         QVERIFY(p);
@@ -93,16 +93,16 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), p->Text1);
         QCOMPARE(p->PageDeb, "V0102");
         // The housekeeping timer waits while the keypad is open.
-        m->Timer1->start();
+        controle<QTimer>(m, "Timer1")->start();
         QTest::mouseClick(p->Bouton[0], Qt::LeftButton);
         QVERIFY(p->isVisible());
         QCOMPARE(p->Text1->text(), "0");
         // "Retour" brings the timer back, and the keyboard to the player.
-        m->Timer1->stop();
+        controle<QTimer>(m, "Timer1")->stop();
         QTest::mouseClick(p->Command3, Qt::LeftButton);
         QVERIFY(!pave(*m));
-        QVERIFY(m->Timer1->isActive());
-        QCOMPARE(QApplication::focusWidget(), m->Text2);
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
+        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
         QCOMPARE(m->navigation().etap(), 1);
         touche(*m, VK::SPACE);
         QCOMPARE(m->navigation().etap(), 2);
@@ -146,12 +146,12 @@ private Q_SLOTS:
             QTest::keyClick(p->Text1, Qt::Key(validation));
         QVERIFY(!pave(*m));
         QCOMPARE(m->navigation().etap(), arrivee);
-        QCOMPARE(m->Label1->text(), QString::number(arrivee + 1));
-        QCOMPARE(m->Page->text(), lignes[arrivee]);
+        QCOMPARE(controle<QLabel>(m, "Label1")->text(), QString::number(arrivee + 1));
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), lignes[arrivee]);
         // The strip folds whether the page was found or not.
         QVERIFY(!m->bandeau().complet());
-        QCOMPARE(QApplication::focusWidget(), m->Text2);
-        QVERIFY(!m->Vue->pixmap().isNull());
+        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
+        QVERIFY(!controle<QLabel>(m, "Vue")->pixmap().isNull());
         QCOMPARE(octetsTelecommande().split('\n').value(1), (lignes[arrivee] + "\r").toLatin1());
     }
 
@@ -184,7 +184,7 @@ private Q_SLOTS:
         // Esc empties the page label, then acts as "Retour": the page shown
         // when the keypad opened is looked up again, its first occurrence.
         const auto m = demarrerA(4);
-        QCOMPARE(m->Page->text(), "V0102");
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
         touche(*m, 'P');
         GotoPage* p = pave(*m);
         taper(p, "V0106");
@@ -192,8 +192,8 @@ private Q_SLOTS:
         QVERIFY(!pave(*m));
         QCOMPARE(m->recherchePage().NumPage, "V0102");
         QCOMPARE(m->navigation().etap(), 1);
-        QCOMPARE(m->Page->text(), "V0102");
-        QVERIFY(m->Timer1->isActive());
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
     }
 
     void pageHorsDuCours_data()
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QFETCH(bool, photo);
         const auto m = demarrerA(1);
         // The photos switched off do not keep an off-course photo away.
-        m->AfPhoto = false;
+        m->etat().AfPhoto = false;
         touche(*m, 'P');
         taper(pave(*m), frappe);
         DialoguesScriptes::installes().attendreMessage(
@@ -222,30 +222,30 @@ private Q_SLOTS:
         QCOMPARE(b.icone, Dialogues::Icone::Information);
         QCOMPARE(b.boutons, Dialogues::Boutons::OuiNon);
         const QString nom = frappe.toUpper();
-        QCOMPARE(m->Page->text(), nom);
-        QCOMPARE(m->Label1->text(), "???");
-        QCOMPARE(m->Label2->text(), "???");
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), nom);
+        QCOMPARE(controle<QLabel>(m, "Label1")->text(), "???");
+        QCOMPARE(controle<QLabel>(m, "Label2")->text(), "???");
         QCOMPARE(m->navigation().etap(), 1);
-        QVERIFY(m->Vue->isVisible());
+        QVERIFY(controle<QLabel>(m, "Vue")->isVisible());
         if (photo) {
             QCOMPARE(fond(m.get()), QColor(Qt::black));
             // 600 x 300: as high as the screen less 1000 twips, centred.
             const QRect p = *MiseEnPageVue::photo(QSize(600 * 15, 300 * 15), QSize(15360, 11520));
-            QCOMPARE(m->Vue->geometry(), Twips::versPixels(p.x(), p.y(), p.width(), p.height()));
-            QCOMPARE(m->Vue->height(), Twips::versPixels(11520 - 1000));
-            QVERIFY(proche(couleur(m->Vue, QPoint(5, 5)), Qt::magenta));
+            QCOMPARE(controle<QLabel>(m, "Vue")->geometry(), Twips::versPixels(p.x(), p.y(), p.width(), p.height()));
+            QCOMPARE(controle<QLabel>(m, "Vue")->height(), Twips::versPixels(11520 - 1000));
+            QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), QPoint(5, 5)), Qt::magenta));
         } else {
             QCOMPARE(fond(m.get()), QColor(Qt::white));
-            QCOMPARE(m->Vue->geometry(), zoneVue);
-            QVERIFY(proche(couleur(m->Vue, QPoint(5, 5)), Qt::yellow));
+            QCOMPARE(controle<QLabel>(m, "Vue")->geometry(), zoneVue);
+            QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), QPoint(5, 5)), Qt::yellow));
         }
         // The remote-control file still names the entry of the course.
         QCOMPARE(octetsTelecommande().split('\n').value(1), "V0102\r");
-        QCOMPARE(QApplication::focusWidget(), m->Text2);
+        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
         // The next move goes on from the entry before the search.
         touche(*m, VK::SPACE);
         QCOMPARE(m->navigation().etap(), 2);
-        QCOMPARE(m->Label1->text(), "3");
+        QCOMPARE(controle<QLabel>(m, "Label1")->text(), "3");
     }
 
     void mauvaisesPages_data()
@@ -282,9 +282,9 @@ private Q_SLOTS:
             QCOMPARE(d.vues.last().icone, Dialogues::Icone::Critique);
             // The current entry was shown again, whole.
             QVERIFY(m->numeroAffichage() > affichages);
-            QCOMPARE(m->Page->text(), "12");
-            QCOMPARE(m->Label1->text(), "3");
-            QVERIFY(proche(couleur(m->Vue, QPoint(5, 5)), Qt::red));
+            QCOMPARE(controle<QLabel>(m, "Page")->text(), "12");
+            QCOMPARE(controle<QLabel>(m, "Label1")->text(), "3");
+            QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), QPoint(5, 5)), Qt::red));
         } else {
             QCOMPARE(m->numeroAffichage(), affichages);
         }
@@ -333,50 +333,52 @@ private Q_SLOTS:
         QVERIFY(!pave(*m));
 
         // On screen, over the whole view area, the icon and its name at the top right.
-        QVERIFY(m->Vue2->isVisible());
-        QVERIFY(!m->Vue->isVisible());
-        QCOMPARE(m->Vue2->geometry(), zoneVue);
-        QVERIFY(proche(couleur(m->Vue2, QPoint(5, 5)), Qt::white));
-        QVERIFY(proche(couleur(m->Vue2, QPoint(m->Vue2->pixmap().width() - 5, 5)), Qt::black));
+        QVERIFY(controle<QLabel>(m, "Vue2")->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Vue")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Vue2")->geometry(), zoneVue);
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue2"), QPoint(5, 5)), Qt::white));
+        QVERIFY(
+            proche(couleur(controle<QLabel>(m, "Vue2"), QPoint(controle<QLabel>(m, "Vue2")->pixmap().width() - 5, 5)),
+                   Qt::black));
         QVERIFY(s.Deuze->isVisible());
         QVERIFY(s.LabDeuze->isVisible());
         QCOMPARE(s.LabDeuze->text(), "V0300");
         QCOMPARE(s.Deuze->geometry(), Twips::versPixels(15360 - 480 - 100, 240, 480, 480));
         QCOMPARE(s.LabDeuze->geometry(), Twips::versPixels(15360 - 480 - 100, 735, 480, 255));
-        QCOMPARE(m->Page->text(), "V0300");
-        QVERIFY(m->Plus->pixmap().isNull());
-        QVERIFY(m->Moins->pixmap().isNull());
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0300");
+        QVERIFY(controle<QLabel>(m, "Plus")->pixmap().isNull());
+        QVERIFY(controle<QLabel>(m, "Moins")->pixmap().isNull());
         QVERIFY(!m->bandeau().complet());
         QCOMPARE(fond(m.get()), QColor(Qt::white));
         QCOMPARE(m->navigation().etap(), 1);
         // The window comes back active once the box has gone (an event of
         // the platform's).
-        QTRY_COMPARE(QApplication::focusWidget(), m->Text2);
+        QTRY_COMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
 
         // Key 2 again: back to the entry, announcement refreshed.
         touche(*m, '2');
-        QVERIFY(!m->Vue2->isVisible());
-        QVERIFY(m->Vue->isVisible());
-        QCOMPARE(m->Page->text(), "V0102");
-        QVERIFY(!m->Plus->pixmap().isNull());
+        QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
+        QVERIFY(controle<QLabel>(m, "Vue")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
+        QVERIFY(!controle<QLabel>(m, "Plus")->pixmap().isNull());
         QVERIFY(s.Deuze->isVisible());
 
         // Key 2: the same second view, without the keypad.
         touche(*m, VK::NUMPAD0 + 2);
         QVERIFY(!pave(*m));
-        QVERIFY(m->Vue2->isVisible());
+        QVERIFY(controle<QLabel>(m, "Vue2")->isVisible());
         // A move shows the next entry; the icon stays.
         touche(*m, VK::SPACE);
         QCOMPARE(m->navigation().etap(), 2);
-        QVERIFY(!m->Vue2->isVisible());
-        QVERIFY(m->Vue->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
+        QVERIFY(controle<QLabel>(m, "Vue")->isVisible());
         QVERIFY(s.Deuze->isVisible());
         // A press on the second view comes back to the entry.
         touche(*m, '2');
-        QVERIFY(m->Vue2->isVisible());
-        clic(*m, m->Vue2, Qt::RightButton);
-        QVERIFY(!m->Vue2->isVisible());
-        QCOMPARE(m->Page->text(), "12");
+        QVERIFY(controle<QLabel>(m, "Vue2")->isVisible());
+        clic(*m, controle<QLabel>(m, "Vue2"), Qt::RightButton);
+        QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "12");
 
         // The icon: another name, shown at once; the photo on black.
         touche(*m, '2');
@@ -387,20 +389,20 @@ private Q_SLOTS:
         QTest::mouseClick(p->Command2, Qt::LeftButton);
         taper(p, "p0500");
         QTest::keyClick(p->Text1, Qt::Key_Return);
-        QVERIFY(m->Vue2->isVisible());
-        QCOMPARE(m->Vue2->geometry(), zoneVue);
-        QVERIFY(proche(couleur(m->Vue2, QPoint(5, 5)), Qt::magenta));
+        QVERIFY(controle<QLabel>(m, "Vue2")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Vue2")->geometry(), zoneVue);
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue2"), QPoint(5, 5)), Qt::magenta));
         QCOMPARE(s.LabDeuze->text(), "P0500");
         QCOMPARE(fond(m.get()), QColor(Qt::black));
 
         // The icon, cancelled: the second view is off, the entry back.
         clic(*m, s.Deuze);
         QTest::mouseClick(pave(*m)->Command3, Qt::LeftButton);
-        QVERIFY(!m->Vue2->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
         QVERIFY(!s.Deuze->isVisible());
         QVERIFY(!s.LabDeuze->isVisible());
-        QVERIFY(m->Vue->isVisible());
-        QCOMPARE(m->Page->text(), "12");
+        QVERIFY(controle<QLabel>(m, "Vue")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "12");
         QCOMPARE(fond(m.get()), QColor(Qt::white));
         QCOMPARE(s.Tag, "Rien");
         // The next key 2 asks again, the last name proposed.
@@ -408,7 +410,7 @@ private Q_SLOTS:
         QCOMPARE(pave(*m)->Text1->text(), "P0500");
         QTest::mouseClick(pave(*m)->Command3, Qt::LeftButton);
         QCOMPARE(s.Tag, "Stop");
-        QVERIFY(!m->Vue2->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
         QCOMPARE(m->navigation().etap(), 2);
     }
 
@@ -419,10 +421,10 @@ private Q_SLOTS:
         QTest::keyClick(pave(*m)->Text1, Qt::Key_Escape);
         QVERIFY(!pave(*m));
         QVERIFY(!m->secondeVue().Deuze->isVisible());
-        QVERIFY(!m->Vue2->isVisible());
-        QCOMPARE(m->Page->text(), QString());
+        QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), QString());
         QCOMPARE(m->navigation().etap(), 3);
-        QVERIFY(m->Timer1->isActive());
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
     }
 
     void deuxiemeVueHorsDuDossier_data()
@@ -442,7 +444,7 @@ private Q_SLOTS:
         // Asked again: the name is no file of the views folder.
         QVERIFY(pave(*m));
         QTest::mouseClick(pave(*m)->Command3, Qt::LeftButton);
-        QVERIFY(!m->Vue2->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
         QVERIFY(!m->secondeVue().Deuze->isVisible());
     }
 
@@ -452,18 +454,18 @@ private Q_SLOTS:
         touche(*m, '2');
         taper(pave(*m), "V0300");
         QTest::keyClick(pave(*m)->Text1, Qt::Key_Return);
-        QVERIFY(m->Vue2->isVisible());
+        QVERIFY(controle<QLabel>(m, "Vue2")->isVisible());
         touche(*m, 'P');
         taper(pave(*m), "V0199");
         DialoguesScriptes::installes().attendreMessage("Cette page n'existe pas", Dialogues::Reponse::Oui);
         QTest::keyClick(pave(*m)->Text1, Qt::Key_Return);
-        QVERIFY(m->Vue2->isVisible());
-        QCOMPARE(m->Label1->text(), "???");
+        QVERIFY(controle<QLabel>(m, "Vue2")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Label1")->text(), "???");
         // A page of the course found by the search leaves the second view.
         touche(*m, 'P');
         taper(pave(*m), "12");
         QTest::keyClick(pave(*m)->Text1, Qt::Key_Return);
-        QVERIFY(!m->Vue2->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
         QCOMPARE(m->navigation().etap(), 2);
     }
 };

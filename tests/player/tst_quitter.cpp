@@ -47,7 +47,7 @@ const QString motDePasse = QStringLiteral("Mdp-Salle-31");
 Quitter* ouvrir(MonLatte& m)
 {
     m.DemandeQuitter();
-    Quitter* q = m.FenQuitter;
+    Quitter* q = m.autresFenetres().fenetre<Quitter>();
     if (q && !QTest::qWaitForWindowExposed(q))
         qWarning("dialogue non exposé");
     return q;
@@ -134,11 +134,11 @@ private Q_SLOTS:
         m->lien().definirActif(lien);
         for (Pauses::Moment p : {Pauses::Matin, Pauses::Dejeuner, Pauses::Soir, Pauses::Depart})
             m->pauses().definirFaite(p, pausesFaites);
-        m->StagiaireON = stagiaires;
-        m->AfPhoto = false;
+        m->etat().StagiaireON = stagiaires;
+        m->etat().AfPhoto = false;
         Quitter* q = ouvrir(*m);
         QVERIFY(q && q->isVisible());
-        QVERIFY(!m->Timer1->isActive());
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
         QCOMPARE(q->Option2->isEnabled(), cours);
         // With a course, Q then Enter leaves keeping the page; without, it goes back.
         QCOMPARE(q->Option2->isChecked(), cours);
@@ -169,17 +169,17 @@ private Q_SLOTS:
         QVERIFY(q->Command1->hasFocus());
         q->Option2->setChecked(true);
         cocher(q->Photo, Qt::LeftButton);
-        QVERIFY(!m->AfPhoto);
+        QVERIFY(!m->etat().AfPhoto);
         QVERIFY(q->Option3->isChecked());
         QTest::mouseClick(q->CReseau, Qt::LeftButton);
         QVERIFY(!m->lien().actif());
         QVERIFY(!q->CReseau->isEnabled());
         // The link off: the next entry shown leaves the file as it was.
         QTest::keyClick(q, Qt::Key_Return);
-        QVERIFY(!q->chargee() || !m->FenQuitter);
+        QVERIFY(!q->chargee() || !m->autresFenetres().fenetre<Quitter>());
         QVERIFY(m->reglages().jouerSons);
         QCOMPARE(litReglage("Configuration", "SON"), QString()); // applied, not saved
-        QVERIFY(m->Timer1->isActive());
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         const QByteArray avant = octetsTelecommande();
         m->AllerA(5);
         QCOMPARE(octetsTelecommande(), avant);
@@ -304,8 +304,8 @@ private Q_SLOTS:
                 QVERIFY2(tour[i] != tour[j], qPrintable(QStringLiteral("pointeurs %1 et %2").arg(i).arg(j)));
         // The view takes the pointer, kept for when it shows again.
         QCOMPARE(image(static_cast<HoteQuitter&>(*m).pointeurVue().pixmap()), tour.last());
-        if (!m->CuR)
-            QCOMPARE(image(m->Vue->cursor().pixmap()), tour.last());
+        if (!m->etat().CuR)
+            QCOMPARE(image(controle<QLabel>(m, "Vue")->cursor().pixmap()), tour.last());
         // A double click (press, release, double click, release) moves two pointers on.
         QTest::mouseDClick(q->windowHandle(), Qt::LeftButton, Qt::NoModifier, c->mapTo(q, c->rect().center()));
         QCOMPARE(image(c->pixmap()), tour[2]);
@@ -374,9 +374,9 @@ private Q_SLOTS:
         Quitter* q = ouvrir(*m);
         QTest::mouseClick(q->Command6, Qt::LeftButton);
         QVERIFY(q->Option3->isChecked());
-        QVERIFY(m->FenConfig && m->FenConfig->chargee());
-        QCOMPARE(m->FenConfig->windowModality(), Qt::ApplicationModal);
-        MonLatte::Decharge(m->FenConfig);
+        QVERIFY(m->autresFenetres().fenetre<Config>() && m->autresFenetres().fenetre<Config>()->chargee());
+        QCOMPARE(m->autresFenetres().fenetre<Config>()->windowModality(), Qt::ApplicationModal);
+        MonLatte::Decharge(m->autresFenetres().fenetre<Config>());
     }
 
     // ---------------------------------------------------------------- About box and leaving screen
@@ -462,7 +462,7 @@ private Q_SLOTS:
         const auto m = demarrerA(3);
         Quitter* q = ouvrir(*m);
         QTest::keyClick(q, Qt::Key_Return);
-        frmSplash* s = m->FenSplash;
+        frmSplash* s = m->autresFenetres().fenetre<frmSplash>();
         QVERIFY(s && s->isVisible() && !s->estAPropos());
         QVERIFY(!s->Lversion->isVisible());
         // Clicks and keys change nothing: the player ends about a second later.
@@ -483,10 +483,10 @@ private Q_SLOTS:
         Quitter* q = ouvrir(*m);
         // On, with everything stored: no question, the page shown goes out.
         cocher(q->Check2, Qt::LeftButton);
-        QVERIFY(m->StagiaireON);
+        QVERIFY(m->etat().StagiaireON);
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0102$"));
-        QVERIFY(m->Istag->isVisible());
+        QVERIFY(controle<QLabel>(m, "Istag")->isVisible());
         QVERIFY(q->Option3->isChecked());
         QCOMPARE(m->entree(1), "V0102"); // the course keeps its entry
         // The right button leaves the tick and sends again.
@@ -497,10 +497,10 @@ private Q_SLOTS:
         QCOMPARE(ficVue(), QByteArray("21\\V0102$"));
         // Off: "End", the mark hidden.
         cocher(q->Check2, Qt::LeftButton);
-        QVERIFY(!m->StagiaireON);
+        QVERIFY(!m->etat().StagiaireON);
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("End$"));
-        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
     }
 
     void activerSansServeur_data()
@@ -527,7 +527,7 @@ private Q_SLOTS:
             d.attendreMessage("n'est pas valable");
         cocher(q->Check2, Qt::LeftButton);
         QCOMPARE(d.vues.first().titre, "Merci");
-        QCOMPARE(m->StagiaireON, allume);
+        QCOMPARE(m->etat().StagiaireON, allume);
         QCOMPARE(q->Check2->isChecked(), allume);
         QCOMPARE(q->Check2->isEnabled(), allume);
         QCOMPARE(litReglage("FichierEleve", "SvrAd"), allume ? reponse : QString());
@@ -545,7 +545,7 @@ private Q_SLOTS:
         d.attendreSaisie("Mot de passe", motDePasse);
         cocher(q->Check2, Qt::LeftButton);
         QVERIFY(d.vues.first().masque);
-        QVERIFY(m->StagiaireON);
+        QVERIFY(m->etat().StagiaireON);
         QCOMPARE(Secrets::lit("Tavelinx", "FichierEleve", "SvrPW").value_or(QString()), motDePasse);
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
@@ -567,7 +567,7 @@ private Q_SLOTS:
         const auto m = demarrerA(0);
         Quitter* q = ouvrir(*m);
         QTest::mouseClick(q->zoneStagiaires->Command8[index], Qt::LeftButton);
-        QVERIFY(!m->StagiaireON);
+        QVERIFY(!m->etat().StagiaireON);
         QCOMPARE(lireOctets(DossierProgramme::natif() + "/vueelev.vus"), ligne + "\r\n");
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), ligne);
@@ -681,7 +681,7 @@ private Q_SLOTS:
         // The server refuses it: the mark says so.
         QTest::mouseClick(z->Command8[1], Qt::LeftButton);
         ATTENDRE_ENVOIS();
-        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
         QCOMPARE(ficVue("S12"), QByteArray("BLOC$"));
     }
 

@@ -64,7 +64,7 @@ private:
         TelecStagiaire(m, fin);
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("End$"));
-        QVERIFY(m.Istag->isVisible());
+        QVERIFY(controle<QLabel>(m, "Istag")->isVisible());
     }
     // The server that takes connections and never answers, as the course
     // server for the commands that follow, with short time-outs.
@@ -106,19 +106,19 @@ private Q_SLOTS:
     void toucheS()
     {
         const auto m = demarrerA(1);
-        QVERIFY(!m->StagiaireON);
+        QVERIFY(!m->etat().StagiaireON);
         QCOMPARE(ficVue(), QByteArray("<absent>"));
 
         // On: the view shown goes to the stations.
         touche(*m, 'S');
-        QVERIFY(m->StagiaireON);
+        QVERIFY(m->etat().StagiaireON);
         QCOMPARE(fichierLocal(), QByteArray("21\\V0102$\r\n"));
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0102$"));
-        QVERIFY(m->Istag->isVisible());
+        QVERIFY(controle<QLabel>(m, "Istag")->isVisible());
         // The settings dialog came and went; the housekeeping timer runs.
-        QVERIFY(!m->FenQuitter || !m->FenQuitter->chargee());
-        QVERIFY(m->Timer1->isActive());
+        QVERIFY(!m->autresFenetres().fenetre<Quitter>() || !m->autresFenetres().fenetre<Quitter>()->chargee());
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         QCOMPARE(m->navigation().etap(), 1);
 
         // Active mode, ASCII, into the classroom folder, one connection each.
@@ -136,22 +136,22 @@ private Q_SLOTS:
         touche(*m, VK::SPACE);
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0103$"));
-        clic(*m, m->Vue, Qt::LeftButton);
+        clic(*m, controle<QLabel>(m, "Vue"), Qt::LeftButton);
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0102$"));
-        QVERIFY(m->Istag->isVisible());
+        QVERIFY(controle<QLabel>(m, "Istag")->isVisible());
 
         // Off: "End", the marker hidden, the entry shown again, nothing more sent.
         touche(*m, 'S');
-        QVERIFY(!m->StagiaireON);
+        QVERIFY(!m->etat().StagiaireON);
         QCOMPARE(fichierLocal(), QByteArray("End$\r\n"));
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("End$"));
-        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
         touche(*m, VK::SPACE);
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("End$"));
-        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
         QCOMPARE(fins(), 0);
     }
 
@@ -163,7 +163,7 @@ private Q_SLOTS:
         const auto m = demarrerA(0);
         QString etat;
         std::function<void()> guetter = [&] {
-            const Quitter* q = m->FenQuitter;
+            const Quitter* q = m->autresFenetres().fenetre<Quitter>();
             if (q && q->Frame3->x() == 0) {
                 etat = QStringLiteral("%1 %2 %3 %4")
                            .arg(q->Check2->isChecked())
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(etat, "0 1 1 1");
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("End$"));
-        QVERIFY(!m->FenQuitter || !m->FenQuitter->chargee());
+        QVERIFY(!m->autresFenetres().fenetre<Quitter>() || !m->autresFenetres().fenetre<Quitter>()->chargee());
     }
 
     void commandes_data()
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(fichierLocal(), apres.toLatin1() + "$\r\n");
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), apres.toLatin1() + "$");
-        QVERIFY(m->Istag->isVisible());
+        QVERIFY(controle<QLabel>(m, "Istag")->isVisible());
     }
 
     void echappeEnvoieEnd()
@@ -243,7 +243,7 @@ private Q_SLOTS:
         else
             CoursDEssai::reglage("FichierEleve", reglage, valeur);
         const auto m = demarrerA(0);
-        m->Istag->show();
+        controle<QLabel>(m, "Istag")->show();
         QString vue = "V0105";
         TelecStagiaire(*m, vue);
         // The local file holds the command; nothing reached the stations.
@@ -251,7 +251,7 @@ private Q_SLOTS:
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("<absent>"));
         QCOMPARE(ficVue("S99"), QByteArray("<absent>"));
-        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
         // The next command, once the settings are right, goes through.
         finAvecLeBonServeur(*m);
     }
@@ -266,15 +266,15 @@ private Q_SLOTS:
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
         QFile::remove(m_journal);
-        const QString teleCom = m->TeleCom;
-        m->TeleCom = "C:\\Tavelinx\\21 Moteur.SQD\\vueelev.vus";
+        const QString teleCom = m->etat().TeleCom;
+        m->etat().TeleCom = "C:\\Tavelinx\\21 Moteur.SQD\\vueelev.vus";
         QString autre = "V0102";
         TelecStagiaire(*m, autre);
         QCOMPARE(autre, "21\\V0102");
-        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
-        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
         QVERIFY(!QFile::exists(m_journal));
 
         // Nor does the command that waited for the running upload: it is
@@ -282,22 +282,22 @@ private Q_SLOTS:
         ServeurMuet muet;
         QVERIFY(muet.port() != 0);
         versLeMuet(*m, muet, 1500);
-        m->TeleCom = teleCom;
+        m->etat().TeleCom = teleCom;
         QString bloquee = "V0103";
         TelecStagiaire(*m, bloquee);
         QTRY_COMPARE(muet.connexions(), 1);
         m->reglages().serveur = m_serveur->hote();
         QString enAttente = "V0104";
         TelecStagiaire(*m, enAttente);
-        m->TeleCom = "C:\\Tavelinx\\21 Moteur.SQD\\vueelev.vus";
+        m->etat().TeleCom = "C:\\Tavelinx\\21 Moteur.SQD\\vueelev.vus";
         QString perdue = "V0105";
         TelecStagiaire(*m, perdue);
-        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
         ATTENDRE_ENVOIS();
         QCOMPARE(fichierLocal(), QByteArray("21\\V0104$\r\n"));
         QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
         QVERIFY(!QFile::exists(m_journal));
-        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
     }
 
     void serveurMuetNeBloquePasLeLecteur()
@@ -310,7 +310,7 @@ private Q_SLOTS:
         QVERIFY(muet.port() != 0);
         auto m = demarrerA(0);
         versLeMuet(*m, muet, 1000);
-        m->Istag->show();
+        controle<QLabel>(m, "Istag")->show();
         bool tic = false;
         QTimer::singleShot(300, m.get(), [&] { tic = true; });
         QString vue = "V0101";
@@ -319,11 +319,11 @@ private Q_SLOTS:
         QVERIFY(EnvoiStagiaires::courant().occupe());
         QTRY_VERIFY(tic);
         QTRY_VERIFY(muet.connexions() >= 1);
-        QVERIFY(m->Istag->isVisible());
+        QVERIFY(controle<QLabel>(m, "Istag")->isVisible());
         ATTENDRE_ENVOIS();
-        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
 
-        m->Istag->show();
+        controle<QLabel>(m, "Istag")->show();
         vue = "V0102";
         TelecStagiaire(*m, vue);
         QTRY_VERIFY(muet.connexions() >= 2);
@@ -341,7 +341,7 @@ private Q_SLOTS:
         const auto m = demarrerA(0);
         versLeMuet(*m, muet, 3000);
         touche(*m, 'S');
-        QVERIFY(m->StagiaireON);
+        QVERIFY(m->etat().StagiaireON);
         QTRY_COMPARE_WITH_TIMEOUT(muet.connexions(), 1, 2000);
         touche(*m, VK::SPACE);
         QTRY_COMPARE_WITH_TIMEOUT(m->navigation().etap(), 1, 500);
@@ -351,7 +351,7 @@ private Q_SLOTS:
         // Then the view's own upload comes, once the first gave up.
         QTRY_COMPARE_WITH_TIMEOUT(muet.connexions(), 2, 10000);
         ATTENDRE_ENVOIS();
-        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
         QCOMPARE(fins(), 0);
     }
 
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(journal().count("PASS ***"), 1);
         QCOMPARE(journal().count("STOR FicVue") + journal().count("STOR /DEF/FicVue"), 1);
         QCOMPARE(muet.connexions(), 1);
-        QVERIFY(m->Istag->isVisible());
+        QVERIFY(controle<QLabel>(m, "Istag")->isVisible());
     }
 
     void echapPendantUnEnvoiBloque_data()
@@ -408,7 +408,7 @@ private Q_SLOTS:
         QVERIFY(muet.port() != 0);
         const auto m = demarrerA(0);
         versLeMuet(*m, muet, delaiMs);
-        m->StagiaireON = true;
+        m->etat().StagiaireON = true;
         QString vue = "V0101";
         TelecStagiaire(*m, vue);
         QTRY_COMPARE(muet.connexions(), 1);
@@ -441,7 +441,7 @@ private Q_SLOTS:
         PUTsurFTP::delais() = {8000, 8000};
         const auto m = demarrerA(0);
         m->reglages().serveur = lent->hote();
-        m->Istag->show();
+        controle<QLabel>(m, "Istag")->show();
         QElapsedTimer chrono;
         chrono.start();
         QString vue = "V0101";
@@ -454,7 +454,7 @@ private Q_SLOTS:
         const qint64 duree = chrono.elapsed();
         QVERIFY(lireOctets(journalLent).contains("STOR FicVue"));
         QVERIFY2(duree < 4000, qPrintable(QString::number(duree)));
-        QVERIFY(!m->Istag->isVisible());
+        QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
         QCOMPARE(fichierLocal(), QByteArray("21\\V0101$\r\n"));
         QCOMPARE(fins(), 0);
         lent.reset();
@@ -476,7 +476,7 @@ private Q_SLOTS:
         QCOMPARE(ficVue(), QByteArray("21\\V0107$"));
         QCOMPARE(fichierLocal(), QByteArray("21\\V0107$\r\n"));
         QCOMPARE(journal().count("PASS ***"), 1);
-        QVERIFY(m->Istag->isVisible());
+        QVERIFY(controle<QLabel>(m, "Istag")->isVisible());
     }
 
     void dossierDeSalle()

@@ -93,9 +93,10 @@ private Q_SLOTS:
     {
         const auto m = demarrerA(0);
         const int haut = 11520 - 2895 - 20;
-        QCOMPARE(m->TextInst->geometry(), Twips::versPixels(30, haut, 6255, 2895));
-        QCOMPARE(m->Command1->geometry(), Twips::versPixels(30 + 6255 / 2, haut + 960, 1605, 960));
-        QCOMPARE(m->Command1->text(), "Base de donnée");
+        QCOMPARE(controle<QTextEdit>(m, "TextInst")->geometry(), Twips::versPixels(30, haut, 6255, 2895));
+        QCOMPARE(controle<QAbstractButton>(m, "Command1")->geometry(),
+                 Twips::versPixels(30 + 6255 / 2, haut + 960, 1605, 960));
+        QCOMPARE(controle<QAbstractButton>(m, "Command1")->text(), "Base de donnée");
     }
 
     void sansBaseLeBoutonSeMontre()
@@ -103,14 +104,14 @@ private Q_SLOTS:
         const auto m = demarrerA(0);
         touche(*m, 'I');
         attendreTexte(*m);
-        QVERIFY(m->TextInst->isVisible());
-        QCOMPARE(m->TextInst->toPlainText(), "Chargement...");
-        QVERIFY(m->Command1->isVisible());
-        QCOMPARE(QApplication::focusWidget(), m->Text2);
+        QVERIFY(controle<QTextEdit>(m, "TextInst")->isVisible());
+        QCOMPARE(controle<QTextEdit>(m, "TextInst")->toPlainText(), "Chargement...");
+        QVERIFY(controle<QAbstractButton>(m, "Command1")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
         // A move while the panel is open: still nothing to read.
         touche(*m, VK::SPACE);
         attendreTexte(*m);
-        QCOMPARE(m->TextInst->toPlainText(), "Chargement...");
+        QCOMPARE(controle<QTextEdit>(m, "TextInst")->toPlainText(), "Chargement...");
         QCOMPARE(m->navigation().etap(), 1);
     }
 
@@ -121,9 +122,9 @@ private Q_SLOTS:
         const auto m = demarrerA(0);
         touche(*m, 'I');
         attendreTexte(*m);
-        QCOMPARE(m->TextInst->toPlainText(), "Texte un");
-        QVERIFY(!m->Command1->isVisible());
-        QCOMPARE(gauche(m->TextInst), Twips::versPixels(30));
+        QCOMPARE(controle<QTextEdit>(m, "TextInst")->toPlainText(), "Texte un");
+        QVERIFY(!controle<QAbstractButton>(m, "Command1")->isVisible());
+        QCOMPARE(gauche(controle<QTextEdit>(m, "TextInst")), Twips::versPixels(30));
 
         // Each move reads the text of the view it reaches.
         const QList<std::tuple<QString, int, QColor>> suite{
@@ -138,27 +139,27 @@ private Q_SLOTS:
             touche(*m, VK::SPACE);
             attendreTexte(*m);
             QCOMPARE(m->navigation().etap(), i + 1);
-            QCOMPARE(m->TextInst->toPlainText(), texte);
-            QCOMPARE(gauche(m->TextInst), Twips::versPixels(x));
-            QVERIFY(m->TextInst->isVisible());
+            QCOMPARE(controle<QTextEdit>(m, "TextInst")->toPlainText(), texte);
+            QCOMPARE(gauche(controle<QTextEdit>(m, "TextInst")), Twips::versPixels(x));
+            QVERIFY(controle<QTextEdit>(m, "TextInst")->isVisible());
             if (couleur.isValid())
-                QCOMPARE(couleurDuTexte(m->TextInst), couleur);
+                QCOMPARE(couleurDuTexte(controle<QTextEdit>(m, "TextInst")), couleur);
         }
-        QTextCursor gras(m->TextInst->document());
+        QTextCursor gras(controle<QTextEdit>(m, "TextInst")->document());
         gras.movePosition(QTextCursor::NextCharacter);
         QCOMPARE(gras.charFormat().fontWeight(), int(QFont::Bold));
         // Back two views: the text follows.
         touche(*m, VK::SUBTRACT);
         attendreTexte(*m);
-        QCOMPARE(m->TextInst->toPlainText(), "Chargement...");
+        QCOMPARE(controle<QTextEdit>(m, "TextInst")->toPlainText(), "Chargement...");
         // Home reads the first view's text again.
         touche(*m, VK::HOME);
         attendreTexte(*m);
-        QCOMPARE(m->TextInst->toPlainText(), "Texte un");
+        QCOMPARE(controle<QTextEdit>(m, "TextInst")->toPlainText(), "Texte un");
         // I closes the panel.
         touche(*m, 'I');
-        QVERIFY(!m->TextInst->isVisible());
-        QVERIFY(!m->Command1->isVisible());
+        QVERIFY(!controle<QTextEdit>(m, "TextInst")->isVisible());
+        QVERIFY(!controle<QAbstractButton>(m, "Command1")->isVisible());
     }
 
     void baseEnDefaut_data()
@@ -199,12 +200,12 @@ private Q_SLOTS:
         QCOMPARE(b.icone, Dialogues::Icone::Aucune);
         QVERIFY2(b.texte.startsWith("Cela ne fonctionne pas car..."), qPrintable(b.texte));
         QVERIFY2(b.texte.endsWith(". " + attendu), qPrintable(b.texte));
-        QCOMPARE(m->TextInst->toPlainText(), "Chargement...");
+        QCOMPARE(controle<QTextEdit>(m, "TextInst")->toPlainText(), "Chargement...");
         // The player goes on; a move reports nothing.
         touche(*m, VK::SPACE);
         attendreTexte(*m);
         QCOMPARE(m->navigation().etap(), 1);
-        QCOMPARE(m->TextInst->toPlainText(), "Chargement...");
+        QCOMPARE(controle<QTextEdit>(m, "TextInst")->toPlainText(), "Chargement...");
         QCOMPARE(fins(), 0);
     }
 
@@ -216,30 +217,30 @@ private Q_SLOTS:
         const auto m = demarrerA(1);
         touche(*m, 'I');
         attendreTexte(*m);
-        QVERIFY(m->Command1->isVisible());
+        QVERIFY(controle<QAbstractButton>(m, "Command1")->isVisible());
 
         // A file that is no text database: nothing is kept.
         auto& d = DialoguesScriptes::installes();
         d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, autre);
-        QTest::mouseClick(m->Command1, Qt::LeftButton);
+        QTest::mouseClick(controle<QAbstractButton>(m, "Command1"), Qt::LeftButton);
         attendreTexte(*m);
         QCOMPARE(d.vues.last().titre, "Séléctionner la base de données correspondant au cours");
         QCOMPARE(d.vues.last().defaut, "C:\\*.mdb");
         QCOMPARE(litReglage("Chemin", "BD"), QString());
-        QVERIFY(m->Command1->isVisible());
+        QVERIFY(controle<QAbstractButton>(m, "Command1")->isVisible());
 
         // Cancelled: nothing either.
         d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
-        QTest::mouseClick(m->Command1, Qt::LeftButton);
+        QTest::mouseClick(controle<QAbstractButton>(m, "Command1"), Qt::LeftButton);
         QCOMPARE(litReglage("Chemin", "BD"), QString());
 
         // The text database: kept in the settings, its text shown.
         d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, baseNatif());
-        QTest::mouseClick(m->Command1, Qt::LeftButton);
+        QTest::mouseClick(controle<QAbstractButton>(m, "Command1"), Qt::LeftButton);
         QTRY_COMPARE(litReglage("Chemin", "BD"), baseW);
         attendreTexte(*m);
-        QVERIFY(!m->Command1->isVisible());
-        QCOMPARE(m->TextInst->toPlainText(), "Texte de l’avion");
+        QVERIFY(!controle<QAbstractButton>(m, "Command1")->isVisible());
+        QCOMPARE(controle<QTextEdit>(m, "TextInst")->toPlainText(), "Texte de l’avion");
         VERIFIER_DIALOGUES();
     }
 
@@ -311,10 +312,10 @@ private Q_SLOTS:
     {
         const auto m = demarrerA(0);
         AideClavier& a = m->aideClavier();
-        m->Film->show();
+        controle<LecteurFilm>(m, "Film")->show();
         touche(*m, VK::F1);
         QVERIFY(a.Text1->isVisible());
-        QVERIFY(!m->Film->isVisible());
+        QVERIFY(!controle<LecteurFilm>(m, "Film")->isVisible());
         // From its left margin to the screen's right edge.
         QCOMPARE(a.Text1->geometry(), QRect(Twips::versPixels(30), 0, 1024 - Twips::versPixels(30), 768));
         const int haut = 11520 - 555 - 500;
@@ -328,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(a.IMPAIDE->text(), "Imprimer");
         QCOMPARE(a.RETAide->text(), "Retour");
         QVERIFY(a.Text1->toPlainText().startsWith("Rappel des raccourcis clavier du logiciel Diapolaris."));
-        QCOMPARE(QApplication::focusWidget(), m->Text2);
+        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
         // The keys still move the course under the reminder.
         touche(*m, VK::SPACE);
         QCOMPARE(m->navigation().etap(), 1);
@@ -338,13 +339,13 @@ private Q_SLOTS:
             QVERIFY(!b->isVisible());
         // The strip's Help button opens it too; "Retour" closes it.
         m->AfficheMenu(true);
-        clic(*m, m->Help);
+        clic(*m, controle<QLabel>(m, "Help"));
         QVERIFY(a.Text1->isVisible());
         QTest::mouseClick(a.RETAide, Qt::LeftButton);
         QVERIFY(!a.Text1->isVisible());
         QVERIFY(!a.IMPAIDE->isVisible());
-        QVERIFY(!m->Film->isVisible());
-        QCOMPARE(QApplication::focusWidget(), m->Text2);
+        QVERIFY(!controle<LecteurFilm>(m, "Film")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
     }
 
     void aideComplete_data()
@@ -390,7 +391,7 @@ private Q_SLOTS:
         else
             QCOMPARE(LanceurEnregistreur::installe().documents, QStringList{QDir(dossier).filePath(ouvert)});
         QVERIFY(m->aideClavier().Text1->isVisible());
-        QCOMPARE(QApplication::focusWidget(), m->Text2);
+        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
     }
 
     void impressionDuRappel()

@@ -61,11 +61,11 @@ private Q_SLOTS:
         QFETCH(int, etape);
         QFETCH(QColor, couleur);
         const auto m = demarrerA(0);
-        m->Timer1->start();
+        controle<QTimer>(m, "Timer1")->start();
         touche(*m, 'T');
-        QVERIFY(m->FenConfig && m->FenConfig->isVisible());
-        QVERIFY(!m->Timer1->isActive());
-        PanneauSuiviTiming& p = m->FenConfig->panneau();
+        QVERIFY(m->autresFenetres().fenetre<Config>() && m->autresFenetres().fenetre<Config>()->isVisible());
+        QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
+        PanneauSuiviTiming& p = m->autresFenetres().fenetre<Config>()->panneau();
         QCOMPARE(p.Label13->text(), u"21"_s);
         QCOMPARE(p.Label6->text(), u"21"_s);
         QCOMPARE(p.Text4->text(), u"5"_s);
@@ -73,28 +73,29 @@ private Q_SLOTS:
         QCOMPARE(p.Text1->text(), u"13:00"_s);
 
         QTest::mouseClick(p.Command1, Qt::LeftButton);
-        QVERIFY(m->PTiming->isVisible());
-        QCOMPARE(m->PTiming->couleur(), QColor(0, 255, 0));
-        QVERIFY(m->SuiviTiming);
-        QCOMPARE(m->AtAST, u"21"_s);
-        QCOMPARE(m->Label3->toolTip(), u"13:00"_s);
-        QVERIFY(m->Timer1->isActive());
-        QVERIFY(m->FenConfig && m->FenConfig->chargee() && !m->FenConfig->isVisible());
-        m->Timer1->stop();
+        QVERIFY(controle<IndicateurTiming>(m, "PTiming")->isVisible());
+        QCOMPARE(controle<IndicateurTiming>(m, "PTiming")->couleur(), QColor(0, 255, 0));
+        QVERIFY(m->etat().SuiviTiming);
+        QCOMPARE(m->etat().AtAST, u"21"_s);
+        QCOMPARE(controle<QLabel>(m, "Label3")->toolTip(), u"13:00"_s);
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
+        QVERIFY(m->autresFenetres().fenetre<Config>() && m->autresFenetres().fenetre<Config>()->chargee()
+                && !m->autresFenetres().fenetre<Config>()->isVisible());
+        controle<QTimer>(m, "Timer1")->stop();
 
         if (etape != 0)
             m->AllerA(etape);
         Horloge::fixer(QDateTime(aujourdhui, heure));
         m->Timer1_Timer();
-        QCOMPARE(m->PTiming->couleur(), couleur);
-        QVERIFY(m->SuiviTiming);
+        QCOMPARE(controle<IndicateurTiming>(m, "PTiming")->couleur(), couleur);
+        QVERIFY(m->etat().SuiviTiming);
 
         // At the estimated end the follow-up stops.
         Horloge::fixer(QDateTime(aujourdhui, QTime(13, 0)));
         m->Timer1_Timer();
-        QVERIFY(!m->PTiming->isVisible());
-        QVERIFY(!m->SuiviTiming);
-        QVERIFY(!m->FenConfig || !m->FenConfig->chargee());
+        QVERIFY(!controle<IndicateurTiming>(m, "PTiming")->isVisible());
+        QVERIFY(!m->etat().SuiviTiming);
+        QVERIFY(!m->autresFenetres().fenetre<Config>() || !m->autresFenetres().fenetre<Config>()->chargee());
     }
 
     // The dialog shown again recomputes from the remaining time last set;
@@ -105,23 +106,23 @@ private Q_SLOTS:
         ecrireOctets(DossierProgramme::natif() + u"/xtras/Son2.WAV"_s, "RIFF");
         const auto m = demarrerA(0);
         touche(*m, 'T');
-        QTest::mouseClick(m->FenConfig->panneau().Option1[2], Qt::LeftButton); // 6 + 2 hours
+        QTest::mouseClick(m->autresFenetres().fenetre<Config>()->panneau().Option1[2], Qt::LeftButton); // 6 + 2 hours
         QCOMPARE(*etat(*m).TR, 8.0);
-        QTest::mouseClick(m->FenConfig->panneau().Command1, Qt::LeftButton);
+        QTest::mouseClick(m->autresFenetres().fenetre<Config>()->panneau().Command1, Qt::LeftButton);
         m->AllerA(4);
         Horloge::fixer(QDateTime(aujourdhui, QTime(9, 0)));
         SonsEnregistres::installe().reinitialiser();
         touche(*m, 'T');
-        QVERIFY(m->FenConfig->isVisible());
+        QVERIFY(m->autresFenetres().fenetre<Config>()->isVisible());
         QCOMPARE(SonsEnregistres::installe().numeros(), QList<int>{2});
-        PanneauSuiviTiming& p = m->FenConfig->panneau();
+        PanneauSuiviTiming& p = m->autresFenetres().fenetre<Config>()->panneau();
         QCOMPARE(p.Label4->text(), u"5"_s);
         QCOMPARE(p.Label9->text(), u"16"_s);
         QCOMPARE(p.LabRestant->text(), u"30,00 minutes"_s);
         // Closed by its close button: the follow-up goes on.
-        m->FenConfig->close();
-        QVERIFY(m->SuiviTiming);
-        QVERIFY(m->Timer1->isActive());
+        m->autresFenetres().fenetre<Config>()->close();
+        QVERIFY(m->etat().SuiviTiming);
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         QCOMPARE(*etat(*m).TR, 8.0);
     }
 
@@ -130,13 +131,13 @@ private Q_SLOTS:
     {
         const auto m = demarrerA(0);
         touche(*m, 'T');
-        QTest::mouseClick(m->FenConfig->panneau().Command1, Qt::LeftButton);
-        QVERIFY(m->PTiming->Rond->isVisible());
-        clic(*m, m->PTiming);
-        QVERIFY(!m->PTiming->Rond->isVisible());
-        QVERIFY(m->PTiming->isVisible());
-        clic(*m, m->PTiming);
-        QVERIFY(m->PTiming->Rond->isVisible());
+        QTest::mouseClick(m->autresFenetres().fenetre<Config>()->panneau().Command1, Qt::LeftButton);
+        QVERIFY(controle<IndicateurTiming>(m, "PTiming")->Rond->isVisible());
+        clic(*m, controle<IndicateurTiming>(m, "PTiming"));
+        QVERIFY(!controle<IndicateurTiming>(m, "PTiming")->Rond->isVisible());
+        QVERIFY(controle<IndicateurTiming>(m, "PTiming")->isVisible());
+        clic(*m, controle<IndicateurTiming>(m, "PTiming"));
+        QVERIFY(controle<IndicateurTiming>(m, "PTiming")->Rond->isVisible());
     }
 
     // "Durées": the follow-up stops, the durations window opens with the
@@ -146,29 +147,30 @@ private Q_SLOTS:
     {
         const auto m = demarrerA(0);
         touche(*m, 'T');
-        QTest::mouseClick(m->FenConfig->panneau().Command1, Qt::LeftButton);
+        QTest::mouseClick(m->autresFenetres().fenetre<Config>()->panneau().Command1, Qt::LeftButton);
         touche(*m, 'T');
-        QTest::mouseClick(m->FenConfig->panneau().Command3, Qt::LeftButton);
-        QVERIFY(!m->SuiviTiming);
-        QVERIFY(!m->PTiming->isVisible());
-        QTRY_VERIFY(!m->FenConfig);
-        QVERIFY(m->FenTiming && m->FenTiming->isVisible());
-        QCOMPARE(m->FenTiming->windowTitle(), u"Timing Programme Vuzaz"_s);
-        QCOMPARE(m->FenTiming->windowModality(), Qt::ApplicationModal);
-        QVERIFY(m->Timer1->isActive());
-        PanneauDurees& d = m->FenTiming->panneau();
+        QTest::mouseClick(m->autresFenetres().fenetre<Config>()->panneau().Command3, Qt::LeftButton);
+        QVERIFY(!m->etat().SuiviTiming);
+        QVERIFY(!controle<IndicateurTiming>(m, "PTiming")->isVisible());
+        QTRY_VERIFY(!m->autresFenetres().fenetre<Config>());
+        QVERIFY(m->autresFenetres().fenetre<Timing>() && m->autresFenetres().fenetre<Timing>()->isVisible());
+        QCOMPARE(m->autresFenetres().fenetre<Timing>()->windowTitle(), u"Timing Programme Vuzaz"_s);
+        QCOMPARE(m->autresFenetres().fenetre<Timing>()->windowModality(), Qt::ApplicationModal);
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
+        PanneauDurees& d = m->autresFenetres().fenetre<Timing>()->panneau();
         QVERIFY(cliquerElement(d.List1, u"21 ... 5"_s));
         d.TDuree->setText(u"7,5"_s);
         QTest::mouseClick(d.Command4, Qt::LeftButton);
         QCOMPARE(litReglage(u"Config"_s, u"21"_s), u"7,5"_s);
 
         QTest::mouseClick(d.Command2, Qt::LeftButton);
-        QVERIFY(m->FenTiming && m->FenTiming->chargee() && !m->FenTiming->isVisible());
-        QVERIFY(m->FenConfig && m->FenConfig->isVisible());
-        QCOMPARE(m->FenConfig->panneau().Text4->text(), u"7,5"_s);
-        QCOMPARE(m->FenConfig->panneau().Text3->text(), u"1,5"_s);
-        MonLatte::Decharge(m->FenConfig);
-        QVERIFY(m->Timer1->isActive());
+        QVERIFY(m->autresFenetres().fenetre<Timing>() && m->autresFenetres().fenetre<Timing>()->chargee()
+                && !m->autresFenetres().fenetre<Timing>()->isVisible());
+        QVERIFY(m->autresFenetres().fenetre<Config>() && m->autresFenetres().fenetre<Config>()->isVisible());
+        QCOMPARE(m->autresFenetres().fenetre<Config>()->panneau().Text4->text(), u"7,5"_s);
+        QCOMPARE(m->autresFenetres().fenetre<Config>()->panneau().Text3->text(), u"1,5"_s);
+        MonLatte::Decharge(m->autresFenetres().fenetre<Config>());
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
     }
 
     // Opening another course stops the follow-up and unloads the dialog.
@@ -176,14 +178,14 @@ private Q_SLOTS:
     {
         const auto m = demarrerA(0);
         touche(*m, 'T');
-        QTest::mouseClick(m->FenConfig->panneau().Command1, Qt::LeftButton);
+        QTest::mouseClick(m->autresFenetres().fenetre<Config>()->panneau().Command1, Qt::LeftButton);
         ecrireCours(u"Tavelinx/24 Elec.SQD"_s, u"C:\\Tavelinx\\24"_s, 3);
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier,
                                                        natifC(u"Tavelinx/24 Elec.SQD"_s));
         m->Charge_Click();
-        QVERIFY(!m->SuiviTiming);
-        QVERIFY(!m->PTiming->isVisible());
-        QVERIFY(!m->FenConfig || !m->FenConfig->chargee());
+        QVERIFY(!m->etat().SuiviTiming);
+        QVERIFY(!controle<IndicateurTiming>(m, "PTiming")->isVisible());
+        QVERIFY(!m->autresFenetres().fenetre<Config>() || !m->autresFenetres().fenetre<Config>()->chargee());
     }
 };
 

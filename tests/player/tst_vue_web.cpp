@@ -92,10 +92,10 @@ private Q_SLOTS:
     {
         ecrireCoursDe({"V0101", "V0103"});
         const auto m = demarrer({coursW});
-        QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::red));
-        QVERIFY(!m->Iweb->isVisible());
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::red));
+        QVERIFY(!controle<QLabel>(m, "Iweb")->isVisible());
         QVERIFY(!QFile::exists(TelechargementVue::fichierTMP()));
-        QCOMPARE(m->AdresseImage, m_serveur->url() + "Tavelinx/21/V0101");
+        QCOMPARE(m->etat().AdresseImage, m_serveur->url() + "Tavelinx/21/V0101");
     }
 
     void vueAbsenteRecupereeDuSite()
@@ -103,13 +103,13 @@ private Q_SLOTS:
         ecrireCoursDe({"V0101", "A12", "A 13", "PW1", "A?14#", "V0103"});
         const auto m = demarrer({coursW});
         allerEtAttendre(*m, 1);
-        QCOMPARE(m->AdresseImage, m_serveur->url() + "Tavelinx/21/A12");
-        QVERIFY(m->Iweb->isVisible());
-        QCOMPARE(m->Iweb->geometry().topRight(), QPoint(1024 - 2 - 1, 2));
-        QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::green));
-        QVERIFY(proche(couleur(m->Vue, {1000, 350}), Qt::yellow));
-        QCOMPARE(m->Vue->geometry(), QRect(0, 0, 1024, 709));
-        QCOMPARE(m->Page->text(), "A12");
+        QCOMPARE(m->etat().AdresseImage, m_serveur->url() + "Tavelinx/21/A12");
+        QVERIFY(controle<QLabel>(m, "Iweb")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Iweb")->geometry().topRight(), QPoint(1024 - 2 - 1, 2));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::green));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {1000, 350}), Qt::yellow));
+        QCOMPARE(controle<QLabel>(m, "Vue")->geometry(), QRect(0, 0, 1024, 709));
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "A12");
         QCOMPARE(lireOctets(TelechargementVue::fichierTMP()), lireOctets(surLeSite("A12")));
         // Kept where only its owner can read it.
         const QFileInfo dossier(QFileInfo(TelechargementVue::fichierTMP()).absolutePath());
@@ -119,27 +119,27 @@ private Q_SLOTS:
 
         // The next missing view replaces it; a blank in the name is fetched too.
         allerEtAttendre(*m, 2);
-        QVERIFY(m->Iweb->isVisible());
-        QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::blue));
-        QCOMPARE(m->AdresseImage, m_serveur->url() + "Tavelinx/21/A 13");
+        QVERIFY(controle<QLabel>(m, "Iweb")->isVisible());
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), Qt::blue));
+        QCOMPARE(m->etat().AdresseImage, m_serveur->url() + "Tavelinx/21/A 13");
         QCOMPARE(lireOctets(TelechargementVue::fichierTMP()), lireOctets(surLeSite("A 13")));
 
         // A photo from the site is laid out as a photo.
         allerEtAttendre(*m, 3);
-        QVERIFY(m->Iweb->isVisible());
-        QCOMPARE(m->Vue->geometry(), QRect(44, 0, 935, 701));
-        QVERIFY(proche(couleur(m->Vue, {2, 350}), Qt::magenta));
+        QVERIFY(controle<QLabel>(m, "Iweb")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Vue")->geometry(), QRect(44, 0, 935, 701));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {2, 350}), Qt::magenta));
         QCOMPARE(m->palette().color(QPalette::Window), QColor(Qt::black));
 
         // "?" and "#" stay part of the view's name.
         allerEtAttendre(*m, 4);
-        QVERIFY(m->Iweb->isVisible());
-        QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::cyan));
+        QVERIFY(controle<QLabel>(m, "Iweb")->isVisible());
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), Qt::cyan));
 
         // A view found here again: no mark.
         allerEtAttendre(*m, 5);
-        QVERIFY(!m->Iweb->isVisible());
-        QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::yellow));
+        QVERIFY(!controle<QLabel>(m, "Iweb")->isVisible());
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), Qt::yellow));
         QCOMPARE(restes(), QStringList{});
 
         // The exit deletes the copy while the web option is on.
@@ -157,16 +157,16 @@ private Q_SLOTS:
         // The site answers 404: an empty view, no mark, and no copy left,
         // not even the previous one.
         allerEtAttendre(*m, 2);
-        QVERIFY(m->Vue->pixmap().isNull());
-        QVERIFY(!m->Iweb->isVisible());
+        QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
+        QVERIFY(!controle<QLabel>(m, "Iweb")->isVisible());
         QVERIFY(!QFile::exists(TelechargementVue::fichierTMP()));
         QCOMPARE(restes(), QStringList{});
-        QCOMPARE(m->Page->text(), "ABSENTE");
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "ABSENTE");
         QCOMPARE(m->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(m->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(controle<QLabel>(m, "Label1")->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(octetsTelecommande(), telecommande("21", "ABSENTE", 4, "V0103", 2));
         // The trainee screens get the view all the same.
-        m->StagiaireON = true;
+        m->etat().StagiaireON = true;
         allerEtAttendre(*m, 2);
         QCOMPARE(lireOctets(natifC("Tavelinx/Vuzaz/Programmes/vueelev.vus")), QByteArray("21\\ABSENTE$\r\n"));
     }
@@ -178,13 +178,13 @@ private Q_SLOTS:
         reglage("Configuration", "Site", muet.url());
         ecrireCoursDe({"V0101", "A12"});
         const auto m = demarrer({coursW});
-        m->AdresseImage = "avant";
+        m->etat().AdresseImage = "avant";
         allerEtAttendre(*m, 1);
-        QVERIFY(m->Vue->pixmap().isNull());
-        QVERIFY(!m->Iweb->isVisible());
-        QCOMPARE(m->Page->text(), "A12");
+        QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
+        QVERIFY(!controle<QLabel>(m, "Iweb")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "A12");
         QCOMPARE(m->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(m->AdresseImage, "avant");
+        QCOMPARE(m->etat().AdresseImage, "avant");
         QCOMPARE(muet.connexions(), 0);
     }
 
@@ -200,8 +200,9 @@ private Q_SLOTS:
         // key reaches it.
         bool reponduPendant = false;
         QTimer::singleShot(100, m.get(), [&] {
-            QTest::keyClick(m->Text2, Qt::Key_X);
-            reponduPendant = m->navigation().etap() == 1 && m->Page->text() == "V0101" && m->Text2->text() == "x";
+            QTest::keyClick(controle<QLineEdit>(m, "Text2"), Qt::Key_X);
+            reponduPendant = m->navigation().etap() == 1 && controle<QLabel>(m, "Page")->text() == "V0101"
+                             && controle<QLineEdit>(m, "Text2")->text() == "x";
         });
         m->AllerA(1);
         // The window shows that it waits.
@@ -211,9 +212,9 @@ private Q_SLOTS:
         QVERIFY(reponduPendant);
         QCOMPARE(muet.connexions(), 1);
         // Given up: the view stays empty, and the display is done.
-        QVERIFY(m->Vue->pixmap().isNull());
-        QVERIFY(!m->Iweb->isVisible());
-        QCOMPARE(m->Page->text(), "A12");
+        QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
+        QVERIFY(!controle<QLabel>(m, "Iweb")->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "A12");
         QVERIFY(!QFile::exists(TelechargementVue::fichierTMP()));
         QCOMPARE(restes(), QStringList{});
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -227,15 +228,15 @@ private Q_SLOTS:
         TelechargementVue::definirAttentes({30, 600, 0});
         ecrireCoursDe({"V0101", "A12", "V0103", "V0101"});
         const auto m = demarrer({coursW});
-        m->StagiaireON = true;
+        m->etat().StagiaireON = true;
         QTimer::singleShot(200, m.get(), [&] { m->AllerA(2); });
         m->AllerA(1);
         QTRY_COMPARE(m->navigation().etap(), 2);
         QVERIFY(!AffichageImage::enAttente(*m));
         // The later display has the screen; the earlier one stopped.
-        QCOMPARE(m->Page->text(), "V0103");
-        QVERIFY(proche(couleur(m->Vue, {500, 350}), Qt::yellow));
-        QVERIFY(!m->Iweb->isVisible());
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0103");
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), Qt::yellow));
+        QVERIFY(!controle<QLabel>(m, "Iweb")->isVisible());
         QCOMPARE(octetsTelecommande(), telecommande("21", "V0103", 4, "V0101", 2));
         QCOMPARE(lireOctets(natifC("Tavelinx/Vuzaz/Programmes/vueelev.vus")), QByteArray("21\\V0103$\r\n"));
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -252,13 +253,13 @@ private Q_SLOTS:
         ecrireCoursDe({"V0101", "A12"});
         const int fils = FilsActifs::echanges();
         auto m = demarrer({coursW});
-        QTimer::singleShot(200, m.get(), [&] { QTest::keyClick(m->Text2, Qt::Key_Escape); });
+        QTimer::singleShot(200, m.get(), [&] { QTest::keyClick(controle<QLineEdit>(m, "Text2"), Qt::Key_Escape); });
         m->AllerA(1);
         QTRY_COMPARE(FilsActifs::echanges(), fils + 1);
         QTRY_COMPARE(fins(), 1);
         QVERIFY(!AffichageImage::enAttente(*m));
         QVERIFY(m->termine());
-        QVERIFY(m->Vue->pixmap().isNull());
+        QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
         QTRY_COMPARE_WITH_TIMEOUT(restes(), QStringList{}, 5000);
         // The window gone, its worker is gone too.
         m.reset();

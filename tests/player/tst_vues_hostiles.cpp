@@ -69,12 +69,12 @@ private Q_SLOTS:
         ecrireCoursDe({"V0101", "V0102", "V0103"});
         // On the entry before it, the player decodes it ahead.
         const auto m = demarrerA(0);
-        QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::blue));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::blue));
         m->AllerA(1);
-        QCOMPARE(m->Page->text(), "V0102");
-        QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::red));
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::red));
         m->AllerA(2);
-        QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::green));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::green));
         QCOMPARE(fins(), 0);
     }
 
@@ -96,7 +96,7 @@ private Q_SLOTS:
             QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
         QVERIFY(!m->grab().isNull());
         m->AllerA(2);
-        QVERIFY(proche(couleur(m->Vue, {20, 350}), Qt::green));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::green));
     }
 };
 
