@@ -103,7 +103,8 @@ void sansApplication(const QString& cheminNatif, const std::function<void(bool)>
 }
 }
 
-bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus)
+bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus,
+                                         const std::function<void()>& fin)
 {
     const QString ouvreur = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (ouvreur.isEmpty() || cheminNatif.isEmpty())
@@ -115,16 +116,21 @@ bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::
     p->setArguments({cheminNatif});
     p->setStandardOutputFile(QProcess::nullDevice());
     p->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(p, &QProcess::finished, p, [p, refus, cheminNatif](int code, QProcess::ExitStatus etat) {
+    QObject::connect(p, &QProcess::finished, p, [p, refus, fin, cheminNatif](int code, QProcess::ExitStatus etat) {
         p->deleteLater();
-        if (etat != QProcess::NormalExit || code == 0 || !refus)
+        if (etat != QProcess::NormalExit || code == 0 || !refus) {
+            if (fin)
+                fin();
             return;
+        }
         // The opener also fails when the application it started ends in
         // error: only a document the desktop has no application for is
         // refused.
-        sansApplication(cheminNatif, [refus](bool aucune) {
+        sansApplication(cheminNatif, [refus, fin](bool aucune) {
             if (aucune)
                 refus();
+            else if (fin)
+                fin();
         });
     });
     p->start();
