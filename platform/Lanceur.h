@@ -17,10 +17,11 @@ public:
     // The same, and when the desktop then finds no application that opens
     // the document, `refus` runs later on the caller's thread; an
     // application that opened it and then ended in error is no refusal.
-    // Otherwise `fin` runs later on the caller's thread once the desktop's
-    // opener has ended: where the opener waits for the application (as
-    // xdg-open does outside a desktop environment), when the document's
-    // window was closed; elsewhere as soon as it was handed over.
+    // Otherwise, when the desktop's opener waited for the application (as
+    // xdg-open does outside a desktop environment: it ran a second or more),
+    // `fin` runs later on the caller's thread once it ended, the document's
+    // window closed; an opener that returned at once only handed the
+    // document over, and `fin` does not run.
     // False, with no call of `refus` or `fin`, when nothing could be asked to
     // open it.
     virtual bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus,
