@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -103,7 +104,8 @@ void sansApplication(const QString& cheminNatif, const std::function<void(bool)>
 }
 }
 
-bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus)
+bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus,
+                                         const std::function<void()>& fin)
 {
     const QString ouvreur = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (ouvreur.isEmpty() || cheminNatif.isEmpty())
@@ -115,16 +117,28 @@ bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::
     p->setArguments({cheminNatif});
     p->setStandardOutputFile(QProcess::nullDevice());
     p->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(p, &QProcess::finished, p, [p, refus, cheminNatif](int code, QProcess::ExitStatus etat) {
+    QElapsedTimer depuis;
+    depuis.start();
+    // An opener that waited this long was waiting for the application.
+    constexpr qint64 attenteApplicationMs = 1000;
+    const auto finie = [fin, depuis] {
+        if (fin && depuis.elapsed() >= attenteApplicationMs)
+            fin();
+    };
+    QObject::connect(p, &QProcess::finished, p, [p, refus, finie, cheminNatif](int code, QProcess::ExitStatus etat) {
         p->deleteLater();
-        if (etat != QProcess::NormalExit || code == 0 || !refus)
+        if (etat != QProcess::NormalExit || code == 0 || !refus) {
+            finie();
             return;
+        }
         // The opener also fails when the application it started ends in
         // error: only a document the desktop has no application for is
         // refused.
-        sansApplication(cheminNatif, [refus](bool aucune) {
+        sansApplication(cheminNatif, [refus, finie](bool aucune) {
             if (aucune)
                 refus();
+            else
+                finie();
         });
     });
     p->start();

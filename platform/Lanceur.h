@@ -17,10 +17,18 @@ public:
     // The same, and when the desktop then finds no application that opens
     // the document, `refus` runs later on the caller's thread; an
     // application that opened it and then ended in error is no refusal.
-    // False, with no call of `refus`, when nothing could be asked to open it.
-    virtual bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus)
+    // Otherwise, when the desktop's opener waited for the application (as
+    // xdg-open does outside a desktop environment: it ran a second or more),
+    // `fin` runs later on the caller's thread once it ended, the document's
+    // window closed; an opener that returned at once only handed the
+    // document over, and `fin` does not run.
+    // False, with no call of `refus` or `fin`, when nothing could be asked to
+    // open it.
+    virtual bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus,
+                                     const std::function<void()>& fin = {})
     {
         (void)refus;
+        (void)fin;
         return ouvrirDocument(cheminNatif);
     }
 
@@ -45,6 +53,7 @@ public:
     // Through the desktop's opener (xdg-open, package xdg-utils); when it
     // fails, the desktop's table of applications (xdg-mime) tells whether
     // any application takes the document's type.
-    bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus) override;
+    bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus,
+                             const std::function<void()>& fin = {}) override;
     bool ouvrirAdresse(const QString& adresse) override;
 };

@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 namespace PremierPlan {
 
@@ -15,4 +18,16 @@ void amener(QWidget* fenetre)
     fenetre->activateWindow();
 }
 
+void reprendre(QWidget* fenetre)
+{
+    amener(fenetre);
+    if (!fenetre || !fenetre->isVisible())
+        return;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(fenetre->winId()),
+                        XCB_CURRENT_TIME);
+    xcb_flush(x11->connection());
+}
 }

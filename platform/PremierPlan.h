@@ -8,4 +8,9 @@ class QWidget;
 // one, has no stacking order to change).
 namespace PremierPlan {
 void amener(QWidget* fenetre);
+// The same for a window whose keyboard another program's window took
+// meanwhile: on X11 the focus request also goes stamped with the server's
+// current time, since one stamped with the program's last event (older
+// than the other program's focus change) is ignored by the server.
+void reprendre(QWidget* fenetre);
 }

@@ -17,7 +17,7 @@ PAQUETS=(
     gstreamer1.0-gl gstreamer1.0-pulseaudio gstreamer1.0-alsa gstreamer1.0-tools
     libcurl4-openssl-dev libjpeg62-turbo-dev
     python3 python3-pyftpdlib python3-dbus dbus-daemon
-    fonts-dejavu-core fonts-liberation x11-xserver-utils xvfb xdotool poppler-utils
+    libxcb1-dev fonts-dejavu-core fonts-liberation x11-xserver-utils x11-utils xvfb xdotool poppler-utils
     qt6-translations-l10n xdg-utils tigervnc-standalone-server
 )
 CONSTRUCTION=${TAVELINX_BUILD_DIR:-build}

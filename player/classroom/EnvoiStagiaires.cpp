@@ -2,12 +2,10 @@
 #include "EchangesServeur.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace {
-constexpr int pasAttenteMs = 20;
-
 // The account of an upload, to tell when the worker must log in elsewhere.
 QString cleCompte(const EnvoiStagiaires::Envoi& e)
 {
@@ -44,9 +42,17 @@ void EnvoiStagiaires::envoyer(Envoi envoi)
 {
     if (m_numero != 0) {
         m_attente = std::move(envoi);
+        if (m_enFin)
+            ceder();
         return;
     }
     lancer(std::move(envoi));
+}
+
+void EnvoiStagiaires::ceder()
+{
+    m_echanges->annuler(m_numero);
+    recolter(false);
 }
 
 void EnvoiStagiaires::oublierAttente()
@@ -90,29 +96,35 @@ void EnvoiStagiaires::recolter(bool envoye)
     }
     if (resultat)
         resultat(envoye);
+    if (!occupe())
+        Q_EMIT libre();
 }
 
 bool EnvoiStagiaires::terminer(int ms)
 {
-    const QDeadlineTimer fin(ms);
-    while (occupe()) {
-        if (fin.hasExpired()) {
-            // Stopped: no result of it comes later.
-            m_attente.reset();
-            m_resultat = nullptr;
-            if (m_echanges)
-                m_echanges->annulerTout();
-            m_numero = 0;
-            return false;
-        }
-        if (m_attente && m_numero != 0) {
-            // The last command gets the whole time.
-            m_echanges->annuler(m_numero);
-            recolter(false);
-            continue;
-        }
-        QThread::msleep(pasAttenteMs);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (m_attente && m_numero != 0)
+        ceder();
+    if (occupe()) {
+        // A local loop that ends on the last upload's result or on the time
+        // limit; it serves paints and timers, never a key or a click, so no
+        // handler of the windows runs inside the end.
+        QEventLoop boucle;
+        QTimer limite;
+        limite.setSingleShot(true);
+        QObject::connect(&limite, &QTimer::timeout, &boucle, &QEventLoop::quit);
+        QObject::connect(this, &EnvoiStagiaires::libre, &boucle, &QEventLoop::quit);
+        limite.start(ms);
+        m_enFin = true;
+        boucle.exec(QEventLoop::ExcludeUserInputEvents);
+        m_enFin = false;
     }
-    return true;
+    if (!occupe())
+        return true;
+    // Stopped: no result of it comes later.
+    m_attente.reset();
+    m_resultat = nullptr;
+    if (m_echanges)
+        m_echanges->annulerTout();
+    m_numero = 0;
+    return false;
 }

@@ -51,12 +51,18 @@ public:
     // forgotten, and the answer is false.
     bool terminer(int ms);
 
+Q_SIGNALS:
+    // No upload runs or waits any more.
+    void libre();
+
 private:
     EnvoiStagiaires();
     ~EnvoiStagiaires() override;
     void lancer(Envoi envoi);
     // Takes the result of the upload when it ended.
     void recolter(bool envoye);
+    // Stops the running upload so that the one waiting starts at once.
+    void ceder();
     void arreter();
 
     std::unique_ptr<EchangesServeur> m_echanges;
@@ -64,4 +70,5 @@ private:
     int m_numero = 0;
     std::function<void(bool)> m_resultat;
     std::optional<Envoi> m_attente;
+    bool m_enFin = false;
 };

@@ -5,8 +5,8 @@ class QWidget;
 class frmSplash;
 
 // The player's main window as the exit that keeps the page sees it
-// (SortieSauvegarde): the window to hide, the leaving screen, the end already
-// under way, the remote-control file, the strip positions, the open course
+// (SortieSauvegarde): the window to hide, the leaving screen, the
+// remote-control file, the strip positions, the open course
 // and whether the trainee screens are on. Implemented by MonLatte.
 class HoteSortie {
 public:
@@ -15,8 +15,6 @@ public:
     virtual QWidget* fenetre() = 0;
     // The leaving screen, loaded when it was not.
     virtual frmSplash* ecranDepart() = 0;
-    // True once the player is ending.
-    virtual bool termine() const = 0;
     // Deletes the remote-control file.
     virtual void EffaceTeleInst() = 0;
     // Saves the strip positions.

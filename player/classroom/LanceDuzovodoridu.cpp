@@ -6,7 +6,6 @@
 #include "LigneCommande.h"
 #include "ReglagesRegistre.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 void LanceDuzovodoridu(QWidget* fenetre, const QString& cours, const std::function<void()>& effacerTelecommande,
@@ -50,7 +49,6 @@ void LanceDuzovodoridu(QWidget* fenetre, const QString& cours, const std::functi
         if (programme.isEmpty())
             return;
         if (demarre(programme)) {
-            QCoreApplication::processEvents();
             terminer();
             return;
         }

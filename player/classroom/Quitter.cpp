@@ -19,7 +19,6 @@
 #include "frmSplash.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -288,10 +287,9 @@ void Quitter::montrer()
     show();
     raise();
     activateWindow();
-    const QPointer<Quitter> garde(this);
-    QCoreApplication::processEvents();
-    if (garde)
-        Command1->setFocus();
+    // The dialog's focus widget: it has the keyboard as soon as the dialog
+    // is active.
+    Command1->setFocus();
 }
 
 void Quitter::revenir()

@@ -7,25 +7,23 @@
 #include "NavigationCours.h"
 #include "Quitter.h"
 #include "ReglagesRegistre.h"
+#include "RepeintImmediat.h"
 #include "TelecStagiaire.h"
 #include "frmSplash.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 
 void SortieSauvegarde(HoteSortie& m, HoteStagiaires& stagiaires, Quitter& q)
 {
-    const QPointer<frmSplash> ecran = m.ecranDepart();
+    frmSplash* ecran = m.ecranDepart();
     ecran->Lversion->hide();
     ecran->show();
     m.fenetre()->hide();
     q.hide();
-    QCoreApplication::processEvents();
-    if (m.termine())
-        return;
+    // The leaving screen shows while the settings and files are written.
+    RepeintImmediat::fenetre(ecran);
     m.EffaceTeleInst();
 
     ReglagesRegistre& r = ReglagesRegistre::courant();
@@ -46,6 +44,5 @@ void SortieSauvegarde(HoteSortie& m, HoteStagiaires& stagiaires, Quitter& q)
         QString fin = QStringLiteral("End");
         TelecStagiaire(stagiaires, fin);
     }
-    if (ecran)
-        ecran->T->setInterval(100);
+    ecran->T->setInterval(100);
 }

@@ -8,13 +8,12 @@
 #include "ReglagesVuzaz.h"
 #include "ServeurVuzaz.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
 namespace {
-// Counts the commands, so that one learns after its yield whether a later
-// one was sent meanwhile.
+// Counts the commands, so that the result of an upload learns whether the
+// marker was set aside after its command was given.
 int& numeroCommande()
 {
     static int n = 0;
@@ -38,11 +37,6 @@ void TelecStagiaire(HoteStagiaires& h, QString& chose)
     const int numero = ++numeroCommande();
     const QString natif = versNatif(h.fichierCommandes());
     const bool ecrit = !natif.isEmpty() && FichierTexte::ecrireLignes(natif, {chose + u'$'});
-
-    const QPointer<QWidget> garde(h.fenetre());
-    QCoreApplication::processEvents();
-    if (!garde || numero != numeroCommande())
-        return;
     if (!ecrit) {
         EnvoiStagiaires::courant().oublierAttente();
         h.marquerStagiaires(false);
@@ -57,6 +51,8 @@ void TelecStagiaire(HoteStagiaires& h, QString& chose)
     e.nomDistant = ServeurVuzaz::nomFicVue;
     e.fichier = natif;
     e.delais = PUTsurFTP::delais();
+    // The upload ends later: the window may be gone by then.
+    const QPointer<QWidget> garde(h.fenetre());
     e.resultat = [garde, &h, numero](bool envoye) {
         if (garde && numero > dernierOublie())
             h.marquerStagiaires(envoye);

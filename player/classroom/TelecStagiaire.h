@@ -8,9 +8,9 @@ class HoteStagiaires;
 // command: the ATA code (from the views folder when the course has none
 // yet), "\" and the text, which `chose` then holds. The command followed by
 // "$" becomes the one line of the command file TeleCom (Windows-1252, CR LF,
-// replaced whole), written before the call returns; after one yield to the
-// event loop the file goes to the course server as "FicVue" in the
-// classroom folder sSalle (PUTsurFTP), on a thread of its own
+// replaced whole), written before the call returns; the file then goes to
+// the course server as "FicVue" in the classroom folder sSalle (PUTsurFTP),
+// on a thread of its own
 // (EnvoiStagiaires): the call returns at once and the player goes on while
 // the server answers, or fails to. The server, login, password, folder and
 // time-outs are read when the command is given.
@@ -22,9 +22,7 @@ class HoteStagiaires;
 //
 // A command file that could not be written is not sent, nor is the command
 // waiting before it: the stations never get an older command in place of
-// this one, and Istag is hidden. When a later command is sent during the
-// yield, this one sends nothing more: the file already holds the later one,
-// which goes out. Failures are passed over without a message.
+// this one, and Istag is hidden. Failures are passed over without a message.
 void TelecStagiaire(HoteStagiaires& hote, QString& chose);
 
 // The uploads given so far, when they end, leave Istag as it is (the

@@ -10,7 +10,6 @@
 #include "TelechargementVue.h"
 #include "Twips.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -51,10 +50,8 @@ std::function<bool()> depassement(HoteImage& h, int numero)
     return [garde, &h, numero] { return !garde || h.termine() || h.numeroAffichage() != numero; };
 }
 
-void finir(HoteImage& h, const QString& e, bool photo, int numero)
+void finir(HoteImage& h, const QString& e, bool photo)
 {
-    const std::function<bool()> depasse = depassement(h, numero);
-
     // 4. The page label.
     h.etiquetterPage(AffichageImage::etiquettePage(e));
     // 5.
@@ -66,20 +63,16 @@ void finir(HoteImage& h, const QString& e, bool photo, int numero)
     h.vue().setScaledContents(true);
     h.vue().show();
 
-    // 7. To the front, the strip redrawn, one yield, the focus off screen.
+    // 7. To the front, the strip redrawn (when the handler returns: nothing
+    // here blocks the window), the focus off screen.
     h.amenerDevant();
-    QCoreApplication::processEvents();
-    if (depasse())
-        return;
     h.rendreClavier();
 
     // 8. The timing indicator on the new background.
     h.rafraichirTiming();
 
-    // 9. The trainee screens.
+    // 9. The trainee screens (the upload runs on a thread of its own).
     h.envoyerAuxStagiaires(e);
-    if (depasse())
-        return;
 
     // 10.
     h.pointeurOccupe(false);
@@ -116,7 +109,7 @@ void vueRecue(HoteImage& h, const QString& e, const DecodeurVues::Demande& deman
             return;
         poser(h, image, photo, demande.ecranTwips);
     }
-    finir(h, e, photo, numero);
+    finir(h, e, photo);
 }
 }
 
@@ -196,7 +189,7 @@ void afficher(HoteImage& h, const QString& e)
     if (depasse())
         return;
     poser(h, image, photo, ecran);
-    finir(h, e, photo, numero);
+    finir(h, e, photo);
 }
 
 }

@@ -1,5 +1,4 @@
 #include "LancementProgramme.h"
-#include "EcranSansImage.h"
 #include "LigneCommande.h"
 #include "HoteSansImage.h"
 
@@ -14,8 +13,6 @@ void lancer(HoteSansImage& h, const QString& entree)
     h.laisserClavier();
     h.fondNoir();
     LigneCommande::lancer(entree); // a program that cannot start is passed over
-    if (!EcranSansImage::ceder(h))
-        return;
     // The program's window comes to the front as the desktop brings a new
     // window; the player does not take the keyboard back.
     h.pointeurOccupe(false);

@@ -1,10 +1,11 @@
 #include "OuvertureDocument.h"
 #include "CarteLecteurs.h"
 #include "Dialogues.h"
-#include "EcranSansImage.h"
 #include "Lanceur.h"
 #include "HoteSansImage.h"
+#include "PremierPlan.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,16 +18,28 @@ void direSansApplication(QWidget* fenetre, const QString& cheminWindows)
                                  QString(), Dialogues::Icone::Exclamation);
 }
 
+// The document's window closed: when the desktop gave the keyboard to no
+// window of the player (to the console beside it, say), the player takes
+// it back, so that the trainer's next key moves the course.
+void reprendreClavier(QWidget* fenetre)
+{
+    if (fenetre && fenetre->isVisible() && !QApplication::activeWindow())
+        PremierPlan::reprendre(fenetre);
+}
+
 void ouvrirFichier(HoteSansImage& h, const QString& cheminWindows)
 {
     const QString natif = versNatif(cheminWindows);
     if (natif.isEmpty())
         return;
     const QPointer<QWidget> fenetre(h.fenetre());
-    const bool demande = Lanceur::courant().ouvrirDocumentSuivi(natif, [fenetre, cheminWindows] {
-        if (fenetre)
-            direSansApplication(fenetre, cheminWindows);
-    });
+    const bool demande = Lanceur::courant().ouvrirDocumentSuivi(
+        natif,
+        [fenetre, cheminWindows] {
+            if (fenetre)
+                direSansApplication(fenetre, cheminWindows);
+        },
+        [fenetre] { reprendreClavier(fenetre); });
     if (!demande)
         direSansApplication(h.fenetre(), cheminWindows);
 }
@@ -47,14 +60,9 @@ void ouvrir(HoteSansImage& h, const QString& chemin, bool dansDossierVues)
         h.etiquetterPage(QStringLiteral("Prg"));
         ouvrirFichier(h, chemin);
         h.pointeurOccupe(false);
-        EcranSansImage::ceder(h);
-        // The application's window comes to the front as the desktop brings
-        // a new window; the player does not take the keyboard back.
         return;
     }
     ouvrirFichier(h, chemin);
-    if (!EcranSansImage::ceder(h))
-        return;
     h.pointeurOccupe(false);
     h.etiquetterPage(QStringLiteral("Prg"));
 }

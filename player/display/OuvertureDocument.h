@@ -7,7 +7,9 @@ class HoteSansImage;
 // folder (`cheminWindows`, Windows form), opened with the desktop's default
 // application on a dark screen whose page label reads "Prg". The player
 // leaves the keyboard to the application (InhibFocus) and does not wait for
-// it. With photos off (AfPhoto) nothing opens and the screen stays as it
+// it; when the desktop's opener tells that the document's window closed and
+// no window of the player has the keyboard, the player's window takes it
+// back (never left to another program's window). With photos off (AfPhoto) nothing opens and the screen stays as it
 // was. A document that no application opens is told in a message, on the dark
 // screen, at once or when the desktop reports it.
 namespace OuvertureDocument {

@@ -287,6 +287,35 @@ private Q_SLOTS:
         QCOMPARE(f.readAll(), QFile::encodeName(d.filePath("NOTICE.TXT")));
     }
 
+    // An opener that waits for the document's application (it ends when the
+    // trainer closes the document, here after a second and a half) tells its
+    // end once, after it ended.
+    void ouvreurQuiAttendLApplication()
+    {
+        QTemporaryDir d;
+        const QString trace = d.filePath("ferme");
+        QFile script(d.filePath("xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nsleep 1.5\nprintf '%s' \"$1\" > '%1'\nexit 0\n").arg(trace).toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(d.path()) + ':' + path);
+        LanceurSysteme reel;
+        int refusNombre = 0, finNombre = 0;
+        bool fermeAvantFin = false;
+        QVERIFY(reel.ouvrirDocumentSuivi(
+            d.filePath("NOTICE.TXT"), [&refusNombre] { ++refusNombre; },
+            [&] {
+                ++finNombre;
+                fermeAvantFin = QFile::exists(trace);
+            }));
+        qputenv("PATH", path);
+        QTRY_COMPARE_WITH_TIMEOUT(finNombre, 1, 10000);
+        QVERIFY(fermeAvantFin);
+        QCOMPARE(refusNombre, 0);
+    }
+
     // The real file dialog, in French: it opens in the folder asked for in
     // Windows form, and its side bar offers each drive by its letter.
     void dialogueFichierReel_data()

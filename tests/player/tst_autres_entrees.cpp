@@ -102,6 +102,8 @@ private Q_SLOTS:
             if (a.startsWith("C:/"))
                 a = natifC(a.mid(3));
         const auto m = demarrer({coursW});
+        // The player's window is active, as the trainer finds it.
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
         encadrer(*m);
         LanceurEnregistreur& l = LanceurEnregistreur::installe();
         m->AllerA(ligne);
@@ -134,6 +136,38 @@ private Q_SLOTS:
         QVERIFY(!m->etat().InhibFocus);
         m->Timer1_Timer();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(controle<QLineEdit>(m, "Text2")));
+    }
+
+    // The document's window closed (the desktop's opener ended): when the
+    // keyboard went to no window of the player, the player's window takes
+    // it back; a box of the player that has it keeps it.
+    void documentFermeRendLeClavier_data()
+    {
+        QTest::addColumn<bool>("boiteActive");
+        QTest::newRow("clavier ailleurs") << false;
+        QTest::newRow("boîte du lecteur active") << true;
+    }
+    void documentFermeRendLeClavier()
+    {
+        QFETCH(bool, boiteActive);
+        const auto m = demarrer({coursW});
+        controle<QTimer>(m, "Timer1")->stop();
+        LanceurEnregistreur& l = LanceurEnregistreur::installe();
+        m->AllerA(Notice);
+        QCOMPARE(l.fins.size(), 1);
+        // The document's window, or the player's own box, takes the keyboard.
+        QWidget autre;
+        autre.show();
+        autre.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &autre);
+        if (!boiteActive) {
+            autre.hide();
+            QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+        }
+        l.fins[0]();
+        QTRY_COMPARE(QApplication::activeWindow(), boiteActive ? &autre : static_cast<QWidget*>(m.get()));
+        QTest::qWait(0);
+        QCOMPARE(QApplication::activeWindow(), boiteActive ? &autre : static_cast<QWidget*>(m.get()));
     }
 
     // With photos off, documents and programs start nothing and leave the

@@ -47,8 +47,6 @@ public:
     int numero = 1;
     bool photos = true;
     bool clavierLaisse = false;
-    // Run when the module brings the window to the front (it yields just after).
-    std::function<void()> aLAvant;
 
     QWidget* fenetre() override { return &fenetreDEssai; }
     int numeroAffichage() const override { return numero; }
@@ -71,12 +69,7 @@ public:
     const ReglagesVuzaz& reglages() const override { return reglagesDEssai; }
     void definirAdresseImage(const QString&) override {}
     void marquerWeb(bool vue) override { journal << (vue ? u"web"_s : u"local"_s); }
-    void amenerDevant() override
-    {
-        journal << u"devant"_s;
-        if (aLAvant)
-            aLAvant();
-    }
+    void amenerDevant() override { journal << u"devant"_s; }
     void rendreClavier() override { journal << u"clavier"_s; }
     void rafraichirTiming() override { journal << u"timing"_s; }
     void envoyerAuxStagiaires(const QString& entree) override { envois << entree; }
@@ -192,19 +185,6 @@ private Q_SLOTS:
         QCOMPARE(h.compteurs, compteurs);
         QCOMPARE(h.envois, journal.size() > 2 ? QStringList{entree} : QStringList{});
         QVERIFY(!AffichageImage::enAttente(h));
-    }
-
-    // A later display that starts while the view yields takes the screen:
-    // this one neither takes the keyboard nor sends the view to the stations.
-    void imageDepassee()
-    {
-        HoteAffichageDEssai h;
-        h.chemin = u"C:\\Tavelinx\\21"_s;
-        h.reglagesDEssai.imageWeb = false;
-        h.aLAvant = [&h] { ++h.numero; };
-        AffichageImage::afficher(h, u"V0101"_s);
-        QCOMPARE(h.journal.last(), u"devant"_s);
-        QVERIFY(h.envois.isEmpty());
     }
 
     // The entries without a picture: the dark screen, the page label, the

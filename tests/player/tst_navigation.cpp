@@ -349,6 +349,7 @@ private Q_SLOTS:
         // The focus in the film options: the keys of the map still act on
         // the course and do not reach the control; the others do.
         const auto m = demarrerA(2);
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
         auto* champ = new QLineEdit(controle<QGroupBox>(m, "Frame2"));
         controle<QGroupBox>(m, "Frame2")->show();
         champ->show();

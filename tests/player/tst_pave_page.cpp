@@ -102,7 +102,7 @@ private Q_SLOTS:
         QTest::mouseClick(p->Command3, Qt::LeftButton);
         QVERIFY(!pave(*m));
         QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
-        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
+        QTRY_COMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
         QCOMPARE(m->navigation().etap(), 1);
         touche(*m, VK::SPACE);
         QCOMPARE(m->navigation().etap(), 2);
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(controle<QLabel>(m, "Page")->text(), lignes[arrivee]);
         // The strip folds whether the page was found or not.
         QVERIFY(!m->bandeau().complet());
-        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
+        QTRY_COMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
         QVERIFY(!controle<QLabel>(m, "Vue")->pixmap().isNull());
         QCOMPARE(octetsTelecommande().split('\n').value(1), (lignes[arrivee] + "\r").toLatin1());
     }

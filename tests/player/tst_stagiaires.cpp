@@ -37,6 +37,28 @@ const QString utilisateur = QStringLiteral("salle");
 const QString motDePasse = QStringLiteral("Mdp-Stagiaires-7");
 }
 
+namespace {
+// Tells `vu` of every widget that moves while it lives, with where it was.
+class GuetDeplacements : public QObject {
+public:
+    explicit GuetDeplacements(std::function<void(QObject*, const QPoint&)> vu)
+        : m_vu(std::move(vu))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~GuetDeplacements() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Move)
+            m_vu(objet, static_cast<QMoveEvent*>(evenement)->oldPos());
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, const QPoint&)> m_vu;
+};
+}
+
 class TstStagiaires : public QObject {
     Q_OBJECT
 private:
@@ -158,31 +180,27 @@ private Q_SLOTS:
     void toucheSRegleLeDialogue()
     {
         // Key S sets the dialog's switch and red cross while its panel is
-        // over the dialog, and gives the command then: seen from the events
-        // that run during the command's yield.
+        // over the dialog, and gives the command then: seen as the panel
+        // leaves the dialog, the command file written.
         const auto m = demarrerA(0);
         QString etat;
-        std::function<void()> guetter = [&] {
+        GuetDeplacements guet([&](QObject* objet, const QPoint& avant) {
             const Quitter* q = m->autresFenetres().fenetre<Quitter>();
-            if (q && q->Frame3->x() == 0) {
-                etat = QStringLiteral("%1 %2 %3 %4")
+            if (q && objet == q->Frame3 && avant.x() == 0)
+                etat = QStringLiteral("%1 %2 %3 %4 %5")
+                           .arg(QString::fromLatin1(fichierLocal().trimmed()))
                            .arg(q->Check2->isChecked())
                            .arg(q->Frame3->isVisible())
                            .arg(q->Line1->isVisible())
                            .arg(q->Line2->isVisible());
-                return;
-            }
-            QTimer::singleShot(0, m.get(), guetter);
-        };
-        QTimer::singleShot(0, m.get(), guetter);
+        });
         touche(*m, 'S');
-        QCOMPARE(etat, "1 1 0 0");
+        QCOMPARE(etat, "21\\V0101$ 1 1 0 0");
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
         etat.clear();
-        QTimer::singleShot(0, m.get(), guetter);
         touche(*m, 'S');
-        QCOMPARE(etat, "0 1 1 1");
+        QCOMPARE(etat, "End$ 0 1 1 1");
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("End$"));
         QVERIFY(!m->autresFenetres().fenetre<Quitter>() || !m->autresFenetres().fenetre<Quitter>()->chargee());
@@ -463,8 +481,10 @@ private Q_SLOTS:
 
     void commandePlusRecentePendantLAttente()
     {
-        // A second command sent while the first yields: the stations end
-        // with the second, which the first does not overwrite.
+        // A second command sent while the first one's upload is under way:
+        // it waits for that upload, then goes with a login of its own, and
+        // the stations end with the second, which the first does not
+        // overwrite.
         const auto m = demarrerA(0);
         QTimer::singleShot(0, m.get(), [&] {
             QString seconde = "V0107";
@@ -475,7 +495,7 @@ private Q_SLOTS:
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0107$"));
         QCOMPARE(fichierLocal(), QByteArray("21\\V0107$\r\n"));
-        QCOMPARE(journal().count("PASS ***"), 1);
+        QCOMPARE(journal().count("PASS ***"), 2);
         QVERIFY(controle<QLabel>(m, "Istag")->isVisible());
     }
 

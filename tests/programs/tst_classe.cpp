@@ -2,23 +2,20 @@
 // of a real X server, the real console on screen 1, one course and one text
 // database (ClasseDEssai). The player is moved with keys typed through the
 // X server, and what the console shows is read back from screen 1 itself.
-#include "ClasseDEssai.h"
 #include "ClasseExemple.h"
 #include "DernierCours.h"
-#include "EnvironnementTest.h"
+#include "EssaiClasse.h"
 #include "FichierReprise.h"
-#include "Horloge.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace ClasseDEssai;
 
-class TstClasse : public QObject {
+class TstClasse : public EssaiClasse {
     Q_OBJECT
-
-    std::unique_ptr<EcranX> m_x;
 
     QString console() const { return constater(m_x->capture(1)).decrire(); }
     static QString attendu(int texte, int image, bool fini, bool barre)
@@ -80,19 +77,8 @@ class TstClasse : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QString erreur;
-        m_x = EcranX::demarrer(&erreur);
-        QVERIFY2(m_x, qPrintable(erreur));
-    }
-
-    void init()
-    {
-        EnvironnementTest::nouveau();
-        Horloge::fixer(QDateTime()); // the programs read the real day
-        QVERIFY(ClasseDEssai::preparer());
-    }
+    void initTestCase() { demarrerEcranX(); }
+    void init() { preparerClasse(); }
 
     // The console follows the player through a lesson: before the player
     // runs, at its start, when the trainer leaves it, further on in the
@@ -156,6 +142,57 @@ private Q_SLOTS:
             QVERIFY(m_x->touche(lecteur.pid(), touches[i]));
             QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(textes[i], images[i], images[i] == 0, true), 60000);
         }
+        quitter(lecteur);
+    }
+
+    // The course opens a document: its application's window takes the
+    // keyboard, and once the trainer has closed it the desktop hands the
+    // keyboard to another program's window, the console's. The player takes
+    // it back: the trainer's next Space, typed to no window in particular,
+    // moves the player, and the console gets no key.
+    void leClavierRevientAuLecteurApresUnDocument()
+    {
+        QByteArray cours("C:\\Tavelinx\\21\r\n" + nomVue(1).toLatin1() + "\r\nNOTICE.TXT\r\n");
+        for (int n = 2; n <= NombreVues; ++n)
+            cours += nomVue(n).toLatin1() + "\r\n";
+        FichiersTest::ecrireOctets(FichiersTest::natifC("Tavelinx/21 Moteur.SQD"), cours);
+        FichiersTest::ecrireOctets(FichiersTest::natifC("Tavelinx/21/NOTICE.TXT"), "Notice\r\n");
+        // The desktop's opener, first on the player's PATH: the document's
+        // window comes and takes the keyboard, as a new window does, and
+        // closes two seconds later; the keyboard then goes to the console, as
+        // a window manager may give it; the opener ends with the window.
+        QTemporaryDir bureau;
+        QVERIFY(bureau.isValid());
+        const QString ouvert = bureau.filePath("ouvert");
+        const QString ouvreur = bureau.filePath("xdg-open");
+        FichiersTest::ecrireOctets(ouvreur,
+                                   "#!/bin/sh\n"
+                                   "xmessage -name documentessai -timeout 2 \"$1\" &\n"
+                                   "xdotool search --sync --onlyvisible --classname documentessai windowfocus\n"
+                                   "wait\n"
+                                   "xdotool search --onlyvisible --name '^Instructeur' windowfocus\n"
+                                   "printf '%s' \"$1\" > \""
+                                       + ouvert.toUtf8() + "\"\n");
+        QVERIFY(QFile::setPermissions(ouvreur, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment chemin;
+        chemin.insert("PATH", bureau.path() + u':' + qEnvironmentVariable("PATH"));
+
+        Programme instructeur(*m_x, 1, "Instructeur");
+        QVERIFY(instructeur.demarre());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(instructeur.pid()).isEmpty(), 60000);
+        reprendreA(0);
+        Programme lecteur(*m_x, 0, "Vuzaz", {}, chemin);
+        QVERIFY(lecteur.demarre());
+        QTRY_COMPARE_WITH_TIMEOUT(constater(m_x->capture(1)).texte, 1, 60000);
+        QVERIFY(m_x->touche(lecteur.pid(), QStringLiteral("Right")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ouvert), 60000);
+        QCOMPARE(QFileInfo(QString::fromUtf8(FichiersTest::lireOctets(ouvert))).canonicalFilePath(),
+                 QFileInfo(FichiersTest::natifC("Tavelinx/21/NOTICE.TXT")).canonicalFilePath());
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_x->pidDuClavier(), lecteur.pid(), 20000);
+        QVERIFY(m_x->toucheAuClavier(QStringLiteral("space")));
+        QTRY_COMPARE_WITH_TIMEOUT(constater(m_x->capture(1)).texte, 2, 60000);
+        QVERIFY(m_x->pidDuClavier() != instructeur.pid());
         quitter(lecteur);
     }
 

@@ -3,34 +3,19 @@
 // page and leaves. The player shows its leaving screen and is gone with it:
 // nothing it started (a read, a download, a thread) holds the process
 // seconds longer.
-#include "ClasseDEssai.h"
-#include "EnvironnementTest.h"
-#include "Horloge.h"
+#include "EssaiClasse.h"
 #include "ServeurMuet.h"
 
 #include <QElapsedTimer>
 
 using namespace ClasseDEssai;
 
-class TstSortieLecteur : public QObject {
+class TstSortieLecteur : public EssaiClasse {
     Q_OBJECT
 
-    std::unique_ptr<EcranX> m_x;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QString erreur;
-        m_x = EcranX::demarrer(&erreur);
-        QVERIFY2(m_x, qPrintable(erreur));
-    }
-
-    void init()
-    {
-        EnvironnementTest::nouveau();
-        Horloge::fixer(QDateTime()); // the program reads the real day
-        QVERIFY(ClasseDEssai::preparer());
-    }
+    void initTestCase() { demarrerEcranX(); }
+    void init() { preparerClasse(); }
 
     // The view on screen is being fetched from a web site that does not
     // answer when the trainer leaves: the fetch is abandoned at once.

@@ -82,13 +82,16 @@ inline bool preparer()
 }
 
 // A program of the classroom (TAVELINX_BIN_DIR/<nom>, or <nom> when it is an
-// absolute path) shown on one screen, started with `arguments`, ended with
-// this object.
+// absolute path) shown on one screen, started with `arguments` and the
+// variables of `ajouts` over its environment, ended with this object.
 class Programme {
 public:
-    Programme(const EcranX& x, int ecran, const QString& nom, const QStringList& arguments = {})
+    Programme(const EcranX& x, int ecran, const QString& nom, const QStringList& arguments = {},
+              const QProcessEnvironment& ajouts = {})
     {
-        m_processus.setProcessEnvironment(x.environnement(ecran));
+        QProcessEnvironment environnement = x.environnement(ecran);
+        environnement.insert(ajouts);
+        m_processus.setProcessEnvironment(environnement);
         m_processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_processus.start(QDir(QStringLiteral(TAVELINX_BIN_DIR)).filePath(nom), arguments);
     }

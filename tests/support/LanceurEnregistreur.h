@@ -8,7 +8,8 @@
 // or opened, and answers `reussite`. With `ouvreurRefuse`, a document
 // asked of the desktop's opener is taken, and the opener then gives up (its
 // refusal comes on the next turn of the event loop), as when no
-// application on the desktop can show it.
+// application on the desktop can show it; otherwise the end of the opener
+// is kept in `fins` for the test to call.
 class LanceurEnregistreur : public Lanceur {
 public:
     struct Demarrage {
@@ -19,6 +20,9 @@ public:
     QList<Demarrage> demarrages;
     QStringList documents;
     QStringList adresses;
+    // For each document opened and followed, what the desktop's opener
+    // tells when it ends (the document's window closed): a test calls it.
+    QList<std::function<void()>> fins;
     bool reussite = true;
     bool ouvreurRefuse = false;
 
@@ -32,11 +36,14 @@ public:
         documents.append(cheminNatif);
         return reussite;
     }
-    bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus) override
+    bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus,
+                             const std::function<void()>& fin) override
     {
         const bool ouvert = ouvrirDocument(cheminNatif);
         if (ouvert && ouvreurRefuse && refus)
             QTimer::singleShot(0, refus);
+        else if (ouvert && fin)
+            fins.append(fin);
         return ouvert;
     }
     bool ouvrirAdresse(const QString& adresse) override
@@ -49,6 +56,7 @@ public:
         demarrages.clear();
         documents.clear();
         adresses.clear();
+        fins.clear();
         reussite = true;
         ouvreurRefuse = false;
     }
