@@ -6,6 +6,7 @@
 #include "ChargeurImage.h"
 #include "ChemVues.h"
 #include "ConfigUtil.h"
+#include "ConstructionInstructeur.h"
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
 #include "Dialogues.h"
@@ -70,6 +71,10 @@
 #define INSTRUCTEUR_VERSION_MAJEURE 3
 #endif
 
+using ConstructionInstructeur::placer;
+using ControlesConsole::couleurTexte;
+using ControlesConsole::police;
+
 namespace {
 const QString Chemin = QStringLiteral("Chemin");
 // Off the window: where an empty text panel goes.
@@ -80,30 +85,6 @@ constexpr int AttenteBaseMs = 200;
 QColor bgr(qint64 valeur)
 {
     return CouleurBGR::versQColor(valeur);
-}
-
-QFont police(const QString& famille, double points, bool gras)
-{
-    QFont f(famille);
-    f.setPointSizeF(points);
-    f.setBold(gras);
-    return f;
-}
-
-void couleurTexte(QWidget* w, const QColor& couleur)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, couleur);
-    p.setColor(QPalette::Text, couleur);
-    w->setPalette(p);
-}
-
-void couleurFondDe(QWidget* w, const QColor& couleur)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, couleur);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 // A menu entry's caption shown as typed ("&" is no shortcut mark there).
@@ -131,43 +112,45 @@ Instructeur::Instructeur(QWidget* parent)
 
     Data1 = new ControleDonnees(BaseTexte::Acces::LectureSeule, AttenteBaseMs, this);
     Data1->setObjectName(QStringLiteral("Data1"));
-    texteVue = new RechercheTexte(AttenteBaseMs, this);
-    connect(texteVue, &RechercheTexte::lue, this,
-            [this](quint64, const ControleDonnees::Lecture& lecture) {
-                m_sablierTexte.reset();
-                if (!m_dechargee) {
-                    Data1->adopter(lecture);
-                    texteLu();
-                }
-            });
+    m_texteVue = new RechercheTexte(AttenteBaseMs, this);
+    connect(m_texteVue, &RechercheTexte::lue, this, [this](quint64, const ControleDonnees::Lecture& lecture) {
+        m_sablierTexte.reset();
+        if (!m_dechargee) {
+            Data1->adopter(lecture);
+            texteLu();
+        }
+    });
 
-    suivi = new SuiviTelecommande(this);
-    suivi->setEnPause([this] { return isMinimized(); });
-    connect(suivi, &SuiviTelecommande::tictac, this, &Instructeur::debutTick);
-    connect(suivi, &SuiviTelecommande::lignesLues, this, &Instructeur::lignesLues);
-    connect(suivi, &SuiviTelecommande::nouvelleVue, this, &Instructeur::changementDeVue);
-    connect(suivi, &SuiviTelecommande::echec, this, [this](int numero) { erreurTick(numero); });
-    connect(suivi, &SuiviTelecommande::modeManuel, this,
+    m_suivi = new SuiviTelecommande(this);
+    m_suivi->setEnPause([this] { return isMinimized(); });
+    connect(m_suivi, &SuiviTelecommande::tictac, this, &Instructeur::debutTick);
+    connect(m_suivi, &SuiviTelecommande::lignesLues, this, &Instructeur::lignesLues);
+    connect(m_suivi, &SuiviTelecommande::nouvelleVue, this, &Instructeur::changementDeVue);
+    connect(m_suivi, &SuiviTelecommande::echec, this, [this](int numero) { erreurTick(numero); });
+    connect(m_suivi, &SuiviTelecommande::modeManuel, this,
             [this](bool manuel, SuiviTelecommande::Raison raison) { changementDeMode(manuel, int(raison)); });
-    modeManuel = new ModeManuel(this);
-    connect(modeManuel->minuterie(), &QTimer::timeout, this, &Instructeur::Timer2_Timer);
-    imageSuivante = new ImageProchaineVue(this);
-    connect(imageSuivante, &ImageProchaineVue::image, this, &Instructeur::afficherImage3);
+    m_modeManuel = new ModeManuel(this);
+    connect(m_modeManuel->minuterie(), &QTimer::timeout, this, &Instructeur::Timer2_Timer);
+    m_imageSuivante = new ImageProchaineVue(this);
+    connect(m_imageSuivante, &ImageProchaineVue::image, this, &Instructeur::afficherImage3);
 
-    construireControles();
+    ConstructionInstructeur::controles(*this, *this, m_dispo, this);
+    m_dispoDessin = m_dispo;
+    connect(Frame2->Command3, &QPushButton::clicked, this, &Instructeur::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Instructeur::Command4_Click);
     construireNotes();
-    verification = std::make_unique<VerificationBase>(this);
-    panneau = new PanneauTexte(Text1, this);
-    timing = new SuiviTimingConsole({this, Frame1, Image4, Label3, Picture1, &suivi->position(), &Info, &Utilisateur,
-                                     [this](int etape) { DessinerProgression(etape); }},
-                                    this);
-    commandes = new CommandesConsole({Text1, Text2, Text3, Frame3, Frame4, Frame2, LabErr, Picture1, PM, Frame1},
-                                     {[this] { MnoteInser_Click(); }, [this] { Image4_Click(); },
-                                      [this] { EtapeSuivante(); }, [this] { EtapePrecedente(); },
-                                      [this] { Mmanuel_Click(); }, [this] { remplirBoites(); },
-                                      [this] { return chargerTexteVue(false); }, [this] { return m_dechargee; }},
-                                     *panneau, this);
-    construireMenus();
+    m_verification = std::make_unique<VerificationBase>(this);
+    m_panneau = new PanneauTexte(Text1, this);
+    m_timing = new SuiviTimingConsole({this, Frame1, Image4, Label3, Picture1, &m_suivi->position(), &Info,
+                                       &Utilisateur, [this](int etape) { DessinerProgression(etape); }},
+                                      this);
+    m_commandes = new CommandesConsole({Text1, Text2, Text3, Frame3, Frame4, Frame2, LabErr, Picture1, PM, Frame1},
+                                       {[this] { MnoteInser_Click(); }, [this] { Image4_Click(); },
+                                        [this] { EtapeSuivante(); }, [this] { EtapePrecedente(); },
+                                        [this] { Mmanuel_Click(); }, [this] { remplirBoites(); },
+                                        [this] { return chargerTexteVue(false); }, [this] { return m_dechargee; }},
+                                       *m_panneau, this);
+    ConstructionInstructeur::menus(*this, *this);
     TexteBrut::etiquettes(this);
     resize(Twips::versPixels(QSize(11190, 8550)));
     move(Twips::versPixels(QPoint(60, 510)));
@@ -177,8 +160,8 @@ Instructeur::Instructeur(QWidget* parent)
 
 Instructeur::~Instructeur()
 {
-    notes.reset();
-    verification.reset();
+    m_notes.reset();
+    m_verification.reset();
     m_sablierTexte.reset();
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
@@ -188,7 +171,7 @@ void Instructeur::construireNotes()
 {
     CadreNote::Hote hote;
     hote.codeProprietaire = [this] { return Data1->CodeProprietaire(); };
-    hote.ata = [this] { return suivi->position().ata; };
+    hote.ata = [this] { return m_suivi->position().ata; };
     hote.page = [this] { return LabNumPage->text(); };
     hote.nomUtilisateur = [this] {
         return Utilisateur >= 1 && Utilisateur <= 10 && Util[Utilisateur] ? Util[Utilisateur]->text() : QString();
@@ -201,288 +184,27 @@ void Instructeur::construireNotes()
         return true;
     };
     hote.arreterSuivi = [this] {
-        suivi->minuterie()->stop();
-        modeManuel->minuterie()->stop();
+        m_suivi->minuterie()->stop();
+        m_modeManuel->minuterie()->stop();
     };
     hote.reprendreSuivi = [this] {
-        modeManuel->minuterie()->stop();
-        suivi->minuterie()->start();
+        m_modeManuel->minuterie()->stop();
+        m_suivi->minuterie()->start();
     };
     hote.retourTexte = [this] { Text1_Click(); };
     hote.montrerNotes = [this](const QString& texte) {
         // Plain, in the panel's own font: never in the previous text's style.
-        panneau->afficherAvis(texte);
+        m_panneau->afficherAvis(texte);
         m_dispo.text1.moveLeft(Marge + 120);
         placer(Text1, m_dispo.text1);
         TMarge->show();
     };
-    notes = std::make_unique<CadreNote>(
+    m_notes = std::make_unique<CadreNote>(
         CadreNote::Controles{Frame3, Image3, Text4, Command4, Text1}, std::move(hote),
         std::make_unique<NotesServeur>([this] { return CompteServeurConsole::lire(sAppNom, this); }, this), this);
 }
 
 // ---------------------------------------------------------------- controls
-
-void Instructeur::placer(QWidget* controle, const QRect& t)
-{
-    controle->setGeometry(Twips::versPixels(t.left(), t.top(), t.width(), t.height()));
-}
-
-void Instructeur::construireControles()
-{
-    Fond = new QWidget(this);
-    Fond->setObjectName(QStringLiteral("Fond"));
-    setCentralWidget(Fond);
-
-    auto etiquette = [](QWidget* parent, const char* nom, const QString& texte = QString()) {
-        auto* l = new QLabel(texte, parent);
-        l->setObjectName(QString::fromLatin1(nom));
-        return l;
-    };
-    auto cadre = [](QWidget* parent, const char* nom, const QString& titre) {
-        auto* g = new QGroupBox(titre, parent);
-        g->setObjectName(QString::fromLatin1(nom));
-        couleurTexte(g, Qt::white);
-        return g;
-    };
-    auto boite = [](QWidget* parent, const char* nom) {
-        auto* l = new CaseElidee(parent);
-        l->setTextFormat(Qt::PlainText);
-        l->setObjectName(QString::fromLatin1(nom));
-        l->setFrameShape(QFrame::Box);
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(police(QStringLiteral("Arial"), 15.75, true));
-        couleurFondDe(l, Qt::white);
-        couleurTexte(l, Qt::black);
-        return l;
-    };
-    auto icone = [this](QLabel* l, QStyle::StandardPixmap p) {
-        l->setPixmap(style()->standardIcon(p).pixmap(Twips::versPixels(QSize(480, 480))));
-        l->setScaledContents(true);
-    };
-
-    Picture1 = new BarreEtapes(Fond);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    LabErr = etiquette(Picture1, "LabErr", QStringLiteral("AE"));
-    LabErr->setFont(police(QStringLiteral("Arial"), 13.5, true));
-    couleurTexte(LabErr, Qt::red);
-    LabErr->adjustSize();
-    LabErr->hide();
-
-    TMarge = new QLineEdit(Fond);
-    TMarge->setObjectName(QStringLiteral("TMarge"));
-    TMarge->setFrame(false);
-    TMarge->installEventFilter(this);
-    TMarge->hide();
-
-    Text1 = new QTextEdit(Fond);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAcceptRichText(true);
-    Text1->setProperty("Tag", QString());
-
-    Label3 = etiquette(Fond, "Label3");
-    Label3->setAttribute(Qt::WA_TranslucentBackground);
-    couleurTexte(Label3, Qt::white);
-
-    Frame1 = cadre(Fond, "Frame1", QStringLiteral("Vue Actuelle"));
-    Label1 = etiquette(Frame1, "Label1", QStringLiteral("Ata"));
-    AtaL = boite(Frame1, "AtaL");
-    Label2 = etiquette(Frame1, "Label2", QStringLiteral("Page"));
-    LabNumPage = boite(Frame1, "LabNumPage");
-    for (QLabel* l : {Label1, Label2})
-        couleurTexte(l, Qt::white);
-    for (int i = 0; i < 2; ++i) {
-        PM[i] = new QLabel(Frame1);
-        PM[i]->setObjectName(QStringLiteral("PM(%1)").arg(i));
-        icone(PM[i], i == 0 ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown);
-    }
-    Lman = etiquette(Frame1, "Lman", QStringLiteral("M"));
-    Lman->setFont(police(QStringLiteral("Arial"), 24, true));
-    couleurTexte(Lman, bgr(0x0080FF));
-    Lman->hide();
-    Image1 = etiquette(Frame1, "Image1");
-    icone(Image1, QStyle::SP_DriveNetIcon);
-    Image1->hide();
-    Image2 = etiquette(Frame1, "Image2");
-    icone(Image2, QStyle::SP_DriveHDIcon);
-    Image4 = etiquette(Frame1, "Image4");
-    icone(Image4, QStyle::SP_FileDialogDetailedView);
-    Image4->setToolTip(QStringLiteral("Cliquer pour configurer le suivi"));
-    Label4 = etiquette(Frame1, "Label4");
-    Label4->setAttribute(Qt::WA_TranslucentBackground);
-
-    // The ATA box holds the four characters of the longest ATA code, the
-    // page box the five of a photo's name ("P0101"), without cutting one.
-    const QStringList cinq = {QStringLiteral("P8888"), QStringLiteral("V8888")};
-    m_dispo.agrandirCases(
-        DispositionInstructeur::tailleTexte(AtaL->font(), AtaL->frameWidth(), {QStringLiteral("8888")}),
-        DispositionInstructeur::tailleTexte(LabNumPage->font(), LabNumPage->frameWidth(), cinq));
-    m_dispo.degagerTitreVue(ControlesConsole::basDuTitreLePlusHaut(Frame1, {QStringLiteral("Vue Actuelle")}));
-    placer(Label1, m_dispo.label1);
-    placer(AtaL, m_dispo.atal);
-    placer(Label2, m_dispo.label2);
-    placer(LabNumPage, m_dispo.labNumPage);
-    placer(PM[0], {3045, 180, 480, 480});
-    placer(PM[1], {3045, 600, 480, 480});
-    placer(Lman, m_dispo.lman);
-    placer(Label4, {60, 135, 1920, 855});
-    placer(Image1, m_dispo.image1);
-    placer(Image2, m_dispo.image2);
-    placer(Image4, {3990, 360, 480, 480});
-    Label4->raise();
-
-    Frame3 = cadre(Fond, "Frame3", QStringLiteral("Prochaine vue"));
-    Image3 = etiquette(Frame3, "Image3");
-    Image3->setScaledContents(true);
-    Image3->setFrameShape(QFrame::Box);
-    // The longest of the frame's titles sets where its contents start.
-    m_dispo.degagerTitre(ControlesConsole::basDuTitreLePlusHaut(
-        Frame3, {QStringLiteral("Mise à Jour Base de données."), QStringLiteral("Prochaine vue")}));
-    placer(Image3, m_dispo.image3);
-    LabFin = etiquette(Frame3, "LabFin", QStringLiteral("C'est FINI !"));
-    LabFin->setFont(police(QStringLiteral("Arial"), 24, true));
-    LabFin->setAlignment(Qt::AlignCenter);
-    couleurTexte(LabFin, Qt::red);
-    placer(LabFin, {795, 1275, 3210, 705});
-    LabFin->hide();
-    Iweb = etiquette(Frame3, "Iweb");
-    icone(Iweb, QStyle::SP_DriveNetIcon);
-    placer(Iweb, {4455, 0, 180, 180});
-    Iweb->hide();
-    Text4 = new QPlainTextEdit(Frame3);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setFont(police(QStringLiteral("Arial"), 12, true));
-    Text4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The frame's white caption colour must not reach the pad's text.
-    ControlesConsole::noirSurBlanc(Text4);
-    placer(Text4, m_dispo.text4);
-    Text4->hide();
-    Command4 = new QPushButton(QStringLiteral("Envoyer"), Frame3);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setFont(police(QStringLiteral("Arial"), 14.25, true));
-    m_dispo.agrandirEnvoi(DispositionInstructeur::tailleTexte(Command4->font(), 2, {Command4->text()}));
-    placer(Text4, m_dispo.text4);
-    Command4->hide();
-    Text2 = new QLineEdit(Frame3);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setAlignment(Qt::AlignCenter);
-    Text2->setFont(police(QStringLiteral("Arial"), 13.5, true));
-
-    Frame4 = cadre(Fond, "Frame4", QStringLiteral("Prochaine vue"));
-    Text3 = new QLineEdit(Frame4);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setAlignment(Qt::AlignCenter);
-    Text3->setFont(police(QStringLiteral("Arial"), 24, true));
-    // The next entry's boxes hold a photo's name as the page box does.
-    m_dispo.agrandirBoitesSuivantes(DispositionInstructeur::tailleTexte(Text2->font(), 4, cinq),
-                                    DispositionInstructeur::tailleTexte(Text3->font(), 4, cinq));
-    placer(Text2, m_dispo.text2);
-    placer(Command4, m_dispo.command4);
-    placer(Text3, m_dispo.text3);
-    Frame4->hide();
-
-    Frame2 = new PanneauDiagnostic(Fond);
-    connect(Frame2->Command3, &QPushButton::clicked, this, &Instructeur::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Instructeur::Command4_Click);
-
-    File1 = new ListeFichiers(Fond);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setMotif(QStringLiteral("Text*.mdb"));
-    placer(File1, {10, 675, 1305, 1260});
-    File1->hide();
-
-    for (QWidget* w : std::initializer_list<QWidget*>{Image3, Image4, Label4, Text1, Text1->viewport(), Text2, Text3, Text4})
-        w->installEventFilter(this);
-
-    appliquerDisposition();
-    m_dispoDessin = m_dispo;
-}
-
-void Instructeur::construireMenus()
-{
-    auto entree = [this](QMenu* menu, const char* nom, const QString& texte, void (Instructeur::*action)()) {
-        auto* a = menu->addAction(texte);
-        a->setObjectName(QString::fromLatin1(nom));
-        if (action)
-            connect(a, &QAction::triggered, this, action);
-        return a;
-    };
-    QMenuBar* barre = menuBar();
-
-    Mfich = barre->addMenu(QStringLiteral("&Fichiers"));
-    Mfich->setObjectName(QStringLiteral("Mfich"));
-    connect(Mfich, &QMenu::aboutToShow, this, &Instructeur::Mfich_Click);
-    MbdLoc = entree(Mfich, "MbdLoc", QStringLiteral("Base de donnée sur disque local"), &Instructeur::OuvrirBaseLocale);
-    MbdRes = entree(Mfich, "MbdRes", QStringLiteral("Base de donnée sur réseau"), &Instructeur::OuvrirBaseReseau);
-    for (QAction* a : {MbdLoc, MbdRes})
-        a->setCheckable(true);
-    MbdLoc->setChecked(true);
-    MBdCh = entree(Mfich, "MBdCh", QStringLiteral("Changer de base de donnée"), &Instructeur::OublierBase);
-    Mfich->addSeparator();
-    NVERIFBASE = entree(Mfich, "NVERIFBASE", QStringLiteral("Vérifier si la base est à jour..."), &Instructeur::VerifierBase);
-    MMAJ = entree(Mfich, "MMAJ", QStringLiteral("&Mise à jour base de donnée"), &Instructeur::MMAJ_Click);
-    MMAJ->setVisible(false);
-    Mfich->addSeparator();
-    Minst = entree(Mfich, "Minst", QStringLiteral("&Fichier télécommande"), &Instructeur::Minst_Click);
-    Mc = entree(Mfich, "Mc", QStringLiteral("&Chemin des vues"), &Instructeur::Mc_Click);
-    Mmanuel = entree(Mfich, "Mmanuel", QStringLiteral("Mode Manuel"), &Instructeur::Mmanuel_Click);
-    Mmanuel->setCheckable(true);
-    Mcouleur = Mfich->addMenu(QStringLiteral("Couleurs"));
-    Mcouleur->setObjectName(QStringLiteral("Mcouleur"));
-    McouleurF = entree(Mcouleur, "McouleurF", QStringLiteral("Couleur du fond"), &Instructeur::McouleurF_Click);
-    McouleurB = entree(Mcouleur, "McouleurB", QStringLiteral("Couleur de la barre de progression"),
-                       &Instructeur::McouleurB_Click);
-    Mmarge = Mfich->addMenu(QStringLiteral("Marges"));
-    Mmarge->setObjectName(QStringLiteral("Mmarge"));
-    MargePlus = entree(Mmarge, "MargePlus", QStringLiteral("Plus"), &Instructeur::MargePlus_Click);
-    MargeMoins = entree(Mmarge, "MargeMoins", QStringLiteral("Moins"), &Instructeur::MargeMoins_Click);
-    Minfo = entree(Mfich, "Minfo", QStringLiteral("Position idéale dans barre de progression"), &Instructeur::Minfo_Click);
-    Minfo->setCheckable(true);
-    Mabout = entree(Mfich, "Mabout", QStringLiteral("&A Propos"), &Instructeur::Mabout_Click);
-    MAIDE = entree(Mfich, "MAIDE", QStringLiteral("Aide"), &Instructeur::MAIDE_Click);
-    Mreset = entree(Mfich, "Mreset", QStringLiteral("Reset"), &Instructeur::Mreset_Click);
-
-    Mnotes = barre->addMenu(QStringLiteral("&Notes"));
-    Mnotes->setObjectName(QStringLiteral("Mnotes"));
-    MnoteInser = entree(Mnotes, "MnoteInser", QStringLiteral("Insérer une note (N)"), &Instructeur::MnoteInser_Click);
-    MnotesVoir = entree(Mnotes, "MnotesVoir", QStringLiteral("Voir les notes"), &Instructeur::MnotesVoir_Click);
-    Mnotes->addSeparator();
-    MnotesEffac = entree(Mnotes, "MnotesEffac", QStringLiteral("Effacer les notes"), &Instructeur::MnotesEffac_Click);
-
-    Mutil = barre->addMenu(QStringLiteral("&Utilisateurs"));
-    Mutil->setObjectName(QStringLiteral("Mutil"));
-    connect(Mutil, &QMenu::aboutToShow, this, &Instructeur::Mutil_Click);
-    for (int n = 1; n <= UtilisateursConsole::NombreMax; ++n) {
-        Util[n] = Mutil->addAction(n == 1 ? QStringLiteral("U1") : QString());
-        Util[n]->setObjectName(QStringLiteral("Util(%1)").arg(n));
-        Util[n]->setCheckable(true);
-        connect(Util[n], &QAction::triggered, this, [this, n] { Util_Click(n); });
-    }
-    QAction* rien = Mutil->addSeparator();
-    rien->setObjectName(QStringLiteral("Mrien"));
-    MenuPresent = Mutil->addMenu(QStringLiteral("Configuration des Utilisateurs"));
-    MenuPresent->setObjectName(QStringLiteral("MenuPresent"));
-    Mconfigauto = entree(MenuPresent, "Mconfigauto", QStringLiteral("Configuration Automatique"),
-                         &Instructeur::Mconfigauto_Click);
-    UtilConfig = entree(MenuPresent, "UtilConfig", QStringLiteral("Configuration Manuelle"), &Instructeur::UtilConfig_Click);
-
-    Mquitter = barre->addAction(QStringLiteral("&Quitter"));
-    Mquitter->setObjectName(QStringLiteral("Mquitter"));
-    connect(Mquitter, &QAction::triggered, this, &Instructeur::Mquitter_Click);
-}
-
-void Instructeur::appliquerDisposition()
-{
-    placer(Picture1, m_dispo.picture1);
-    placer(TMarge, m_dispo.tMarge);
-    placer(Text1, m_dispo.text1);
-    placer(Label3, m_dispo.label3);
-    Label3->setFont(police(QStringLiteral("Arial"), m_dispo.policeLabel3, true));
-    placer(Frame1, m_dispo.frame1);
-    placer(Frame2, m_dispo.frame2);
-    placer(Frame3, m_dispo.frame3);
-    placer(Frame4, m_dispo.frame4);
-}
 
 int Instructeur::hauteurEcranTwips() const
 {
@@ -500,8 +222,8 @@ void Instructeur::Form_Load()
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    suivi->minuterie()->stop();
-    suivi->setManuel(false);
+    m_suivi->minuterie()->stop();
+    m_suivi->setManuel(false);
     Lman->hide();
     hide();
 
@@ -509,15 +231,15 @@ void Instructeur::Form_Load()
     Utilisateur = r.utilisateur;
     Marge = r.marge;
     BD = r.bd;
-    timing->ST = false;
-    panneau->setTaillePolice(r.tailleFont);
+    m_timing->ST = false;
+    m_panneau->setTaillePolice(r.tailleFont);
     setCouleurFond(r.couleurFond);
     CB = r.couleurBarre;
     AppliquerCouleurFond();
     Cheminvue = r.cheminVue;
     Info = r.info;
     Minfo->setChecked(Info);
-    suivi->setTeleInst(r.teleInst);
+    m_suivi->setTeleInst(r.teleInst);
 
     Dialogues& dialogues = Dialogues::courant();
     if (BD.isEmpty()) {
@@ -531,7 +253,6 @@ void Instructeur::Form_Load()
             signalerEchec({Data1->erreur().numeroJet(), Data1->erreur().message});
     }
 
-    QCoreApplication::processEvents();
     show();
     DisposerFenetre();
     ChargerUtilisateurs();
@@ -545,7 +266,7 @@ void Instructeur::Form_Load()
                             [this](QRect zone) { DisposerFenetre(zone); });
 
     QGuiApplication::restoreOverrideCursor();
-    suivi->minuterie()->start();
+    m_suivi->minuterie()->start();
 
     sAppNom = ReglagesInstructeur::lit(Chemin, QStringLiteral("AppNom"));
     while (sAppNom.isEmpty()) {
@@ -577,7 +298,7 @@ void Instructeur::signalerEchec(const EchecInstructeur& echec)
 
 void Instructeur::Mquitter_Click()
 {
-    ReglagesInstructeur::ecrireSortie(panneau->taillePolice(), Utilisateur, Marge, Info,
+    ReglagesInstructeur::ecrireSortie(m_panneau->taillePolice(), Utilisateur, Marge, Info,
                                       QPoint(Twips::depuisPixels(x()), Twips::depuisPixels(y())));
     close();
 }
@@ -596,11 +317,11 @@ void Instructeur::Form_Unload()
     for (QWidget* f : std::initializer_list<QWidget*>{FenChemVues, FenConfigUtil, FenMAJ})
         if (f)
             f->close();
-    timing->fermer();
-    suivi->arreter();
-    modeManuel->minuterie()->stop();
-    imageSuivante->arreter();
-    texteVue->fermer();
+    m_timing->fermer();
+    m_suivi->arreter();
+    m_modeManuel->minuterie()->stop();
+    m_imageSuivante->arreter();
+    m_texteVue->fermer();
     m_sablierTexte.reset();
     Data1->fermer();
     m_instance.reset();
@@ -631,7 +352,7 @@ void Instructeur::Minst_Click()
         return;
     const QString windows = versWindows(choisi);
     ReglagesInstructeur::ecrit(Chemin, QStringLiteral("TeleInst"), windows.isEmpty() ? choisi : windows);
-    suivi->setTeleInst(ReglagesInstructeur::lit(Chemin, QStringLiteral("TeleInst")));
+    m_suivi->setTeleInst(ReglagesInstructeur::lit(Chemin, QStringLiteral("TeleInst")));
 }
 
 void Instructeur::Mc_Click()
@@ -654,12 +375,13 @@ void Instructeur::Mabout_Click()
 
 void Instructeur::Mreset_Click()
 {
-    Dialogues::courant().message(this,
-                                 QStringLiteral("Pour reseter ce programme si son fonctionnement semble bizarre:\r\n"
-                                                "- Quittez ce programme.\r\n"
-                                                "- Ouvrez le programme Duzovodoridu.\r\n"
-                                                "- Appuyez dans ce programme sur le bouton ''Reset''"),
-                                 QStringLiteral(" Information pour la ré-initialisation"), Dialogues::Icone::Information);
+    Dialogues::courant().message(
+        this,
+        QStringLiteral("Pour réinitialiser ce programme si son fonctionnement semble bizarre:\r\n"
+                       "- Quittez ce programme.\r\n"
+                       "- Ouvrez le programme Duzovodoridu.\r\n"
+                       "- Appuyez dans ce programme sur le bouton ''Reset''"),
+        QStringLiteral(" Information pour la ré-initialisation"), Dialogues::Icone::Information);
 }
 
 void Instructeur::MAIDE_Click()
@@ -691,7 +413,7 @@ void Instructeur::disposerPour(QSize pixels)
                            return DispositionInstructeur::tailleTexte(police(QStringLiteral("Arial"), points, true), 0,
                                                                       {QStringLiteral("88:88")});
                        });
-    appliquerDisposition();
+    ConstructionInstructeur::disposer(*this, m_dispo);
 }
 
 void Instructeur::resizeEvent(QResizeEvent* evenement)
@@ -710,22 +432,22 @@ QColor Instructeur::couleurFond() const
 
 void Instructeur::setCouleurFond(const QColor& couleur)
 {
-    couleurFondDe(Fond, couleur);
+    ControlesConsole::couleurFond(Fond, couleur);
 }
 
 void Instructeur::AppliquerCouleurFond()
 {
     const QColor c = couleurFond();
     for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame3, Frame4, Label1, Label2, Picture1})
-        couleurFondDe(w, c);
+        ControlesConsole::couleurFond(w, c);
 }
 
 void Instructeur::ActualiserAffichage()
 {
     if (Utilisateur >= 1 && Utilisateur <= UtilisateursConsole::NombreMax)
         Frame1->setTitle(nomUtilisateur(Utilisateur));
-    panneau->charger(Data1->champ(QStringLiteral("Texte")));
-    if (panneau->ajuster())
+    m_panneau->charger(Data1->champ(QStringLiteral("Texte")));
+    if (m_panneau->ajuster())
         PlacerTexte();
     PlacerTexte();
     const QString nomBase = Data1->nomBase().toUpper();
@@ -733,7 +455,6 @@ void Instructeur::ActualiserAffichage()
     const bool local = lecteur == u'C' || lecteur == u'D';
     Image2->setVisible(local);
     Image1->setVisible(!local);
-    QCoreApplication::processEvents();
 }
 
 void Instructeur::AppliquerMarge()
@@ -749,7 +470,6 @@ void Instructeur::changerMarge(int ecart)
 {
     Marge += ecart;
     AppliquerMarge();
-    QCoreApplication::processEvents();
     TMarge->clear();
     ReglagesInstructeur::ecrireMarge(Utilisateur, Marge);
 }
@@ -786,7 +506,7 @@ void Instructeur::McouleurB_Click()
         return;
     CB = *c;
     ReglagesInstructeur::ecrireCouleurBarre(CB);
-    DessinerProgression(ReglagesInstructeur::entier(suivi->position().etape).value_or(0));
+    DessinerProgression(ReglagesInstructeur::entier(m_suivi->position().etape).value_or(0));
 }
 
 void Instructeur::Minfo_Click()
@@ -802,7 +522,7 @@ void Instructeur::Image3_Click()
 
 void Instructeur::Image4_Click()
 {
-    const QString& ata = suivi->position().ata;
+    const QString& ata = m_suivi->position().ata;
     if (!ata.isEmpty() && ata != u"Hello")
         AfficherConfigTiming();
 }
@@ -882,10 +602,10 @@ bool Instructeur::Util_Click(int index)
         OuvrirBaseReseau();
     else
         OuvrirBaseLocale();
-    panneau->charger(Data1->champ(QStringLiteral("Texte")));
+    m_panneau->charger(Data1->champ(QStringLiteral("Texte")));
     PlacerTexte();
-    panneau->ajuster();
-    suivi->setVueDavant(QString());
+    m_panneau->ajuster();
+    m_suivi->setVueDavant(QString());
     return true;
 }
 
@@ -944,7 +664,7 @@ void Instructeur::ouvrirData1(const QString& chemin)
 {
     // A text on its way from the base left behind never shows, and the
     // base is left by every connection at once.
-    texteVue->fermer();
+    m_texteVue->fermer();
     m_sablierTexte.reset();
     Data1->setNomBase(chemin);
 }
@@ -1007,7 +727,7 @@ void Instructeur::Mfich_Click()
 
 void Instructeur::PlacerTexte()
 {
-    if (panneau->aDuTexte()) {
+    if (m_panneau->aDuTexte()) {
         m_dispo.text1.moveLeft(Marge + 120);
         TMarge->show();
     } else {
@@ -1019,8 +739,7 @@ void Instructeur::PlacerTexte()
 
 void Instructeur::DessinerProgression(int etape)
 {
-    Picture1->dessiner(etape, suivi->position().pbMax, CB);
-    QCoreApplication::processEvents();
+    Picture1->dessiner(etape, m_suivi->position().pbMax, CB);
 }
 
 // ---------------------------------------------------------------- following the course
@@ -1045,7 +764,7 @@ int etapeBarre(const QString& etape)
 void Instructeur::Timer1_Timer()
 {
     if (!m_dechargee)
-        suivi->tic();
+        m_suivi->tic();
 }
 
 void Instructeur::debutTick()
@@ -1061,12 +780,12 @@ void Instructeur::debutTick()
     Frame2->LabEA->setText(QStringLiteral("Aucune"));
     Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
     ControlesConsole::auDessus(Label3);
-    Lman->setVisible(suivi->manuel());
+    Lman->setVisible(m_suivi->manuel());
 }
 
 void Instructeur::lignesLues()
 {
-    Frame2->montrerLignes(suivi->position(), suivi->vueDavant());
+    Frame2->montrerLignes(m_suivi->position(), m_suivi->vueDavant());
     AfficherSuivi();
 }
 
@@ -1094,15 +813,15 @@ void Instructeur::changementDeVue()
     // The view counts as shown from the request on, so that the ticks and
     // the notices that come before its text do not ask again; the answer is
     // taken with the entry shown before, as if it had come at once.
-    m_vueDavantDemande = suivi->vueDavant();
-    m_vueDemandee = suivi->position().vue;
+    m_vueDavantDemande = m_suivi->vueDavant();
+    m_vueDemandee = m_suivi->position().vue;
     chercherTexte(DemandeTexte::Suivi);
-    suivi->vueMontree(m_vueDemandee);
+    m_suivi->vueMontree(m_vueDemandee);
 }
 
 void Instructeur::chercherTexte(DemandeTexte demande)
 {
-    const PositionCours& p = suivi->position();
+    const PositionCours& p = m_suivi->position();
     m_demandeTexte = demande;
     if (demande == DemandeTexte::Suivi || demande == DemandeTexte::Etape) {
         if (!m_sablierTexte)
@@ -1110,14 +829,14 @@ void Instructeur::chercherTexte(DemandeTexte demande)
     } else {
         m_sablierTexte.reset();
     }
-    texteVue->demander(Data1->nomBase(), {p.ata, p.vue});
+    m_texteVue->demander(Data1->nomBase(), {p.ata, p.vue});
 }
 
 void Instructeur::texteLu()
 {
     switch (m_demandeTexte) {
     case DemandeTexte::Suivi:
-        suivi->setVueDavant(m_vueDavantDemande);
+        m_suivi->setVueDavant(m_vueDavantDemande);
         if (const ErreurBase& e = Data1->erreur()) {
             erreurTick(ReactionEchec::numeroLecture(e), e.message);
             return;
@@ -1125,7 +844,7 @@ void Instructeur::texteLu()
         if (Text1->property("Tag").toString() != u"NOBDD")
             chargerTexteVue(true);
         prendreFocus();
-        suivi->vueMontree(m_vueDemandee);
+        m_suivi->vueMontree(m_vueDemandee);
         break;
     case DemandeTexte::Etape:
         chargerTexteVue(false);
@@ -1143,10 +862,10 @@ void Instructeur::texteLu()
 
 bool Instructeur::chargerTexteVue(bool diagnostics)
 {
-    panneau->charger(Data1->champ(QStringLiteral("Texte")));
+    m_panneau->charger(Data1->champ(QStringLiteral("Texte")));
     if (diagnostics && !Data1->aLigneCourante())
         signalerDiagnostic(SuiviCours::PasDeLigne, SuiviCours::description(SuiviCours::PasDeLigne));
-    const bool ajuste = panneau->ajuster();
+    const bool ajuste = m_panneau->ajuster();
     if (!ajuste && diagnostics) {
         signalerDiagnostic(SuiviCours::ValeurIncorrecte, SuiviCours::description(SuiviCours::ValeurIncorrecte));
         DessinerProgression(0);
@@ -1160,7 +879,7 @@ void Instructeur::signalerDiagnostic(int numero, const QString& description)
     if (!LabErr->isHidden())
         Frame2->show();
     Frame2->montrerEchec(numero, description, Horloge::maintenant().toString(QStringLiteral("hh:mm:ss")),
-                               suivi->vueDavant(), suivi->position().vue);
+                         m_suivi->vueDavant(), m_suivi->position().vue);
 }
 
 void Instructeur::erreurTick(int numero, const QString& description)
@@ -1171,21 +890,21 @@ void Instructeur::erreurTick(int numero, const QString& description)
         // The following has entered the forced manual mode (changementDeMode).
         break;
     case ReactionEchec::Reaction::PasDeTable:
-        panneau->afficherAvis(PasDeTable);
+        m_panneau->afficherAvis(PasDeTable);
         Text1->show();
         Text1->setProperty("Tag", QStringLiteral("NOBDD"));
-        suivi->setVueDavant(suivi->position().vue);
+        m_suivi->setVueDavant(m_suivi->position().vue);
         PlacerTexte();
         break;
     case ReactionEchec::Reaction::LecteurAbsent:
         // The text of a view asked for before the player left never comes.
-        texteVue->annuler();
+        m_texteVue->annuler();
         m_sablierTexte.reset();
         if (Text1->toPlainText() != LancezVuzaz)
-            panneau->afficherAvis(LancezVuzaz);
+            m_panneau->afficherAvis(LancezVuzaz);
         Text1->show();
         // No course runs: its next view goes, "C'est FINI !" with it.
-        imageSuivante->effacer();
+        m_imageSuivante->effacer();
         LabFin->hide();
         Picture1->effacer();
         m_dispo.text1.moveLeft(Marge + 120);
@@ -1207,14 +926,14 @@ void Instructeur::afficherImage3(const QImage& image, bool web)
 
 void Instructeur::AfficherProchaineVue()
 {
-    const PositionCours& p = suivi->position();
+    const PositionCours& p = m_suivi->position();
     switch (ProchaineVue::genre(p.prochaine)) {
     case ProchaineVue::Genre::Fin:
-        imageSuivante->effacer();
+        m_imageSuivante->effacer();
         LabFin->show();
         return;
     case ProchaineVue::Genre::SansImage:
-        imageSuivante->effacer();
+        m_imageSuivante->effacer();
         LabFin->hide();
         return;
     case ProchaineVue::Genre::Image:
@@ -1223,15 +942,15 @@ void Instructeur::AfficherProchaineVue()
     LabFin->hide();
     const QString local = ProchaineVue::fichierLocal(Cheminvue, p.ata, p.prochaine);
     if (!local.isEmpty()) {
-        imageSuivante->montrerFichier(local, Image3->size());
+        m_imageSuivante->montrerFichier(local, Image3->size());
         return;
     }
     sSite = QuestionSite::siteActuel(sAppNom);
     if ((sAppNom.isEmpty() || sSite.isEmpty())
         && !m_questionSite.demander(this, sAppNom, sSite, [this] { return m_dechargee; }))
         return;
-    imageSuivante->montrerAdresse(ServeurVuzaz::adresseVue(sSite, sAppNom, p.ata, p.prochaine),
-                                  ProchaineVue::requete(sSite, sAppNom, p.ata, p.prochaine), Image3->size());
+    m_imageSuivante->montrerAdresse(ServeurVuzaz::adresseVue(sSite, sAppNom, p.ata, p.prochaine),
+                                    ProchaineVue::requete(sSite, sAppNom, p.ata, p.prochaine), Image3->size());
 }
 
 void Instructeur::montrerVueActuelle()
@@ -1239,13 +958,13 @@ void Instructeur::montrerVueActuelle()
     Frame4->hide();
     Frame3->show();
     remplirBoites();
-    LabNumPage->setText(suivi->position().vue);
-    AtaL->setText(suivi->position().ata);
+    LabNumPage->setText(m_suivi->position().vue);
+    AtaL->setText(m_suivi->position().ata);
 }
 
 void Instructeur::remplirBoites()
 {
-    const ProchaineVue::Boite b = ProchaineVue::boite(suivi->position().prochaine);
+    const ProchaineVue::Boite b = ProchaineVue::boite(m_suivi->position().prochaine);
     for (QLineEdit* boite : {Text2, Text3}) {
         boite->setText(b.texte);
         couleurTexte(boite, b.couleur);
@@ -1254,9 +973,9 @@ void Instructeur::remplirBoites()
 
 void Instructeur::Text1_Click()
 {
-    if (!suivi->manuel()) {
-        modeManuel->minuterie()->stop();
-        suivi->minuterie()->start();
+    if (!m_suivi->manuel()) {
+        m_modeManuel->minuterie()->stop();
+        m_suivi->minuterie()->start();
     }
     chercherTexte(DemandeTexte::Clic);
 }
@@ -1265,32 +984,29 @@ void Instructeur::Text1_Click()
 
 void Instructeur::Mmanuel_Click()
 {
-    QTimer* suiviTick = suivi->minuterie();
-    QTimer* manuelTick = modeManuel->minuterie();
+    QTimer* suiviTick = m_suivi->minuterie();
+    QTimer* manuelTick = m_modeManuel->minuterie();
     suiviTick->stop();
     manuelTick->start();
-    QCoreApplication::processEvents();
-    if (m_dechargee)
-        return;
-    suivi->setManuel(!suivi->manuel());
-    if (suivi->manuel()) {
+    m_suivi->setManuel(!m_suivi->manuel());
+    if (m_suivi->manuel()) {
         ChargerDeroule();
         // The followed entry's step in the chosen course shows at once.
-        if (!m_dechargee && modeManuel->montrerAussitot(suivi->position()))
+        if (!m_dechargee && m_modeManuel->montrerAussitot(m_suivi->position()))
             AfficherEtape();
     }
-    if (!suivi->manuel() || m_dechargee) {
+    if (!m_suivi->manuel() || m_dechargee) {
         manuelTick->stop();
         if (!m_dechargee)
             suiviTick->start();
     }
     couleurTexte(Lman, CouleurBGR::versQColor(RougeManuel));
-    Lman->setVisible(suivi->manuel());
+    Lman->setVisible(m_suivi->manuel());
 }
 
 void Instructeur::ChargerDeroule()
 {
-    modeManuel->oublier();
+    m_modeManuel->oublier();
     const QString depart = QDir(ModeManuel::dossierNatif(sAppNom, m_dossierCD)).filePath(QStringLiteral("*.SQD"));
     const QString choisi = Dialogues::courant().ouvrirFichier(
         this, QStringLiteral("Ouvrez le fichier SQD correspondant au cours à suivre"), depart,
@@ -1300,7 +1016,7 @@ void Instructeur::ChargerDeroule()
         return;
     m_dossierCD = QFileInfo(versNatif(fichier)).absolutePath();
     const DerouleManuel d = DerouleManuel::lire(fichier);
-    if (!modeManuel->adopter(d, suivi->position()))
+    if (!m_modeManuel->adopter(d, m_suivi->position()))
         Dialogues::courant().message(this, QStringLiteral("Il y a trop de vues dans ce cours, le maxi c'est 600..."),
                                      QString(), Dialogues::Icone::Critique);
 }
@@ -1320,13 +1036,13 @@ void Instructeur::Timer2_Timer()
 
 void Instructeur::EtapePrecedente()
 {
-    if (suivi->manuel() && ModeManuel::reculer(suivi->position()))
+    if (m_suivi->manuel() && ModeManuel::reculer(m_suivi->position()))
         AfficherEtape();
 }
 
 void Instructeur::EtapeSuivante()
 {
-    if (suivi->manuel() && ModeManuel::avancer(suivi->position()))
+    if (m_suivi->manuel() && ModeManuel::avancer(m_suivi->position()))
         AfficherEtape();
 }
 
@@ -1335,63 +1051,62 @@ void Instructeur::AfficherEtape()
     if (m_dansEtape || m_dechargee)
         return;
     m_dansEtape = true;
-    if (modeManuel->nombre() == 0)
+    if (m_modeManuel->nombre() == 0)
         ChargerDeroule();
     if (m_dechargee) {
         m_dansEtape = false;
         return;
     }
-    modeManuel->placer(suivi->position());
+    m_modeManuel->placer(m_suivi->position());
     AfficherSuivi();
     prendreFocus();
     AfficherProchaineVue();
     if (!m_dechargee) {
         montrerVueActuelle();
         chercherTexte(DemandeTexte::Etape);
-        suivi->setVueDavant(suivi->position().vue);
-        QCoreApplication::processEvents();
+        m_suivi->setVueDavant(m_suivi->position().vue);
     }
     m_dansEtape = false;
 }
 
 void Instructeur::ToucheCommande(int codeTouche)
 {
-    commandes->ToucheCommande(codeTouche);
+    m_commandes->ToucheCommande(codeTouche);
 }
 
 // ---------------------------------------------------------------- hooks
 
 void Instructeur::AfficherSuivi()
 {
-    if (timing->ST)
-        timing->AfficherSuivi();
+    if (m_timing->ST)
+        m_timing->AfficherSuivi();
     else
-        DessinerProgression(etapeBarre(suivi->position().etape));
+        DessinerProgression(etapeBarre(m_suivi->position().etape));
 }
 
 void Instructeur::MnoteInser_Click()
 {
-    notes->inserer();
+    m_notes->inserer();
 }
 
 void Instructeur::EnvoyerNote()
 {
-    notes->envoyer();
+    m_notes->envoyer();
 }
 
 void Instructeur::MnotesEffac_Click()
 {
-    notes->effacer();
+    m_notes->effacer();
 }
 
 void Instructeur::MnotesVoir_Click()
 {
-    notes->voir();
+    m_notes->voir();
 }
 
 void Instructeur::VerifierBase()
 {
-    if (verification->occupe()) {
+    if (m_verification->occupe()) {
         Dialogues::courant().bip();
         return;
     }
@@ -1403,11 +1118,11 @@ void Instructeur::VerifierBase()
     VerificationBase::Rappels rappels;
     rappels.resultat = [this](const QString& texte) { Text4->setPlainText(texte); };
     rappels.fermerBase = [this] {
-        texteVue->fermer();
+        m_texteVue->fermer();
         Data1->fermer();
     };
     rappels.rouvrirBase = [this, nomBase] { ouvrirData1(nomBase); };
-    verification->verifier(nomBase, sAppNom, std::move(rappels));
+    m_verification->verifier(nomBase, sAppNom, std::move(rappels));
 }
 
 void Instructeur::MMAJ_Click()
@@ -1415,7 +1130,7 @@ void Instructeur::MMAJ_Click()
     if (FenMAJ)
         return;
     const QString nomBase = Data1->nomBase();
-    texteVue->fermer();
+    m_texteVue->fermer();
     Data1->fermer();
     auto* fenetre = new MAJ(nomBase, Utilisateur, this);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
@@ -1430,7 +1145,7 @@ void Instructeur::MMAJ_Click()
 
 void Instructeur::AfficherConfigTiming()
 {
-    timing->AfficherConfigTiming();
+    m_timing->AfficherConfigTiming();
 }
 
 void Instructeur::prendreFocus()

@@ -1,4 +1,5 @@
 #pragma once
+#include "ControlesInstructeur.h"
 #include "DispositionInstructeur.h"
 #include "QuestionSite.h"
 
@@ -58,9 +59,9 @@ struct EchecInstructeur {
 // being activated, and nothing in it activates or raises its window on a
 // timer. The trainer's own clicks and keys work as in any window.
 //
-// Public members are the console's shared state: its dialogs and the
-// following of the course read and set them directly.
-class Instructeur : public QMainWindow {
+// Its controls are its own: the tests find them by object name; what it
+// knows comes out through the read-only accessors and the models beside it.
+class Instructeur : public QMainWindow, private ControlesInstructeur {
     Q_OBJECT
 public:
     explicit Instructeur(QWidget* parent = nullptr);
@@ -186,102 +187,31 @@ public:
     // deleted when the console closes).
     static QString fichierTMPI();
 
-    // ---- Shared state ----
-    int Utilisateur = 0;
-    int Marge = 100;
-    QString BD;
-    QColor CB;
-    QString Cheminvue;
-    bool Info = true;
-    QString sAppNom;
-    QString sSite;
-    // The following of the course (the tick, the position, the manual mode
-    // flag), the manual mode's course, and the instructor-text panel.
-    SuiviTelecommande* suivi = nullptr;
-    ModeManuel* modeManuel = nullptr;
-    PanneauTexte* panneau = nullptr;
-    // The next view's picture (views folder or web site).
-    ImageProchaineVue* imageSuivante = nullptr;
-    // The view's instructor text, read off the window's thread.
-    RechercheTexte* texteVue = nullptr;
-    // The notes pad and the notes on the course server (its exchanges run
-    // off the window).
-    std::unique_ptr<CadreNote> notes;
-    // The check of the database against the server's copy.
-    std::unique_ptr<VerificationBase> verification;
-    // The timing follow-up (ST, AtaST), its gauge and its dialogs.
-    SuiviTimingConsole* timing = nullptr;
-    // The command keys, the font buttons and the small controls.
-    CommandesConsole* commandes = nullptr;
-
-    // ---- Controls (object names as the console knows them) ----
-    QWidget* Fond = nullptr; // the window's client area
-    BarreEtapes* Picture1 = nullptr;
-    QLabel* LabErr = nullptr;
-    QLineEdit* TMarge = nullptr;
-    QTextEdit* Text1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* AtaL = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* LabNumPage = nullptr;
-    std::array<QLabel*, 2> PM{};
-    QLabel* Lman = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image4 = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* LabFin = nullptr;
-    QLabel* Iweb = nullptr;
-    QPlainTextEdit* Text4 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    PanneauDiagnostic* Frame2 = nullptr; // with its labels and "&OK"
-    ControleDonnees* Data1 = nullptr;
-    ListeFichiers* File1 = nullptr;
-
-    // ---- Menus ----
-    QMenu* Mfich = nullptr;
-    QAction* MbdLoc = nullptr;
-    QAction* MbdRes = nullptr;
-    QAction* MBdCh = nullptr;
-    QAction* NVERIFBASE = nullptr;
-    QAction* MMAJ = nullptr;
+    // ---- What the console knows, for its tests and its own parts ----
+    // The run's settings: current user (0: none), margin in twips, colour
+    // of the progress bar, views folder, ideal-position option, player's
+    // program name and web site as last read.
+    int utilisateur() const { return Utilisateur; }
+    int marge() const { return Marge; }
+    QColor couleurBarre() const { return CB; }
+    QString cheminVue() const { return Cheminvue; }
+    bool info() const { return Info; }
+    QString appNom() const { return sAppNom; }
+    QString site() const { return sSite; }
     // MMAJ's own enabled state (Qt reports a hidden entry as disabled).
-    bool MMAJActif = true;
-    QAction* Minst = nullptr;
-    QAction* Mc = nullptr;
-    QAction* Mmanuel = nullptr;
-    QMenu* Mcouleur = nullptr;
-    QAction* McouleurF = nullptr;
-    QAction* McouleurB = nullptr;
-    QMenu* Mmarge = nullptr;
-    QAction* MargePlus = nullptr;
-    QAction* MargeMoins = nullptr;
-    QAction* Minfo = nullptr;
-    QAction* Mabout = nullptr;
-    QAction* MAIDE = nullptr;
-    QAction* Mreset = nullptr;
-    QMenu* Mnotes = nullptr;
-    QAction* MnoteInser = nullptr;
-    QAction* MnotesVoir = nullptr;
-    QAction* MnotesEffac = nullptr;
-    QMenu* Mutil = nullptr;
-    std::array<QAction*, 11> Util{}; // 1 to 10
-    QMenu* MenuPresent = nullptr;
-    QAction* Mconfigauto = nullptr;
-    QAction* UtilConfig = nullptr;
-    QAction* Mquitter = nullptr;
-
-    // The console's other windows, closed with it.
-    QPointer<QWidget> FenChemVues;
-    QPointer<QWidget> FenConfigUtil;
-    QPointer<QWidget> FenMAJ;
+    bool miseAJourPermise() const { return MMAJActif; }
+    // The following of the course (the tick, the position, the manual mode
+    // flag), the manual mode's course, the instructor-text panel, the next
+    // view's picture, the view's text read off the window's thread, the
+    // notes, the database check and the timing follow-up.
+    SuiviTelecommande* suivi() const { return m_suivi; }
+    ModeManuel* modeManuel() const { return m_modeManuel; }
+    PanneauTexte* panneau() const { return m_panneau; }
+    ImageProchaineVue* imageSuivante() const { return m_imageSuivante; }
+    RechercheTexte* texteVue() const { return m_texteVue; }
+    CadreNote* notes() const { return m_notes.get(); }
+    VerificationBase* verification() const { return m_verification.get(); }
+    SuiviTimingConsole* timing() const { return m_timing; }
 
 Q_SIGNALS:
     // The window was unloaded: the program ends.
@@ -293,10 +223,33 @@ protected:
     void resizeEvent(QResizeEvent* evenement) override;
 
 private:
-    void construireControles();
-    void construireMenus();
-    void placer(QWidget* controle, const QRect& twips);
-    void appliquerDisposition();
+    // ---- The run's settings ----
+    int Utilisateur = 0;
+    int Marge = 100;
+    QString BD;
+    QColor CB;
+    QString Cheminvue;
+    bool Info = true;
+    QString sAppNom;
+    QString sSite;
+    bool MMAJActif = true;
+
+    SuiviTelecommande* m_suivi = nullptr;
+    ModeManuel* m_modeManuel = nullptr;
+    PanneauTexte* m_panneau = nullptr;
+    ImageProchaineVue* m_imageSuivante = nullptr;
+    RechercheTexte* m_texteVue = nullptr;
+    std::unique_ptr<CadreNote> m_notes;
+    std::unique_ptr<VerificationBase> m_verification;
+    SuiviTimingConsole* m_timing = nullptr;
+    // The command keys, the font buttons and the small controls.
+    CommandesConsole* m_commandes = nullptr;
+
+    // The console's other windows, closed with it.
+    QPointer<QWidget> FenChemVues;
+    QPointer<QWidget> FenConfigUtil;
+    QPointer<QWidget> FenMAJ;
+
     void Form_Unload();
     // Opens the user's local or network database (the two commands differ
     // only by these).

@@ -64,28 +64,28 @@ class TstNotesServeur : public QObject {
         position("21", "V101", 4, "V102", 1);
         f = demarrerSansSuivi();
         tic(*f);
-        f->LabNumPage->setText(page);
+        controles(*f).LabNumPage->setText(page);
     }
-    void attendreNotes() { QTRY_VERIFY_WITH_TIMEOUT(!f->notes->occupe(), 20000); }
+    void attendreNotes() { QTRY_VERIFY_WITH_TIMEOUT(!f->notes()->occupe(), 20000); }
     // "Insérer une note (N)", the note typed, then "Envoyer" or Esc.
     void noter(const QString& note, bool echap = false)
     {
-        f->MnoteInser->trigger();
-        QVERIFY(!f->Text4->isHidden());
-        QCOMPARE(f->Frame3->title(), QStringLiteral("Prendre une note"));
-        f->Text4->setPlainText(note);
+        controles(*f).MnoteInser->trigger();
+        QVERIFY(!controles(*f).Text4->isHidden());
+        QCOMPARE(controles(*f).Frame3->title(), QStringLiteral("Prendre une note"));
+        controles(*f).Text4->setPlainText(note);
         if (echap)
-            QTest::keyClick(f->Text4, Qt::Key_Escape);
+            QTest::keyClick(controles(*f).Text4, Qt::Key_Escape);
         else
-            QTest::mouseClick(f->Command4, Qt::LeftButton);
+            QTest::mouseClick(controles(*f).Command4, Qt::LeftButton);
         attendreNotes();
     }
     void verifierNoteFermee()
     {
-        QVERIFY(f->Text4->isHidden());
-        QVERIFY(f->Command4->isHidden());
-        QVERIFY(!f->Image3->isHidden());
-        QCOMPARE(f->Frame3->title(), QStringLiteral("Prochaine vue"));
+        QVERIFY(controles(*f).Text4->isHidden());
+        QVERIFY(controles(*f).Command4->isHidden());
+        QVERIFY(!controles(*f).Image3->isHidden());
+        QCOMPARE(controles(*f).Frame3->title(), QStringLiteral("Prochaine vue"));
     }
 
 private Q_SLOTS:
@@ -175,8 +175,8 @@ private Q_SLOTS:
             verifierNoteFermee();
         } else {
             QVERIFY(!QFile::exists(surLeServeur()));
-            QVERIFY(!f->Text4->isHidden());
-            QCOMPARE(f->Text4->toPlainText(), QStringLiteral("première"));
+            QVERIFY(!controles(*f).Text4->isHidden());
+            QCOMPARE(controles(*f).Text4->toPlainText(), QStringLiteral("première"));
         }
     }
 
@@ -192,10 +192,10 @@ private Q_SLOTS:
         noter(QStringLiteral("à garder"));
         QCOMPARE(dialogues().vues.last().icone, DialoguesScriptes::Icone::Critique);
         QCOMPARE(serveur(), QByteArray("avant\r\n"));
-        QCOMPARE(f->Text4->toPlainText(), QStringLiteral("à garder"));
-        QVERIFY(!f->Command4->isHidden());
+        QCOMPARE(controles(*f).Text4->toPlainText(), QStringLiteral("à garder"));
+        QVERIFY(!controles(*f).Command4->isHidden());
         regleServeur(m_ftp->hote());
-        QTest::mouseClick(f->Command4, Qt::LeftButton);
+        QTest::mouseClick(controles(*f).Command4, Qt::LeftButton);
         attendreNotes();
         QCOMPARE(serveur(), QByteArray("avant\r\n14/12/2026 18:35:07\r\n\xe0 garder\r\n\r\n\r\n"));
     }
@@ -235,18 +235,18 @@ private Q_SLOTS:
         ecrireOctets(surLeServeur(), "ancienne note\r\n");
         demarrerFtp();
         console("");
-        f->suivi->minuterie()->stop();
+        f->suivi()->minuterie()->stop();
         dialogues().attendreMessage(QStringLiteral("Etes-vous sûr de vouloir purger toutes les notes de SQD ???"),
                                     oui ? DialoguesScriptes::Reponse::Oui : DialoguesScriptes::Reponse::Non);
-        f->MnotesEffac->trigger();
+        controles(*f).MnotesEffac->trigger();
         attendreNotes();
         if (!oui) {
             QCOMPARE(serveur(), QByteArray("ancienne note\r\n"));
             return;
         }
         QCOMPARE(serveur(), QByteArray("Fichier effac\xe9 le 14/12/26\r\n"));
-        QCOMPARE(f->Text1->toPlainText(), QStringLiteral("Fichier effacé le 14/12/26"));
-        QVERIFY(f->suivi->minuterie()->isActive());
+        QCOMPARE(controles(*f).Text1->toPlainText(), QStringLiteral("Fichier effacé le 14/12/26"));
+        QVERIFY(f->suivi()->minuterie()->isActive());
         QVERIFY(!QFile::exists(NotesServeur::copieDeTravail(QStringLiteral("SQD"))));
     }
 
@@ -272,15 +272,16 @@ private Q_SLOTS:
         QVERIFY(m_web);
         ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", m_web->url());
         console("");
-        f->suivi->minuterie()->start();
+        f->suivi()->minuterie()->start();
         if (fichier.isEmpty())
             dialogues().attendreMessage(QStringLiteral("Pas de notes prises"));
-        f->MnotesVoir->trigger();
-        QVERIFY(!f->suivi->minuterie()->isActive());
+        controles(*f).MnotesVoir->trigger();
+        QVERIFY(!f->suivi()->minuterie()->isActive());
         attendreNotes();
-        QCOMPARE(f->Text1->toPlainText().replace("\n", "\r\n"), QString(montre).replace("\r\n", "\n").replace("\n", "\r\n"));
-        QVERIFY(!f->suivi->minuterie()->isActive());
-        QVERIFY(!f->modeManuel->minuterie()->isActive());
+        QCOMPARE(controles(*f).Text1->toPlainText().replace("\n", "\r\n"),
+                 QString(montre).replace("\r\n", "\n").replace("\n", "\r\n"));
+        QVERIFY(!f->suivi()->minuterie()->isActive());
+        QVERIFY(!f->modeManuel()->minuterie()->isActive());
     }
 
     // The notes are shown plain, in the panel's own font, whatever style
@@ -297,12 +298,12 @@ private Q_SLOTS:
         QVERIFY(m_web);
         ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", m_web->url());
         console("");
-        QVERIFY(f->Text1->document()->begin().begin().fragment().charFormat().font().bold());
-        f->MnotesVoir->trigger();
+        QVERIFY(controles(*f).Text1->document()->begin().begin().fragment().charFormat().font().bold());
+        controles(*f).MnotesVoir->trigger();
         attendreNotes();
-        QVERIFY(f->Text1->toPlainText().contains(u"une note"));
-        const double taille = f->panneau->taillePolice() + PanneauTexte::TailleBase;
-        for (QTextBlock b = f->Text1->document()->begin(); b.isValid(); b = b.next())
+        QVERIFY(controles(*f).Text1->toPlainText().contains(u"une note"));
+        const double taille = f->panneau()->taillePolice() + PanneauTexte::TailleBase;
+        for (QTextBlock b = controles(*f).Text1->document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat c = it.fragment().charFormat();
                 QVERIFY2(!c.font().bold() && !c.font().italic() && !c.font().underline(),
@@ -323,13 +324,14 @@ private Q_SLOTS:
         QVERIFY(m_web && nouveau);
         ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", m_web->url());
         console("");
-        f->MnotesVoir->trigger();
+        controles(*f).MnotesVoir->trigger();
         attendreNotes();
-        QVERIFY(f->Text1->toPlainText().contains(u"ancien site"));
+        QVERIFY(controles(*f).Text1->toPlainText().contains(u"ancien site"));
         ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", nouveau->url());
-        f->MnotesVoir->trigger();
+        controles(*f).MnotesVoir->trigger();
         attendreNotes();
-        QVERIFY2(f->Text1->toPlainText().contains(u"nouveau site"), qPrintable(f->Text1->toPlainText()));
+        QVERIFY2(controles(*f).Text1->toPlainText().contains(u"nouveau site"),
+                 qPrintable(controles(*f).Text1->toPlainText()));
     }
 };
 
