@@ -3,6 +3,7 @@
 #include "CaseElidee.h"
 #include "ControlesConsole.h"
 #include "ControlesInstructeur.h"
+#include "ControleDonnees.h"
 #include "CouleurBGR.h"
 #include "DispositionInstructeur.h"
 #include "Instructeur.h"
@@ -10,6 +11,7 @@
 #include "PanneauDiagnostic.h"
 #include "Twips.h"
 #include "UtilisateursConsole.h"
+#include "UtilisateursInstructeur.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextEdit>
+#include <type_traits>
 
 using ControlesConsole::couleurFond;
 using ControlesConsole::couleurTexte;
@@ -36,6 +39,8 @@ void ConstructionInstructeur::controles(QMainWindow& fenetre, ControlesInstructe
     c.Fond = new QWidget(&fenetre);
     c.Fond->setObjectName(QStringLiteral("Fond"));
     fenetre.setCentralWidget(c.Fond);
+    c.Data1 = new ControleDonnees(BaseTexte::Acces::LectureSeule, ControlesInstructeur::AttenteBaseMs, &fenetre);
+    c.Data1->setObjectName(QStringLiteral("Data1"));
 
     auto etiquette = [](QWidget* parent, const char* nom, const QString& texte = QString()) {
         auto* l = new QLabel(texte, parent);
@@ -199,79 +204,83 @@ void ConstructionInstructeur::controles(QMainWindow& fenetre, ControlesInstructe
     disposer(c, dispo);
 }
 
-void ConstructionInstructeur::menus(Instructeur& fenetre, ControlesInstructeur& c)
+void ConstructionInstructeur::menus(Instructeur& fenetre, UtilisateursInstructeur& utilisateurs,
+                                    ControlesInstructeur& c)
 {
-    auto entree = [&fenetre](QMenu* menu, const char* nom, const QString& texte, void (Instructeur::*action)()) {
+    // An entry named `nom`, connected to `action` of `cible` when there is one.
+    auto entree = [](QMenu* menu, const char* nom, const QString& texte, auto* cible, auto action) {
         auto* a = menu->addAction(texte);
         a->setObjectName(QString::fromLatin1(nom));
-        if (action)
-            QObject::connect(a, &QAction::triggered, &fenetre, action);
+        if constexpr (!std::is_null_pointer_v<decltype(action)>)
+            QObject::connect(a, &QAction::triggered, cible, action);
         return a;
     };
     QMenuBar* barre = fenetre.menuBar();
 
     c.Mfich = barre->addMenu(QStringLiteral("&Fichiers"));
     c.Mfich->setObjectName(QStringLiteral("Mfich"));
-    QObject::connect(c.Mfich, &QMenu::aboutToShow, &fenetre, &Instructeur::Mfich_Click);
-    c.MbdLoc = entree(c.Mfich, "MbdLoc", QStringLiteral("Base de donnée sur disque local"),
-                      &Instructeur::OuvrirBaseLocale);
-    c.MbdRes = entree(c.Mfich, "MbdRes", QStringLiteral("Base de donnée sur réseau"), &Instructeur::OuvrirBaseReseau);
+    QObject::connect(c.Mfich, &QMenu::aboutToShow, &utilisateurs, &UtilisateursInstructeur::Mfich_Click);
+    c.MbdLoc = entree(c.Mfich, "MbdLoc", QStringLiteral("Base de donnée sur disque local"), &utilisateurs,
+                      &UtilisateursInstructeur::OuvrirBaseLocale);
+    c.MbdRes = entree(c.Mfich, "MbdRes", QStringLiteral("Base de donnée sur réseau"), &utilisateurs,
+                      &UtilisateursInstructeur::OuvrirBaseReseau);
     for (QAction* a : {c.MbdLoc, c.MbdRes})
         a->setCheckable(true);
     c.MbdLoc->setChecked(true);
-    c.MBdCh = entree(c.Mfich, "MBdCh", QStringLiteral("Changer de base de donnée"), &Instructeur::OublierBase);
+    c.MBdCh = entree(c.Mfich, "MBdCh", QStringLiteral("Changer de base de donnée"), &utilisateurs,
+                     &UtilisateursInstructeur::OublierBase);
     c.Mfich->addSeparator();
-    c.NVERIFBASE = entree(c.Mfich, "NVERIFBASE", QStringLiteral("Vérifier si la base est à jour..."),
+    c.NVERIFBASE = entree(c.Mfich, "NVERIFBASE", QStringLiteral("Vérifier si la base est à jour..."), &fenetre,
                           &Instructeur::VerifierBase);
-    c.MMAJ = entree(c.Mfich, "MMAJ", QStringLiteral("&Mise à jour base de donnée"), &Instructeur::MMAJ_Click);
+    c.MMAJ = entree(c.Mfich, "MMAJ", QStringLiteral("&Mise à jour base de donnée"), &fenetre, &Instructeur::MMAJ_Click);
     c.MMAJ->setVisible(false);
     c.Mfich->addSeparator();
-    c.Minst = entree(c.Mfich, "Minst", QStringLiteral("&Fichier télécommande"), &Instructeur::Minst_Click);
-    c.Mc = entree(c.Mfich, "Mc", QStringLiteral("&Chemin des vues"), &Instructeur::Mc_Click);
-    c.Mmanuel = entree(c.Mfich, "Mmanuel", QStringLiteral("Mode Manuel"), &Instructeur::Mmanuel_Click);
+    c.Minst = entree(c.Mfich, "Minst", QStringLiteral("&Fichier télécommande"), &fenetre, &Instructeur::Minst_Click);
+    c.Mc = entree(c.Mfich, "Mc", QStringLiteral("&Chemin des vues"), &fenetre, &Instructeur::Mc_Click);
+    c.Mmanuel = entree(c.Mfich, "Mmanuel", QStringLiteral("Mode Manuel"), &fenetre, nullptr);
     c.Mmanuel->setCheckable(true);
     c.Mcouleur = c.Mfich->addMenu(QStringLiteral("Couleurs"));
     c.Mcouleur->setObjectName(QStringLiteral("Mcouleur"));
-    c.McouleurF = entree(c.Mcouleur, "McouleurF", QStringLiteral("Couleur du fond"), &Instructeur::McouleurF_Click);
-    c.McouleurB = entree(c.Mcouleur, "McouleurB", QStringLiteral("Couleur de la barre de progression"),
+    c.McouleurF = entree(c.Mcouleur, "McouleurF", QStringLiteral("Couleur du fond"), &fenetre,
+                         &Instructeur::McouleurF_Click);
+    c.McouleurB = entree(c.Mcouleur, "McouleurB", QStringLiteral("Couleur de la barre de progression"), &fenetre,
                          &Instructeur::McouleurB_Click);
     c.Mmarge = c.Mfich->addMenu(QStringLiteral("Marges"));
     c.Mmarge->setObjectName(QStringLiteral("Mmarge"));
-    c.MargePlus = entree(c.Mmarge, "MargePlus", QStringLiteral("Plus"), &Instructeur::MargePlus_Click);
-    c.MargeMoins = entree(c.Mmarge, "MargeMoins", QStringLiteral("Moins"), &Instructeur::MargeMoins_Click);
-    c.Minfo = entree(c.Mfich, "Minfo", QStringLiteral("Position idéale dans barre de progression"),
+    c.MargePlus = entree(c.Mmarge, "MargePlus", QStringLiteral("Plus"), &fenetre, &Instructeur::MargePlus_Click);
+    c.MargeMoins = entree(c.Mmarge, "MargeMoins", QStringLiteral("Moins"), &fenetre, &Instructeur::MargeMoins_Click);
+    c.Minfo = entree(c.Mfich, "Minfo", QStringLiteral("Position idéale dans barre de progression"), &fenetre,
                      &Instructeur::Minfo_Click);
     c.Minfo->setCheckable(true);
-    c.Mabout = entree(c.Mfich, "Mabout", QStringLiteral("&A Propos"), &Instructeur::Mabout_Click);
-    c.MAIDE = entree(c.Mfich, "MAIDE", QStringLiteral("Aide"), &Instructeur::MAIDE_Click);
-    c.Mreset = entree(c.Mfich, "Mreset", QStringLiteral("Reset"), &Instructeur::Mreset_Click);
+    c.Mabout = entree(c.Mfich, "Mabout", QStringLiteral("&A Propos"), &fenetre, &Instructeur::Mabout_Click);
+    c.MAIDE = entree(c.Mfich, "MAIDE", QStringLiteral("Aide"), &fenetre, &Instructeur::MAIDE_Click);
+    c.Mreset = entree(c.Mfich, "Mreset", QStringLiteral("Reset"), &fenetre, &Instructeur::Mreset_Click);
 
     c.Mnotes = barre->addMenu(QStringLiteral("&Notes"));
     c.Mnotes->setObjectName(QStringLiteral("Mnotes"));
-    c.MnoteInser = entree(c.Mnotes, "MnoteInser", QStringLiteral("Insérer une note (N)"),
-                          &Instructeur::MnoteInser_Click);
-    c.MnotesVoir = entree(c.Mnotes, "MnotesVoir", QStringLiteral("Voir les notes"), &Instructeur::MnotesVoir_Click);
+    c.MnoteInser = entree(c.Mnotes, "MnoteInser", QStringLiteral("Insérer une note (N)"), &fenetre, nullptr);
+    c.MnotesVoir = entree(c.Mnotes, "MnotesVoir", QStringLiteral("Voir les notes"), &fenetre, nullptr);
     c.Mnotes->addSeparator();
-    c.MnotesEffac = entree(c.Mnotes, "MnotesEffac", QStringLiteral("Effacer les notes"),
-                           &Instructeur::MnotesEffac_Click);
+    c.MnotesEffac = entree(c.Mnotes, "MnotesEffac", QStringLiteral("Effacer les notes"), &fenetre, nullptr);
 
     c.Mutil = barre->addMenu(QStringLiteral("&Utilisateurs"));
     c.Mutil->setObjectName(QStringLiteral("Mutil"));
-    QObject::connect(c.Mutil, &QMenu::aboutToShow, &fenetre, &Instructeur::Mutil_Click);
+    QObject::connect(c.Mutil, &QMenu::aboutToShow, &utilisateurs, &UtilisateursInstructeur::Mutil_Click);
     for (int n = 1; n <= UtilisateursConsole::NombreMax; ++n) {
         c.Util[n] = c.Mutil->addAction(n == 1 ? QStringLiteral("U1") : QString());
         c.Util[n]->setObjectName(QStringLiteral("Util(%1)").arg(n));
         c.Util[n]->setCheckable(true);
-        QObject::connect(c.Util[n], &QAction::triggered, &fenetre, [&fenetre, n] { fenetre.Util_Click(n); });
+        QObject::connect(c.Util[n], &QAction::triggered, &utilisateurs,
+                         [&utilisateurs, n] { utilisateurs.Util_Click(n); });
     }
     QAction* rien = c.Mutil->addSeparator();
     rien->setObjectName(QStringLiteral("Mrien"));
     c.MenuPresent = c.Mutil->addMenu(QStringLiteral("Configuration des Utilisateurs"));
     c.MenuPresent->setObjectName(QStringLiteral("MenuPresent"));
-    c.Mconfigauto = entree(c.MenuPresent, "Mconfigauto", QStringLiteral("Configuration Automatique"),
-                           &Instructeur::Mconfigauto_Click);
-    c.UtilConfig = entree(c.MenuPresent, "UtilConfig", QStringLiteral("Configuration Manuelle"),
-                          &Instructeur::UtilConfig_Click);
+    c.Mconfigauto = entree(c.MenuPresent, "Mconfigauto", QStringLiteral("Configuration Automatique"), &utilisateurs,
+                           &UtilisateursInstructeur::Mconfigauto_Click);
+    c.UtilConfig = entree(c.MenuPresent, "UtilConfig", QStringLiteral("Configuration Manuelle"), &utilisateurs,
+                          &UtilisateursInstructeur::UtilConfig_Click);
 
     c.Mquitter = barre->addAction(QStringLiteral("&Quitter"));
     c.Mquitter->setObjectName(QStringLiteral("Mquitter"));

@@ -2,6 +2,7 @@
 
 class DispositionInstructeur;
 class Instructeur;
+class UtilisateursInstructeur;
 class QMainWindow;
 class QObject;
 class QRect;
@@ -18,8 +19,10 @@ namespace ConstructionInstructeur {
 // The controls the window reacts to by mouse or key get `filtre` as their
 // event filter.
 void controles(QMainWindow& fenetre, ControlesInstructeur& c, DispositionInstructeur& dispo, QObject* filtre);
-// The menu bar, each entry connected to the window's handler.
-void menus(Instructeur& fenetre, ControlesInstructeur& c);
+// The menu bar, each entry connected to its handler in the window or in
+// the users' part of the console; the entries left without a handler are
+// the window's to connect.
+void menus(Instructeur& fenetre, UtilisateursInstructeur& utilisateurs, ControlesInstructeur& c);
 // The strip, the text, the clock and the frames at the places of `dispo`.
 void disposer(const ControlesInstructeur& c, const DispositionInstructeur& dispo);
 // `controle` at `twips` in its parent.

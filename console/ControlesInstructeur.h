@@ -21,6 +21,9 @@ class QWidget;
 // window owns them through Qt's parent tree and keeps these pointers to
 // itself (the tests find a control by its object name).
 struct ControlesInstructeur {
+    // How long a busy text database is waited for.
+    static constexpr int AttenteBaseMs = 200;
+
     QWidget* Fond = nullptr; // the window's client area
     BarreEtapes* Picture1 = nullptr;
     QLabel* LabErr = nullptr;

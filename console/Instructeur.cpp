@@ -27,7 +27,7 @@
 #include "QuestionSite.h"
 #include "ReactionEchec.h"
 #include "CadreNote.h"
-#include "CaseElidee.h"
+#include "AffichageSuivi.h"
 #include "ControlesConsole.h"
 #include "CommandesConsole.h"
 #include "NotesServeur.h"
@@ -86,18 +86,6 @@ QColor bgr(qint64 valeur)
 {
     return CouleurBGR::versQColor(valeur);
 }
-
-// A menu entry's caption shown as typed ("&" is no shortcut mark there).
-QString libelle(const QString& nom)
-{
-    QString l = nom;
-    return l.replace(u'&', QStringLiteral("&&"));
-}
-QString depuisLibelle(const QString& libelle)
-{
-    QString n = libelle;
-    return n.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
 }
 
 Instructeur::Instructeur(QWidget* parent)
@@ -110,47 +98,31 @@ Instructeur::Instructeur(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     CB = bgr(ReglagesInstructeur::CouleurBarreDefaut);
 
-    Data1 = new ControleDonnees(BaseTexte::Acces::LectureSeule, AttenteBaseMs, this);
-    Data1->setObjectName(QStringLiteral("Data1"));
-    m_texteVue = new RechercheTexte(AttenteBaseMs, this);
-    connect(m_texteVue, &RechercheTexte::lue, this, [this](quint64, const ControleDonnees::Lecture& lecture) {
-        m_sablierTexte.reset();
-        if (!m_dechargee) {
-            Data1->adopter(lecture);
-            texteLu();
-        }
-    });
-
-    m_suivi = new SuiviTelecommande(this);
-    m_suivi->setEnPause([this] { return isMinimized(); });
-    connect(m_suivi, &SuiviTelecommande::tictac, this, &Instructeur::debutTick);
-    connect(m_suivi, &SuiviTelecommande::lignesLues, this, &Instructeur::lignesLues);
-    connect(m_suivi, &SuiviTelecommande::nouvelleVue, this, &Instructeur::changementDeVue);
-    connect(m_suivi, &SuiviTelecommande::echec, this, [this](int numero) { erreurTick(numero); });
-    connect(m_suivi, &SuiviTelecommande::modeManuel, this,
-            [this](bool manuel, SuiviTelecommande::Raison raison) { changementDeMode(manuel, int(raison)); });
-    m_modeManuel = new ModeManuel(this);
-    connect(m_modeManuel->minuterie(), &QTimer::timeout, this, &Instructeur::Timer2_Timer);
-    m_imageSuivante = new ImageProchaineVue(this);
-    connect(m_imageSuivante, &ImageProchaineVue::image, this, &Instructeur::afficherImage3);
-
     ConstructionInstructeur::controles(*this, *this, m_dispo, this);
     m_dispoDessin = m_dispo;
     connect(Frame2->Command3, &QPushButton::clicked, this, &Instructeur::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Instructeur::Command4_Click);
+    m_affichage = new AffichageSuivi({this, *this, *this, m_dispo, m_questionSite}, this);
+    m_utilisateurs = new UtilisateursInstructeur(
+        this, *this, *this, *m_affichage, [this] { AppliquerMarge(); }, this);
     construireNotes();
+    connect(Command4, &QPushButton::clicked, m_notes.get(), &CadreNote::envoyer);
     m_verification = std::make_unique<VerificationBase>(this);
-    m_panneau = new PanneauTexte(Text1, this);
-    m_timing = new SuiviTimingConsole({this, Frame1, Image4, Label3, Picture1, &m_suivi->position(), &Info,
-                                       &Utilisateur, [this](int etape) { DessinerProgression(etape); }},
+    m_timing = new SuiviTimingConsole({this, Frame1, Image4, Label3, Picture1, &suivi()->position(), &Info,
+                                       &Utilisateur, [this](int etape) { m_affichage->DessinerProgression(etape); }},
                                       this);
-    m_commandes = new CommandesConsole({Text1, Text2, Text3, Frame3, Frame4, Frame2, LabErr, Picture1, PM, Frame1},
-                                       {[this] { MnoteInser_Click(); }, [this] { Image4_Click(); },
-                                        [this] { EtapeSuivante(); }, [this] { EtapePrecedente(); },
-                                        [this] { Mmanuel_Click(); }, [this] { remplirBoites(); },
-                                        [this] { return chargerTexteVue(false); }, [this] { return m_dechargee; }},
-                                       *m_panneau, this);
-    ConstructionInstructeur::menus(*this, *this);
+    m_affichage->setTiming(m_timing);
+    m_commandes = new CommandesConsole(
+        {Text1, Text2, Text3, Frame3, Frame4, Frame2, LabErr, Picture1, PM, Frame1},
+        {[this] { m_notes->inserer(); }, [this] { Image4_Click(); }, [this] { m_affichage->EtapeSuivante(); },
+         [this] { m_affichage->EtapePrecedente(); }, [this] { m_affichage->Mmanuel_Click(); },
+         [this] { remplirBoites(); }, [this] { return m_affichage->chargerTexteVue(false); },
+         [this] { return dechargee; }},
+        *panneau(), this);
+    ConstructionInstructeur::menus(*this, *m_utilisateurs, *this);
+    connect(Mmanuel, &QAction::triggered, m_affichage, &AffichageSuivi::Mmanuel_Click);
+    connect(MnoteInser, &QAction::triggered, m_notes.get(), &CadreNote::inserer);
+    connect(MnotesVoir, &QAction::triggered, m_notes.get(), &CadreNote::voir);
+    connect(MnotesEffac, &QAction::triggered, m_notes.get(), &CadreNote::effacer);
     TexteBrut::etiquettes(this);
     resize(Twips::versPixels(QSize(11190, 8550)));
     move(Twips::versPixels(QPoint(60, 510)));
@@ -162,7 +134,6 @@ Instructeur::~Instructeur()
 {
     m_notes.reset();
     m_verification.reset();
-    m_sablierTexte.reset();
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 }
@@ -171,30 +142,30 @@ void Instructeur::construireNotes()
 {
     CadreNote::Hote hote;
     hote.codeProprietaire = [this] { return Data1->CodeProprietaire(); };
-    hote.ata = [this] { return m_suivi->position().ata; };
+    hote.ata = [this] { return suivi()->position().ata; };
     hote.page = [this] { return LabNumPage->text(); };
     hote.nomUtilisateur = [this] {
         return Utilisateur >= 1 && Utilisateur <= 10 && Util[Utilisateur] ? Util[Utilisateur]->text() : QString();
     };
     hote.site = [this](QString& site) {
         sSite = QuestionSite::siteActuel(sAppNom);
-        if (sSite.isEmpty() && !m_questionSite.demanderSite(this, sAppNom, sSite, [this] { return m_dechargee; }))
+        if (sSite.isEmpty() && !m_questionSite.demanderSite(this, sAppNom, sSite, [this] { return dechargee; }))
             return false;
         site = sSite;
         return true;
     };
     hote.arreterSuivi = [this] {
-        m_suivi->minuterie()->stop();
-        m_modeManuel->minuterie()->stop();
+        suivi()->minuterie()->stop();
+        modeManuel()->minuterie()->stop();
     };
     hote.reprendreSuivi = [this] {
-        m_modeManuel->minuterie()->stop();
-        m_suivi->minuterie()->start();
+        modeManuel()->minuterie()->stop();
+        suivi()->minuterie()->start();
     };
     hote.retourTexte = [this] { Text1_Click(); };
     hote.montrerNotes = [this](const QString& texte) {
         // Plain, in the panel's own font: never in the previous text's style.
-        m_panneau->afficherAvis(texte);
+        panneau()->afficherAvis(texte);
         m_dispo.text1.moveLeft(Marge + 120);
         placer(Text1, m_dispo.text1);
         TMarge->show();
@@ -222,8 +193,8 @@ void Instructeur::Form_Load()
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_suivi->minuterie()->stop();
-    m_suivi->setManuel(false);
+    suivi()->minuterie()->stop();
+    suivi()->setManuel(false);
     Lman->hide();
     hide();
 
@@ -232,41 +203,41 @@ void Instructeur::Form_Load()
     Marge = r.marge;
     BD = r.bd;
     m_timing->ST = false;
-    m_panneau->setTaillePolice(r.tailleFont);
+    panneau()->setTaillePolice(r.tailleFont);
     setCouleurFond(r.couleurFond);
     CB = r.couleurBarre;
     AppliquerCouleurFond();
     Cheminvue = r.cheminVue;
     Info = r.info;
     Minfo->setChecked(Info);
-    m_suivi->setTeleInst(r.teleInst);
+    suivi()->setTeleInst(r.teleInst);
 
     Dialogues& dialogues = Dialogues::courant();
     if (BD.isEmpty()) {
         dialogues.message(this, QStringLiteral("Il faudra sélectionner un utilisateur"), QStringLiteral("Attention"),
                           Dialogues::Icone::Aucune);
-        if (const auto echec = ConfigurerUtilisateurs())
-            signalerEchec(*echec);
+        if (const auto echec = m_utilisateurs->ConfigurerUtilisateurs())
+            m_utilisateurs->signalerEchec(*echec);
     } else {
-        ouvrirData1(BD);
+        m_affichage->ouvrirData1(BD);
         if (!Data1->rafraichir())
-            signalerEchec({Data1->erreur().numeroJet(), Data1->erreur().message});
+            m_utilisateurs->signalerEchec({Data1->erreur().numeroJet(), Data1->erreur().message});
     }
 
     show();
     DisposerFenetre();
-    ChargerUtilisateurs();
+    m_utilisateurs->ChargerUtilisateurs();
     if (Utilisateur < 1 || Utilisateur > UtilisateursConsole::NombreMax)
-        signalerEchec({340, QString()});
+        m_utilisateurs->signalerEchec({340, QString()});
     else
-        setWindowTitle(QStringLiteral("Instructeur (") + nomUtilisateur(Utilisateur) + u')');
+        setWindowTitle(QStringLiteral("Instructeur (") + m_utilisateurs->nomUtilisateur(Utilisateur) + u')');
     ActualiserAffichage();
 
     PlaceConsole::appliquer(this, r.positionStockee ? std::optional(Twips::versPixels(r.position)) : std::nullopt,
                             [this](QRect zone) { DisposerFenetre(zone); });
 
     QGuiApplication::restoreOverrideCursor();
-    m_suivi->minuterie()->start();
+    suivi()->minuterie()->start();
 
     sAppNom = ReglagesInstructeur::lit(Chemin, QStringLiteral("AppNom"));
     while (sAppNom.isEmpty()) {
@@ -279,26 +250,11 @@ void Instructeur::Form_Load()
     sSite = QuestionSite::siteActuel(sAppNom);
 }
 
-void Instructeur::signalerEchec(const EchecInstructeur& echec)
-{
-    QString texte, titre = QStringLiteral("Erreur insoluble");
-    if (echec.numero == 340) {
-        texte = QStringLiteral("Allez séléctionner un utilisateur (En le créant le cas échéant).");
-        titre = QStringLiteral("Initialisation du programme");
-    } else if (echec.numero == 53) {
-        texte = QStringLiteral("Cela ne fonctionne pas car le chemin ") + DossierProgramme::windows()
-            + QStringLiteral(" n'existe pas!");
-    } else {
-        texte = QStringLiteral("Cela ne fonctionne pas car...") + echec.description;
-    }
-    Dialogues::courant().message(this, texte, titre, Dialogues::Icone::Aucune);
-}
-
 // ---------------------------------------------------------------- exit
 
 void Instructeur::Mquitter_Click()
 {
-    ReglagesInstructeur::ecrireSortie(m_panneau->taillePolice(), Utilisateur, Marge, Info,
+    ReglagesInstructeur::ecrireSortie(panneau()->taillePolice(), Utilisateur, Marge, Info,
                                       QPoint(Twips::depuisPixels(x()), Twips::depuisPixels(y())));
     close();
 }
@@ -311,18 +267,14 @@ void Instructeur::closeEvent(QCloseEvent* evenement)
 
 void Instructeur::Form_Unload()
 {
-    if (m_dechargee)
+    if (dechargee)
         return;
-    m_dechargee = true;
-    for (QWidget* f : std::initializer_list<QWidget*>{FenChemVues, FenConfigUtil, FenMAJ})
+    dechargee = true;
+    for (QWidget* f : std::initializer_list<QWidget*>{FenChemVues, m_utilisateurs->fenetreConfiguration(), FenMAJ})
         if (f)
             f->close();
     m_timing->fermer();
-    m_suivi->arreter();
-    m_modeManuel->minuterie()->stop();
-    m_imageSuivante->arreter();
-    m_texteVue->fermer();
-    m_sablierTexte.reset();
+    m_affichage->arreter();
     Data1->fermer();
     m_instance.reset();
     m_termine = true;
@@ -352,7 +304,7 @@ void Instructeur::Minst_Click()
         return;
     const QString windows = versWindows(choisi);
     ReglagesInstructeur::ecrit(Chemin, QStringLiteral("TeleInst"), windows.isEmpty() ? choisi : windows);
-    m_suivi->setTeleInst(ReglagesInstructeur::lit(Chemin, QStringLiteral("TeleInst")));
+    suivi()->setTeleInst(ReglagesInstructeur::lit(Chemin, QStringLiteral("TeleInst")));
 }
 
 void Instructeur::Mc_Click()
@@ -363,7 +315,7 @@ void Instructeur::Mc_Click()
         Cheminvue = dialogue->cheminVue();
     delete dialogue;
     ReglagesInstructeur::ecrit(Chemin, QStringLiteral("CheminVue"), Cheminvue);
-    AfficherProchaineVue();
+    m_affichage->AfficherProchaineVue();
 }
 
 void Instructeur::Mabout_Click()
@@ -442,21 +394,6 @@ void Instructeur::AppliquerCouleurFond()
         ControlesConsole::couleurFond(w, c);
 }
 
-void Instructeur::ActualiserAffichage()
-{
-    if (Utilisateur >= 1 && Utilisateur <= UtilisateursConsole::NombreMax)
-        Frame1->setTitle(nomUtilisateur(Utilisateur));
-    m_panneau->charger(Data1->champ(QStringLiteral("Texte")));
-    if (m_panneau->ajuster())
-        PlacerTexte();
-    PlacerTexte();
-    const QString nomBase = Data1->nomBase().toUpper();
-    const QChar lecteur = nomBase.isEmpty() ? QChar() : nomBase.front();
-    const bool local = lecteur == u'C' || lecteur == u'D';
-    Image2->setVisible(local);
-    Image1->setVisible(!local);
-}
-
 void Instructeur::AppliquerMarge()
 {
     Marge = std::clamp(Marge, ReglagesInstructeur::MargeMin, m_dispo.margeMax(ReglagesInstructeur::MargeMin));
@@ -506,7 +443,7 @@ void Instructeur::McouleurB_Click()
         return;
     CB = *c;
     ReglagesInstructeur::ecrireCouleurBarre(CB);
-    DessinerProgression(ReglagesInstructeur::entier(m_suivi->position().etape).value_or(0));
+    m_affichage->DessinerProgression(ReglagesInstructeur::entier(suivi()->position().etape).value_or(0));
 }
 
 void Instructeur::Minfo_Click()
@@ -522,7 +459,7 @@ void Instructeur::Image3_Click()
 
 void Instructeur::Image4_Click()
 {
-    const QString& ata = m_suivi->position().ata;
+    const QString& ata = suivi()->position().ata;
     if (!ata.isEmpty() && ata != u"Hello")
         AfficherConfigTiming();
 }
@@ -535,11 +472,6 @@ void Instructeur::Label4_Click()
 void Instructeur::Command3_Click()
 {
     Frame2->hide();
-}
-
-void Instructeur::Command4_Click()
-{
-    EnvoyerNote();
 }
 
 bool Instructeur::eventFilter(QObject* objet, QEvent* evenement)
@@ -556,7 +488,7 @@ bool Instructeur::eventFilter(QObject* objet, QEvent* evenement)
             Text1_Click();
     } else if (objet == Text4 && evenement->type() == QEvent::KeyPress
                && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape) {
-        EnvoyerNote();
+        m_notes->envoyer();
         return true;
     } else if (objet == TMarge && evenement->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
@@ -568,541 +500,13 @@ bool Instructeur::eventFilter(QObject* objet, QEvent* evenement)
     return QMainWindow::eventFilter(objet, evenement);
 }
 
-// ---------------------------------------------------------------- users
-
-QString Instructeur::nomUtilisateur(int n) const
-{
-    if (n < 1 || n > UtilisateursConsole::NombreMax)
-        return QString();
-    return depuisLibelle(Util[n]->text());
-}
-
-void Instructeur::ChargerUtilisateurs()
-{
-    for (int n = 1; n <= UtilisateursConsole::NombreMax; ++n) {
-        const QString nom = UtilisateursConsole::lit(QStringLiteral("Nom"), n);
-        Util[n]->setText(libelle(nom));
-        Util[n]->setVisible(!nom.isEmpty());
-    }
-    Utilisateur = ReglagesInstructeur::lireUtilisateur();
-    Util_Click(Utilisateur);
-}
-
-bool Instructeur::Util_Click(int index)
-{
-    if (index < 1 || index > UtilisateursConsole::NombreMax)
-        return false;
-    Util[index]->setChecked(true);
-    Utilisateur = index;
-    ReglagesInstructeur::ecrit(UtilisateursConsole::Section, QStringLiteral("Utilisateur"), QString::number(index));
-    setWindowTitle(QStringLiteral("Instructeur (") + nomUtilisateur(index) + u')');
-    Marge = ReglagesInstructeur::lireMarge(index);
-    AppliquerMarge();
-    if (BasesUtilisateur(index).surReseau())
-        OuvrirBaseReseau();
-    else
-        OuvrirBaseLocale();
-    m_panneau->charger(Data1->champ(QStringLiteral("Texte")));
-    PlacerTexte();
-    m_panneau->ajuster();
-    m_suivi->setVueDavant(QString());
-    return true;
-}
-
-void Instructeur::Mutil_Click()
-{
-    for (int n = 1; n <= UtilisateursConsole::NombreMax; ++n)
-        Util[n]->setChecked(false);
-}
-
-void Instructeur::UtilConfig_Click()
-{
-    auto* dialogue = new ConfigUtil(this);
-    FenConfigUtil = dialogue;
-    dialogue->exec();
-    delete dialogue;
-    ChargerUtilisateurs();
-}
-
-std::optional<EchecInstructeur> Instructeur::ConfigurerUtilisateurs()
-{
-    if (!File1->setChemin(DossierProgramme::windows()))
-        return EchecInstructeur{53, QStringLiteral("Fichier introuvable")};
-    File1->rafraichir();
-    QStringList fichiers;
-    for (int i = 0; i < File1->count(); ++i)
-        fichiers << File1->item(i)->text();
-    if (UtilisateursConsole::configurer(File1->chemin(), fichiers) == 0) {
-        Dialogues::courant().message(this, UtilisateursConsole::MessagePasDeBase, UtilisateursConsole::TitrePasDeBase,
-                                     Dialogues::Icone::Information);
-        return std::nullopt;
-    }
-    ChargerUtilisateurs();
-    return std::nullopt;
-}
-
-void Instructeur::Mconfigauto_Click()
-{
-    if (const auto echec = ConfigurerUtilisateurs())
-        signalerEchec(*echec);
-}
-
-void Instructeur::OublierBase()
-{
-    const int n = Utilisateur;
-    if (n == 0)
-        return;
-    BasesUtilisateur(n).oublier();
-    MbdLoc->setChecked(false);
-    MbdRes->setChecked(false);
-    Dialogues::courant().message(this, QStringLiteral("Allez sélectionner une nouvelle base de donnée"),
-                                 QStringLiteral("Il n'y a plus d'information Base de donnée"),
-                                 Dialogues::Icone::Information);
-}
-
-void Instructeur::ouvrirData1(const QString& chemin)
-{
-    // A text on its way from the base left behind never shows, and the
-    // base is left by every connection at once.
-    m_texteVue->fermer();
-    m_sablierTexte.reset();
-    Data1->setNomBase(chemin);
-}
-
-void Instructeur::ouvrirBase(bool reseau)
-{
-    const int n = Utilisateur;
-    const BasesUtilisateur bases(n);
-    auto ouvrir = [&](const QString& chemin, const std::optional<QString>& choisi) {
-        ouvrirData1(chemin);
-        Data1->rafraichir();
-        bases.noterOuverture(reseau, Data1->nomBase(), choisi);
-        ActualiserAffichage();
-    };
-
-    if (const std::optional<QString> retenue = bases.baseRetenue(reseau)) {
-        ouvrir(*retenue, std::nullopt);
-        return;
-    }
-
-    const QString titre = reseau ? QStringLiteral("Séléctionner la base de données Réseau pour ")
-                                 : QStringLiteral("Séléctionner la base de données (Disque Local) pour ");
-    if (const std::optional<QString> dossier = bases.dossierDerniere())
-        m_dossierCD = *dossier;
-    const QString choisi = Dialogues::courant().ouvrirFichier(this, titre + nomUtilisateur(n), m_dossierCD,
-                                                              QStringLiteral("Vuzaz (*.Mdb)|*.Mdb"));
-    if (choisi.isEmpty())
-        return;
-    m_dossierCD = QFileInfo(choisi).absolutePath();
-    const QString windows = versWindows(choisi);
-    const QString chemin = windows.isEmpty() ? choisi : windows;
-    ouvrir(chemin, chemin);
-}
-
-void Instructeur::OuvrirBaseLocale()
-{
-    ouvrirBase(false);
-}
-
-void Instructeur::OuvrirBaseReseau()
-{
-    ouvrirBase(true);
-}
-
-void Instructeur::Mfich_Click()
-{
-    if (Utilisateur == 0) {
-        Dialogues::courant().message(this, QStringLiteral("Pas d'utilisateur sélectionné"),
-                                     QStringLiteral("Configuration"), Dialogues::Icone::Information);
-        return;
-    }
-    const BasesUtilisateur::Marques marques = BasesUtilisateur(Utilisateur).marques();
-    MbdLoc->setChecked(marques.locale);
-    MbdRes->setChecked(marques.reseau);
-    MMAJActif = marques.miseAJour;
-    MMAJ->setEnabled(MMAJActif);
-}
-
 // ---------------------------------------------------------------- text
-
-void Instructeur::PlacerTexte()
-{
-    if (m_panneau->aDuTexte()) {
-        m_dispo.text1.moveLeft(Marge + 120);
-        TMarge->show();
-    } else {
-        m_dispo.text1.moveLeft(GaucheHorsVue);
-        TMarge->hide();
-    }
-    placer(Text1, m_dispo.text1);
-}
-
-void Instructeur::DessinerProgression(int etape)
-{
-    Picture1->dessiner(etape, m_suivi->position().pbMax, CB);
-}
 
 // ---------------------------------------------------------------- following the course
 
-namespace {
-const QString LancezVuzaz = QStringLiteral("Lancez le programme Vuzaz...");
-const QString PasDeTable =
-    QStringLiteral("La base de donnée ne contient pas d'informations concernant ce cours !!!\n");
-// The manual mode mark: orange when the console entered the mode by itself,
-// red when the trainer chose it.
-constexpr qint64 OrangeManuel = 0x0080FF;
-constexpr qint64 RougeManuel = 0x0000FF;
-constexpr int TicksIcones = 20;
-
-// A step held as text, for the progress bar: its leading number, rounded.
-int etapeBarre(const QString& etape)
-{
-    return ReglagesInstructeur::entier(etape.trimmed()).value_or(0);
-}
-}
-
-void Instructeur::Timer1_Timer()
-{
-    if (!m_dechargee)
-        m_suivi->tic();
-}
-
-void Instructeur::debutTick()
-{
-    if (!Image1->isHidden() || !Image2->isHidden()) {
-        if (++m_compteurIcones >= TicksIcones) {
-            Frame1->setTitle(QStringLiteral("Vue Actuelle"));
-            Image2->hide();
-            Image1->hide();
-            m_compteurIcones = 0;
-        }
-    }
-    Frame2->LabEA->setText(QStringLiteral("Aucune"));
-    Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
-    ControlesConsole::auDessus(Label3);
-    Lman->setVisible(m_suivi->manuel());
-}
-
-void Instructeur::lignesLues()
-{
-    Frame2->montrerLignes(m_suivi->position(), m_suivi->vueDavant());
-    AfficherSuivi();
-}
-
-void Instructeur::changementDeMode(bool manuel, int raison)
-{
-    Mmanuel->setChecked(manuel);
-    Lman->setVisible(manuel);
-    if (manuel && raison == int(SuiviTelecommande::Raison::Lecture))
-        couleurTexte(Lman, CouleurBGR::versQColor(OrangeManuel));
-}
-
-void Instructeur::changementDeVue()
-{
-    if (m_dechargee)
-        return;
-    Text4->hide();
-    Frame3->setTitle(QStringLiteral("Prochaine vue"));
-    Image3->show();
-    Command4->hide();
-    AfficherProchaineVue();
-    if (m_dechargee)
-        return;
-    montrerVueActuelle();
-    Text1->setProperty("Tag", QStringLiteral("OK"));
-    // The view counts as shown from the request on, so that the ticks and
-    // the notices that come before its text do not ask again; the answer is
-    // taken with the entry shown before, as if it had come at once.
-    m_vueDavantDemande = m_suivi->vueDavant();
-    m_vueDemandee = m_suivi->position().vue;
-    chercherTexte(DemandeTexte::Suivi);
-    m_suivi->vueMontree(m_vueDemandee);
-}
-
-void Instructeur::chercherTexte(DemandeTexte demande)
-{
-    const PositionCours& p = m_suivi->position();
-    m_demandeTexte = demande;
-    if (demande == DemandeTexte::Suivi || demande == DemandeTexte::Etape) {
-        if (!m_sablierTexte)
-            m_sablierTexte = std::make_unique<Sablier>();
-    } else {
-        m_sablierTexte.reset();
-    }
-    m_texteVue->demander(Data1->nomBase(), {p.ata, p.vue});
-}
-
-void Instructeur::texteLu()
-{
-    switch (m_demandeTexte) {
-    case DemandeTexte::Suivi:
-        m_suivi->setVueDavant(m_vueDavantDemande);
-        if (const ErreurBase& e = Data1->erreur()) {
-            erreurTick(ReactionEchec::numeroLecture(e), e.message);
-            return;
-        }
-        if (Text1->property("Tag").toString() != u"NOBDD")
-            chargerTexteVue(true);
-        prendreFocus();
-        m_suivi->vueMontree(m_vueDemandee);
-        break;
-    case DemandeTexte::Etape:
-        chargerTexteVue(false);
-        prendreFocus();
-        break;
-    case DemandeTexte::Clic:
-        chargerTexteVue(false);
-        PlacerTexte();
-        break;
-    case DemandeTexte::Rafraichir:
-        chargerTexteVue(false);
-        break;
-    }
-}
-
-bool Instructeur::chargerTexteVue(bool diagnostics)
-{
-    m_panneau->charger(Data1->champ(QStringLiteral("Texte")));
-    if (diagnostics && !Data1->aLigneCourante())
-        signalerDiagnostic(SuiviCours::PasDeLigne, SuiviCours::description(SuiviCours::PasDeLigne));
-    const bool ajuste = m_panneau->ajuster();
-    if (!ajuste && diagnostics) {
-        signalerDiagnostic(SuiviCours::ValeurIncorrecte, SuiviCours::description(SuiviCours::ValeurIncorrecte));
-        DessinerProgression(0);
-    }
-    PlacerTexte();
-    return ajuste;
-}
-
-void Instructeur::signalerDiagnostic(int numero, const QString& description)
-{
-    if (!LabErr->isHidden())
-        Frame2->show();
-    Frame2->montrerEchec(numero, description, Horloge::maintenant().toString(QStringLiteral("hh:mm:ss")),
-                         m_suivi->vueDavant(), m_suivi->position().vue);
-}
-
-void Instructeur::erreurTick(int numero, const QString& description)
-{
-    signalerDiagnostic(numero, ReactionEchec::description(numero, description));
-    switch (ReactionEchec::pour(numero)) {
-    case ReactionEchec::Reaction::ModeForce:
-        // The following has entered the forced manual mode (changementDeMode).
-        break;
-    case ReactionEchec::Reaction::PasDeTable:
-        m_panneau->afficherAvis(PasDeTable);
-        Text1->show();
-        Text1->setProperty("Tag", QStringLiteral("NOBDD"));
-        m_suivi->setVueDavant(m_suivi->position().vue);
-        PlacerTexte();
-        break;
-    case ReactionEchec::Reaction::LecteurAbsent:
-        // The text of a view asked for before the player left never comes.
-        m_texteVue->annuler();
-        m_sablierTexte.reset();
-        if (Text1->toPlainText() != LancezVuzaz)
-            m_panneau->afficherAvis(LancezVuzaz);
-        Text1->show();
-        // No course runs: its next view goes, "C'est FINI !" with it.
-        m_imageSuivante->effacer();
-        LabFin->hide();
-        Picture1->effacer();
-        m_dispo.text1.moveLeft(Marge + 120);
-        placer(Text1, m_dispo.text1);
-        TMarge->show();
-        break;
-    case ReactionEchec::Reaction::Replacer: PlacerTexte(); break;
-    }
-}
-
-void Instructeur::afficherImage3(const QImage& image, bool web)
-{
-    if (image.isNull())
-        Image3->clear();
-    else
-        Image3->setPixmap(QPixmap::fromImage(image));
-    Iweb->setVisible(web);
-}
-
-void Instructeur::AfficherProchaineVue()
-{
-    const PositionCours& p = m_suivi->position();
-    switch (ProchaineVue::genre(p.prochaine)) {
-    case ProchaineVue::Genre::Fin:
-        m_imageSuivante->effacer();
-        LabFin->show();
-        return;
-    case ProchaineVue::Genre::SansImage:
-        m_imageSuivante->effacer();
-        LabFin->hide();
-        return;
-    case ProchaineVue::Genre::Image:
-        break;
-    }
-    LabFin->hide();
-    const QString local = ProchaineVue::fichierLocal(Cheminvue, p.ata, p.prochaine);
-    if (!local.isEmpty()) {
-        m_imageSuivante->montrerFichier(local, Image3->size());
-        return;
-    }
-    sSite = QuestionSite::siteActuel(sAppNom);
-    if ((sAppNom.isEmpty() || sSite.isEmpty())
-        && !m_questionSite.demander(this, sAppNom, sSite, [this] { return m_dechargee; }))
-        return;
-    m_imageSuivante->montrerAdresse(ServeurVuzaz::adresseVue(sSite, sAppNom, p.ata, p.prochaine),
-                                    ProchaineVue::requete(sSite, sAppNom, p.ata, p.prochaine), Image3->size());
-}
-
-void Instructeur::montrerVueActuelle()
-{
-    Frame4->hide();
-    Frame3->show();
-    remplirBoites();
-    LabNumPage->setText(m_suivi->position().vue);
-    AtaL->setText(m_suivi->position().ata);
-}
-
-void Instructeur::remplirBoites()
-{
-    const ProchaineVue::Boite b = ProchaineVue::boite(m_suivi->position().prochaine);
-    for (QLineEdit* boite : {Text2, Text3}) {
-        boite->setText(b.texte);
-        couleurTexte(boite, b.couleur);
-    }
-}
-
-void Instructeur::Text1_Click()
-{
-    if (!m_suivi->manuel()) {
-        m_modeManuel->minuterie()->stop();
-        m_suivi->minuterie()->start();
-    }
-    chercherTexte(DemandeTexte::Clic);
-}
-
 // ---------------------------------------------------------------- manual mode
 
-void Instructeur::Mmanuel_Click()
-{
-    QTimer* suiviTick = m_suivi->minuterie();
-    QTimer* manuelTick = m_modeManuel->minuterie();
-    suiviTick->stop();
-    manuelTick->start();
-    m_suivi->setManuel(!m_suivi->manuel());
-    if (m_suivi->manuel()) {
-        ChargerDeroule();
-        // The followed entry's step in the chosen course shows at once.
-        if (!m_dechargee && m_modeManuel->montrerAussitot(m_suivi->position()))
-            AfficherEtape();
-    }
-    if (!m_suivi->manuel() || m_dechargee) {
-        manuelTick->stop();
-        if (!m_dechargee)
-            suiviTick->start();
-    }
-    couleurTexte(Lman, CouleurBGR::versQColor(RougeManuel));
-    Lman->setVisible(m_suivi->manuel());
-}
-
-void Instructeur::ChargerDeroule()
-{
-    m_modeManuel->oublier();
-    const QString depart = QDir(ModeManuel::dossierNatif(sAppNom, m_dossierCD)).filePath(QStringLiteral("*.SQD"));
-    const QString choisi = Dialogues::courant().ouvrirFichier(
-        this, QStringLiteral("Ouvrez le fichier SQD correspondant au cours à suivre"), depart,
-        QStringLiteral("Déroulé de cours (*.SQD)|*.SQD"));
-    const QString fichier = DerouleManuel::sansGuillemets(choisi);
-    if (fichier.isEmpty())
-        return;
-    m_dossierCD = QFileInfo(versNatif(fichier)).absolutePath();
-    const DerouleManuel d = DerouleManuel::lire(fichier);
-    if (!m_modeManuel->adopter(d, m_suivi->position()))
-        Dialogues::courant().message(this, QStringLiteral("Il y a trop de vues dans ce cours, le maxi c'est 600..."),
-                                     QString(), Dialogues::Icone::Critique);
-}
-
-void Instructeur::Timer2_Timer()
-{
-    if (m_dansTimer2 || m_dechargee)
-        return;
-    m_dansTimer2 = true;
-    Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
-    ControlesConsole::auDessus(Label3);
-    AfficherSuivi();
-    if (!m_dechargee)
-        chercherTexte(DemandeTexte::Rafraichir);
-    m_dansTimer2 = false;
-}
-
-void Instructeur::EtapePrecedente()
-{
-    if (m_suivi->manuel() && ModeManuel::reculer(m_suivi->position()))
-        AfficherEtape();
-}
-
-void Instructeur::EtapeSuivante()
-{
-    if (m_suivi->manuel() && ModeManuel::avancer(m_suivi->position()))
-        AfficherEtape();
-}
-
-void Instructeur::AfficherEtape()
-{
-    if (m_dansEtape || m_dechargee)
-        return;
-    m_dansEtape = true;
-    if (m_modeManuel->nombre() == 0)
-        ChargerDeroule();
-    if (m_dechargee) {
-        m_dansEtape = false;
-        return;
-    }
-    m_modeManuel->placer(m_suivi->position());
-    AfficherSuivi();
-    prendreFocus();
-    AfficherProchaineVue();
-    if (!m_dechargee) {
-        montrerVueActuelle();
-        chercherTexte(DemandeTexte::Etape);
-        m_suivi->setVueDavant(m_suivi->position().vue);
-    }
-    m_dansEtape = false;
-}
-
-void Instructeur::ToucheCommande(int codeTouche)
-{
-    m_commandes->ToucheCommande(codeTouche);
-}
-
-// ---------------------------------------------------------------- hooks
-
-void Instructeur::AfficherSuivi()
-{
-    if (m_timing->ST)
-        m_timing->AfficherSuivi();
-    else
-        DessinerProgression(etapeBarre(m_suivi->position().etape));
-}
-
-void Instructeur::MnoteInser_Click()
-{
-    m_notes->inserer();
-}
-
-void Instructeur::EnvoyerNote()
-{
-    m_notes->envoyer();
-}
-
-void Instructeur::MnotesEffac_Click()
-{
-    m_notes->effacer();
-}
-
-void Instructeur::MnotesVoir_Click()
-{
-    m_notes->voir();
-}
+// ---------------------------------------------------------------- the database
 
 void Instructeur::VerifierBase()
 {
@@ -1118,10 +522,10 @@ void Instructeur::VerifierBase()
     VerificationBase::Rappels rappels;
     rappels.resultat = [this](const QString& texte) { Text4->setPlainText(texte); };
     rappels.fermerBase = [this] {
-        m_texteVue->fermer();
+        texteVue()->fermer();
         Data1->fermer();
     };
-    rappels.rouvrirBase = [this, nomBase] { ouvrirData1(nomBase); };
+    rappels.rouvrirBase = [this, nomBase] { m_affichage->ouvrirData1(nomBase); };
     m_verification->verifier(nomBase, sAppNom, std::move(rappels));
 }
 
@@ -1130,13 +534,13 @@ void Instructeur::MMAJ_Click()
     if (FenMAJ)
         return;
     const QString nomBase = Data1->nomBase();
-    m_texteVue->fermer();
+    texteVue()->fermer();
     Data1->fermer();
     auto* fenetre = new MAJ(nomBase, Utilisateur, this);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     FenMAJ = fenetre;
     connect(fenetre, &MAJ::retour, this, [this, nomBase] {
-        ouvrirData1(nomBase);
+        m_affichage->ouvrirData1(nomBase);
         show();
     });
     hide();
@@ -1146,11 +550,4 @@ void Instructeur::MMAJ_Click()
 void Instructeur::AfficherConfigTiming()
 {
     m_timing->AfficherConfigTiming();
-}
-
-void Instructeur::prendreFocus()
-{
-    // setFocus inside the window never activates it: the player keeps the
-    // keyboard until the trainer comes to the console.
-    Text1->setFocus(Qt::OtherFocusReason);
 }
