@@ -376,15 +376,12 @@ void AffichageSuivi::ChargerDeroule()
 
 void AffichageSuivi::Timer2_Timer()
 {
-    if (m_dansTimer2 || m_etat.dechargee)
+    if (m_etat.dechargee)
         return;
-    m_dansTimer2 = true;
     m_c.Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
     ControlesConsole::auDessus(m_c.Label3);
     AfficherSuivi();
-    if (!m_etat.dechargee)
-        chercherTexte(DemandeTexte::Rafraichir);
-    m_dansTimer2 = false;
+    chercherTexte(DemandeTexte::Rafraichir);
 }
 
 void AffichageSuivi::EtapePrecedente()

@@ -135,9 +135,8 @@ private:
     SuiviTimingConsole* m_timing = nullptr;
 
     int m_compteurIcones = 0;
-    // Each handler that shows a view refuses to run again inside itself
-    // (the boxes of the web site let events in).
-    bool m_dansTimer2 = false;
+    // A manual step refuses to run again inside itself (the boxes of the
+    // course file and of the web site let events in).
     bool m_dansEtape = false;
     // The text awaited: its asker, the entry on screen before and the one
     // asked for (a change of view), the hourglass (a view, a manual step).

@@ -9,35 +9,18 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
 #include <memory>
-#include <optional>
 
-class BarreEtapes;
 class CommandesConsole;
 class SuiviTimingConsole;
 class ImageProchaineVue;
 class ModeManuel;
 class CadreNote;
 class VerificationBase;
-class ControleDonnees;
-class PanneauDiagnostic;
 class PanneauTexte;
 class RechercheTexte;
-class Sablier;
 class SuiviTelecommande;
 class InstanceUnique;
-class ListeFichiers;
-class QAction;
-class QImage;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QTextEdit;
-class QTimer;
 
 // The instructor's console: one window beside the player that follows the
 // running course, shows the instructor text of the current view from the

@@ -8,6 +8,7 @@
 #include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "EtatConsole.h"
+#include "LibelleMenu.h"
 #include "ListeFichiers.h"
 #include "PanneauTexte.h"
 #include "ReglagesInstructeur.h"
@@ -18,21 +19,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-
-namespace {
-// A menu entry's caption shown as typed ("&" is no shortcut mark there).
-QString libelle(const QString& nom)
-{
-    QString l = nom;
-    return l.replace(u'&', QStringLiteral("&&"));
-}
-QString depuisLibelle(const QString& libelle)
-{
-    QString n = libelle;
-    return n.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
-}
 
 UtilisateursInstructeur::UtilisateursInstructeur(QWidget* fenetre, ControlesInstructeur& controles, EtatConsole& etat,
                                                  AffichageSuivi& affichage, std::function<void()> appliquerMarge,
@@ -48,17 +34,8 @@ UtilisateursInstructeur::UtilisateursInstructeur(QWidget* fenetre, ControlesInst
 
 void UtilisateursInstructeur::signalerEchec(const EchecInstructeur& echec)
 {
-    QString texte, titre = QStringLiteral("Erreur insoluble");
-    if (echec.numero == 340) {
-        texte = QStringLiteral("Allez séléctionner un utilisateur (En le créant le cas échéant).");
-        titre = QStringLiteral("Initialisation du programme");
-    } else if (echec.numero == 53) {
-        texte = QStringLiteral("Cela ne fonctionne pas car le chemin ") + DossierProgramme::windows()
-                + QStringLiteral(" n'existe pas!");
-    } else {
-        texte = QStringLiteral("Cela ne fonctionne pas car...") + echec.description;
-    }
-    Dialogues::courant().message(m_fenetre, texte, titre, Dialogues::Icone::Aucune);
+    const EchecInstructeur::Boite b = echec.boite(DossierProgramme::windows());
+    Dialogues::courant().message(m_fenetre, b.texte, b.titre, Dialogues::Icone::Aucune);
 }
 
 void UtilisateursInstructeur::ActualiserAffichage()
@@ -80,14 +57,14 @@ QString UtilisateursInstructeur::nomUtilisateur(int n) const
 {
     if (n < 1 || n > UtilisateursConsole::NombreMax)
         return QString();
-    return depuisLibelle(m_c.Util[n]->text());
+    return LibelleMenu::versNom(m_c.Util[n]->text());
 }
 
 void UtilisateursInstructeur::ChargerUtilisateurs()
 {
     for (int n = 1; n <= UtilisateursConsole::NombreMax; ++n) {
         const QString nom = UtilisateursConsole::lit(QStringLiteral("Nom"), n);
-        m_c.Util[n]->setText(libelle(nom));
+        m_c.Util[n]->setText(LibelleMenu::depuisNom(nom));
         m_c.Util[n]->setVisible(!nom.isEmpty());
     }
     m_etat.Utilisateur = ReglagesInstructeur::lireUtilisateur();

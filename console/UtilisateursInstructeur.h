@@ -1,4 +1,6 @@
 #pragma once
+#include "EchecInstructeur.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,14 +11,6 @@ class AffichageSuivi;
 class QWidget;
 struct ControlesInstructeur;
 struct EtatConsole;
-
-// What made a start-up step or a command fail: the number the console
-// branches on (340: no such user entry, 53: a file or folder not found,
-// else the text database's number) and the description shown.
-struct EchecInstructeur {
-    int numero = 0;
-    QString description;
-};
 
 // The console's users and their text databases, as the "&Utilisateurs"
 // menu and the database entries of "&Fichiers" show them: the user entries
