@@ -40,8 +40,6 @@ using ConstructionInstructeur::placer;
 using ControlesConsole::couleurTexte;
 
 namespace {
-// Off the window: where an empty text panel goes.
-constexpr int GaucheHorsVue = 40000;
 const QString LancezVuzaz = QStringLiteral("Lancez le programme Vuzaz...");
 const QString PasDeTable = QStringLiteral("La base de donnée ne contient pas d'informations concernant ce cours !!!\n");
 // The manual mode mark: orange when the console entered the mode by itself,
@@ -101,13 +99,9 @@ void AffichageSuivi::arreter()
 
 void AffichageSuivi::PlacerTexte()
 {
-    if (m_panneau->aDuTexte()) {
-        m_dispo.text1.moveLeft(m_etat.Marge + 120);
-        m_c.TMarge->show();
-    } else {
-        m_dispo.text1.moveLeft(GaucheHorsVue);
-        m_c.TMarge->hide();
-    }
+    const bool texte = m_panneau->aDuTexte();
+    m_c.TMarge->setVisible(texte);
+    m_dispo.placerTexte(texte, m_etat.Marge);
     placer(m_c.Text1, m_dispo.text1);
 }
 
@@ -260,7 +254,7 @@ void AffichageSuivi::erreurTick(int numero, const QString& description)
         m_imageSuivante->effacer();
         m_c.LabFin->hide();
         m_c.Picture1->effacer();
-        m_dispo.text1.moveLeft(m_etat.Marge + 120);
+        m_dispo.placerTexte(true, m_etat.Marge);
         placer(m_c.Text1, m_dispo.text1);
         m_c.TMarge->show();
         break;

@@ -57,8 +57,6 @@ using ControlesConsole::police;
 
 namespace {
 const QString Chemin = QStringLiteral("Chemin");
-// Off the window: where an empty text panel goes.
-constexpr int GaucheHorsVue = 40000;
 // How long a busy text database is waited for.
 constexpr int AttenteBaseMs = 200;
 
@@ -146,7 +144,7 @@ void Instructeur::construireNotes()
     hote.montrerNotes = [this](const QString& texte) {
         // Plain, in the panel's own font: never in the previous text's style.
         panneau()->afficherAvis(texte);
-        m_dispo.text1.moveLeft(Marge + 120);
+        m_dispo.placerTexte(true, Marge);
         placer(Text1, m_dispo.text1);
         TMarge->show();
     };
