@@ -30,3 +30,27 @@ int ControlesConsole::basDuTitreLePlusHaut(QGroupBox* cadre, const QStringList& 
     }
     return bas;
 }
+
+QFont ControlesConsole::police(const QString& famille, double points, bool gras)
+{
+    QFont f(famille);
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    return f;
+}
+
+void ControlesConsole::couleurTexte(QWidget* w, const QColor& couleur)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, couleur);
+    p.setColor(QPalette::Text, couleur);
+    w->setPalette(p);
+}
+
+void ControlesConsole::couleurFond(QWidget* w, const QColor& couleur)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, couleur);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}

@@ -160,3 +160,8 @@ void DispositionInstructeur::redisposer(const DispositionInstructeur& dessin, in
     marge = std::clamp(marge, margeMin, margeMax(margeMin));
     disposer(largeur, hauteur, hauteurEcran, marge, horloge);
 }
+
+void DispositionInstructeur::placerTexte(bool aDuTexte, int marge)
+{
+    text1.moveLeft(aDuTexte ? marge + 120 : GaucheHorsVue);
+}

@@ -90,6 +90,11 @@ struct DispositionInstructeur {
     void agrandirEnvoi(QSize texte);
     // The margin step: Text1 right of a strip `marge` wide.
     void appliquerMarge(int marge, int hauteurEcran);
+    // Off the window: where an empty text panel goes.
+    static constexpr int GaucheHorsVue = 40000;
+    // Text1's left edge: right of the margin strip `marge` wide when the
+    // panel holds a text, else off the window; its size stays.
+    void placerTexte(bool aDuTexte, int marge);
     // The widest margin that leaves the text LargeurTexteMin twips (and
     // never less than `margeMin`, never past the 16-bit limit).
     int margeMax(int margeMin) const;

@@ -1,68 +1,49 @@
 #include "Instructeur.h"
 #include "TexteBrut.h"
 #include "BarreEtapes.h"
-#include "BasesUtilisateur.h"
 #include "CarteLecteurs.h"
-#include "ChargeurImage.h"
 #include "ChemVues.h"
-#include "ConfigUtil.h"
+#include "ConstructionInstructeur.h"
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
 #include "Dialogues.h"
-#include "DerouleManuel.h"
 #include "DossierProgramme.h"
 #include "Ecran.h"
 #include "Horloge.h"
 #include "ImageProchaineVue.h"
 #include "InstanceUnique.h"
-#include "ListeFichiers.h"
 #include "ModeManuel.h"
-#include "NombreFichier.h"
 #include "OuvreAide.h"
 #include "PanneauDiagnostic.h"
 #include "PanneauTexte.h"
 #include "PlaceConsole.h"
-#include "ProchaineVue.h"
 #include "QuestionSite.h"
-#include "ReactionEchec.h"
 #include "CadreNote.h"
-#include "CaseElidee.h"
+#include "AffichageSuivi.h"
 #include "ControlesConsole.h"
 #include "CommandesConsole.h"
 #include "NotesServeur.h"
 #include "MAJ.h"
 #include "VerificationBase.h"
 #include "CompteServeurConsole.h"
-#include "Horloge.h"
 #include "ReglagesInstructeur.h"
 #include "RechercheTexte.h"
-#include "ReglagesRegistre.h"
-#include "Sablier.h"
-#include "ServeurVuzaz.h"
-#include "SuiviCours.h"
 #include "SuiviTelecommande.h"
 #include "SuiviTimingConsole.h"
 #include "ToucheVirtuelle.h"
 #include "Twips.h"
 #include "UtilisateursConsole.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QStandardPaths>
 #include <QStyle>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -70,52 +51,18 @@
 #define INSTRUCTEUR_VERSION_MAJEURE 3
 #endif
 
+using ConstructionInstructeur::placer;
+using ControlesConsole::couleurTexte;
+using ControlesConsole::police;
+
 namespace {
 const QString Chemin = QStringLiteral("Chemin");
-// Off the window: where an empty text panel goes.
-constexpr int GaucheHorsVue = 40000;
 // How long a busy text database is waited for.
 constexpr int AttenteBaseMs = 200;
 
 QColor bgr(qint64 valeur)
 {
     return CouleurBGR::versQColor(valeur);
-}
-
-QFont police(const QString& famille, double points, bool gras)
-{
-    QFont f(famille);
-    f.setPointSizeF(points);
-    f.setBold(gras);
-    return f;
-}
-
-void couleurTexte(QWidget* w, const QColor& couleur)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, couleur);
-    p.setColor(QPalette::Text, couleur);
-    w->setPalette(p);
-}
-
-void couleurFondDe(QWidget* w, const QColor& couleur)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, couleur);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-// A menu entry's caption shown as typed ("&" is no shortcut mark there).
-QString libelle(const QString& nom)
-{
-    QString l = nom;
-    return l.replace(u'&', QStringLiteral("&&"));
-}
-QString depuisLibelle(const QString& libelle)
-{
-    QString n = libelle;
-    return n.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 }
 
@@ -129,45 +76,31 @@ Instructeur::Instructeur(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     CB = bgr(ReglagesInstructeur::CouleurBarreDefaut);
 
-    Data1 = new ControleDonnees(BaseTexte::Acces::LectureSeule, AttenteBaseMs, this);
-    Data1->setObjectName(QStringLiteral("Data1"));
-    texteVue = new RechercheTexte(AttenteBaseMs, this);
-    connect(texteVue, &RechercheTexte::lue, this,
-            [this](quint64, const ControleDonnees::Lecture& lecture) {
-                m_sablierTexte.reset();
-                if (!m_dechargee) {
-                    Data1->adopter(lecture);
-                    texteLu();
-                }
-            });
-
-    suivi = new SuiviTelecommande(this);
-    suivi->setEnPause([this] { return isMinimized(); });
-    connect(suivi, &SuiviTelecommande::tictac, this, &Instructeur::debutTick);
-    connect(suivi, &SuiviTelecommande::lignesLues, this, &Instructeur::lignesLues);
-    connect(suivi, &SuiviTelecommande::nouvelleVue, this, &Instructeur::changementDeVue);
-    connect(suivi, &SuiviTelecommande::echec, this, [this](int numero) { erreurTick(numero); });
-    connect(suivi, &SuiviTelecommande::modeManuel, this,
-            [this](bool manuel, SuiviTelecommande::Raison raison) { changementDeMode(manuel, int(raison)); });
-    modeManuel = new ModeManuel(this);
-    connect(modeManuel->minuterie(), &QTimer::timeout, this, &Instructeur::Timer2_Timer);
-    imageSuivante = new ImageProchaineVue(this);
-    connect(imageSuivante, &ImageProchaineVue::image, this, &Instructeur::afficherImage3);
-
-    construireControles();
+    ConstructionInstructeur::controles(*this, *this, m_dispo, this);
+    m_dispoDessin = m_dispo;
+    connect(Frame2->Command3, &QPushButton::clicked, this, &Instructeur::Command3_Click);
+    m_affichage = new AffichageSuivi({this, *this, *this, m_dispo, m_questionSite}, this);
+    m_utilisateurs = new UtilisateursInstructeur(
+        this, *this, *this, *m_affichage, [this] { AppliquerMarge(); }, this);
     construireNotes();
-    verification = std::make_unique<VerificationBase>(this);
-    panneau = new PanneauTexte(Text1, this);
-    timing = new SuiviTimingConsole({this, Frame1, Image4, Label3, Picture1, &suivi->position(), &Info, &Utilisateur,
-                                     [this](int etape) { DessinerProgression(etape); }},
-                                    this);
-    commandes = new CommandesConsole({Text1, Text2, Text3, Frame3, Frame4, Frame2, LabErr, Picture1, PM, Frame1},
-                                     {[this] { MnoteInser_Click(); }, [this] { Image4_Click(); },
-                                      [this] { EtapeSuivante(); }, [this] { EtapePrecedente(); },
-                                      [this] { Mmanuel_Click(); }, [this] { remplirBoites(); },
-                                      [this] { return chargerTexteVue(false); }, [this] { return m_dechargee; }},
-                                     *panneau, this);
-    construireMenus();
+    connect(Command4, &QPushButton::clicked, m_notes.get(), &CadreNote::envoyer);
+    m_verification = std::make_unique<VerificationBase>(this);
+    m_timing = new SuiviTimingConsole({this, Frame1, Image4, Label3, Picture1, &suivi()->position(), &Info,
+                                       &Utilisateur, [this](int etape) { m_affichage->DessinerProgression(etape); }},
+                                      this);
+    m_affichage->setTiming(m_timing);
+    m_commandes = new CommandesConsole(
+        {Text1, Text2, Text3, Frame3, Frame4, Frame2, LabErr, Picture1, PM, Frame1},
+        {[this] { m_notes->inserer(); }, [this] { Image4_Click(); }, [this] { m_affichage->EtapeSuivante(); },
+         [this] { m_affichage->EtapePrecedente(); }, [this] { m_affichage->Mmanuel_Click(); },
+         [this] { remplirBoites(); }, [this] { return m_affichage->chargerTexteVue(false); },
+         [this] { return dechargee; }},
+        *panneau(), this);
+    ConstructionInstructeur::menus(*this, *m_utilisateurs, *this);
+    connect(Mmanuel, &QAction::triggered, m_affichage, &AffichageSuivi::Mmanuel_Click);
+    connect(MnoteInser, &QAction::triggered, m_notes.get(), &CadreNote::inserer);
+    connect(MnotesVoir, &QAction::triggered, m_notes.get(), &CadreNote::voir);
+    connect(MnotesEffac, &QAction::triggered, m_notes.get(), &CadreNote::effacer);
     TexteBrut::etiquettes(this);
     resize(Twips::versPixels(QSize(11190, 8550)));
     move(Twips::versPixels(QPoint(60, 510)));
@@ -177,9 +110,8 @@ Instructeur::Instructeur(QWidget* parent)
 
 Instructeur::~Instructeur()
 {
-    notes.reset();
-    verification.reset();
-    m_sablierTexte.reset();
+    m_notes.reset();
+    m_verification.reset();
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 }
@@ -188,301 +120,40 @@ void Instructeur::construireNotes()
 {
     CadreNote::Hote hote;
     hote.codeProprietaire = [this] { return Data1->CodeProprietaire(); };
-    hote.ata = [this] { return suivi->position().ata; };
+    hote.ata = [this] { return suivi()->position().ata; };
     hote.page = [this] { return LabNumPage->text(); };
     hote.nomUtilisateur = [this] {
         return Utilisateur >= 1 && Utilisateur <= 10 && Util[Utilisateur] ? Util[Utilisateur]->text() : QString();
     };
     hote.site = [this](QString& site) {
         sSite = QuestionSite::siteActuel(sAppNom);
-        if (sSite.isEmpty() && !m_questionSite.demanderSite(this, sAppNom, sSite, [this] { return m_dechargee; }))
+        if (sSite.isEmpty() && !m_questionSite.demanderSite(this, sAppNom, sSite, [this] { return dechargee; }))
             return false;
         site = sSite;
         return true;
     };
     hote.arreterSuivi = [this] {
-        suivi->minuterie()->stop();
-        modeManuel->minuterie()->stop();
+        suivi()->minuterie()->stop();
+        modeManuel()->minuterie()->stop();
     };
     hote.reprendreSuivi = [this] {
-        modeManuel->minuterie()->stop();
-        suivi->minuterie()->start();
+        modeManuel()->minuterie()->stop();
+        suivi()->minuterie()->start();
     };
     hote.retourTexte = [this] { Text1_Click(); };
     hote.montrerNotes = [this](const QString& texte) {
         // Plain, in the panel's own font: never in the previous text's style.
-        panneau->afficherAvis(texte);
-        m_dispo.text1.moveLeft(Marge + 120);
+        panneau()->afficherAvis(texte);
+        m_dispo.placerTexte(true, Marge);
         placer(Text1, m_dispo.text1);
         TMarge->show();
     };
-    notes = std::make_unique<CadreNote>(
+    m_notes = std::make_unique<CadreNote>(
         CadreNote::Controles{Frame3, Image3, Text4, Command4, Text1}, std::move(hote),
         std::make_unique<NotesServeur>([this] { return CompteServeurConsole::lire(sAppNom, this); }, this), this);
 }
 
 // ---------------------------------------------------------------- controls
-
-void Instructeur::placer(QWidget* controle, const QRect& t)
-{
-    controle->setGeometry(Twips::versPixels(t.left(), t.top(), t.width(), t.height()));
-}
-
-void Instructeur::construireControles()
-{
-    Fond = new QWidget(this);
-    Fond->setObjectName(QStringLiteral("Fond"));
-    setCentralWidget(Fond);
-
-    auto etiquette = [](QWidget* parent, const char* nom, const QString& texte = QString()) {
-        auto* l = new QLabel(texte, parent);
-        l->setObjectName(QString::fromLatin1(nom));
-        return l;
-    };
-    auto cadre = [](QWidget* parent, const char* nom, const QString& titre) {
-        auto* g = new QGroupBox(titre, parent);
-        g->setObjectName(QString::fromLatin1(nom));
-        couleurTexte(g, Qt::white);
-        return g;
-    };
-    auto boite = [](QWidget* parent, const char* nom) {
-        auto* l = new CaseElidee(parent);
-        l->setTextFormat(Qt::PlainText);
-        l->setObjectName(QString::fromLatin1(nom));
-        l->setFrameShape(QFrame::Box);
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(police(QStringLiteral("Arial"), 15.75, true));
-        couleurFondDe(l, Qt::white);
-        couleurTexte(l, Qt::black);
-        return l;
-    };
-    auto icone = [this](QLabel* l, QStyle::StandardPixmap p) {
-        l->setPixmap(style()->standardIcon(p).pixmap(Twips::versPixels(QSize(480, 480))));
-        l->setScaledContents(true);
-    };
-
-    Picture1 = new BarreEtapes(Fond);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    LabErr = etiquette(Picture1, "LabErr", QStringLiteral("AE"));
-    LabErr->setFont(police(QStringLiteral("Arial"), 13.5, true));
-    couleurTexte(LabErr, Qt::red);
-    LabErr->adjustSize();
-    LabErr->hide();
-
-    TMarge = new QLineEdit(Fond);
-    TMarge->setObjectName(QStringLiteral("TMarge"));
-    TMarge->setFrame(false);
-    TMarge->installEventFilter(this);
-    TMarge->hide();
-
-    Text1 = new QTextEdit(Fond);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAcceptRichText(true);
-    Text1->setProperty("Tag", QString());
-
-    Label3 = etiquette(Fond, "Label3");
-    Label3->setAttribute(Qt::WA_TranslucentBackground);
-    couleurTexte(Label3, Qt::white);
-
-    Frame1 = cadre(Fond, "Frame1", QStringLiteral("Vue Actuelle"));
-    Label1 = etiquette(Frame1, "Label1", QStringLiteral("Ata"));
-    AtaL = boite(Frame1, "AtaL");
-    Label2 = etiquette(Frame1, "Label2", QStringLiteral("Page"));
-    LabNumPage = boite(Frame1, "LabNumPage");
-    for (QLabel* l : {Label1, Label2})
-        couleurTexte(l, Qt::white);
-    for (int i = 0; i < 2; ++i) {
-        PM[i] = new QLabel(Frame1);
-        PM[i]->setObjectName(QStringLiteral("PM(%1)").arg(i));
-        icone(PM[i], i == 0 ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown);
-    }
-    Lman = etiquette(Frame1, "Lman", QStringLiteral("M"));
-    Lman->setFont(police(QStringLiteral("Arial"), 24, true));
-    couleurTexte(Lman, bgr(0x0080FF));
-    Lman->hide();
-    Image1 = etiquette(Frame1, "Image1");
-    icone(Image1, QStyle::SP_DriveNetIcon);
-    Image1->hide();
-    Image2 = etiquette(Frame1, "Image2");
-    icone(Image2, QStyle::SP_DriveHDIcon);
-    Image4 = etiquette(Frame1, "Image4");
-    icone(Image4, QStyle::SP_FileDialogDetailedView);
-    Image4->setToolTip(QStringLiteral("Cliquer pour configurer le suivi"));
-    Label4 = etiquette(Frame1, "Label4");
-    Label4->setAttribute(Qt::WA_TranslucentBackground);
-
-    // The ATA box holds the four characters of the longest ATA code, the
-    // page box the five of a photo's name ("P0101"), without cutting one.
-    const QStringList cinq = {QStringLiteral("P8888"), QStringLiteral("V8888")};
-    m_dispo.agrandirCases(
-        DispositionInstructeur::tailleTexte(AtaL->font(), AtaL->frameWidth(), {QStringLiteral("8888")}),
-        DispositionInstructeur::tailleTexte(LabNumPage->font(), LabNumPage->frameWidth(), cinq));
-    m_dispo.degagerTitreVue(ControlesConsole::basDuTitreLePlusHaut(Frame1, {QStringLiteral("Vue Actuelle")}));
-    placer(Label1, m_dispo.label1);
-    placer(AtaL, m_dispo.atal);
-    placer(Label2, m_dispo.label2);
-    placer(LabNumPage, m_dispo.labNumPage);
-    placer(PM[0], {3045, 180, 480, 480});
-    placer(PM[1], {3045, 600, 480, 480});
-    placer(Lman, m_dispo.lman);
-    placer(Label4, {60, 135, 1920, 855});
-    placer(Image1, m_dispo.image1);
-    placer(Image2, m_dispo.image2);
-    placer(Image4, {3990, 360, 480, 480});
-    Label4->raise();
-
-    Frame3 = cadre(Fond, "Frame3", QStringLiteral("Prochaine vue"));
-    Image3 = etiquette(Frame3, "Image3");
-    Image3->setScaledContents(true);
-    Image3->setFrameShape(QFrame::Box);
-    // The longest of the frame's titles sets where its contents start.
-    m_dispo.degagerTitre(ControlesConsole::basDuTitreLePlusHaut(
-        Frame3, {QStringLiteral("Mise à Jour Base de données."), QStringLiteral("Prochaine vue")}));
-    placer(Image3, m_dispo.image3);
-    LabFin = etiquette(Frame3, "LabFin", QStringLiteral("C'est FINI !"));
-    LabFin->setFont(police(QStringLiteral("Arial"), 24, true));
-    LabFin->setAlignment(Qt::AlignCenter);
-    couleurTexte(LabFin, Qt::red);
-    placer(LabFin, {795, 1275, 3210, 705});
-    LabFin->hide();
-    Iweb = etiquette(Frame3, "Iweb");
-    icone(Iweb, QStyle::SP_DriveNetIcon);
-    placer(Iweb, {4455, 0, 180, 180});
-    Iweb->hide();
-    Text4 = new QPlainTextEdit(Frame3);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setFont(police(QStringLiteral("Arial"), 12, true));
-    Text4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The frame's white caption colour must not reach the pad's text.
-    ControlesConsole::noirSurBlanc(Text4);
-    placer(Text4, m_dispo.text4);
-    Text4->hide();
-    Command4 = new QPushButton(QStringLiteral("Envoyer"), Frame3);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setFont(police(QStringLiteral("Arial"), 14.25, true));
-    m_dispo.agrandirEnvoi(DispositionInstructeur::tailleTexte(Command4->font(), 2, {Command4->text()}));
-    placer(Text4, m_dispo.text4);
-    Command4->hide();
-    Text2 = new QLineEdit(Frame3);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setAlignment(Qt::AlignCenter);
-    Text2->setFont(police(QStringLiteral("Arial"), 13.5, true));
-
-    Frame4 = cadre(Fond, "Frame4", QStringLiteral("Prochaine vue"));
-    Text3 = new QLineEdit(Frame4);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setAlignment(Qt::AlignCenter);
-    Text3->setFont(police(QStringLiteral("Arial"), 24, true));
-    // The next entry's boxes hold a photo's name as the page box does.
-    m_dispo.agrandirBoitesSuivantes(DispositionInstructeur::tailleTexte(Text2->font(), 4, cinq),
-                                    DispositionInstructeur::tailleTexte(Text3->font(), 4, cinq));
-    placer(Text2, m_dispo.text2);
-    placer(Command4, m_dispo.command4);
-    placer(Text3, m_dispo.text3);
-    Frame4->hide();
-
-    Frame2 = new PanneauDiagnostic(Fond);
-    connect(Frame2->Command3, &QPushButton::clicked, this, &Instructeur::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Instructeur::Command4_Click);
-
-    File1 = new ListeFichiers(Fond);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setMotif(QStringLiteral("Text*.mdb"));
-    placer(File1, {10, 675, 1305, 1260});
-    File1->hide();
-
-    for (QWidget* w : std::initializer_list<QWidget*>{Image3, Image4, Label4, Text1, Text1->viewport(), Text2, Text3, Text4})
-        w->installEventFilter(this);
-
-    appliquerDisposition();
-    m_dispoDessin = m_dispo;
-}
-
-void Instructeur::construireMenus()
-{
-    auto entree = [this](QMenu* menu, const char* nom, const QString& texte, void (Instructeur::*action)()) {
-        auto* a = menu->addAction(texte);
-        a->setObjectName(QString::fromLatin1(nom));
-        if (action)
-            connect(a, &QAction::triggered, this, action);
-        return a;
-    };
-    QMenuBar* barre = menuBar();
-
-    Mfich = barre->addMenu(QStringLiteral("&Fichiers"));
-    Mfich->setObjectName(QStringLiteral("Mfich"));
-    connect(Mfich, &QMenu::aboutToShow, this, &Instructeur::Mfich_Click);
-    MbdLoc = entree(Mfich, "MbdLoc", QStringLiteral("Base de donnée sur disque local"), &Instructeur::OuvrirBaseLocale);
-    MbdRes = entree(Mfich, "MbdRes", QStringLiteral("Base de donnée sur réseau"), &Instructeur::OuvrirBaseReseau);
-    for (QAction* a : {MbdLoc, MbdRes})
-        a->setCheckable(true);
-    MbdLoc->setChecked(true);
-    MBdCh = entree(Mfich, "MBdCh", QStringLiteral("Changer de base de donnée"), &Instructeur::OublierBase);
-    Mfich->addSeparator();
-    NVERIFBASE = entree(Mfich, "NVERIFBASE", QStringLiteral("Vérifier si la base est à jour..."), &Instructeur::VerifierBase);
-    MMAJ = entree(Mfich, "MMAJ", QStringLiteral("&Mise à jour base de donnée"), &Instructeur::MMAJ_Click);
-    MMAJ->setVisible(false);
-    Mfich->addSeparator();
-    Minst = entree(Mfich, "Minst", QStringLiteral("&Fichier télécommande"), &Instructeur::Minst_Click);
-    Mc = entree(Mfich, "Mc", QStringLiteral("&Chemin des vues"), &Instructeur::Mc_Click);
-    Mmanuel = entree(Mfich, "Mmanuel", QStringLiteral("Mode Manuel"), &Instructeur::Mmanuel_Click);
-    Mmanuel->setCheckable(true);
-    Mcouleur = Mfich->addMenu(QStringLiteral("Couleurs"));
-    Mcouleur->setObjectName(QStringLiteral("Mcouleur"));
-    McouleurF = entree(Mcouleur, "McouleurF", QStringLiteral("Couleur du fond"), &Instructeur::McouleurF_Click);
-    McouleurB = entree(Mcouleur, "McouleurB", QStringLiteral("Couleur de la barre de progression"),
-                       &Instructeur::McouleurB_Click);
-    Mmarge = Mfich->addMenu(QStringLiteral("Marges"));
-    Mmarge->setObjectName(QStringLiteral("Mmarge"));
-    MargePlus = entree(Mmarge, "MargePlus", QStringLiteral("Plus"), &Instructeur::MargePlus_Click);
-    MargeMoins = entree(Mmarge, "MargeMoins", QStringLiteral("Moins"), &Instructeur::MargeMoins_Click);
-    Minfo = entree(Mfich, "Minfo", QStringLiteral("Position idéale dans barre de progression"), &Instructeur::Minfo_Click);
-    Minfo->setCheckable(true);
-    Mabout = entree(Mfich, "Mabout", QStringLiteral("&A Propos"), &Instructeur::Mabout_Click);
-    MAIDE = entree(Mfich, "MAIDE", QStringLiteral("Aide"), &Instructeur::MAIDE_Click);
-    Mreset = entree(Mfich, "Mreset", QStringLiteral("Reset"), &Instructeur::Mreset_Click);
-
-    Mnotes = barre->addMenu(QStringLiteral("&Notes"));
-    Mnotes->setObjectName(QStringLiteral("Mnotes"));
-    MnoteInser = entree(Mnotes, "MnoteInser", QStringLiteral("Insérer une note (N)"), &Instructeur::MnoteInser_Click);
-    MnotesVoir = entree(Mnotes, "MnotesVoir", QStringLiteral("Voir les notes"), &Instructeur::MnotesVoir_Click);
-    Mnotes->addSeparator();
-    MnotesEffac = entree(Mnotes, "MnotesEffac", QStringLiteral("Effacer les notes"), &Instructeur::MnotesEffac_Click);
-
-    Mutil = barre->addMenu(QStringLiteral("&Utilisateurs"));
-    Mutil->setObjectName(QStringLiteral("Mutil"));
-    connect(Mutil, &QMenu::aboutToShow, this, &Instructeur::Mutil_Click);
-    for (int n = 1; n <= UtilisateursConsole::NombreMax; ++n) {
-        Util[n] = Mutil->addAction(n == 1 ? QStringLiteral("U1") : QString());
-        Util[n]->setObjectName(QStringLiteral("Util(%1)").arg(n));
-        Util[n]->setCheckable(true);
-        connect(Util[n], &QAction::triggered, this, [this, n] { Util_Click(n); });
-    }
-    QAction* rien = Mutil->addSeparator();
-    rien->setObjectName(QStringLiteral("Mrien"));
-    MenuPresent = Mutil->addMenu(QStringLiteral("Configuration des Utilisateurs"));
-    MenuPresent->setObjectName(QStringLiteral("MenuPresent"));
-    Mconfigauto = entree(MenuPresent, "Mconfigauto", QStringLiteral("Configuration Automatique"),
-                         &Instructeur::Mconfigauto_Click);
-    UtilConfig = entree(MenuPresent, "UtilConfig", QStringLiteral("Configuration Manuelle"), &Instructeur::UtilConfig_Click);
-
-    Mquitter = barre->addAction(QStringLiteral("&Quitter"));
-    Mquitter->setObjectName(QStringLiteral("Mquitter"));
-    connect(Mquitter, &QAction::triggered, this, &Instructeur::Mquitter_Click);
-}
-
-void Instructeur::appliquerDisposition()
-{
-    placer(Picture1, m_dispo.picture1);
-    placer(TMarge, m_dispo.tMarge);
-    placer(Text1, m_dispo.text1);
-    placer(Label3, m_dispo.label3);
-    Label3->setFont(police(QStringLiteral("Arial"), m_dispo.policeLabel3, true));
-    placer(Frame1, m_dispo.frame1);
-    placer(Frame2, m_dispo.frame2);
-    placer(Frame3, m_dispo.frame3);
-    placer(Frame4, m_dispo.frame4);
-}
 
 int Instructeur::hauteurEcranTwips() const
 {
@@ -500,8 +171,8 @@ void Instructeur::Form_Load()
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    suivi->minuterie()->stop();
-    suivi->setManuel(false);
+    suivi()->minuterie()->stop();
+    suivi()->setManuel(false);
     Lman->hide();
     hide();
 
@@ -509,36 +180,35 @@ void Instructeur::Form_Load()
     Utilisateur = r.utilisateur;
     Marge = r.marge;
     BD = r.bd;
-    timing->ST = false;
-    panneau->setTaillePolice(r.tailleFont);
+    m_timing->ST = false;
+    panneau()->setTaillePolice(r.tailleFont);
     setCouleurFond(r.couleurFond);
     CB = r.couleurBarre;
     AppliquerCouleurFond();
     Cheminvue = r.cheminVue;
     Info = r.info;
     Minfo->setChecked(Info);
-    suivi->setTeleInst(r.teleInst);
+    suivi()->setTeleInst(r.teleInst);
 
     Dialogues& dialogues = Dialogues::courant();
     if (BD.isEmpty()) {
         dialogues.message(this, QStringLiteral("Il faudra sélectionner un utilisateur"), QStringLiteral("Attention"),
                           Dialogues::Icone::Aucune);
-        if (const auto echec = ConfigurerUtilisateurs())
-            signalerEchec(*echec);
+        if (const auto echec = m_utilisateurs->ConfigurerUtilisateurs())
+            m_utilisateurs->signalerEchec(*echec);
     } else {
-        ouvrirData1(BD);
+        m_affichage->ouvrirData1(BD);
         if (!Data1->rafraichir())
-            signalerEchec({Data1->erreur().numeroJet(), Data1->erreur().message});
+            m_utilisateurs->signalerEchec({Data1->erreur().numeroJet(), Data1->erreur().message});
     }
 
-    QCoreApplication::processEvents();
     show();
     DisposerFenetre();
-    ChargerUtilisateurs();
+    m_utilisateurs->ChargerUtilisateurs();
     if (Utilisateur < 1 || Utilisateur > UtilisateursConsole::NombreMax)
-        signalerEchec({340, QString()});
+        m_utilisateurs->signalerEchec({340, QString()});
     else
-        setWindowTitle(QStringLiteral("Instructeur (") + nomUtilisateur(Utilisateur) + u')');
+        setWindowTitle(QStringLiteral("Instructeur (") + m_utilisateurs->nomUtilisateur(Utilisateur) + u')');
     ActualiserAffichage();
 
     PlaceConsole::appliquer(this, r.positionStockee ? std::optional(Twips::versPixels(r.position)) : std::nullopt,
@@ -546,7 +216,7 @@ void Instructeur::Form_Load()
     PlaceConsole::suivreMoniteurs(this, [this](QRect zone) { DisposerFenetre(zone); });
 
     QGuiApplication::restoreOverrideCursor();
-    suivi->minuterie()->start();
+    suivi()->minuterie()->start();
 
     sAppNom = ReglagesInstructeur::lit(Chemin, QStringLiteral("AppNom"));
     while (sAppNom.isEmpty()) {
@@ -559,26 +229,11 @@ void Instructeur::Form_Load()
     sSite = QuestionSite::siteActuel(sAppNom);
 }
 
-void Instructeur::signalerEchec(const EchecInstructeur& echec)
-{
-    QString texte, titre = QStringLiteral("Erreur insoluble");
-    if (echec.numero == 340) {
-        texte = QStringLiteral("Allez séléctionner un utilisateur (En le créant le cas échéant).");
-        titre = QStringLiteral("Initialisation du programme");
-    } else if (echec.numero == 53) {
-        texte = QStringLiteral("Cela ne fonctionne pas car le chemin ") + DossierProgramme::windows()
-            + QStringLiteral(" n'existe pas!");
-    } else {
-        texte = QStringLiteral("Cela ne fonctionne pas car...") + echec.description;
-    }
-    Dialogues::courant().message(this, texte, titre, Dialogues::Icone::Aucune);
-}
-
 // ---------------------------------------------------------------- exit
 
 void Instructeur::Mquitter_Click()
 {
-    ReglagesInstructeur::ecrireSortie(panneau->taillePolice(), Utilisateur, Marge, Info,
+    ReglagesInstructeur::ecrireSortie(panneau()->taillePolice(), Utilisateur, Marge, Info,
                                       QPoint(Twips::depuisPixels(x()), Twips::depuisPixels(y())));
     close();
 }
@@ -591,18 +246,14 @@ void Instructeur::closeEvent(QCloseEvent* evenement)
 
 void Instructeur::Form_Unload()
 {
-    if (m_dechargee)
+    if (dechargee)
         return;
-    m_dechargee = true;
-    for (QWidget* f : std::initializer_list<QWidget*>{FenChemVues, FenConfigUtil, FenMAJ})
+    dechargee = true;
+    for (QWidget* f : std::initializer_list<QWidget*>{FenChemVues, m_utilisateurs->fenetreConfiguration(), FenMAJ})
         if (f)
             f->close();
-    timing->fermer();
-    suivi->arreter();
-    modeManuel->minuterie()->stop();
-    imageSuivante->arreter();
-    texteVue->fermer();
-    m_sablierTexte.reset();
+    m_timing->fermer();
+    m_affichage->arreter();
     Data1->fermer();
     m_instance.reset();
     m_termine = true;
@@ -632,7 +283,7 @@ void Instructeur::Minst_Click()
         return;
     const QString windows = versWindows(choisi);
     ReglagesInstructeur::ecrit(Chemin, QStringLiteral("TeleInst"), windows.isEmpty() ? choisi : windows);
-    suivi->setTeleInst(ReglagesInstructeur::lit(Chemin, QStringLiteral("TeleInst")));
+    suivi()->setTeleInst(ReglagesInstructeur::lit(Chemin, QStringLiteral("TeleInst")));
 }
 
 void Instructeur::Mc_Click()
@@ -643,7 +294,7 @@ void Instructeur::Mc_Click()
         Cheminvue = dialogue->cheminVue();
     delete dialogue;
     ReglagesInstructeur::ecrit(Chemin, QStringLiteral("CheminVue"), Cheminvue);
-    AfficherProchaineVue();
+    m_affichage->AfficherProchaineVue();
 }
 
 void Instructeur::Mabout_Click()
@@ -655,12 +306,13 @@ void Instructeur::Mabout_Click()
 
 void Instructeur::Mreset_Click()
 {
-    Dialogues::courant().message(this,
-                                 QStringLiteral("Pour reseter ce programme si son fonctionnement semble bizarre:\r\n"
-                                                "- Quittez ce programme.\r\n"
-                                                "- Ouvrez le programme Duzovodoridu.\r\n"
-                                                "- Appuyez dans ce programme sur le bouton ''Reset''"),
-                                 QStringLiteral(" Information pour la ré-initialisation"), Dialogues::Icone::Information);
+    Dialogues::courant().message(
+        this,
+        QStringLiteral("Pour réinitialiser ce programme si son fonctionnement semble bizarre:\r\n"
+                       "- Quittez ce programme.\r\n"
+                       "- Ouvrez le programme Duzovodoridu.\r\n"
+                       "- Appuyez dans ce programme sur le bouton ''Reset''"),
+        QStringLiteral(" Information pour la ré-initialisation"), Dialogues::Icone::Information);
 }
 
 void Instructeur::MAIDE_Click()
@@ -692,7 +344,7 @@ void Instructeur::disposerPour(QSize pixels)
                            return DispositionInstructeur::tailleTexte(police(QStringLiteral("Arial"), points, true), 0,
                                                                       {QStringLiteral("88:88")});
                        });
-    appliquerDisposition();
+    ConstructionInstructeur::disposer(*this, m_dispo);
 }
 
 void Instructeur::resizeEvent(QResizeEvent* evenement)
@@ -711,30 +363,14 @@ QColor Instructeur::couleurFond() const
 
 void Instructeur::setCouleurFond(const QColor& couleur)
 {
-    couleurFondDe(Fond, couleur);
+    ControlesConsole::couleurFond(Fond, couleur);
 }
 
 void Instructeur::AppliquerCouleurFond()
 {
     const QColor c = couleurFond();
     for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame3, Frame4, Label1, Label2, Picture1})
-        couleurFondDe(w, c);
-}
-
-void Instructeur::ActualiserAffichage()
-{
-    if (Utilisateur >= 1 && Utilisateur <= UtilisateursConsole::NombreMax)
-        Frame1->setTitle(nomUtilisateur(Utilisateur));
-    panneau->charger(Data1->champ(QStringLiteral("Texte")));
-    if (panneau->ajuster())
-        PlacerTexte();
-    PlacerTexte();
-    const QString nomBase = Data1->nomBase().toUpper();
-    const QChar lecteur = nomBase.isEmpty() ? QChar() : nomBase.front();
-    const bool local = lecteur == u'C' || lecteur == u'D';
-    Image2->setVisible(local);
-    Image1->setVisible(!local);
-    QCoreApplication::processEvents();
+        ControlesConsole::couleurFond(w, c);
 }
 
 void Instructeur::AppliquerMarge()
@@ -750,7 +386,6 @@ void Instructeur::changerMarge(int ecart)
 {
     Marge += ecart;
     AppliquerMarge();
-    QCoreApplication::processEvents();
     TMarge->clear();
     ReglagesInstructeur::ecrireMarge(Utilisateur, Marge);
 }
@@ -787,7 +422,7 @@ void Instructeur::McouleurB_Click()
         return;
     CB = *c;
     ReglagesInstructeur::ecrireCouleurBarre(CB);
-    DessinerProgression(ReglagesInstructeur::entier(suivi->position().etape).value_or(0));
+    m_affichage->DessinerProgression(ReglagesInstructeur::entier(suivi()->position().etape).value_or(0));
 }
 
 void Instructeur::Minfo_Click()
@@ -803,7 +438,7 @@ void Instructeur::Image3_Click()
 
 void Instructeur::Image4_Click()
 {
-    const QString& ata = suivi->position().ata;
+    const QString& ata = suivi()->position().ata;
     if (!ata.isEmpty() && ata != u"Hello")
         AfficherConfigTiming();
 }
@@ -816,11 +451,6 @@ void Instructeur::Label4_Click()
 void Instructeur::Command3_Click()
 {
     Frame2->hide();
-}
-
-void Instructeur::Command4_Click()
-{
-    EnvoyerNote();
 }
 
 bool Instructeur::eventFilter(QObject* objet, QEvent* evenement)
@@ -837,7 +467,7 @@ bool Instructeur::eventFilter(QObject* objet, QEvent* evenement)
             Text1_Click();
     } else if (objet == Text4 && evenement->type() == QEvent::KeyPress
                && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape) {
-        EnvoyerNote();
+        m_notes->envoyer();
         return true;
     } else if (objet == TMarge && evenement->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
@@ -849,550 +479,17 @@ bool Instructeur::eventFilter(QObject* objet, QEvent* evenement)
     return QMainWindow::eventFilter(objet, evenement);
 }
 
-// ---------------------------------------------------------------- users
-
-QString Instructeur::nomUtilisateur(int n) const
-{
-    if (n < 1 || n > UtilisateursConsole::NombreMax)
-        return QString();
-    return depuisLibelle(Util[n]->text());
-}
-
-void Instructeur::ChargerUtilisateurs()
-{
-    for (int n = 1; n <= UtilisateursConsole::NombreMax; ++n) {
-        const QString nom = UtilisateursConsole::lit(QStringLiteral("Nom"), n);
-        Util[n]->setText(libelle(nom));
-        Util[n]->setVisible(!nom.isEmpty());
-    }
-    Utilisateur = ReglagesInstructeur::lireUtilisateur();
-    Util_Click(Utilisateur);
-}
-
-bool Instructeur::Util_Click(int index)
-{
-    if (index < 1 || index > UtilisateursConsole::NombreMax)
-        return false;
-    Util[index]->setChecked(true);
-    Utilisateur = index;
-    ReglagesInstructeur::ecrit(UtilisateursConsole::Section, QStringLiteral("Utilisateur"), QString::number(index));
-    setWindowTitle(QStringLiteral("Instructeur (") + nomUtilisateur(index) + u')');
-    Marge = ReglagesInstructeur::lireMarge(index);
-    AppliquerMarge();
-    if (BasesUtilisateur(index).surReseau())
-        OuvrirBaseReseau();
-    else
-        OuvrirBaseLocale();
-    panneau->charger(Data1->champ(QStringLiteral("Texte")));
-    PlacerTexte();
-    panneau->ajuster();
-    suivi->setVueDavant(QString());
-    return true;
-}
-
-void Instructeur::Mutil_Click()
-{
-    for (int n = 1; n <= UtilisateursConsole::NombreMax; ++n)
-        Util[n]->setChecked(false);
-}
-
-void Instructeur::UtilConfig_Click()
-{
-    auto* dialogue = new ConfigUtil(this);
-    FenConfigUtil = dialogue;
-    dialogue->exec();
-    delete dialogue;
-    ChargerUtilisateurs();
-}
-
-std::optional<EchecInstructeur> Instructeur::ConfigurerUtilisateurs()
-{
-    if (!File1->setChemin(DossierProgramme::windows()))
-        return EchecInstructeur{53, QStringLiteral("Fichier introuvable")};
-    File1->rafraichir();
-    QStringList fichiers;
-    for (int i = 0; i < File1->count(); ++i)
-        fichiers << File1->item(i)->text();
-    if (UtilisateursConsole::configurer(File1->chemin(), fichiers) == 0) {
-        Dialogues::courant().message(this, UtilisateursConsole::MessagePasDeBase, UtilisateursConsole::TitrePasDeBase,
-                                     Dialogues::Icone::Information);
-        return std::nullopt;
-    }
-    ChargerUtilisateurs();
-    return std::nullopt;
-}
-
-void Instructeur::Mconfigauto_Click()
-{
-    if (const auto echec = ConfigurerUtilisateurs())
-        signalerEchec(*echec);
-}
-
-void Instructeur::OublierBase()
-{
-    const int n = Utilisateur;
-    if (n == 0)
-        return;
-    BasesUtilisateur(n).oublier();
-    MbdLoc->setChecked(false);
-    MbdRes->setChecked(false);
-    Dialogues::courant().message(this, QStringLiteral("Allez sélectionner une nouvelle base de donnée"),
-                                 QStringLiteral("Il n'y a plus d'information Base de donnée"),
-                                 Dialogues::Icone::Information);
-}
-
-void Instructeur::ouvrirData1(const QString& chemin)
-{
-    // A text on its way from the base left behind never shows, and the
-    // base is left by every connection at once.
-    texteVue->fermer();
-    m_sablierTexte.reset();
-    Data1->setNomBase(chemin);
-}
-
-void Instructeur::ouvrirBase(bool reseau)
-{
-    const int n = Utilisateur;
-    const BasesUtilisateur bases(n);
-    auto ouvrir = [&](const QString& chemin, const std::optional<QString>& choisi) {
-        ouvrirData1(chemin);
-        Data1->rafraichir();
-        bases.noterOuverture(reseau, Data1->nomBase(), choisi);
-        ActualiserAffichage();
-    };
-
-    if (const std::optional<QString> retenue = bases.baseRetenue(reseau)) {
-        ouvrir(*retenue, std::nullopt);
-        return;
-    }
-
-    const QString titre = reseau ? QStringLiteral("Séléctionner la base de données Réseau pour ")
-                                 : QStringLiteral("Séléctionner la base de données (Disque Local) pour ");
-    if (const std::optional<QString> dossier = bases.dossierDerniere())
-        m_dossierCD = *dossier;
-    const QString choisi = Dialogues::courant().ouvrirFichier(this, titre + nomUtilisateur(n), m_dossierCD,
-                                                              QStringLiteral("Vuzaz (*.Mdb)|*.Mdb"));
-    if (choisi.isEmpty())
-        return;
-    m_dossierCD = QFileInfo(choisi).absolutePath();
-    const QString windows = versWindows(choisi);
-    const QString chemin = windows.isEmpty() ? choisi : windows;
-    ouvrir(chemin, chemin);
-}
-
-void Instructeur::OuvrirBaseLocale()
-{
-    ouvrirBase(false);
-}
-
-void Instructeur::OuvrirBaseReseau()
-{
-    ouvrirBase(true);
-}
-
-void Instructeur::Mfich_Click()
-{
-    if (Utilisateur == 0) {
-        Dialogues::courant().message(this, QStringLiteral("Pas d'utilisateur sélectionné"),
-                                     QStringLiteral("Configuration"), Dialogues::Icone::Information);
-        return;
-    }
-    const BasesUtilisateur::Marques marques = BasesUtilisateur(Utilisateur).marques();
-    MbdLoc->setChecked(marques.locale);
-    MbdRes->setChecked(marques.reseau);
-    MMAJActif = marques.miseAJour;
-    MMAJ->setEnabled(MMAJActif);
-}
-
 // ---------------------------------------------------------------- text
-
-void Instructeur::PlacerTexte()
-{
-    if (panneau->aDuTexte()) {
-        m_dispo.text1.moveLeft(Marge + 120);
-        TMarge->show();
-    } else {
-        m_dispo.text1.moveLeft(GaucheHorsVue);
-        TMarge->hide();
-    }
-    placer(Text1, m_dispo.text1);
-}
-
-void Instructeur::DessinerProgression(int etape)
-{
-    Picture1->dessiner(etape, suivi->position().pbMax, CB);
-    QCoreApplication::processEvents();
-}
 
 // ---------------------------------------------------------------- following the course
 
-namespace {
-const QString LancezVuzaz = QStringLiteral("Lancez le programme Vuzaz...");
-const QString PasDeTable =
-    QStringLiteral("La base de donnée ne contient pas d'informations concernant ce cours !!!\n");
-// The manual mode mark: orange when the console entered the mode by itself,
-// red when the trainer chose it.
-constexpr qint64 OrangeManuel = 0x0080FF;
-constexpr qint64 RougeManuel = 0x0000FF;
-constexpr int TicksIcones = 20;
-
-// A step held as text, for the progress bar: its leading number, rounded.
-int etapeBarre(const QString& etape)
-{
-    return ReglagesInstructeur::entier(etape.trimmed()).value_or(0);
-}
-}
-
-void Instructeur::Timer1_Timer()
-{
-    if (!m_dechargee)
-        suivi->tic();
-}
-
-void Instructeur::debutTick()
-{
-    if (!Image1->isHidden() || !Image2->isHidden()) {
-        if (++m_compteurIcones >= TicksIcones) {
-            Frame1->setTitle(QStringLiteral("Vue Actuelle"));
-            Image2->hide();
-            Image1->hide();
-            m_compteurIcones = 0;
-        }
-    }
-    Frame2->LabEA->setText(QStringLiteral("Aucune"));
-    Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
-    ControlesConsole::auDessus(Label3);
-    Lman->setVisible(suivi->manuel());
-}
-
-void Instructeur::lignesLues()
-{
-    Frame2->montrerLignes(suivi->position(), suivi->vueDavant());
-    AfficherSuivi();
-}
-
-void Instructeur::changementDeMode(bool manuel, int raison)
-{
-    Mmanuel->setChecked(manuel);
-    Lman->setVisible(manuel);
-    if (manuel && raison == int(SuiviTelecommande::Raison::Lecture))
-        couleurTexte(Lman, CouleurBGR::versQColor(OrangeManuel));
-}
-
-void Instructeur::changementDeVue()
-{
-    if (m_dechargee)
-        return;
-    Text4->hide();
-    Frame3->setTitle(QStringLiteral("Prochaine vue"));
-    Image3->show();
-    Command4->hide();
-    AfficherProchaineVue();
-    if (m_dechargee)
-        return;
-    montrerVueActuelle();
-    Text1->setProperty("Tag", QStringLiteral("OK"));
-    // The view counts as shown from the request on, so that the ticks and
-    // the notices that come before its text do not ask again; the answer is
-    // taken with the entry shown before, as if it had come at once.
-    m_vueDavantDemande = suivi->vueDavant();
-    m_vueDemandee = suivi->position().vue;
-    chercherTexte(DemandeTexte::Suivi);
-    suivi->vueMontree(m_vueDemandee);
-}
-
-void Instructeur::chercherTexte(DemandeTexte demande)
-{
-    const PositionCours& p = suivi->position();
-    m_demandeTexte = demande;
-    if (demande == DemandeTexte::Suivi || demande == DemandeTexte::Etape) {
-        if (!m_sablierTexte)
-            m_sablierTexte = std::make_unique<Sablier>();
-    } else {
-        m_sablierTexte.reset();
-    }
-    texteVue->demander(Data1->nomBase(), {p.ata, p.vue});
-}
-
-void Instructeur::texteLu()
-{
-    switch (m_demandeTexte) {
-    case DemandeTexte::Suivi:
-        suivi->setVueDavant(m_vueDavantDemande);
-        if (const ErreurBase& e = Data1->erreur()) {
-            erreurTick(ReactionEchec::numeroLecture(e), e.message);
-            return;
-        }
-        if (Text1->property("Tag").toString() != u"NOBDD")
-            chargerTexteVue(true);
-        prendreFocus();
-        suivi->vueMontree(m_vueDemandee);
-        break;
-    case DemandeTexte::Etape:
-        chargerTexteVue(false);
-        prendreFocus();
-        break;
-    case DemandeTexte::Clic:
-        chargerTexteVue(false);
-        PlacerTexte();
-        break;
-    case DemandeTexte::Rafraichir:
-        chargerTexteVue(false);
-        break;
-    }
-}
-
-bool Instructeur::chargerTexteVue(bool diagnostics)
-{
-    panneau->charger(Data1->champ(QStringLiteral("Texte")));
-    if (diagnostics && !Data1->aLigneCourante())
-        signalerDiagnostic(SuiviCours::PasDeLigne, SuiviCours::description(SuiviCours::PasDeLigne));
-    const bool ajuste = panneau->ajuster();
-    if (!ajuste && diagnostics) {
-        signalerDiagnostic(SuiviCours::ValeurIncorrecte, SuiviCours::description(SuiviCours::ValeurIncorrecte));
-        DessinerProgression(0);
-    }
-    PlacerTexte();
-    return ajuste;
-}
-
-void Instructeur::signalerDiagnostic(int numero, const QString& description)
-{
-    if (!LabErr->isHidden())
-        Frame2->show();
-    Frame2->montrerEchec(numero, description, Horloge::maintenant().toString(QStringLiteral("hh:mm:ss")),
-                               suivi->vueDavant(), suivi->position().vue);
-}
-
-void Instructeur::erreurTick(int numero, const QString& description)
-{
-    signalerDiagnostic(numero, ReactionEchec::description(numero, description));
-    switch (ReactionEchec::pour(numero)) {
-    case ReactionEchec::Reaction::ModeForce:
-        // The following has entered the forced manual mode (changementDeMode).
-        break;
-    case ReactionEchec::Reaction::PasDeTable:
-        panneau->afficherAvis(PasDeTable);
-        Text1->show();
-        Text1->setProperty("Tag", QStringLiteral("NOBDD"));
-        suivi->setVueDavant(suivi->position().vue);
-        PlacerTexte();
-        break;
-    case ReactionEchec::Reaction::LecteurAbsent:
-        // The text of a view asked for before the player left never comes.
-        texteVue->annuler();
-        m_sablierTexte.reset();
-        if (Text1->toPlainText() != LancezVuzaz)
-            panneau->afficherAvis(LancezVuzaz);
-        Text1->show();
-        // No course runs: its next view goes, "C'est FINI !" with it.
-        imageSuivante->effacer();
-        LabFin->hide();
-        Picture1->effacer();
-        m_dispo.text1.moveLeft(Marge + 120);
-        placer(Text1, m_dispo.text1);
-        TMarge->show();
-        break;
-    case ReactionEchec::Reaction::Replacer: PlacerTexte(); break;
-    }
-}
-
-void Instructeur::afficherImage3(const QImage& image, bool web)
-{
-    if (image.isNull())
-        Image3->clear();
-    else
-        Image3->setPixmap(QPixmap::fromImage(image));
-    Iweb->setVisible(web);
-}
-
-void Instructeur::AfficherProchaineVue()
-{
-    const PositionCours& p = suivi->position();
-    switch (ProchaineVue::genre(p.prochaine)) {
-    case ProchaineVue::Genre::Fin:
-        imageSuivante->effacer();
-        LabFin->show();
-        return;
-    case ProchaineVue::Genre::SansImage:
-        imageSuivante->effacer();
-        LabFin->hide();
-        return;
-    case ProchaineVue::Genre::Image:
-        break;
-    }
-    LabFin->hide();
-    const QString local = ProchaineVue::fichierLocal(Cheminvue, p.ata, p.prochaine);
-    if (!local.isEmpty()) {
-        imageSuivante->montrerFichier(local, Image3->size());
-        return;
-    }
-    sSite = QuestionSite::siteActuel(sAppNom);
-    if ((sAppNom.isEmpty() || sSite.isEmpty())
-        && !m_questionSite.demander(this, sAppNom, sSite, [this] { return m_dechargee; }))
-        return;
-    imageSuivante->montrerAdresse(ServeurVuzaz::adresseVue(sSite, sAppNom, p.ata, p.prochaine),
-                                  ProchaineVue::requete(sSite, sAppNom, p.ata, p.prochaine), Image3->size());
-}
-
-void Instructeur::montrerVueActuelle()
-{
-    Frame4->hide();
-    Frame3->show();
-    remplirBoites();
-    LabNumPage->setText(suivi->position().vue);
-    AtaL->setText(suivi->position().ata);
-}
-
-void Instructeur::remplirBoites()
-{
-    const ProchaineVue::Boite b = ProchaineVue::boite(suivi->position().prochaine);
-    for (QLineEdit* boite : {Text2, Text3}) {
-        boite->setText(b.texte);
-        couleurTexte(boite, b.couleur);
-    }
-}
-
-void Instructeur::Text1_Click()
-{
-    if (!suivi->manuel()) {
-        modeManuel->minuterie()->stop();
-        suivi->minuterie()->start();
-    }
-    chercherTexte(DemandeTexte::Clic);
-}
-
 // ---------------------------------------------------------------- manual mode
 
-void Instructeur::Mmanuel_Click()
-{
-    QTimer* suiviTick = suivi->minuterie();
-    QTimer* manuelTick = modeManuel->minuterie();
-    suiviTick->stop();
-    manuelTick->start();
-    QCoreApplication::processEvents();
-    if (m_dechargee)
-        return;
-    suivi->setManuel(!suivi->manuel());
-    if (suivi->manuel()) {
-        ChargerDeroule();
-        // The followed entry's step in the chosen course shows at once.
-        if (!m_dechargee && modeManuel->montrerAussitot(suivi->position()))
-            AfficherEtape();
-    }
-    if (!suivi->manuel() || m_dechargee) {
-        manuelTick->stop();
-        if (!m_dechargee)
-            suiviTick->start();
-    }
-    couleurTexte(Lman, CouleurBGR::versQColor(RougeManuel));
-    Lman->setVisible(suivi->manuel());
-}
-
-void Instructeur::ChargerDeroule()
-{
-    modeManuel->oublier();
-    const QString depart = QDir(ModeManuel::dossierNatif(sAppNom, m_dossierCD)).filePath(QStringLiteral("*.SQD"));
-    const QString choisi = Dialogues::courant().ouvrirFichier(
-        this, QStringLiteral("Ouvrez le fichier SQD correspondant au cours à suivre"), depart,
-        QStringLiteral("Déroulé de cours (*.SQD)|*.SQD"));
-    const QString fichier = DerouleManuel::sansGuillemets(choisi);
-    if (fichier.isEmpty())
-        return;
-    m_dossierCD = QFileInfo(versNatif(fichier)).absolutePath();
-    const DerouleManuel d = DerouleManuel::lire(fichier);
-    if (!modeManuel->adopter(d, suivi->position()))
-        Dialogues::courant().message(this, QStringLiteral("Il y a trop de vues dans ce cours, le maxi c'est 600..."),
-                                     QString(), Dialogues::Icone::Critique);
-}
-
-void Instructeur::Timer2_Timer()
-{
-    if (m_dansTimer2 || m_dechargee)
-        return;
-    m_dansTimer2 = true;
-    Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
-    ControlesConsole::auDessus(Label3);
-    AfficherSuivi();
-    if (!m_dechargee)
-        chercherTexte(DemandeTexte::Rafraichir);
-    m_dansTimer2 = false;
-}
-
-void Instructeur::EtapePrecedente()
-{
-    if (suivi->manuel() && ModeManuel::reculer(suivi->position()))
-        AfficherEtape();
-}
-
-void Instructeur::EtapeSuivante()
-{
-    if (suivi->manuel() && ModeManuel::avancer(suivi->position()))
-        AfficherEtape();
-}
-
-void Instructeur::AfficherEtape()
-{
-    if (m_dansEtape || m_dechargee)
-        return;
-    m_dansEtape = true;
-    if (modeManuel->nombre() == 0)
-        ChargerDeroule();
-    if (m_dechargee) {
-        m_dansEtape = false;
-        return;
-    }
-    modeManuel->placer(suivi->position());
-    AfficherSuivi();
-    prendreFocus();
-    AfficherProchaineVue();
-    if (!m_dechargee) {
-        montrerVueActuelle();
-        chercherTexte(DemandeTexte::Etape);
-        suivi->setVueDavant(suivi->position().vue);
-        QCoreApplication::processEvents();
-    }
-    m_dansEtape = false;
-}
-
-void Instructeur::ToucheCommande(int codeTouche)
-{
-    commandes->ToucheCommande(codeTouche);
-}
-
-// ---------------------------------------------------------------- hooks
-
-void Instructeur::AfficherSuivi()
-{
-    if (timing->ST)
-        timing->AfficherSuivi();
-    else
-        DessinerProgression(etapeBarre(suivi->position().etape));
-}
-
-void Instructeur::MnoteInser_Click()
-{
-    notes->inserer();
-}
-
-void Instructeur::EnvoyerNote()
-{
-    notes->envoyer();
-}
-
-void Instructeur::MnotesEffac_Click()
-{
-    notes->effacer();
-}
-
-void Instructeur::MnotesVoir_Click()
-{
-    notes->voir();
-}
+// ---------------------------------------------------------------- the database
 
 void Instructeur::VerifierBase()
 {
-    if (verification->occupe()) {
+    if (m_verification->occupe()) {
         Dialogues::courant().bip();
         return;
     }
@@ -1404,11 +501,11 @@ void Instructeur::VerifierBase()
     VerificationBase::Rappels rappels;
     rappels.resultat = [this](const QString& texte) { Text4->setPlainText(texte); };
     rappels.fermerBase = [this] {
-        texteVue->fermer();
+        texteVue()->fermer();
         Data1->fermer();
     };
-    rappels.rouvrirBase = [this, nomBase] { ouvrirData1(nomBase); };
-    verification->verifier(nomBase, sAppNom, std::move(rappels));
+    rappels.rouvrirBase = [this, nomBase] { m_affichage->ouvrirData1(nomBase); };
+    m_verification->verifier(nomBase, sAppNom, std::move(rappels));
 }
 
 void Instructeur::MMAJ_Click()
@@ -1416,13 +513,13 @@ void Instructeur::MMAJ_Click()
     if (FenMAJ)
         return;
     const QString nomBase = Data1->nomBase();
-    texteVue->fermer();
+    texteVue()->fermer();
     Data1->fermer();
     auto* fenetre = new MAJ(nomBase, Utilisateur, this);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     FenMAJ = fenetre;
     connect(fenetre, &MAJ::retour, this, [this, nomBase] {
-        ouvrirData1(nomBase);
+        m_affichage->ouvrirData1(nomBase);
         show();
     });
     hide();
@@ -1431,12 +528,5 @@ void Instructeur::MMAJ_Click()
 
 void Instructeur::AfficherConfigTiming()
 {
-    timing->AfficherConfigTiming();
-}
-
-void Instructeur::prendreFocus()
-{
-    // setFocus inside the window never activates it: the player keeps the
-    // keyboard until the trainer comes to the console.
-    Text1->setFocus(Qt::OtherFocusReason);
+    m_timing->AfficherConfigTiming();
 }

@@ -106,9 +106,7 @@ void SuiviTelecommande::tic()
         m_tempo = 0;
         sonder();
     }
-    QCoreApplication::processEvents();
-    if (!m_arrete)
-        lire();
+    lire();
     m_dansTic = false;
 }
 

@@ -2,6 +2,9 @@
 // Fixtures of the console's tests: a private tree with text databases in
 // the program folder, the console's settings, and a started console window.
 #include "DialoguesScriptes.h"
+#include "ListeFichiers.h"
+#include "ControleDonnees.h"
+#include "BarreEtapes.h"
 #include "DossierProgramme.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
@@ -21,6 +24,11 @@
 #include "UtilisateursConsole.h"
 
 #include <QDir>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +40,85 @@
 namespace ConsoleDEssai {
 
 using namespace FichiersTest;
+
+// ---- The window's controls, found by their object names ----
+
+// The child of `f` named `nom`; the test fails at once when there is none.
+template <typename T> T* nomme(const QObject& f, const QString& nom)
+{
+    T* objet = f.findChild<T*>(nom);
+    if (!objet)
+        qFatal("Pas de %s nommé %s", T::staticMetaObject.className(), qPrintable(nom));
+    return objet;
+}
+
+// The console's controls and menu entries as the trainer sees them, each
+// found by its object name ("PM(0)", "Util(3)" for the arrays' items).
+inline ControlesInstructeur controles(const Instructeur& f)
+{
+    ControlesInstructeur c;
+    c.Fond = nomme<QWidget>(f, "Fond");
+    c.Picture1 = nomme<BarreEtapes>(f, "Picture1");
+    c.LabErr = nomme<QLabel>(f, "LabErr");
+    c.TMarge = nomme<QLineEdit>(f, "TMarge");
+    c.Text1 = nomme<QTextEdit>(f, "Text1");
+    c.Label3 = nomme<QLabel>(f, "Label3");
+    c.Frame1 = nomme<QGroupBox>(f, "Frame1");
+    c.Label1 = nomme<QLabel>(f, "Label1");
+    c.AtaL = nomme<QLabel>(f, "AtaL");
+    c.Label2 = nomme<QLabel>(f, "Label2");
+    c.LabNumPage = nomme<QLabel>(f, "LabNumPage");
+    c.Lman = nomme<QLabel>(f, "Lman");
+    c.Label4 = nomme<QLabel>(f, "Label4");
+    c.Image1 = nomme<QLabel>(f, "Image1");
+    c.Image2 = nomme<QLabel>(f, "Image2");
+    c.Image4 = nomme<QLabel>(f, "Image4");
+    c.Frame3 = nomme<QGroupBox>(f, "Frame3");
+    c.Image3 = nomme<QLabel>(f, "Image3");
+    c.LabFin = nomme<QLabel>(f, "LabFin");
+    c.Iweb = nomme<QLabel>(f, "Iweb");
+    c.Text4 = nomme<QPlainTextEdit>(f, "Text4");
+    c.Command4 = nomme<QPushButton>(f, "Command4");
+    c.Text2 = nomme<QLineEdit>(f, "Text2");
+    c.Frame4 = nomme<QGroupBox>(f, "Frame4");
+    c.Text3 = nomme<QLineEdit>(f, "Text3");
+    c.Frame2 = nomme<PanneauDiagnostic>(f, "Frame2");
+    c.Data1 = nomme<ControleDonnees>(f, "Data1");
+    c.File1 = nomme<ListeFichiers>(f, "File1");
+    c.Mfich = nomme<QMenu>(f, "Mfich");
+    c.MbdLoc = nomme<QAction>(f, "MbdLoc");
+    c.MbdRes = nomme<QAction>(f, "MbdRes");
+    c.MBdCh = nomme<QAction>(f, "MBdCh");
+    c.NVERIFBASE = nomme<QAction>(f, "NVERIFBASE");
+    c.MMAJ = nomme<QAction>(f, "MMAJ");
+    c.Minst = nomme<QAction>(f, "Minst");
+    c.Mc = nomme<QAction>(f, "Mc");
+    c.Mmanuel = nomme<QAction>(f, "Mmanuel");
+    c.Mcouleur = nomme<QMenu>(f, "Mcouleur");
+    c.McouleurF = nomme<QAction>(f, "McouleurF");
+    c.McouleurB = nomme<QAction>(f, "McouleurB");
+    c.Mmarge = nomme<QMenu>(f, "Mmarge");
+    c.MargePlus = nomme<QAction>(f, "MargePlus");
+    c.MargeMoins = nomme<QAction>(f, "MargeMoins");
+    c.Minfo = nomme<QAction>(f, "Minfo");
+    c.Mabout = nomme<QAction>(f, "Mabout");
+    c.MAIDE = nomme<QAction>(f, "MAIDE");
+    c.Mreset = nomme<QAction>(f, "Mreset");
+    c.Mnotes = nomme<QMenu>(f, "Mnotes");
+    c.MnoteInser = nomme<QAction>(f, "MnoteInser");
+    c.MnotesVoir = nomme<QAction>(f, "MnotesVoir");
+    c.MnotesEffac = nomme<QAction>(f, "MnotesEffac");
+    c.Mutil = nomme<QMenu>(f, "Mutil");
+    c.MenuPresent = nomme<QMenu>(f, "MenuPresent");
+    c.Mconfigauto = nomme<QAction>(f, "Mconfigauto");
+    c.UtilConfig = nomme<QAction>(f, "UtilConfig");
+    c.Mquitter = nomme<QAction>(f, "Mquitter");
+    for (int i = 0; i < 2; ++i)
+        c.PM[std::size_t(i)] = nomme<QLabel>(f, QStringLiteral("PM(%1)").arg(i));
+    for (int n = 1; n <= UtilisateursConsole::NombreMax; ++n)
+        c.Util[std::size_t(n)] = nomme<QAction>(f, QStringLiteral("Util(%1)").arg(n));
+    return c;
+}
 
 inline const QString app = QStringLiteral("Instructeur");
 inline const QString programmes = QStringLiteral("C:\\Tavelinx\\Vuzaz\\Programmes");
@@ -167,7 +254,7 @@ inline void classeSuivie()
 inline std::unique_ptr<Instructeur> demarrerSansSuivi()
 {
     auto f = demarrer();
-    f->suivi->minuterie()->stop();
+    f->suivi()->minuterie()->stop();
     return f;
 }
 
@@ -176,9 +263,9 @@ inline std::unique_ptr<Instructeur> demarrerSansSuivi()
 inline bool attendreTexte(Instructeur& f, int ms = 10000)
 {
     QDeadlineTimer fin(ms);
-    while (f.texteVue->enCours() && !fin.hasExpired())
+    while (f.texteVue()->enCours() && !fin.hasExpired())
         QTest::qWait(1);
-    return !f.texteVue->enCours();
+    return !f.texteVue()->enCours();
 }
 // One follow-up tick and the text it asked for, if any.
 inline void tic(Instructeur& f)

@@ -98,18 +98,18 @@ private Q_SLOTS:
 
         if (ouverte.isEmpty())
             dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
-        f->Util[2]->trigger();
+        controles(*f).Util[2]->trigger();
         VERIFIER_DIALOGUES();
         if (ouverte.isEmpty()) {
             // Cancelled: nothing changes, the previous base stays open.
             QCOMPARE(dialogues().vues.last().titre, "Séléctionner la base de données (Disque Local) pour ABC");
             QCOMPARE(dialogues().vues.last().texte, "Vuzaz (*.Mdb)|*.Mdb");
             QCOMPARE(dialogues().vues.last().defaut, natifC("Tavelinx/Anciennes"));
-            QCOMPARE(f->Data1->nomBase(), programmes + "\\TextSQD.mdb");
+            QCOMPARE(controles(*f).Data1->nomBase(), programmes + "\\TextSQD.mdb");
             QCOMPARE(utilisateur("PosBD", 2), posBD);
         } else {
-            QCOMPARE(f->Data1->nomBase(), ouverte);
-            QVERIFY(f->Data1->ouverte());
+            QCOMPARE(controles(*f).Data1->nomBase(), ouverte);
+            QVERIFY(controles(*f).Data1->ouverte());
             QCOMPARE(utilisateur("BD", 2), ouverte);
             QCOMPARE(utilisateur("PosBD", 2), posBD == "res" ? "res" : "loc");
         }
@@ -135,23 +135,23 @@ private Q_SLOTS:
         // No stored path of that kind: the dialog asks for one.
         UtilisateursConsole::ecrit(reseau ? "BDres" : "BDloc", 1, QString());
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natif);
-        (reseau ? f->MbdRes : f->MbdLoc)->trigger();
+        (reseau ? controles(*f).MbdRes : controles(*f).MbdLoc)->trigger();
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.last().titre, reseau ? "Séléctionner la base de données Réseau pour SQD"
                                                        : "Séléctionner la base de données (Disque Local) pour SQD");
-        QCOMPARE(f->Data1->nomBase(), windows);
-        QVERIFY(f->Data1->ouverte());
+        QCOMPARE(controles(*f).Data1->nomBase(), windows);
+        QVERIFY(controles(*f).Data1->ouverte());
         QCOMPARE(utilisateur(reseau ? "BDres" : "BDloc", 1), windows);
         QCOMPARE(utilisateur(reseau ? "BDloc" : "BDres", 1), QString(reseau ? programmes + "\\TextSQD.mdb" : ""));
         QCOMPARE(utilisateur("BD", 1), windows);
         QCOMPARE(utilisateur("PosBD", 1), reseau ? "res" : "loc");
 
         // The "&Fichiers" menu marks the database in use.
-        Q_EMIT f->Mfich->aboutToShow();
-        QCOMPARE(f->MbdRes->isChecked(), reseau);
-        QCOMPARE(f->MbdLoc->isChecked(), !reseau);
-        QCOMPARE(f->MMAJActif, !reseau);
-        QVERIFY(!f->MMAJ->isVisible());
+        Q_EMIT controles(*f).Mfich->aboutToShow();
+        QCOMPARE(controles(*f).MbdRes->isChecked(), reseau);
+        QCOMPARE(controles(*f).MbdLoc->isChecked(), !reseau);
+        QCOMPARE(f->miseAJourPermise(), !reseau);
+        QVERIFY(!controles(*f).MMAJ->isVisible());
     }
 
     // The database icon follows the first letter of the base's path.
@@ -176,9 +176,9 @@ private Q_SLOTS:
         UtilisateursConsole::ecrit("BDloc", 1, lecteur + ":\\TextIco.mdb");
         reglage("Utilisateurs", "Utilisateur", "1");
         const auto f = demarrer();
-        QVERIFY(f->Data1->ouverte());
-        QCOMPARE(f->Image2->isVisible(), local);
-        QCOMPARE(f->Image1->isVisible(), !local);
+        QVERIFY(controles(*f).Data1->ouverte());
+        QCOMPARE(controles(*f).Image2->isVisible(), local);
+        QCOMPARE(controles(*f).Image1->isVisible(), !local);
         CarteLecteurs::reinitialiserCourante();
     }
 
@@ -209,7 +209,7 @@ private Q_SLOTS:
             else
                 d->close();
         });
-        f->UtilConfig->trigger();
+        controles(*f).UtilConfig->trigger();
         QCOMPARE(utilisateur("Nom", 3), retour ? "" : "TROIS");
         QCOMPARE(utilisateur("Nom", 5), retour ? "CINQ" : "");
         QCOMPARE(utilisateur("BDres", 3), "E:\\Commun\\TextTRO.mdb");
@@ -220,9 +220,9 @@ private Q_SLOTS:
             ecrits += QRegularExpression("^(Nom|BDres|BDloc)([1-9]|10)$", QRegularExpression::CaseInsensitiveOption)
                           .match(cle).hasMatch();
         QCOMPARE(ecrits, retour ? 30 : 4);
-        QCOMPARE(f->Util[3]->isVisible(), !retour);
-        QCOMPARE(f->Util[5]->isVisible(), retour);
-        QCOMPARE(f->Utilisateur, 1);
+        QCOMPARE(controles(*f).Util[3]->isVisible(), !retour);
+        QCOMPARE(controles(*f).Util[5]->isVisible(), retour);
+        QCOMPARE(f->utilisateur(), 1);
     }
 
     // The views folder chooser: the lists fill the path box, "OK" takes the
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QDir().mkpath(natifC("Tavelinx/21"));
         QDir().mkpath(natifC("Vues"));
         const auto f = console();
-        QCOMPARE(f->Cheminvue, "C:\\Tavelinx\\");
+        QCOMPARE(f->cheminVue(), "C:\\Tavelinx\\");
         surLeDialogue<ChemVues>([](ChemVues* d) {
             QCOMPARE(d->windowTitle(), "Chemin des vues.");
             QCOMPARE(d->Text1->text(), "C:\\Tavelinx\\");
@@ -252,8 +252,8 @@ private Q_SLOTS:
             d->Text1->setText("C:\\Vues");
             QTest::mouseClick(d->Command1, Qt::LeftButton);
         });
-        f->Mc->trigger();
-        QCOMPARE(f->Cheminvue, "C:\\Vues");
+        controles(*f).Mc->trigger();
+        QCOMPARE(f->cheminVue(), "C:\\Vues");
         QCOMPARE(litReglage("Chemin", "CheminVue"), "C:\\Vues");
 
         // Closed by its title-bar button: nothing changes.
@@ -262,8 +262,8 @@ private Q_SLOTS:
             d->Text1->setText("C:\\Ailleurs\\");
             d->close();
         });
-        f->Mc->trigger();
-        QCOMPARE(f->Cheminvue, "C:\\Vues");
+        controles(*f).Mc->trigger();
+        QCOMPARE(f->cheminVue(), "C:\\Vues");
         QCOMPARE(litReglage("Chemin", "CheminVue"), "C:\\Vues");
     }
 
@@ -283,17 +283,18 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V102", 0);
         tic(*f);
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
-        f->Util[2]->trigger();
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
+        controles(*f).Util[2]->trigger();
         tic(*f);
-        QCOMPARE(f->Data1->nomBase(), programmes + "\\TextABC.mdb");
-        QVERIFY2(f->Text1->toPlainText().contains("Texte de l'autre formateur"), qPrintable(f->Text1->toPlainText()));
+        QCOMPARE(controles(*f).Data1->nomBase(), programmes + "\\TextABC.mdb");
+        QVERIFY2(controles(*f).Text1->toPlainText().contains("Texte de l'autre formateur"),
+                 qPrintable(controles(*f).Text1->toPlainText()));
         QCOMPARE(f->windowTitle(), "Instructeur (ABC)");
         QCOMPARE(litReglage("Utilisateurs", "Utilisateur"), "2");
         // And back to the first one.
-        f->Util[1]->trigger();
+        controles(*f).Util[1]->trigger();
         tic(*f);
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
     }
 
     // "&Chemin des vues": the next view is shown again at once from the
@@ -309,14 +310,16 @@ private Q_SLOTS:
         position("21", "V101", 5, "V102", 0);
         tic(*f);
         // The picture is decoded off the window's thread.
-        QTRY_VERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), couleurVue(2), 2));
+        QTRY_VERIFY(
+            ImagesDEssai::proche(controles(*f).Image3->pixmap().toImage().pixelColor(10, 10), couleurVue(2), 2));
         surLeDialogue<ChemVues>([](ChemVues* d) {
             d->Text1->setText("C:\\Ailleurs\\");
             QTest::mouseClick(d->Command1, Qt::LeftButton);
         });
-        f->Mc->trigger();
-        QVERIFY(f->Cheminvue.startsWith("C:\\Ailleurs"));
-        QTRY_VERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), QColor(20, 200, 220), 2));
+        controles(*f).Mc->trigger();
+        QVERIFY(f->cheminVue().startsWith("C:\\Ailleurs"));
+        QTRY_VERIFY(
+            ImagesDEssai::proche(controles(*f).Image3->pixmap().toImage().pixelColor(10, 10), QColor(20, 200, 220), 2));
     }
 
     // The views root defaults to the product folder, or the drive's root
@@ -340,7 +343,7 @@ private Q_SLOTS:
         dialogues().attendreMessage("Allez séléctionner un utilisateur");
         const auto f = demarrer();
         qunsetenv("TAVELINX_APPNOM");
-        QCOMPARE(f->Cheminvue, racine);
+        QCOMPARE(f->cheminVue(), racine);
     }
 
     // The remote-control file: a cancelled dialog changes nothing; a chosen
@@ -350,26 +353,26 @@ private Q_SLOTS:
         reglage("Chemin", "TeleInst", programmes + "\\Instructeur.txt");
         const auto f = console();
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
-        f->Minst->trigger();
+        controles(*f).Minst->trigger();
         VERIFIER_DIALOGUES();
         const auto& boite = dialogues().vues.last();
         QCOMPARE(boite.titre, "Séléctionner le fichier télécommandé par le programme ''Vuzaz''");
         QCOMPARE(boite.defaut, natifProgrammes("Instructeur.txt"));
-        QCOMPARE(f->suivi->teleInst(), programmes + "\\Instructeur.txt");
+        QCOMPARE(f->suivi()->teleInst(), programmes + "\\Instructeur.txt");
         QCOMPARE(litReglage("Chemin", "TeleInst"), programmes + "\\Instructeur.txt");
 
         QDir().mkpath(natifC("Classe"));
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Classe/Instructeur.txt"));
-        f->Minst->trigger();
+        controles(*f).Minst->trigger();
         QCOMPARE(litReglage("Chemin", "TeleInst"), "C:\\Classe\\Instructeur.txt");
-        QCOMPARE(f->suivi->teleInst(), "C:\\Classe\\Instructeur.txt");
+        QCOMPARE(f->suivi()->teleInst(), "C:\\Classe\\Instructeur.txt");
     }
 
     void aide()
     {
         const auto f = console();
         dialogues().attendreMessage("Le fichier d'aide est inexistant.");
-        f->MAIDE->trigger();
+        controles(*f).MAIDE->trigger();
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.last().titre, "Fichier introuvable");
         QVERIFY(LanceurEnregistreur::installe().documents.isEmpty());
@@ -379,52 +382,52 @@ private Q_SLOTS:
         const QByteArray html = "<html><body>Aide</body></html>";
         ecrireOctets(natifProgrammes("Instructeur.chm"), "ITSF");
         dialogues().attendreMessage("Le fichier d'aide est inexistant.");
-        f->MAIDE->trigger();
+        controles(*f).MAIDE->trigger();
         VERIFIER_DIALOGUES();
         ecrireOctets(natifProgrammes("Vuzaz.htm"), html);
         ecrireOctets(natifProgrammes("Aide.HTM"), html);
-        f->MAIDE->trigger();
+        controles(*f).MAIDE->trigger();
         QCOMPARE(LanceurEnregistreur::installe().documents, QStringList{natifProgrammes("Aide.HTM")});
         ecrireOctets(natifProgrammes("instructeur.html"), html);
-        f->MAIDE->trigger();
+        controles(*f).MAIDE->trigger();
         QCOMPARE(LanceurEnregistreur::installe().documents.last(), natifProgrammes("instructeur.html"));
 
         LanceurEnregistreur::installe().reussite = false;
         dialogues().attendreMessage("Impossible de lancer l'aide !\n\nAucun visionneur n'a pu ouvrir le fichier "
                                     "d'aide C:\\Tavelinx\\Vuzaz\\Programmes\\instructeur.html.");
-        f->MAIDE->trigger();
+        controles(*f).MAIDE->trigger();
     }
 
     // The window's small clicks.
     void clics()
     {
         const auto f = console();
-        QVERIFY(f->Frame3->isVisible());
-        QTest::mouseClick(f->Image3, Qt::LeftButton);
-        QVERIFY(!f->Frame3->isVisible());
-        QVERIFY(f->Frame4->isVisible());
+        QVERIFY(controles(*f).Frame3->isVisible());
+        QTest::mouseClick(controles(*f).Image3, Qt::LeftButton);
+        QVERIFY(!controles(*f).Frame3->isVisible());
+        QVERIFY(controles(*f).Frame4->isVisible());
 
-        f->Frame2->show();
-        QTest::mouseClick(f->Frame2->Command3, Qt::LeftButton);
-        QVERIFY(!f->Frame2->isVisible());
+        controles(*f).Frame2->show();
+        QTest::mouseClick(controles(*f).Frame2->Command3, Qt::LeftButton);
+        QVERIFY(!controles(*f).Frame2->isVisible());
 
         // "Position idéale" switches with its mark.
-        f->Minfo->trigger();
-        QVERIFY(!f->Info);
-        f->Minfo->trigger();
-        QVERIFY(f->Info);
+        controles(*f).Minfo->trigger();
+        QVERIFY(!f->info());
+        controles(*f).Minfo->trigger();
+        QVERIFY(f->info());
 
         // A click on the frame puts the user's name and the icon up again.
-        f->Frame1->setTitle("Vue Actuelle");
-        f->Image2->hide();
-        QTest::mouseClick(f->Label4, Qt::LeftButton);
-        QCOMPARE(f->Frame1->title(), "SQD");
-        QVERIFY(f->Image2->isVisible());
+        controles(*f).Frame1->setTitle("Vue Actuelle");
+        controles(*f).Image2->hide();
+        QTest::mouseClick(controles(*f).Label4, Qt::LeftButton);
+        QCOMPARE(controles(*f).Frame1->title(), "SQD");
+        QVERIFY(controles(*f).Image2->isVisible());
 
         // The users menu opening clears its marks.
-        QVERIFY(f->Util[1]->isChecked());
-        Q_EMIT f->Mutil->aboutToShow();
-        QVERIFY(!f->Util[1]->isChecked());
+        QVERIFY(controles(*f).Util[1]->isChecked());
+        Q_EMIT controles(*f).Mutil->aboutToShow();
+        QVERIFY(!controles(*f).Util[1]->isChecked());
     }
 };
 

@@ -31,7 +31,7 @@ namespace {
 // The size of the instructor text's first character, points.
 double tailleTexte(const Instructeur& f)
 {
-    const QTextBlock b = f.Text1->document()->begin();
+    const QTextBlock b = controles(f).Text1->document()->begin();
     return b.begin().atEnd() ? 0.0 : b.begin().fragment().charFormat().fontPointSize();
 }
 }
@@ -137,18 +137,18 @@ private Q_SLOTS:
         QFETCH(QString, effet);
         QFETCH(bool, grandCadre);
         const auto f = console();
-        QCOMPARE(f->panneau->taillePolice(), 6);
+        QCOMPARE(f->panneau()->taillePolice(), 6);
         f->Image3_Click();
-        QVERIFY(!f->Frame4->isHidden() && f->Frame3->isHidden());
-        f->Text2->setText("X");
-        f->Text3->setText("X");
-        const QString texte = f->Text1->toPlainText();
-        const QString etape = f->suivi->position().etape;
+        QVERIFY(!controles(*f).Frame4->isHidden() && controles(*f).Frame3->isHidden());
+        controles(*f).Text2->setText("X");
+        controles(*f).Text3->setText("X");
+        const QString texte = controles(*f).Text1->toPlainText();
+        const QString etape = f->suivi()->position().etape;
         if (effet == u"manuel")
             dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
-        QWidget* cible = boite == u"Text1"   ? static_cast<QWidget*>(f->Text1)
-                         : boite == u"Text2" ? static_cast<QWidget*>(f->Text2)
-                                             : f->Text3;
+        QWidget* cible = boite == u"Text1"   ? static_cast<QWidget*>(controles(*f).Text1)
+                         : boite == u"Text2" ? static_cast<QWidget*>(controles(*f).Text2)
+                                             : controles(*f).Text3;
         QTest::keyClick(cible, Qt::Key(cle), Qt::KeyboardModifiers(modificateurs));
         QVERIFY(attendreTexte(*f));
         VERIFIER_DIALOGUES();
@@ -156,35 +156,35 @@ private Q_SLOTS:
         if (effet == u"cadres") {
             // V switches the two frames, and they stay so: again, the
             // small frame.
-            QVERIFY(!f->Frame3->isHidden() && f->Frame4->isHidden());
+            QVERIFY(!controles(*f).Frame3->isHidden() && controles(*f).Frame4->isHidden());
             QTest::keyClick(cible, Qt::Key(cle));
-            QVERIFY(f->Frame3->isHidden() && !f->Frame4->isHidden());
+            QVERIFY(controles(*f).Frame3->isHidden() && !controles(*f).Frame4->isHidden());
         } else {
-            QCOMPARE(!f->Frame3->isHidden() && f->Frame4->isHidden(), grandCadre);
+            QCOMPARE(!controles(*f).Frame3->isHidden() && controles(*f).Frame4->isHidden(), grandCadre);
         }
         // The boxes are filled again from the next entry (the key typed
         // into one of them comes after).
-        QVERIFY(f->Text2->text().startsWith(u"V102"));
-        QVERIFY(f->Text3->text().startsWith(u"V102"));
+        QVERIFY(controles(*f).Text2->text().startsWith(u"V102"));
+        QVERIFY(controles(*f).Text3->text().startsWith(u"V102"));
 
-        QCOMPARE(f->Frame3->title() == u"Prendre une note", effet == u"note");
-        QCOMPARE(!f->Text4->isHidden(), effet == u"note");
-        QCOMPARE(f->timing->config() != nullptr, effet == u"timing");
-        QCOMPARE(f->suivi->manuel(), effet == u"manuel");
-        QCOMPARE(!f->Frame2->isHidden(), effet == u"diagnostic");
+        QCOMPARE(controles(*f).Frame3->title() == u"Prendre une note", effet == u"note");
+        QCOMPARE(!controles(*f).Text4->isHidden(), effet == u"note");
+        QCOMPARE(f->timing()->config() != nullptr, effet == u"timing");
+        QCOMPARE(f->suivi()->manuel(), effet == u"manuel");
+        QCOMPARE(!controles(*f).Frame2->isHidden(), effet == u"diagnostic");
         const int pas = effet.startsWith(u"pas ") ? effet.mid(4).toInt() : 6;
-        QCOMPARE(f->panneau->taillePolice(), pas);
-        QCOMPARE(f->suivi->position().etape, etape);
+        QCOMPARE(f->panneau()->taillePolice(), pas);
+        QCOMPARE(f->suivi()->position().etape, etape);
         if (effet == u"note") {
             // The pad has the key's focus; the text was emptied for it.
-            QVERIFY(f->Text1->toPlainText().isEmpty());
+            QVERIFY(controles(*f).Text1->toPlainText().isEmpty());
         } else {
             // The letter typed into the text does not stay.
-            QCOMPARE(f->Text1->toPlainText(), texte);
+            QCOMPARE(controles(*f).Text1->toPlainText(), texte);
         }
         if (effet == u"diagnostic") {
             QTest::keyClick(cible, Qt::Key_E);
-            QVERIFY(f->Frame2->isHidden());
+            QVERIFY(controles(*f).Frame2->isHidden());
         }
     }
 
@@ -193,12 +193,12 @@ private Q_SLOTS:
     void noteLisible()
     {
         const auto f = console();
-        QTest::keyClick(f->Text1, Qt::Key_N);
-        QVERIFY(!f->Text4->isHidden());
-        const int vide = pixelsDeCouleur(f->Text4->viewport(), Qt::black);
-        QTest::keyClicks(f->Text4, "Moteur gauche");
-        QCOMPARE(f->Text4->toPlainText(), QStringLiteral("Moteur gauche"));
-        QVERIFY(pixelsDeCouleur(f->Text4->viewport(), Qt::black) > vide + 20);
+        QTest::keyClick(controles(*f).Text1, Qt::Key_N);
+        QVERIFY(!controles(*f).Text4->isHidden());
+        const int vide = pixelsDeCouleur(controles(*f).Text4->viewport(), Qt::black);
+        QTest::keyClicks(controles(*f).Text4, "Moteur gauche");
+        QCOMPARE(controles(*f).Text4->toPlainText(), QStringLiteral("Moteur gauche"));
+        QVERIFY(pixelsDeCouleur(controles(*f).Text4->viewport(), Qt::black) > vide + 20);
     }
 
     // The arrows step through the course in manual mode; every step comes
@@ -212,17 +212,17 @@ private Q_SLOTS:
         const QString cours = natifC("Tavelinx/21 Moteur.SQD");
         ecrireOctets(cours, octets);
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours);
-        QTest::keyClick(f->Text1, Qt::Key_M);
-        QVERIFY(f->suivi->manuel());
-        const int depart = f->suivi->position().etape.trimmed().toInt();
-        QTest::keyClick(f->Text1, Qt::Key_Right);
+        QTest::keyClick(controles(*f).Text1, Qt::Key_M);
+        QVERIFY(f->suivi()->manuel());
+        const int depart = f->suivi()->position().etape.trimmed().toInt();
+        QTest::keyClick(controles(*f).Text1, Qt::Key_Right);
         QVERIFY(attendreTexte(*f));
-        QCOMPARE(f->suivi->position().etape.trimmed().toInt(), depart + 1);
+        QCOMPARE(f->suivi()->position().etape.trimmed().toInt(), depart + 1);
         f->Image3_Click();
-        QTest::keyClick(f->Text1, Qt::Key_Left);
+        QTest::keyClick(controles(*f).Text1, Qt::Key_Left);
         QVERIFY(attendreTexte(*f));
-        QCOMPARE(f->suivi->position().etape.trimmed().toInt(), depart);
-        QVERIFY(!f->Frame3->isHidden() && f->Frame4->isHidden());
+        QCOMPARE(f->suivi()->position().etape.trimmed().toInt(), depart);
+        QVERIFY(!controles(*f).Frame3->isHidden() && controles(*f).Frame4->isHidden());
     }
 
     // The font buttons: a click moves the step by 5, a double click by 10
@@ -253,24 +253,24 @@ private Q_SLOTS:
         QFETCH(int, bips);
         ReglagesInstructeur_pas(depart);
         const auto f = console();
-        QCOMPARE(f->panneau->taillePolice(), depart);
+        QCOMPARE(f->panneau()->taillePolice(), depart);
         const double avant = tailleTexte(*f);
         if (doubleClic) {
             // As a double click comes: press, release (a click), press
             // (the double click), release.
-            QTest::mouseClick(f->PM[bouton], Qt::LeftButton);
-            QTest::mouseDClick(f->PM[bouton], Qt::LeftButton);
-            QTest::mouseRelease(f->PM[bouton], Qt::LeftButton);
+            QTest::mouseClick(controles(*f).PM[bouton], Qt::LeftButton);
+            QTest::mouseDClick(controles(*f).PM[bouton], Qt::LeftButton);
+            QTest::mouseRelease(controles(*f).PM[bouton], Qt::LeftButton);
         } else
-            QTest::mouseClick(f->PM[bouton], Qt::LeftButton);
-        QCOMPARE(f->panneau->taillePolice(), arrivee);
+            QTest::mouseClick(controles(*f).PM[bouton], Qt::LeftButton);
+        QCOMPARE(f->panneau()->taillePolice(), arrivee);
         QCOMPARE(dialogues().bips, bips);
         if (bips == 0 && avant > 0)
             QCOMPARE(tailleTexte(*f), avant + (arrivee - depart));
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
 
         // The step is kept by "&Quitter".
-        f->Mquitter->trigger();
+        controles(*f).Mquitter->trigger();
         QCOMPARE(litReglage("Police", "Taille"), QString::number(arrivee));
     }
 
@@ -280,16 +280,16 @@ private Q_SLOTS:
     {
         preparerTexte("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs3260 Grand\\par}");
         const auto f = console();
-        QVERIFY(!f->Text1->isHidden());
+        QVERIFY(!controles(*f).Text1->isHidden());
         const double avant = tailleTexte(*f);
         QCOMPARE(avant, 1630.0 + 6);
-        QTest::mouseClick(f->PM[0], Qt::LeftButton);
-        QCOMPARE(f->panneau->taillePolice(), 6);
+        QTest::mouseClick(controles(*f).PM[0], Qt::LeftButton);
+        QCOMPARE(f->panneau()->taillePolice(), 6);
         QCOMPARE(dialogues().bips, 1);
-        QVERIFY(!f->Text1->isHidden());
+        QVERIFY(!controles(*f).Text1->isHidden());
         QCOMPARE(tailleTexte(*f), avant);
-        QTest::keyClick(f->Text1, Qt::Key_Minus, Qt::KeypadModifier);
-        QCOMPARE(f->panneau->taillePolice(), 1);
+        QTest::keyClick(controles(*f).Text1, Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(f->panneau()->taillePolice(), 1);
         QCOMPARE(tailleTexte(*f), avant - 5);
     }
 
@@ -303,30 +303,31 @@ private Q_SLOTS:
             rtf += QStringLiteral("Ligne %1 du texte de la vue\\par ").arg(i);
         preparerTexte(rtf + "}");
         const auto f = console();
-        QVERIFY(!f->Text1->isHidden());
-        const int bas = std::min(f->Frame3->y(), f->Frame1->y());
+        QVERIFY(!controles(*f).Text1->isHidden());
+        const int bas = std::min(controles(*f).Frame3->y(), controles(*f).Frame1->y());
         int appuis = 0;
         while (dialogues().bips == 0 && appuis < 400) {
-            const int pas = f->panneau->taillePolice();
-            QTest::keyClick(f->Text1, Qt::Key_Plus, Qt::KeypadModifier);
+            const int pas = f->panneau()->taillePolice();
+            QTest::keyClick(controles(*f).Text1, Qt::Key_Plus, Qt::KeypadModifier);
             ++appuis;
             if (dialogues().bips == 0) {
-                QCOMPARE(f->panneau->taillePolice(), pas + 5);
-                QVERIFY(!f->Text1->isHidden());
-                QCOMPARE(f->Text1->verticalScrollBar()->maximum(), 0);
-                const int hauteur = int(f->Text1->document()->size().height()) + 2 * f->Text1->frameWidth();
-                QVERIFY2(f->Text1->y() + hauteur <= bas, qPrintable(QString::number(pas + 5)));
+                QCOMPARE(f->panneau()->taillePolice(), pas + 5);
+                QVERIFY(!controles(*f).Text1->isHidden());
+                QCOMPARE(controles(*f).Text1->verticalScrollBar()->maximum(), 0);
+                const int hauteur = int(controles(*f).Text1->document()->size().height())
+                                    + 2 * controles(*f).Text1->frameWidth();
+                QVERIFY2(controles(*f).Text1->y() + hauteur <= bas, qPrintable(QString::number(pas + 5)));
             } else {
-                QCOMPARE(f->panneau->taillePolice(), pas);
+                QCOMPARE(f->panneau()->taillePolice(), pas);
             }
         }
         QCOMPARE(dialogues().bips, 1);
         QVERIFY(appuis > 2);
-        QVERIFY(!f->Text1->isHidden());
+        QVERIFY(!controles(*f).Text1->isHidden());
         // Smaller is always taken.
-        const int pas = f->panneau->taillePolice();
-        QTest::keyClick(f->Text1, Qt::Key_Minus, Qt::KeypadModifier);
-        QCOMPARE(f->panneau->taillePolice(), pas - 5);
+        const int pas = f->panneau()->taillePolice();
+        QTest::keyClick(controles(*f).Text1, Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(f->panneau()->taillePolice(), pas - 5);
     }
 
     // A double click on the progress bar switches the "AE" mark; while it
@@ -334,29 +335,29 @@ private Q_SLOTS:
     void doubleClicBarre()
     {
         const auto f = console();
-        QVERIFY(f->LabErr->isHidden());
-        QTest::mouseDClick(f->Picture1, Qt::LeftButton);
-        QVERIFY(!f->LabErr->isHidden());
-        QVERIFY(f->Frame2->isHidden());
+        QVERIFY(controles(*f).LabErr->isHidden());
+        QTest::mouseDClick(controles(*f).Picture1, Qt::LeftButton);
+        QVERIFY(!controles(*f).LabErr->isHidden());
+        QVERIFY(controles(*f).Frame2->isHidden());
         QFile::remove(natifTeleInst());
         tic(*f);
-        QVERIFY(!f->Frame2->isHidden());
-        f->Frame2->Command3->click();
-        QVERIFY(f->Frame2->isHidden());
-        QTest::mouseDClick(f->Picture1, Qt::LeftButton);
-        QVERIFY(f->LabErr->isHidden());
+        QVERIFY(!controles(*f).Frame2->isHidden());
+        controles(*f).Frame2->Command3->click();
+        QVERIFY(controles(*f).Frame2->isHidden());
+        QTest::mouseDClick(controles(*f).Picture1, Qt::LeftButton);
+        QVERIFY(controles(*f).LabErr->isHidden());
         tic(*f);
-        QVERIFY(f->Frame2->isHidden());
+        QVERIFY(controles(*f).Frame2->isHidden());
     }
 
     // The name in the small frame, clicked: back to the large frame.
     void clicText3()
     {
         const auto f = console();
-        QTest::mouseClick(f->Image3, Qt::LeftButton);
-        QVERIFY(f->Frame3->isHidden() && !f->Frame4->isHidden());
-        QTest::mouseClick(f->Text3, Qt::LeftButton);
-        QVERIFY(!f->Frame3->isHidden() && f->Frame4->isHidden());
+        QTest::mouseClick(controles(*f).Image3, Qt::LeftButton);
+        QVERIFY(controles(*f).Frame3->isHidden() && !controles(*f).Frame4->isHidden());
+        QTest::mouseClick(controles(*f).Text3, Qt::LeftButton);
+        QVERIFY(!controles(*f).Frame3->isHidden() && controles(*f).Frame4->isHidden());
     }
 
     // What is typed into the instructor text goes at the key's release:
@@ -364,30 +365,30 @@ private Q_SLOTS:
     void frappeDansLeTexte()
     {
         const auto f = console();
-        const QString texte = f->Text1->toPlainText();
+        const QString texte = controles(*f).Text1->toPlainText();
         const double taille = tailleTexte(*f);
-        f->Text1->setFocus();
-        f->Text1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(f->Text1, "zq");
-        QTest::keyClick(f->Text1, Qt::Key_Backspace);
-        QTest::keyClick(f->Text1, Qt::Key_Home);
-        QTest::keyClick(f->Text1, Qt::Key_Delete);
-        QCOMPARE(f->Text1->toPlainText(), texte);
+        controles(*f).Text1->setFocus();
+        controles(*f).Text1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(controles(*f).Text1, "zq");
+        QTest::keyClick(controles(*f).Text1, Qt::Key_Backspace);
+        QTest::keyClick(controles(*f).Text1, Qt::Key_Home);
+        QTest::keyClick(controles(*f).Text1, Qt::Key_Delete);
+        QCOMPARE(controles(*f).Text1->toPlainText(), texte);
         QCOMPARE(tailleTexte(*f), taille);
         // A key held down: the release puts the text back.
-        QTest::keyPress(f->Text1, Qt::Key_Z);
-        QTest::keyPress(f->Text1, Qt::Key_Z);
-        QVERIFY(f->Text1->toPlainText() != texte);
-        QTest::keyRelease(f->Text1, Qt::Key_Z);
-        QCOMPARE(f->Text1->toPlainText(), texte);
+        QTest::keyPress(controles(*f).Text1, Qt::Key_Z);
+        QTest::keyPress(controles(*f).Text1, Qt::Key_Z);
+        QVERIFY(controles(*f).Text1->toPlainText() != texte);
+        QTest::keyRelease(controles(*f).Text1, Qt::Key_Z);
+        QCOMPARE(controles(*f).Text1->toPlainText(), texte);
 
-        f->Text1->setPlainText("Notes du cours");
-        QTest::keyClicks(f->Text1, "abc");
-        QCOMPARE(f->Text1->toPlainText(), "Notes du cours");
+        controles(*f).Text1->setPlainText("Notes du cours");
+        QTest::keyClicks(controles(*f).Text1, "abc");
+        QCOMPARE(controles(*f).Text1->toPlainText(), "Notes du cours");
         // The next view's text loads as usual afterwards.
         position("21", "V103", 11, "V104", 2);
         tic(*f);
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
     }
 
 private:

@@ -61,7 +61,7 @@ public:
 
 bool jaugeCachee(Instructeur& f)
 {
-    const JaugeTiming& j = f.timing->jauge();
+    const JaugeTiming& j = f.timing()->jauge();
     for (QWidget* w :
          std::initializer_list<QWidget*>{j.Aiguille, j.Line2, j.Line3, j.Shape1, j.Shape2, j.Rouge, j.Vert, j.Bleu})
         if (!w->isHidden())
@@ -85,8 +85,8 @@ class TstDialoguesTiming : public QObject {
     }
     static PanneauSuiviTiming* ouvrir(Instructeur& f)
     {
-        QTest::mouseClick(f.Image4, Qt::LeftButton);
-        return f.timing->panneauSuivi();
+        QTest::mouseClick(controles(f).Image4, Qt::LeftButton);
+        return f.timing()->panneauSuivi();
     }
 
 private Q_SLOTS:
@@ -113,7 +113,7 @@ private Q_SLOTS:
         const auto f = suivre("26", 11, 0);
         PanneauSuiviTiming* p = ouvrir(*f);
         QVERIFY(p);
-        QDialog* d = f->timing->config();
+        QDialog* d = f->timing()->config();
         QVERIFY(d->isVisible());
         QCOMPARE(d->windowModality(), Qt::NonModal);
         QCOMPARE(d->windowTitle(), "Configuration de suivi timing");
@@ -126,24 +126,24 @@ private Q_SLOTS:
         QCOMPARE(p->Label13->text(), "26");
         QCOMPARE(p->Text4->text(), "5"); // the console's own duration
         QVERIFY(!p->Command1->icon().isNull());
-        QVERIFY(!f->timing->ST);
+        QVERIFY(!f->timing()->ST);
 
         QTest::mouseClick(p->Command1, Qt::LeftButton);
-        QVERIFY(f->timing->ST);
-        QCOMPARE(f->timing->AtaST, 26);
-        QCOMPARE(f->timing->etat().TPV, 30.0);
-        QVERIFY(f->Image4->pixmap().isNull());
-        const JaugeTiming& j = f->timing->jauge();
+        QVERIFY(f->timing()->ST);
+        QCOMPARE(f->timing()->AtaST, 26);
+        QCOMPARE(f->timing()->etat().TPV, 30.0);
+        QVERIFY(controles(*f).Image4->pixmap().isNull());
+        const JaugeTiming& j = f->timing()->jauge();
         for (QWidget* w : std::initializer_list<QWidget*>{j.Aiguille, j.Line2, j.Line3, j.Shape1, j.Shape2, j.Vert})
             QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
         QVERIFY(j.Rouge->isHidden() && j.Bleu->isHidden());
         QVERIFY(!d->isVisible());
-        QCOMPARE(f->timing->config(), d);
+        QCOMPARE(f->timing()->config(), d);
 
         // The gauge at the next tick: 10 views of 30 minutes in 5 hours.
         tic(*f);
         QCOMPARE(j.hauteur(), 600);
-        QCOMPARE(f->Label3->toolTip(), "15:00");
+        QCOMPARE(controles(*f).Label3->toolTip(), "15:00");
 
         // The course moves on while the dialog is hidden: shown again, it
         // counts anew without reloading.
@@ -154,13 +154,13 @@ private Q_SLOTS:
         QCOMPARE(p->Label9->text(), "8");
 
         QTest::mouseClick(p->Command2, Qt::LeftButton);
-        QVERIFY(!f->timing->ST);
+        QVERIFY(!f->timing()->ST);
         QVERIFY(jaugeCachee(*f));
-        QVERIFY(!f->Image4->pixmap().isNull());
-        QVERIFY(!f->timing->config());
+        QVERIFY(!controles(*f).Image4->pixmap().isNull());
+        QVERIFY(!f->timing()->config());
         tic(*f);
-        QCOMPARE(f->Picture1->rempli(), 3.0);
-        QVERIFY(!f->Picture1->marque());
+        QCOMPARE(controles(*f).Picture1->rempli(), 3.0);
+        QVERIFY(!controles(*f).Picture1->marque());
     }
 
     // The dialog only opens on a course followed, by Image4 or the key T.
@@ -185,13 +185,13 @@ private Q_SLOTS:
             position(ata, "V101", 11, "V102", 0);
             tic(*f);
         }
-        const QString texte = f->Text1->toPlainText();
+        const QString texte = controles(*f).Text1->toPlainText();
         if (parTouche)
-            QTest::keyClick(f->Text1, Qt::Key_T);
+            QTest::keyClick(controles(*f).Text1, Qt::Key_T);
         else
-            QTest::mouseClick(f->Image4, Qt::LeftButton);
-        QCOMPARE(f->timing->config() != nullptr, ouvert);
-        QCOMPARE(f->Text1->toPlainText(), texte); // the letter typed does not stay
+            QTest::mouseClick(controles(*f).Image4, Qt::LeftButton);
+        QCOMPARE(f->timing()->config() != nullptr, ouvert);
+        QCOMPARE(controles(*f).Text1->toPlainText(), texte); // the letter typed does not stay
     }
 
     // A chapter that is no whole number cannot be followed: "OK" ends as
@@ -203,10 +203,10 @@ private Q_SLOTS:
         PanneauSuiviTiming* p = ouvrir(*f);
         QCOMPARE(p->Text4->text(), "5");
         QTest::mouseClick(p->Command1, Qt::LeftButton);
-        QVERIFY(!f->timing->ST);
+        QVERIFY(!f->timing()->ST);
         QVERIFY(jaugeCachee(*f));
-        QVERIFY(!f->Image4->pixmap().isNull());
-        QVERIFY(!f->timing->config());
+        QVERIFY(!controles(*f).Image4->pixmap().isNull());
+        QVERIFY(!f->timing()->config());
     }
 
     // "Reset" restarts from the current position with the theoretical time
@@ -240,8 +240,8 @@ private Q_SLOTS:
             p->Text1->setText("16:00");
             QTest::mouseClick(p->OK, Qt::LeftButton);
             QTest::mouseClick(p->Command1, Qt::LeftButton);
-            QVERIFY(f->timing->ST);
-            QCOMPARE(f->timing->etat().TPV, 36.0); // 6 hours over 10 views
+            QVERIFY(f->timing()->ST);
+            QCOMPARE(f->timing()->etat().TPV, 36.0); // 6 hours over 10 views
         }
 
         // Later, three views on.
@@ -253,31 +253,31 @@ private Q_SLOTS:
         else
             stocker("Instructeur", "21", avantReset);
         p = ouvrir(*f);
-        const QPointer<QDialog> avant = f->timing->config();
+        const QPointer<QDialog> avant = f->timing()->config();
         QTest::mouseClick(p->Command4, Qt::LeftButton);
 
-        QCOMPARE(f->timing->ST, suivi);
-        QCOMPARE(f->timing->jauge().Aiguille->isHidden(), !suivi);
-        QCOMPARE(f->Image4->pixmap().isNull(), suivi);
+        QCOMPARE(f->timing()->ST, suivi);
+        QCOMPARE(f->timing()->jauge().Aiguille->isHidden(), !suivi);
+        QCOMPARE(controles(*f).Image4->pixmap().isNull(), suivi);
         QVERIFY(!avant || !avant->isVisible());
         if (!suivi) {
-            QVERIFY(!f->timing->config());
+            QVERIFY(!f->timing()->config());
             return;
         }
         // Loaded anew, not shown, for the position: the duration over the
         // course's 10 intervals, the end from the 7 views left.
-        QDialog* apres = f->timing->config();
+        QDialog* apres = f->timing()->config();
         QVERIFY(apres && apres != avant);
         QVERIFY(!apres->isVisible());
         const double tpvt = avantReset.toDouble() * 60.0 / 10.0;
-        QCOMPARE(f->timing->etat().TPVT, tpvt);
-        QCOMPARE(f->timing->etat().TPV, tpvt);
-        QCOMPARE(CalculTiming::heureMinute(f->timing->etat().EF),
+        QCOMPARE(f->timing()->etat().TPVT, tpvt);
+        QCOMPARE(f->timing()->etat().TPV, tpvt);
+        QCOMPARE(CalculTiming::heureMinute(f->timing()->etat().EF),
                  CalculTiming::heureMinute(CalculTiming::maintenant() + tpvt * 7 / 1440.0));
-        QVERIFY(f->timing->panneauSuivi()->Option4->isChecked());
-        QCOMPARE(f->timing->AtaST, 21);
+        QVERIFY(f->timing()->panneauSuivi()->Option4->isChecked());
+        QCOMPARE(f->timing()->AtaST, 21);
         tic(*f);
-        QCOMPARE(f->timing->jauge().hauteur(), 600);
+        QCOMPARE(f->timing()->jauge().hauteur(), 600);
     }
 
     // "Durées": the follow-up stops and the durations window "Timing
@@ -292,18 +292,18 @@ private Q_SLOTS:
         const auto f = suivre("21", 11, 0);
         PanneauSuiviTiming* p = ouvrir(*f);
         QTest::mouseClick(p->Command1, Qt::LeftButton);
-        QVERIFY(f->timing->ST);
+        QVERIFY(f->timing()->ST);
         p = ouvrir(*f);
         QTest::mouseClick(p->Command3, Qt::LeftButton);
-        QVERIFY(!f->timing->ST);
+        QVERIFY(!f->timing()->ST);
         QVERIFY(jaugeCachee(*f));
-        QVERIFY(!f->timing->config());
-        QDialog* d = f->timing->frmTiming();
+        QVERIFY(!f->timing()->config());
+        QDialog* d = f->timing()->frmTiming();
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->windowModality(), Qt::ApplicationModal);
         QCOMPARE(d->windowTitle(), "Timing Instructeur");
         QCOMPARE(d->objectName(), "FrmTiming");
-        PanneauDurees* t = f->timing->panneauDurees();
+        PanneauDurees* t = f->timing()->panneauDurees();
         QVERIFY(!t->Command1);
         QVERIFY(!d->findChild<QPushButton*>("Command1"));
         QCOMPARE(textes(t->List1), (QStringList{"21 ... 5", "22 ... 7,5"}));
@@ -335,11 +335,11 @@ private Q_SLOTS:
 
         QTest::mouseClick(t->Command2, Qt::LeftButton);
         QVERIFY(!d->isVisible());
-        QCOMPARE(f->timing->frmTiming(), d);
-        QDialog* c = f->timing->config();
+        QCOMPARE(f->timing()->frmTiming(), d);
+        QDialog* c = f->timing()->config();
         QVERIFY(c && c->isVisible());
         QCOMPARE(c->windowModality(), Qt::ApplicationModal);
-        QCOMPARE(f->timing->panneauSuivi()->Text4->text(), "6");
+        QCOMPARE(f->timing()->panneauSuivi()->Text4->text(), "6");
     }
 
     // The timing lists lie in the folder of the instructor's network
@@ -353,7 +353,7 @@ private Q_SLOTS:
         stocker("Instructeur", "21", "12");
         const auto f = suivre("21", 11, 0);
         QTest::mouseClick(ouvrir(*f)->Command3, Qt::LeftButton);
-        PanneauDurees* t = f->timing->panneauDurees();
+        PanneauDurees* t = f->timing()->panneauDurees();
 
         const QString liste = reseau + "/Moteur.LST";
         ecrireOctets(liste, "Moteur\r\n26 ... 7,5\r\n21 ... 11\r\n");
@@ -366,7 +366,7 @@ private Q_SLOTS:
         QCOMPARE(textes(t->List1), (QStringList{"21 ... 11", "26 ... 7,5"}));
         QCOMPARE(t->Text2->text(), "Moteur");
         QCOMPARE(duree("Instructeur", "26"), "<absent>");
-        QVERIFY(f->timing->frmTiming()->focusWidget() != t->Command6);
+        QVERIFY(f->timing()->frmTiming()->focusWidget() != t->Command6);
 
         QSignalSpy ecrite(t, &PanneauDurees::listeEnregistree);
         const QString sansExtension = reseau + "/Moteur2026";
@@ -405,7 +405,7 @@ private Q_SLOTS:
         QCOMPARE(SuiviTimingConsole::dossierListesDe(bdres), QString());
         const auto f = suivre("21", 11, 0);
         QTest::mouseClick(ouvrir(*f)->Command3, Qt::LeftButton);
-        PanneauDurees* t = f->timing->panneauDurees();
+        PanneauDurees* t = f->timing()->panneauDurees();
         t->TATA->setText("21");
         t->TDuree->setText("4");
         QTest::mouseClick(t->Command4, Qt::LeftButton);
@@ -447,7 +447,7 @@ private Q_SLOTS:
         PanneauSuiviTiming* p = ouvrir(*f);
         QCOMPARE(p->Text4->text(), "??");
         QTest::mouseClick(p->Command3, Qt::LeftButton);
-        PanneauDurees* t = f->timing->panneauDurees();
+        PanneauDurees* t = f->timing()->panneauDurees();
         QCOMPARE(t->List1->count(), 0);
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, liste);
         QTest::mouseClick(t->Command3, Qt::LeftButton);
@@ -457,13 +457,13 @@ private Q_SLOTS:
         QCOMPARE(textes(t->List1), (QStringList{"21 ... 7,5", "26A ... 12", "5 ... 0,25"}));
 
         QTest::mouseClick(t->Command2, Qt::LeftButton);
-        p = f->timing->panneauSuivi();
+        p = f->timing()->panneauSuivi();
         QCOMPARE(p->Text4->text(), "7,5");
         QVERIFY(p->Option1[2]->isChecked());
         QCOMPARE(p->Text3->text(), "1,5");
         QTest::mouseClick(p->Command1, Qt::LeftButton);
-        QVERIFY(f->timing->ST);
-        QCOMPARE(f->timing->etat().TPV, 45.0);
+        QVERIFY(f->timing()->ST);
+        QCOMPARE(f->timing()->etat().TPV, 45.0);
     }
 
     // A damaged or empty list from the player: the message, the rows shown
@@ -490,7 +490,7 @@ private Q_SLOTS:
         stocker("Instructeur", "22", "3");
         const auto f = suivre("21", 11, 0);
         QTest::mouseClick(ouvrir(*f)->Command3, Qt::LeftButton);
-        PanneauDurees* t = f->timing->panneauDurees();
+        PanneauDurees* t = f->timing()->panneauDurees();
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, liste);
         if (refusee)
             dialogues().attendreMessage("Il y a un défaut dans la liste!");
@@ -506,11 +506,11 @@ private Q_SLOTS:
         QCOMPARE(duree("Instructeur", "21"), "<absent>");
 
         QTest::mouseClick(t->Command2, Qt::LeftButton);
-        PanneauSuiviTiming* p = f->timing->panneauSuivi();
+        PanneauSuiviTiming* p = f->timing()->panneauSuivi();
         QCOMPARE(p->Text4->text(), "??");
         QTest::mouseClick(p->Command1, Qt::LeftButton);
-        QVERIFY(!f->timing->ST);
-        QVERIFY(f->timing->config()->isVisible());
+        QVERIFY(!f->timing()->ST);
+        QVERIFY(f->timing()->config()->isVisible());
         tic(*f);
         QVERIFY(jaugeCachee(*f));
     }
@@ -520,13 +520,13 @@ private Q_SLOTS:
     {
         const auto f = suivre("21", 11, 0);
         QTest::mouseClick(ouvrir(*f)->Command3, Qt::LeftButton);
-        QVERIFY(f->timing->frmTiming());
-        QTest::mouseClick(f->timing->panneauDurees()->Command2, Qt::LeftButton);
-        QPointer<QDialog> config = f->timing->config();
-        QPointer<QDialog> frm = f->timing->frmTiming();
+        QVERIFY(f->timing()->frmTiming());
+        QTest::mouseClick(f->timing()->panneauDurees()->Command2, Qt::LeftButton);
+        QPointer<QDialog> config = f->timing()->config();
+        QPointer<QDialog> frm = f->timing()->frmTiming();
         QVERIFY(config && frm);
         f->close();
-        QVERIFY(!f->timing->config() && !f->timing->frmTiming());
+        QVERIFY(!f->timing()->config() && !f->timing()->frmTiming());
         QTRY_VERIFY(!config && !frm);
     }
 };

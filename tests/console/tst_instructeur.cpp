@@ -34,8 +34,8 @@ class TstInstructeur : public QObject {
     {
         QStringList noms;
         for (int n = 1; n <= 10; ++n)
-            if (f.Util[n]->isVisible())
-                noms << f.Util[n]->text();
+            if (controles(f).Util[n]->isVisible())
+                noms << controles(f).Util[n]->text();
         return noms;
     }
 
@@ -74,29 +74,29 @@ private Q_SLOTS:
         QCOMPARE(utilisateur("BDloc", 1), programmes + "\\TextABC.mdb");
         QCOMPARE(utilisateur("BDloc", 3), programmes + "\\Textzed.MDB");
         QCOMPARE(utilisateur("BDres", 1), QString());
-        QCOMPARE(f->Utilisateur, 0);
+        QCOMPARE(f->utilisateur(), 0);
         QCOMPARE(f->windowTitle(), "Instructeur");
-        QCOMPARE(f->Frame1->title(), "Vue Actuelle");
-        QCOMPARE(f->sAppNom, "Tavelinx");
+        QCOMPARE(controles(*f).Frame1->title(), "Vue Actuelle");
+        QCOMPARE(f->appNom(), "Tavelinx");
         QCOMPARE(litReglage("Chemin", "AppNom"), "Tavelinx");
-        QCOMPARE(f->Cheminvue, "C:\\Tavelinx\\");
-        QVERIFY(f->Info);
-        QCOMPARE(f->panneau->taillePolice(), 6);
-        QCOMPARE(f->Marge, 100);
+        QCOMPARE(f->cheminVue(), "C:\\Tavelinx\\");
+        QVERIFY(f->info());
+        QCOMPARE(f->panneau()->taillePolice(), 6);
+        QCOMPARE(f->marge(), 100);
         QCOMPARE(f->couleurFond(), CouleurBGR::versQColor(4194304));
-        QCOMPARE(f->CB, CouleurBGR::versQColor(65280));
+        QCOMPARE(f->couleurBarre(), CouleurBGR::versQColor(65280));
         QVERIFY(f->isVisible());
-        QVERIFY(f->suivi->minuterie()->isActive());
-        QVERIFY(!f->modeManuel->minuterie()->isActive());
-        QVERIFY(!f->suivi->manuel());
-        QVERIFY(!f->Lman->isVisible());
+        QVERIFY(f->suivi()->minuterie()->isActive());
+        QVERIFY(!f->modeManuel()->minuterie()->isActive());
+        QVERIFY(!f->suivi()->manuel());
+        QVERIFY(!controles(*f).Lman->isVisible());
         QVERIFY(!QGuiApplication::overrideCursor());
 
         // With no user, the "&Fichiers" menu says so and the database
         // commands have nobody to forget.
         dialogues().attendreMessage("Pas d'utilisateur sélectionné");
-        Q_EMIT f->Mfich->aboutToShow();
-        f->MBdCh->trigger();
+        Q_EMIT controles(*f).Mfich->aboutToShow();
+        controles(*f).MBdCh->trigger();
     }
 
     void premierDemarrageSansBase()
@@ -126,7 +126,7 @@ private Q_SLOTS:
         const auto f = demarrer();
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues[1].titre, "Erreur insoluble");
-        QVERIFY(f->suivi->minuterie()->isActive());
+        QVERIFY(f->suivi()->minuterie()->isActive());
     }
 
     // A stored user starts without a box: its database opens, its name is
@@ -139,29 +139,29 @@ private Q_SLOTS:
         utilisateurLocal(2, "SQD", "TextSQD.mdb");
         reglage("Chemin", "TeleInst", "C:\\Tavelinx\\Vuzaz\\Programmes\\Instructeur.txt");
         const auto f = demarrer();
-        QCOMPARE(f->Utilisateur, 2);
+        QCOMPARE(f->utilisateur(), 2);
         QCOMPARE(f->windowTitle(), "Instructeur (SQD)");
-        QCOMPARE(f->Frame1->title(), "SQD");
-        QVERIFY(f->Util[2]->isChecked());
-        QCOMPARE(f->Data1->nomBase(), programmes + "\\TextSQD.mdb");
-        QVERIFY(f->Data1->ouverte());
+        QCOMPARE(controles(*f).Frame1->title(), "SQD");
+        QVERIFY(controles(*f).Util[2]->isChecked());
+        QCOMPARE(controles(*f).Data1->nomBase(), programmes + "\\TextSQD.mdb");
+        QVERIFY(controles(*f).Data1->ouverte());
         QCOMPARE(utilisateur("BD", 2), programmes + "\\TextSQD.mdb");
-        QVERIFY(f->Image2->isVisible());
-        QVERIFY(!f->Image1->isVisible());
-        QCOMPARE(f->suivi->teleInst(), "C:\\Tavelinx\\Vuzaz\\Programmes\\Instructeur.txt");
+        QVERIFY(controles(*f).Image2->isVisible());
+        QVERIFY(!controles(*f).Image1->isVisible());
+        QCOMPARE(f->suivi()->teleInst(), "C:\\Tavelinx\\Vuzaz\\Programmes\\Instructeur.txt");
 
         // Another user from the menu: its database, caption and margin.
         UtilisateursConsole::ecrit("Marge", 1, "700");
-        f->Util[1]->trigger();
-        QCOMPARE(f->Utilisateur, 1);
+        controles(*f).Util[1]->trigger();
+        QCOMPARE(f->utilisateur(), 1);
         QCOMPARE(litReglage("Utilisateurs", "Utilisateur"), "1");
         QCOMPARE(f->windowTitle(), "Instructeur (ABC)");
-        QCOMPARE(f->Data1->nomBase(), programmes + "\\TextABC.mdb");
-        QCOMPARE(f->Marge, 700);
-        QCOMPARE(f->TMarge->width(), Twips::versPixels(700));
+        QCOMPARE(controles(*f).Data1->nomBase(), programmes + "\\TextABC.mdb");
+        QCOMPARE(f->marge(), 700);
+        QCOMPARE(controles(*f).TMarge->width(), Twips::versPixels(700));
         QCOMPARE(f->disposition().text1.width(), f->disposition().picture1.width() - 700);
         // No view followed yet: no text, the panel is put away.
-        QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
+        QCOMPARE(controles(*f).Text1->x(), Twips::versPixels(40000));
     }
 
     // The clock and the ATA and page boxes hold their widest usual text in
@@ -181,25 +181,27 @@ private Q_SLOTS:
         base("TextSQD.mdb");
         utilisateurLocal(1, "SQD", "TextSQD.mdb");
         const auto f = demarrer();
-        f->Label3->setText("88:88");
-        f->AtaL->setText("8888");
-        f->LabNumPage->setText("V0101");
-        for (QLabel* l : {f->Label3, f->AtaL, f->LabNumPage}) {
+        controles(*f).Label3->setText("88:88");
+        controles(*f).AtaL->setText("8888");
+        controles(*f).LabNumPage->setText("V0101");
+        for (QLabel* l : {controles(*f).Label3, controles(*f).AtaL, controles(*f).LabNumPage}) {
             const QFontMetrics fm(l->font());
             QVERIFY2(l->contentsRect().width() >= fm.horizontalAdvance(l->text()), qPrintable(l->objectName()));
             QVERIFY2(l->contentsRect().height() >= fm.height(), qPrintable(l->objectName()));
         }
-        QVERIFY(f->AtaL->geometry().right() < f->LabNumPage->geometry().left());
-        QVERIFY(f->Label2->geometry().left() >= f->LabNumPage->geometry().left());
-        for (QLabel* marque : {f->Image1, f->Image2, f->Lman}) {
-            QVERIFY2(f->LabNumPage->geometry().right() < marque->geometry().left(), qPrintable(marque->objectName()));
-            QVERIFY2(marque->geometry().right() <= f->PM[0]->geometry().left(), qPrintable(marque->objectName()));
+        QVERIFY(controles(*f).AtaL->geometry().right() < controles(*f).LabNumPage->geometry().left());
+        QVERIFY(controles(*f).Label2->geometry().left() >= controles(*f).LabNumPage->geometry().left());
+        for (QLabel* marque : {controles(*f).Image1, controles(*f).Image2, controles(*f).Lman}) {
+            QVERIFY2(controles(*f).LabNumPage->geometry().right() < marque->geometry().left(),
+                     qPrintable(marque->objectName()));
+            QVERIFY2(marque->geometry().right() <= controles(*f).PM[0]->geometry().left(),
+                     qPrintable(marque->objectName()));
         }
         // The next entry's boxes show a photo's name whole: painted, its
         // dark pixels stay clear of the box's sides.
-        f->suivi->position().prochaine = "P0101";
+        f->suivi()->position().prochaine = "P0101";
         f->remplirBoites();
-        for (QLineEdit* boite : {f->Text2, f->Text3}) {
+        for (QLineEdit* boite : {controles(*f).Text2, controles(*f).Text3}) {
             QCOMPARE(boite->text(), "P0101");
             const QImage image = boite->grab().toImage();
             int gauche = image.width(), droite = -1;
@@ -215,7 +217,7 @@ private Q_SLOTS:
             QVERIFY(boite->geometry().right() < boite->parentWidget()->width());
         }
         // The clock stays beside the frame it was put beside, on the window.
-        QVERIFY(f->Label3->geometry().right() < f->Fond->width());
+        QVERIFY(controles(*f).Label3->geometry().right() < controles(*f).Fond->width());
         if (ecran.width() == 800)
             QCOMPARE(f->disposition().label3.left(), 195 + 5040 + 200);
     }
@@ -229,22 +231,22 @@ private Q_SLOTS:
         utilisateurLocal(1, "ABC", "TextABC.mdb");
         utilisateurLocal(2, "SQD", "TextSQD.mdb");
         const auto f = demarrer();
-        f->Data1->setSource(SourceEnregistrements::deTexte({"21", "V0101"}));
-        f->Util[1]->trigger();
-        QCOMPARE(f->Text1->toPlainText(), "Texte ABC de la vue");
-        QCOMPARE(f->panneau->derniereLigne(), 0);
-        QTextCursor c(f->Text1->document());
+        controles(*f).Data1->setSource(SourceEnregistrements::deTexte({"21", "V0101"}));
+        controles(*f).Util[1]->trigger();
+        QCOMPARE(controles(*f).Text1->toPlainText(), "Texte ABC de la vue");
+        QCOMPARE(f->panneau()->derniereLigne(), 0);
+        QTextCursor c(controles(*f).Text1->document());
         c.setPosition(3);
         QCOMPARE(c.charFormat().fontPointSize(), 10.0 + 6);
         QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0), "Microsoft Sans Serif");
-        QCOMPARE(f->Text1->x(), Twips::versPixels(220));
-        QVERIFY(f->TMarge->isVisible());
+        QCOMPARE(controles(*f).Text1->x(), Twips::versPixels(220));
+        QVERIFY(controles(*f).TMarge->isVisible());
 
-        f->Data1->setSource(SourceEnregistrements::deTexte({"21", "V0102"}));
-        f->Util[2]->trigger();
-        QCOMPARE(f->Text1->toPlainText(), " ");
-        QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
-        QVERIFY(!f->TMarge->isVisible());
+        controles(*f).Data1->setSource(SourceEnregistrements::deTexte({"21", "V0102"}));
+        controles(*f).Util[2]->trigger();
+        QCOMPARE(controles(*f).Text1->toPlainText(), " ");
+        QCOMPARE(controles(*f).Text1->x(), Twips::versPixels(40000));
+        QVERIFY(!controles(*f).TMarge->isVisible());
     }
 
     // The font of a long text is reduced by a fifth of its last line index;
@@ -274,17 +276,17 @@ private Q_SLOTS:
         utilisateurLocal(1, "SQD", "TextSQD.mdb");
         reglage("Police", "Taille", QString::number(pas));
         const auto f = demarrer();
-        f->Data1->setSource(SourceEnregistrements::deTexte({"21", "V0101"}));
-        f->Util[1]->trigger();
-        QCOMPARE(f->panneau->derniereLigne(), lignes - 1);
-        QTextCursor c(f->Text1->document());
+        controles(*f).Data1->setSource(SourceEnregistrements::deTexte({"21", "V0101"}));
+        controles(*f).Util[1]->trigger();
+        QCOMPARE(f->panneau()->derniereLigne(), lignes - 1);
+        QTextCursor c(controles(*f).Text1->document());
         c.movePosition(QTextCursor::End);
         c.movePosition(QTextCursor::PreviousCharacter);
         if (taille > 0) {
             QCOMPARE(c.charFormat().fontPointSize(), taille);
-            QVERIFY(f->Text1->isVisible());
+            QVERIFY(controles(*f).Text1->isVisible());
         } else {
-            QVERIFY(!f->Text1->isVisible());
+            QVERIFY(!controles(*f).Text1->isVisible());
         }
     }
 
@@ -302,21 +304,23 @@ private Q_SLOTS:
         utilisateurLocal(1, "SQD", "TextSQD.mdb");
         reglage("Police", "Taille", "6");
         {
+            // The run's margin is 400 while none is stored.
+            UtilisateursConsole::ecrit("Marge", 1, "400");
             const auto f = demarrer();
+            UtilisateursConsole::ecrit("Marge", 1, QString());
             QSignalSpy fin(f.get(), &Instructeur::programmeTermine);
-            f->panneau->setTaillePolice(11);
-            f->Minfo->trigger();
-            QVERIFY(!f->Info);
-            f->Marge = 400;
+            f->panneau()->setTaillePolice(11);
+            controles(*f).Minfo->trigger();
+            QVERIFY(!f->info());
             f->move(Twips::versPixels(QPoint(300, 450)));
             QVERIFY(QFile::exists(Instructeur::fichierTMPI()) || ecrireTMPI());
             if (parQuitter)
-                f->Mquitter->trigger();
+                controles(*f).Mquitter->trigger();
             else
                 f->close();
             QCOMPARE(fin.count(), 1);
             QVERIFY(f->termine());
-            QVERIFY(!f->suivi->minuterie()->isActive());
+            QVERIFY(!f->suivi()->minuterie()->isActive());
             QVERIFY(!QFile::exists(Instructeur::fichierTMPI()));
         }
         QCOMPARE(litReglage("Police", "Taille"), parQuitter ? "11" : "6");
@@ -327,10 +331,10 @@ private Q_SLOTS:
 
         // The next start takes what was kept.
         const auto f = demarrer();
-        QCOMPARE(f->panneau->taillePolice(), parQuitter ? 11 : 6);
-        QCOMPARE(f->Info, !parQuitter);
-        QCOMPARE(f->Minfo->isChecked(), !parQuitter);
-        QCOMPARE(f->Marge, parQuitter ? 400 : 100);
+        QCOMPARE(f->panneau()->taillePolice(), parQuitter ? 11 : 6);
+        QCOMPARE(f->info(), !parQuitter);
+        QCOMPARE(controles(*f).Minfo->isChecked(), !parQuitter);
+        QCOMPARE(f->marge(), parQuitter ? 400 : 100);
         QCOMPARE(Twips::depuisPixels(f->x()), parQuitter ? 300 : 0);
     }
 
@@ -345,8 +349,8 @@ private Q_SLOTS:
         dialogues().attendreMessage("Allez séléctionner un utilisateur");
         const auto f = demarrer();
         VERIFIER_DIALOGUES();
-        QCOMPARE(f->Utilisateur, 0);
-        f->Mquitter->trigger();
+        QCOMPARE(f->utilisateur(), 0);
+        controles(*f).Mquitter->trigger();
         QCOMPARE(utilisateur("Marge", 0), "100");
     }
 
@@ -359,33 +363,34 @@ private Q_SLOTS:
         const QColor fond(10, 20, 30), barre(200, 100, 50);
         {
             const auto f = demarrer();
-            f->MargePlus->trigger();
-            f->MargePlus->trigger();
-            QCOMPARE(f->Marge, 300);
+            controles(*f).MargePlus->trigger();
+            controles(*f).MargePlus->trigger();
+            QCOMPARE(f->marge(), 300);
             QCOMPARE(utilisateur("Marge", 1), "300");
             dialogues().attendreCouleur(fond);
-            f->McouleurF->trigger();
+            controles(*f).McouleurF->trigger();
             dialogues().attendreCouleur(barre);
-            f->suivi->position().pbMax = 10;
-            f->suivi->position().etape = " 4 ";
-            f->McouleurB->trigger();
+            f->suivi()->position().pbMax = 10;
+            f->suivi()->position().etape = " 4 ";
+            controles(*f).McouleurB->trigger();
             VERIFIER_DIALOGUES();
             QCOMPARE(litReglage("Couleur", "CouleurF"), QString::number(30 * 65536 + 20 * 256 + 10));
             QCOMPARE(litReglage("Couleur", "CouleurB"), QString::number(50 * 65536 + 100 * 256 + 200));
-            for (QWidget* w : std::initializer_list<QWidget*>{f->Fond, f->Frame1, f->Frame3, f->Frame4, f->Label1,
-                                                              f->Label2, f->Picture1})
+            for (QWidget* w : std::initializer_list<QWidget*>{
+                     controles(*f).Fond, controles(*f).Frame1, controles(*f).Frame3, controles(*f).Frame4,
+                     controles(*f).Label1, controles(*f).Label2, controles(*f).Picture1})
                 QCOMPARE(w->palette().color(QPalette::Window), fond);
-            QCOMPARE(f->Picture1->couleur(), barre);
-            QCOMPARE(f->Picture1->rempli(), 5.0);
-            QCOMPARE(f->Picture1->echelle(), 10);
+            QCOMPARE(controles(*f).Picture1->couleur(), barre);
+            QCOMPARE(controles(*f).Picture1->rempli(), 5.0);
+            QCOMPARE(controles(*f).Picture1->echelle(), 10);
             f->close();
         }
         const auto f = demarrer();
-        QCOMPARE(f->Marge, 300);
-        QCOMPARE(f->TMarge->width(), Twips::versPixels(300));
+        QCOMPARE(f->marge(), 300);
+        QCOMPARE(controles(*f).TMarge->width(), Twips::versPixels(300));
         QCOMPARE(f->couleurFond(), fond);
-        QCOMPARE(f->Frame3->palette().color(QPalette::Window), fond);
-        QCOMPARE(f->CB, barre);
+        QCOMPARE(controles(*f).Frame3->palette().color(QPalette::Window), fond);
+        QCOMPARE(f->couleurBarre(), barre);
     }
 
     void commandesDeMarge_data()
@@ -414,21 +419,21 @@ private Q_SLOTS:
         if (commande.startsWith("Marge")) {
             f->findChild<QAction*>(commande)->trigger();
         } else {
-            f->TMarge->show();
+            controles(*f).TMarge->show();
             if (commande == "pavé+")
-                QTest::keyClick(f->TMarge, Qt::Key_Plus, Qt::KeypadModifier);
+                QTest::keyClick(controles(*f).TMarge, Qt::Key_Plus, Qt::KeypadModifier);
             else if (commande == "pavé-")
-                QTest::keyClick(f->TMarge, Qt::Key_Minus, Qt::KeypadModifier);
+                QTest::keyClick(controles(*f).TMarge, Qt::Key_Minus, Qt::KeypadModifier);
             else
-                QTest::keyClicks(f->TMarge, commande);
+                QTest::keyClicks(controles(*f).TMarge, commande);
         }
-        QCOMPARE(f->Marge, attendue);
+        QCOMPARE(f->marge(), attendue);
         QCOMPARE(utilisateur("Marge", 1), QString::number(attendue));
-        QCOMPARE(f->TMarge->text(), QString());
-        QVERIFY(f->TMarge->isVisible());
-        QCOMPARE(f->Text1->x(), Twips::versPixels(attendue + 120));
+        QCOMPARE(controles(*f).TMarge->text(), QString());
+        QVERIFY(controles(*f).TMarge->isVisible());
+        QCOMPARE(controles(*f).Text1->x(), Twips::versPixels(attendue + 120));
         QCOMPARE(f->disposition().text1.width(), f->disposition().picture1.width() - attendue);
-        QCOMPARE(f->Text1->width(), Twips::versPixels(f->disposition().picture1.width() - attendue));
+        QCOMPARE(controles(*f).Text1->width(), Twips::versPixels(f->disposition().picture1.width() - attendue));
     }
 
     // A cancelled colour dialog keeps the colour and stores nothing.
@@ -438,11 +443,11 @@ private Q_SLOTS:
         utilisateurLocal(1, "SQD", "TextSQD.mdb");
         const auto f = demarrer();
         dialogues().attendreCouleur(std::nullopt);
-        f->McouleurF->trigger();
+        controles(*f).McouleurF->trigger();
         dialogues().attendreCouleur(std::nullopt);
-        f->McouleurB->trigger();
+        controles(*f).McouleurB->trigger();
         QCOMPARE(f->couleurFond(), CouleurBGR::versQColor(4194304));
-        QCOMPARE(f->CB, CouleurBGR::versQColor(65280));
+        QCOMPARE(f->couleurBarre(), CouleurBGR::versQColor(65280));
         QCOMPARE(litReglage("Couleur", "CouleurF"), QString());
         QCOMPARE(litReglage("Couleur", "CouleurB"), QString());
     }
@@ -485,19 +490,19 @@ private Q_SLOTS:
         reglage("Pos", "left", position);
         reglage("Pos", "top", position);
         const auto f = demarrer();
-        QCOMPARE(f->Marge, margeLue);
-        QCOMPARE(f->panneau->taillePolice(), tailleLue);
+        QCOMPARE(f->marge(), margeLue);
+        QCOMPARE(f->panneau()->taillePolice(), tailleLue);
         const auto couleur = [](const QString& t, qint64 defaut) {
             bool ok = false;
             const qint64 v = t.trimmed().toLongLong(&ok);
             return CouleurBGR::versQColor(ok && v >= 0 && v <= 0xFFFFFF ? v : defaut);
         };
         QCOMPARE(f->couleurFond(), couleur(fond, 4194304));
-        QCOMPARE(f->CB, couleur(barre, 65280));
+        QCOMPARE(f->couleurBarre(), couleur(barre, 65280));
         const QHash<QString, bool> infos{{"peut-être", true}, {"0", false}, {"Faux", false}, {"Vrai", true}, {"False", false}};
-        QCOMPARE(f->Info, infos.value(info));
+        QCOMPARE(f->info(), infos.value(info));
         QVERIFY(f->isVisible());
-        QVERIFY(f->suivi->minuterie()->isActive());
+        QVERIFY(f->suivi()->minuterie()->isActive());
     }
 
     // A database that is missing, or not a text database.
@@ -521,8 +526,8 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues[0].titre, "Erreur insoluble");
         QCOMPARE(f->windowTitle(), "Instructeur (SQD)");
-        QVERIFY(!f->Data1->ouverte());
-        QVERIFY(f->suivi->minuterie()->isActive());
+        QVERIFY(!controles(*f).Data1->ouverte());
+        QVERIFY(f->suivi()->minuterie()->isActive());
         if (contenu.isEmpty()) {
             QCOMPARE(dialogues().vues[1].titre, "Séléctionner la base de données (Disque Local) pour SQD");
             QCOMPARE(dialogues().vues[1].defaut, natifProgrammes(QString()).chopped(1));
@@ -543,13 +548,13 @@ private Q_SLOTS:
         {
             const auto f = demarrer();
             dialogues().attendreMessage("Allez sélectionner une nouvelle base de donnée");
-            f->MBdCh->trigger();
+            controles(*f).MBdCh->trigger();
             VERIFIER_DIALOGUES();
             QCOMPARE(dialogues().vues.last().titre, "Il n'y a plus d'information Base de donnée");
             for (const char* mot : {"BD", "PosBD", "BDloc", "BDres"})
                 QCOMPARE(utilisateur(mot, 1), QString());
-            QVERIFY(!f->MbdLoc->isChecked());
-            QVERIFY(f->Data1->ouverte());
+            QVERIFY(!controles(*f).MbdLoc->isChecked());
+            QVERIFY(controles(*f).Data1->ouverte());
             f->close();
         }
         dialogues().reinitialiser();
@@ -557,8 +562,8 @@ private Q_SLOTS:
         const auto f = demarrer();
         VERIFIER_DIALOGUES();
         QCOMPARE(menuUtilisateurs(*f), QStringList{"SQD"});
-        QCOMPARE(f->Utilisateur, 1);
-        QCOMPARE(f->Data1->nomBase(), programmes + "\\TextSQD.mdb");
+        QCOMPARE(f->utilisateur(), 1);
+        QCOMPARE(controles(*f).Data1->nomBase(), programmes + "\\TextSQD.mdb");
         QCOMPARE(utilisateur("PosBD", 1), "loc");
     }
 
@@ -569,7 +574,7 @@ private Q_SLOTS:
             base(QStringLiteral("Text%1.mdb").arg(QChar(u'A' + i)).repeated(1).replace(".mdb", "XY.mdb"));
         const auto f = demarrer();
         dialogues().reinitialiser();
-        f->Mconfigauto->trigger();
+        controles(*f).Mconfigauto->trigger();
         VERIFIER_DIALOGUES();
         QCOMPARE(utilisateur("Nom", 12), "LXY");
         QCOMPARE(utilisateur("BDloc", 11), programmes + "\\TextKXY.mdb");
@@ -586,7 +591,7 @@ private Q_SLOTS:
         const auto f = demarrer();
         QVERIFY(f->termine());
         QVERIFY(!f->isVisible());
-        QVERIFY(!f->suivi->minuterie()->isActive());
+        QVERIFY(!f->suivi()->minuterie()->isActive());
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(!InstanceUnique("Instructeur").premiere());
     }
@@ -636,8 +641,8 @@ private Q_SLOTS:
         tic(*f);
         f->prendreFocus();
         f->ActualiserAffichage();
-        f->Util[1]->trigger();
-        QSignalSpy tic(f->suivi->minuterie(), &QTimer::timeout);
+        controles(*f).Util[1]->trigger();
+        QSignalSpy tic(f->suivi()->minuterie(), &QTimer::timeout);
         QVERIFY(tic.wait(5000)); // a tick of the running timer
         QCoreApplication::processEvents();
         QCOMPARE(compteur.activations, 0);
@@ -694,7 +699,7 @@ private Q_SLOTS:
                     d->reject();
                 }
             });
-            f->UtilConfig->trigger();
+            controles(*f).UtilConfig->trigger();
             QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(u'|')));
             return;
         }
@@ -708,13 +713,13 @@ private Q_SLOTS:
         utilisateurLocal(1, "SQD", "TextSQD.mdb");
         const auto f = demarrer();
         dialogues().attendreMessage("Instructeur (Version 3)");
-        f->Mabout->trigger();
-        dialogues().attendreMessage("Pour reseter ce programme");
-        f->Mreset->trigger();
+        controles(*f).Mabout->trigger();
+        dialogues().attendreMessage("Pour réinitialiser ce programme");
+        controles(*f).Mreset->trigger();
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues[1].titre, " Information pour la ré-initialisation");
         QCOMPARE(dialogues().vues[1].texte,
-                 "Pour reseter ce programme si son fonctionnement semble bizarre:\r\n- Quittez ce programme.\r\n"
+                 "Pour réinitialiser ce programme si son fonctionnement semble bizarre:\r\n- Quittez ce programme.\r\n"
                  "- Ouvrez le programme Duzovodoridu.\r\n- Appuyez dans ce programme sur le bouton ''Reset''");
         QCOMPARE(dialogues().vues[1].icone, Dialogues::Icone::Information);
     }

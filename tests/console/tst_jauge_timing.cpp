@@ -67,11 +67,11 @@ class TstJaugeTiming : public QObject {
         auto f = demarrerSansSuivi();
         position("21", "V101", vues, "V102", etape);
         tic(*f);
-        f->timing->etat() = e;
-        f->timing->ST = true;
-        f->timing->AtaST = 21;
-        f->timing->jauge().montrer();
-        f->Image4->clear();
+        f->timing()->etat() = e;
+        f->timing()->ST = true;
+        f->timing()->AtaST = 21;
+        f->timing()->jauge().montrer();
+        controles(*f).Image4->clear();
         return f;
     }
 
@@ -189,36 +189,36 @@ private Q_SLOTS:
         QFETCH(QString, disque);
         QFETCH(double, ideale);
         const auto f = suivre(vues, etape, etat(minutes, tpv));
-        QVERIFY(f->Info);
+        QVERIFY(f->info());
         tic(*f);
-        const JaugeTiming& j = f->timing->jauge();
-        QVERIFY(f->timing->ST);
+        const JaugeTiming& j = f->timing()->jauge();
+        QVERIFY(f->timing()->ST);
         QCOMPARE(j.hauteur(), hauteur);
         QVERIFY2(std::abs(hauteurVue(j) - hauteur) <= 15, qPrintable(QString::number(hauteurVue(j))));
         QCOMPARE(disqueVu(j), disque);
         for (QFrame* w : {j.Aiguille, j.Line2, j.Line3, j.Shape1, j.Shape2})
             QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
-        QCOMPARE(f->Label3->toolTip(), CalculTiming::heureMinute(maintenant() + minutes / 1440.0));
-        QCOMPARE(f->Label3->palette().color(QPalette::WindowText), QColor(Qt::white));
-        QCOMPARE(f->Picture1->echelle(), vues);
-        QCOMPARE(f->Picture1->rempli(), double(etape + 1));
+        QCOMPARE(controles(*f).Label3->toolTip(), CalculTiming::heureMinute(maintenant() + minutes / 1440.0));
+        QCOMPARE(controles(*f).Label3->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(controles(*f).Picture1->echelle(), vues);
+        QCOMPARE(controles(*f).Picture1->rempli(), double(etape + 1));
         if (ideale < 0.0 || ideale > vues) {
-            QVERIFY(!f->Picture1->marque());
+            QVERIFY(!controles(*f).Picture1->marque());
         } else {
-            QVERIFY(f->Picture1->marque());
-            QVERIFY(std::abs(f->Picture1->marque()->first - (ideale - 0.2)) < 1e-3);
-            QVERIFY(std::abs(f->Picture1->marque()->second - (ideale + 0.2)) < 1e-3);
+            QVERIFY(controles(*f).Picture1->marque());
+            QVERIFY(std::abs(controles(*f).Picture1->marque()->first - (ideale - 0.2)) < 1e-3);
+            QVERIFY(std::abs(controles(*f).Picture1->marque()->second - (ideale + 0.2)) < 1e-3);
             // The mark shows in magenta on the bar.
-            const QImage barre = f->Picture1->grab().toImage();
+            const QImage barre = controles(*f).Picture1->grab().toImage();
             const int x = int(barre.width() * ideale / vues);
             QCOMPARE(barre.pixelColor(std::min(x, barre.width() - 1), barre.height() / 2), QColor(255, 0, 255));
         }
 
         // Without the ideal position option, no mark.
-        f->Minfo->trigger();
-        QVERIFY(!f->Info);
+        controles(*f).Minfo->trigger();
+        QVERIFY(!f->info());
         tic(*f);
-        QVERIFY(!f->Picture1->marque());
+        QVERIFY(!controles(*f).Picture1->marque());
         QCOMPARE(j.hauteur(), hauteur);
     }
 
@@ -227,8 +227,8 @@ private Q_SLOTS:
     {
         const auto f = suivre(11, 0, etat(40.0, 5.0));
         rafraichir(*f);
-        QCOMPARE(f->timing->jauge().hauteur(), 510);
-        QCOMPARE(disqueVu(f->timing->jauge()), "Vert");
+        QCOMPARE(f->timing()->jauge().hauteur(), 510);
+        QCOMPARE(disqueVu(f->timing()->jauge()), "Vert");
     }
 
     // The estimated end reached: the clock turns red, the gauge goes and
@@ -237,28 +237,28 @@ private Q_SLOTS:
     {
         const auto f = suivre(11, 3, etat(10.0, 5.0));
         tic(*f);
-        QVERIFY(f->timing->ST);
+        QVERIFY(f->timing()->ST);
         f->AfficherConfigTiming();
-        QVERIFY(f->timing->config());
-        f->timing->config()->hide();
+        QVERIFY(f->timing()->config());
+        f->timing()->config()->hide();
 
         Horloge::fixer(midi.addSecs(10 * 60));
         tic(*f);
-        QVERIFY(!f->timing->ST);
-        QCOMPARE(f->Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
-        const JaugeTiming& j = f->timing->jauge();
+        QVERIFY(!f->timing()->ST);
+        QCOMPARE(controles(*f).Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
+        const JaugeTiming& j = f->timing()->jauge();
         for (QWidget* w :
              std::initializer_list<QWidget*>{j.Aiguille, j.Line2, j.Line3, j.Shape1, j.Shape2, j.Rouge, j.Vert, j.Bleu})
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
-        QVERIFY(!f->Image4->pixmap().isNull());
+        QVERIFY(!controles(*f).Image4->pixmap().isNull());
         // The dialog was unloaded: the next one computes afresh.
-        QTRY_VERIFY(!f->timing->config());
+        QTRY_VERIFY(!f->timing()->config());
 
         position("21", "V101", 11, "V102", 4);
         tic(*f);
-        QCOMPARE(f->Picture1->rempli(), 5.0);
-        QVERIFY(!f->Picture1->marque());
-        QCOMPARE(f->Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(controles(*f).Picture1->rempli(), 5.0);
+        QVERIFY(!controles(*f).Picture1->marque());
+        QCOMPARE(controles(*f).Label3->palette().color(QPalette::WindowText), QColor(Qt::red));
     }
 
     // The course moves on to another chapter: the follow-up stops at the
@@ -278,12 +278,12 @@ private Q_SLOTS:
         QFETCH(bool, suivi);
         const auto f = suivre(11, 0, etat(40.0, 5.0));
         tic(*f);
-        QVERIFY(f->timing->ST);
+        QVERIFY(f->timing()->ST);
         position(ata, "V102", 11, "V103", 1);
         tic(*f);
-        QCOMPARE(f->timing->ST, suivi);
-        QCOMPARE(f->timing->jauge().Aiguille->isHidden(), !suivi);
-        QCOMPARE(f->Image4->pixmap().isNull(), suivi);
+        QCOMPARE(f->timing()->ST, suivi);
+        QCOMPARE(f->timing()->jauge().Aiguille->isHidden(), !suivi);
+        QCOMPARE(controles(*f).Image4->pixmap().isNull(), suivi);
     }
 
     // The clock goes back an hour: more time left, the needle at the ahead
@@ -292,16 +292,16 @@ private Q_SLOTS:
     {
         const auto f = suivre(11, 0, etat(50.0, 5.0));
         tic(*f);
-        QCOMPARE(f->timing->jauge().hauteur(), 600);
+        QCOMPARE(f->timing()->jauge().hauteur(), 600);
         Horloge::fixer(midi.addSecs(-3600));
         tic(*f);
-        QVERIFY(f->timing->ST);
-        QCOMPARE(f->timing->jauge().hauteur(), JaugeTiming::BasAiguille);
-        QCOMPARE(disqueVu(f->timing->jauge()), "Bleu");
-        QVERIFY(f->Picture1->marque() == std::nullopt); // far left of the bar: not drawn
+        QVERIFY(f->timing()->ST);
+        QCOMPARE(f->timing()->jauge().hauteur(), JaugeTiming::BasAiguille);
+        QCOMPARE(disqueVu(f->timing()->jauge()), "Bleu");
+        QVERIFY(controles(*f).Picture1->marque() == std::nullopt); // far left of the bar: not drawn
         Horloge::fixer(midi.addSecs(3 * 3600));
         tic(*f);
-        QVERIFY(!f->timing->ST);
+        QVERIFY(!f->timing()->ST);
     }
 };
 

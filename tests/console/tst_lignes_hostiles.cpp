@@ -39,10 +39,10 @@ private Q_SLOTS:
         position("21", entree, 25, suivante, 7);
         tic(*f);
 
-        QCOMPARE(f->LabNumPage->text(), entree);
-        QCOMPARE(f->Frame2->LabInf[2]->text(), entree);
-        QCOMPARE(f->Frame2->LabInf[4]->text(), suivante);
-        QCOMPARE(f->Frame2->Label8->text(), " / " + entree);
+        QCOMPARE(controles(*f).LabNumPage->text(), entree);
+        QCOMPARE(controles(*f).Frame2->LabInf[2]->text(), entree);
+        QCOMPARE(controles(*f).Frame2->LabInf[4]->text(), suivante);
+        QCOMPARE(controles(*f).Frame2->Label8->text(), " / " + entree);
         for (QLabel* l : f->findChildren<QLabel*>())
             QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
         // Painted as text: nothing named by a line is ever read.
@@ -54,7 +54,7 @@ private Q_SLOTS:
         vueLocale(3);
         position("21", "V102", 25, "V103", 8);
         tic(*f);
-        QCOMPARE(f->LabNumPage->text(), "V102");
+        QCOMPARE(controles(*f).LabNumPage->text(), "V102");
     }
 
     void prochaineVueEnMetafichierHostile()
@@ -73,9 +73,9 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         position("21", "V101", 25, "V102", 7);
         tic(*f);
-        QCOMPARE(f->Text2->text(), "V102");
+        QCOMPARE(controles(*f).Text2->text(), "V102");
         const auto couleur = [&f] {
-            const QPixmap p = f->Image3->pixmap();
+            const QPixmap p = controles(*f).Image3->pixmap();
             return p.isNull() ? QColor() : p.toImage().pixelColor(p.width() / 2, p.height() / 2);
         };
         QTRY_VERIFY(ImagesDEssai::proche(couleur(), Qt::red, 2));

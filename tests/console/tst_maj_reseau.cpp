@@ -47,7 +47,7 @@ class TstMajReseau : public QObject {
     MAJ* ouvrirMaj()
     {
         f->MMAJ_Click();
-        auto* fenetre = qobject_cast<MAJ*>(f->FenMAJ.data());
+        auto* fenetre = f->findChild<MAJ*>();
         return fenetre && !f->isVisible() && fenetre->isVisible() ? fenetre : nullptr;
     }
     // A network base at `source` (Windows form), another text than the local one.
@@ -114,13 +114,12 @@ private Q_SLOTS:
         }
         // "Retour": the console back on its base, reading the new text.
         QTest::mouseClick(fenetre->Command2, Qt::LeftButton);
-        QTRY_VERIFY(!f->FenMAJ);
+        QTRY_VERIFY(!f->findChild<MAJ*>());
         QVERIFY(f->isVisible());
-        QCOMPARE(f->Data1->nomBase(), programmes + "\\TextSQD.mdb");
+        QCOMPARE(controles(*f).Data1->nomBase(), programmes + "\\TextSQD.mdb");
         f->Text1_Click();
         QVERIFY(attendreTexte(*f));
-        QCOMPARE(f->Text1->toPlainText().trimmed(),
-                 copie ? QStringLiteral("Texte du réseau") : texteVue(1));
+        QCOMPARE(controles(*f).Text1->toPlainText().trimmed(), copie ? QStringLiteral("Texte du réseau") : texteVue(1));
     }
 
     // The console's own text still on its way when the trainer asks for the
@@ -139,12 +138,12 @@ private Q_SLOTS:
         QVERIFY(VerrouBase::baseEnUsage(natifProgrammes("TextSQD.mdb")));
         // A slow read: the base stays open on the reading thread meanwhile.
         const auto commencee = std::make_shared<std::atomic<bool>>(false);
-        f->texteVue->setAvantLecture([commencee](const RequeteTexte&) {
+        f->texteVue()->setAvantLecture([commencee](const RequeteTexte&) {
             *commencee = true;
             QThread::msleep(300);
         });
         f->Text1_Click();
-        f->suivi->minuterie()->stop();
+        f->suivi()->minuterie()->stop();
         QTRY_VERIFY(*commencee);
         MAJ* fenetre = ouvrirMaj();
         QVERIFY(fenetre);
@@ -153,13 +152,13 @@ private Q_SLOTS:
         QTRY_COMPARE(fenetre->Label17->text(), QStringLiteral("Mise à jour effectuée !"));
         QCOMPARE(dialogues().bips, 0);
         QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), lireOctets(BaseTexte::natif(source)));
-        f->texteVue->setAvantLecture(nullptr);
+        f->texteVue()->setAvantLecture(nullptr);
         QTest::mouseClick(fenetre->Command2, Qt::LeftButton);
-        QTRY_VERIFY(!f->FenMAJ);
+        QTRY_VERIFY(!f->findChild<MAJ*>());
         f->Text1_Click();
-        f->suivi->minuterie()->stop();
+        f->suivi()->minuterie()->stop();
         QVERIFY(attendreTexte(*f));
-        QCOMPARE(f->Text1->toPlainText().trimmed(), QStringLiteral("Texte du réseau"));
+        QCOMPARE(controles(*f).Text1->toPlainText().trimmed(), QStringLiteral("Texte du réseau"));
     }
 
     // While the copy runs, the pointer is the hourglass and the window
@@ -179,13 +178,13 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QVERIFY(!fenetre->Command2->isEnabled());
         fenetre->close();
-        QVERIFY(f->FenMAJ && fenetre->isVisible());
+        QVERIFY(f->findChild<MAJ*>() && fenetre->isVisible());
         QTRY_COMPARE(fenetre->Label17->text(), QStringLiteral("Mise à jour effectuée !"));
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(fenetre->Command2->isEnabled());
         QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), lireOctets(BaseTexte::natif(source)));
         QTest::mouseClick(fenetre->Command2, Qt::LeftButton);
-        QTRY_VERIFY(!f->FenMAJ);
+        QTRY_VERIFY(!f->findChild<MAJ*>());
     }
 
     // The local base held by another program: told, a beep, the base whole.
@@ -208,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), avant);
         // The title-bar button gives the console back too.
         fenetre->close();
-        QTRY_VERIFY(!f->FenMAJ);
+        QTRY_VERIFY(!f->findChild<MAJ*>());
         QVERIFY(f->isVisible());
     }
 };

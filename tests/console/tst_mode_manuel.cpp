@@ -36,15 +36,15 @@ class TstModeManuel : public QObject {
     }
     static void fleche(Instructeur& f, Qt::Key touche)
     {
-        QTest::keyClick(f.Text1, touche);
+        QTest::keyClick(controles(f).Text1, touche);
         QVERIFY(attendreTexte(f));
     }
     // The console switched to manual mode on a course file of `n` entries.
     void manuel(Instructeur& f, int n)
     {
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours(n));
-        f.Mmanuel->trigger();
-        QCOMPARE(f.modeManuel->nombre(), n);
+        controles(f).Mmanuel->trigger();
+        QCOMPARE(f.modeManuel()->nombre(), n);
     }
 
 private Q_SLOTS:
@@ -62,38 +62,39 @@ private Q_SLOTS:
     void annulerPuisFleche()
     {
         const auto f = demarrerSansSuivi();
-        f->suivi->minuterie()->start();
+        f->suivi()->minuterie()->start();
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
-        f->Mmanuel->trigger();
+        controles(*f).Mmanuel->trigger();
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues[0].titre, "Ouvrez le fichier SQD correspondant au cours à suivre");
-        QVERIFY(f->suivi->manuel());
-        QVERIFY(f->Mmanuel->isChecked());
-        QVERIFY(!f->Lman->isHidden());
-        QCOMPARE(f->Lman->palette().color(QPalette::WindowText), CouleurBGR::versQColor(0x0000FF));
-        QVERIFY(!f->suivi->minuterie()->isActive());
-        QVERIFY(f->modeManuel->minuterie()->isActive());
-        QCOMPARE(f->modeManuel->minuterie()->interval(), 2000);
-        QCOMPARE(f->modeManuel->nombre(), 0);
+        QVERIFY(f->suivi()->manuel());
+        QVERIFY(controles(*f).Mmanuel->isChecked());
+        QVERIFY(!controles(*f).Lman->isHidden());
+        QCOMPARE(controles(*f).Lman->palette().color(QPalette::WindowText), CouleurBGR::versQColor(0x0000FF));
+        QVERIFY(!f->suivi()->minuterie()->isActive());
+        QVERIFY(f->modeManuel()->minuterie()->isActive());
+        QCOMPARE(f->modeManuel()->minuterie()->interval(), 2000);
+        QCOMPARE(f->modeManuel()->nombre(), 0);
 
         // Nothing followed yet: the first arrow shows step 0, then 1.
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours(5));
         fleche(*f, Qt::Key_Right);
-        QCOMPARE(f->modeManuel->nombre(), 5);
-        QCOMPARE(f->suivi->position().etape.toInt(), 0);
-        QCOMPARE(f->suivi->position().vue, "V101");
-        QCOMPARE(f->suivi->position().prochaine, "V102");
-        QCOMPARE(f->suivi->position().ata, "21");
-        QCOMPARE(f->suivi->position().vues.toInt(), 5);
-        QCOMPARE(f->LabNumPage->text(), "V101");
-        QCOMPARE(f->AtaL->text(), "21");
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
-        QTRY_VERIFY(ImagesDEssai::proche(f->Image3->pixmap().toImage().pixelColor(10, 10), couleurVue(2), 2));
-        QCOMPARE(f->Picture1->echelle(), 5);
-        QCOMPARE(f->Picture1->rempli(), 1.0);
+        QCOMPARE(f->modeManuel()->nombre(), 5);
+        QCOMPARE(f->suivi()->position().etape.toInt(), 0);
+        QCOMPARE(f->suivi()->position().vue, "V101");
+        QCOMPARE(f->suivi()->position().prochaine, "V102");
+        QCOMPARE(f->suivi()->position().ata, "21");
+        QCOMPARE(f->suivi()->position().vues.toInt(), 5);
+        QCOMPARE(controles(*f).LabNumPage->text(), "V101");
+        QCOMPARE(controles(*f).AtaL->text(), "21");
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
+        QTRY_VERIFY(
+            ImagesDEssai::proche(controles(*f).Image3->pixmap().toImage().pixelColor(10, 10), couleurVue(2), 2));
+        QCOMPARE(controles(*f).Picture1->echelle(), 5);
+        QCOMPARE(controles(*f).Picture1->rempli(), 1.0);
         fleche(*f, Qt::Key_Right);
-        QCOMPARE(f->suivi->position().vue, "V102");
-        QCOMPARE(f->suivi->vueDavant(), "V102");
+        QCOMPARE(f->suivi()->position().vue, "V102");
+        QCOMPARE(f->suivi()->vueDavant(), "V102");
     }
 
     // The steps are bounded by the count last read from the player; a
@@ -121,18 +122,18 @@ private Q_SLOTS:
         if (!suivi45)
             for (int i = 0; i <= depart; ++i)
                 fleche(*f, Qt::Key_Right);
-        QCOMPARE(f->suivi->position().etape.trimmed().toInt(), depart);
+        QCOMPARE(f->suivi()->position().etape.trimmed().toInt(), depart);
         for (int i = 0; i < 20; ++i) {
             fleche(*f, Qt::Key_Right);
-            if (f->suivi->position().etape.toInt() == 29) {
-                QCOMPARE(f->suivi->position().vue, "V130");
-                QVERIFY(!f->LabFin->isHidden());
-                QCOMPARE(f->Text2->text(), QString());
+            if (f->suivi()->position().etape.toInt() == 29) {
+                QCOMPARE(f->suivi()->position().vue, "V130");
+                QVERIFY(!controles(*f).LabFin->isHidden());
+                QCOMPARE(controles(*f).Text2->text(), QString());
             }
         }
-        QCOMPARE(f->suivi->position().etape.toInt(), fin);
-        QCOMPARE(f->suivi->position().vue, QString());
-        QCOMPARE(f->suivi->position().pbMax, fin);
+        QCOMPARE(f->suivi()->position().etape.toInt(), fin);
+        QCOMPARE(f->suivi()->position().vue, QString());
+        QCOMPARE(f->suivi()->position().pbMax, fin);
     }
 
     // The course dialog opens in the folder of the course the player has
@@ -160,13 +161,13 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         const QString dossier = QFileInfo(dialogues().vues.last().defaut).absolutePath();
         QCOMPARE(QDir(dossier).canonicalPath(), QDir(natifC("Tavelinx")).canonicalPath());
-        QCOMPARE(f->suivi->position().etape.toInt(), etape);
-        QCOMPARE(f->suivi->position().vue, vue);
-        QCOMPARE(f->LabNumPage->text(), vue);
-        QVERIFY(f->LabFin->isHidden());
-        QVERIFY(f->Text2->text().startsWith(QStringLiteral("V10%1").arg(etape + 2)));
+        QCOMPARE(f->suivi()->position().etape.toInt(), etape);
+        QCOMPARE(f->suivi()->position().vue, vue);
+        QCOMPARE(controles(*f).LabNumPage->text(), vue);
+        QVERIFY(controles(*f).LabFin->isHidden());
+        QVERIFY(controles(*f).Text2->text().startsWith(QStringLiteral("V10%1").arg(etape + 2)));
         fleche(*f, Qt::Key_Left);
-        QCOMPARE(f->suivi->position().etape.toInt(), std::max(0, etape - 1));
+        QCOMPARE(f->suivi()->position().etape.toInt(), std::max(0, etape - 1));
     }
 
     // Without a course open in the player, the dialog opens on drive C:,
@@ -188,20 +189,20 @@ private Q_SLOTS:
         position("21", "V102", 5, "V103", 1);
         tic(*f);
         f->Image3_Click();
-        QVERIFY(!f->Frame4->isHidden());
+        QVERIFY(!controles(*f).Frame4->isHidden());
         fleche(*f, Qt::Key_Right);
         fleche(*f, Qt::Key_Left);
-        QCOMPARE(f->suivi->position().etape, " 1 ");
-        QVERIFY(!f->Frame4->isHidden());
-        QVERIFY(f->Frame3->isHidden());
+        QCOMPARE(f->suivi()->position().etape, " 1 ");
+        QVERIFY(!controles(*f).Frame4->isHidden());
+        QVERIFY(controles(*f).Frame3->isHidden());
 
         manuel(*f, 5);
         fleche(*f, Qt::Key_Left);
-        QCOMPARE(f->suivi->position().etape.toInt(), 0);
+        QCOMPARE(f->suivi()->position().etape.toInt(), 0);
         fleche(*f, Qt::Key_Left);
-        QCOMPARE(f->suivi->position().etape.toInt(), 0);
-        QCOMPARE(f->suivi->position().vue, "V101");
-        QCOMPARE(f->LabNumPage->text(), "V101");
+        QCOMPARE(f->suivi()->position().etape.toInt(), 0);
+        QCOMPARE(f->suivi()->position().vue, "V101");
+        QCOMPARE(controles(*f).LabNumPage->text(), "V101");
     }
 
     // The ATA code of the course file's views folder; more than 601
@@ -226,19 +227,20 @@ private Q_SLOTS:
         QFETCH(QString, ata);
         QFETCH(bool, guillemets);
         const auto f = demarrerSansSuivi();
-        f->suivi->position().ata = "Hello";
+        f->suivi()->position().ata = "Hello";
         const QString fichier = cours(entrees, dossier);
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier,
                                     guillemets ? u'"' + fichier + u'"' : fichier);
         if (entrees > 601)
             dialogues().attendreMessage("Il y a trop de vues dans ce cours, le maxi c'est 600...");
-        f->Mmanuel->trigger();
+        controles(*f).Mmanuel->trigger();
         VERIFIER_DIALOGUES();
         if (entrees > 601)
             QCOMPARE(dialogues().vues[1].icone, Dialogues::Icone::Critique);
-        QCOMPARE(f->modeManuel->nombre(), std::min(entrees, 601));
-        QCOMPARE(f->suivi->position().ata, ata);
-        QCOMPARE(f->modeManuel->entree(f->modeManuel->nombre() - 1), QStringLiteral("V1%1").arg(std::min(entrees, 601), 2, 10, QChar(u'0')));
+        QCOMPARE(f->modeManuel()->nombre(), std::min(entrees, 601));
+        QCOMPARE(f->suivi()->position().ata, ata);
+        QCOMPARE(f->modeManuel()->entree(f->modeManuel()->nombre() - 1),
+                 QStringLiteral("V1%1").arg(std::min(entrees, 601), 2, 10, QChar(u'0')));
     }
 
     // Out of manual mode: back to following the player, at once and from
@@ -247,27 +249,27 @@ private Q_SLOTS:
     {
         const auto f = demarrerSansSuivi();
         manuel(*f, 5);
-        f->Mmanuel->trigger();
-        QVERIFY(!f->suivi->manuel());
-        QVERIFY(!f->Mmanuel->isChecked());
-        QVERIFY(f->Lman->isHidden());
-        QVERIFY(f->suivi->minuterie()->isActive());
-        QVERIFY(!f->modeManuel->minuterie()->isActive());
+        controles(*f).Mmanuel->trigger();
+        QVERIFY(!f->suivi()->manuel());
+        QVERIFY(!controles(*f).Mmanuel->isChecked());
+        QVERIFY(controles(*f).Lman->isHidden());
+        QVERIFY(f->suivi()->minuterie()->isActive());
+        QVERIFY(!f->modeManuel()->minuterie()->isActive());
 
-        f->suivi->minuterie()->stop();
+        f->suivi()->minuterie()->stop();
         ecrireOctets(natifTeleInst(), "Hello\r\n");
         tic(*f);
-        QVERIFY(f->suivi->manuel());
-        QVERIFY(f->Mmanuel->isChecked());
-        f->Mmanuel->trigger();
-        QVERIFY(!f->suivi->manuel());
-        QVERIFY(f->suivi->minuterie()->isActive());
+        QVERIFY(f->suivi()->manuel());
+        QVERIFY(controles(*f).Mmanuel->isChecked());
+        controles(*f).Mmanuel->trigger();
+        QVERIFY(!f->suivi()->manuel());
+        QVERIFY(f->suivi()->minuterie()->isActive());
 
         // The key M switches the mode as the menu does.
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours(3));
-        QTest::keyClick(f->Text1, Qt::Key_M);
-        QVERIFY(f->suivi->manuel());
-        QCOMPARE(f->modeManuel->nombre(), 3);
+        QTest::keyClick(controles(*f).Text1, Qt::Key_M);
+        QVERIFY(f->suivi()->manuel());
+        QCOMPARE(f->modeManuel()->nombre(), 3);
     }
 
     // In forced manual mode the arrows step through the loaded course while
@@ -277,13 +279,13 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         ecrireOctets(natifTeleInst(), "Hello\r\n");
         tic(*f);
-        QVERIFY(f->suivi->manuel());
+        QVERIFY(f->suivi()->manuel());
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, cours(5));
         fleche(*f, Qt::Key_Right);
         VERIFIER_DIALOGUES();
-        QCOMPARE(f->modeManuel->nombre(), 5);
-        QCOMPARE(f->suivi->position().vue, "V101");
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QCOMPARE(f->modeManuel()->nombre(), 5);
+        QCOMPARE(f->suivi()->position().vue, "V101");
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
     }
 
     // A click on the text in manual mode loads the step's text again and
@@ -294,24 +296,24 @@ private Q_SLOTS:
         manuel(*f, 5);
         for (int i = 0; i < 3; ++i)
             fleche(*f, Qt::Key_Right);
-        QCOMPARE(f->suivi->position().vue, "V103");
+        QCOMPARE(f->suivi()->position().vue, "V103");
         // The player meanwhile shows another view.
         position("21", "V101", 5, "V102", 0);
-        f->Text1->setPlainText("touché");
-        QTest::mouseClick(f->Text1->viewport(), Qt::LeftButton);
+        controles(*f).Text1->setPlainText("touché");
+        QTest::mouseClick(controles(*f).Text1->viewport(), Qt::LeftButton);
         QVERIFY(attendreTexte(*f));
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
-        QVERIFY(f->suivi->manuel());
-        QVERIFY(f->Mmanuel->isChecked());
-        QVERIFY(!f->suivi->minuterie()->isActive());
-        QVERIFY(f->modeManuel->minuterie()->isActive());
-        QCOMPARE(f->suivi->position().vue, "V103");
-        QCOMPARE(f->suivi->position().etape.toInt(), 2);
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
+        QVERIFY(f->suivi()->manuel());
+        QVERIFY(controles(*f).Mmanuel->isChecked());
+        QVERIFY(!f->suivi()->minuterie()->isActive());
+        QVERIFY(f->modeManuel()->minuterie()->isActive());
+        QCOMPARE(f->suivi()->position().vue, "V103");
+        QCOMPARE(f->suivi()->position().etape.toInt(), 2);
         rafraichir(*f);
-        QCOMPARE(f->suivi->position().vue, "V103");
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        QCOMPARE(f->suivi()->position().vue, "V103");
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
         fleche(*f, Qt::Key_Right);
-        QCOMPARE(f->suivi->position().vue, "V104");
+        QCOMPARE(f->suivi()->position().vue, "V104");
     }
 
     // Every 2 s in manual mode: the clock, the bar and the current view's
@@ -322,13 +324,13 @@ private Q_SLOTS:
         manuel(*f, 5);
         fleche(*f, Qt::Key_Right);
         fleche(*f, Qt::Key_Right);
-        QCOMPARE(f->suivi->position().vue, "V102");
-        f->suivi->position().vue = "V103";
-        f->Text1->setPlainText("touché");
+        QCOMPARE(f->suivi()->position().vue, "V102");
+        f->suivi()->position().vue = "V103";
+        controles(*f).Text1->setPlainText("touché");
         rafraichir(*f);
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
-        QCOMPARE(f->Label3->text().size(), 5);
-        QCOMPARE(f->Picture1->rempli(), 2.0);
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
+        QCOMPARE(controles(*f).Label3->text().size(), 5);
+        QCOMPARE(controles(*f).Picture1->rempli(), 2.0);
     }
 };
 

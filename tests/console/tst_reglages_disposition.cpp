@@ -174,6 +174,36 @@ private Q_SLOTS:
         QCOMPARE(d.margeMax(100), 32767);
     }
 
+    // The text panel right of the margin strip while it holds a text, off
+    // the window when it is empty; its size never changes.
+    void placementDuTexte_data()
+    {
+        QTest::addColumn<bool>("aDuTexte");
+        QTest::addColumn<int>("marge");
+        QTest::addColumn<int>("gauche");
+        QTest::newRow("texte, marge minimale") << true << 100 << 220;
+        QTest::newRow("texte, marge large") << true << 2500 << 2620;
+        QTest::newRow("vide") << false << 100 << DispositionInstructeur::GaucheHorsVue;
+        QTest::newRow("vide, marge large") << false << 2500 << DispositionInstructeur::GaucheHorsVue;
+    }
+    void placementDuTexte()
+    {
+        QFETCH(bool, aDuTexte);
+        QFETCH(int, marge);
+        QFETCH(int, gauche);
+        DispositionInstructeur d;
+        d.disposer(15360, 11520, 11520, 100);
+        const QSize taille = d.text1.size();
+        const int haut = d.text1.top();
+        d.placerTexte(aDuTexte, marge);
+        QCOMPARE(d.text1.left(), gauche);
+        QCOMPARE(d.text1.size(), taille);
+        QCOMPARE(d.text1.top(), haut);
+        // Back with a text after an empty view: at the margin again.
+        d.placerTexte(true, marge);
+        QCOMPARE(d.text1.left(), marge + 120);
+    }
+
     void racineProduit_data()
     {
         QTest::addColumn<QString>("dossier");

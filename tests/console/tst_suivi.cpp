@@ -42,7 +42,7 @@ class TstSuivi : public QObject {
 
     static QColor couleurImage3(const Instructeur& f)
     {
-        const QPixmap p = f.Image3->pixmap();
+        const QPixmap p = controles(f).Image3->pixmap();
         return p.isNull() ? QColor() : p.toImage().pixelColor(p.width() / 2, p.height() / 2);
     }
     static QColor couleurTexte(const QWidget* w) { return w->palette().color(QPalette::Text); }
@@ -147,44 +147,44 @@ private Q_SLOTS:
         position("21", "V101", 25, "V102", 7);
         tic(*f);
 
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
-        QVERIFY(!f->Text1->isHidden());
-        QCOMPARE(f->Text1->x(), Twips::versPixels(f->Marge + 120));
-        QVERIFY(!f->TMarge->isHidden());
-        QCOMPARE(f->Text1->property("Tag").toString(), "OK");
-        QCOMPARE(f->LabNumPage->text(), "V101");
-        QCOMPARE(f->AtaL->text(), "21");
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
+        QVERIFY(!controles(*f).Text1->isHidden());
+        QCOMPARE(controles(*f).Text1->x(), Twips::versPixels(f->marge() + 120));
+        QVERIFY(!controles(*f).TMarge->isHidden());
+        QCOMPARE(controles(*f).Text1->property("Tag").toString(), "OK");
+        QCOMPARE(controles(*f).LabNumPage->text(), "V101");
+        QCOMPARE(controles(*f).AtaL->text(), "21");
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
-        QVERIFY(f->Iweb->isHidden());
-        QVERIFY(f->LabFin->isHidden());
-        QCOMPARE(f->Text2->text(), "V102");
-        QCOMPARE(f->Text3->text(), "V102");
-        QCOMPARE(couleurTexte(f->Text2), QColor(Qt::black));
-        QCOMPARE(f->Picture1->echelle(), 25);
-        QCOMPARE(f->Picture1->rempli(), 8.0);
-        QCOMPARE(f->suivi->minuterie()->interval(), 500);
+        QVERIFY(controles(*f).Iweb->isHidden());
+        QVERIFY(controles(*f).LabFin->isHidden());
+        QCOMPARE(controles(*f).Text2->text(), "V102");
+        QCOMPARE(controles(*f).Text3->text(), "V102");
+        QCOMPARE(couleurTexte(controles(*f).Text2), QColor(Qt::black));
+        QCOMPARE(controles(*f).Picture1->echelle(), 25);
+        QCOMPARE(controles(*f).Picture1->rempli(), 8.0);
+        QCOMPARE(f->suivi()->minuterie()->interval(), 500);
         const QStringList lignes{"21", "V101", " 25 ", "V102", " 7 "};
         for (int i = 1; i <= 5; ++i)
-            QCOMPARE(f->Frame2->LabInf[i]->text(), lignes[i - 1]);
-        QCOMPARE(f->Frame2->Label8->text(), " / V101");
-        QCOMPARE(f->Frame2->LabEA->text(), "Aucune");
-        QCOMPARE(f->Label3->text(), "14:05");
-        QCOMPARE(f->suivi->vueDavant(), "V101");
+            QCOMPARE(controles(*f).Frame2->LabInf[i]->text(), lignes[i - 1]);
+        QCOMPARE(controles(*f).Frame2->Label8->text(), " / V101");
+        QCOMPARE(controles(*f).Frame2->LabEA->text(), "Aucune");
+        QCOMPARE(controles(*f).Label3->text(), "14:05");
+        QCOMPARE(f->suivi()->vueDavant(), "V101");
         QVERIFY(!QGuiApplication::overrideCursor());
 
         // The same lines: the view on screen stays as it is.
-        f->Text1->setPlainText("touché");
+        controles(*f).Text1->setPlainText("touché");
         tic(*f);
-        QCOMPARE(f->Text1->toPlainText(), "touché");
-        QCOMPARE(f->Frame2->Label8->text(), "V101 / V101");
+        QCOMPARE(controles(*f).Text1->toPlainText(), "touché");
+        QCOMPARE(controles(*f).Frame2->Label8->text(), "V101 / V101");
 
         // The next entry: a text of a single blank puts the panel away.
         position("21", "V102", 25, "V103", 8);
         tic(*f);
-        QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
-        QVERIFY(f->TMarge->isHidden());
+        QCOMPARE(controles(*f).Text1->x(), Twips::versPixels(40000));
+        QVERIFY(controles(*f).TMarge->isHidden());
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
-        QCOMPARE(f->Picture1->rempli(), 9.0);
+        QCOMPARE(controles(*f).Picture1->rempli(), 9.0);
     }
 
     // The player replaces the file by a rename: the console shows the new
@@ -192,17 +192,17 @@ private Q_SLOTS:
     void suiviSansAttendreLeTick()
     {
         const auto f = demarrer();
-        f->suivi->setIntervalles(3600000, 3600000);
-        QVERIFY(f->suivi->minuterie()->isActive());
+        f->suivi()->setIntervalles(3600000, 3600000);
+        QVERIFY(f->suivi()->minuterie()->isActive());
         position("21", "V101", 5, "V102", 0);
-        QTRY_VERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QTRY_VERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
         position("21", "V103", 5, "V104", 2);
-        QTRY_VERIFY(f->Text1->toPlainText().contains(texteVue(3)));
-        QCOMPARE(f->LabNumPage->text(), "V103");
-        QCOMPARE(f->suivi->tempo(), 0); // no tick ran
+        QTRY_VERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
+        QCOMPARE(controles(*f).LabNumPage->text(), "V103");
+        QCOMPARE(f->suivi()->tempo(), 0); // no tick ran
         // The player stops: the file goes, and the console says so at once.
         QFile::remove(natifTeleInst());
-        QTRY_COMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
+        QTRY_COMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
     }
 
     // The text is read off the window's thread and only the newest request
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QFETCH(bool, ancienneDerniere);
         const auto f = demarrerSansSuivi();
         QSemaphore ancienne, nouvelle;
-        f->texteVue->setAvantLecture([&, ancienneDerniere](const RequeteTexte& r) {
+        f->texteVue()->setAvantLecture([&, ancienneDerniere](const RequeteTexte& r) {
             if (r.entree == "V101")
                 ancienne.tryAcquire(1, 20000);
             else if (!ancienneDerniere)
@@ -231,23 +231,24 @@ private Q_SLOTS:
         f->Timer1_Timer();
         // From here on the text of V101 never shows.
         QStringList montres;
-        connect(f->Text1, &QTextEdit::textChanged, f.get(), [&] { montres << f->Text1->toPlainText(); });
+        connect(controles(*f).Text1, &QTextEdit::textChanged, f.get(),
+                [&] { montres << controles(*f).Text1->toPlainText(); });
         if (ancienneDerniere) {
-            QTRY_VERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+            QTRY_VERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
             ancienne.release();
-            QTRY_COMPARE(f->texteVue->ecartees(), 1);
+            QTRY_COMPARE(f->texteVue()->ecartees(), 1);
         } else {
             ancienne.release();
-            QTRY_COMPARE(f->texteVue->ecartees(), 1);
-            QVERIFY(f->texteVue->enCours());
+            QTRY_COMPARE(f->texteVue()->ecartees(), 1);
+            QVERIFY(f->texteVue()->enCours());
             nouvelle.release();
         }
         QVERIFY(attendreTexte(*f));
         QCoreApplication::processEvents();
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
-        QCOMPARE(f->LabNumPage->text(), "V103");
-        QCOMPARE(f->suivi->vueDavant(), "V103");
-        QCOMPARE(f->texteVue->ecartees(), 1);
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
+        QCOMPARE(controles(*f).LabNumPage->text(), "V103");
+        QCOMPARE(f->suivi()->vueDavant(), "V103");
+        QCOMPARE(f->texteVue()->ecartees(), 1);
         for (const QString& t : std::as_const(montres))
             QVERIFY2(!t.contains(texteVue(1)), qPrintable(t));
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -259,19 +260,19 @@ private Q_SLOTS:
     {
         const auto f = demarrerSansSuivi();
         QSemaphore liberee;
-        f->texteVue->setAvantLecture([&liberee](const RequeteTexte&) { liberee.tryAcquire(1, 20000); });
+        f->texteVue()->setAvantLecture([&liberee](const RequeteTexte&) { liberee.tryAcquire(1, 20000); });
         position("21", "V103", 5, "V104", 2);
         f->Timer1_Timer();
         QFile::remove(natifTeleInst());
         f->Timer1_Timer();
-        QCOMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
-        QVERIFY(!f->texteVue->enCours());
+        QCOMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
+        QVERIFY(!f->texteVue()->enCours());
         QVERIFY(!QGuiApplication::overrideCursor());
         liberee.release();
-        QTRY_COMPARE(f->texteVue->ecartees(), 1);
+        QTRY_COMPARE(f->texteVue()->ecartees(), 1);
         QCoreApplication::processEvents();
-        QCOMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
-        QCOMPARE(f->suivi->vueDavant(), QString());
+        QCOMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
+        QCOMPARE(f->suivi()->vueDavant(), QString());
     }
 
     // Another user's base: the base left behind is no longer held by any of
@@ -285,14 +286,14 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V102", 0);
         tic(*f);
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
         const QString sqd = natifProgrammes("TextSQD.mdb");
         QVERIFY(VerrouBase::baseEnUsage(sqd));
-        f->Util[2]->trigger();
+        controles(*f).Util[2]->trigger();
         QTRY_VERIFY(!VerrouBase::baseEnUsage(sqd));
         position("21", "V0101", 5, "V0102", 0);
         tic(*f);
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(3) + " (ABC)"));
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3) + " (ABC)"));
         QVERIFY(!VerrouBase::baseEnUsage(sqd));
     }
 
@@ -304,25 +305,25 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         QSemaphore liberee;
         std::atomic<bool> commencee = false;
-        f->texteVue->setAvantLecture([&](const RequeteTexte&) {
+        f->texteVue()->setAvantLecture([&](const RequeteTexte&) {
             commencee = true;
             liberee.tryAcquire(1, 20000);
         });
         position("21", "V103", 5, "V104", 2);
         f->Timer1_Timer();
         QTRY_VERIFY(commencee);
-        QVERIFY(f->texteVue->enCours());
+        QVERIFY(f->texteVue()->enCours());
         QVERIFY(QGuiApplication::overrideCursor());
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        QCOMPARE(f->LabNumPage->text(), "V103");
-        QTest::mouseClick(f->Image3, Qt::LeftButton);
-        QVERIFY(f->Frame3->isHidden());
-        QVERIFY(!f->Frame4->isHidden());
-        QVERIFY(f->texteVue->enCours());
-        QVERIFY(!f->Text1->toPlainText().contains(texteVue(3)));
+        QCOMPARE(controles(*f).LabNumPage->text(), "V103");
+        QTest::mouseClick(controles(*f).Image3, Qt::LeftButton);
+        QVERIFY(controles(*f).Frame3->isHidden());
+        QVERIFY(!controles(*f).Frame4->isHidden());
+        QVERIFY(f->texteVue()->enCours());
+        QVERIFY(!controles(*f).Text1->toPlainText().contains(texteVue(3)));
         liberee.release();
         QVERIFY(attendreTexte(*f));
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -336,23 +337,23 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V102", 0);
         tic(*f);
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
-        QVERIFY(f->imageSuivante->decodage()->enCours());
-        QVERIFY(f->Image3->pixmap().isNull());
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
+        QVERIFY(f->imageSuivante()->decodage()->enCours());
+        QVERIFY(controles(*f).Image3->pixmap().isNull());
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
 
         // Another picture is on its way when the next move comes.
         position("21", "V102", 5, "V101", 1);
         ImagesDEssai::ecrire(natifC("Tavelinx/21/V101"), QSize(2400, 1800), couleurVue(1), couleurVue(1), "PNG");
         tic(*f);
-        QVERIFY(f->Image3->pixmap().isNull()); // the picture of V102 is no longer the next one
+        QVERIFY(controles(*f).Image3->pixmap().isNull()); // the picture of V102 is no longer the next one
         position("21", "V103", 5, "V104", 2);
         tic(*f);
-        QVERIFY(f->imageSuivante->decodage()->attendre(30000));
-        QTRY_VERIFY(!f->imageSuivante->decodage()->enCours());
+        QVERIFY(f->imageSuivante()->decodage()->attendre(30000));
+        QTRY_VERIFY(!f->imageSuivante()->decodage()->enCours());
         QCoreApplication::processEvents();
         QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
-        QCOMPARE(f->Text2->text(), "V104");
+        QCOMPARE(controles(*f).Text2->text(), "V104");
     }
 
     // What the next entry gets, by its length.
@@ -381,18 +382,18 @@ private Q_SLOTS:
         // Shown after the last entry, so that "C'est FINI !" has to go.
         position("21", "V103", 4, "", 3);
         tic(*f);
-        QVERIFY(!f->LabFin->isHidden());
+        QVERIFY(!controles(*f).LabFin->isHidden());
 
         position("21", "V101", 4, prochaine, 0);
         tic(*f);
-        QCOMPARE(f->Text2->text(), boite);
-        QCOMPARE(f->Text3->text(), boite);
-        QCOMPARE(couleurTexte(f->Text2), rouge ? QColor(Qt::red) : QColor(Qt::black));
-        QCOMPARE(couleurTexte(f->Text3), couleurTexte(f->Text2));
-        QTRY_VERIFY(!f->imageSuivante->decodage()->enCours());
-        QCOMPARE(!f->Image3->pixmap().isNull(), image);
-        QCOMPARE(!f->LabFin->isHidden(), fini);
-        QVERIFY(f->Iweb->isHidden());
+        QCOMPARE(controles(*f).Text2->text(), boite);
+        QCOMPARE(controles(*f).Text3->text(), boite);
+        QCOMPARE(couleurTexte(controles(*f).Text2), rouge ? QColor(Qt::red) : QColor(Qt::black));
+        QCOMPARE(couleurTexte(controles(*f).Text3), couleurTexte(controles(*f).Text2));
+        QTRY_VERIFY(!f->imageSuivante()->decodage()->enCours());
+        QCOMPARE(!controles(*f).Image3->pixmap().isNull(), image);
+        QCOMPARE(!controles(*f).LabFin->isHidden(), fini);
+        QVERIFY(controles(*f).Iweb->isHidden());
     }
 
     // A step line that is no plain number is no failure: its leading
@@ -419,11 +420,11 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         ecrireOctets(natifTeleInst(), "21\r\nV101\r\n 25 \r\nV102\r\n" + etape + "\r\n");
         tic(*f);
-        QCOMPARE(f->Frame2->LabEA->text(), "Aucune");
-        QVERIFY(!f->suivi->manuel());
-        QCOMPARE(f->Picture1->echelle(), 25);
-        QCOMPARE(f->Picture1->rempli(), rempli);
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QCOMPARE(controles(*f).Frame2->LabEA->text(), "Aucune");
+        QVERIFY(!f->suivi()->manuel());
+        QCOMPARE(controles(*f).Picture1->echelle(), 25);
+        QCOMPARE(controles(*f).Picture1->rempli(), rempli);
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
     }
 
@@ -462,9 +463,9 @@ private Q_SLOTS:
         // A view on screen first.
         position("21", "V101", 5, "V102", 0);
         tic(*f);
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
 
-        f->suivi->setTeleInst(chemin);
+        f->suivi()->setTeleInst(chemin);
         if (contenu == "<absent>") {
             QFile::remove(natifTeleInst());
         } else if (contenu == "<illisible>") {
@@ -475,38 +476,38 @@ private Q_SLOTS:
             QVERIFY(QFileInfo(natifTeleInst()).isFile());
         } else
             ecrireOctets(natifTeleInst(), contenu);
-        f->LabErr->show(); // the "AE" mark: a failure opens the diagnostics panel
+        controles(*f).LabErr->show(); // the "AE" mark: a failure opens the diagnostics panel
         tic(*f);
 
-        QCOMPARE(leDernierNombre(f->Frame2->LabEA->text()), numero);
-        QVERIFY2(f->Frame2->LabDE->text().endsWith(QStringLiteral("( %1 ) à :14:05:09").arg(numero)),
-                 qPrintable(f->Frame2->LabDE->text()));
-        QVERIFY(!f->Frame2->isHidden());
+        QCOMPARE(leDernierNombre(controles(*f).Frame2->LabEA->text()), numero);
+        QVERIFY2(controles(*f).Frame2->LabDE->text().endsWith(QStringLiteral("( %1 ) à :14:05:09").arg(numero)),
+                 qPrintable(controles(*f).Frame2->LabDE->text()));
+        QVERIFY(!controles(*f).Frame2->isHidden());
         QVERIFY(!QGuiApplication::overrideCursor());
-        QCOMPARE(f->suivi->manuel(), manuel);
-        QCOMPARE(f->Mmanuel->isChecked(), manuel);
-        QCOMPARE(!f->Lman->isHidden(), manuel);
+        QCOMPARE(f->suivi()->manuel(), manuel);
+        QCOMPARE(controles(*f).Mmanuel->isChecked(), manuel);
+        QCOMPARE(!controles(*f).Lman->isHidden(), manuel);
         if (manuel)
-            QCOMPARE(couleurTexte(f->Lman), CouleurBGR::versQColor(0x0080FF));
+            QCOMPARE(couleurTexte(controles(*f).Lman), CouleurBGR::versQColor(0x0080FF));
         if (lancez) {
-            QCOMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
-            QCOMPARE(f->Text1->x(), Twips::versPixels(f->Marge + 120));
-            QVERIFY(f->Image3->pixmap().isNull());
-            QCOMPARE(f->Picture1->echelle(), 0);
-            QCOMPARE(f->suivi->vueDavant(), QString());
+            QCOMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
+            QCOMPARE(controles(*f).Text1->x(), Twips::versPixels(f->marge() + 120));
+            QVERIFY(controles(*f).Image3->pixmap().isNull());
+            QCOMPARE(controles(*f).Picture1->echelle(), 0);
+            QCOMPARE(f->suivi()->vueDavant(), QString());
         } else {
-            QCOMPARE(f->LabNumPage->text(), "V101"); // no view shown from a failed read
+            QCOMPARE(controles(*f).LabNumPage->text(), "V101"); // no view shown from a failed read
         }
 
         // The following goes on: the next good read shows the view in full.
         QFile::remove(natifTeleInst());
-        f->suivi->setTeleInst(teleInst);
-        f->suivi->setManuel(false);
+        f->suivi()->setTeleInst(teleInst);
+        f->suivi()->setManuel(false);
         position("21", "V103", 5, "V104", 2);
-        f->Text1->clear();
+        controles(*f).Text1->clear();
         tic(*f);
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
-        QCOMPARE(f->Frame2->LabEA->text(), "Aucune");
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
+        QCOMPARE(controles(*f).Frame2->LabEA->text(), "Aucune");
     }
 
     // "C'est FINI !" stands at the last entry while the course runs; once
@@ -529,22 +530,22 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         position("21", "V104", 4, "", 3);
         tic(*f);
-        QVERIFY(!f->LabFin->isHidden());
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(4)));
-        f->suivi->setTeleInst(chemin);
+        QVERIFY(!controles(*f).LabFin->isHidden());
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(4)));
+        f->suivi()->setTeleInst(chemin);
         if (contenu == "<absent>")
             QFile::remove(natifTeleInst());
         else
             ecrireOctets(natifTeleInst(), contenu);
         tic(*f);
-        QCOMPARE(!f->LabFin->isHidden(), finie);
-        QCOMPARE(f->Text1->toPlainText() == "Lancez le programme Vuzaz...", !finie);
+        QCOMPARE(!controles(*f).LabFin->isHidden(), finie);
+        QCOMPARE(controles(*f).Text1->toPlainText() == "Lancez le programme Vuzaz...", !finie);
         // The player comes back at the last entry: the mark comes back.
-        f->suivi->setTeleInst(teleInst);
-        f->suivi->setManuel(false);
+        f->suivi()->setTeleInst(teleInst);
+        f->suivi()->setManuel(false);
         position("21", "V104", 4, "", 3);
         tic(*f);
-        QVERIFY(!f->LabFin->isHidden());
+        QVERIFY(!controles(*f).LabFin->isHidden());
     }
 
     // The player's "Hello" test: the forced manual mode, slower ticks that
@@ -555,24 +556,24 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         ecrireOctets(natifTeleInst(), "Hello\r\n");
         tic(*f); // tick 1
-        QVERIFY(f->suivi->manuel());
-        QCOMPARE(f->suivi->position().ata, "Hello");
+        QVERIFY(f->suivi()->manuel());
+        QCOMPARE(f->suivi()->position().ata, "Hello");
         position("21", "V101", 5, "V102", 0);
         for (int tick = 2; tick <= 7; ++tick) {
-            f->Text1->setPlainText("touché");
+            controles(*f).Text1->setPlainText("touché");
             tic(*f);
-            QCOMPARE(f->suivi->minuterie()->interval(), 1500);
-            QVERIFY2(f->Text1->toPlainText().contains(texteVue(1)), "each tick shows the view again");
-            QVERIFY(f->suivi->manuel());
+            QCOMPARE(f->suivi()->minuterie()->interval(), 1500);
+            QVERIFY2(controles(*f).Text1->toPlainText().contains(texteVue(1)), "each tick shows the view again");
+            QVERIFY(f->suivi()->manuel());
         }
         tic(*f); // tick 8: the probe
-        QVERIFY(!f->suivi->manuel());
-        QVERIFY(!f->Mmanuel->isChecked());
-        QVERIFY(f->Lman->isHidden());
+        QVERIFY(!f->suivi()->manuel());
+        QVERIFY(!controles(*f).Mmanuel->isChecked());
+        QVERIFY(controles(*f).Lman->isHidden());
         QVERIFY(!QFileInfo::exists(natifTeleInst() + "a"));
-        QCOMPARE(f->suivi->vueDavant(), "V101");
+        QCOMPARE(f->suivi()->vueDavant(), "V101");
         tic(*f);
-        QCOMPARE(f->suivi->minuterie()->interval(), 500);
+        QCOMPARE(f->suivi()->minuterie()->interval(), 500);
     }
 
     // A probe that cannot write beside the file: forced manual mode, which
@@ -586,9 +587,9 @@ private Q_SLOTS:
         QVERIFY(QFile::link(cible, natifTeleInst() + "a"));
         for (int tick = 1; tick <= 16; ++tick)
             tic(*f);
-        QVERIFY(f->suivi->manuel());
-        QVERIFY(!f->Lman->isHidden());
-        QCOMPARE(f->suivi->minuterie()->interval(), 1500);
+        QVERIFY(f->suivi()->manuel());
+        QVERIFY(!controles(*f).Lman->isHidden());
+        QCOMPARE(f->suivi()->minuterie()->interval(), 1500);
         QCOMPARE(lireOctets(cible), "intact");
         QVERIFY(QFileInfo(natifTeleInst() + "a").isSymLink());
     }
@@ -599,13 +600,13 @@ private Q_SLOTS:
     void sansFichierChoisi()
     {
         const auto f = demarrerSansSuivi();
-        f->suivi->setTeleInst(QString());
+        f->suivi()->setTeleInst(QString());
         for (int tick = 1; tick <= 17; ++tick)
             tic(*f);
-        QVERIFY(!f->suivi->manuel());
-        QVERIFY(f->Lman->isHidden());
-        QCOMPARE(f->suivi->minuterie()->interval(), 500);
-        QCOMPARE(f->Text1->toPlainText(), "Lancez le programme Vuzaz...");
+        QVERIFY(!f->suivi()->manuel());
+        QVERIFY(controles(*f).Lman->isHidden());
+        QCOMPARE(f->suivi()->minuterie()->interval(), 500);
+        QCOMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
         QVERIFY(!QFileInfo::exists(natifProgrammes("a")));
     }
 
@@ -616,21 +617,21 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         position("24", "V101", 5, "V102", 0);
         tic(*f);
-        QCOMPARE(f->Text1->toPlainText(),
+        QCOMPARE(controles(*f).Text1->toPlainText(),
                  "La base de donnée ne contient pas d'informations concernant ce cours !!!\n");
-        QCOMPARE(f->Text1->property("Tag").toString(), "NOBDD");
-        QCOMPARE(leDernierNombre(f->Frame2->LabEA->text()), 3078);
-        QCOMPARE(f->suivi->vueDavant(), "V101");
-        f->Text1->setPlainText("touché");
+        QCOMPARE(controles(*f).Text1->property("Tag").toString(), "NOBDD");
+        QCOMPARE(leDernierNombre(controles(*f).Frame2->LabEA->text()), 3078);
+        QCOMPARE(f->suivi()->vueDavant(), "V101");
+        controles(*f).Text1->setPlainText("touché");
         tic(*f);
-        QCOMPARE(f->Text1->toPlainText(), "touché");
+        QCOMPARE(controles(*f).Text1->toPlainText(), "touché");
 
         position("22", "V103", 5, "V104", 2);
         tic(*f);
-        QCOMPARE(f->Text1->toPlainText(), QString());
-        QCOMPARE(f->Text1->x(), Twips::versPixels(40000));
-        QCOMPARE(leDernierNombre(f->Frame2->LabEA->text()), 3021);
-        QCOMPARE(f->suivi->vueDavant(), "V103");
+        QCOMPARE(controles(*f).Text1->toPlainText(), QString());
+        QCOMPARE(controles(*f).Text1->x(), Twips::versPixels(40000));
+        QCOMPARE(leDernierNombre(controles(*f).Frame2->LabEA->text()), 3021);
+        QCOMPARE(f->suivi()->vueDavant(), "V103");
     }
 
     // What the remote-control file holds comes from outside: nothing of it
@@ -674,16 +675,16 @@ private Q_SLOTS:
         if (image)
             QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
         else
-            QVERIFY(f->Image3->pixmap().isNull());
-        QVERIFY(f->Iweb->isHidden());
-        QCOMPARE(f->Text1->toPlainText().startsWith("La base de donnée ne contient pas"), avis);
-        QCOMPARE(f->Text1->toPlainText().contains(texteVue(1)), texte);
+            QVERIFY(controles(*f).Image3->pixmap().isNull());
+        QVERIFY(controles(*f).Iweb->isHidden());
+        QCOMPARE(controles(*f).Text1->toPlainText().startsWith("La base de donnée ne contient pas"), avis);
+        QCOMPARE(controles(*f).Text1->toPlainText().contains(texteVue(1)), texte);
         QCOMPARE(FabriqueBaseTexte::requete(natifProgrammes("TextSQD.mdb"), "select count(*) from \"21\""),
                  QStringList{"4"});
         // Polling goes on.
         position("21", "V103", 5, "V104", 2);
         tic(*f);
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
     }
 
@@ -698,40 +699,40 @@ private Q_SLOTS:
         QVERIFY(serveur);
         ReglagesRegistre::courant().EcritReglage("Tavelinx", "Configuration", "site", serveur->url());
         const auto f = demarrerSansSuivi();
-        QCOMPARE(f->sSite, serveur->url());
+        QCOMPARE(f->site(), serveur->url());
 
         position("21", "V102", 5, "V103", 1);
         tic(*f);
-        QCOMPARE(f->imageSuivante->adresseImage(), serveur->url() + "Tavelinx/21/V103");
-        QTRY_VERIFY(!f->Iweb->isHidden());
+        QCOMPARE(f->imageSuivante()->adresseImage(), serveur->url() + "Tavelinx/21/V103");
+        QTRY_VERIFY(!controles(*f).Iweb->isHidden());
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(3), 2));
         QVERIFY(!tmpi().isEmpty());
         // Shown again in full (forced manual mode): the picture on screen
         // is not fetched again.
-        f->suivi->setManuel(true);
+        f->suivi()->setManuel(true);
         tic(*f);
-        QVERIFY(!f->imageSuivante->telechargement()->enCours());
-        QVERIFY(!f->Iweb->isHidden());
-        f->suivi->setManuel(false);
+        QVERIFY(!f->imageSuivante()->telechargement()->enCours());
+        QVERIFY(!controles(*f).Iweb->isHidden());
+        f->suivi()->setManuel(false);
 
         // Back to a view of the folder: the web mark goes.
         position("21", "V103", 5, "V104", 2);
         tic(*f);
-        QVERIFY(f->Iweb->isHidden());
+        QVERIFY(controles(*f).Iweb->isHidden());
         QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
 
         // A view the site does not have.
         position("21", "V104", 5, "V109", 3);
         tic(*f);
-        QTRY_VERIFY(!f->imageSuivante->telechargement()->enCours());
-        QVERIFY(f->Image3->pixmap().isNull());
-        QVERIFY(f->Iweb->isHidden());
+        QTRY_VERIFY(!f->imageSuivante()->telechargement()->enCours());
+        QVERIFY(controles(*f).Image3->pixmap().isNull());
+        QVERIFY(controles(*f).Iweb->isHidden());
         QVERIFY(tmpi().isEmpty());
 
         // Closing the console deletes the downloaded picture.
         position("21", "V102", 5, "V103", 1);
         tic(*f);
-        QTRY_VERIFY(!f->Iweb->isHidden());
+        QTRY_VERIFY(!controles(*f).Iweb->isHidden());
         f->close();
         QVERIFY(tmpi().isEmpty());
     }
@@ -748,7 +749,7 @@ private Q_SLOTS:
         JournalMessages journal;
         position("21", "V102", 5, "V103", 1);
         f->Timer1_Timer();
-        QVERIFY(f->imageSuivante->telechargement()->enCours());
+        QVERIFY(f->imageSuivante()->telechargement()->enCours());
         QTRY_VERIFY(muet.connexions() >= 1);
         QElapsedTimer duree;
         duree.start();
@@ -777,9 +778,9 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V103", 0);
         tic(*f);
-        QVERIFY(!f->imageSuivante->telechargement()->enCours());
-        QVERIFY(f->Image3->pixmap().isNull());
-        QVERIFY(f->Iweb->isHidden());
+        QVERIFY(!f->imageSuivante()->telechargement()->enCours());
+        QVERIFY(controles(*f).Image3->pixmap().isNull());
+        QVERIFY(controles(*f).Iweb->isHidden());
         QVERIFY(tmpi().isEmpty());
     }
 
@@ -789,7 +790,7 @@ private Q_SLOTS:
     {
         ReglagesRegistre::courant().EffaceReglages("Tavelinx", "Configuration", "site");
         const auto f = demarrerSansSuivi();
-        QCOMPARE(f->sSite, QString());
+        QCOMPARE(f->site(), QString());
         dialogues().attendreSaisie("Nom de l'appli cours", std::nullopt);
         dialogues().attendreSaisie("Nom de l'appli cours", QStringLiteral("Tavelinx"));
         dialogues().attendreSaisie("Adresse du site pour les vues", QString());
@@ -804,10 +805,10 @@ private Q_SLOTS:
         QCOMPARE(vues[2].defaut, "http://192.168.1.10/846/");
         QCOMPARE(litReglage("Chemin", "AppNom"), "Tavelinx");
         QCOMPARE(ReglagesRegistre::courant().LitReglage("Tavelinx", "Configuration", "Site"), "http://127.0.0.1:1/");
-        QCOMPARE(f->sSite, "http://127.0.0.1:1/");
-        QTRY_VERIFY(!f->imageSuivante->telechargement()->enCours());
-        QVERIFY(f->Image3->pixmap().isNull());
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(1)));
+        QCOMPARE(f->site(), "http://127.0.0.1:1/");
+        QTRY_VERIFY(!f->imageSuivante()->telechargement()->enCours());
+        QVERIFY(controles(*f).Image3->pixmap().isNull());
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
     }
 
     // Minimised: nothing is read and nothing is probed.
@@ -817,12 +818,12 @@ private Q_SLOTS:
         position("21", "V101", 5, "V102", 0);
         f->showMinimized();
         QTRY_VERIFY(f->isMinimized());
-        f->Frame2->LabEA->setText("avant");
-        const int tempo = f->suivi->tempo();
+        controles(*f).Frame2->LabEA->setText("avant");
+        const int tempo = f->suivi()->tempo();
         tic(*f);
-        QCOMPARE(f->Frame2->LabEA->text(), "avant");
-        QCOMPARE(f->suivi->tempo(), tempo);
-        QCOMPARE(f->LabNumPage->text(), QString());
+        QCOMPARE(controles(*f).Frame2->LabEA->text(), "avant");
+        QCOMPARE(f->suivi()->tempo(), tempo);
+        QCOMPARE(controles(*f).LabNumPage->text(), QString());
     }
 
     // The user's name and the database icon stay for 20 ticks.
@@ -830,15 +831,15 @@ private Q_SLOTS:
     {
         const auto f = demarrerSansSuivi();
         position("21", "V101", 5, "V102", 0);
-        QCOMPARE(f->Frame1->title(), "SQD");
-        QVERIFY(!f->Image2->isHidden());
+        QCOMPARE(controles(*f).Frame1->title(), "SQD");
+        QVERIFY(!controles(*f).Image2->isHidden());
         for (int tick = 1; tick < 20; ++tick)
             tic(*f);
-        QCOMPARE(f->Frame1->title(), "SQD");
+        QCOMPARE(controles(*f).Frame1->title(), "SQD");
         tic(*f);
-        QCOMPARE(f->Frame1->title(), "Vue Actuelle");
-        QVERIFY(f->Image1->isHidden());
-        QVERIFY(f->Image2->isHidden());
+        QCOMPARE(controles(*f).Frame1->title(), "Vue Actuelle");
+        QVERIFY(controles(*f).Image1->isHidden());
+        QVERIFY(controles(*f).Image2->isHidden());
     }
 
     // A click on the text loads it again and starts the following again.
@@ -847,12 +848,12 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         position("21", "V103", 5, "V104", 2);
         tic(*f);
-        f->Text1->setPlainText("touché");
-        QTest::mouseClick(f->Text1->viewport(), Qt::LeftButton);
+        controles(*f).Text1->setPlainText("touché");
+        QTest::mouseClick(controles(*f).Text1->viewport(), Qt::LeftButton);
         QVERIFY(attendreTexte(*f));
-        QVERIFY(f->Text1->toPlainText().contains(texteVue(3)));
-        QVERIFY(f->suivi->minuterie()->isActive());
-        QVERIFY(!f->modeManuel->minuterie()->isActive());
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
+        QVERIFY(f->suivi()->minuterie()->isActive());
+        QVERIFY(!f->modeManuel()->minuterie()->isActive());
     }
 
     // The font of every character: its stored size, plus the step, less a
@@ -874,14 +875,14 @@ private Q_SLOTS:
         QFETCH(int, derniereLigne);
         QFETCH(int, reduction);
         const auto f = demarrerSansSuivi();
-        LecteurRtf::charger(f->Text1->document(),
+        LecteurRtf::charger(controles(*f).Text1->document(),
                             "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f0\\fs24 douze "
                             "\\f1\\fs40 vingt\\par}");
-        f->panneau->setDerniereLigne(derniereLigne);
-        QVERIFY(f->panneau->ajuster());
-        QVERIFY(!f->Text1->isHidden());
+        f->panneau()->setDerniereLigne(derniereLigne);
+        QVERIFY(f->panneau()->ajuster());
+        QVERIFY(!controles(*f).Text1->isHidden());
         QList<double> tailles;
-        for (QTextBlock b = f->Text1->document()->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = controles(*f).Text1->document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 QCOMPARE(it.fragment().charFormat().fontFamilies().toStringList().value(0), "Microsoft Sans Serif");
                 tailles << it.fragment().charFormat().fontPointSize();
@@ -889,10 +890,10 @@ private Q_SLOTS:
         QCOMPARE(tailles, (QList<double>{12.0 + 6 - reduction, 20.0 + 6 - reduction}));
 
         // A step that makes a size the panel refuses: the panel stays hidden.
-        LecteurRtf::charger(f->Text1->document(), "{\\rtf1\\ansi\\fs24 douze\\par}");
-        f->panneau->setTaillePolice(-20);
-        QVERIFY(!f->panneau->ajuster());
-        QVERIFY(f->Text1->isHidden());
+        LecteurRtf::charger(controles(*f).Text1->document(), "{\\rtf1\\ansi\\fs24 douze\\par}");
+        f->panneau()->setTaillePolice(-20);
+        QVERIFY(!f->panneau()->ajuster());
+        QVERIFY(controles(*f).Text1->isHidden());
     }
 };
 

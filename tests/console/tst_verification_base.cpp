@@ -63,10 +63,10 @@ class TstVerificationBase : public QObject {
         position("21", "V101", 4, "V102", 1);
         f = demarrerSansSuivi();
         tic(*f);
-        f->NVERIFBASE->trigger();
-        QVERIFY(!f->Text4->isHidden());
-        QCOMPARE(f->Frame3->title(), QStringLiteral("Mise à Jour Base de données."));
-        QTRY_VERIFY_WITH_TIMEOUT(!f->verification->occupe(), 20000);
+        controles(*f).NVERIFBASE->trigger();
+        QVERIFY(!controles(*f).Text4->isHidden());
+        QCOMPARE(controles(*f).Frame3->title(), QStringLiteral("Mise à Jour Base de données."));
+        QTRY_VERIFY_WITH_TIMEOUT(!f->verification()->occupe(), 20000);
     }
     // The local base as it was: whole, its stamp and text.
     void localIntacte()
@@ -116,26 +116,26 @@ private Q_SLOTS:
             dialogues().attendreMessage(question, oui ? DialoguesScriptes::Reponse::Oui : DialoguesScriptes::Reponse::Non);
         verifier();
         if (!offerte) {
-            QCOMPARE(f->Text4->toPlainText(), aJour);
+            QCOMPARE(controles(*f).Text4->toPlainText(), aJour);
             // The result is drawn dark on the box's white, as typed text.
-            QVERIFY(pixelsDeCouleur(f->Text4->viewport(), Qt::black) > 20);
+            QVERIFY(pixelsDeCouleur(controles(*f).Text4->viewport(), Qt::black) > 20);
             localIntacte();
             return;
         }
         if (!oui) {
-            QCOMPARE(f->Text4->toPlainText(), QString());
+            QCOMPARE(controles(*f).Text4->toPlainText(), QString());
             localIntacte();
             return;
         }
-        QCOMPARE(f->Text4->toPlainText(), QStringLiteral(" OK !!!"));
+        QCOMPARE(controles(*f).Text4->toPlainText(), QStringLiteral(" OK !!!"));
         QVERIFY(!BaseTexte::examiner(locale()));
         QCOMPARE(VerificationBase::tampon(locale()), LitTamponMAJ(tampon));
         QCOMPARE(lireOctets(locale()), lireOctets(surLeServeur()));
         // The console reads its texts from the new base.
-        QCOMPARE(f->Data1->nomBase(), programmes + "\\TextSQD.mdb");
+        QCOMPARE(controles(*f).Data1->nomBase(), programmes + "\\TextSQD.mdb");
         f->Text1_Click();
         QVERIFY(attendreTexte(*f));
-        QCOMPARE(f->Text1->toPlainText().trimmed(), QStringLiteral("Texte du serveur"));
+        QCOMPARE(controles(*f).Text1->toPlainText().trimmed(), QStringLiteral("Texte du serveur"));
     }
 
     // A server copy absent, cut short or not a text database: told, and
@@ -161,7 +161,7 @@ private Q_SLOTS:
             ecrireOctets(surLeServeur(), QByteArray("pas une base\r\n").repeated(400));
         }
         verifier();
-        QCOMPARE(f->Text4->toPlainText(), recuperation);
+        QCOMPARE(controles(*f).Text4->toPlainText(), recuperation);
         localIntacte();
     }
 
@@ -171,7 +171,7 @@ private Q_SLOTS:
         demarrerFtp(QStringLiteral("faux"));
         copie("15/12/2026 à 09:00:00");
         verifier();
-        QCOMPARE(f->Text4->toPlainText(), QStringLiteral("Impossible de se connecter"));
+        QCOMPARE(controles(*f).Text4->toPlainText(), QStringLiteral("Impossible de se connecter"));
         localIntacte();
     }
 
@@ -187,7 +187,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             dialogues().attendreMessage(QStringLiteral("Veuillez fermer l'application utilisant votre base de données"));
         verifier();
-        QVERIFY(f->Text4->toPlainText().startsWith(QStringLiteral("Base utilisée")));
+        QVERIFY(controles(*f).Text4->toPlainText().startsWith(QStringLiteral("Base utilisée")));
         autre.rendre();
         localIntacte();
     }

@@ -259,7 +259,13 @@ private slots:
         ligne("lecteur: à propos", "lecteur", {QStringLiteral("#Q"), QStringLiteral("AP")}, "frmSplash",
               {QStringLiteral("Image1|*")});
         ligne("lecteur: aperçu", "lecteur", {QStringLiteral("Page")}, "Apercu");
-        ligne("console", "console", {}, "Instructeur");
+        // The console's transparent click area lies over the ATA and page
+        // boxes and their labels; the two text-size arrows are laid 60 twips
+        // into each other; the next entry's name is written over the lower
+        // right corner of the next view's picture.
+        ligne("console", "console", {}, "Instructeur",
+              {QStringLiteral("Label4|Label1"), QStringLiteral("Label4|AtaL"), QStringLiteral("Label4|Label2"),
+               QStringLiteral("Label4|LabNumPage"), QStringLiteral("PM(0)|PM(1)"), QStringLiteral("Image3|Text2")});
         ligne("console: chemin des vues", "console", {QStringLiteral("Mc")}, "ChemVues");
         ligne("console: configuration manuelle", "console", {QStringLiteral("UtilConfig")}, "ConfigUtil");
         ligne("console: mise à jour", "console", {QStringLiteral("MMAJ")}, "MAJ");
@@ -310,10 +316,6 @@ private slots:
         });
         guet.start();
         QTRY_VERIFY2_WITH_TIMEOUT(fini, qPrintable(QStringLiteral("étape %1 pas faite").arg(etape)), 20000);
-        QEXPECT_FAIL("console",
-                     "Label1, AtaL, Label2 and LabNumPage over Label4, PM(0) over PM(1), Image3 over Text2: "
-                     "the console's own layout",
-                     Continue);
         QVERIFY2(fautes.isEmpty(), qPrintable(u'\n' + fautes.join(u'\n')));
     }
     // A window keeps its size and its controls their places while the user

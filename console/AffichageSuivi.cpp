@@ -1,0 +1,438 @@
+#include "AffichageSuivi.h"
+#include "BarreEtapes.h"
+#include "CarteLecteurs.h"
+#include "ControleDonnees.h"
+#include "ControlesConsole.h"
+#include "ControlesInstructeur.h"
+#include "ConstructionInstructeur.h"
+#include "CouleurBGR.h"
+#include "DerouleManuel.h"
+#include "Dialogues.h"
+#include "DispositionInstructeur.h"
+#include "EtatConsole.h"
+#include "Horloge.h"
+#include "ImageProchaineVue.h"
+#include "ModeManuel.h"
+#include "PanneauDiagnostic.h"
+#include "PanneauTexte.h"
+#include "ProchaineVue.h"
+#include "QuestionSite.h"
+#include "ReactionEchec.h"
+#include "RechercheTexte.h"
+#include "ReglagesInstructeur.h"
+#include "Sablier.h"
+#include "ServeurVuzaz.h"
+#include "SuiviCours.h"
+#include "SuiviTelecommande.h"
+#include "SuiviTimingConsole.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+using ConstructionInstructeur::placer;
+using ControlesConsole::couleurTexte;
+
+namespace {
+const QString LancezVuzaz = QStringLiteral("Lancez le programme Vuzaz...");
+const QString PasDeTable = QStringLiteral("La base de donnée ne contient pas d'informations concernant ce cours !!!\n");
+// The manual mode mark: orange when the console entered the mode by itself,
+// red when the trainer chose it.
+constexpr qint64 OrangeManuel = 0x0080FF;
+constexpr qint64 RougeManuel = 0x0000FF;
+constexpr int TicksIcones = 20;
+
+// A step held as text, for the progress bar: its leading number, rounded.
+int etapeBarre(const QString& etape)
+{
+    return ReglagesInstructeur::entier(etape.trimmed()).value_or(0);
+}
+}
+
+AffichageSuivi::AffichageSuivi(Elements e, QObject* parent)
+    : QObject(parent)
+    , m_fenetre(e.fenetre)
+    , m_c(e.controles)
+    , m_etat(e.etat)
+    , m_dispo(e.disposition)
+    , m_questionSite(e.questionSite)
+{
+    m_texteVue = new RechercheTexte(ControlesInstructeur::AttenteBaseMs, this);
+    connect(m_texteVue, &RechercheTexte::lue, this, [this](quint64, const ControleDonnees::Lecture& lecture) {
+        m_sablierTexte.reset();
+        if (!m_etat.dechargee) {
+            m_c.Data1->adopter(lecture);
+            texteLu();
+        }
+    });
+    m_suivi = new SuiviTelecommande(this);
+    m_suivi->setEnPause([this] { return m_fenetre->isMinimized(); });
+    connect(m_suivi, &SuiviTelecommande::tictac, this, &AffichageSuivi::debutTick);
+    connect(m_suivi, &SuiviTelecommande::lignesLues, this, &AffichageSuivi::lignesLues);
+    connect(m_suivi, &SuiviTelecommande::nouvelleVue, this, &AffichageSuivi::changementDeVue);
+    connect(m_suivi, &SuiviTelecommande::echec, this, [this](int numero) { erreurTick(numero); });
+    connect(m_suivi, &SuiviTelecommande::modeManuel, this,
+            [this](bool manuel, SuiviTelecommande::Raison raison) { changementDeMode(manuel, int(raison)); });
+    m_modeManuel = new ModeManuel(this);
+    connect(m_modeManuel->minuterie(), &QTimer::timeout, this, &AffichageSuivi::Timer2_Timer);
+    m_imageSuivante = new ImageProchaineVue(this);
+    connect(m_imageSuivante, &ImageProchaineVue::image, this, &AffichageSuivi::afficherImage3);
+    m_panneau = new PanneauTexte(m_c.Text1, this);
+}
+
+AffichageSuivi::~AffichageSuivi() = default;
+
+void AffichageSuivi::arreter()
+{
+    m_suivi->arreter();
+    m_modeManuel->minuterie()->stop();
+    m_imageSuivante->arreter();
+    m_texteVue->fermer();
+    m_sablierTexte.reset();
+}
+
+void AffichageSuivi::PlacerTexte()
+{
+    const bool texte = m_panneau->aDuTexte();
+    m_c.TMarge->setVisible(texte);
+    m_dispo.placerTexte(texte, m_etat.Marge);
+    placer(m_c.Text1, m_dispo.text1);
+}
+
+void AffichageSuivi::DessinerProgression(int etape)
+{
+    m_c.Picture1->dessiner(etape, m_suivi->position().pbMax, m_etat.CB);
+}
+
+void AffichageSuivi::Timer1_Timer()
+{
+    if (!m_etat.dechargee)
+        m_suivi->tic();
+}
+
+void AffichageSuivi::debutTick()
+{
+    if (!m_c.Image1->isHidden() || !m_c.Image2->isHidden()) {
+        if (++m_compteurIcones >= TicksIcones) {
+            m_c.Frame1->setTitle(QStringLiteral("Vue Actuelle"));
+            m_c.Image2->hide();
+            m_c.Image1->hide();
+            m_compteurIcones = 0;
+        }
+    }
+    m_c.Frame2->LabEA->setText(QStringLiteral("Aucune"));
+    m_c.Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
+    ControlesConsole::auDessus(m_c.Label3);
+    m_c.Lman->setVisible(m_suivi->manuel());
+}
+
+void AffichageSuivi::lignesLues()
+{
+    m_c.Frame2->montrerLignes(m_suivi->position(), m_suivi->vueDavant());
+    AfficherSuivi();
+}
+
+void AffichageSuivi::changementDeMode(bool manuel, int raison)
+{
+    m_c.Mmanuel->setChecked(manuel);
+    m_c.Lman->setVisible(manuel);
+    if (manuel && raison == int(SuiviTelecommande::Raison::Lecture))
+        couleurTexte(m_c.Lman, CouleurBGR::versQColor(OrangeManuel));
+}
+
+void AffichageSuivi::changementDeVue()
+{
+    if (m_etat.dechargee)
+        return;
+    m_c.Text4->hide();
+    m_c.Frame3->setTitle(QStringLiteral("Prochaine vue"));
+    m_c.Image3->show();
+    m_c.Command4->hide();
+    AfficherProchaineVue();
+    if (m_etat.dechargee)
+        return;
+    montrerVueActuelle();
+    m_c.Text1->setProperty("Tag", QStringLiteral("OK"));
+    // The view counts as shown from the request on, so that the ticks and
+    // the notices that come before its text do not ask again; the answer is
+    // taken with the entry shown before, as if it had come at once.
+    m_vueDavantDemande = m_suivi->vueDavant();
+    m_vueDemandee = m_suivi->position().vue;
+    chercherTexte(DemandeTexte::Suivi);
+    m_suivi->vueMontree(m_vueDemandee);
+}
+
+void AffichageSuivi::chercherTexte(DemandeTexte demande)
+{
+    const PositionCours& p = m_suivi->position();
+    m_demandeTexte = demande;
+    if (demande == DemandeTexte::Suivi || demande == DemandeTexte::Etape) {
+        if (!m_sablierTexte)
+            m_sablierTexte = std::make_unique<Sablier>();
+    } else {
+        m_sablierTexte.reset();
+    }
+    m_texteVue->demander(m_c.Data1->nomBase(), {p.ata, p.vue});
+}
+
+void AffichageSuivi::texteLu()
+{
+    switch (m_demandeTexte) {
+    case DemandeTexte::Suivi:
+        m_suivi->setVueDavant(m_vueDavantDemande);
+        if (const ErreurBase& e = m_c.Data1->erreur()) {
+            erreurTick(ReactionEchec::numeroLecture(e), e.message);
+            return;
+        }
+        if (m_c.Text1->property("Tag").toString() != u"NOBDD")
+            chargerTexteVue(true);
+        prendreFocus();
+        m_suivi->vueMontree(m_vueDemandee);
+        break;
+    case DemandeTexte::Etape:
+        chargerTexteVue(false);
+        prendreFocus();
+        break;
+    case DemandeTexte::Clic:
+        chargerTexteVue(false);
+        PlacerTexte();
+        break;
+    case DemandeTexte::Rafraichir: chargerTexteVue(false); break;
+    }
+}
+
+bool AffichageSuivi::chargerTexteVue(bool diagnostics)
+{
+    m_panneau->charger(m_c.Data1->champ(QStringLiteral("Texte")));
+    if (diagnostics && !m_c.Data1->aLigneCourante())
+        signalerDiagnostic(SuiviCours::PasDeLigne, SuiviCours::description(SuiviCours::PasDeLigne));
+    const bool ajuste = m_panneau->ajuster();
+    if (!ajuste && diagnostics) {
+        signalerDiagnostic(SuiviCours::ValeurIncorrecte, SuiviCours::description(SuiviCours::ValeurIncorrecte));
+        DessinerProgression(0);
+    }
+    PlacerTexte();
+    return ajuste;
+}
+
+void AffichageSuivi::signalerDiagnostic(int numero, const QString& description)
+{
+    if (!m_c.LabErr->isHidden())
+        m_c.Frame2->show();
+    m_c.Frame2->montrerEchec(numero, description, Horloge::maintenant().toString(QStringLiteral("hh:mm:ss")),
+                             m_suivi->vueDavant(), m_suivi->position().vue);
+}
+
+void AffichageSuivi::erreurTick(int numero, const QString& description)
+{
+    signalerDiagnostic(numero, ReactionEchec::description(numero, description));
+    switch (ReactionEchec::pour(numero)) {
+    case ReactionEchec::Reaction::ModeForce:
+        // The following has entered the forced manual mode (changementDeMode).
+        break;
+    case ReactionEchec::Reaction::PasDeTable:
+        m_panneau->afficherAvis(PasDeTable);
+        m_c.Text1->show();
+        m_c.Text1->setProperty("Tag", QStringLiteral("NOBDD"));
+        m_suivi->setVueDavant(m_suivi->position().vue);
+        PlacerTexte();
+        break;
+    case ReactionEchec::Reaction::LecteurAbsent:
+        // The text of a view asked for before the player left never comes.
+        m_texteVue->annuler();
+        m_sablierTexte.reset();
+        if (m_c.Text1->toPlainText() != LancezVuzaz)
+            m_panneau->afficherAvis(LancezVuzaz);
+        m_c.Text1->show();
+        // No course runs: its next view goes, "C'est FINI !" with it.
+        m_imageSuivante->effacer();
+        m_c.LabFin->hide();
+        m_c.Picture1->effacer();
+        m_dispo.placerTexte(true, m_etat.Marge);
+        placer(m_c.Text1, m_dispo.text1);
+        m_c.TMarge->show();
+        break;
+    case ReactionEchec::Reaction::Replacer: PlacerTexte(); break;
+    }
+}
+
+void AffichageSuivi::afficherImage3(const QImage& image, bool web)
+{
+    if (image.isNull())
+        m_c.Image3->clear();
+    else
+        m_c.Image3->setPixmap(QPixmap::fromImage(image));
+    m_c.Iweb->setVisible(web);
+}
+
+void AffichageSuivi::AfficherProchaineVue()
+{
+    const PositionCours& p = m_suivi->position();
+    switch (ProchaineVue::genre(p.prochaine)) {
+    case ProchaineVue::Genre::Fin:
+        m_imageSuivante->effacer();
+        m_c.LabFin->show();
+        return;
+    case ProchaineVue::Genre::SansImage:
+        m_imageSuivante->effacer();
+        m_c.LabFin->hide();
+        return;
+    case ProchaineVue::Genre::Image: break;
+    }
+    m_c.LabFin->hide();
+    const QString local = ProchaineVue::fichierLocal(m_etat.Cheminvue, p.ata, p.prochaine);
+    if (!local.isEmpty()) {
+        m_imageSuivante->montrerFichier(local, m_c.Image3->size());
+        return;
+    }
+    m_etat.sSite = QuestionSite::siteActuel(m_etat.sAppNom);
+    if ((m_etat.sAppNom.isEmpty() || m_etat.sSite.isEmpty())
+        && !m_questionSite.demander(m_fenetre, m_etat.sAppNom, m_etat.sSite, [this] { return m_etat.dechargee; }))
+        return;
+    m_imageSuivante->montrerAdresse(ServeurVuzaz::adresseVue(m_etat.sSite, m_etat.sAppNom, p.ata, p.prochaine),
+                                    ProchaineVue::requete(m_etat.sSite, m_etat.sAppNom, p.ata, p.prochaine),
+                                    m_c.Image3->size());
+}
+
+void AffichageSuivi::montrerVueActuelle()
+{
+    m_c.Frame4->hide();
+    m_c.Frame3->show();
+    remplirBoites();
+    m_c.LabNumPage->setText(m_suivi->position().vue);
+    m_c.AtaL->setText(m_suivi->position().ata);
+}
+
+void AffichageSuivi::remplirBoites()
+{
+    const ProchaineVue::Boite b = ProchaineVue::boite(m_suivi->position().prochaine);
+    for (QLineEdit* boite : {m_c.Text2, m_c.Text3}) {
+        boite->setText(b.texte);
+        couleurTexte(boite, b.couleur);
+    }
+}
+
+void AffichageSuivi::Text1_Click()
+{
+    if (!m_suivi->manuel()) {
+        m_modeManuel->minuterie()->stop();
+        m_suivi->minuterie()->start();
+    }
+    chercherTexte(DemandeTexte::Clic);
+}
+
+void AffichageSuivi::Mmanuel_Click()
+{
+    QTimer* suiviTick = m_suivi->minuterie();
+    QTimer* manuelTick = m_modeManuel->minuterie();
+    suiviTick->stop();
+    manuelTick->start();
+    m_suivi->setManuel(!m_suivi->manuel());
+    if (m_suivi->manuel()) {
+        ChargerDeroule();
+        // The followed entry's step in the chosen course shows at once.
+        if (!m_etat.dechargee && m_modeManuel->montrerAussitot(m_suivi->position()))
+            AfficherEtape();
+    }
+    if (!m_suivi->manuel() || m_etat.dechargee) {
+        manuelTick->stop();
+        if (!m_etat.dechargee)
+            suiviTick->start();
+    }
+    couleurTexte(m_c.Lman, CouleurBGR::versQColor(RougeManuel));
+    m_c.Lman->setVisible(m_suivi->manuel());
+}
+
+void AffichageSuivi::ChargerDeroule()
+{
+    m_modeManuel->oublier();
+    const QString depart =
+        QDir(ModeManuel::dossierNatif(m_etat.sAppNom, m_etat.dossierCD)).filePath(QStringLiteral("*.SQD"));
+    const QString choisi = Dialogues::courant().ouvrirFichier(
+        m_fenetre, QStringLiteral("Ouvrez le fichier SQD correspondant au cours à suivre"), depart,
+        QStringLiteral("Déroulé de cours (*.SQD)|*.SQD"));
+    const QString fichier = DerouleManuel::sansGuillemets(choisi);
+    if (fichier.isEmpty())
+        return;
+    m_etat.dossierCD = QFileInfo(versNatif(fichier)).absolutePath();
+    const DerouleManuel d = DerouleManuel::lire(fichier);
+    if (!m_modeManuel->adopter(d, m_suivi->position()))
+        Dialogues::courant().message(m_fenetre,
+                                     QStringLiteral("Il y a trop de vues dans ce cours, le maxi c'est 600..."),
+                                     QString(), Dialogues::Icone::Critique);
+}
+
+void AffichageSuivi::Timer2_Timer()
+{
+    if (m_etat.dechargee)
+        return;
+    m_c.Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
+    ControlesConsole::auDessus(m_c.Label3);
+    AfficherSuivi();
+    chercherTexte(DemandeTexte::Rafraichir);
+}
+
+void AffichageSuivi::EtapePrecedente()
+{
+    if (m_suivi->manuel() && ModeManuel::reculer(m_suivi->position()))
+        AfficherEtape();
+}
+
+void AffichageSuivi::EtapeSuivante()
+{
+    if (m_suivi->manuel() && ModeManuel::avancer(m_suivi->position()))
+        AfficherEtape();
+}
+
+void AffichageSuivi::AfficherEtape()
+{
+    if (m_dansEtape || m_etat.dechargee)
+        return;
+    m_dansEtape = true;
+    if (m_modeManuel->nombre() == 0)
+        ChargerDeroule();
+    if (m_etat.dechargee) {
+        m_dansEtape = false;
+        return;
+    }
+    m_modeManuel->placer(m_suivi->position());
+    AfficherSuivi();
+    prendreFocus();
+    AfficherProchaineVue();
+    if (!m_etat.dechargee) {
+        montrerVueActuelle();
+        chercherTexte(DemandeTexte::Etape);
+        m_suivi->setVueDavant(m_suivi->position().vue);
+    }
+    m_dansEtape = false;
+}
+
+void AffichageSuivi::AfficherSuivi()
+{
+    if (m_timing->ST)
+        m_timing->AfficherSuivi();
+    else
+        DessinerProgression(etapeBarre(m_suivi->position().etape));
+}
+
+void AffichageSuivi::prendreFocus()
+{
+    // setFocus inside the window never activates it: the player keeps the
+    // keyboard until the trainer comes to the console.
+    m_c.Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void AffichageSuivi::ouvrirData1(const QString& chemin)
+{
+    // A text on its way from the base left behind never shows, and the
+    // base is left by every connection at once.
+    m_texteVue->fermer();
+    m_sablierTexte.reset();
+    m_c.Data1->setNomBase(chemin);
+}
