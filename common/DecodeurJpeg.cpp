@@ -43,19 +43,13 @@ public:
     {
         if (m_y >= m_hs)
             return;
-        std::fill(m_ligne.begin(), m_ligne.end(), 0.0f);
-        for (int s = 0; s < m_ls; ++s, rgb += 3) {
-            const int x = m_x[size_t(s)];
-            const float p = m_poids[size_t(s)];
-            float* a = &m_ligne[size_t(x) * 3];
-            a[0] += rgb[0] * p;
-            a[1] += rgb[1] * p;
-            a[2] += rgb[2] * p;
-            if (const float reste = m_reste[size_t(s)]; reste > 0.0f) {
-                a[3] += rgb[0] * reste;
-                a[4] += rgb[1] * reste;
-                a[5] += rgb[2] * reste;
-            }
+        if (m_ls == m_lc) {
+            // As wide as the target: each column is its own (the same
+            // values as the split below, whose shares are then all 1).
+            for (size_t i = 0; i < m_ligne.size(); ++i)
+                m_ligne[i] = float(rgb[i]);
+        } else {
+            horizontale(rgb);
         }
         // The same split, down the lines.
         const qint64 debut = qint64(m_y) * m_hc;
@@ -74,6 +68,24 @@ public:
     }
 
 private:
+    // Source columns folded into target columns, each weighed by its share.
+    void horizontale(const unsigned char* rgb)
+    {
+        std::fill(m_ligne.begin(), m_ligne.end(), 0.0f);
+        for (int s = 0; s < m_ls; ++s, rgb += 3) {
+            const int x = m_x[size_t(s)];
+            const float p = m_poids[size_t(s)];
+            float* a = &m_ligne[size_t(x) * 3];
+            a[0] += rgb[0] * p;
+            a[1] += rgb[1] * p;
+            a[2] += rgb[2] * p;
+            if (const float reste = m_reste[size_t(s)]; reste > 0.0f) {
+                a[3] += rgb[0] * reste;
+                a[4] += rgb[1] * reste;
+                a[5] += rgb[2] * reste;
+            }
+        }
+    }
     void ajouter(float p)
     {
         for (size_t i = 0; i < m_somme.size(); ++i)

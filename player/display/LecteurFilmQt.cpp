@@ -52,7 +52,6 @@ LecteurFilmQt::LecteurFilmQt(QWidget* parent)
     m_lecture->setObjectName(QStringLiteral("Lecture"));
     m_arret = new QToolButton(m_rangee);
     m_arret->setObjectName(QStringLiteral("Arret"));
-    m_arret->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
     m_arret->setToolTip(QStringLiteral("Arrêt"));
     for (QToolButton* b : {m_lecture, m_arret}) {
         b->setFocusPolicy(Qt::NoFocus);
@@ -81,10 +80,26 @@ LecteurFilmQt::~LecteurFilmQt()
         m_lecteur->stop();
 }
 
+void LecteurFilmQt::showEvent(QShowEvent* evenement)
+{
+    poserIcones();
+    LecteurFilm::showEvent(evenement);
+}
+
+void LecteurFilmQt::poserIcones()
+{
+    if (m_icones)
+        return;
+    m_icones = true;
+    m_arret->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    majBoutonLecture();
+}
+
 void LecteurFilmQt::creerLecteur()
 {
     if (m_lecteur)
         return;
+    poserIcones();
     m_video = new QVideoWidget(m_zone);
     m_video->setFocusPolicy(Qt::NoFocus);
     m_zone->layout()->addWidget(m_video);
@@ -182,6 +197,7 @@ void LecteurFilmQt::majInformations()
 void LecteurFilmQt::majBoutonLecture()
 {
     const bool enLecture = m_lecteur && m_lecteur->playbackState() == QMediaPlayer::PlayingState;
-    m_lecture->setIcon(style()->standardIcon(enLecture ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    if (m_icones)
+        m_lecture->setIcon(style()->standardIcon(enLecture ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     m_lecture->setToolTip(enLecture ? QStringLiteral("Pause") : QStringLiteral("Lecture"));
 }

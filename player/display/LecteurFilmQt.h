@@ -12,8 +12,10 @@ class QVideoWidget;
 // bar, then a row with the play and stop buttons, the information display
 // (file name, position and length) and the volume control, each shown as
 // the options say. The media player is made at the first film, so a window
-// that never plays one never loads a media back end. The buttons never take
-// the keyboard: the keys stay the player window's.
+// that never plays one never loads a media back end; the buttons get their
+// pictures (from the style's icon theme) when the control is first shown or
+// given a film, not while the window is built. The buttons never take the
+// keyboard: the keys stay the player window's.
 class LecteurFilmQt : public LecteurFilm {
     Q_OBJECT
 public:
@@ -31,9 +33,11 @@ public:
 
 protected:
     QSize tailleNaturelle() const override;
+    void showEvent(QShowEvent* evenement) override;
 
 private:
     void creerLecteur();
+    void poserIcones();
     void majInformations();
     void majBoutonLecture();
 
@@ -50,4 +54,5 @@ private:
     QToolButton* m_arret = nullptr;
     QLabel* m_informations = nullptr;
     QSlider* m_volume = nullptr;
+    bool m_icones = false;
 };

@@ -62,11 +62,16 @@ QProcessEnvironment EcranX::environnement(int ecran) const
     return e;
 }
 
+QString EcranX::fichierEcran(int ecran) const
+{
+    return m_dossier.path() + QStringLiteral("/Xvfb_screen%1").arg(ecran);
+}
+
 QImage EcranX::capture(int ecran) const
 {
     // The framebuffer is an X window dump (XWD): a big-endian header, a
     // colour table, then the pixels, 32 bits each in the server's order.
-    QFile f(m_dossier.path() + QStringLiteral("/Xvfb_screen%1").arg(ecran));
+    QFile f(fichierEcran(ecran));
     if (!f.open(QIODevice::ReadOnly))
         return QImage();
     const QByteArray d = f.readAll();

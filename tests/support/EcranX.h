@@ -27,6 +27,8 @@ public:
     QProcessEnvironment environnement(int ecran) const;
     // What screen `ecran` shows now (RGB32); a null image when unreadable.
     QImage capture(int ecran) const;
+    // The file in which the server keeps what screen `ecran` shows (XWD).
+    QString fichierEcran(int ecran) const;
 
     // Gives the keyboard focus to the visible window of process `pid` (the
     // one titled `titre` when given) and types the key `nom` (an X key
