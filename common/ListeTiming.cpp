@@ -65,10 +65,12 @@ std::optional<Contenu> lire(const QString& cheminNatif)
 
 QString majuscules(const QString& ligne)
 {
+    // The locale is a setting: read once for the line, not for each character.
+    const QLocale locale = LocaleSysteme::locale();
     QString sortie;
     sortie.reserve(ligne.size());
     for (const QChar c : ligne) {
-        const QString haute = c.isSurrogate() ? QString() : LocaleSysteme::majuscules(QString(c));
+        const QString haute = c.isSurrogate() ? QString() : locale.toUpper(QString(c));
         sortie += haute.size() == 1 && Cp1252::representable(haute.front()) ? haute.front() : c;
     }
     return sortie;

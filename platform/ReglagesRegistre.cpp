@@ -11,6 +11,7 @@
 #include <QUuid>
 #include <QHash>
 #include <QThread>
+#include <QThreadStorage>
 #include <QtDebug>
 #include <atomic>
 #include <memory>
@@ -42,7 +43,10 @@ void fermerConnexion(const QString& nom)
 }
 
 // The connections this thread opened to stores that another thread made,
-// by store; closed on this thread when it ends.
+// by store; closed on this thread when it ends. Kept in a QThreadStorage,
+// which Qt empties on the ending thread before a wait for that thread
+// returns (a C++ thread_local goes only after it): whoever waited may drop
+// the store, or end the program, at once.
 struct ConnexionsDuFil {
     QHash<QString, QString> parMagasin;
     ~ConnexionsDuFil()
@@ -51,7 +55,11 @@ struct ConnexionsDuFil {
             fermerConnexion(nom);
     }
 };
-thread_local ConnexionsDuFil connexionsDuFil;
+QThreadStorage<ConnexionsDuFil*>& connexionsDuFil()
+{
+    static auto* stockage = new QThreadStorage<ConnexionsDuFil*>;
+    return *stockage;
+}
 
 QSqlQuery requete(const QString& connexion, const QString& sql, const QVariantList& valeurs)
 {
@@ -122,7 +130,10 @@ QString ReglagesRegistre::connexion() const
 {
     if (QThread::currentThread() == m_fil)
         return m_connexion;
-    QString& nom = connexionsDuFil.parMagasin[m_connexion];
+    QThreadStorage<ConnexionsDuFil*>& stockage = connexionsDuFil();
+    if (!stockage.hasLocalData())
+        stockage.setLocalData(new ConnexionsDuFil);
+    QString& nom = stockage.localData()->parMagasin[m_connexion];
     if (nom.isEmpty() || !QSqlDatabase::contains(nom)) {
         static std::atomic<quint64> suivante{0};
         nom = m_connexion + QStringLiteral("-fil-") + QString::number(++suivante);

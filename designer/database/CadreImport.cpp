@@ -188,10 +188,15 @@ void CadreImport::Importe(const QString& nom)
     case ImportTables::Genre::Inconnue:
         m_labInfo->setText(QStringLiteral("La table ") + nom + QStringLiteral(" n'est plus dans la base source."));
         return;
-    case ImportTables::Genre::Fusion:
-        if (confirmeFusion(nom))
-            importe(nom);
+    case ImportTables::Genre::Fusion: {
+        if (!confirmeFusion(nom) || !importe(nom))
+            return;
+        // A table another program made after the list was filled is listed now.
+        const QString cible = ImportTables::nomDansDestination(m_destination, nom);
+        if (!cible.isEmpty() && m_list2->findItems(cible, Qt::MatchExactly).isEmpty())
+            m_list2->addItem(cible);
         return;
+    }
     case ImportTables::Genre::Copie:
         if (!importe(nom))
             return;

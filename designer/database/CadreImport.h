@@ -12,8 +12,9 @@ class QPushButton;
 // The import frame of the text database window ("Ajout / mise à jour de
 // table"): the source base's tables on one side, the active base's on the
 // other. A double click on a source table creates it in the active base
-// with all its rows, or, when the active base has it, adds the rows it
-// lacks and fills its empty texts; texts already there are never replaced.
+// with all its rows, or, when the active base has it (in any letter case,
+// listed here or not), adds the rows it lacks and fills its empty texts;
+// texts already there are never replaced, no row is copied twice.
 // The rules live in ImportTables; this frame asks the author's questions.
 class CadreImport : public QFrame {
     Q_OBJECT

@@ -301,6 +301,36 @@ private Q_SLOTS:
         QCOMPARE(lignes(f, "21"), (QStringList{"V0101|changé", "v0101|second", "V0102|rempli"}));
     }
 
+    // An import never copies into a table that is there (in any letter
+    // case) nor merges into one that is not: refused, the base unchanged.
+    void importRefuseSelonLaTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("fusion");
+        QTest::addColumn<int>("code");
+        QTest::newRow("copie dans une table présente") << "21" << false << int(CodeBase::TableExistante);
+        QTest::newRow("copie dans une table présente, autre casse") << "5A" << false << int(CodeBase::TableExistante);
+        QTest::newRow("fusion dans une table absente") << "32" << true << int(CodeBase::TableAbsente);
+    }
+    void importRefuseSelonLaTable()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, fusion);
+        QFETCH(int, code);
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V1", "gardé"}}}, {"5a", {{"V1", " "}}}}, kAncienTampon));
+        const QByteArray avant = empreinte(f);
+        ControleDonnees data1;
+        data1.setNomBase(f);
+        QVERIFY(data1.baseUtilisable());
+        const QList<LigneTexte> source{{0, "V1", QStringLiteral("source")}, {0, "V2", QStringLiteral("deux")}};
+        QVERIFY(!data1.base().ImporteLignes(table, source,
+                                            fusion ? BaseTexte::ModeImport::Fusion : BaseTexte::ModeImport::Copie));
+        QCOMPARE(int(data1.base().erreur().code), code);
+        data1.setNomBase(QString());
+        QCOMPARE(empreinte(f), avant);
+    }
+
     void nomsDeTableRefusesAvantToutSql_data()
     {
         QTest::addColumn<QString>("nom");

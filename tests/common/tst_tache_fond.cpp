@@ -134,8 +134,10 @@ private Q_SLOTS:
             QCOMPARE(total, 5);
             if (n == annulerApres)
                 tache.annuler();
-            // The event loop turns between two steps.
-            QTimer::singleShot(0, this, [&] { entreDeuxEtapes = true; });
+            // The event loop turns between two steps. Bound to the task, so
+            // that the last one, still queued at the end, dies with this
+            // function's variables instead of writing into a later test's.
+            QTimer::singleShot(0, &tache, [&] { entreDeuxEtapes = true; });
         });
         QSignalSpy fin(&tache, &TacheFond::terminee);
         bool sansTourDeBoucle = false, ailleurs = false;

@@ -651,6 +651,62 @@ private Q_SLOTS:
                               "V3|s", "V5|source 5", "V7|source 7", "V9|source 9"}));
     }
 
+    // A double click on a table the active base already has never copies
+    // its rows a second time: whether the frame listed it (a second import)
+    // or another program made it after the frame was filled, the rows are
+    // merged after the two questions, and the frame lists the table once.
+    void importDansUneTableExistante_data()
+    {
+        QTest::addColumn<bool>("deuxiemeImport");
+        QTest::newRow("table créée par un autre programme") << false;
+        QTest::newRow("table importée une deuxième fois") << true;
+    }
+    void importDansUneTableExistante()
+    {
+        QFETCH(bool, deuxiemeImport);
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(
+            source, {{"25", {{"A1", "un"}, {"A2", "deux"}, {"a3", "trois"}, {"A4", ""}, {"A1", "double"}}}},
+            ancienTampon));
+        ouvrirBD();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        clic("Command6");
+        VERIFIER_DIALOGUES();
+        QStringList attendues;
+        if (deuxiemeImport) {
+            doubleClicListe("List1", "25");
+            QCOMPARE(c<QLabel>("LabInfo")->text(), "La Table 25 a été créée");
+            attendues = lignesDe(natifSQD(), "25");
+            QCOMPARE(attendues, (QStringList{"A1|un", "A2|deux", "a3|trois", "A4| ", "A1|double"}));
+        } else {
+            // Written while the frame is shown: its list of the active base's tables does not have it.
+            QVERIFY(
+                FabriqueBaseTexte::requete(natifSQD(), "CREATE TABLE \"25\" (Rpage TEXT(100), Texte TEXT)").isEmpty());
+            QVERIFY(FabriqueBaseTexte::requete(natifSQD(), "INSERT INTO \"25\" (Rpage, Texte) VALUES"
+                                                           " ('A2', 'gardé'), ('A3', ' '), ('A5', 'cinq')")
+                        .isEmpty());
+            QVERIFY(!textes(c<QListWidget>("List2")).contains("25"));
+            // Kept, filled (with the source's entry), kept; then the missing ones
+            // added once each.
+            attendues = QStringList{"A2|gardé", "a3|trois", "A5|cinq", "A1|un", "A4| "};
+        }
+        const int dansActive = deuxiemeImport ? 5 : 3;
+        dialogues().attendreMessage("Voulez vous ajouter dans la base TextSQD.mdb les entrées de la base TextAUT.mdb "
+                                    "pour la table 25 ?",
+                                    Dialogues::Reponse::Oui);
+        dialogues().attendreMessage(QStringLiteral("Il y a 5 entrées dans la table 25 de la base ''Source'' et %1 "
+                                                   "entrées dans cette table de la base ''Destination''...")
+                                        .arg(dansActive),
+                                    Dialogues::Reponse::Oui);
+        doubleClicListe("List1", "25");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(lignesDe(natifSQD(), "25"), attendues);
+        QCOMPARE(c<QLabel>("LabInfo")->text(), QString());
+        QCOMPARE(textes(c<QListWidget>("List2")).count("25"), 1);
+        clic("Command7");
+        QVERIFY(montrees().contains(QStringLiteral("25=5")));
+    }
+
     void importDeLaBaseActiveElleMeme()
     {
         ouvrirBD();

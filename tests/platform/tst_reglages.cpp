@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
+#include <memory>
 
 class TstReglages : public QObject {
     Q_OBJECT
@@ -332,6 +333,33 @@ private Q_SLOTS:
         }
         QVERIFY2(JournalMessages::absent("does not belong to the calling thread"),
                  qPrintable(JournalMessages::lignes().join(u'\n')));
+    }
+
+    // A thread's connection is closed by the time waiting for the thread
+    // returns, however slowly the thread finishes its way out: the store
+    // (or the whole program) may go right after that wait.
+    void connexionFermeeQuandLeFilEstAttendu()
+    {
+        auto r = std::make_unique<ReglagesRegistre>(fichier("fin-de-fil.sqlite"));
+        QVERIFY(r->EcritReglage("Tavelinx", "Chemin", "BD", "principal"));
+        const QStringList avant = QSqlDatabase::connectionNames();
+        QString lu;
+        QThread* t = QThread::create([&r, &lu] {
+            lu = r->LitReglage("Tavelinx", "Chemin", "BD");
+            // Made after the thread's connection, so undone before it: a
+            // thread slow to end, as on a loaded machine.
+            struct Lent {
+                ~Lent() { QThread::msleep(300); }
+            };
+            thread_local Lent lent;
+            Q_UNUSED(lent);
+        });
+        t->start();
+        QVERIFY(t->wait(60000));
+        delete t;
+        QCOMPARE(lu, "principal");
+        QCOMPARE(QSqlDatabase::connectionNames(), avant);
+        r.reset();
     }
 };
 
