@@ -2,7 +2,7 @@
 
 // What a key or a mouse gesture asks of the player's main window. The key
 // table (ClavierLecteur) and the mouse rules (SourisLecteur) answer one of
-// these; MonLatte::Agit carries it out.
+// these; ActionsLecteur carries it out.
 enum class ActionLecteur {
     Aucune,
     // Moves through the course.

@@ -10,7 +10,7 @@
 // Outside the strip's move mode the keys are tried in the table's order and
 // modifiers are ignored: Shift + Right moves forward like Right. In move mode
 // only D and the four arrows act; every other key does nothing (it still
-// ends with the strip's position being noted, see MonLatte::KeyDown). A key
+// ends with the strip's position being noted, see ActionsLecteur::touche). A key
 // the table does not name does nothing.
 namespace ClavierLecteur {
 

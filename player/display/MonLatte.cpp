@@ -11,14 +11,13 @@
 #include "Apercu.h"
 #include "BandeauLecteur.h"
 #include "BarreDesTaches.h"
+#include "ConstructionLecteur.h"
 #include "Bip.h"
 #include "CarteLecteurs.h"
 #include "ClavierLecteur.h"
-#include "CommandeVuzaz.h"
 #include "Config.h"
 #include "DecodeurVues.h"
 #include "DispositionLecteur.h"
-#include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "Ecran.h"
 #include "EcranProjection.h"
@@ -27,15 +26,11 @@
 #include "FichierReprise.h"
 #include "FichierTelecommande.h"
 #include "FormHeure.h"
-#include "GestesSouris.h"
 #include "Horloge.h"
-#include "IconesLecteur.h"
-#include "InitPauses.h"
 #include "LanceDuzovodoridu.h"
 #include "LanceInstructeur.h"
 #include "LancementProgramme.h"
 #include "LecteurFilm.h"
-#include "MarquesLecteur.h"
 #include "MajTiming.h"
 #include "IndicateurTiming.h"
 #include "MontreModal.h"
@@ -59,10 +54,8 @@
 #include "frmSplash.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
-#include <QPainter>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,6 +79,9 @@ MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
     , m_decodeur(std::make_unique<DecodeurVues>())
     , m_fenetres({*this, *this, *this, *this, *this, m_pauses, m_navigation, m_reglages, [this] { Terminer(); }})
     , m_deplacements(*this, m_navigation, m_pauses)
+    , m_actions(*this, m_deplacements, m_navigation, m_etat)
+    , m_interrupteur(*this, m_fenetres, m_etat, m_navigation)
+    , m_demarrage(*this, m_reglages, m_pauses, m_lien, m_etat)
 {
     setObjectName(QStringLiteral("MonLatte"));
     setWindowTitle(DossierProgramme::nomApplication());
@@ -95,7 +91,7 @@ MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     resize(Twips::versPixels(QSize(14595, 9780)));
-    construireControles();
+    ConstructionLecteur::construire(*this);
     TexteBrut::etiquettes(this);
 
     Timer1 = new QTimer(this);
@@ -121,73 +117,7 @@ void MonLatte::definirFinProgramme(std::function<void()> fin)
 
 void MonLatte::placer(QWidget* controle, const QRect& twips)
 {
-    controle->setGeometry(Twips::versPixels(twips.x(), twips.y(), twips.width(), twips.height()));
-}
-
-void MonLatte::construireControles()
-{
-    auto etiquette = [this](QWidget* parent, const char* nom) {
-        auto* l = new QLabel(parent);
-        l->setObjectName(QString::fromLatin1(nom));
-        return l;
-    };
-
-    Vue = etiquette(this, "Vue");
-    Vue->setScaledContents(true);
-    placer(Vue, DispositionLecteur::Vue);
-
-    m_deuxieme = new SecondeVue(*this, this);
-    m_recherche = new RecherchePage(*this, this);
-
-    // The control strip F and its tooltip.
-    m_bandeau = new BandeauLecteur(this);
-    connect(m_bandeau, &BandeauLecteur::geste, this, &MonLatte::Souris);
-    const int coteIco = Twips::versPixels(480);
-    for (int i = 0; i < IconesLecteur::nombreIco; ++i)
-        Ico[size_t(i)] = IconesLecteur::ico(i, coteIco);
-    ImageCommand1 = IconesLecteur::baseDeDonnees(coteIco);
-    SENSE = etiquette(this, "SENSE");
-    SENSE->setAttribute(Qt::WA_TranslucentBackground);
-
-    PTiming = new IndicateurTiming(this);
-
-    Label3 = etiquette(this, "Label3");
-    placer(Label3, DispositionLecteur::Label3);
-
-    Istag = MarquesLecteur::Istag(this);
-    Iweb = MarquesLecteur::Iweb(this);
-    Ldeplace = MarquesLecteur::Ldeplace(this);
-
-    m_texteInst = new TexteInstructeur(*this, ImageCommand1, this);
-
-    m_aide = new AideClavier(*this, this);
-
-    Film = LecteurFilm::creer(this);
-    Film->setObjectName(QStringLiteral("Film"));
-    placer(Film, DispositionLecteur::Film);
-    Film->hide();
-
-    // Over the film, so that the film options can be seen while it plays.
-    Frame2 = new QGroupBox(QStringLiteral("Films"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->hide();
-
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    placer(Text2, DispositionLecteur::Text2);
-    m_optionsFilm = new OptionsFilm(*Frame2, *Film, Ico[6], *Text2, this);
-
-    IconE = IconesLecteur::pointeurCache();
-    ICOFlec = QCursor(Qt::ArrowCursor);
-
-    // The places that answer the mouse.
-    m_gestes = new GestesSouris(
-        this, [this](CibleSouris c, GesteSouris g, Qt::MouseButton b) { Souris(c, g, b); },
-        [this](CibleSouris c, QPoint xy) { SourisBouge(c, xy); });
-    m_gestes->suivre(this, CibleSouris::Fond);
-    m_gestes->suivre(Vue, CibleSouris::Vue);
-    m_gestes->suivre(SENSE, CibleSouris::SENSE);
-    m_gestes->suivre(Label3, CibleSouris::Label3);
+    ConstructionLecteur::placer(controle, twips);
 }
 
 void MonLatte::pointeurOccupe(bool occupe)
@@ -199,58 +129,24 @@ void MonLatte::pointeurOccupe(bool occupe)
 
 void MonLatte::Form_Load()
 {
-    CacherBarre();
-    InitPauses(m_pauses);
-    m_lien.definirActif(true);
+    m_demarrage.demarrer(m_arguments);
+}
 
-    // The window over the whole screen, and the corner pictures.
-    const QSize ecran = Ecran::tailleTwips();
-    const DispositionLecteur::Places places = DispositionLecteur::places(ecran);
-    setGeometry(QRect(QPoint(0, 0), Ecran::taillePixels()));
-    m_decodeur->definirEcran(Ecran::taillePixels());
-    placer(PTiming, places.PTiming);
-    placer(Iweb, places.Iweb);
-
-    m_etat.TeleCom = DossierProgramme::fichier(QStringLiteral("vueelev.vus"));
-    m_reglages = ReglagesVuzaz::lire(ecran, QSize(DispositionBandeau::LargeurF, DispositionBandeau::HauteurF));
-    m_lien.definirChemin(m_reglages.teleInst);
-    m_pauses.definirHeures({m_reglages.matin, m_reglages.dejeuner, m_reglages.soir, m_reglages.depart});
-    m_etat.StagiaireON = m_reglages.stagiaires;
-    m_etat.AfPhoto = true;
-    m_pauses.marquerPassees();
-
-    m_bandeau->definirPlaces({m_reglages.fLeftAgr, m_reglages.fTopAgr}, {m_reglages.fLeftRed, m_reglages.fTopRed});
-
-    // Bottom band, corner and text placements.
-    placer(SENSE, places.SENSE);
-    m_deuxieme->placer(ecran);
-    placer(Ldeplace, places.Ldeplace);
-    m_texteInst->placer(ecran);
-    PTiming->setCursor(Label3->cursor());
-    placer(Frame2, places.Frame2);
-
-    m_optionsFilm->restaurer();
-
-    // Full screen on the projector's monitor before the course opens, so
-    // that the open dialog comes over the player's white screen.
+void MonLatte::montrerPleinEcran()
+{
     if (!EcranProjection::pleinEcran(this))
         show();
-    Timer1->start();
+}
 
-    TestReseau();
-
-    const CommandeVuzaz::Cours cours = CommandeVuzaz::depuisArguments(m_arguments);
-    if (!cours.erreur.isEmpty())
-        Dialogues::courant().message(this, cours.erreur, QString(), Dialogues::Icone::Exclamation);
-    m_ouverture.definirLigneCommande(cours.fichier);
+void MonLatte::ouvrirCours(const QString& ligneCommande)
+{
+    m_ouverture.definirLigneCommande(ligneCommande);
     OuvreVuzaz();
-    if (m_termine)
-        return;
+}
 
+void MonLatte::retablirTitre()
+{
     setWindowTitle(DossierProgramme::nomApplication());
-    // The pointer hidden over the view, the focus off screen.
-    BasculeCurseur();
-    AfficheMenu(true);
 }
 
 void MonLatte::Terminer()
@@ -597,9 +493,6 @@ void MonLatte::AfficheExercice(const QString& e) { AffichageExercice::afficher(*
 void MonLatte::AfficheMessage(const QString& e) { AffichageMessage::afficher(*this, e); }
 void MonLatte::AfficheFilm(const QString& e) { AffichageFilm::afficher(*this, *Film, m_optionsFilm->tailleChoisie(), e); }
 
-// ---------------------------------------------------------------- film options
-
-
 void MonLatte::AnnonceSuivante()
 {
     if (m_dansAnnonce)
@@ -695,30 +588,19 @@ bool MonLatte::eventFilter(QObject* objet, QEvent* evenement)
     return QWidget::eventFilter(objet, evenement);
 }
 
-void MonLatte::KeyDown(int codeTouche, Qt::KeyboardModifiers modificateurs)
+void MonLatte::finirDeplacement()
 {
-    if (m_termine)
-        return;
-    if (!m_etat.Deplace) {
-        Agit(ClavierLecteur::action(codeTouche, false));
-        return;
-    }
-    // Move mode: D ends it, the arrows move the strip; after any key the
-    // strip's place is noted as the place of the layout shown.
-    const int pas = ClavierLecteur::pas(modificateurs);
-    switch (ClavierLecteur::action(codeTouche, true)) {
-    case ActionLecteur::FinDeplacement:
-        m_etat.Deplace = false;
-        Ldeplace->setVisible(Ldeplace->isHidden());
-        Text2->setFocus();
-        EnregistrePositions();
-        break;
-    case ActionLecteur::BandeauGauche: m_bandeau->deplacer(-pas, 0); break;
-    case ActionLecteur::BandeauDroite: m_bandeau->deplacer(pas, 0); break;
-    case ActionLecteur::BandeauHaut: m_bandeau->deplacer(0, -pas); break;
-    case ActionLecteur::BandeauBas: m_bandeau->deplacer(0, pas); break;
-    default: break;
-    }
+    Ldeplace->setVisible(Ldeplace->isHidden());
+    Text2->setFocus();
+    EnregistrePositions();
+}
+
+void MonLatte::deplacerBandeau(int dx, int dy)
+{
+    m_bandeau->deplacer(dx, dy);
+}
+void MonLatte::noterPositionBandeau()
+{
     m_bandeau->notePosition();
 }
 
@@ -747,97 +629,59 @@ void MonLatte::SourisBouge(CibleSouris cible, QPoint)
     }
 }
 
-void MonLatte::Agit(ActionLecteur action)
+void MonLatte::bip(int son)
 {
-    if (m_termine)
-        return;
-    // A display may end the player (its box or program ends it): what
-    // follows one runs only while the player has not ended.
-    using A = ActionLecteur;
-    switch (action) {
-    case A::Aucune:
-        break;
-    case A::AvanceBouton:
-        m_navigation.definirDernierBouton(NavigationCours::Bouton::Avance);
-        VueSuivante();
-        break;
-    case A::ReculeBouton:
-        m_navigation.definirDernierBouton(NavigationCours::Bouton::Recule);
-        VuePrecedente();
-        break;
-    case A::Repete:
-        if (const auto m = m_navigation.repetition())
-            *m == NavigationCours::Mouvement::Suivante ? VueSuivante() : VuePrecedente();
-        break;
-    case A::VueSuivante: VueSuivante(); break;
-    case A::VuePrecedente: VuePrecedente(); break;
-    case A::SauteDeux: PPlus_Click(); break;
-    case A::ReculeDeux: MMoins_Click(); break;
-    case A::PremiereEnregistre:
-        EnregistrePage();
-        PremiereVue();
-        if (!m_termine && !m_texteInst->TextInst->isHidden())
-            ChargeTexteInst();
-        break;
-    case A::DerniereEnregistre:
-        if (m_deplacements.derniere() && !m_termine && !m_texteInst->TextInst->isHidden())
-            ChargeTexteInst();
-        break;
-    case A::PremiereVue: PremiereVue(); break;
-    case A::DerniereVue: Dern_Click(); break;
-    case A::RetourPage: Retour_Click(); break;
-    case A::ChercherPage:
-        EnregistrePage();
-        ChercherPage();
-        break;
-    case A::Menu: AfficheMenu(m_bandeau->Help->isHidden()); break;
-    case A::MenuComplet: AfficheMenu(true); break;
-    case A::OptionsFilm:
-        Frame2->setVisible(Frame2->isHidden());
-        Text2->setFocus();
-        break;
-    case A::TexteInstructeur:
-        Bip(m_reglages, 1);
-        m_texteInst->basculer();
-        break;
-    case A::Curseur: BasculeCurseur(); break;
-    case A::DeuxiemeVue: DeuxiemeVue(); break;
-    case A::Aide: Help_Click(); break;
-    case A::DebutDeplacement:
-        m_etat.Deplace = true;
-        Ldeplace->setVisible(Ldeplace->isHidden());
-        Ldeplace->raise();
-        Text2->setFocus();
-        Bip(m_reglages, 4);
-        break;
-    case A::Quitter: DemandeQuitter(); break;
-    case A::Echap:
-        // Leaves at once; nothing is saved. The text files are written
-        // whole and closed by their writers: no file is left open here.
-        // The trainees' "End" is sent before the end waits for the sends.
-        EffaceTeleInst();
-        if (m_etat.StagiaireON) {
-            QString fin = QStringLiteral("End");
-            TelecStagiaire(*this, fin);
-        }
-        Terminer();
-        break;
-    case A::ChangeCours: Charge_Click(); break;
-    case A::Heure: AfficheHeure(); break;
-    case A::Instructeur: LanceInstructeur(*this); break;
-    case A::Concepteur:
-        LanceDuzovodoridu(this, m_navigation.fichier(), [this] { EffaceTeleInst(); }, [this] { Terminer(); });
-        break;
-    case A::Timing: ouvrirSuiviTiming(); break;
-    case A::Stagiaires: BasculeStagiaires(); break;
-    case A::Apercu: m_fenetres.charger<Apercu>(); break;
-    case A::FinDeplacement:
-    case A::BandeauGauche:
-    case A::BandeauDroite:
-    case A::BandeauHaut:
-    case A::BandeauBas:
-        break; // move mode: see KeyDown
-    }
+    Bip(m_reglages, son);
+}
+
+bool MonLatte::texteInstructeurVisible() const
+{
+    return !m_texteInst->TextInst->isHidden();
+}
+
+void MonLatte::basculerTexteInstructeur()
+{
+    m_texteInst->basculer();
+}
+
+bool MonLatte::menuComplet() const
+{
+    return !m_bandeau->Help->isHidden();
+}
+
+void MonLatte::basculerOptionsFilm()
+{
+    Frame2->setVisible(Frame2->isHidden());
+    Text2->setFocus();
+}
+
+void MonLatte::marquerDeplacement()
+{
+    Ldeplace->setVisible(Ldeplace->isHidden());
+    Ldeplace->raise();
+    Text2->setFocus();
+}
+
+void MonLatte::ouvrirApercu()
+{
+    m_fenetres.charger<Apercu>();
+}
+
+void MonLatte::lancerInstructeur()
+{
+    LanceInstructeur(*this);
+}
+
+void MonLatte::lancerConcepteur()
+{
+    LanceDuzovodoridu(
+        this, m_navigation.fichier(), [this] { EffaceTeleInst(); }, [this] { Terminer(); });
+}
+
+void MonLatte::commanderStagiaires(const QString& commande)
+{
+    QString chose = commande;
+    TelecStagiaire(*this, chose);
 }
 
 // ---------------------------------------------------------------- moves
@@ -896,38 +740,6 @@ void MonLatte::BasculeCurseur()
 {
     m_etat.CuR = !m_etat.CuR;
     Vue->setCursor(m_etat.CuR ? IconE : ICOFlec);
-    Text2->setFocus();
-}
-
-void MonLatte::BasculeStagiaires()
-{
-    m_etat.StagiaireON = !m_etat.StagiaireON;
-    Quitter* q = m_fenetres.charger<Quitter>();
-    q->montrer();
-    if (m_termine)
-        return;
-    q->Frame3->move(0, q->Frame3->y());
-    q->Frame3->raise();
-    q->Line1->setVisible(!m_etat.StagiaireON);
-    q->Line2->setVisible(!m_etat.StagiaireON);
-    {
-        // The box is set without running its own handler.
-        const QSignalBlocker silence(q->Check2);
-        q->Check2->setChecked(m_etat.StagiaireON);
-    }
-    if (m_etat.StagiaireON) {
-        QString vue = entree(m_navigation.etap());
-        TelecStagiaire(*this, vue);
-    } else {
-        Istag->hide();
-        QString fin = QStringLiteral("End");
-        TelecStagiaire(*this, fin);
-        // Off, the marker stays hidden whatever the uploads end with.
-        OublieResultatsStagiaires();
-        Affichage();
-    }
-    q->Frame3->move(Twips::versPixels(10000), q->Frame3->y());
-    Decharge(q);
     Text2->setFocus();
 }
 

@@ -4,6 +4,12 @@
 #include <QStringList>
 #include <QWidget>
 #include "ActionLecteur.h"
+#include "ActionsLecteur.h"
+#include "ConstructionLecteur.h"
+#include "DemarrageLecteur.h"
+#include "HoteActions.h"
+#include "HoteDemarrage.h"
+#include "InterrupteurStagiaires.h"
 #include "GenreEntree.h"
 #include "HoteAnnoncePause.h"
 #include "HoteFenetres.h"
@@ -65,8 +71,11 @@ class OptionsFilm;
 //
 // The course and where it stands are held by NavigationCours, the breaks by
 // Pauses, the link to the console by LienConsole and the options by
-// ReglagesVuzaz; the window shows them. Start-up (Form_Load) reads the
-// settings, tests the link to the instructor's console and opens a course:
+// ReglagesVuzaz; the window shows them. Its controls are built by
+// ConstructionLecteur; what a key or a gesture does is ActionsLecteur's, the
+// trainee-screen switch InterrupteurStagiaires'. Start-up (Form_Load, the
+// steps in DemarrageLecteur) reads the settings, tests the link to the
+// instructor's console and opens a course:
 // the one on the command line (at its first entry), else the last course
 // when it was kept or handed over in the last three days (at the entry
 // saved in the views folder's "Last.txt" when that file is at most 5 days
@@ -78,7 +87,8 @@ class OptionsFilm;
 // instruction texts, the keyboard reminder and the settings dialog see the window through their
 // host interfaces (HoteImage, HoteSansImage, HoteFenetres, HoteTiming,
 // HoteAnnoncePause, HoteStagiaires, HoteSortie, HotePage, HoteTexteInst,
-// HoteAide, HoteQuitter, HoteDeplacements for the moves), which it
+// HoteAide, HoteQuitter, HoteDeplacements for the moves, HoteActions,
+// HoteDemarrage), which it
 // implements. The other windows are loaded through FenetresLecteur; what
 // the window keeps between two events is EtatLecteur.
 class MonLatte : public QWidget,
@@ -92,8 +102,13 @@ class MonLatte : public QWidget,
                  public HoteQuitter,
                  public HoteTexteInst,
                  public HoteAide,
-                 public HoteDeplacements {
+                 public HoteDeplacements,
+                 public HoteActions,
+                 public HoteDemarrage {
     Q_OBJECT
+    // Builds the controls below.
+    friend class ConstructionLecteur;
+
 public:
     // `arguments`: the command line after the program's name.
     explicit MonLatte(const QStringList& arguments = {}, QWidget* parent = nullptr);
@@ -188,13 +203,14 @@ public:
     void MMoins_Click();
     // Hides or shows the pointer over the view.
     void BasculeCurseur();
-    // What a key of the key map or a gesture of the mouse map asks.
-    void Agit(ActionLecteur action);
+    // What a key of the key map or a gesture of the mouse map asks (see
+    // ActionsLecteur).
+    void Agit(ActionLecteur action) { m_actions.agir(action); }
 
     // ---- Keys and housekeeping ----
     // A key by its virtual-key code, as the window sees it before any
-    // control (see ClavierLecteur for the map and the strip's move mode).
-    void KeyDown(int codeTouche, Qt::KeyboardModifiers modificateurs);
+    // control (see ActionsLecteur::touche).
+    void KeyDown(int codeTouche, Qt::KeyboardModifiers modificateurs) { m_actions.touche(codeTouche, modificateurs); }
     // A gesture of the mouse (see SourisLecteur and GestesSouris).
     void Souris(CibleSouris cible, GesteSouris geste, Qt::MouseButton bouton);
     // The pointer moved over the view, the bottom band or the background
@@ -316,8 +332,38 @@ private:
     void fermerPause() override;
     void afficherDeplacement(bool replieMenu) override;
     void enregistrerPage() override { EnregistrePage(); }
+    // HoteActions.
+    void bip(int son) override;
+    void retourPage() override { Retour_Click(); }
+    void chercherPage() override { ChercherPage(); }
+    void deuxiemeVue() override { DeuxiemeVue(); }
+    bool texteInstructeurVisible() const override;
+    void chargerTexteInstructeur() override { ChargeTexteInst(); }
+    void basculerTexteInstructeur() override;
+    bool menuComplet() const override;
+    void basculerOptionsFilm() override;
+    void basculerCurseur() override { BasculeCurseur(); }
+    void aide() override { Help_Click(); }
+    void marquerDeplacement() override;
+    void finirDeplacement() override;
+    void deplacerBandeau(int dx, int dy) override;
+    void noterPositionBandeau() override;
+    void demanderQuitter() override { DemandeQuitter(); }
+    void afficherHeure() override { AfficheHeure(); }
+    void ouvrirApercu() override;
+    void changerCours() override { Charge_Click(); }
+    void lancerInstructeur() override;
+    void lancerConcepteur() override;
+    void commanderStagiaires(const QString& commande) override;
+    void basculerStagiaires() override { m_interrupteur.basculer(); }
+    void terminer() override { Terminer(); }
+    // HoteDemarrage.
+    void cacherBarre() override { CacherBarre(); }
+    void placerControles(const QSize& ecran) override { ConstructionLecteur::placerSurEcran(*this, ecran); }
+    void montrerPleinEcran() override;
+    void ouvrirCours(const QString& ligneCommande) override;
+    void retablirTitre() override;
 
-    void construireControles();
     void placer(QWidget* controle, const QRect& twips);
     void Form_Unload();
     // Starts decoding the picture of the entry shown, then those of the
@@ -326,8 +372,6 @@ private:
     // Opening steps: the chosen course is read and shown.
     void ChargeEtAffiche(const NavigationCours::Cours& avant);
     void AfficheVoisine();
-    // Key S: trainee screens on or off.
-    void BasculeStagiaires();
 
     // Handlers of the kinds of entries (views and photos: AffichageImage).
     void OuvreDocument(const QString& chemin);
@@ -355,6 +399,9 @@ private:
     EtatLecteur m_etat;
     FenetresLecteur m_fenetres;
     DeplacementsLecteur m_deplacements;
+    ActionsLecteur m_actions;
+    InterrupteurStagiaires m_interrupteur;
+    DemarrageLecteur m_demarrage;
     // The pointer pictures over the view: hidden (a dot at the centre of an
     // empty picture) and shown (the one the trainer chose).
     QCursor IconE;
