@@ -576,13 +576,19 @@ private Q_SLOTS:
         // blocks of 100 KiB), so that progress comes while it runs.
         ecrireOctets(site("moyen.bin"), QByteArray(40 * 1024 * 1024, 'm'));
         clsFTP& ftp = connecte();
+        // Progress never goes past the size; the callback always lets the
+        // transfer go on (a refusal on its very last call would cancel a
+        // transfer whose data had all arrived).
         QList<qint64> etapes;
+        bool auDela = false;
         ftp.session().progression = [&](qint64 fait, qint64 total) {
             etapes.append(fait);
-            return total == 0 || fait < total;
+            auDela = auDela || (total > 0 && fait > total);
+            return true;
         };
         QVERIFY(ftp.DownloadFichier("/moyen.bin", local("moyen.bin")));
         QVERIFY(!etapes.isEmpty());
+        QVERIFY(!auDela);
         QCOMPARE(QFileInfo(local("moyen.bin")).size(), 40 * 1024 * 1024);
 
         ecrireOctets(local("garde.bin"), "avant");
