@@ -385,24 +385,5 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    EnvironnementTest::preparer();
-    // Qt's offscreen screen at the size of the classroom's screens, so that
-    // a maximised window takes 1024 x 768 as it would there.
-    const QString ecran = EnvironnementTest::racine() + QStringLiteral("/ecran-1024x768.json");
-    QFile config(ecran);
-    if (!config.open(QIODevice::WriteOnly)
-        || config.write(R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1024, "height": 768,)"
-                        R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-               < 0)
-        return 1;
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(ecran));
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TstDisposition test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+TAVELINX_TEST_MAIN_ECRAN_CLASSE(TstDisposition)
 #include "tst_disposition.moc"

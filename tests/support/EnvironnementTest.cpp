@@ -9,6 +9,7 @@
 #include "TrousseauMemoire.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -63,6 +64,21 @@ void preparer()
     Lanceur::installer(&lanceur);
     Trousseau::installer(&trousseau);
     JoueurSons::installer(&sons);
+}
+
+bool ecranDeClasse()
+{
+    const QString ecran = racine() + QStringLiteral("/ecran-1024x768.json");
+    QFile config(ecran);
+    if (!config.open(QIODevice::WriteOnly)
+        || config.write(R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1024, "height": 768,)"
+                        R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+               < 0
+        || !config.flush())
+        return false;
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(ecran));
+    return true;
 }
 
 void nouveau()
