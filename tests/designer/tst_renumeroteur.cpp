@@ -84,6 +84,12 @@ class TstRenumeroteur : public QObject {
     }
     QString texte(const QString& nom) { return c<QLabel>(nom)->text(); }
     void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
+    // Clicks a renumbering button and waits for the run it starts to end.
+    void renumeroter(const QString& bouton)
+    {
+        clic(bouton);
+        QTRY_VERIFY(!f || !qobject_cast<Renumeroteur*>(f.data())->occupe());
+    }
     void taper(const QString& boite, const QString& texte)
     {
         auto* b = c<QLineEdit>(boite);
@@ -329,7 +335,7 @@ private Q_SLOTS:
         QCOMPARE(c<QPushButton>("Plus")->text(), "+1");
         QCOMPARE(c<QPushButton>("Moins")->text(), "-1");
         choisir(c<QListWidget>("List1"), {"A3", "A4", "A9"});
-        clic(plus ? "Plus" : "Moins");
+        renumeroter(plus ? "Plus" : "Moins");
         QCOMPARE(texte("Label5"), "Ok");
         QCOMPARE(entrees(natifC("Tavelinx/21")), fichiers);
         QCOMPARE(rangees(), lignes);
@@ -352,7 +358,7 @@ private Q_SLOTS:
         QCOMPARE(texte("Label3"), "6 Vues dans le déroulé.");
         choisir(list2, {"A3", "a4", "MESSAGE Bonjour"});
         QCOMPARE(texte("Label6(0)"), "M2");
-        clic("Plus");
+        renumeroter("Plus");
         VERIFIER_DIALOGUES();
         QCOMPARE(texte("Label5"), "Ok");
         QCOMPARE(textes(list2), (QStringList{"A5", "a6", "MESSAGE Bonjour", "C:\\Prog\\x.exe", "", "A9"}));
@@ -380,7 +386,7 @@ private Q_SLOTS:
         QCOMPARE(texte("Label6(0)"), "A9");
         dialogues().attendreMessage("Le fichier A9 existe, Ecraser ?",
                                     oui ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
-        clic("Plus");
+        renumeroter("Plus");
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.last().titre, "Attention");
         if (oui) {
@@ -417,7 +423,7 @@ private Q_SLOTS:
         list2->selectAll();
         dialogues().attendreMessage("Le fichier A5 existe, Ecraser ?",
                                     oui ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
-        clic("Plus");
+        renumeroter("Plus");
         VERIFIER_DIALOGUES();
         QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), apres);
         // The moved view stays whole, its text follows it once.
@@ -436,7 +442,7 @@ private Q_SLOTS:
         QVERIFY(c<QWidget>("Frame4")->isVisible());
         QCOMPARE(c<QLineEdit>("Text4")->text(), "A4");
         QTest::keyClicks(c<QLineEdit>("Text5"), "Turbine2");
-        clic("Command6");
+        renumeroter("Command6");
         VERIFIER_DIALOGUES();
         QCOMPARE(texte("Label5"), "Ok");
         QCOMPARE(c<QLineEdit>("Text4")->text(), "");
@@ -603,7 +609,7 @@ private Q_SLOTS:
         if (cas == "vue")
             dialogues().attendreMessage("Le fichier A5 existe, Ecraser ?", Dialogues::Reponse::Oui);
         dialogues().attendreMessage("Fichier indisponible");
-        clic("Plus");
+        renumeroter("Plus");
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.last().titre, "Opération non effectuée");
         QCOMPARE(dialogues().vues.last().icone, Dialogues::Icone::Critique);
@@ -664,7 +670,7 @@ private Q_SLOTS:
             return int(p) == point && n == apres;
         };
         dialogues().attendreMessage("Fichier indisponible");
-        clic("Plus");
+        renumeroter("Plus");
         RenumerotationVues::arretEssai() = nullptr;
         // Left as a killed process leaves it: the journal beside the views.
         QVERIFY(QFileInfo::exists(natifC("Tavelinx/21/.renumerotation.journal")));
@@ -737,7 +743,7 @@ private Q_SLOTS:
             return false;
         };
         dialogues().attendreMessage("Fichier indisponible");
-        clic("Plus");
+        renumeroter("Plus");
         RenumerotationVues::arretEssai() = nullptr;
         VERIFIER_DIALOGUES();
         if (lecteur) {
@@ -784,7 +790,7 @@ private Q_SLOTS:
         auto* list2 = c<QListWidget>("List2");
         if (cas == "zéro") {
             choisir(list2, {"A2", "A3"});
-            clic("Moins");
+            renumeroter("Moins");
             VERIFIER_DIALOGUES();
             QCOMPARE(textes(list2), (QStringList{"A2", "A1", "A4"}));
             QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A1", "A2", "A4"}));
@@ -802,7 +808,7 @@ private Q_SLOTS:
             };
             dialogues().attendreMessage("Fichier indisponible");
         }
-        clic("Command6");
+        renumeroter("Command6");
         RenumerotationVues::arretEssai() = nullptr;
         VERIFIER_DIALOGUES();
         // The view keeps its file: for the drive layer both names are one.
