@@ -595,10 +595,11 @@ void Renumeroteur::renumerote(PlanRenumerotation::Sens sens)
                                                                     selection(m_list2), pas, sens, question());
         appliquer(plan, true, [this, plan](bool fait) {
             if (fait)
-                for (const PlanRenumerotation::Etape& e : plan.etapes) {
-                    m_list2->item(int(e.index))->setText(e.nouveauNom);
-                    m_list2->item(int(e.index))->setSelected(false);
-                }
+                for (const PlanRenumerotation::Etape& e : plan.etapes)
+                    if (QListWidgetItem* item = m_list2->item(int(e.index))) {
+                        item->setText(e.nouveauNom);
+                        item->setSelected(false);
+                    }
             m_file1->rafraichir();
             m_file2->rafraichir();
             m_label5->setText(fait ? QStringLiteral("Ok") : QString());
@@ -616,14 +617,22 @@ void Renumeroteur::renommeManuel()
     const QString nouveau = m_text5->text();
     appliquer(plan, true, [this, index, nouveau, renomme = !plan.etapes.isEmpty()](bool fait) {
         if (fait) {
-            if (renomme)
-                m_list2->item(index)->setText(nouveau);
+            if (QListWidgetItem* item = m_list2->item(index); item && renomme)
+                item->setText(nouveau);
             m_text4->clear();
         }
         m_file1->rafraichir();
         m_file2->rafraichir();
         m_label5->setText(fait ? QStringLiteral("Ok") : QString());
     });
+}
+
+void Renumeroteur::occupationChangee(bool occupee)
+{
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_drive1, m_dir1, m_dir2, m_file2, m_option1[0], m_option1[1], m_option1[2],
+                                         m_text1, m_command1, m_plus, m_moins, m_command5, m_command6, m_command4})
+        w->setEnabled(!occupee);
 }
 
 void Renumeroteur::supprimeEntree()

@@ -36,7 +36,9 @@ class TacheFond;
 // indisponible" and leaves views, rows, course file and lists as they were.
 // "Retour" or a close during a run stops it between two steps: what was
 // done is undone (or, past the last step, everything holds), the author is
-// told which, and the window goes.
+// told which, and the window goes. During a run the controls that change
+// the folders, the mode or the lists are disabled; the lists can still be
+// browsed.
 //
 // The window works on the designer's text database through a data control
 // of its own (the main window's is closed meanwhile); the folders are kept
@@ -64,6 +66,7 @@ public:
 protected:
     void partir() override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void occupationChangee(bool occupee) override;
 
 private:
     enum class Mode { Fichiers = 0, Vues = 1, Deroule = 2 };

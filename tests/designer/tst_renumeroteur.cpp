@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -828,6 +829,157 @@ private Q_SLOTS:
         QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A2", "A3", "A4"}));
         QCOMPARE(rangees(), (QStringList{"A2|A2", "A3|A3", "A4|A4"}));
         QCOMPARE(lireOctets(sqd), avant);
+    }
+
+    // ---- A run in steps: stopped, closed, watched ----------------------------------------
+
+    // Plus 1 on A3 and A4: steps A4 -> A5, A3 -> A4, the course file, the
+    // text rows. "Retour" or a close before a step stops the run there:
+    // what was done goes back and the window goes; past the last step the
+    // renumbering holds. The author is told which, and no journal is left.
+    void arretEnCours_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::addColumn<int>("apres"); // steps done when the stop comes
+        QTest::addColumn<bool>("terminee");
+        QTest::newRow("Retour avant le premier renommage") << "Retour" << 0 << false;
+        QTest::newRow("Retour entre deux renommages") << "Retour" << 1 << false;
+        QTest::newRow("Retour avant le déroulé") << "Retour" << 2 << false;
+        QTest::newRow("Retour avant les lignes de texte") << "Retour" << 3 << false;
+        QTest::newRow("Retour après la dernière étape") << "Retour" << 4 << true;
+        QTest::newRow("fermeture entre deux renommages") << "fermeture" << 1 << false;
+        QTest::newRow("fermeture avant les lignes de texte") << "fermeture" << 3 << false;
+        QTest::newRow("destruction entre deux renommages") << "destruction" << 1 << false;
+        QTest::newRow("destruction avant le déroulé") << "destruction" << 2 << false;
+    }
+    void arretEnCours()
+    {
+        QFETCH(QString, geste);
+        QFETCH(int, apres);
+        QFETCH(bool, terminee);
+        vuesEtBase();
+        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9"});
+        const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
+        coursOuvert(avant);
+        choisir(c<QListWidget>("List2"), {"A3", "A4"});
+        c<QScrollBar>("HScroll1")->setValue(1);
+        const auto arreter = [this, geste] {
+            if (geste == "Retour")
+                clic("Command2");
+            else if (geste == "fermeture")
+                f->close();
+            else
+                f->deleteLater();
+        };
+        qint64 vues = -1;
+        connect(f->findChild<TacheFond*>(), &TacheFond::progression, f, [&, arreter](qint64 faites, qint64 total) {
+            vues = total;
+            if (faites == apres)
+                arreter();
+        });
+        if (geste != "destruction")
+            dialogues().attendreMessage(terminee ? "La réorganisation était terminée : elle est conservée."
+                                                 : "Réorganisation arrêtée : les vues, le déroulé et les textes "
+                                                   "sont restés comme avant.");
+        clic("Plus");
+        if (apres == 0)
+            arreter();
+        QTRY_VERIFY(f.isNull());
+        VERIFIER_DIALOGUES();
+        if (apres > 0)
+            QCOMPARE(vues, 4);
+        QVERIFY(principale->isVisible() || geste == "destruction");
+        QVERIFY(!QFileInfo::exists(natifC("Tavelinx/21/.renumerotation.journal")));
+        QCOMPARE(temporairesRestants({"renumerotation-*"}), QStringList());
+        if (terminee) {
+            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A4", "A5", "A9"}));
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/A4")), "image A3");
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/A5")), "image A4");
+            QCOMPARE(rangees(), (QStringList{"A4|A3", "A5|A4", "A9|A9"}));
+            QCOMPARE(lireOctets(sqd), lignes({"C:\\Tavelinx\\21", "A4", "A5", "A9"}));
+        } else {
+            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A3", "A4", "A9"}));
+            for (const QString v : {"A3", "A4", "A9"})
+                QCOMPARE(lireOctets(natifC("Tavelinx/21/") + v), "image " + QByteArray(v.toLatin1()));
+            QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
+            QCOMPARE(lireOctets(sqd), avant);
+        }
+        // Nothing waits to be recovered: the next opening says nothing.
+        dialogues().reinitialiser();
+        renumeroteur();
+        VERIFIER_DIALOGUES();
+    }
+
+    // 300 views renamed with their rows: the click that starts the run
+    // returns at once, a click on another control is served between two
+    // steps, and the progress counts every step to the end.
+    void fenetreRepondPendantLaRenumerotation()
+    {
+        QList<FabriqueBaseTexte::Ligne> rangs;
+        for (int n = 1; n <= 300; ++n) {
+            const QString v = QStringLiteral("A%1").arg(n);
+            ecrireOctets(natifC("Tavelinx/21/") + v, "image " + v.toLatin1());
+            rangs.append({v, FabriqueBaseTexte::rtf("vue " + v)});
+        }
+        QVERIFY(FabriqueBaseTexte::creer(natifBase(), {{"21", rangs}}, QStringLiteral("01/12/2026 à 08:00:00")));
+        ReglagesRegistre::courant().EcritReglage(app, "REN_Chemin", "départ", "C:\\Tavelinx\\21");
+        renumeroteur();
+        dialogues().attendreMessage("Attention, les déroulés de cours appelant les vues modifiées");
+        QTest::mouseClick(c<QRadioButton>("Option1(1)"), Qt::LeftButton);
+        QTest::keyClicks(c<QLineEdit>("Text1"), "a");
+        clic("Command1");
+        auto* list1 = c<QListWidget>("List1");
+        QCOMPARE(list1->count(), 300);
+        auto* pas = c<QScrollBar>("HScroll1");
+        pas->setValue(100);
+        list1->selectAll();
+
+        auto* tache = f->findChild<TacheFond*>();
+        QVERIFY(tache);
+        QList<qint64> comptes;
+        qint64 total = 0;
+        QString plusPendant;
+        bool servieEnCours = false;
+        bool listeFigee = false;
+        connect(tache, &TacheFond::progression, f, [&](qint64 faites, qint64 sur) {
+            comptes << faites;
+            total = sur;
+            if (faites == 1) {
+                // A click on the step's bar, served while the run goes on.
+                QTest::mouseClick(pas, Qt::LeftButton, {}, QPoint(3, pas->height() / 2));
+                plusPendant = c<QPushButton>("Plus")->text();
+                servieEnCours = tache->enCours();
+                // What would change the list under the run waits.
+                listeFigee = !c<QPushButton>("Command1")->isEnabled() && !c<QLineEdit>("Text1")->isEnabled();
+            }
+        });
+        clic("Plus");
+        // The handler has returned; the views are not all renamed yet.
+        QVERIFY(qobject_cast<Renumeroteur*>(f.data())->occupe());
+        QVERIFY(QFileInfo::exists(natifC("Tavelinx/21/A1")));
+        QTRY_VERIFY(!qobject_cast<Renumeroteur*>(f.data())->occupe());
+        VERIFIER_DIALOGUES();
+        QVERIFY(servieEnCours);
+        QVERIFY(listeFigee);
+        QVERIFY(c<QPushButton>("Command1")->isEnabled());
+        QVERIFY(pas->value() < 100);
+        QCOMPARE(plusPendant, u'+' + QString::number(pas->value()));
+        QCOMPARE(total, 302);
+        QCOMPARE(comptes.size(), 302);
+        QCOMPARE(comptes.last(), 302);
+        auto* barre = c<QProgressBar>("Progression");
+        QCOMPARE(barre->value(), barre->maximum());
+        QCOMPARE(barre->maximum(), 302);
+        QCOMPARE(texte("Label5"), "Ok");
+        const QStringList restes = entrees(natifC("Tavelinx/21"));
+        QCOMPARE(restes.size(), 300);
+        for (int n = 1; n <= 300; ++n)
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/A%1").arg(n + 100)), "image A" + QByteArray::number(n));
+        QCOMPARE(FabriqueBaseTexte::requete(natifBase(), "SELECT count(*) FROM \"21\" WHERE Rpage = 'A400'"),
+                 QStringList{"1"});
+        QCOMPARE(FabriqueBaseTexte::requete(natifBase(), "SELECT count(*) FROM \"21\" WHERE Rpage = 'A1'"),
+                 QStringList{"0"});
+        QCOMPARE(texte("Label3"), "300 Vues correspondantes.");
     }
 
     void defautDuDeroule()
