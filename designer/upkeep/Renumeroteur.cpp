@@ -517,6 +517,7 @@ PlanRenumerotation::Question Renumeroteur::question()
 void Renumeroteur::appliquer(const PlanRenumerotation& plan, bool cours, std::function<void(bool)> apres)
 {
     const auto refus = [&] {
+        m_sablier.reset();
         Dialogues::courant().message(this, QStringLiteral("Fichier indisponible"),
                                      QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
         apres(false);
@@ -548,6 +549,7 @@ void Renumeroteur::finExecution(bool annulee)
     const std::unique_ptr<ExecutionRenumerotation> execution = std::move(m_execution);
     const std::function<void(bool)> apres = std::move(m_apres);
     const FenetreOccupee::Tache occupation = std::move(m_occupation);
+    m_sablier.reset();
     if (execution->terminee()) {
         if (annulee)
             Dialogues::courant().message(this, QStringLiteral("La réorganisation était terminée : elle est conservée."),
@@ -580,6 +582,7 @@ void Renumeroteur::renumerote(PlanRenumerotation::Sens sens)
 {
     if (occupe() || m_mode == Mode::Fichiers)
         return;
+    m_sablier = std::make_unique<Sablier>();
     const int pas = m_hscroll1->value();
     if (m_mode == Mode::Vues) {
         const PlanRenumerotation plan = PlanRenumerotation::vues(
@@ -612,6 +615,7 @@ void Renumeroteur::renommeManuel()
     const int index = m_list2->currentRow();
     if (occupe() || index < 0 || m_text4->text().isEmpty() || m_text5->text().isEmpty())
         return;
+    m_sablier = std::make_unique<Sablier>();
     const PlanRenumerotation plan = PlanRenumerotation::manuel(fichiersDuDossier(), textes(m_list2), index,
                                                                m_text5->text(), question());
     const QString nouveau = m_text5->text();

@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTextEdit;
+class Sablier;
 class TacheFond;
 
 // "Réorganisation de déroulés": renumbers views after a course booklet
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<ExecutionRenumerotation> m_execution;
     std::function<void(bool)> m_apres;
     Tache m_occupation;
+    std::unique_ptr<Sablier> m_sablier; // from the click to the run's end
     Mode m_mode = Mode::Deroule;
 
     ListeLecteurs* m_drive1 = nullptr;

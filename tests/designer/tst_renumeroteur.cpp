@@ -941,6 +941,7 @@ private Q_SLOTS:
         QString plusPendant;
         bool servieEnCours = false;
         bool listeFigee = false;
+        bool sablier = false;
         connect(tache, &TacheFond::progression, f, [&](qint64 faites, qint64 sur) {
             comptes << faites;
             total = sur;
@@ -951,6 +952,7 @@ private Q_SLOTS:
                 servieEnCours = tache->enCours();
                 // What would change the list under the run waits.
                 listeFigee = !c<QPushButton>("Command1")->isEnabled() && !c<QLineEdit>("Text1")->isEnabled();
+                sablier = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             }
         });
         clic("Plus");
@@ -961,6 +963,8 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QVERIFY(servieEnCours);
         QVERIFY(listeFigee);
+        QVERIFY(sablier);
+        QVERIFY(!QApplication::overrideCursor());
         QVERIFY(c<QPushButton>("Command1")->isEnabled());
         QVERIFY(pas->value() < 100);
         QCOMPARE(plusPendant, u'+' + QString::number(pas->value()));
