@@ -15,8 +15,10 @@
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
 #include "ReglagesRegistre.h"
+#include "ExecutionRenumerotation.h"
 #include "RenumerotationVues.h"
 #include "Sablier.h"
+#include "TacheFond.h"
 #include "TexteBrut.h"
 
 #include <algorithm>
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -58,6 +61,13 @@ Renumeroteur::Renumeroteur(QWidget* principale, const QString& base, QWidget* pa
     setObjectName(QStringLiteral("Renumeroteur"));
     setWindowTitle(QStringLiteral("Réorganisation de déroulés"));
     setAttribute(Qt::WA_DeleteOnClose);
+    m_tache = new TacheFond(this);
+    connect(m_tache, &TacheFond::terminee, this, &Renumeroteur::finExecution);
+    connect(m_tache, &TacheFond::progression, this, [this](qint64 faites, qint64 total) {
+        m_progression->setMaximum(int(total));
+        m_progression->setValue(int(faites));
+    });
+    connect(this, &FenetreOccupee::arretDemande, m_tache, &TacheFond::annuler);
     construire();
     TexteBrut::etiquettes(this);
     // A renumbering that a crash cut short is completed or undone first.
@@ -83,7 +93,15 @@ Renumeroteur::Renumeroteur(QWidget* principale, const QString& base, QWidget* pa
     }
 }
 
-Renumeroteur::~Renumeroteur() = default;
+Renumeroteur::~Renumeroteur()
+{
+    // Destroyed during a run (with its owner): the steps not run are
+    // dropped, so what the others did goes back now.
+    if (m_execution && !m_execution->finie())
+        m_execution->annuler();
+    if (m_occupation)
+        m_occupation->abandonner();
+}
 
 void Renumeroteur::construire()
 {
@@ -210,6 +228,10 @@ void Renumeroteur::construire()
     m_image1->setScaledContents(true);
     m_image1->setFixedSize(320, 240);
     m_image1->installEventFilter(this);
+    m_progression = new QProgressBar;
+    m_progression->setObjectName(QStringLiteral("Progression"));
+    m_progression->setRange(0, 1);
+    m_progression->setValue(0);
     m_command2 = bouton(QStringLiteral("Command2"), QStringLiteral("Retour"));
     QFont retour = m_command2->font();
     retour.setPointSize(24);
@@ -217,7 +239,7 @@ void Renumeroteur::construire()
     for (QWidget* w : std::initializer_list<QWidget*>{
              frame1, m_frame3, m_label5, m_command5, m_frame4, m_command4,
              etiquette(QStringLiteral("Label4"), QStringLiteral("Base de données modifiée")), m_text3, m_text2,
-             m_image1, m_command2})
+             m_image1, m_progression, m_command2})
         droite->addWidget(w);
 
     grille->addLayout(gauche, 0, 0);
@@ -492,57 +514,99 @@ PlanRenumerotation::Question Renumeroteur::question()
     };
 }
 
-bool Renumeroteur::appliquer(const PlanRenumerotation& plan, bool cours)
+void Renumeroteur::appliquer(const PlanRenumerotation& plan, bool cours, std::function<void(bool)> apres)
 {
+    const auto refus = [&] {
+        m_sablier.reset();
+        Dialogues::courant().message(this, QStringLiteral("Fichier indisponible"),
+                                     QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
+        apres(false);
+    };
     BaseTexte* base = nullptr;
     const QString natifBase = BaseTexte::natif(m_data1->nomBase());
     if (!natifBase.isEmpty() && QFileInfo::exists(natifBase)) {
-        if (!m_data1->baseUtilisable()) {
-            Dialogues::courant().message(this, QStringLiteral("Fichier indisponible"),
-                                         QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
-            return false;
-        }
+        if (!m_data1->baseUtilisable())
+            return refus();
         base = &m_data1->base();
     }
     RenumerotationVues::Cours c;
     if (cours)
         c = {FichierSQD, Chemin, plan.entrees};
-    const RenumerotationVues::Bilan bilan = RenumerotationVues::executer(plan, m_file1->chemin(), Ata, base, c);
-    if (!bilan.fait) {
+    m_execution = std::make_unique<ExecutionRenumerotation>(plan, m_file1->chemin(), Ata, base, c);
+    if (!m_execution->preparer()) {
+        m_execution.reset();
+        return refus();
+    }
+    m_apres = std::move(apres);
+    m_occupation = tache();
+    m_progression->setRange(0, m_execution->etapes());
+    m_progression->setValue(0);
+    m_tache->demarrerParEtapes(m_execution->etapes(), [this](int i) { return m_execution->etape(i); });
+}
+
+void Renumeroteur::finExecution(bool annulee)
+{
+    const std::unique_ptr<ExecutionRenumerotation> execution = std::move(m_execution);
+    const std::function<void(bool)> apres = std::move(m_apres);
+    const FenetreOccupee::Tache occupation = std::move(m_occupation);
+    m_sablier.reset();
+    if (execution->terminee()) {
+        if (annulee)
+            Dialogues::courant().message(this, QStringLiteral("La réorganisation était terminée : elle est conservée."),
+                                         QString(), Dialogues::Icone::Information);
+        apres(true);
+    } else if (annulee) {
+        QString erreur;
+        if (execution->annuler(&erreur))
+            Dialogues::courant().message(this,
+                                         QStringLiteral("Réorganisation arrêtée : les vues, le déroulé et les textes "
+                                                        "sont restés comme avant."),
+                                         QString(), Dialogues::Icone::Information);
+        else
+            Dialogues::courant().message(
+                this,
+                QStringLiteral("Réorganisation arrêtée, mais son annulation n'a pas pu aller au bout (%1) : elle sera "
+                               "reprise à la prochaine ouverture.")
+                    .arg(erreur),
+                QString(), Dialogues::Icone::Critique);
+        apres(false);
+    } else {
         Dialogues::courant().message(this, QStringLiteral("Fichier indisponible"),
                                      QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
-        return false;
+        apres(false);
     }
-    return true;
+    // Last: a close asked for during the run happens now, with `occupation`.
 }
 
 void Renumeroteur::renumerote(PlanRenumerotation::Sens sens)
 {
     if (occupe() || m_mode == Mode::Fichiers)
         return;
-    const Occupation occupation(this);
-    Sablier sablier;
+    m_sablier = std::make_unique<Sablier>();
     const int pas = m_hscroll1->value();
     if (m_mode == Mode::Vues) {
         const PlanRenumerotation plan = PlanRenumerotation::vues(
             fichiersDuDossier(), m_text1->text().toUpper(), textes(m_list1), selection(m_list1), pas, sens, question());
-        const bool fait = appliquer(plan, false);
-        m_file1->rafraichir();
-        if (fait)
-            BuildViewList();
-        m_label5->setText(fait ? QStringLiteral("Ok") : QString());
+        appliquer(plan, false, [this](bool fait) {
+            m_file1->rafraichir();
+            if (fait)
+                BuildViewList();
+            m_label5->setText(fait ? QStringLiteral("Ok") : QString());
+        });
     } else {
         const PlanRenumerotation plan = PlanRenumerotation::deroule(fichiersDuDossier(), textes(m_list2),
                                                                     selection(m_list2), pas, sens, question());
-        const bool fait = appliquer(plan, true);
-        if (fait)
-            for (const PlanRenumerotation::Etape& e : plan.etapes) {
-                m_list2->item(int(e.index))->setText(e.nouveauNom);
-                m_list2->item(int(e.index))->setSelected(false);
-            }
-        m_file1->rafraichir();
-        m_file2->rafraichir();
-        m_label5->setText(fait ? QStringLiteral("Ok") : QString());
+        appliquer(plan, true, [this, plan](bool fait) {
+            if (fait)
+                for (const PlanRenumerotation::Etape& e : plan.etapes)
+                    if (QListWidgetItem* item = m_list2->item(int(e.index))) {
+                        item->setText(e.nouveauNom);
+                        item->setSelected(false);
+                    }
+            m_file1->rafraichir();
+            m_file2->rafraichir();
+            m_label5->setText(fait ? QStringLiteral("Ok") : QString());
+        });
     }
 }
 
@@ -551,19 +615,28 @@ void Renumeroteur::renommeManuel()
     const int index = m_list2->currentRow();
     if (occupe() || index < 0 || m_text4->text().isEmpty() || m_text5->text().isEmpty())
         return;
-    const Occupation occupation(this);
-    Sablier sablier;
+    m_sablier = std::make_unique<Sablier>();
     const PlanRenumerotation plan = PlanRenumerotation::manuel(fichiersDuDossier(), textes(m_list2), index,
                                                                m_text5->text(), question());
-    const bool fait = appliquer(plan, true);
-    if (fait) {
-        if (!plan.etapes.isEmpty())
-            m_list2->item(index)->setText(m_text5->text());
-        m_text4->clear();
-    }
-    m_file1->rafraichir();
-    m_file2->rafraichir();
-    m_label5->setText(fait ? QStringLiteral("Ok") : QString());
+    const QString nouveau = m_text5->text();
+    appliquer(plan, true, [this, index, nouveau, renomme = !plan.etapes.isEmpty()](bool fait) {
+        if (fait) {
+            if (QListWidgetItem* item = m_list2->item(index); item && renomme)
+                item->setText(nouveau);
+            m_text4->clear();
+        }
+        m_file1->rafraichir();
+        m_file2->rafraichir();
+        m_label5->setText(fait ? QStringLiteral("Ok") : QString());
+    });
+}
+
+void Renumeroteur::occupationChangee(bool occupee)
+{
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_drive1, m_dir1, m_dir2, m_file2, m_option1[0], m_option1[1], m_option1[2],
+                                         m_text1, m_command1, m_plus, m_moins, m_command5, m_command6, m_command4})
+        w->setEnabled(!occupee);
 }
 
 void Renumeroteur::supprimeEntree()

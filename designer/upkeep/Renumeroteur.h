@@ -3,9 +3,11 @@
 #include "PlanRenumerotation.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class ControleDonnees;
+class ExecutionRenumerotation;
 class ListeDossiers;
 class ListeFichiers;
 class ListeLecteurs;
@@ -14,10 +16,13 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTextEdit;
+class Sablier;
+class TacheFond;
 
 // "Réorganisation de déroulés": renumbers views after a course booklet
 // changed. Three modes (Option1): "Fichiers" browses the files of a views
@@ -27,8 +32,14 @@ class QTextEdit;
 // rows, or renames one entry by hand (">>"), then rewrites the course file.
 // Each renumbering is planned first (PlanRenumerotation, which asks the
 // overwrite questions) and then carried out whole or not at all
-// (RenumerotationVues); a failure shows "Fichier indisponible" and leaves
-// views, rows, course file and lists as they were.
+// (ExecutionRenumerotation) as a series of steps between which the window
+// answers, its progress shown in "Progression"; a failure shows "Fichier
+// indisponible" and leaves views, rows, course file and lists as they were.
+// "Retour" or a close during a run stops it between two steps: what was
+// done is undone (or, past the last step, everything holds), the author is
+// told which, and the window goes. During a run the controls that change
+// the folders, the mode or the lists are disabled; the lists can still be
+// browsed.
 //
 // The window works on the designer's text database through a data control
 // of its own (the main window's is closed meanwhile); the folders are kept
@@ -56,6 +67,7 @@ public:
 protected:
     void partir() override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void occupationChangee(bool occupee) override;
 
 private:
     enum class Mode { Fichiers = 0, Vues = 1, Deroule = 2 };
@@ -74,7 +86,9 @@ private:
     void supprimeEntree();
     void basculeManuel();
     void agrandit();
-    bool appliquer(const PlanRenumerotation& plan, bool cours);
+    // Starts the run of the plan; `apres(fait)` updates the lists at its end.
+    void appliquer(const PlanRenumerotation& plan, bool cours, std::function<void(bool)> apres);
+    void finExecution(bool annulee);
     QStringList fichiersDuDossier() const;
     static QList<int> selection(const QListWidget* liste);
     static QStringList textes(const QListWidget* liste);
@@ -82,6 +96,11 @@ private:
 
     QPointer<QWidget> m_principale;
     std::unique_ptr<ControleDonnees> m_data1;
+    TacheFond* m_tache = nullptr;
+    std::unique_ptr<ExecutionRenumerotation> m_execution;
+    std::function<void(bool)> m_apres;
+    Tache m_occupation;
+    std::unique_ptr<Sablier> m_sablier; // from the click to the run's end
     Mode m_mode = Mode::Deroule;
 
     ListeLecteurs* m_drive1 = nullptr;
@@ -97,4 +116,5 @@ private:
     QLabel *m_label2 = nullptr, *m_label3 = nullptr, *m_label5 = nullptr, *m_image1 = nullptr;
     QLabel* m_label6[2] = {nullptr, nullptr};
     QTextEdit* m_text2 = nullptr;
+    QProgressBar* m_progression = nullptr;
 };

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -84,6 +85,12 @@ class TstRenumeroteur : public QObject {
     }
     QString texte(const QString& nom) { return c<QLabel>(nom)->text(); }
     void clic(const QString& bouton) { QTest::mouseClick(c<QPushButton>(bouton), Qt::LeftButton); }
+    // Clicks a renumbering button and waits for the run it starts to end.
+    void renumeroter(const QString& bouton)
+    {
+        clic(bouton);
+        QTRY_VERIFY(!f || !qobject_cast<Renumeroteur*>(f.data())->occupe());
+    }
     void taper(const QString& boite, const QString& texte)
     {
         auto* b = c<QLineEdit>(boite);
@@ -329,7 +336,7 @@ private Q_SLOTS:
         QCOMPARE(c<QPushButton>("Plus")->text(), "+1");
         QCOMPARE(c<QPushButton>("Moins")->text(), "-1");
         choisir(c<QListWidget>("List1"), {"A3", "A4", "A9"});
-        clic(plus ? "Plus" : "Moins");
+        renumeroter(plus ? "Plus" : "Moins");
         QCOMPARE(texte("Label5"), "Ok");
         QCOMPARE(entrees(natifC("Tavelinx/21")), fichiers);
         QCOMPARE(rangees(), lignes);
@@ -352,7 +359,7 @@ private Q_SLOTS:
         QCOMPARE(texte("Label3"), "6 Vues dans le déroulé.");
         choisir(list2, {"A3", "a4", "MESSAGE Bonjour"});
         QCOMPARE(texte("Label6(0)"), "M2");
-        clic("Plus");
+        renumeroter("Plus");
         VERIFIER_DIALOGUES();
         QCOMPARE(texte("Label5"), "Ok");
         QCOMPARE(textes(list2), (QStringList{"A5", "a6", "MESSAGE Bonjour", "C:\\Prog\\x.exe", "", "A9"}));
@@ -380,7 +387,7 @@ private Q_SLOTS:
         QCOMPARE(texte("Label6(0)"), "A9");
         dialogues().attendreMessage("Le fichier A9 existe, Ecraser ?",
                                     oui ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
-        clic("Plus");
+        renumeroter("Plus");
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.last().titre, "Attention");
         if (oui) {
@@ -417,7 +424,7 @@ private Q_SLOTS:
         list2->selectAll();
         dialogues().attendreMessage("Le fichier A5 existe, Ecraser ?",
                                     oui ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
-        clic("Plus");
+        renumeroter("Plus");
         VERIFIER_DIALOGUES();
         QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), apres);
         // The moved view stays whole, its text follows it once.
@@ -436,7 +443,7 @@ private Q_SLOTS:
         QVERIFY(c<QWidget>("Frame4")->isVisible());
         QCOMPARE(c<QLineEdit>("Text4")->text(), "A4");
         QTest::keyClicks(c<QLineEdit>("Text5"), "Turbine2");
-        clic("Command6");
+        renumeroter("Command6");
         VERIFIER_DIALOGUES();
         QCOMPARE(texte("Label5"), "Ok");
         QCOMPARE(c<QLineEdit>("Text4")->text(), "");
@@ -603,7 +610,7 @@ private Q_SLOTS:
         if (cas == "vue")
             dialogues().attendreMessage("Le fichier A5 existe, Ecraser ?", Dialogues::Reponse::Oui);
         dialogues().attendreMessage("Fichier indisponible");
-        clic("Plus");
+        renumeroter("Plus");
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.last().titre, "Opération non effectuée");
         QCOMPARE(dialogues().vues.last().icone, Dialogues::Icone::Critique);
@@ -664,7 +671,7 @@ private Q_SLOTS:
             return int(p) == point && n == apres;
         };
         dialogues().attendreMessage("Fichier indisponible");
-        clic("Plus");
+        renumeroter("Plus");
         RenumerotationVues::arretEssai() = nullptr;
         // Left as a killed process leaves it: the journal beside the views.
         QVERIFY(QFileInfo::exists(natifC("Tavelinx/21/.renumerotation.journal")));
@@ -737,7 +744,7 @@ private Q_SLOTS:
             return false;
         };
         dialogues().attendreMessage("Fichier indisponible");
-        clic("Plus");
+        renumeroter("Plus");
         RenumerotationVues::arretEssai() = nullptr;
         VERIFIER_DIALOGUES();
         if (lecteur) {
@@ -784,7 +791,7 @@ private Q_SLOTS:
         auto* list2 = c<QListWidget>("List2");
         if (cas == "zéro") {
             choisir(list2, {"A2", "A3"});
-            clic("Moins");
+            renumeroter("Moins");
             VERIFIER_DIALOGUES();
             QCOMPARE(textes(list2), (QStringList{"A2", "A1", "A4"}));
             QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A1", "A2", "A4"}));
@@ -802,7 +809,7 @@ private Q_SLOTS:
             };
             dialogues().attendreMessage("Fichier indisponible");
         }
-        clic("Command6");
+        renumeroter("Command6");
         RenumerotationVues::arretEssai() = nullptr;
         VERIFIER_DIALOGUES();
         // The view keeps its file: for the drive layer both names are one.
@@ -822,6 +829,161 @@ private Q_SLOTS:
         QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A2", "A3", "A4"}));
         QCOMPARE(rangees(), (QStringList{"A2|A2", "A3|A3", "A4|A4"}));
         QCOMPARE(lireOctets(sqd), avant);
+    }
+
+    // ---- A run in steps: stopped, closed, watched ----------------------------------------
+
+    // Plus 1 on A3 and A4: steps A4 -> A5, A3 -> A4, the course file, the
+    // text rows. "Retour" or a close before a step stops the run there:
+    // what was done goes back and the window goes; past the last step the
+    // renumbering holds. The author is told which, and no journal is left.
+    void arretEnCours_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::addColumn<int>("apres"); // steps done when the stop comes
+        QTest::addColumn<bool>("terminee");
+        QTest::newRow("Retour avant le premier renommage") << "Retour" << 0 << false;
+        QTest::newRow("Retour entre deux renommages") << "Retour" << 1 << false;
+        QTest::newRow("Retour avant le déroulé") << "Retour" << 2 << false;
+        QTest::newRow("Retour avant les lignes de texte") << "Retour" << 3 << false;
+        QTest::newRow("Retour après la dernière étape") << "Retour" << 4 << true;
+        QTest::newRow("fermeture entre deux renommages") << "fermeture" << 1 << false;
+        QTest::newRow("fermeture avant les lignes de texte") << "fermeture" << 3 << false;
+        QTest::newRow("destruction entre deux renommages") << "destruction" << 1 << false;
+        QTest::newRow("destruction avant le déroulé") << "destruction" << 2 << false;
+    }
+    void arretEnCours()
+    {
+        QFETCH(QString, geste);
+        QFETCH(int, apres);
+        QFETCH(bool, terminee);
+        vuesEtBase();
+        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9"});
+        const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
+        coursOuvert(avant);
+        choisir(c<QListWidget>("List2"), {"A3", "A4"});
+        c<QScrollBar>("HScroll1")->setValue(1);
+        const auto arreter = [this, geste] {
+            if (geste == "Retour")
+                clic("Command2");
+            else if (geste == "fermeture")
+                f->close();
+            else
+                f->deleteLater();
+        };
+        qint64 vues = -1;
+        connect(f->findChild<TacheFond*>(), &TacheFond::progression, f, [&, arreter](qint64 faites, qint64 total) {
+            vues = total;
+            if (faites == apres)
+                arreter();
+        });
+        if (geste != "destruction")
+            dialogues().attendreMessage(terminee ? "La réorganisation était terminée : elle est conservée."
+                                                 : "Réorganisation arrêtée : les vues, le déroulé et les textes "
+                                                   "sont restés comme avant.");
+        clic("Plus");
+        if (apres == 0)
+            arreter();
+        QTRY_VERIFY(f.isNull());
+        VERIFIER_DIALOGUES();
+        if (apres > 0)
+            QCOMPARE(vues, 4);
+        QVERIFY(principale->isVisible() || geste == "destruction");
+        QVERIFY(!QFileInfo::exists(natifC("Tavelinx/21/.renumerotation.journal")));
+        QCOMPARE(temporairesRestants({"renumerotation-*"}), QStringList());
+        if (terminee) {
+            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A4", "A5", "A9"}));
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/A4")), "image A3");
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/A5")), "image A4");
+            QCOMPARE(rangees(), (QStringList{"A4|A3", "A5|A4", "A9|A9"}));
+            QCOMPARE(lireOctets(sqd), lignes({"C:\\Tavelinx\\21", "A4", "A5", "A9"}));
+        } else {
+            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A3", "A4", "A9"}));
+            for (const QString v : {"A3", "A4", "A9"})
+                QCOMPARE(lireOctets(natifC("Tavelinx/21/") + v), "image " + QByteArray(v.toLatin1()));
+            QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
+            QCOMPARE(lireOctets(sqd), avant);
+        }
+        // Nothing waits to be recovered: the next opening says nothing.
+        dialogues().reinitialiser();
+        renumeroteur();
+        VERIFIER_DIALOGUES();
+    }
+
+    // 300 views renamed with their rows: the click that starts the run
+    // returns at once, a click on another control is served between two
+    // steps, and the progress counts every step to the end.
+    void fenetreRepondPendantLaRenumerotation()
+    {
+        QList<FabriqueBaseTexte::Ligne> rangs;
+        for (int n = 1; n <= 300; ++n) {
+            const QString v = QStringLiteral("A%1").arg(n);
+            ecrireOctets(natifC("Tavelinx/21/") + v, "image " + v.toLatin1());
+            rangs.append({v, FabriqueBaseTexte::rtf("vue " + v)});
+        }
+        QVERIFY(FabriqueBaseTexte::creer(natifBase(), {{"21", rangs}}, QStringLiteral("01/12/2026 à 08:00:00")));
+        ReglagesRegistre::courant().EcritReglage(app, "REN_Chemin", "départ", "C:\\Tavelinx\\21");
+        renumeroteur();
+        dialogues().attendreMessage("Attention, les déroulés de cours appelant les vues modifiées");
+        QTest::mouseClick(c<QRadioButton>("Option1(1)"), Qt::LeftButton);
+        QTest::keyClicks(c<QLineEdit>("Text1"), "a");
+        clic("Command1");
+        auto* list1 = c<QListWidget>("List1");
+        QCOMPARE(list1->count(), 300);
+        auto* pas = c<QScrollBar>("HScroll1");
+        pas->setValue(100);
+        list1->selectAll();
+
+        auto* tache = f->findChild<TacheFond*>();
+        QVERIFY(tache);
+        QList<qint64> comptes;
+        qint64 total = 0;
+        QString plusPendant;
+        bool servieEnCours = false;
+        bool listeFigee = false;
+        bool sablier = false;
+        connect(tache, &TacheFond::progression, f, [&](qint64 faites, qint64 sur) {
+            comptes << faites;
+            total = sur;
+            if (faites == 1) {
+                // A click on the step's bar, served while the run goes on.
+                QTest::mouseClick(pas, Qt::LeftButton, {}, QPoint(3, pas->height() / 2));
+                plusPendant = c<QPushButton>("Plus")->text();
+                servieEnCours = tache->enCours();
+                // What would change the list under the run waits.
+                listeFigee = !c<QPushButton>("Command1")->isEnabled() && !c<QLineEdit>("Text1")->isEnabled();
+                sablier = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            }
+        });
+        clic("Plus");
+        // The handler has returned; the views are not all renamed yet.
+        QVERIFY(qobject_cast<Renumeroteur*>(f.data())->occupe());
+        QVERIFY(QFileInfo::exists(natifC("Tavelinx/21/A1")));
+        QTRY_VERIFY(!qobject_cast<Renumeroteur*>(f.data())->occupe());
+        VERIFIER_DIALOGUES();
+        QVERIFY(servieEnCours);
+        QVERIFY(listeFigee);
+        QVERIFY(sablier);
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(c<QPushButton>("Command1")->isEnabled());
+        QVERIFY(pas->value() < 100);
+        QCOMPARE(plusPendant, u'+' + QString::number(pas->value()));
+        QCOMPARE(total, 302);
+        QCOMPARE(comptes.size(), 302);
+        QCOMPARE(comptes.last(), 302);
+        auto* barre = c<QProgressBar>("Progression");
+        QCOMPARE(barre->value(), barre->maximum());
+        QCOMPARE(barre->maximum(), 302);
+        QCOMPARE(texte("Label5"), "Ok");
+        const QStringList restes = entrees(natifC("Tavelinx/21"));
+        QCOMPARE(restes.size(), 300);
+        for (int n = 1; n <= 300; ++n)
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/A%1").arg(n + 100)), "image A" + QByteArray::number(n));
+        QCOMPARE(FabriqueBaseTexte::requete(natifBase(), "SELECT count(*) FROM \"21\" WHERE Rpage = 'A400'"),
+                 QStringList{"1"});
+        QCOMPARE(FabriqueBaseTexte::requete(natifBase(), "SELECT count(*) FROM \"21\" WHERE Rpage = 'A1'"),
+                 QStringList{"0"});
+        QCOMPARE(texte("Label3"), "300 Vues correspondantes.");
     }
 
     void defautDuDeroule()

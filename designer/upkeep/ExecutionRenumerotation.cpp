@@ -1,0 +1,272 @@
+#include "ExecutionRenumerotation.h"
+#include "CarteLecteurs.h"
+#include "CheminWindows.h"
+#include "Cp1252.h"
+#include "Deroule.h"
+#include "FichierCours.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+namespace {
+std::optional<QByteArray> lireOctets(const QString& natif)
+{
+    QFile f(natif);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+QByteArray octetsDe(const QStringList& lignes)
+{
+    QByteArray o;
+    for (const QString& l : lignes)
+        o += Cp1252::encoder(l) + "\r\n";
+    return o;
+}
+
+// The moves of the plan, worked out on the views folder as each earlier
+// move leaves it: a name is found there without regard to case, as the
+// drive layer finds it, and a target the author chose to replace is first
+// set aside under a hidden name. False (and why) for a step that cannot run.
+bool deplacements(const PlanRenumerotation& plan, const QString& dossier, JournalRenumerotation& journal,
+                  QString* erreur)
+{
+    const QString natif = versNatif(dossier);
+    if (natif.isEmpty()) {
+        *erreur = QStringLiteral("Dossier introuvable : %1").arg(dossier);
+        return false;
+    }
+    const QDir d(natif);
+    // Lower-case name -> the name in the folder; and which of them are files.
+    QHash<QString, QString> noms;
+    QSet<QString> fichiers;
+    for (const QFileInfo& f : d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                              QDir::Name | QDir::IgnoreCase)) {
+        const QString cle = f.fileName().toLower();
+        if (noms.contains(cle))
+            continue;
+        noms.insert(cle, f.fileName());
+        if (f.isFile())
+            fichiers.insert(cle);
+    }
+    const auto retirer = [&](const QString& cle) {
+        noms.remove(cle);
+        fichiers.remove(cle);
+    };
+    const auto ajouter = [&](const QString& nom) {
+        noms.insert(nom.toLower(), nom);
+        fichiers.insert(nom.toLower());
+    };
+    for (const PlanRenumerotation::Etape& e : plan.etapes) {
+        if (!CheminWindows::nomDansLeDossier(e.ancienNom) || !CheminWindows::nomDansLeDossier(e.nouveauNom)) {
+            *erreur = QStringLiteral("Nom de vue refusé : %1").arg(e.nouveauNom);
+            return false;
+        }
+        const QString ancien = e.ancienNom.toLower();
+        const QString nouveau = e.nouveauNom.toLower();
+        // A view missing from the folder, or a name that differs in case
+        // only (the same file for the drive layer), moves nothing.
+        if (!fichiers.contains(ancien) || ancien == nouveau)
+            continue;
+        if (noms.contains(nouveau)) {
+            if (!e.ecrase) {
+                *erreur = QStringLiteral("%1 existe").arg(e.nouveauNom);
+                return false;
+            }
+            if (!fichiers.contains(nouveau)) {
+                *erreur = QStringLiteral("%1 : ce n'est pas un fichier").arg(e.nouveauNom);
+                return false;
+            }
+            const QString aside = QStringLiteral(".renum-") + QUuid::createUuid().toString(QUuid::Id128);
+            journal.deplacements.append({d.filePath(noms.value(nouveau)), d.filePath(aside)});
+            journal.aEffacer << d.filePath(aside);
+            retirer(nouveau);
+        }
+        const QString de = noms.value(ancien);
+        journal.deplacements.append({d.filePath(de), d.filePath(e.nouveauNom)});
+        retirer(ancien);
+        ajouter(e.nouveauNom);
+    }
+    return true;
+}
+
+// One row whose key the still open transaction changed: the witness of
+// its commit.
+std::optional<JournalRenumerotation::Temoin> temoin(const QHash<qint64, QString>& avant, BaseTexte& base,
+                                                    const QString& table)
+{
+    const auto apres = base.lignes(table);
+    if (!apres)
+        return std::nullopt;
+    for (const LigneTexte& l : *apres) {
+        const auto i = avant.constFind(l.id);
+        if (i != avant.cend() && *i != l.rpage)
+            return JournalRenumerotation::Temoin{l.id, *i, l.rpage};
+    }
+    return std::nullopt;
+}
+}
+
+ExecutionRenumerotation::ExecutionRenumerotation(const PlanRenumerotation& plan, const QString& dossier,
+                                                 const QString& ata, BaseTexte* base,
+                                                 const RenumerotationVues::Cours& cours)
+    : m_plan(plan)
+    , m_dossier(dossier)
+    , m_ata(ata)
+    , m_base(base)
+    , m_cours(cours)
+{
+}
+
+namespace {
+bool arret(RenumerotationVues::Point p, int n)
+{
+    return RenumerotationVues::arretEssai() && RenumerotationVues::arretEssai()(p, n);
+}
+}
+
+bool ExecutionRenumerotation::preparer()
+{
+    m_journal.dossier = versNatif(m_dossier);
+    if (!m_journal.dossier.isEmpty() && QFileInfo::exists(JournalRenumerotation::fichier(m_journal.dossier))) {
+        m_bilan.erreur = QStringLiteral("Une réorganisation interrompue attend d'être reprise dans %1").arg(m_dossier);
+        return false;
+    }
+    // The course file: checked and its old content kept before anything moves.
+    m_ecrireCours = !m_cours.fichier.isEmpty() && !m_cours.chemin.isEmpty() && !m_cours.entrees.isEmpty();
+    if (m_ecrireCours) {
+        m_journal.cours = versNatif(m_cours.fichier);
+        std::optional<QByteArray> ancien;
+        if (FichierCours::modifiable(m_journal.cours))
+            ancien = lireOctets(m_journal.cours);
+        if (!ancien) {
+            m_bilan.erreur = QStringLiteral("Fichier en lecture seule ou illisible : %1").arg(m_cours.fichier);
+            return false;
+        }
+        m_journal.coursAvant = *ancien;
+        m_journal.coursApres = octetsDe(Deroule::lignes(m_cours.chemin, m_cours.entrees));
+    }
+    if (!deplacements(m_plan, m_dossier, m_journal, &m_bilan.erreur))
+        return false;
+    for (const PlanRenumerotation::Etape& e : m_plan.etapes)
+        m_recles.append({e.ancienneCle, e.nouveauNom, e.ecrase});
+    m_avecBase = m_base && m_base->ouverte() && BaseTexte::nomDeTableAta(m_ata) && !m_recles.isEmpty();
+    if (m_avecBase) {
+        m_journal.base = m_base->cheminNatif();
+        m_journal.table = m_ata;
+        if (const auto lignes = m_base->lignes(m_ata))
+            for (const LigneTexte& l : *lignes)
+                m_clesAvant.insert(l.id, l.rpage);
+    }
+    // Nothing moves before the whole plan is on the disk.
+    return m_journal.ecrire(&m_bilan.erreur);
+}
+
+bool ExecutionRenumerotation::etape(int i)
+{
+    if (m_finie)
+        return false;
+    const int deplacements = int(m_journal.deplacements.size());
+    if (i < deplacements) {
+        if (arret(RenumerotationVues::Point::Renommage, i))
+            return interruption();
+        const JournalRenumerotation::Deplacement& d = m_journal.deplacements[i];
+        QFile f(d.de);
+        // QFile never renames onto an existing file.
+        if (QFileInfo::exists(d.vers) || !f.rename(d.vers)) {
+            m_bilan.erreur = QStringLiteral("%1 : %2").arg(
+                QFileInfo(d.de).fileName(),
+                f.error() != QFile::NoError ? f.errorString() : QStringLiteral("le fichier existe"));
+            return echec();
+        }
+        return true;
+    }
+    if (i == deplacements) {
+        if (arret(RenumerotationVues::Point::Cours, 0))
+            return interruption();
+        if (m_ecrireCours
+            && !FichierCours::reecrire(m_journal.cours, Deroule::lignes(m_cours.chemin, m_cours.entrees),
+                                       &m_bilan.erreur))
+            return echec();
+        return true;
+    }
+    return valider();
+}
+
+bool ExecutionRenumerotation::valider()
+{
+    bool interrompu = false;
+    // Written with the rows re-keyed in the still open transaction: its
+    // commit decides whether a crash from here on completes or undoes.
+    auto avantValidation = [&] {
+        m_journal.etat = JournalRenumerotation::Etat::Validation;
+        if (m_avecBase)
+            m_journal.temoin = temoin(m_clesAvant, *m_base, m_ata);
+        if (!m_journal.ecrire(&m_bilan.erreur))
+            return false;
+        if (arret(RenumerotationVues::Point::Validation, 0)) {
+            interrompu = true;
+            return false;
+        }
+        return true;
+    };
+    bool fait = false;
+    if (!m_avecBase) {
+        fait = avantValidation();
+    } else {
+        const std::optional<int> n = m_base->RecleLignes(m_ata, m_recles, avantValidation);
+        if (n) {
+            fait = true;
+            m_bilan.lignes = *n;
+        } else if (m_bilan.erreur.isEmpty() && !interrompu) {
+            m_bilan.erreur = m_base->erreur().message;
+        }
+    }
+    if (interrompu)
+        return interruption();
+    if (!fait)
+        return echec();
+    m_bilan.fait = true;
+    m_finie = true;
+    m_journal.etat = JournalRenumerotation::Etat::Valide;
+    m_journal.ecrire();
+    if (arret(RenumerotationVues::Point::Valide, 0))
+        return true;
+    m_journal.terminer();
+    m_journal.supprimer();
+    return true;
+}
+
+bool ExecutionRenumerotation::interruption()
+{
+    // As a crash would leave it: the journal tells the next start.
+    m_finie = true;
+    m_bilan.fait = false;
+    m_bilan.erreur = QStringLiteral("interrompu");
+    return false;
+}
+
+bool ExecutionRenumerotation::echec()
+{
+    // Everything done so far goes back, the course file included (also
+    // when the base refused to commit after the files moved).
+    QString erreur;
+    annuler(&erreur);
+    if (m_bilan.erreur.isEmpty())
+        m_bilan.erreur = erreur;
+    return false;
+}
+
+bool ExecutionRenumerotation::annuler(QString* erreur)
+{
+    if (m_bilan.fait)
+        return false;
+    m_finie = true;
+    if (!m_journal.annuler(erreur))
+        return false;
+    m_journal.supprimer();
+    return true;
+}
