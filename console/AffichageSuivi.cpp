@@ -19,7 +19,6 @@
 #include "QuestionSite.h"
 #include "ReactionEchec.h"
 #include "RechercheTexte.h"
-#include "ReglagesInstructeur.h"
 #include "Sablier.h"
 #include "ServeurVuzaz.h"
 #include "SuiviCours.h"
@@ -39,22 +38,6 @@
 using ConstructionInstructeur::placer;
 using ControlesConsole::couleurTexte;
 
-namespace {
-const QString LancezVuzaz = QStringLiteral("Lancez le programme Vuzaz...");
-const QString PasDeTable = QStringLiteral("La base de donnée ne contient pas d'informations concernant ce cours !!!\n");
-// The manual mode mark: orange when the console entered the mode by itself,
-// red when the trainer chose it.
-constexpr qint64 OrangeManuel = 0x0080FF;
-constexpr qint64 RougeManuel = 0x0000FF;
-constexpr int TicksIcones = 20;
-
-// A step held as text, for the progress bar: its leading number, rounded.
-int etapeBarre(const QString& etape)
-{
-    return ReglagesInstructeur::entier(etape.trimmed()).value_or(0);
-}
-}
-
 AffichageSuivi::AffichageSuivi(Elements e, QObject* parent)
     : QObject(parent)
     , m_fenetre(e.fenetre)
@@ -64,12 +47,15 @@ AffichageSuivi::AffichageSuivi(Elements e, QObject* parent)
     , m_questionSite(e.questionSite)
 {
     m_texteVue = new RechercheTexte(ControlesInstructeur::AttenteBaseMs, this);
-    connect(m_texteVue, &RechercheTexte::lue, this, [this](quint64, const ControleDonnees::Lecture& lecture) {
+    connect(m_texteVue, &RechercheTexte::lue, this, [this](quint64 numero, const ControleDonnees::Lecture& lecture) {
         m_sablierTexte.reset();
-        if (!m_etat.dechargee) {
-            m_c.Data1->adopter(lecture);
-            texteLu();
-        }
+        if (m_etat.dechargee)
+            return;
+        const std::optional<EtatSuivi::Suite> suite = m_modele.reponse(numero, static_cast<bool>(lecture.erreur));
+        if (!suite)
+            return;
+        m_c.Data1->adopter(lecture);
+        texteLu(*suite);
     });
     m_suivi = new SuiviTelecommande(this);
     m_suivi->setEnPause([this] { return m_fenetre->isMinimized(); });
@@ -94,6 +80,7 @@ void AffichageSuivi::arreter()
     m_modeManuel->minuterie()->stop();
     m_imageSuivante->arreter();
     m_texteVue->fermer();
+    m_modele.abandonner();
     m_sablierTexte.reset();
 }
 
@@ -118,13 +105,10 @@ void AffichageSuivi::Timer1_Timer()
 
 void AffichageSuivi::debutTick()
 {
-    if (!m_c.Image1->isHidden() || !m_c.Image2->isHidden()) {
-        if (++m_compteurIcones >= TicksIcones) {
-            m_c.Frame1->setTitle(QStringLiteral("Vue Actuelle"));
-            m_c.Image2->hide();
-            m_c.Image1->hide();
-            m_compteurIcones = 0;
-        }
+    if (m_modele.tic(!m_c.Image1->isHidden() || !m_c.Image2->isHidden())) {
+        m_c.Frame1->setTitle(QStringLiteral("Vue Actuelle"));
+        m_c.Image2->hide();
+        m_c.Image1->hide();
     }
     m_c.Frame2->LabEA->setText(QStringLiteral("Aucune"));
     m_c.Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
@@ -142,8 +126,8 @@ void AffichageSuivi::changementDeMode(bool manuel, int raison)
 {
     m_c.Mmanuel->setChecked(manuel);
     m_c.Lman->setVisible(manuel);
-    if (manuel && raison == int(SuiviTelecommande::Raison::Lecture))
-        couleurTexte(m_c.Lman, CouleurBGR::versQColor(OrangeManuel));
+    if (const auto couleur = EtatSuivi::marqueManuel(manuel, raison == int(SuiviTelecommande::Raison::Lecture)))
+        couleurTexte(m_c.Lman, CouleurBGR::versQColor(*couleur));
 }
 
 void AffichageSuivi::changementDeVue()
@@ -158,53 +142,46 @@ void AffichageSuivi::changementDeVue()
     if (m_etat.dechargee)
         return;
     montrerVueActuelle();
+    m_modele.nouvelleVue();
     m_c.Text1->setProperty("Tag", QStringLiteral("OK"));
     // The view counts as shown from the request on, so that the ticks and
     // the notices that come before its text do not ask again; the answer is
     // taken with the entry shown before, as if it had come at once.
-    m_vueDavantDemande = m_suivi->vueDavant();
-    m_vueDemandee = m_suivi->position().vue;
-    chercherTexte(DemandeTexte::Suivi);
-    m_suivi->vueMontree(m_vueDemandee);
+    const QString vue = m_suivi->position().vue;
+    chercherTexte(EtatSuivi::Demande::Suivi);
+    m_suivi->vueMontree(vue);
 }
 
-void AffichageSuivi::chercherTexte(DemandeTexte demande)
+void AffichageSuivi::chercherTexte(EtatSuivi::Demande demande)
 {
     const PositionCours& p = m_suivi->position();
-    m_demandeTexte = demande;
-    if (demande == DemandeTexte::Suivi || demande == DemandeTexte::Etape) {
+    if (EtatSuivi::sablier(demande)) {
         if (!m_sablierTexte)
             m_sablierTexte = std::make_unique<Sablier>();
     } else {
         m_sablierTexte.reset();
     }
-    m_texteVue->demander(m_c.Data1->nomBase(), {p.ata, p.vue});
+    const quint64 numero = m_texteVue->demander(m_c.Data1->nomBase(), {p.ata, p.vue});
+    m_modele.demande(demande, numero, m_suivi->vueDavant(), p.vue);
 }
 
-void AffichageSuivi::texteLu()
+void AffichageSuivi::texteLu(const EtatSuivi::Suite& suite)
 {
-    switch (m_demandeTexte) {
-    case DemandeTexte::Suivi:
-        m_suivi->setVueDavant(m_vueDavantDemande);
-        if (const ErreurBase& e = m_c.Data1->erreur()) {
-            erreurTick(ReactionEchec::numeroLecture(e), e.message);
-            return;
-        }
-        if (m_c.Text1->property("Tag").toString() != u"NOBDD")
-            chargerTexteVue(true);
-        prendreFocus();
-        m_suivi->vueMontree(m_vueDemandee);
-        break;
-    case DemandeTexte::Etape:
-        chargerTexteVue(false);
-        prendreFocus();
-        break;
-    case DemandeTexte::Clic:
-        chargerTexteVue(false);
-        PlacerTexte();
-        break;
-    case DemandeTexte::Rafraichir: chargerTexteVue(false); break;
+    if (suite.vueDavant)
+        m_suivi->setVueDavant(*suite.vueDavant);
+    if (suite.echec) {
+        const ErreurBase& e = m_c.Data1->erreur();
+        erreurTick(ReactionEchec::numeroLecture(e), e.message);
+        return;
     }
+    if (suite.charger)
+        chargerTexteVue(suite.diagnostics);
+    if (suite.placer)
+        PlacerTexte();
+    if (suite.focus)
+        prendreFocus();
+    if (suite.vueMontree)
+        m_suivi->vueMontree(*suite.vueMontree);
 }
 
 bool AffichageSuivi::chargerTexteVue(bool diagnostics)
@@ -232,23 +209,24 @@ void AffichageSuivi::signalerDiagnostic(int numero, const QString& description)
 void AffichageSuivi::erreurTick(int numero, const QString& description)
 {
     signalerDiagnostic(numero, ReactionEchec::description(numero, description));
-    switch (ReactionEchec::pour(numero)) {
+    const EtatSuivi::Echec echec = m_modele.echec(numero, m_c.Text1->toPlainText());
+    switch (echec.reaction) {
     case ReactionEchec::Reaction::ModeForce:
         // The following has entered the forced manual mode (changementDeMode).
         break;
     case ReactionEchec::Reaction::PasDeTable:
-        m_panneau->afficherAvis(PasDeTable);
+        m_panneau->afficherAvis(echec.avis);
         m_c.Text1->show();
         m_c.Text1->setProperty("Tag", QStringLiteral("NOBDD"));
-        m_suivi->setVueDavant(m_suivi->position().vue);
+        if (echec.vueDavantEstVue)
+            m_suivi->setVueDavant(m_suivi->position().vue);
         PlacerTexte();
         break;
     case ReactionEchec::Reaction::LecteurAbsent:
-        // The text of a view asked for before the player left never comes.
         m_texteVue->annuler();
         m_sablierTexte.reset();
-        if (m_c.Text1->toPlainText() != LancezVuzaz)
-            m_panneau->afficherAvis(LancezVuzaz);
+        if (!echec.avis.isEmpty())
+            m_panneau->afficherAvis(echec.avis);
         m_c.Text1->show();
         // No course runs: its next view goes, "C'est FINI !" with it.
         m_imageSuivante->effacer();
@@ -274,7 +252,7 @@ void AffichageSuivi::afficherImage3(const QImage& image, bool web)
 void AffichageSuivi::AfficherProchaineVue()
 {
     const PositionCours& p = m_suivi->position();
-    switch (ProchaineVue::genre(p.prochaine)) {
+    switch (EtatSuivi::vue(p).genre) {
     case ProchaineVue::Genre::Fin:
         m_imageSuivante->effacer();
         m_c.LabFin->show();
@@ -305,13 +283,14 @@ void AffichageSuivi::montrerVueActuelle()
     m_c.Frame4->hide();
     m_c.Frame3->show();
     remplirBoites();
-    m_c.LabNumPage->setText(m_suivi->position().vue);
-    m_c.AtaL->setText(m_suivi->position().ata);
+    const EtatSuivi::Vue vue = EtatSuivi::vue(m_suivi->position());
+    m_c.LabNumPage->setText(vue.page);
+    m_c.AtaL->setText(vue.ata);
 }
 
 void AffichageSuivi::remplirBoites()
 {
-    const ProchaineVue::Boite b = ProchaineVue::boite(m_suivi->position().prochaine);
+    const ProchaineVue::Boite b = EtatSuivi::vue(m_suivi->position()).boite;
     for (QLineEdit* boite : {m_c.Text2, m_c.Text3}) {
         boite->setText(b.texte);
         couleurTexte(boite, b.couleur);
@@ -324,7 +303,7 @@ void AffichageSuivi::Text1_Click()
         m_modeManuel->minuterie()->stop();
         m_suivi->minuterie()->start();
     }
-    chercherTexte(DemandeTexte::Clic);
+    chercherTexte(EtatSuivi::Demande::Clic);
 }
 
 void AffichageSuivi::Mmanuel_Click()
@@ -345,7 +324,7 @@ void AffichageSuivi::Mmanuel_Click()
         if (!m_etat.dechargee)
             suiviTick->start();
     }
-    couleurTexte(m_c.Lman, CouleurBGR::versQColor(RougeManuel));
+    couleurTexte(m_c.Lman, CouleurBGR::versQColor(EtatSuivi::RougeManuel));
     m_c.Lman->setVisible(m_suivi->manuel());
 }
 
@@ -375,30 +354,29 @@ void AffichageSuivi::Timer2_Timer()
     m_c.Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
     ControlesConsole::auDessus(m_c.Label3);
     AfficherSuivi();
-    chercherTexte(DemandeTexte::Rafraichir);
+    chercherTexte(EtatSuivi::Demande::Rafraichir);
 }
 
 void AffichageSuivi::EtapePrecedente()
 {
-    if (m_suivi->manuel() && ModeManuel::reculer(m_suivi->position()))
+    if (EtatSuivi::pas(m_suivi->manuel(), false, m_suivi->position()))
         AfficherEtape();
 }
 
 void AffichageSuivi::EtapeSuivante()
 {
-    if (m_suivi->manuel() && ModeManuel::avancer(m_suivi->position()))
+    if (EtatSuivi::pas(m_suivi->manuel(), true, m_suivi->position()))
         AfficherEtape();
 }
 
 void AffichageSuivi::AfficherEtape()
 {
-    if (m_dansEtape || m_etat.dechargee)
+    if (m_etat.dechargee || !m_modele.entrer())
         return;
-    m_dansEtape = true;
     if (m_modeManuel->nombre() == 0)
         ChargerDeroule();
     if (m_etat.dechargee) {
-        m_dansEtape = false;
+        m_modele.sortir();
         return;
     }
     m_modeManuel->placer(m_suivi->position());
@@ -407,10 +385,10 @@ void AffichageSuivi::AfficherEtape()
     AfficherProchaineVue();
     if (!m_etat.dechargee) {
         montrerVueActuelle();
-        chercherTexte(DemandeTexte::Etape);
+        chercherTexte(EtatSuivi::Demande::Etape);
         m_suivi->setVueDavant(m_suivi->position().vue);
     }
-    m_dansEtape = false;
+    m_modele.sortir();
 }
 
 void AffichageSuivi::AfficherSuivi()
@@ -418,7 +396,7 @@ void AffichageSuivi::AfficherSuivi()
     if (m_timing->ST)
         m_timing->AfficherSuivi();
     else
-        DessinerProgression(etapeBarre(m_suivi->position().etape));
+        DessinerProgression(EtatSuivi::etapeBarre(m_suivi->position().etape));
 }
 
 void AffichageSuivi::prendreFocus()
@@ -433,6 +411,7 @@ void AffichageSuivi::ouvrirData1(const QString& chemin)
     // A text on its way from the base left behind never shows, and the
     // base is left by every connection at once.
     m_texteVue->fermer();
+    m_modele.abandonner();
     m_sablierTexte.reset();
     m_c.Data1->setNomBase(chemin);
 }

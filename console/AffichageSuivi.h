@@ -1,4 +1,6 @@
 #pragma once
+#include "EtatSuivi.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -21,7 +23,8 @@ struct EtatConsole;
 // manual mode: what a follow-up tick, a read of the remote-control file, a
 // new entry, a failure and a manual step show in the window's controls.
 //
-// It makes and owns the following (SuiviTelecommande), the manual mode's
+// What to show is decided by its EtatSuivi; this class applies it to the
+// controls. It makes and owns the following (SuiviTelecommande), the manual mode's
 // course (ModeManuel), the next view's picture (ImageProchaineVue), the
 // reader of the views' texts (RechercheTexte, off the window's thread) and
 // the instructor-text panel (PanneauTexte). It works on the window's
@@ -115,10 +118,9 @@ private:
     // Only the diagnostics labels of a failure (the tick goes on).
     void signalerDiagnostic(int numero, const QString& description);
     // The text of the current view (ATA, Vue) asked for; its answer, put
-    // into Data1, comes to texteLu, which does what the asker did after it.
-    enum class DemandeTexte { Suivi, Etape, Clic, Rafraichir };
-    void chercherTexte(DemandeTexte demande);
-    void texteLu();
+    // into Data1, comes to texteLu, which does what the model decides.
+    void chercherTexte(EtatSuivi::Demande demande);
+    void texteLu(const EtatSuivi::Suite& suite);
     // The next view's picture, with the web mark when it came from the site.
     void afficherImage3(const QImage& image, bool web);
 
@@ -134,14 +136,7 @@ private:
     PanneauTexte* m_panneau = nullptr;
     SuiviTimingConsole* m_timing = nullptr;
 
-    int m_compteurIcones = 0;
-    // A manual step refuses to run again inside itself (the boxes of the
-    // course file and of the web site let events in).
-    bool m_dansEtape = false;
-    // The text awaited: its asker, the entry on screen before and the one
-    // asked for (a change of view), the hourglass (a view, a manual step).
-    DemandeTexte m_demandeTexte = DemandeTexte::Suivi;
-    QString m_vueDavantDemande;
-    QString m_vueDemandee;
+    EtatSuivi m_modele;
+    // The hourglass while the text of a new view or step is awaited.
     std::unique_ptr<Sablier> m_sablierTexte;
 };

@@ -422,7 +422,7 @@ void Instructeur::McouleurB_Click()
         return;
     CB = *c;
     ReglagesInstructeur::ecrireCouleurBarre(CB);
-    m_affichage->DessinerProgression(ReglagesInstructeur::entier(suivi()->position().etape).value_or(0));
+    m_affichage->DessinerProgression(EtatSuivi::etapeBarre(suivi()->position().etape));
 }
 
 void Instructeur::Minfo_Click()
