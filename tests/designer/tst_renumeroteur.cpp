@@ -67,6 +67,26 @@ QStringList rangees()
     return r;
 }
 
+// After a renumbering of A3, A4 (A9 kept) that was stopped or recovered:
+// wholly done (A4, A5, A9 with their pictures, rows and course lines) or
+// wholly as before.
+void verifierToutOuRien(bool terminee, const QString& sqd, const QByteArray& avant)
+{
+    if (terminee) {
+        QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A4", "A5", "A9"}));
+        QCOMPARE(lireOctets(natifC("Tavelinx/21/A4")), "image A3");
+        QCOMPARE(lireOctets(natifC("Tavelinx/21/A5")), "image A4");
+        QCOMPARE(rangees(), (QStringList{"A4|A3", "A5|A4", "A9|A9"}));
+        QCOMPARE(lireOctets(sqd), lignes({"C:\\Tavelinx\\21", "A4", "A5", "A9"}));
+    } else {
+        QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A3", "A4", "A9"}));
+        for (const QString v : {"A3", "A4", "A9"})
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/") + v), "image " + QByteArray(v.toLatin1()));
+        QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
+        QCOMPARE(lireOctets(sqd), avant);
+    }
+}
+
 }
 
 class TstRenumeroteur : public QObject {
@@ -689,19 +709,9 @@ private Q_SLOTS:
         }
         VERIFIER_DIALOGUES();
         QVERIFY(dialogues().vues.last().texte.contains("C:\\Tavelinx\\21"));
-        if (terminee) {
-            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A4", "A5", "A9"}));
-            QCOMPARE(lireOctets(natifC("Tavelinx/21/A4")), "image A3");
-            QCOMPARE(lireOctets(natifC("Tavelinx/21/A5")), "image A4");
-            QCOMPARE(rangees(), (QStringList{"A4|A3", "A5|A4", "A9|A9"}));
-            QCOMPARE(lireOctets(sqd), lignes({"C:\\Tavelinx\\21", "A4", "A5", "A9"}));
-        } else {
-            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A3", "A4", "A9"}));
-            for (const QString v : {"A3", "A4", "A9"})
-                QCOMPARE(lireOctets(natifC("Tavelinx/21/") + v), "image " + QByteArray(v.toLatin1()));
-            QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
-            QCOMPARE(lireOctets(sqd), avant);
-        }
+        verifierToutOuRien(terminee, sqd, avant);
+        if (QTest::currentTestFailed())
+            return;
         // Nothing is left to recover: a later opening says nothing.
         QCOMPARE(temporairesRestants({"renumerotation-*"}), QStringList());
         delete f.data();
@@ -891,19 +901,9 @@ private Q_SLOTS:
         QVERIFY(principale->isVisible() || geste == "destruction");
         QVERIFY(!QFileInfo::exists(natifC("Tavelinx/21/.renumerotation.journal")));
         QCOMPARE(temporairesRestants({"renumerotation-*"}), QStringList());
-        if (terminee) {
-            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A4", "A5", "A9"}));
-            QCOMPARE(lireOctets(natifC("Tavelinx/21/A4")), "image A3");
-            QCOMPARE(lireOctets(natifC("Tavelinx/21/A5")), "image A4");
-            QCOMPARE(rangees(), (QStringList{"A4|A3", "A5|A4", "A9|A9"}));
-            QCOMPARE(lireOctets(sqd), lignes({"C:\\Tavelinx\\21", "A4", "A5", "A9"}));
-        } else {
-            QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A3", "A4", "A9"}));
-            for (const QString v : {"A3", "A4", "A9"})
-                QCOMPARE(lireOctets(natifC("Tavelinx/21/") + v), "image " + QByteArray(v.toLatin1()));
-            QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
-            QCOMPARE(lireOctets(sqd), avant);
-        }
+        verifierToutOuRien(terminee, sqd, avant);
+        if (QTest::currentTestFailed())
+            return;
         // Nothing waits to be recovered: the next opening says nothing.
         dialogues().reinitialiser();
         renumeroteur();
