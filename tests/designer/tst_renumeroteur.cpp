@@ -86,7 +86,6 @@ void verifierToutOuRien(bool terminee, const QString& sqd, const QByteArray& ava
         QCOMPARE(lireOctets(sqd), avant);
     }
 }
-
 }
 
 class TstRenumeroteur : public QObject {
