@@ -165,6 +165,18 @@ class TstRenumeroteur : public QObject {
         return r;
     }
 
+    // Views and base made, the course A3, A4, A9 open, A3 and A4 chosen to
+    // move one step up; answers the course file as it was before.
+    QByteArray renumerotationA3A4Prete()
+    {
+        vuesEtBase();
+        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9"});
+        coursOuvert(avant);
+        choisir(c<QListWidget>("List2"), {"A3", "A4"});
+        c<QScrollBar>("HScroll1")->setValue(1);
+        return avant;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -680,12 +692,8 @@ private Q_SLOTS:
         QFETCH(int, apres);
         QFETCH(bool, terminee);
         QFETCH(bool, auDemarrage);
-        vuesEtBase();
-        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9"});
+        const QByteArray avant = renumerotationA3A4Prete();
         const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
-        coursOuvert(avant);
-        choisir(c<QListWidget>("List2"), {"A3", "A4"});
-        c<QScrollBar>("HScroll1")->setValue(1);
         RenumerotationVues::arretEssai() = [&](RenumerotationVues::Point p, int n) {
             return int(p) == point && n == apres;
         };
@@ -729,12 +737,8 @@ private Q_SLOTS:
     void echecApresLesRenommages()
     {
         QFETCH(QString, cas);
-        vuesEtBase();
-        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9"});
+        const QByteArray avant = renumerotationA3A4Prete();
         const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
-        coursOuvert(avant);
-        choisir(c<QListWidget>("List2"), {"A3", "A4"});
-        c<QScrollBar>("HScroll1")->setValue(1);
         std::optional<QSqlDatabase> lecteur;
         RenumerotationVues::arretEssai() = [&](RenumerotationVues::Point p, int) {
             if (cas == "déroulé" && p == RenumerotationVues::Point::Cours) {
@@ -866,12 +870,8 @@ private Q_SLOTS:
         QFETCH(QString, geste);
         QFETCH(int, apres);
         QFETCH(bool, terminee);
-        vuesEtBase();
-        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9"});
+        const QByteArray avant = renumerotationA3A4Prete();
         const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
-        coursOuvert(avant);
-        choisir(c<QListWidget>("List2"), {"A3", "A4"});
-        c<QScrollBar>("HScroll1")->setValue(1);
         const auto arreter = [this, geste] {
             if (geste == "Retour")
                 clic("Command2");
