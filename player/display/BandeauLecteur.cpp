@@ -39,11 +39,8 @@ BandeauLecteur::BandeauLecteur(QWidget* fenetre)
         b->setObjectName(QString::fromLatin1(c.nom));
         poser(b, c.gauche, c.haut, c.largeur, c.hauteur);
         b->setProperty("Tag", c.aide);
-        if (c.image >= 0) {
-            const QSize taille = b->size();
-            ImaCl[size_t(c.image)] = ImagesBandeau::image(c.image, false, taille);
-            ImaSO[size_t(c.image)] = ImagesBandeau::image(c.image, true, taille);
-        }
+        if (c.image >= 0)
+            m_tailles[size_t(c.image)] = b->size();
     }
     Plus = bouton(CibleSouris::Plus);
     Moins = bouton(CibleSouris::Moins);
@@ -105,8 +102,7 @@ BandeauLecteur::BandeauLecteur(QWidget* fenetre)
     LTTT->setTextFormat(Qt::PlainText);
     LTTT->setAttribute(Qt::WA_TranslucentBackground);
     LTTT->setText(QStringLiteral("LTTT"));
-    LTTT->move(Twips::versPixels(QPoint(60, 60)));
-    LTTT->adjustSize();
+    LTTT->move(Twips::versPixels(QPoint(60, 60))); // sized to its text when shown (PlaceBulle)
     FraTTT->hide();
 
     // The pointer over the strip: hovers here, gestures to the main window.
@@ -182,12 +178,35 @@ void BandeauLecteur::RetablitIcones(int code)
 {
     for (const Controle& c : controles())
         if (c.code != 0 && c.code != code)
-            bouton(c.cible)->setPixmap(ImaCl[size_t(c.image)]);
+            bouton(c.cible)->setPixmap(ImaCl(c.image));
     if (code == 0) {
         LTTT->clear();
         FraTTT->hide();
     }
     EffaceCadres();
+}
+
+void BandeauLecteur::dessinerImages()
+{
+    if (m_images)
+        return;
+    m_images = true;
+    for (int i = 0; i < ImagesBandeau::nombre; ++i) {
+        m_imaCl[size_t(i)] = ImagesBandeau::image(i, false, m_tailles[size_t(i)]);
+        m_imaSO[size_t(i)] = ImagesBandeau::image(i, true, m_tailles[size_t(i)]);
+    }
+}
+
+const QPixmap& BandeauLecteur::ImaCl(int index)
+{
+    dessinerImages();
+    return m_imaCl.at(size_t(index));
+}
+
+const QPixmap& BandeauLecteur::ImaSO(int index)
+{
+    dessinerImages();
+    return m_imaSO.at(size_t(index));
 }
 
 void BandeauLecteur::EffaceCadres()
@@ -251,7 +270,7 @@ void BandeauLecteur::survolImage(const Controle& c, int x)
         return;
     XTTT = x;
     RetablitIcones(c.code);
-    bouton(c.cible)->setPixmap(ImaSO[size_t(c.image)]);
+    bouton(c.cible)->setPixmap(ImaSO(c.image));
     // The pointer button's tooltip stands further left.
     montreBulle(c.aide, c.cible == CibleSouris::Curseur ? c.gauche - 500 : c.gauche);
 }

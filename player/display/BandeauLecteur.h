@@ -1,5 +1,6 @@
 #pragma once
 #include "DispositionBandeau.h"
+#include "ImagesBandeau.h"
 #include "SourisLecteur.h"
 
 #include <QFrame>
@@ -72,9 +73,11 @@ public:
     QFrame* Shape1 = nullptr;
     QLabel* LTTT = nullptr;
     // The picture buttons at rest and under the pointer, by their picture
-    // index (see ImagesBandeau).
-    std::array<QPixmap, 10> ImaCl;
-    std::array<QPixmap, 10> ImaSO;
+    // index (see ImagesBandeau), at the buttons' sizes. They are drawn when
+    // first asked for: the strip shows after the first view, which then
+    // waits neither for them nor for the fonts their captions load.
+    const QPixmap& ImaCl(int index);
+    const QPixmap& ImaSO(int index);
     int XTTT = 0;
     int FLeftRed = 0;
     int FLeftAgr = 0;
@@ -88,6 +91,11 @@ signals:
     void survole(CibleSouris cible);
 
 private:
+    void dessinerImages();
+    std::array<QPixmap, ImagesBandeau::nombre> m_imaCl;
+    std::array<QPixmap, ImagesBandeau::nombre> m_imaSO;
+    std::array<QSize, ImagesBandeau::nombre> m_tailles;
+    bool m_images = false;
     void survolImage(const DispositionBandeau::Controle& c, int x);
     void survolCadre(const DispositionBandeau::Controle& c, int x);
     void survolPage(const DispositionBandeau::Controle& c, int x);

@@ -307,11 +307,16 @@ void MonLatte::Affichage()
     placer(Vue, DispositionLecteur::places(Ecran::tailleTwips()).Vue);
     pointeurOccupe(true);
 
-    // The picture to show is decoded first, then those a move can reach;
-    // views passed over are no longer decoded.
-    anticiperVoisines();
     const QString e = entree(etap);
     m_genreAffiche = EntreeDeroule::genre(e, chemin, &ExisteFichier);
+    // A picture is decoded alone, then those a move can reach, once it is
+    // shown: at start and on a jump the look-ahead does not take the
+    // processor from the view waited for. Other entries may hold the
+    // window (a message, a document): the look-ahead starts before them.
+    // Either way views passed over are no longer decoded.
+    const bool image = m_genreAffiche == GenreEntree::EntreeVue || m_genreAffiche == GenreEntree::EntreePhoto;
+    if (!image)
+        anticiperVoisines();
     m_cibleAffichee = m_genreAffiche == GenreEntree::EntreeDocument
         ? EntreeDeroule::cheminDocument(e, chemin, &ExisteFichier)
         : e;
@@ -327,6 +332,8 @@ void MonLatte::Affichage()
     }
     if (m_termine || numero != m_numeroAffichage)
         return; // a later display has the screen
+    if (image)
+        anticiperVoisines();
     if (!AffichageImage::enAttente(*this))
         pointeurOccupe(false); // else the view fetched from the site ends the display
 }

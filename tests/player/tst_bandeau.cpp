@@ -96,9 +96,9 @@ private Q_SLOTS:
         QList<QImage> toutes;
         for (const DispositionBandeau::Controle* c : boutonsImage()) {
             const QSize taille = m->bandeau().bouton(c->cible)->size();
-            QCOMPARE(m->bandeau().ImaCl[size_t(c->image)].size(), taille);
-            QCOMPARE(m->bandeau().ImaSO[size_t(c->image)].size(), taille);
-            toutes << image(m->bandeau().ImaCl[size_t(c->image)]) << image(m->bandeau().ImaSO[size_t(c->image)]);
+            QCOMPARE(m->bandeau().ImaCl(c->image).size(), taille);
+            QCOMPARE(m->bandeau().ImaSO(c->image).size(), taille);
+            toutes << image(m->bandeau().ImaCl(c->image)) << image(m->bandeau().ImaSO(c->image));
         }
         QCOMPARE(toutes.size(), 20);
         for (int i = 0; i < toutes.size(); ++i)
@@ -124,7 +124,7 @@ private Q_SLOTS:
         // The buttons have no picture until the first reset.
         QVERIFY(m->bandeau().bouton(CibleSouris::Dern)->pixmap().isNull());
         m->Timer1_Timer();
-        QCOMPARE(image(m->bandeau().bouton(CibleSouris::Dern)->pixmap()), image(m->bandeau().ImaCl[3]));
+        QCOMPARE(image(m->bandeau().bouton(CibleSouris::Dern)->pixmap()), image(m->bandeau().ImaCl(3)));
     }
 
     void dispositionComplete_data()
@@ -179,10 +179,10 @@ private Q_SLOTS:
         m->RetablitIcones(0);
         QLabel* dern = m->bandeau().bouton(CibleSouris::Dern);
         survol(*m, dern, {5, 5});
-        QCOMPARE(image(dern->pixmap()), image(m->bandeau().ImaSO[3]));
+        QCOMPARE(image(dern->pixmap()), image(m->bandeau().ImaSO(3)));
         for (const DispositionBandeau::Controle* c : boutonsImage())
             if (c->cible != CibleSouris::Dern)
-                QCOMPARE(image(m->bandeau().bouton(c->cible)->pixmap()), image(m->bandeau().ImaCl[size_t(c->image)]));
+                QCOMPARE(image(m->bandeau().bouton(c->cible)->pixmap()), image(m->bandeau().ImaCl(c->image)));
         // The tooltip, centred on Dern's left edge, 15 twips above the strip.
         QVERIFY(controle<QFrame>(m, "FraTTT")->isVisible());
         QCOMPARE(controle<QLabel>(m, "LTTT")->text(), "Saute à la fin du cours (End)");
@@ -195,12 +195,12 @@ private Q_SLOTS:
         survol(*m, curseur, {10, 5});
         QCOMPARE(controle<QLabel>(m, "LTTT")->text(), "Faire apparaître ou disparaître le pointeur à l'écran. (C)");
         QCOMPARE(controle<QFrame>(m, "FraTTT")->geometry(), bulleAttendue(*m, 4560 - 500));
-        QCOMPARE(image(curseur->pixmap()), image(m->bandeau().ImaSO[4]));
-        QCOMPARE(image(dern->pixmap()), image(m->bandeau().ImaCl[3]));
+        QCOMPARE(image(curseur->pixmap()), image(m->bandeau().ImaSO(4)));
+        QCOMPARE(image(dern->pixmap()), image(m->bandeau().ImaCl(3)));
 
         // The housekeeping tick puts every picture back and hides the tooltip.
         m->Timer1_Timer();
-        QCOMPARE(image(curseur->pixmap()), image(m->bandeau().ImaCl[4]));
+        QCOMPARE(image(curseur->pixmap()), image(m->bandeau().ImaCl(4)));
         QVERIFY(!controle<QFrame>(m, "FraTTT")->isVisible());
         QVERIFY(controle<QLabel>(m, "LTTT")->text().isEmpty());
     }
@@ -211,7 +211,7 @@ private Q_SLOTS:
         m->AfficheMenu(true);
         QLabel* debut = m->bandeau().bouton(CibleSouris::Debut);
         survol(*m, debut, {5, 5});
-        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO(0)));
         // The pointer moves along the same button at the same x: nothing is
         // done again (a picture taken away meanwhile stays away).
         debut->clear();
@@ -254,24 +254,24 @@ private Q_SLOTS:
         survol(*m, debut, {5, 5});
         survol(*m, controle<QLabel>(m, "Plus"), {6, 5});
         // The hover picture stays on Debut; Plus has its border.
-        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO(0)));
         QCOMPARE(controle<QLabel>(m, "Plus")->frameShape(), QFrame::Box);
         // The strip's background takes both away, and the tooltip.
         const QPoint entreLesBoutons = Twips::versPixels(QPoint(2400, 450));
         QCOMPARE(controle<QFrame>(m, "F")->childAt(entreLesBoutons), nullptr);
         survol(*m, controle<QFrame>(m, "F"), entreLesBoutons);
-        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaCl[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaCl(0)));
         QCOMPARE(controle<QLabel>(m, "Plus")->frameShape(), QFrame::NoFrame);
         QVERIFY(!controle<QFrame>(m, "FraTTT")->isVisible());
         // The bottom band and the view reset the pictures too.
         survol(*m, debut, {7, 5});
-        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO(0)));
         survol(*m, controle<QLabel>(m, "SENSE"), {10, 10});
-        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaCl[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaCl(0)));
         survol(*m, debut, {8, 5});
-        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaSO(0)));
         survol(*m, controle<QLabel>(m, "Vue"), {200, 200});
-        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaCl[0]));
+        QCOMPARE(image(debut->pixmap()), image(m->bandeau().ImaCl(0)));
         QVERIFY(!controle<QFrame>(m, "FraTTT")->isVisible());
     }
 
