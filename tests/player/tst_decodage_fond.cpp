@@ -176,6 +176,50 @@ private Q_SLOTS:
                      qPrintable(QString::number(i)));
     }
 
+    // A view not decoded ahead (at start, after a jump) is decoded alone:
+    // the look-ahead starts once it is shown, so the decodings asked ahead
+    // never take the processor from the view the class waits for.
+    void vueAttendueDecodeeSeule_data()
+    {
+        QTest::addColumn<int>("etap");
+        QTest::addColumn<QStringList>("voisines");
+        QTest::newRow("vers la première") << 0 << QStringList{"V2", "V3", "V12"};
+        QTest::newRow("saut") << 6 << QStringList{"V5", "V6", "V8", "V9", "V1", "V12"};
+    }
+    void vueAttendueDecodeeSeule()
+    {
+        QFETCH(int, etap);
+        QFETCH(QStringList, voisines);
+        coursDeVues(12);
+        DecodeurRetenu retenu;
+        const QString attendue = QStringLiteral("V%1").arg(etap + 1);
+        retenu.lentes = {attendue};
+        const auto m = demarrerA(etap == 0 ? 11 : 0);
+        m->decodeurVues().definirDecodage(retenu.fonction());
+        m->decodeurVues().vider();
+        bool seule = false;
+        QTimer guet;
+        guet.setInterval(10);
+        connect(&guet, &QTimer::timeout, m.get(), [&] {
+            if (retenu.enAttente == 0)
+                return;
+            guet.stop();
+            // Held a while: a look-ahead started meanwhile would be counted.
+            QTimer::singleShot(100, m.get(), [&] {
+                QMutexLocker l(&retenu.verrou);
+                seule = retenu.decodages.size() == 1;
+                retenu.libere = true;
+            });
+        });
+        guet.start();
+        m->AllerA(etap);
+        QVERIFY(retenu.libere);
+        QVERIFY2(seule, qPrintable(QStringList(retenu.decodages.keys()).join(u' ')));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[etap % couleurs.size()]));
+        for (const QString& v : voisines)
+            QTRY_VERIFY2(m->decodeurVues().pret(demande(v)), qPrintable(v));
+    }
+
     // A move onto a view whose decoding ahead is under way waits for that
     // decoding: the view is decoded once.
     void vueEnCoursDecodeeUneFois()
