@@ -222,16 +222,9 @@ int main(int argc, char* argv[])
     const int essais = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const QString programme = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("Vuzaz");
     const QString feh = QStandardPaths::findExecutable(QStringLiteral("feh"));
-    if (!ClasseDEssai::preparer()) {
-        std::fprintf(stderr, "préparation impossible\n");
+    const auto x = ClasseDEssai::classeSurEcranX();
+    if (!x)
         return 1;
-    }
-    QString erreur;
-    const auto x = EcranX::demarrer(&erreur);
-    if (!x) {
-        std::fprintf(stderr, "%s\n", qPrintable(erreur));
-        return 1;
-    }
     std::printf("Démarrage jusqu'à la première vue et pic de mémoire après %d vues, écran %d x %d (Xvfb), "
                 "%d essais de chaque%s\n",
                 Vues - 1, EcranX::Largeur, EcranX::Hauteur, essais,

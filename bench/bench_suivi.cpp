@@ -66,16 +66,9 @@ int main(int argc, char* argv[])
     const int deplacements = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     const int repos = argc > 2 ? std::max(1, atoi(argv[2])) : 20;
     const QString programme = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Instructeur");
-    if (!ClasseDEssai::preparer()) {
-        std::fprintf(stderr, "préparation impossible\n");
+    const auto x = ClasseDEssai::classeSurEcranX();
+    if (!x)
         return 1;
-    }
-    QString erreur;
-    const auto x = EcranX::demarrer(&erreur);
-    if (!x) {
-        std::fprintf(stderr, "%s\n", qPrintable(erreur));
-        return 1;
-    }
     placer(1);
     Programme console(*x, 1, programme);
     if (!console.demarre())

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QHash>
 #include <QProcess>
+#include <cstdio>
+#include <memory>
 
 namespace ClasseDEssai {
 
@@ -107,6 +109,21 @@ public:
 private:
     QProcess m_processus;
 };
+
+// For the benchmarks: the classroom prepared and a private X server
+// started; nullptr, with the reason on the error output, when either fails.
+inline std::unique_ptr<EcranX> classeSurEcranX()
+{
+    if (!preparer()) {
+        std::fprintf(stderr, "préparation impossible\n");
+        return nullptr;
+    }
+    QString erreur;
+    auto x = EcranX::demarrer(&erreur);
+    if (!x)
+        std::fprintf(stderr, "%s\n", qPrintable(erreur));
+    return x;
+}
 
 // How many pixels of a screen are exactly of this colour.
 inline int pixels(const QImage& ecran, const QColor& couleur)
