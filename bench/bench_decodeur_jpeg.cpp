@@ -11,7 +11,7 @@
 // wall time (median), in ms, then the ratios and the fold alone (each
 // run's decode less the same run's decode by libjpeg-turbo alone, median).
 //
-//   bench_decodeur_jpeg [runs, 41 by default]
+//   bench_decodeur_jpeg [runs, 41 by default] [vue|photo: that case only]
 #include "DecodeurJpeg.h"
 #include "EnvironnementTest.h"
 #include "MiseEnPageVue.h"
@@ -135,9 +135,13 @@ int main(int argc, char* argv[])
                                               ecran);
     const QSize placePhoto(Twips::versPixels(place.width(), dpi), Twips::versPixels(place.height(), dpi));
 
+    const QByteArray seul = argc > 2 ? QByteArray(argv[2]) : QByteArray();
     std::printf("Décodage d'un JPEG, %d tours alternés, temps en ms\n", tours);
-    cas(QStringLiteral("vue 1024x768"), vue, QSize(1024, 768), zoneVue, tours);
-    cas(QStringLiteral("vue 1024x768"), vue, QSize(1024, 768), QSize(1024, 768), tours);
-    cas(QStringLiteral("photo 4000x3000"), photo, QSize(4000, 3000), placePhoto, tours);
+    if (seul.isEmpty() || seul == "vue") {
+        cas(QStringLiteral("vue 1024x768"), vue, QSize(1024, 768), zoneVue, tours);
+        cas(QStringLiteral("vue 1024x768"), vue, QSize(1024, 768), QSize(1024, 768), tours);
+    }
+    if (seul.isEmpty() || seul == "photo")
+        cas(QStringLiteral("photo 4000x3000"), photo, QSize(4000, 3000), placePhoto, tours);
     return 0;
 }

@@ -110,14 +110,14 @@ void terminer(float* __restrict somme, const T* __restrict v, unsigned char* __r
     const __m128i opaque = _mm_set1_epi32(int(Opaque));
     for (; i + 16 <= n; i += 16) {
         const Seize f = seize(v + i);
-        __m128i e[4];
-        for (int k = 0; k < 4; ++k) {
+        const auto arrondi = [&](int k) {
             float* s = somme + i + size_t(k) * 4;
             const __m128 total = _mm_add_ps(_mm_loadu_ps(s), _mm_mul_ps(f.f[k], d));
-            e[k] = _mm_cvttps_epi32(_mm_add_ps(total, demi));
             _mm_storeu_ps(s, _mm_mul_ps(f.f[k], r));
-        }
-        const __m128i octets = _mm_packus_epi16(_mm_packs_epi32(e[0], e[1]), _mm_packs_epi32(e[2], e[3]));
+            return _mm_cvttps_epi32(_mm_add_ps(total, demi));
+        };
+        const __m128i e0 = arrondi(0), e1 = arrondi(1), e2 = arrondi(2), e3 = arrondi(3);
+        const __m128i octets = _mm_packus_epi16(_mm_packs_epi32(e0, e1), _mm_packs_epi32(e2, e3));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(sortie + i), _mm_or_si128(octets, opaque));
     }
 #endif
@@ -142,10 +142,14 @@ template <typename T> void accumuler(float* __restrict somme, const T* __restric
     const __m128 d = _mm_set1_ps(dedans);
     for (; i + 16 <= n; i += 16) {
         const Seize f = seize(v + i);
-        for (int k = 0; k < 4; ++k) {
+        const auto ajouter = [&](int k) {
             float* s = somme + i + size_t(k) * 4;
             _mm_storeu_ps(s, _mm_add_ps(_mm_loadu_ps(s), _mm_mul_ps(f.f[k], d)));
-        }
+        };
+        ajouter(0);
+        ajouter(1);
+        ajouter(2);
+        ajouter(3);
     }
 #endif
     for (; i < n; ++i)
@@ -159,8 +163,10 @@ inline void flottants(const unsigned char* __restrict v, float* __restrict f, si
 #if defined(__SSE2__)
     for (; i + 16 <= n; i += 16) {
         const Seize s = seize(v + i);
-        for (int k = 0; k < 4; ++k)
-            _mm_storeu_ps(f + i + size_t(k) * 4, s.f[k]);
+        _mm_storeu_ps(f + i, s.f[0]);
+        _mm_storeu_ps(f + i + 4, s.f[1]);
+        _mm_storeu_ps(f + i + 8, s.f[2]);
+        _mm_storeu_ps(f + i + 12, s.f[3]);
     }
 #endif
     for (; i < n; ++i)
@@ -195,13 +201,18 @@ public:
             parts[size_t(s)] = part(s, m_ls, m_lc);
             m_k = std::max(m_k, ++termes[size_t(parts[size_t(s)].t)]);
         }
-        m_termes.assign(size_t(m_lc) * size_t(m_k), Terme{});
+        m_decalages.assign(size_t(m_lc) * size_t(m_k), 0);
+        m_poids.assign(size_t(m_lc) * size_t(m_k), Quatre{});
         std::fill(termes.begin(), termes.end(), 1);
+        const auto terme = [&](size_t i, int s, float poids) {
+            m_decalages[i] = s * Canaux;
+            m_poids[i] = Quatre{poids, poids, poids, poids};
+        };
         for (int s = 0; s < m_ls; ++s) {
             const Part& p = parts[size_t(s)];
-            m_termes[size_t(p.t) * size_t(m_k) + size_t(termes[size_t(p.t)]++)] = {s * Canaux, p.dedans};
+            terme(size_t(p.t) * size_t(m_k) + size_t(termes[size_t(p.t)]++), s, p.dedans);
             if (p.reste > 0.0f)
-                m_termes[size_t(p.t + 1) * size_t(m_k)] = {s * Canaux, p.reste};
+                terme(size_t(p.t + 1) * size_t(m_k), s, p.reste);
         }
         m_flottants.resize(size_t(m_ls) * Canaux);
         m_pliee.resize(size_t(m_lc) * Canaux);
@@ -222,25 +233,33 @@ public:
     }
 
 private:
-    struct Terme {
-        int decalage = 0;   // the source column's first float in the line
-        float poids = 0.0f; // its share in the target column
-    };
-
     // Source columns folded into target columns, each weighed by its share.
     const float* plier(const unsigned char* source)
     {
-        float* f = m_flottants.data();
-        flottants(source, f, m_flottants.size());
-        float* sortie = m_pliee.data();
-        const Terme* t = m_termes.data();
-        for (int x = 0; x < m_lc; ++x, t += m_k, sortie += Canaux) {
-            Quatre a = charger(f + t[0].decalage) * t[0].poids;
-            for (int j = 1; j < m_k; ++j)
-                a += charger(f + t[j].decalage) * t[j].poids;
-            std::memcpy(sortie, &a, sizeof a);
+        flottants(source, m_flottants.data(), m_flottants.size());
+        switch (m_k) {
+        case 2: plierPar<2>(); break;
+        case 3: plierPar<3>(); break;
+        case 4: plierPar<4>(); break;
+        default: plierPar<0>(); break;
         }
         return m_pliee.data();
+    }
+
+    // With K terms a column, or m_k when K is 0.
+    template <int K> void plierPar()
+    {
+        const int k = K > 0 ? K : m_k;
+        const float* f = m_flottants.data();
+        const int* decalage = m_decalages.data();
+        const Quatre* poids = m_poids.data();
+        float* sortie = m_pliee.data();
+        for (int x = 0; x < m_lc; ++x, decalage += k, poids += k, sortie += Canaux) {
+            Quatre a = charger(f + decalage[0]) * poids[0];
+            for (int j = 1; j < k; ++j)
+                a += charger(f + decalage[j]) * poids[j];
+            std::memcpy(sortie, &a, sizeof a);
+        }
     }
 
     template <typename T> void verticale(const T* v, const Part& p, bool complete)
@@ -255,7 +274,10 @@ private:
     const int m_ls, m_hs, m_lc, m_hc;
     QImage* m_cible;
     std::vector<float> m_somme;  // the target line being summed
-    std::vector<Terme> m_termes; // m_k terms for each target column
+    // m_k terms for each target column: the source column's first float in
+    // the line, and its share in the target column, once for each channel.
+    std::vector<int> m_decalages;
+    std::vector<Quatre> m_poids;
     int m_k = 1;
     std::vector<float> m_flottants; // the source line in float
     std::vector<float> m_pliee;     // the source line folded across
