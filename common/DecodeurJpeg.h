@@ -6,9 +6,13 @@
 // Decodes a JPEG file straight at a smaller size. libjpeg-turbo reduces the
 // picture by eighths while it decodes, to the least size that still covers
 // the target; each decoded line is then folded into the target by area
-// averaging as it comes. Only the target picture and one decoded line are
-// ever held, never the whole decoded picture: a 12 MP photo shown at the
-// screen's size costs the screen's frame and no more. Safe on any thread.
+// averaging as it comes (when the eighths give the target's size, the lines
+// are decoded straight into the picture). Only the target picture and one
+// decoded line are ever held, never the whole decoded picture: a 12 MP
+// photo shown at the screen's size costs the screen's frame and no more.
+// The folding sums in float, column by column then line by line, and
+// rounds once: its bytes never depend on how it is computed. Safe on any
+// thread.
 class DecodeurJpeg {
 public:
     enum class Issue {
