@@ -9,7 +9,7 @@ public:
     {
         if (cheminNatif.isEmpty())
             return;
-        // Asked again after a failure: the module layer remembers it.
+        // After a failure, asked again: ModuleMedias answers from its memory.
         if (!m_reel) {
             using Fabrique = JoueurSons* (*)();
             if (const auto f = reinterpret_cast<Fabrique>(ModuleMedias::fonction(ModuleMedias::nomJoueurSons)))

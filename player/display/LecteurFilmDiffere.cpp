@@ -13,7 +13,7 @@ LecteurFilmDiffere::LecteurFilmDiffere(QWidget* parent)
 
 FilmMedia* LecteurFilmDiffere::fabriquer()
 {
-    // Asked again after a failure: the module layer remembers it.
+    // After a failure, asked again: ModuleMedias answers from its memory.
     if (m_reel)
         return m_reel;
     const auto fabrique = reinterpret_cast<FabriqueFilmMedia>(ModuleMedias::fonction(ModuleMedias::nomFilm));
