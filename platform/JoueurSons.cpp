@@ -1,30 +1,26 @@
 #include "JoueurSons.h"
-
-#include <QCoreApplication>
-#include <QHash>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include "ModuleMedias.h"
 
 namespace {
-// One sound effect per file, kept for the program's life, so a second sound
-// does not cut the first one short.
-class JoueurSonsQt : public JoueurSons {
+// The program's player: the media module's, asked for at the first sound.
+class JoueurSonsModule : public JoueurSons {
 public:
     void jouer(const QString& cheminNatif) override
     {
-        if (cheminNatif.isEmpty() || !QCoreApplication::instance())
+        if (cheminNatif.isEmpty())
             return;
-        QPointer<QSoundEffect>& effet = m_effets[cheminNatif];
-        if (!effet) {
-            effet = new QSoundEffect(QCoreApplication::instance());
-            effet->setSource(QUrl::fromLocalFile(cheminNatif));
+        // After a failure, asked again: ModuleMedias answers from its memory.
+        if (!m_reel) {
+            using Fabrique = JoueurSons* (*)();
+            if (const auto f = reinterpret_cast<Fabrique>(ModuleMedias::fonction(ModuleMedias::nomJoueurSons)))
+                m_reel = f();
         }
-        effet->play();
+        if (m_reel)
+            m_reel->jouer(cheminNatif);
     }
 
 private:
-    QHash<QString, QPointer<QSoundEffect>> m_effets;
+    JoueurSons* m_reel = nullptr;
 };
 
 JoueurSons*& installe()
@@ -36,7 +32,7 @@ JoueurSons*& installe()
 
 JoueurSons& JoueurSons::courant()
 {
-    static JoueurSonsQt reel;
+    static JoueurSonsModule reel;
     return installe() ? *installe() : reel;
 }
 

@@ -2,9 +2,11 @@
 #include <QString>
 
 // Plays the programs' short sound files (WAV). The program uses the real
-// player over Qt Multimedia; tests install a recorder. Playing never waits
-// for the sound to end and never reports a failure: a sound that cannot be
-// played is simply not heard.
+// player over Qt Multimedia, which the media module (ModuleMedias) holds and
+// which is asked for at the first sound; tests install a recorder. Playing
+// never waits for the sound to end and never reports a failure: a sound
+// that cannot be played (or a module that cannot be opened) is simply not
+// heard.
 class JoueurSons {
 public:
     virtual ~JoueurSons() = default;

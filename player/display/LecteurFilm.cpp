@@ -1,5 +1,5 @@
 #include "LecteurFilm.h"
-#include "LecteurFilmQt.h"
+#include "LecteurFilmDiffere.h"
 
 namespace {
 LecteurFilm::Fabrique& fabrique()
@@ -41,7 +41,7 @@ LecteurFilm* LecteurFilm::creer(QWidget* parent)
     if (fabrique())
         if (LecteurFilm* l = fabrique()(parent))
             return l;
-    return new LecteurFilmQt(parent);
+    return new LecteurFilmDiffere(parent);
 }
 
 void LecteurFilm::installerFabrique(Fabrique f)

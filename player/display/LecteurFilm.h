@@ -1,12 +1,15 @@
 #pragma once
+#include "FilmMedia.h"
+
 #include <QWidget>
 #include <functional>
 
 // The film player of the player's window (`Film`): plays one media file in
 // the area it covers, with the bars and controls its options ask for. The
-// program plays through Qt Multimedia (LecteurFilmQt); tests install a
-// recording player. Giving a file never waits for it to load: a file that
-// is not a film, or cannot be read, plays nothing and says nothing.
+// program plays through Qt Multimedia (LecteurFilmDiffere, which opens the
+// media module at the first film); tests install a recording player. Giving
+// a file never waits for it to load: a file that is not a film, or cannot
+// be read, plays nothing and says nothing.
 //
 // Automatic size: while it is on, the control takes the film's own size
 // (its picture with the bars shown) as soon as that size is known, and
@@ -14,16 +17,7 @@
 class LecteurFilm : public QWidget {
     Q_OBJECT
 public:
-    // How films play, as the film options set them.
-    struct Options {
-        bool lectureAutomatique = true; // starts as soon as a file is given
-        bool barreDefilement = true;    // the position bar
-        bool informations = false;      // the information display
-        bool reglageVolume = false;     // the volume control
-        bool controles = true;          // the control buttons
-        bool enBoucle = false;          // played without end, else once
-        bool operator==(const Options&) const = default;
-    };
+    using Options = OptionsLecture;
 
     explicit LecteurFilm(QWidget* parent = nullptr);
 
@@ -37,7 +31,7 @@ public:
     bool tailleAuto() const { return m_tailleAuto; }
 
     // The player the program's windows get: the one of the installed maker,
-    // else the Qt Multimedia one.
+    // else the Qt Multimedia one (which loads nothing until it is used).
     using Fabrique = std::function<LecteurFilm*(QWidget* parent)>;
     static LecteurFilm* creer(QWidget* parent);
     // An empty maker goes back to the Qt Multimedia player.

@@ -1,10 +1,12 @@
 // The film player over Qt Multimedia, on a tiny clip the test makes (an AVI
 // of ten 64 x 48 frames, one second): a film entry plays it in the player's
-// window without holding the window, at the clip's own size, centred; the
+// window without holding the window, at the clip's own size, centred (the
+// `Film` control makes the media module's player inside itself); the
 // next picture halts it; looping plays it again and again; a file that is
 // no film plays nothing and breaks nothing. Skipped only where no media
 // back end answers or the clip cannot be made (gst-launch-1.0 missing).
 #include "CoursDEssai.h"
+#include "LecteurFilmDiffere.h"
 #include "LecteurFilmQt.h"
 #include "OptionsFilm.h"
 #include "Twips.h"
@@ -48,6 +50,13 @@ class TstFilmReel : public QObject {
         }, Qt::QueuedConnection);
     }
 
+    // The media module's player inside the `Film` control, once made.
+    static LecteurFilmQt* reel(const std::unique_ptr<MonLatte>& m)
+    {
+        auto* film = dynamic_cast<LecteurFilmDiffere*>(controle<LecteurFilm>(m, "Film"));
+        return film ? dynamic_cast<LecteurFilmQt*>(film->reel()) : nullptr;
+    }
+
     std::unique_ptr<MonLatte> demarrerAvecFilm(const QString& fichierFilm)
     {
         preparer();
@@ -88,11 +97,12 @@ private Q_SLOTS:
     void clipJoueDansLaFenetre()
     {
         const auto m = demarrerAvecFilm("essai.avi");
-        auto* f = dynamic_cast<LecteurFilmQt*>(controle<LecteurFilm>(m, "Film"));
-        QVERIFY(f);
-        QVERIFY(!f->lecteurMedia()); // no media back end before the first film
+        auto* film = controle<LecteurFilm>(m, "Film");
+        QVERIFY(dynamic_cast<LecteurFilmDiffere*>(film));
+        QVERIFY(!reel(m)); // no media back end before the first film
         m->AllerA(1);
-        QVERIFY(f->lecteurMedia());
+        LecteurFilmQt* f = reel(m);
+        QVERIFY(f && f->lecteurMedia());
         compterImages(*f);
         // The window goes on while the clip loads and plays.
         QTRY_COMPARE_WITH_TIMEOUT(f->tailleVideo(), QSize(64, 48), delai);
@@ -100,9 +110,10 @@ private Q_SLOTS:
         QCOMPARE(f->lecteurMedia()->error(), QMediaPlayer::NoError);
         QVERIFY(f->isVisible());
         // Its own size, bars included, centred across the screen.
-        QCOMPARE(f->width(), 64);
-        QVERIFY(f->height() > 48);
-        QCOMPARE(f->x(), Twips::versPixels(7680 - Twips::depuisPixels(64) / 2));
+        QCOMPARE(film->width(), 64);
+        QVERIFY(film->height() > 48);
+        QCOMPARE(f->geometry(), film->rect());
+        QCOMPARE(film->x(), Twips::versPixels(7680 - Twips::depuisPixels(64) / 2));
         QTRY_COMPARE_WITH_TIMEOUT(f->lecteurMedia()->mediaStatus(), QMediaPlayer::EndOfMedia, delai);
 
         // Played again by the next film entry, halted by the next picture.
@@ -111,15 +122,16 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f->lecteurMedia()->playbackState(), QMediaPlayer::PlayingState, delai);
         m->AllerA(2);
         QCOMPARE(f->lecteurMedia()->playbackState(), QMediaPlayer::StoppedState);
-        QVERIFY(f->isHidden());
+        QVERIFY(film->isHidden());
     }
 
     void clipEnBoucle()
     {
         const auto m = demarrerAvecFilm("essai.avi");
         m->optionsFilm().ChFilm[5]->setChecked(true); // "Lecture En boucle"
-        auto* f = dynamic_cast<LecteurFilmQt*>(controle<LecteurFilm>(m, "Film"));
         m->AllerA(1);
+        LecteurFilmQt* f = reel(m);
+        QVERIFY(f);
         QCOMPARE(f->lecteurMedia()->loops(), int(QMediaPlayer::Infinite));
         compterImages(*f);
         // More pictures than the clip holds: it started over.
@@ -132,14 +144,15 @@ private Q_SLOTS:
     void pasUnFilm()
     {
         const auto m = demarrerAvecFilm("texte.avi");
-        auto* f = dynamic_cast<LecteurFilmQt*>(controle<LecteurFilm>(m, "Film"));
         m->AllerA(1);
+        LecteurFilmQt* f = reel(m);
+        QVERIFY(f);
         QTRY_VERIFY_WITH_TIMEOUT(f->lecteurMedia()->error() != QMediaPlayer::NoError, delai);
         // Nothing said; the player stays shown and the course goes on.
         QVERIFY(f->isVisible());
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "Film");
         m->AllerA(2);
-        QVERIFY(f->isHidden());
+        QVERIFY(controle<LecteurFilm>(m, "Film")->isHidden());
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
     }
 };

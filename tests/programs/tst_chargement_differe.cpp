@@ -1,9 +1,11 @@
 // The designer and the player start without libcurl and the libraries it
 // brings (TLS, Kerberos, LDAP...): it is opened at the first exchange with a
-// server. Each program is started in this test's private tree, where neither
-// talks to a server at start, and what it has mapped is read once it runs.
-// (The console compares its text base with the server's copy as it starts,
-// so it opens libcurl then.)
+// server. No program starts with Qt Multimedia and its sound libraries: the
+// film and sound players are a module opened at the first film or sound.
+// Each program is started in this test's private tree, where none talks to
+// a server at start, and what it has mapped is read once it runs. (The
+// console compares its text base with the server's copy as it starts, so it
+// opens libcurl then.)
 #include "EnvironnementTest.h"
 
 #include <QApplication>
@@ -13,15 +15,21 @@
 class TstChargementDiffere : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void libcurlPasChargeeAuDemarrage_data()
+    void pasChargeeAuDemarrage_data()
     {
         QTest::addColumn<QString>("nom");
-        QTest::newRow("concepteur") << "Duzovodoridu";
-        QTest::newRow("lecteur") << "Vuzaz";
+        QTest::addColumn<QByteArray>("bibliotheque");
+        QTest::newRow("concepteur, libcurl") << "Duzovodoridu" << QByteArray("libcurl");
+        QTest::newRow("lecteur, libcurl") << "Vuzaz" << QByteArray("libcurl");
+        for (const auto& [programme, nom] : {std::pair{"concepteur", "Duzovodoridu"}, std::pair{"lecteur", "Vuzaz"},
+                                             std::pair{"console", "Instructeur"}})
+            QTest::newRow(qPrintable(QString::fromLatin1(programme) + ", Qt Multimedia"))
+                << QString::fromLatin1(nom) << QByteArray("libQt6Multimedia");
     }
-    void libcurlPasChargeeAuDemarrage()
+    void pasChargeeAuDemarrage()
     {
         QFETCH(QString, nom);
+        QFETCH(QByteArray, bibliotheque);
         QProcess p;
         p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
         p.start(TAVELINX_BIN_DIR "/" + nom);
@@ -34,7 +42,8 @@ private Q_SLOTS:
         p.kill();
         p.waitForFinished(3000);
         QVERIFY(contenu.contains("libQt6Core"));
-        QVERIFY2(!contenu.contains("libcurl"), qPrintable(nom + " a chargé libcurl au démarrage"));
+        QVERIFY2(!contenu.contains(bibliotheque),
+                 qPrintable(nom + " a chargé " + QString::fromLatin1(bibliotheque) + " au démarrage"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "DialoguesScriptes.h"
 #include "Lanceur.h"
 #include "LanceurEnregistreur.h"
+#include "ModuleMedias.h"
 #include "SonsEnregistres.h"
 #include "ReglagesRegistre.h"
 #include "TrousseauMemoire.h"
@@ -64,6 +65,8 @@ void preparer()
     Lanceur::installer(&lanceur);
     Trousseau::installer(&trousseau);
     JoueurSons::installer(&sons);
+    // The media module is built beside the programs, not the tests.
+    ModuleMedias::definirDossier(QStringLiteral(TAVELINX_BIN_DIR));
 }
 
 bool ecranDeClasse()

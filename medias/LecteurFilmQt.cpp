@@ -21,8 +21,9 @@ QString duree(qint64 ms)
 }
 }
 
-LecteurFilmQt::LecteurFilmQt(QWidget* parent)
-    : LecteurFilm(parent)
+LecteurFilmQt::LecteurFilmQt(QWidget* parent, std::function<void()> tailleChangee)
+    : QWidget(parent)
+    , m_tailleChangee(std::move(tailleChangee))
 {
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -83,7 +84,7 @@ LecteurFilmQt::~LecteurFilmQt()
 void LecteurFilmQt::showEvent(QShowEvent* evenement)
 {
     poserIcones();
-    LecteurFilm::showEvent(evenement);
+    QWidget::showEvent(evenement);
 }
 
 void LecteurFilmQt::poserIcones()
@@ -171,6 +172,12 @@ void LecteurFilmQt::appliquer(const Options& options)
         m_lecteur->setLoops(options.enBoucle ? QMediaPlayer::Infinite : 1);
     // The bars shown count in the film's own size.
     tailleNaturelleChangee();
+}
+
+void LecteurFilmQt::tailleNaturelleChangee()
+{
+    if (m_tailleChangee)
+        m_tailleChangee();
 }
 
 QSize LecteurFilmQt::tailleNaturelle() const

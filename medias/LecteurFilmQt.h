@@ -1,5 +1,7 @@
 #pragma once
-#include "LecteurFilm.h"
+#include "FilmMedia.h"
+
+#include <QWidget>
 
 class QAudioOutput;
 class QLabel;
@@ -15,16 +17,22 @@ class QVideoWidget;
 // that never plays one never loads a media back end; the buttons get their
 // pictures (from the style's icon theme) when the control is first shown or
 // given a film, not while the window is built. The buttons never take the
-// keyboard: the keys stay the player window's.
-class LecteurFilmQt : public LecteurFilm {
+// keyboard: the keys stay the player window's. Built into the media module
+// only (the programs reach it through FilmMedia); `tailleChangee` is called
+// whenever tailleNaturelle() may have changed.
+class LecteurFilmQt : public QWidget, public FilmMedia {
     Q_OBJECT
 public:
-    explicit LecteurFilmQt(QWidget* parent = nullptr);
+    using Options = OptionsLecture;
+
+    explicit LecteurFilmQt(QWidget* parent = nullptr, std::function<void()> tailleChangee = {});
     ~LecteurFilmQt() override;
 
+    QWidget* widget() override { return this; }
     void ouvrir(const QString& cheminNatif) override;
     void arreter() override;
     void appliquer(const Options& options) override;
+    QSize tailleNaturelle() const override;
 
     // The media player once a film was given (nullptr before), and the
     // film's own picture size once known.
@@ -32,7 +40,6 @@ public:
     QSize tailleVideo() const { return m_tailleVideo; }
 
 protected:
-    QSize tailleNaturelle() const override;
     void showEvent(QShowEvent* evenement) override;
 
 private:
@@ -40,7 +47,9 @@ private:
     void poserIcones();
     void majInformations();
     void majBoutonLecture();
+    void tailleNaturelleChangee();
 
+    std::function<void()> m_tailleChangee;
     Options m_options;
     QString m_fichier;
     QSize m_tailleVideo;
