@@ -19,7 +19,7 @@ inline constexpr char nomVersion[] = "tavelinx_medias_version";
 // JoueurSons* (): the sound player over Qt Multimedia, made once, owned by
 // the module.
 inline constexpr char nomJoueurSons[] = "tavelinx_medias_joueur_sons";
-// The film player: see FilmMedia.h (player/display).
+// The film player: see FilmMedia.h.
 inline constexpr char nomFilm[] = "tavelinx_medias_film";
 
 // The module's file name.
