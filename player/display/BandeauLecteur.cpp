@@ -1,6 +1,7 @@
 #include "BandeauLecteur.h"
 #include "DossierProgramme.h"
 #include "ImagesBandeau.h"
+#include "PoliceAjustee.h"
 #include "GestesSouris.h"
 #include "ReglagesRegistre.h"
 #include "Twips.h"
@@ -52,7 +53,6 @@ BandeauLecteur::BandeauLecteur(QWidget* fenetre)
 
     // The page label: the current entry, dark blue on white.
     Page->setTextFormat(Qt::PlainText); // an entry is shown as written, never as markup
-    Page->setText(QStringLiteral("00"));
     Page->setAlignment(Qt::AlignCenter);
     Page->setFrameShape(QFrame::Box);
     Page->setAutoFillBackground(true);
@@ -60,10 +60,12 @@ BandeauLecteur::BandeauLecteur(QWidget* fenetre)
     policePage.setPointSizeF(15.75);
     policePage.setBold(true);
     Page->setFont(policePage);
+    m_policePage = policePage;
     QPalette pp = Page->palette();
     pp.setColor(QPalette::Window, Qt::white);
     pp.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
     Page->setPalette(pp);
+    Page->setText(QStringLiteral("00")); // fits: the box holds four characters
 
     // The counter: the current entry's number over the number of entries.
     QFont policeCompteur(QStringLiteral("Arial"));
@@ -184,6 +186,13 @@ void BandeauLecteur::RetablitIcones(int code)
         FraTTT->hide();
     }
     EffaceCadres();
+}
+
+void BandeauLecteur::afficherPage(const QString& texte)
+{
+    Page->setText(texte);
+    const int marges = 2 * Page->frameWidth() + 2; // the box's border and a pixel of air each side
+    Page->setFont(PoliceAjustee::pour(m_policePage, texte, Page->width() - marges));
 }
 
 void BandeauLecteur::dessinerImages()

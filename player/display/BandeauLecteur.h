@@ -60,6 +60,9 @@ public:
     void definirPlaces(QPoint complete, QPoint reduite);
 
     QLabel* bouton(CibleSouris cible) const;
+    // The page label shows `texte`, whole: a name longer than the label's
+    // four characters is written smaller.
+    void afficherPage(const QString& texte);
 
     QLabel* Plus = nullptr;
     QLabel* Moins = nullptr;
@@ -96,6 +99,7 @@ private:
     std::array<QPixmap, ImagesBandeau::nombre> m_imaSO;
     std::array<QSize, ImagesBandeau::nombre> m_tailles;
     bool m_images = false;
+    QFont m_policePage; // the page label's own font
     void survolImage(const DispositionBandeau::Controle& c, int x);
     void survolCadre(const DispositionBandeau::Controle& c, int x);
     void survolPage(const DispositionBandeau::Controle& c, int x);

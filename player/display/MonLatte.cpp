@@ -249,7 +249,7 @@ void MonLatte::ChargeEtAffiche(const NavigationCours::Cours& avant)
         return;
     }
     if (!m_etat.CC && m_ouverture.reprendre())
-        m_bandeau->Page->setText(entree(m_navigation.etap()));
+        m_bandeau->afficherPage(entree(m_navigation.etap()));
     m_etat.CC = false;
     m_bandeau->placer(QPoint(m_bandeau->FLeftAgr, m_bandeau->FTopAgr));
     Affichage();
@@ -406,7 +406,7 @@ frmSplash* MonLatte::ecranDepart()
 
 void MonLatte::etiquetterPage(const QString& page)
 {
-    m_bandeau->Page->setText(page);
+    m_bandeau->afficherPage(page);
 }
 
 QLabel& MonLatte::page()
@@ -720,7 +720,7 @@ void MonLatte::MMoins_Click()
 
 void MonLatte::afficherDeplacement(bool replieMenu)
 {
-    m_bandeau->Page->setText(entree(m_navigation.etap()));
+    m_bandeau->afficherPage(entree(m_navigation.etap()));
     if (replieMenu && !m_bandeau->Help->isHidden())
         AfficheMenu(false);
     if (!m_texteInst->TextInst->isHidden())

@@ -8,6 +8,7 @@
 #include "DossierProgramme.h"
 #include "GestesDEssai.h"
 #include "ImagesBandeau.h"
+#include "ImagesDEssai.h"
 #include "Quitter.h"
 #include "Twips.h"
 
@@ -87,6 +88,38 @@ private Q_SLOTS:
         QFETCH(bool, complet);
         QFETCH(QPoint, coin);
         QCOMPARE(DispositionBandeau::placeBulle(f, x, largeur, complet), coin);
+    }
+
+    // The page label keeps every name whole: a name longer than the four
+    // characters its box holds is written smaller, a short one keeps the
+    // box's own font.
+    void pageEntiere_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("policeDuCadre");
+        QTest::newRow("vue") << "0102" << "0102" << true;
+        QTest::newRow("photo") << "P0101" << "P0101" << false;
+        QTest::newRow("nom long") << "MOTEUR01.JPG" << "MOTEUR01" << false;
+    }
+    void pageEntiere()
+    {
+        QFETCH(QString, entree);
+        QFETCH(QString, page);
+        QFETCH(bool, policeDuCadre);
+        ecrireCoursDe({"0101", entree});
+        ImagesDEssai::ecrire(natifC("Tavelinx/21/0101"), QSize(64, 48), Qt::red, Qt::red, "JPG");
+        ImagesDEssai::ecrire(natifC("Tavelinx/21/" + entree), QSize(64, 48), Qt::blue, Qt::blue, "JPG");
+        const auto m = demarrerA(0);
+        const QFont cadre = controle<QLabel>(m, "Page")->font();
+        GestesDEssai::touche(*m, VK::RIGHT);
+        QCOMPARE(m->navigation().etap(), 1);
+        const QLabel* l = controle<QLabel>(m, "Page");
+        QCOMPARE(l->text(), page);
+        QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(page) <= l->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 pt").arg(l->font().pointSizeF())));
+        QCOMPARE(l->font() == cadre, policeDuCadre);
+        QVERIFY(l->font().bold());
     }
 
     void imagesDesBoutons()
