@@ -155,7 +155,7 @@ void CadreImport::echec(const ErreurBase& erreur)
     Dialogues::courant().message(this, erreur.message, QString(), Dialogues::Icone::Critique);
 }
 
-bool CadreImport::importe(const QString& nom)
+std::optional<QString> CadreImport::importe(const QString& nom)
 {
     Sablier sablier;
     ErreurBase erreur;
@@ -163,7 +163,7 @@ bool CadreImport::importe(const QString& nom)
     sablier.liberer();
     if (!bilan) {
         echec(erreur);
-        return false;
+        return std::nullopt;
     }
     if (!bilan->tropLongs.isEmpty())
         Dialogues::courant().message(
@@ -174,7 +174,7 @@ bool CadreImport::importe(const QString& nom)
                 .arg(BaseTexte::tailleMaxTexte)
                 .arg(bilan->tropLongs.join(QStringLiteral(", "))),
             QString(), Dialogues::Icone::Exclamation);
-    return true;
+    return bilan->cible;
 }
 
 void CadreImport::Importe(const QString& nom)
@@ -189,12 +189,14 @@ void CadreImport::Importe(const QString& nom)
         m_labInfo->setText(QStringLiteral("La table ") + nom + QStringLiteral(" n'est plus dans la base source."));
         return;
     case ImportTables::Genre::Fusion: {
-        if (!confirmeFusion(nom) || !importe(nom))
+        if (!confirmeFusion(nom))
+            return;
+        const std::optional<QString> cible = importe(nom);
+        if (!cible)
             return;
         // A table another program made after the list was filled is listed now.
-        const QString cible = ImportTables::nomDansDestination(m_destination, nom);
-        if (!cible.isEmpty() && m_list2->findItems(cible, Qt::MatchExactly).isEmpty())
-            m_list2->addItem(cible);
+        if (!cible->isEmpty() && m_list2->findItems(*cible, Qt::MatchExactly).isEmpty())
+            m_list2->addItem(*cible);
         return;
     }
     case ImportTables::Genre::Copie:

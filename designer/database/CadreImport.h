@@ -40,8 +40,9 @@ private:
     void info(const QString& nom, std::optional<qint64> compte);
     bool confirmeFusion(const QString& nom);
     void echec(const ErreurBase& erreur);
-    // Copies or merges the table; a failure is told.
-    bool importe(const QString& nom);
+    // Copies or merges the table: the destination table's name, or nothing
+    // after a failure, which is told.
+    std::optional<QString> importe(const QString& nom);
 
     ControleDonnees& m_destination;
     ImportTables m_import;

@@ -160,5 +160,6 @@ std::optional<ImportTables::Bilan> ImportTables::importer(ControleDonnees& desti
     if (!fait)
         return echec(destination.base().erreur());
     bilan.fait = *fait;
+    bilan.cible = cible;
     return bilan;
 }

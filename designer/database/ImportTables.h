@@ -53,6 +53,7 @@ public:
     struct Bilan {
         BaseTexte::Import fait;
         QStringList tropLongs; // entries whose text was left out, in the source's order
+        QString cible;         // the destination's table, as it is spelled there
     };
     // Copies or merges the source table into the destination (see
     // BaseTexte::ImporteLignes), all rows or none, but for the texts too

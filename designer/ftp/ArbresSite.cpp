@@ -64,19 +64,7 @@ QString ArbresSite::construireChemin(const QString& chemin, const QString& hote)
 
 void ArbresSite::ajouter(const QString& cleEntree, const QString& element)
 {
-    if (cleEntree.startsWith(u'?')) {
-        QTreeWidgetItem* liste = dossier(m_cleListee);
-        const QString c = cleEntree.mid(1);
-        if (!liste || m_parCle.contains(c))
-            return;
-        QTreeWidgetItem* n = noeud(c, element, SousDossier);
-        liste->addChild(n);
-        m_parCle.insert(c, n);
-    } else {
-        auto* n = new QTreeWidgetItem(QStringList{element});
-        n->setData(0, RoleCle, cleEntree);
-        m_fichiers->addTopLevelItem(n);
-    }
+    ajouterLot({{cleEntree, element}}, 0, 1);
 }
 
 void ArbresSite::ajouterLot(const QList<QPair<QString, QString>>& paires, qsizetype debut, qsizetype fin)

@@ -325,11 +325,6 @@ void Organisate::LitDeroule()
                                      QStringLiteral("Impossible"), Dialogues::Icone::Information);
 }
 
-void Organisate::EcritDeroule()
-{
-    m_enregistrement->EcritDeroule();
-}
-
 // ---- Course-file lists ----------------------------------------------------
 
 void Organisate::cliqueFichier()

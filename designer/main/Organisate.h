@@ -80,8 +80,6 @@ public:
     void OuvreLigneCommande(const QString& ligne);
     // Reads the open course file into the course list (`FichierSQD`).
     void LitDeroule();
-    // Writes the course to the path of the save frame.
-    void EcritDeroule();
     // Clears the view area and shows the position.
     void EffaceVue();
     // The Click of the course list: selects the line and shows it.

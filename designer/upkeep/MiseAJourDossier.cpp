@@ -15,13 +15,6 @@ CopieFichier::Resultat MiseAJourDossier::copierUn(const QString& source, const Q
 }
 
 MiseAJourDossier::Bilan MiseAJourDossier::executer(const QString& source, const QString& destination,
-                                                   const QStringList& noms, const std::function<bool(int)>& avant,
-                                                   const std::function<void(int)>& apres)
-{
-    return executer(source, destination, noms, CarteLecteurs::courante(), avant, apres);
-}
-
-MiseAJourDossier::Bilan MiseAJourDossier::executer(const QString& source, const QString& destination,
                                                    const QStringList& noms, const CarteLecteurs& carte,
                                                    const std::function<bool(int)>& avant,
                                                    const std::function<void(int)>& apres)

@@ -28,14 +28,13 @@ public:
         QStringList echecs; // names whose copy failed for another reason
     };
 
-    // Copies the files in order. Before each one `avant(i)` runs and answers false to stop the run. After
-    // each one, copied or failed, `apres(i)` runs (the progress). A full
-    // disk stops the run at once, without `apres`: the files copied before
-    // stay, the partial copy is removed and the destination's own file is
-    // left as it was. Any other failure goes on with the next file.
-    static Bilan executer(const QString& source, const QString& destination, const QStringList& noms,
-                          const std::function<bool(int)>& avant = {}, const std::function<void(int)>& apres = {});
-    // The same through `carte` (a copy of the program's map for a worker).
+    // Copies the files in order, their names resolved through `carte` (a
+    // copy of the program's map, for a worker). Before each one `avant(i)`
+    // runs and answers false to stop the run. After each one, copied or
+    // failed, `apres(i)` runs (the progress). A full disk stops the run at
+    // once, without `apres`: the files copied before stay, the partial copy
+    // is removed and the destination's own file is left as it was. Any
+    // other failure goes on with the next file.
     static Bilan executer(const QString& source, const QString& destination, const QStringList& noms,
                           const CarteLecteurs& carte, const std::function<bool(int)>& avant = {},
                           const std::function<void(int)>& apres = {});

@@ -36,8 +36,3 @@ void MiseAJourFond::annuler()
 {
     m_tache->annuler();
 }
-
-bool MiseAJourFond::enCours() const
-{
-    return m_tache->enCours();
-}

@@ -24,7 +24,6 @@ public:
     // folders); false, and nothing started, while a run goes on.
     bool demarrer(const QString& source, const QString& destination, const QStringList& noms);
     void annuler();
-    bool enCours() const;
     // What the last run did; read once `terminee` came.
     const MiseAJourDossier::Bilan& bilan() const { return m_bilan; }
 

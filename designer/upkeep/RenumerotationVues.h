@@ -38,11 +38,6 @@ public:
         int lignes = 0; // rows re-keyed
     };
 
-    // `dossier` is the views folder (Windows path), `ata` the chapter
-    // table; `base` may be null or closed (no row changes then).
-    static Bilan executer(const PlanRenumerotation& plan, const QString& dossier, const QString& ata, BaseTexte* base,
-                          const Cours& cours = {});
-
     // For tests: where a run may be cut short as by a crash (before move n,
     // before the course file, before the commit, after the commit). When
     // it answers true the run stops there, undoing nothing but the base's
