@@ -86,7 +86,11 @@ void AffichageSuivi::arreter()
 
 void AffichageSuivi::PlacerTexte()
 {
-    const bool texte = m_panneau->aDuTexte();
+    placerTexte(m_panneau->aDuTexte());
+}
+
+void AffichageSuivi::placerTexte(bool texte)
+{
     m_c.TMarge->setVisible(texte);
     m_dispo.placerTexte(texte, m_etat.Marge);
     placer(m_c.Text1, m_dispo.text1);
@@ -232,9 +236,7 @@ void AffichageSuivi::erreurTick(int numero, const QString& description)
         m_imageSuivante->effacer();
         m_c.LabFin->hide();
         m_c.Picture1->effacer();
-        m_dispo.placerTexte(true, m_etat.Marge);
-        placer(m_c.Text1, m_dispo.text1);
-        m_c.TMarge->show();
+        placerTexte(true);
         break;
     case ReactionEchec::Reaction::Replacer: PlacerTexte(); break;
     }

@@ -73,6 +73,8 @@ public:
     void Text1_Click();
     // The text panel at the margin when it holds a text, else off the window.
     void PlacerTexte();
+    // The same, the panel taken as holding a text or not (a notice does).
+    void placerTexte(bool texte);
     // The progress bar at step `etape` on the scale PbMax.
     void DessinerProgression(int etape);
     // The progress bar, or the timing gauge in its place while a timing

@@ -9,7 +9,6 @@
 #include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "Ecran.h"
-#include "Horloge.h"
 #include "ImageProchaineVue.h"
 #include "InstanceUnique.h"
 #include "ModeManuel.h"
@@ -57,8 +56,6 @@ using ControlesConsole::police;
 
 namespace {
 const QString Chemin = QStringLiteral("Chemin");
-// How long a busy text database is waited for.
-constexpr int AttenteBaseMs = 200;
 
 QColor bgr(qint64 valeur)
 {
@@ -144,9 +141,7 @@ void Instructeur::construireNotes()
     hote.montrerNotes = [this](const QString& texte) {
         // Plain, in the panel's own font: never in the previous text's style.
         panneau()->afficherAvis(texte);
-        m_dispo.placerTexte(true, Marge);
-        placer(Text1, m_dispo.text1);
-        TMarge->show();
+        m_affichage->placerTexte(true);
     };
     m_notes = std::make_unique<CadreNote>(
         CadreNote::Controles{Frame3, Image3, Text4, Command4, Text1}, std::move(hote),

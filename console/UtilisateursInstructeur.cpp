@@ -42,10 +42,7 @@ void UtilisateursInstructeur::ActualiserAffichage()
 {
     if (m_etat.Utilisateur >= 1 && m_etat.Utilisateur <= UtilisateursConsole::NombreMax)
         m_c.Frame1->setTitle(nomUtilisateur(m_etat.Utilisateur));
-    m_affichage.panneau()->charger(m_c.Data1->champ(QStringLiteral("Texte")));
-    if (m_affichage.panneau()->ajuster())
-        m_affichage.PlacerTexte();
-    m_affichage.PlacerTexte();
+    m_affichage.chargerTexteVue(false);
     const QString nomBase = m_c.Data1->nomBase().toUpper();
     const QChar lecteur = nomBase.isEmpty() ? QChar() : nomBase.front();
     const bool local = lecteur == u'C' || lecteur == u'D';
@@ -85,9 +82,7 @@ bool UtilisateursInstructeur::Util_Click(int index)
         OuvrirBaseReseau();
     else
         OuvrirBaseLocale();
-    m_affichage.panneau()->charger(m_c.Data1->champ(QStringLiteral("Texte")));
-    m_affichage.PlacerTexte();
-    m_affichage.panneau()->ajuster();
+    m_affichage.chargerTexteVue(false);
     m_affichage.suivi()->setVueDavant(QString());
     return true;
 }

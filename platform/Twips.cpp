@@ -30,6 +30,11 @@ QRect versPixels(int gauche, int haut, int largeur, int hauteur)
     return QRect(versPixels(gauche), versPixels(haut), versPixels(largeur), versPixels(hauteur));
 }
 
+QRect versPixels(const QRect& twips)
+{
+    return versPixels(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 QSize versPixels(const QSize& twips)
 {
     return QSize(versPixels(twips.width()), versPixels(twips.height()));

@@ -16,4 +16,5 @@ int depuisPixels(int pixels, double dpi);
 QRect versPixels(int gauche, int haut, int largeur, int hauteur);
 QSize versPixels(const QSize& twips);
 QPoint versPixels(const QPoint& twips);
+QRect versPixels(const QRect& twips);
 }

@@ -93,8 +93,6 @@ public:
     };
     // A failure numbered `numero` while the text panel shows `texteActuel`.
     Echec echec(int numero, const QString& texteActuel);
-    // True once the base had no table for the view followed, until a new view.
-    bool sansTable() const { return m_sansTable; }
 
     // A manual step refuses to run inside itself (the boxes it may open let
     // events in): entrer() is false while one runs, sortir() ends it.

@@ -40,8 +40,6 @@ BandeauLecteur::BandeauLecteur(QWidget* fenetre)
         b->setObjectName(QString::fromLatin1(c.nom));
         poser(b, c.gauche, c.haut, c.largeur, c.hauteur);
         b->setProperty("Tag", c.aide);
-        if (c.image >= 0)
-            m_tailles[size_t(c.image)] = b->size();
     }
     Plus = bouton(CibleSouris::Plus);
     Moins = bouton(CibleSouris::Moins);
@@ -200,9 +198,12 @@ void BandeauLecteur::dessinerImages()
     if (m_images)
         return;
     m_images = true;
-    for (int i = 0; i < ImagesBandeau::nombre; ++i) {
-        m_imaCl[size_t(i)] = ImagesBandeau::image(i, false, m_tailles[size_t(i)]);
-        m_imaSO[size_t(i)] = ImagesBandeau::image(i, true, m_tailles[size_t(i)]);
+    for (const Controle& c : controles()) {
+        if (c.image < 0)
+            continue;
+        const QSize taille = bouton(c.cible)->size();
+        m_imaCl[size_t(c.image)] = ImagesBandeau::image(c.image, false, taille);
+        m_imaSO[size_t(c.image)] = ImagesBandeau::image(c.image, true, taille);
     }
 }
 

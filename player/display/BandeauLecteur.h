@@ -97,7 +97,6 @@ private:
     void dessinerImages();
     std::array<QPixmap, ImagesBandeau::nombre> m_imaCl;
     std::array<QPixmap, ImagesBandeau::nombre> m_imaSO;
-    std::array<QSize, ImagesBandeau::nombre> m_tailles;
     bool m_images = false;
     QFont m_policePage; // the page label's own font
     void survolImage(const DispositionBandeau::Controle& c, int x);

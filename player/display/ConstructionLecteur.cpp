@@ -22,7 +22,7 @@
 
 void ConstructionLecteur::placer(QWidget* controle, const QRect& twips)
 {
-    controle->setGeometry(Twips::versPixels(twips.x(), twips.y(), twips.width(), twips.height()));
+    controle->setGeometry(Twips::versPixels(twips));
 }
 
 void ConstructionLecteur::construire(MonLatte& f)

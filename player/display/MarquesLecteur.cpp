@@ -20,8 +20,7 @@ namespace MarquesLecteur {
 QLabel* Istag(QWidget* fenetre)
 {
     QLabel* l = marque(fenetre, QStringLiteral("Istag"));
-    const QRect r = DispositionLecteur::Istag;
-    l->setGeometry(Twips::versPixels(r.x(), r.y(), r.width(), r.height()));
+    l->setGeometry(Twips::versPixels(DispositionLecteur::Istag));
     l->setPixmap(IconesLecteur::stagiaires(Twips::versPixels(225)));
     return l;
 }

@@ -115,11 +115,6 @@ void MonLatte::definirFinProgramme(std::function<void()> fin)
     finProgramme() = fin ? std::move(fin) : std::function<void()>([] { QCoreApplication::exit(0); });
 }
 
-void MonLatte::placer(QWidget* controle, const QRect& twips)
-{
-    ConstructionLecteur::placer(controle, twips);
-}
-
 void MonLatte::pointeurOccupe(bool occupe)
 {
     PointeurOccupe::montrer(occupe);
@@ -304,7 +299,7 @@ void MonLatte::Affichage()
         pointeurOccupe(false);
         return;
     }
-    placer(Vue, DispositionLecteur::places(Ecran::tailleTwips()).Vue);
+    ConstructionLecteur::placer(Vue, DispositionLecteur::places(Ecran::tailleTwips()).Vue);
     pointeurOccupe(true);
 
     const QString e = entree(etap);
@@ -700,10 +695,6 @@ void MonLatte::VueSuivante()
 void MonLatte::VuePrecedente()
 {
     m_deplacements.precedente();
-}
-void MonLatte::PremiereVue()
-{
-    m_deplacements.premiere();
 }
 void MonLatte::Dern_Click()
 {

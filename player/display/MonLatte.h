@@ -193,8 +193,6 @@ public:
     // the entry stays.
     void VueSuivante();
     void VuePrecedente();
-    // Etap = 0, then the display.
-    void PremiereVue();
     // Position saved, then the last entry (the one before it when the last
     // entry is a next course, "OUVRIR").
     void Dern_Click();
@@ -364,14 +362,12 @@ private:
     void ouvrirCours(const QString& ligneCommande) override;
     void retablirTitre() override;
 
-    void placer(QWidget* controle, const QRect& twips);
     void Form_Unload();
     // Starts decoding the picture of the entry shown, then those of the
     // entries a move can reach (see NavigationCours::atteignables).
     void anticiperVoisines();
     // Opening steps: the chosen course is read and shown.
     void ChargeEtAffiche(const NavigationCours::Cours& avant);
-    void AfficheVoisine();
 
     // Handlers of the kinds of entries (views and photos: AffichageImage).
     void OuvreDocument(const QString& chemin);
