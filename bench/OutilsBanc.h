@@ -88,12 +88,12 @@ inline Mesure resumer(QList<double> ms)
     return m;
 }
 
-// The peak resident memory of this process image (VmHWM): unlike the
-// peak that getrusage reports, it does not carry over the peak of the
-// process that started this one.
-inline long picMemoireKo()
+// The peak resident memory of this process image (VmHWM), or of process
+// `pid`: unlike the peak that getrusage reports, it does not carry over the
+// peak of the process that started this one.
+inline long picMemoireKo(qint64 pid = 0)
 {
-    QFile etat(QStringLiteral("/proc/self/status"));
+    QFile etat(pid > 0 ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
     if (!etat.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& ligne : etat.readAll().split('\n')) {

@@ -60,12 +60,6 @@ double ensemble(const QString& source, const QString& destination, const QString
         std::fprintf(stderr, "wrong count\n");
     return double(t.nsecsElapsed()) / 1e6;
 }
-
-double mediane(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
 }
 
 int main(int argc, char** argv)
@@ -83,7 +77,7 @@ int main(int argc, char** argv)
             a << uneParUne(source, destination, noms);
             b << ensemble(source, destination, noms);
         }
-        const double ma = mediane(a), mb = mediane(b);
+        const double ma = Banc::resumer(a).mediane, mb = Banc::resumer(b).mediane;
         std::printf("%-8d %16.1f %16.1f %8.3f\n", n, ma, mb, mb / ma);
     }
     return 0;

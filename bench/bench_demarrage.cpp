@@ -132,17 +132,6 @@ private:
     QFile m_fichier;
 };
 
-long picMemoireKo(qint64 pid)
-{
-    QFile etat(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!etat.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& ligne : etat.readAll().split('\n'))
-        if (ligne.startsWith("VmHWM:"))
-            return ligne.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
 // The processor time the process's threads have had so far, in ms (from
 // their scheduler statistics, in nanoseconds).
 double processeurMs(qint64 pid)
@@ -189,7 +178,7 @@ Essai essayer(const EcranX& x, const QString& programme, const QStringList& argu
             return e;
     }
     QThread::msleep(300);
-    e.picMo = double(picMemoireKo(p.pid())) / 1024.0;
+    e.picMo = double(Banc::picMemoireKo(p.pid())) / 1024.0;
     return e;
 }
 

@@ -15,6 +15,7 @@
 #include "EnvironnementTest.h"
 #include "ListageSite.h"
 #include "ListeFichiers.h"
+#include "OutilsBanc.h"
 #include "RemplissageArbres.h"
 
 #include <QApplication>
@@ -69,18 +70,12 @@ Mesure mesurer(const std::function<void(std::function<void()>)>& lancer)
     return {pire, double(total.nsecsElapsed()) / 1e6 - 50};
 }
 
-double mediane(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 void ligne(const char* cas, const QList<Mesure>& m)
 {
     QList<double> a, t;
     for (const Mesure& x : m)
         a << x.attenteMax, t << x.total;
-    std::printf("%-52s %14.1f %12.1f\n", cas, mediane(a), mediane(t));
+    std::printf("%-52s %14.1f %12.1f\n", cas, Banc::resumer(a).mediane, Banc::resumer(t).mediane);
 }
 
 // The explorer's former fill: entries made at once, then ten per turn.

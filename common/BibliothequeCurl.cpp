@@ -1,6 +1,14 @@
-#include "BibliothequeCurl.h"
+// libcurl loaded when a transfer first needs it, not at the start of the
+// programs: the entry points of libcurl that the programs call (declared by
+// <curl/curl.h>) are defined here, and each one opens the shared library
+// (libcurl.so.4) at its first call, then forwards to it. A program that never
+// talks to a server never loads libcurl nor the twenty-odd libraries it
+// brings (TLS, Kerberos, LDAP...), which the start of the player then does
+// not wait for. Safe from any thread. When the library cannot be opened,
+// nothing is transferred: the handle makers answer null, the other calls
+// an error code (CURLE_FAILED_INIT, CURLM_INTERNAL_ERROR), and
+// curl_easy_strerror says why.
 
-#include <atomic>
 #include <cstdarg>
 #include <curl/curl.h>
 #include <dlfcn.h>
@@ -29,8 +37,6 @@ struct Fonctions {
     void (*slistFreeAll)(curl_slist*);
 };
 
-std::atomic<bool> ouverteA{false};
-
 template <typename F> bool resoudre(void* bibliotheque, const char* nom, F*& f)
 {
     f = reinterpret_cast<F*>(::dlsym(bibliotheque, nom));
@@ -58,22 +64,10 @@ const Fonctions* fonctions()
                && resoudre(b, "curl_multi_perform", f.multiPerform) && resoudre(b, "curl_multi_poll", f.multiPoll)
                && resoudre(b, "curl_multi_info_read", f.multiInfoRead)
                && resoudre(b, "curl_slist_append", f.slistAppend) && resoudre(b, "curl_slist_free_all", f.slistFreeAll);
-        ouverteA.store(pret);
     });
     return pret ? &f : nullptr;
 }
 
-}
-
-namespace BibliothequeCurl {
-bool ouvrir()
-{
-    return fonctions() != nullptr;
-}
-bool ouverte()
-{
-    return ouverteA.load();
-}
 }
 
 // The entry points, under libcurl's own names (in brackets, past the

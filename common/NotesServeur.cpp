@@ -401,12 +401,12 @@ void NotesServeur::resultat(const EchangesServeur::Resultat& r)
         if (m_action == Action::Envoi) {
             // A note that did not go up stays in its box, to be sent again,
             // on a new connection.
-            if (!r.reussi)
+            if (!r.reussi) {
                 lacherConnexion();
-            if (!r.reussi)
                 message(QStringLiteral("Echec a l'expédition sur ") + m_serveur + QStringLiteral(" : ") + r.erreur
                             + QStringLiteral("\nLa note n'a pas été envoyée, elle reste dans sa boîte."),
                         m_programme, int(Dialogues::Icone::Critique));
+            }
             terminer(r.reussi);
         } else {
             if (r.reussi) {

@@ -197,9 +197,9 @@ private Q_SLOTS:
         QFETCH(QString, montre);
         if (!fichier.isEmpty())
             ecrireOctets(surLeServeur(), fichier);
-        m_web = ServeurBoucle::web(m_site->path());
-        QVERIFY(m_web);
-        ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", m_web->url());
+        demarrerWeb();
+        if (QTest::currentTestFailed())
+            return;
         console(QString());
         suivi()->start();
         if (fichier.isEmpty())
@@ -223,9 +223,9 @@ private Q_SLOTS:
             {{"21", {{"V101", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\b\\i\\ul\\fs56 Titre\\par}"}}}},
             "14/12/2026 à 08:15:00"));
         ecrireOctets(surLeServeur(), "14/12/2026 18:00:00\r\nune note\r\n");
-        m_web = ServeurBoucle::web(m_site->path());
-        QVERIFY(m_web);
-        ReglagesRegistre::courant().EcritReglage(lecteur, "Configuration", "Site", m_web->url());
+        demarrerWeb();
+        if (QTest::currentTestFailed())
+            return;
         console(QString());
         QVERIFY(controle<QTextEdit>("Text1")->document()->begin().begin().fragment().charFormat().font().bold());
         controle<QAction>("MnotesVoir")->trigger();

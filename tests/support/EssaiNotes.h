@@ -25,7 +25,7 @@
 
 class EssaiNotes : public QObject {
 public:
-    inline static const QString lecteur = QStringLiteral("Tavelinx");
+    inline static const QString& lecteur = ServeurCoursEssai::lecteur;
     inline static const QString identifiant = QStringLiteral("formateur");
     inline static const QString motDePasse = QStringLiteral("Notes-Secret-42");
 
@@ -40,13 +40,7 @@ public:
     QByteArray serveur() { return FichiersTest::lireOctets(surLeServeur()); }
 
     // A control or a part of the console window, by its object name.
-    template <class T> T* controle(const char* nom)
-    {
-        T* c = f->findChild<T*>(QString::fromLatin1(nom));
-        if (!c)
-            qFatal("no control %s", nom);
-        return c;
-    }
+    template <class T> T* controle(const char* nom) { return ConsoleDEssai::nomme<T>(*f, QString::fromLatin1(nom)); }
 
     // Slots' bodies: the FTP time-outs once, a fresh classroom before each
     // test, and everything stopped after it.
