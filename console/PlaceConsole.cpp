@@ -6,6 +6,26 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+
+namespace {
+// The desktop's monitors, their areas and the index of the player's.
+struct Moniteurs {
+    QList<QScreen*> ecrans;
+    QList<QRect> zones;
+    int projection = -1;
+};
+
+Moniteurs moniteurs()
+{
+    Moniteurs m;
+    m.ecrans = EcranProjection::moniteurs();
+    for (const QScreen* s : std::as_const(m.ecrans))
+        m.zones << s->geometry();
+    m.projection = int(m.ecrans.indexOf(EcranProjection::projection()));
+    return m;
+}
+}
 
 PlaceConsole PlaceConsole::choisir(std::optional<QPoint> stockee, const QList<QRect>& ecrans, int projection)
 {
@@ -30,16 +50,13 @@ PlaceConsole PlaceConsole::choisir(std::optional<QPoint> stockee, const QList<QR
 void PlaceConsole::appliquer(QWidget* fenetre, std::optional<QPoint> stockee,
                              const std::function<void(QRect)>& disposer)
 {
-    const QList<QScreen*> ecrans = EcranProjection::moniteurs();
-    QList<QRect> zones;
-    for (const QScreen* s : ecrans)
-        zones << s->geometry();
-    const PlaceConsole place = choisir(stockee, zones, int(ecrans.indexOf(EcranProjection::projection())));
+    const Moniteurs m = moniteurs();
+    const PlaceConsole place = choisir(stockee, m.zones, m.projection);
     switch (place.genre) {
     case Genre::Stockee: fenetre->move(place.place); break;
     case Genre::Origine: fenetre->move(QPoint(0, 0)); break;
     case Genre::Agrandie: {
-        QScreen* ecran = ecrans.at(place.ecran);
+        QScreen* ecran = m.ecrans.at(place.ecran);
         fenetre->setScreen(ecran);
         disposer(ecran->availableGeometry());
         fenetre->showMaximized();
@@ -55,10 +72,7 @@ std::optional<int> PlaceConsole::apresRetrait(const QRect& cadre, const QList<QR
     for (const QRect& e : ecrans)
         if (e.contains(cadre))
             return std::nullopt;
-    for (int i = 0; i < ecrans.size(); ++i)
-        if (i != projection)
-            return i;
-    return 0;
+    return std::max(0, choisir(std::nullopt, ecrans, projection).ecran);
 }
 
 void PlaceConsole::suivreMoniteurs(QWidget* fenetre, const std::function<void(QRect)>& disposer)
@@ -66,15 +80,11 @@ void PlaceConsole::suivreMoniteurs(QWidget* fenetre, const std::function<void(QR
     const auto ramener = [fenetre = QPointer<QWidget>(fenetre), disposer] {
         if (!fenetre || !fenetre->isVisible())
             return;
-        const QList<QScreen*> ecrans = EcranProjection::moniteurs();
-        QList<QRect> zones;
-        for (const QScreen* s : ecrans)
-            zones << s->geometry();
-        const std::optional<int> i = apresRetrait(fenetre->frameGeometry(), zones,
-                                                  int(ecrans.indexOf(EcranProjection::projection())));
+        const Moniteurs m = moniteurs();
+        const std::optional<int> i = apresRetrait(fenetre->frameGeometry(), m.zones, m.projection);
         if (!i)
             return;
-        QScreen* ecran = ecrans.at(*i);
+        QScreen* ecran = m.ecrans.at(*i);
         // Out of the maximised state first, so that the new one applies.
         fenetre->showNormal();
         fenetre->setScreen(ecran);
