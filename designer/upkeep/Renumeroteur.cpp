@@ -514,12 +514,20 @@ PlanRenumerotation::Question Renumeroteur::question()
     };
 }
 
+namespace {
+// A file of the renumbering (a view, the course, the base) could not be used.
+void fichierIndisponible(QWidget* parent)
+{
+    Dialogues::courant().message(parent, QStringLiteral("Fichier indisponible"),
+                                 QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
+}
+}
+
 void Renumeroteur::appliquer(const PlanRenumerotation& plan, bool cours, std::function<void(bool)> apres)
 {
     const auto refus = [&] {
         m_sablier.reset();
-        Dialogues::courant().message(this, QStringLiteral("Fichier indisponible"),
-                                     QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
+        fichierIndisponible(this);
         apres(false);
     };
     BaseTexte* base = nullptr;
@@ -571,8 +579,7 @@ void Renumeroteur::finExecution(bool annulee)
                 QString(), Dialogues::Icone::Critique);
         apres(false);
     } else {
-        Dialogues::courant().message(this, QStringLiteral("Fichier indisponible"),
-                                     QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
+        fichierIndisponible(this);
         apres(false);
     }
     // Last: a close asked for during the run happens now, with `occupation`.
