@@ -4,6 +4,7 @@
 // panel shows the sample's texts.
 #include "CapturesFenetres.h"
 #include "ClasseExemple.h"
+#include "DemarrageProgramme.h"
 #include "DialoguesScriptes.h"
 #include "DossierProgramme.h"
 #include "Ecran.h"
@@ -93,6 +94,66 @@ private Q_SLOTS:
         const QString page = QDir(DossierProgramme::natif()).filePath(programme + ".htm");
         QCOMPARE(lanceur().documents, QStringList{page});
         QVERIFY(FichierAide::estHtml(page));
+    }
+
+    // A page names captions as the user reads them: the accelerator marker
+    // "&" of a caption is never printed.
+    void sansMarqueDeRaccourci_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const QString& page : ClasseExemple::pagesAide())
+            if (page.endsWith(".htm"))
+                QTest::newRow(qPrintable(page)) << page;
+    }
+    void sansMarqueDeRaccourci()
+    {
+        QFETCH(QString, page);
+        QFile f(QDir(DossierProgramme::natif()).filePath(page));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString texte = QString::fromUtf8(f.readAll());
+        const QRegularExpression marque(QStringLiteral("&amp;\\w"));
+        const QRegularExpressionMatch trouve = marque.match(texte);
+        QVERIFY2(!trouve.hasMatch(), qPrintable(texte.mid(qMax(0, trouve.capturedStart() - 30), 60)));
+    }
+
+    // The designer's page names each upkeep tool by the caption of its button
+    // in the window, with the words of the button's tooltip.
+    void outilsNommesParLeurBouton_data()
+    {
+        QTest::addColumn<QString>("bouton");
+        QTest::newRow("chemin des vues") << "Command14";
+        QTest::newRow("renumérotation") << "Command23";
+    }
+    void outilsNommesParLeurBouton()
+    {
+        QFETCH(QString, bouton);
+        Organisate f;
+        QVERIFY(f.demarrer(ClasseExemple::cours()));
+        const auto* b = f.findChild<QPushButton*>(bouton);
+        QVERIFY(b);
+        QFile page(QDir(DossierProgramme::natif()).filePath("Duzovodoridu.htm"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString texte = QString::fromUtf8(page.readAll());
+        const int ou = texte.indexOf("<b>" + b->text() + "</b> (bulle « ");
+        QVERIFY2(ou >= 0, qPrintable(b->text()));
+        const QString bulle = b->toolTip().section(u'.', 0, 0);
+        QVERIFY2(texte.mid(ou, 200).contains(bulle.left(40)), qPrintable(bulle));
+    }
+
+    // The pictures show the windows as the programs draw them, in their own
+    // font, whatever font the process that takes them has.
+    void imageDansLaPoliceDesProgrammes()
+    {
+        const QFont avant = QApplication::font();
+        QApplication::setFont(DemarrageProgramme::police());
+        const QImage reference = CapturesFenetres::prendre(CapturesFenetres::noms().at(0));
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+        const QImage image = CapturesFenetres::prendre(CapturesFenetres::noms().at(0));
+        const QFont apres = QApplication::font();
+        QApplication::setFont(avant);
+        QVERIFY(!reference.isNull());
+        QCOMPARE(apres.family(), QStringLiteral("DejaVu Serif"));
+        QVERIFY(image == reference);
     }
 
     // Every picture a help page shows is one that the programs' windows

@@ -1,5 +1,6 @@
 #include "CapturesFenetres.h"
 #include "ClasseExemple.h"
+#include "DemarrageProgramme.h"
 #include "Dialogues.h"
 #include "Ecran.h"
 #include "FichierTelecommande.h"
@@ -8,8 +9,10 @@
 #include "MonLatte.h"
 #include "Organisate.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QCoreApplication>
+#include <QFont>
 #include <QEventLoop>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -88,13 +91,18 @@ namespace {
         Cadre()
             : m_dialoguesAvant(&Dialogues::courant())
             , m_lanceurAvant(&Lanceur::courant())
+            , m_policeAvant(QApplication::font())
         {
             Dialogues::installer(&m_dialogues);
             Lanceur::installer(&m_lanceur);
             Ecran::fixer(QSize(1024, 768));
+            // Drawn in the font the programs set at their start, whatever
+            // font the process taking the pictures has.
+            QApplication::setFont(DemarrageProgramme::police());
         }
         ~Cadre()
         {
+            QApplication::setFont(m_policeAvant);
             Dialogues::installer(m_dialoguesAvant);
             Lanceur::installer(m_lanceurAvant);
         }
@@ -104,6 +112,7 @@ namespace {
     private:
         Dialogues* m_dialoguesAvant;
         Lanceur* m_lanceurAvant;
+        QFont m_policeAvant;
         DialoguesDeclines m_dialogues;
         LanceurInerte m_lanceur;
     };

@@ -12,7 +12,9 @@ class QTextStream;
 // 1024 x 768 screen, with every box answered "Annuler" or "Non" and
 // nothing started or opened on the desktop, then grabbed once its picture
 // is drawn and steady; the boxes and the launcher installed before come
-// back after each capture, the screen stays 1024 x 768. Runs on the
+// back after each capture, the screen stays 1024 x 768. The windows are
+// drawn in the programs' own font (DemarrageProgramme::police), whatever
+// the font of the calling process, which is given back. Runs on the
 // application's thread; needs a QApplication.
 namespace CapturesFenetres {
 // The pictures, by file name, in the order the help shows them:
