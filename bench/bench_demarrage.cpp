@@ -7,7 +7,10 @@
 // picture carries a square of a colour of its own at its centre; a view
 // counts as shown once that colour fills the centre of the screen, read back
 // from the server's framebuffer, so both programs are timed to the picture
-// actually painted. The runs of both programs alternate; the table prints
+// actually painted. Both programs are given the same files under the same
+// names, with their ".jpg" extension (the player's course lists them so; an
+// extension-less name would make feh try every one of its image loaders
+// before the JPEG one). The runs of both programs alternate; the table prints
 // the median, the fastest and the slowest run, and the ratio of the medians;
 // beside the time to the first view, the processor time the process had
 // used by then (all its threads), which a loaded machine stretches less.
@@ -61,13 +64,13 @@ struct Cours {
     QStringList fichiers; // the pictures, native, for feh
 };
 
-// The course "C:\Tavelinx\<dossier>.SQD": entries `prefixe`0001..., in the folder <dossier>.
+// The course "C:\Tavelinx\<dossier>.SQD": entries `prefixe`0001.jpg..., in the folder <dossier>.
 Cours ecrireCours(const QString& dossier, const QString& prefixe, const QSize& taille)
 {
     Cours c;
     QByteArray sqd = QStringLiteral("C:\\Tavelinx\\%1\r\n").arg(dossier).toLatin1();
     for (int i = 0; i < Vues; ++i) {
-        const QString nom = prefixe + QStringLiteral("%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+        const QString nom = prefixe + QStringLiteral("%1.jpg").arg(i + 1, 4, 10, QLatin1Char('0'));
         c.fichiers << FichiersTest::natifC("Tavelinx/" + dossier + "/" + nom);
         FichiersTest::ecrireOctets(c.fichiers.last(), vueMarquee(taille, i));
         sqd += nom.toLatin1() + "\r\n";

@@ -4,11 +4,11 @@
 struct EtatTiming;
 
 // The program window as the timing follow-up dialog (PanneauSuiviTiming)
-// and the durations window (PanneauDurees) see it: the course it follows,
-// the store of its durations, the shared follow-up values, and what starts
-// and stops the follow-up on its own display (the player's indicator, the
-// console's gauge). Implemented by each program's window shell, and by
-// test hosts.
+// sees it: the course it follows, the store of its durations, the shared
+// follow-up values, and what starts and stops the follow-up on its own
+// display (the player's indicator, the console's gauge). Implemented by
+// each program's timing adapter, and by test hosts; the durations window
+// sees the narrower HoteDurees.
 class HoteSuiviTiming {
 public:
     virtual ~HoteSuiviTiming() = default;
@@ -20,8 +20,6 @@ public:
     virtual int etape() const = 0;
     // The application whose settings section "Config" holds the durations.
     virtual QString applicationDurees() const = 0;
-    // The native folder the timing list dialogs start in; empty: none.
-    virtual QString dossierListes() const = 0;
     // The follow-up values, kept by the program for its whole run.
     virtual EtatTiming& etatTiming() = 0;
 
@@ -32,9 +30,6 @@ public:
     virtual void arreterSuivi() = 0;
     // The durations window is shown (the dialog has closed itself).
     virtual void ouvrirDurees() = 0;
-    // The follow-up dialog is shown again, loaded anew ("&Retour" of the
-    // durations window, which has hidden itself).
-    virtual void ouvrirSuivi() = 0;
     // "Reset" of the console's follow-up dialog: the follow-up stops and
     // the dialog closes; when there was time left to follow, the dialog is
     // loaded anew without showing, for the current position, and the

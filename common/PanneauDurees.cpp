@@ -2,7 +2,7 @@
 #include "Dialogues.h"
 #include "DureesCours.h"
 #include "EcrivainFond.h"
-#include "HoteSuiviTiming.h"
+#include "HoteDurees.h"
 #include "ListeTiming.h"
 #include "Twips.h"
 
@@ -37,7 +37,7 @@ QString nomDepuisTitre(const QString& titre)
 }
 }
 
-PanneauDurees::PanneauDurees(HoteSuiviTiming& hote, QWidget* parent, VarianteTiming variante)
+PanneauDurees::PanneauDurees(HoteDurees& hote, QWidget* parent, VarianteTiming variante)
     : QWidget(parent)
     , m_hote(hote)
     , m_variante(variante)

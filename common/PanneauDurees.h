@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-class HoteSuiviTiming;
+class HoteDurees;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -22,7 +22,7 @@ class QPushButton;
 class PanneauDurees : public QWidget {
     Q_OBJECT
 public:
-    explicit PanneauDurees(HoteSuiviTiming& hote, QWidget* parent = nullptr,
+    explicit PanneauDurees(HoteDurees& hote, QWidget* parent = nullptr,
                            VarianteTiming variante = VarianteTiming::Lecteur);
 
     // The size of the window, twips.
@@ -75,6 +75,6 @@ private:
     // The file dialogs' filter: timing lists, or every file.
     QString filtre() const;
 
-    HoteSuiviTiming& m_hote;
+    HoteDurees& m_hote;
     VarianteTiming m_variante;
 };

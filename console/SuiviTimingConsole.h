@@ -1,5 +1,6 @@
 #pragma once
 #include "EtatTiming.h"
+#include "HoteDurees.h"
 #include "HoteSuiviTiming.h"
 
 #include <QObject>
@@ -28,7 +29,7 @@ struct PositionCours;
 //
 // It reads the window through `Fenetre` and never keeps the window's class.
 // Interface thread only.
-class SuiviTimingConsole : public QObject, private HoteSuiviTiming {
+class SuiviTimingConsole : public QObject, private HoteSuiviTiming, private HoteDurees {
     Q_OBJECT
 public:
     // What it uses of the console window; everything outlives it.

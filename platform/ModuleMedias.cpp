@@ -9,7 +9,7 @@ namespace {
 struct Etat {
     QString dossier;
     QLibrary* module = nullptr; // open, kept for the process's life
-    bool echec = false;         // tried in `dossier` and failed
+    QString erreur;             // tried in `dossier` and failed: why
 };
 
 Etat& etat()
@@ -21,7 +21,7 @@ Etat& etat()
 QLibrary* ouvrir()
 {
     Etat& e = etat();
-    if (e.module || e.echec)
+    if (e.module || !e.erreur.isEmpty())
         return e.module;
     const QString dossier = e.dossier.isEmpty() && QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                                                 : e.dossier;
@@ -39,9 +39,9 @@ QLibrary* ouvrir()
     }
     if (!erreur.isEmpty()) {
         // Films and sounds are then silent; said once.
-        qWarning().noquote() << "Films et sons indisponibles :" << erreur;
+        e.erreur = QStringLiteral("Films et sons indisponibles : ") + erreur;
+        qWarning().noquote() << e.erreur;
         delete module;
-        e.echec = true;
         return nullptr;
     }
     e.module = module;
@@ -67,13 +67,18 @@ bool charge()
     return etat().module != nullptr;
 }
 
+QString erreur()
+{
+    return etat().erreur;
+}
+
 void definirDossier(const QString& dossier)
 {
     Etat& e = etat();
     if (e.module)
         return;
     e.dossier = dossier;
-    e.echec = false;
+    e.erreur.clear();
 }
 
 }

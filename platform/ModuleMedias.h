@@ -11,7 +11,8 @@
 // window's thread. It exports plain C functions (names below) and, first,
 // its interface version, which must equal `version`: a module of another
 // build is refused. A module that cannot be opened is reported once, one
-// line on stderr, and leaves the programs without films or sounds.
+// line on stderr, kept for the film area to show (erreur()), and leaves the
+// programs without films or sounds.
 namespace ModuleMedias {
 inline constexpr int version = 1;
 // int (): the module's interface version.
@@ -29,6 +30,9 @@ QString nomFichier();
 QFunctionPointer fonction(const char* nom);
 // True once the module is open in this process (never opens it).
 bool charge();
+// Why the module could not be opened, one French line ("Films et sons
+// indisponibles : " and the cause); empty while it is open or not tried.
+QString erreur();
 // For the tests: the folder the module is looked for in (empty: the
 // program's own). Changing it before the module is open forgets an earlier
 // failure, so that the next call tries again there; once the module is

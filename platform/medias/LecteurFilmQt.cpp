@@ -54,6 +54,7 @@ LecteurFilmQt::LecteurFilmQt(QWidget* parent, std::function<void()> tailleChange
     m_arret = new QToolButton(m_rangee);
     m_arret->setObjectName(QStringLiteral("Arret"));
     m_arret->setToolTip(QStringLiteral("Arrêt"));
+    m_arret->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
     for (QToolButton* b : {m_lecture, m_arret}) {
         b->setFocusPolicy(Qt::NoFocus);
         rangee->addWidget(b);
@@ -81,26 +82,10 @@ LecteurFilmQt::~LecteurFilmQt()
         m_lecteur->stop();
 }
 
-void LecteurFilmQt::showEvent(QShowEvent* evenement)
-{
-    poserIcones();
-    QWidget::showEvent(evenement);
-}
-
-void LecteurFilmQt::poserIcones()
-{
-    if (m_icones)
-        return;
-    m_icones = true;
-    m_arret->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
-    majBoutonLecture();
-}
-
 void LecteurFilmQt::creerLecteur()
 {
     if (m_lecteur)
         return;
-    poserIcones();
     m_video = new QVideoWidget(m_zone);
     m_video->setFocusPolicy(Qt::NoFocus);
     m_zone->layout()->addWidget(m_video);
@@ -204,7 +189,6 @@ void LecteurFilmQt::majInformations()
 void LecteurFilmQt::majBoutonLecture()
 {
     const bool enLecture = m_lecteur && m_lecteur->playbackState() == QMediaPlayer::PlayingState;
-    if (m_icones)
-        m_lecture->setIcon(style()->standardIcon(enLecture ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    m_lecture->setIcon(style()->standardIcon(enLecture ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     m_lecture->setToolTip(enLecture ? QStringLiteral("Pause") : QStringLiteral("Lecture"));
 }

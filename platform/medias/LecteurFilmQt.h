@@ -14,9 +14,7 @@ class QVideoWidget;
 // bar, then a row with the play and stop buttons, the information display
 // (file name, position and length) and the volume control, each shown as
 // the options say. The media player is made at the first film, so a window
-// that never plays one never loads a media back end; the buttons get their
-// pictures (from the style's icon theme) when the control is first shown or
-// given a film, not while the window is built. The buttons never take the
+// that never plays one never loads a media back end. The buttons never take the
 // keyboard: the keys stay the player window's. Built into the media module
 // only (the programs reach it through FilmMedia); `tailleChangee` is called
 // whenever tailleNaturelle() may have changed.
@@ -39,12 +37,8 @@ public:
     QMediaPlayer* lecteurMedia() const { return m_lecteur; }
     QSize tailleVideo() const { return m_tailleVideo; }
 
-protected:
-    void showEvent(QShowEvent* evenement) override;
-
 private:
     void creerLecteur();
-    void poserIcones();
     void majInformations();
     void majBoutonLecture();
     void tailleNaturelleChangee();
@@ -63,5 +57,4 @@ private:
     QToolButton* m_arret = nullptr;
     QLabel* m_informations = nullptr;
     QSlider* m_volume = nullptr;
-    bool m_icones = false;
 };

@@ -1,28 +1,25 @@
 #include "Config.h"
 #include "Bip.h"
-#include "CalculTiming.h"
-#include "DossierProgramme.h"
-#include "EtatTiming.h"
 #include "HoteFenetres.h"
 #include "HoteTiming.h"
-#include "IndicateurTiming.h"
 #include "PanneauSuiviTiming.h"
-#include "Twips.h"
 
 #include <QVBoxLayout>
+#include <algorithm>
 
 Config::Config(HoteFenetres& m, HoteTiming& timing, const ReglagesVuzaz& reglages)
     : FenetreLecteur(m, QStringLiteral("Config"), true, true)
     , m_timing(timing)
     , m_reglages(reglages)
+    , m_suivi(m, timing)
 {
     setWindowTitle(QStringLiteral("Configuration de suivi timing"));
     setWindowFlags(cadreDialogue | Qt::MSWindowsFixedSizeDialogHint);
     auto* mise = new QVBoxLayout(this);
     mise->setContentsMargins(0, 0, 0, 0);
-    m_panneau = new PanneauSuiviTiming(*this, this);
+    m_panneau = new PanneauSuiviTiming(m_suivi, this);
     mise->addWidget(m_panneau);
-    setFixedSize(Twips::versPixels(QSize(PanneauSuiviTiming::largeur, PanneauSuiviTiming::hauteur)));
+    ajusterTaille();
     if (QWidget* f = m.fenetre())
         m_panneau->definirImageOK(f->windowIcon());
     m_panneau->charger();
@@ -32,7 +29,7 @@ void Config::showEvent(QShowEvent* evenement)
 {
     FenetreLecteur::showEvent(evenement);
     Bip(m_reglages, 2);
-    setFixedSize(Twips::versPixels(QSize(PanneauSuiviTiming::largeur, PanneauSuiviTiming::hauteur)));
+    ajusterTaille();
     m_principale.arreterMenage();
     m_panneau->rafraichirCompteurs();
     if (const QIcon image = m_timing.imageLabel3(); !image.isNull())
@@ -40,59 +37,11 @@ void Config::showEvent(QShowEvent* evenement)
     m_panneau->CalculerRestant();
 }
 
-QString Config::ata() const
+void Config::ajusterTaille()
 {
-    return m_timing.ataAffiche();
-}
-
-int Config::vues() const
-{
-    return m_timing.vuesCours();
-}
-
-int Config::etape() const
-{
-    return m_timing.etapeCours();
-}
-
-QString Config::applicationDurees() const
-{
-    return DossierProgramme::nomApplication();
-}
-
-QString Config::dossierListes() const
-{
-    return DossierProgramme::natif();
-}
-
-EtatTiming& Config::etatTiming()
-{
-    return m_timing.etatTiming();
-}
-
-bool Config::demarrerSuivi()
-{
-    IndicateurTiming& indicateur = m_timing.indicateurTiming();
-    indicateur.show();
-    indicateur.colorer(QColor(0, 255, 0));
-    if (QWidget* f = m_principale.fenetre())
-        indicateur.fondDe(*f);
-    m_timing.marquerSuiviTiming(m_timing.ataAffiche(), CalculTiming::heureMinute(m_timing.etatTiming().EF));
-    m_principale.relancerMenage();
-    return true;
-}
-
-void Config::arreterSuivi()
-{
-    m_timing.arreterSuiviTiming();
-}
-
-void Config::ouvrirDurees()
-{
-    m_timing.ouvrirDurees();
-}
-
-void Config::ouvrirSuivi()
-{
-    m_timing.ouvrirSuiviTiming();
+    // The panel's size is the dialog's client area; its lowest controls
+    // may reach below it, and then the foot keeps the margin of the left side.
+    const QRect controles = m_panneau->childrenRect();
+    const int marge = std::max(0, controles.left());
+    setFixedSize(m_panneau->minimumWidth(), std::max(m_panneau->minimumHeight(), controles.bottom() + 1 + marge));
 }

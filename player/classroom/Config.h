@@ -1,6 +1,6 @@
 #pragma once
 #include "FenetreLecteur.h"
-#include "HoteSuiviTiming.h"
+#include "SuiviTimingLecteur.h"
 
 class HoteTiming;
 class PanneauSuiviTiming;
@@ -12,7 +12,7 @@ struct ReglagesVuzaz;
 // the housekeeping timer Timer1 is off; unloading it turns Timer1 on again.
 // Each showing sounds 2, refreshes the counts and recomputes from the last
 // remaining time. "OK" hides it, loaded with its values.
-class Config : public FenetreLecteur, private HoteSuiviTiming {
+class Config : public FenetreLecteur {
     Q_OBJECT
 public:
     Config(HoteFenetres& principale, HoteTiming& timing, const ReglagesVuzaz& reglages);
@@ -23,18 +23,12 @@ protected:
     void showEvent(QShowEvent* evenement) override;
 
 private:
-    QString ata() const override;
-    int vues() const override;
-    int etape() const override;
-    QString applicationDurees() const override;
-    QString dossierListes() const override;
-    EtatTiming& etatTiming() override;
-    bool demarrerSuivi() override;
-    void arreterSuivi() override;
-    void ouvrirDurees() override;
-    void ouvrirSuivi() override;
+    // The dialog fits its panel: the client area of the original form,
+    // down to the foot of its lowest control, with no empty band under it.
+    void ajusterTaille();
 
     HoteTiming& m_timing;
     const ReglagesVuzaz& m_reglages;
+    SuiviTimingLecteur m_suivi;
     PanneauSuiviTiming* m_panneau = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include "FenetreLecteur.h"
-#include "HoteSuiviTiming.h"
+#include "SuiviTimingLecteur.h"
 
 class HoteTiming;
 class PanneauDurees;
@@ -11,7 +11,7 @@ class PanneauDurees;
 // program folder. Loading it, and unloading it, turn the main window's
 // housekeeping timer Timer1 on; "&Retour" hides it, loaded as it is, and
 // shows the follow-up dialog again.
-class Timing : public FenetreLecteur, private HoteSuiviTiming {
+class Timing : public FenetreLecteur {
     Q_OBJECT
 public:
     Timing(HoteFenetres& principale, HoteTiming& timing);
@@ -19,17 +19,6 @@ public:
     PanneauDurees& panneau() { return *m_panneau; }
 
 private:
-    QString ata() const override;
-    int vues() const override;
-    int etape() const override;
-    QString applicationDurees() const override;
-    QString dossierListes() const override;
-    EtatTiming& etatTiming() override;
-    bool demarrerSuivi() override { return false; }
-    void arreterSuivi() override {}
-    void ouvrirDurees() override {}
-    void ouvrirSuivi() override;
-
-    HoteTiming& m_timing;
+    SuiviTimingLecteur m_suivi;
     PanneauDurees* m_panneau = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "LecteurFilmDiffere.h"
 #include "ModuleMedias.h"
 
+#include <QLabel>
+
 LecteurFilmDiffere::LecteurFilmDiffere(QWidget* parent)
     : LecteurFilm(parent)
 {
@@ -17,8 +19,24 @@ FilmMedia* LecteurFilmDiffere::fabriquer()
     if (m_reel)
         return m_reel;
     const auto fabrique = reinterpret_cast<FabriqueFilmMedia>(ModuleMedias::fonction(ModuleMedias::nomFilm));
-    if (!fabrique)
+    if (!fabrique) {
+        if (!m_indisponible) {
+            m_indisponible = new QLabel(this);
+            m_indisponible->setObjectName(QStringLiteral("MediasIndisponibles"));
+            m_indisponible->setTextFormat(Qt::PlainText);
+            m_indisponible->setAlignment(Qt::AlignCenter);
+            m_indisponible->setWordWrap(true);
+            QPalette p = m_indisponible->palette();
+            p.setColor(QPalette::WindowText, Qt::white);
+            m_indisponible->setPalette(p);
+            m_indisponible->setGeometry(rect());
+        }
+        // A module that has no film function says nothing itself.
+        const QString erreur = ModuleMedias::erreur();
+        m_indisponible->setText(erreur.isEmpty() ? QStringLiteral("Films et sons indisponibles") : erreur);
+        m_indisponible->show();
         return nullptr;
+    }
     m_reel = fabrique(this, [this] { tailleNaturelleChangee(); });
     if (!m_reel)
         return nullptr;
@@ -63,5 +81,7 @@ void LecteurFilmDiffere::resizeEvent(QResizeEvent* evenement)
 {
     if (m_reel)
         m_reel->widget()->setGeometry(rect());
+    if (m_indisponible)
+        m_indisponible->setGeometry(rect());
     LecteurFilm::resizeEvent(evenement);
 }

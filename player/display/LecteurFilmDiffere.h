@@ -1,12 +1,15 @@
 #pragma once
 #include "LecteurFilm.h"
 
+class QLabel;
+
 // The program's film control: light until it is used. It keeps the options,
 // the automatic size and its geometry, and makes the real player (the media
 // module's, over Qt Multimedia) inside itself, covering it, when it is first
 // given a film or first shown; the window's building loads nothing. When
-// the module cannot be opened it stays an empty black area: no film, no
-// message (ModuleMedias reports it once on stderr).
+// the module cannot be opened it stays a black area that says why, in one
+// French line of plain text (the label "MediasIndisponibles"): no film
+// plays, and no box holds the course.
 class LecteurFilmDiffere : public LecteurFilm {
     Q_OBJECT
 public:
@@ -30,4 +33,5 @@ private:
 
     Options m_options;
     FilmMedia* m_reel = nullptr;
+    QLabel* m_indisponible = nullptr; // made when the module cannot be opened
 };

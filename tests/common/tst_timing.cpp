@@ -9,6 +9,7 @@
 #include "EtatTiming.h"
 #include "FichierTexte.h"
 #include "FichiersTest.h"
+#include "HoteDurees.h"
 #include "HoteSuiviTiming.h"
 #include "Horloge.h"
 #include "ListeTiming.h"
@@ -36,7 +37,7 @@ const QDate jour(2026, 3, 10);
 
 // The program window as the tests see it: a course, a store, a record of
 // what the dialogs asked.
-class HoteDEssai : public HoteSuiviTiming {
+class HoteDEssai : public HoteSuiviTiming, public HoteDurees {
 public:
     QString ataCours = u"21"_s;
     int vuesCours = 21;

@@ -9,7 +9,7 @@
 #include "ConsoleDEssai.h"
 #include "DureesCours.h"
 #include "EtatTiming.h"
-#include "HoteSuiviTiming.h"
+#include "HoteDurees.h"
 #include "Horloge.h"
 #include "JaugeTiming.h"
 #include "PanneauDurees.h"
@@ -44,18 +44,10 @@ void stocker(const QString& application, const QString& ata, const QString& vale
 
 // The player's durations window as the player hosts it: its own
 // application's durations, its lists in its program folder.
-class HoteLecteur : public HoteSuiviTiming {
+class HoteLecteur : public HoteDurees {
 public:
-    EtatTiming etat;
-    QString ata() const override { return QStringLiteral("21"); }
-    int vues() const override { return 11; }
-    int etape() const override { return 0; }
     QString applicationDurees() const override { return QStringLiteral("Tavelinx"); }
     QString dossierListes() const override { return natifProgrammes(QString()); }
-    EtatTiming& etatTiming() override { return etat; }
-    bool demarrerSuivi() override { return false; }
-    void arreterSuivi() override {}
-    void ouvrirDurees() override {}
     void ouvrirSuivi() override {}
 };
 

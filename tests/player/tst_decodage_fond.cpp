@@ -140,10 +140,12 @@ private Q_SLOTS:
         const int arrivee = touche == VK::RIGHT ? 2 : 3;
         QCOMPARE(m->navigation().etap(), arrivee);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[arrivee]));
-        // The slow view ends now: its picture stays off the screen.
+        // The slow view ends now: once every decoding has ended and told its
+        // end, its picture is still off the screen.
         retenu.libere = true;
-        QTRY_COMPARE(retenu.enAttente.load(), 0);
-        QTest::qWait(100);
+        m->decodeurVues().attendreAnticipations();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(retenu.enAttente.load(), 0);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[arrivee]));
         QCOMPARE(controle<QLabel>(m, "Page")->text(), QStringLiteral("V%1").arg(arrivee + 1));
         QCOMPARE(fins(), 0);

@@ -4,7 +4,8 @@
 // first film given to the `Film` control opens the media module and its
 // player appears inside the control; the first sound goes through the
 // module's player. A module that cannot be opened leaves films and sounds
-// silent: the course goes on, one line on stderr says why, once. The cases
+// silent: the course goes on, one line on stderr says why, once, and the
+// film area shows that line. The cases
 // run in this order, in one process (a module once open stays open).
 #include "CoursDEssai.h"
 #include "ImagesDEssai.h"
@@ -74,6 +75,16 @@ private Q_SLOTS:
         QVERIFY(film->isVisible());
         QVERIFY(!film->reel());
         QVERIFY(!film->findChild<QToolButton*>());
+        // The film area says why, in plain text, over all of it.
+        auto* raison = film->findChild<QLabel*>(QStringLiteral("MediasIndisponibles"));
+        QVERIFY(raison);
+        QVERIFY(raison->isVisible());
+        QCOMPARE(raison->textFormat(), Qt::PlainText);
+        QVERIFY2(raison->text().startsWith(QStringLiteral("Films et sons indisponibles : ")),
+                 qPrintable(raison->text()));
+        QVERIFY2(raison->text().contains(ModuleMedias::nomFichier()), qPrintable(raison->text()));
+        QCOMPARE(raison->geometry(), film->rect());
+        QCOMPARE(ModuleMedias::erreur(), raison->text());
         JoueurSons::installer(nullptr);
         JoueurSons::courant().jouer(natifC("Tavelinx/bip.wav"));
         m->AllerA(2);
@@ -103,6 +114,7 @@ private Q_SLOTS:
         QCOMPARE(reel->parentWidget(), film);
         QVERIFY(reel->isVisible());
         QCOMPARE(reel->geometry(), film->rect());
+        QVERIFY(!film->findChild<QLabel*>(QStringLiteral("MediasIndisponibles")));
         // The module's player: its bar and buttons, none taking the keyboard.
         QVERIFY(film->findChild<QSlider*>(QStringLiteral("BarreDefilement")));
         for (const char* nom : {"Lecture", "Arret"}) {

@@ -119,6 +119,48 @@ private Q_SLOTS:
         QCOMPARE(n.entree(vues), QString());
     }
 
+    // A course given whole starts at its first entry, tells the move there
+    // when it was elsewhere, and keeps no entry past the course's limit.
+    void nouveauCours_data()
+    {
+        QTest::addColumn<int>("avant");  // entries of the course before
+        QTest::addColumn<int>("depart"); // where it stood
+        QTest::addColumn<int>("donnees");
+        QTest::addColumn<int>("gardees");
+        QTest::addColumn<int>("signaux");
+        QTest::newRow("depuis le milieu") << 10 << 3 << 5 << 5 << 1;
+        QTest::newRow("déjà à la première") << 10 << 0 << 5 << 5 << 0;
+        QTest::newRow("depuis la dernière d'un long cours") << 700 << 650 << 3 << 3 << 1;
+        QTest::newRow("au-delà de la limite")
+            << 3 << 1 << NavigationCours::MaxEntrees + 99 << NavigationCours::MaxEntrees << 1;
+        QTest::newRow("juste à la limite") << 3 << 0 << NavigationCours::MaxEntrees << NavigationCours::MaxEntrees << 0;
+    }
+    void nouveauCours()
+    {
+        QFETCH(int, avant);
+        QFETCH(int, depart);
+        QFETCH(int, donnees);
+        QFETCH(int, gardees);
+        QFETCH(int, signaux);
+        NavigationCours n;
+        n.definirCours(QString(), QStringLiteral("C:\\Tavelinx\\21"), entrees(avant));
+        n.definirEtap(depart);
+        QCOMPARE(n.etap(), std::min(depart, n.vues() - 1));
+        QSignalSpy changements(&n, &NavigationCours::etapeChangee);
+
+        n.definirCours(QString(), QStringLiteral("C:\\Tavelinx\\22"), entrees(donnees));
+        QCOMPARE(n.etap(), 0);
+        QCOMPARE(n.vues(), gardees);
+        QCOMPARE(n.entrees().size(), gardees);
+        QCOMPARE(n.entrees().last(), QStringLiteral("V%1").arg(100 + gardees));
+        QCOMPARE(n.cours().entrees.size(), gardees);
+        n.definirEtap(donnees - 1);
+        QCOMPARE(n.etap(), gardees - 1);
+        QCOMPARE(changements.size(), signaux + (gardees > 1 ? 1 : 0));
+        if (signaux)
+            QCOMPARE(changements.first().first().toInt(), 0);
+    }
+
     void repetition()
     {
         NavigationCours n;

@@ -187,6 +187,28 @@ private Q_SLOTS:
         QVERIFY(!controle<IndicateurTiming>(m, "PTiming")->isVisible());
         QVERIFY(!m->autresFenetres().fenetre<Config>() || !m->autresFenetres().fenetre<Config>()->chargee());
     }
+    // The follow-up dialog is no larger than its controls: at its foot and
+    // its right side no wider margin than at its left, and no control cut.
+    void dialogueAjusteASesControles()
+    {
+        const auto m = demarrerA(0);
+        touche(*m, 'T');
+        Config* c = m->autresFenetres().fenetre<Config>();
+        QVERIFY(c && c->isVisible());
+        QRect controles;
+        for (const QWidget* w : c->panneau().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                controles |= QRect(w->mapTo(c, QPoint()), w->size());
+        const int gauche = controles.left();
+        QVERIFY(gauche > 0);
+        QVERIFY2(controles.bottom() < c->height(),
+                 qPrintable(QStringLiteral("%1 >= %2").arg(controles.bottom()).arg(c->height())));
+        QVERIFY2(c->height() - 1 - controles.bottom() <= gauche,
+                 qPrintable(QStringLiteral("bande de %1 pixels au pied").arg(c->height() - 1 - controles.bottom())));
+        QVERIFY2(c->width() - 1 - controles.right() <= gauche,
+                 qPrintable(QStringLiteral("bande de %1 pixels à droite").arg(c->width() - 1 - controles.right())));
+        QCOMPARE(c->minimumSize(), c->maximumSize());
+    }
 };
 
 TAVELINX_TEST_MAIN(TstTimingLecteur)
