@@ -9,6 +9,7 @@
 #include "Deroule.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
+#include "Ecran.h"
 #include "LecteurRtf.h"
 #include "JournalRenumerotation.h"
 #include "ListeDossiers.h"
@@ -33,7 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QStyle>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -83,14 +84,16 @@ Renumeroteur::Renumeroteur(QWidget* principale, const QString& base, QWidget* pa
         m_drive1->setLecteur(m_dir1->chemin()[0]);
     changeDir1();
     choisitMode(Mode::Deroule, false);
-    // Centred once its layout has given it its size, and never past the
-    // screen's top left.
+    // The size its layout gives it, kept while the author works (a text
+    // shown in a label never makes it grow), and no more than the work area
+    // holds with the title bar; centred in the work area, wholly inside it.
     adjustSize();
-    if (QScreen* ecran = screen()) {
-        const QRect libre = ecran->availableGeometry();
-        const QPoint coin = libre.center() - rect().center();
-        move(std::max(coin.x(), libre.left()), std::max(coin.y(), libre.top()));
-    }
+    const QRect libre = Ecran::zoneDeTravail(screen());
+    const int titre = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 8;
+    setFixedSize(size().boundedTo(QSize(libre.width(), libre.height() - titre)));
+    const int x = libre.left() + std::max(0, (libre.width() - width()) / 2);
+    const int y = libre.top() + std::max(0, (libre.height() - height() - titre) / 2);
+    move(x, y);
 }
 
 Renumeroteur::~Renumeroteur()
