@@ -12,6 +12,7 @@
 #include "Ecran.h"
 #include "LecteurRtf.h"
 #include "JournalRenumerotation.h"
+#include "LargeursFixes.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
@@ -118,6 +119,8 @@ void Renumeroteur::construire()
     auto etiquette = [](const QString& nom, const QString& texte = QString()) {
         auto* l = new QLabel(texte);
         l->setObjectName(nom);
+        // A label filled later moves nothing.
+        LargeursFixes::hauteurDeLigne(l);
         return l;
     };
 
@@ -229,7 +232,8 @@ void Renumeroteur::construire()
     m_image1->setToolTip(QStringLiteral("Cliquez pour Agrandir la vue."));
     m_image1->setFrameShape(QFrame::Box);
     m_image1->setScaledContents(true);
-    m_image1->setFixedSize(320, 240);
+    // 4:3, low enough for the window to fit a 768-line screen with its title bar.
+    m_image1->setFixedSize(288, 216);
     m_image1->installEventFilter(this);
     m_progression = new QProgressBar;
     m_progression->setObjectName(QStringLiteral("Progression"));
