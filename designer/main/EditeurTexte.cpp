@@ -115,11 +115,11 @@ void EditeurTexte::poursuitSuivi()
         m_etape->stop();
         return;
     }
-    // About a millisecond of writing per turn, whatever the paragraphs' length.
+    // About half a millisecond of writing per turn, whatever the paragraphs' length.
     QElapsedTimer duree;
     duree.start();
     bool fini = false;
-    while (!fini && duree.nsecsElapsed() < 1'000'000)
+    while (!fini && duree.nsecsElapsed() < 500'000)
         fini = m_ecriture->avancer(8);
     if (!fini)
         return;
