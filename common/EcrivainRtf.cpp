@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -97,20 +98,31 @@ void echapper(QString& sortie, const QString& texte, bool nomDePolice = false)
 
 class Ecriture {
 public:
-    explicit Ecriture(const QTextDocument& document) : m_document(document), m_defaut(document.defaultFont()) {}
+    explicit Ecriture(const QTextDocument& document)
+        : m_defaut(document.defaultFont())
+        , m_bloc(document.begin())
+    {
+    }
 
-    QString executer();
+    // Writes up to `paragraphes` more paragraphs; true when all are written.
+    bool avancer(int paragraphes);
+    // The whole RTF, once avancer() has answered true.
+    QString resultat() const;
 
 private:
+    void ecrireParagraphe(const QTextBlock& bloc);
     int numeroPolice(const QString& famille);
     int numeroCouleur(const QColor& couleur);
     QString changerAspect(const Aspect& voulu);
 
-    const QTextDocument& m_document;
     QFont m_defaut;
     QStringList m_polices;
     QList<QColor> m_couleurs;
     std::optional<Aspect> m_courant;
+    QTextBlock m_bloc;
+    QString m_corps = QStringLiteral("\\viewkind4\\uc1");
+    Qt::Alignment m_alignement = Qt::AlignLeft;
+    bool m_premierBloc = true;
 };
 
 int Ecriture::numeroPolice(const QString& famille)
@@ -160,44 +172,51 @@ QString Ecriture::changerAspect(const Aspect& voulu)
     return mots;
 }
 
-QString Ecriture::executer()
+bool Ecriture::avancer(int paragraphes)
 {
-    QString corps = QStringLiteral("\\viewkind4\\uc1");
-    Qt::Alignment alignement = Qt::AlignLeft;
-    bool premierBloc = true;
-    for (QTextBlock bloc = m_document.begin(); bloc.isValid(); bloc = bloc.next()) {
-        const QString mot = motAlignement(bloc.blockFormat().alignment());
-        // Text right after a control word needs a blank to end the word.
-        bool apresMot = false;
-        if (premierBloc || mot != motAlignement(alignement)) {
-            corps += QStringLiteral("\\pard") + mot;
-            alignement = bloc.blockFormat().alignment();
-            apresMot = true;
-        }
-        premierBloc = false;
-        bool vide = true;
-        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            // A picture is not kept; its stand-in character would come back as text.
-            if (!fragment.isValid() || fragment.text().isEmpty() || fragment.charFormat().isImageFormat())
-                continue;
-            QString texte;
-            echapper(texte, fragment.text());
-            if (texte.isEmpty())
-                continue;
-            const QString mots = changerAspect(aspectDe(fragment.charFormat(), m_defaut));
-            if (!mots.isEmpty() || apresMot)
-                corps += mots + u' ';
-            apresMot = false;
-            corps += texte;
-            vide = false;
-        }
-        if (vide)
-            corps += changerAspect(aspectDe(bloc.charFormat(), m_defaut));
-        // Each paragraph is closed, the last one too, as the rich text box does.
-        corps += QStringLiteral("\\par\r\n");
+    for (int n = 0; n < paragraphes && m_bloc.isValid(); ++n) {
+        ecrireParagraphe(m_bloc);
+        m_bloc = m_bloc.next();
     }
+    return !m_bloc.isValid();
+}
 
+void Ecriture::ecrireParagraphe(const QTextBlock& bloc)
+{
+    const QString mot = motAlignement(bloc.blockFormat().alignment());
+    // Text right after a control word needs a blank to end the word.
+    bool apresMot = false;
+    if (m_premierBloc || mot != motAlignement(m_alignement)) {
+        m_corps += QStringLiteral("\\pard") + mot;
+        m_alignement = bloc.blockFormat().alignment();
+        apresMot = true;
+    }
+    m_premierBloc = false;
+    bool vide = true;
+    for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        // A picture is not kept; its stand-in character would come back as text.
+        if (!fragment.isValid() || fragment.text().isEmpty() || fragment.charFormat().isImageFormat())
+            continue;
+        QString texte;
+        echapper(texte, fragment.text());
+        if (texte.isEmpty())
+            continue;
+        const QString mots = changerAspect(aspectDe(fragment.charFormat(), m_defaut));
+        if (!mots.isEmpty() || apresMot)
+            m_corps += mots + u' ';
+        apresMot = false;
+        m_corps += texte;
+        vide = false;
+    }
+    if (vide)
+        m_corps += changerAspect(aspectDe(bloc.charFormat(), m_defaut));
+    // Each paragraph is closed, the last one too, as the rich text box does.
+    m_corps += QStringLiteral("\\par\r\n");
+}
+
+QString Ecriture::resultat() const
+{
     QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036{\\fonttbl");
     for (qsizetype i = 0; i < m_polices.size(); ++i) {
         rtf += QStringLiteral("{\\f%1\\fnil\\fcharset0 ").arg(i);
@@ -211,13 +230,39 @@ QString Ecriture::executer()
             rtf += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c.red()).arg(c.green()).arg(c.blue());
         rtf += QStringLiteral("}\r\n");
     }
-    rtf += corps + QStringLiteral("}\r\n");
+    rtf += m_corps + QStringLiteral("}\r\n");
     return rtf;
 }
-
 }
 
 QString EcrivainRtf::ecrire(const QTextDocument& document)
 {
-    return Ecriture(document).executer();
+    Ecriture ecriture(document);
+    ecriture.avancer(std::numeric_limits<int>::max());
+    return ecriture.resultat();
+}
+
+struct EcrivainRtf::ParEtapes::Etat {
+    explicit Etat(const QTextDocument& document)
+        : ecriture(document)
+    {
+    }
+    Ecriture ecriture;
+};
+
+EcrivainRtf::ParEtapes::ParEtapes(const QTextDocument& document)
+    : m_etat(std::make_unique<Etat>(document))
+{
+}
+
+EcrivainRtf::ParEtapes::~ParEtapes() = default;
+
+bool EcrivainRtf::ParEtapes::avancer(int paragraphes)
+{
+    return m_etat->ecriture.avancer(paragraphes);
+}
+
+QString EcrivainRtf::ParEtapes::resultat() const
+{
+    return m_etat->ecriture.resultat();
 }

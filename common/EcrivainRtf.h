@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 class QTextDocument;
 
@@ -20,4 +21,25 @@ class QTextDocument;
 class EcrivainRtf {
 public:
     static QString ecrire(const QTextDocument& document);
+
+    // The same writing a few paragraphs at a time, for a caller on the
+    // window's thread that must answer between two steps. The document
+    // must not change while it lasts: on a change, drop the object and
+    // start again. The result is the same as ecrire()'s.
+    class ParEtapes {
+    public:
+        explicit ParEtapes(const QTextDocument& document);
+        ~ParEtapes();
+        ParEtapes(const ParEtapes&) = delete;
+        ParEtapes& operator=(const ParEtapes&) = delete;
+
+        // Writes up to `paragraphes` more paragraphs; true when all are written.
+        bool avancer(int paragraphes);
+        // The RTF, once avancer() has answered true.
+        QString resultat() const;
+
+    private:
+        struct Etat;
+        std::unique_ptr<Etat> m_etat;
+    };
 };

@@ -40,6 +40,11 @@ void ColonnesCours::construire(QHBoxLayout* haut, QWidget* principale, std::func
     colFichier->addWidget(volet1->lecteurs());
     colFichier->addWidget(volet1->dossiers(), 2);
     colFichier->addWidget(file1, 3);
+    // The course's name and date never widen the column when a course opens.
+    for (QLabel* l : {label11, label10}) {
+        LargeursFixes::sansElargir(l);
+        LargeursFixes::hauteurDeLigne(l);
+    }
     colFichier->addWidget(label11);
     colFichier->addLayout(enLigne({label10, cre, deblok}));
     command1 = bouton(QStringLiteral("Command1"), QStringLiteral("< Supprimer"),

@@ -52,7 +52,10 @@ QGroupBox* cadreConfirmation(const NomsCadre& noms, QLineEdit*& boite, QPushButt
     confirmation = bouton(noms.confirmation, QStringLiteral("Confirmation"));
     abandon = bouton(noms.abandon, QStringLiteral("&Abandon"));
     colonne->addWidget(boite);
-    colonne->addWidget(etiquette(noms.etiquette, noms.note));
+    // The note goes on two lines rather than lose its end in a narrow frame.
+    QLabel* note = etiquette(noms.etiquette, noms.note);
+    note->setWordWrap(true);
+    colonne->addWidget(note);
     colonne->addLayout(enLigne({confirmation, abandon}));
     cadre->hide();
     return cadre;

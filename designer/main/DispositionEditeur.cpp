@@ -71,16 +71,21 @@ DispositionEditeur::DispositionEditeur(const Controles& controles, QObject* pare
     connect(m_c.frame3, &BarreTexte::grandTexte, this, &DispositionEditeur::basculeGrandTexte);
 }
 
-QRect DispositionEditeur::cadreGrandTexte(const QRect& frame1)
+QRect DispositionEditeur::cadreGrandTexte(const QRect& frame1, int droite)
 {
-    return QRect(frame1.topLeft(), frame1.size().expandedTo(tailleFrame1));
+    QRect cadre(frame1.topLeft(), frame1.size().expandedTo(tailleFrame1));
+    // place() sets the buttons 20 twips right of the editor; 60 more keep
+    // them clear of the course list whatever the rounding to pixels.
+    cadre.setWidth(std::max(frame1.width(), std::min(cadre.width(), droite - 80 - frame1.left())));
+    return cadre;
 }
 
 QRect DispositionEditeur::frame1Twips() const
 {
     const QRect g = m_c.frame1->geometry();
     const QPoint origine = m_c.frame1->parentWidget()->mapTo(m_c.fenetre, g.topLeft());
-    return cadreGrandTexte(QRect(twips(origine.x()), twips(origine.y()), twips(g.width()), twips(g.height())));
+    const int droite = m_c.list1 ? twips(m_c.list1->mapTo(m_c.fenetre, QPoint()).x()) : 1 << 20;
+    return cadreGrandTexte(QRect(twips(origine.x()), twips(origine.y()), twips(g.width()), twips(g.height())), droite);
 }
 
 void DispositionEditeur::PlaceTexte(bool grand)

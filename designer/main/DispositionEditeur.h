@@ -20,7 +20,8 @@ class QTextEdit;
 //   third of the screen;
 // - large text (`Check2` ticked): the editor takes the place of the
 //   course-file lists `Frame1`, its toolbar in its lower right corner, and
-//   the clock runs.
+//   the clock runs; the editor and its save buttons stop short of the
+//   course list `List1`, which stays in full view.
 // A left press or a double click on `Vue` switches the large picture; any
 // other press asks for the picture to be read again (rechargeImage).
 class DispositionEditeur : public QObject {
@@ -37,6 +38,7 @@ public:
         QLabel* vue = nullptr;
         QWidget* picture1 = nullptr;
         Pendule* pendule = nullptr;
+        QWidget* list1 = nullptr;
     };
 
     // Where PlaceTexte puts the editor, its toolbar and the save buttons.
@@ -50,8 +52,10 @@ public:
     // The frame the large text is computed from, in twips: at the place of
     // the course-file lists `frame1`, and at least as large as they were
     // designed (8490 by 4200), which the window's own layout of the lists
-    // may have narrowed.
-    static QRect cadreGrandTexte(const QRect& frame1);
+    // may have narrowed; but never reaching `droite` (the course list's
+    // left edge), so that the editor and its save buttons (place()) leave
+    // the course list uncovered.
+    static QRect cadreGrandTexte(const QRect& frame1, int droite);
 
     explicit DispositionEditeur(const Controles& controles, QObject* parent = nullptr);
 

@@ -1,4 +1,14 @@
 #include "EditeurDeroule.h"
+#include "CarteLecteurs.h"
+
+namespace {
+// Two Windows paths of one file (drive letters and names compared as the
+// drive mapping resolves them).
+bool memeFichier(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0 || (!a.isEmpty() && versNatif(a) == versNatif(b));
+}
+}
 
 EditeurDeroule::EditeurDeroule(QObject* parent)
     : QObject(parent)
@@ -27,6 +37,7 @@ void EditeurDeroule::selectionner(int index)
 Deroule::Lecture EditeurDeroule::ouvrir(const QString& fichierSQD)
 {
     m_fichierSQD = fichierSQD;
+    m_lu = EmpreinteFichier::de(fichierSQD);
     const Deroule::Lecture lecture = Deroule::lire(fichierSQD);
     m_chemin = lecture.deroule.chemin;
     m_entrees = lecture.deroule.entrees;
@@ -69,6 +80,8 @@ Deroule::Ecriture EditeurDeroule::enregistrer(const QString& fichier, QString* e
     const Deroule::Ecriture resultat = Deroule::ecrire(fichier, m_chemin, m_entrees, erreur);
     if (resultat == Deroule::Ecriture::Ecrit)
         fixerMarque(false);
+    if (resultat == Deroule::Ecriture::Ecrit && memeFichier(fichier, m_fichierSQD))
+        m_lu = EmpreinteFichier::de(m_fichierSQD);
     return resultat;
 }
 
@@ -84,6 +97,7 @@ bool EditeurDeroule::changerChemin(const QString& nouveau)
     m_chemin = nouveau;
     bool lu = true;
     if (!modifieAvant) {
+        m_lu = EmpreinteFichier::de(m_fichierSQD);
         const Deroule::Lecture lecture = Deroule::lire(m_fichierSQD);
         lu = !lecture.illisible;
         if (lu) {
@@ -93,6 +107,11 @@ bool EditeurDeroule::changerChemin(const QString& nouveau)
     }
     Q_EMIT deroulementChange();
     return lu;
+}
+
+bool EditeurDeroule::fichierChange() const
+{
+    return !m_fichierSQD.isEmpty() && !EmpreinteFichier::de(m_fichierSQD).memeContenu(m_lu);
 }
 
 void EditeurDeroule::leverMarque()

@@ -1,5 +1,6 @@
 #pragma once
 #include "Deroule.h"
+#include "EmpreinteFichier.h"
 #include "LimitesCours.h"
 
 #include <QObject>
@@ -28,6 +29,9 @@ public:
     // The entry after the selected one (empty after the last or with none selected).
     QString ligneSuivante() const;
     bool modif() const { return m_modif; }
+    // The course file no longer holds what was last read from it or written
+    // to it (another window rewrote it meanwhile).
+    bool fichierChange() const;
 
     // Selects an entry; anything outside the list selects none.
     void selectionner(int index);
@@ -48,7 +52,8 @@ public:
     void renommer(const QString& ligne);
 
     // Writes the course to `fichier`. Only a complete write clears the mark;
-    // the course stays attached to the file it came from.
+    // the course stays attached to the file it came from (a write to that
+    // file makes its new content the one read).
     Deroule::Ecriture enregistrer(const QString& fichier, QString* erreur = nullptr);
     // Leaves the entries as they are and clears the mark.
     void abandonner();
@@ -73,6 +78,7 @@ private:
     QString m_fichierSQD;
     QString m_chemin;
     QStringList m_entrees;
+    EmpreinteFichier m_lu;
     int m_selection = -1;
     bool m_modif = false;
 };

@@ -4,6 +4,7 @@
 #include "Dialogues.h"
 #include "EcrivainRtf.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -20,18 +21,23 @@ EditeurTexte::EditeurTexte(QTextEdit* textA, BarreTexte* frame3, QObject* parent
     , m_textA(textA)
     , m_frame3(frame3)
     , m_suivi(new QTimer(this))
+    , m_etape(new QTimer(this))
 {
     m_suivi->setSingleShot(true);
     m_suivi->setInterval(delaiSuivi);
-    connect(m_suivi, &QTimer::timeout, this, &EditeurTexte::suitLeTexte);
+    connect(m_suivi, &QTimer::timeout, this, &EditeurTexte::commenceSuivi);
+    m_etape->setInterval(0);
+    connect(m_etape, &QTimer::timeout, this, &EditeurTexte::poursuitSuivi);
     m_textA->setReadOnly(false);
     m_textA->setAcceptRichText(false);
     m_textA->installEventFilter(this);
     marque(true);
     // A change only starts (or starts again) the wait for a pause.
     connect(m_textA, &QTextEdit::textChanged, this, [this] {
-        if (!m_chargement)
-            m_suivi->start();
+        if (m_chargement)
+            return;
+        arreteSuivi();
+        m_suivi->start();
     });
     connect(m_frame3, &BarreTexte::appui, this, &EditeurTexte::AppliqueFormat);
     connect(m_frame3, &BarreTexte::couleurChoisie, this, &EditeurTexte::choisitCouleur);
@@ -47,7 +53,10 @@ LecteurRtf::Bilan EditeurTexte::charger(const QString& rtf)
     m_chargement = true;
     const LecteurRtf::Bilan bilan = LecteurRtf::charger(m_textA->document(), rtf);
     m_chargement = false;
-    suitLeTexte();
+    m_textA->document()->setModified(false);
+    m_rtfCharge = EcrivainRtf::ecrire(*m_textA->document());
+    const std::optional<qsizetype> stockee = m_longueurStockee ? m_longueurStockee() : std::nullopt;
+    peint(stockee && *stockee == m_rtfCharge.size());
     return bilan;
 }
 
@@ -58,6 +67,24 @@ QString EditeurTexte::rtf() const
 
 void EditeurTexte::marque(bool enregistre)
 {
+    if (enregistre)
+        m_textA->document()->setModified(false);
+    peint(enregistre);
+}
+
+bool EditeurTexte::modifie() const
+{
+    return m_textA->document()->isModified();
+}
+
+bool EditeurTexte::vide() const
+{
+    return m_textA->document()->isEmpty();
+}
+
+void EditeurTexte::peint(bool enregistre)
+{
+    arreteSuivi();
     m_suivi->stop();
     m_enregistre = enregistre;
     QPalette p = m_textA->palette();
@@ -72,7 +99,40 @@ void EditeurTexte::suitLeTexte()
     if (m_chargement)
         return;
     const std::optional<qsizetype> stockee = m_longueurStockee ? m_longueurStockee() : std::nullopt;
-    marque(stockee && *stockee == rtf().size());
+    peint(stockee && *stockee == rtf().size());
+}
+
+void EditeurTexte::commenceSuivi()
+{
+    arreteSuivi();
+    m_ecriture = std::make_unique<EcrivainRtf::ParEtapes>(*m_textA->document());
+    m_etape->start();
+}
+
+void EditeurTexte::poursuitSuivi()
+{
+    if (!m_ecriture) {
+        m_etape->stop();
+        return;
+    }
+    // About half a millisecond of writing per turn, whatever the paragraphs' length.
+    QElapsedTimer duree;
+    duree.start();
+    bool fini = false;
+    while (!fini && duree.nsecsElapsed() < 500'000)
+        fini = m_ecriture->avancer(8);
+    if (!fini)
+        return;
+    const qsizetype longueur = m_ecriture->resultat().size();
+    arreteSuivi();
+    const std::optional<qsizetype> stockee = m_longueurStockee ? m_longueurStockee() : std::nullopt;
+    peint(stockee && *stockee == longueur);
+}
+
+void EditeurTexte::arreteSuivi()
+{
+    m_etape->stop();
+    m_ecriture.reset();
 }
 
 void EditeurTexte::sauveEtReprend()

@@ -51,8 +51,21 @@ bool EnregistrementCours::pointeVues(const QString& chemin)
 
 void EnregistrementCours::EcritDeroule()
 {
+    const QString fichier = m_c.zone->chem->text().trimmed();
+    // Another window rewrote the course file since it was read: the author's
+    // list replaces it only on the author's word.
+    if (fichier.compare(m_editeur.fichierSQD(), Qt::CaseInsensitive) == 0 && m_editeur.fichierChange()
+        && Dialogues::courant().message(
+               m_c.fenetre,
+               QStringLiteral("Le fichier « %1 » a été modifié par un autre outil depuis que vous l'avez ouvert. "
+                              "Le remplacer par votre liste ?")
+                   .arg(fichier),
+               QStringLiteral("Attention"), Dialogues::Icone::Exclamation, Dialogues::Boutons::OuiNon,
+               Dialogues::Reponse::Non)
+               != Dialogues::Reponse::Oui)
+        return;
     QString erreur;
-    const Deroule::Ecriture resultat = m_editeur.enregistrer(m_c.zone->chem->text().trimmed(), &erreur);
+    const Deroule::Ecriture resultat = m_editeur.enregistrer(fichier, &erreur);
     if (resultat == Deroule::Ecriture::Echec) {
         Dialogues::courant().message(m_c.fenetre, QStringLiteral("Fichier indisponible"),
                                      QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);

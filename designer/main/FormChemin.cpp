@@ -4,7 +4,9 @@
 #include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "LigneCommande.h"
+#include "ListeDossiers.h"
 #include "ListeFichiers.h"
+#include "ListeLecteurs.h"
 #include "LocaleSysteme.h"
 #include "VoletFichiers.h"
 
@@ -114,6 +116,12 @@ void FormChemin::charger()
         m_volet1->ouvrir(QStringLiteral("C:\\"));
     m_file1->setMotif(m_text1->text());
     setFixedSize(sizeHint());
+    // The lists, the boxes and the options keep the widths they open with,
+    // whatever the author types or the lists hold.
+    layout()->activate();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_volet1->lecteurs(), m_volet1->dossiers(), m_file1, m_text1,
+                                                      findChild<QGroupBox*>(QStringLiteral("Frame1"))})
+        w->setFixedWidth(w->width());
     if (m_principale)
         move(m_principale->geometry().center() - rect().center());
     show();

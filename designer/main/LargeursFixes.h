@@ -11,4 +11,7 @@ namespace LargeursFixes {
 void sansElargir(QWidget* controle);
 // Room for `chiffres` digits, whatever the number shown.
 void chiffres(QLabel* nombre, int chiffres);
+// As high empty as with a line of text, so that a label filled later
+// moves nothing below it.
+void hauteurDeLigne(QLabel* etiquette);
 }

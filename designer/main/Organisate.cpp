@@ -12,6 +12,7 @@
 #include "BD.h"
 #include "BullesAide.h"
 #include "ClicLigne.h"
+#include "CollePressePapier.h"
 #include "CadreNotes.h"
 #include "CadreProgramme.h"
 #include "CadreVersions.h"
@@ -24,7 +25,7 @@
 #include "Dialogues.h"
 #include "EditeurDeroule.h"
 #include "EntreeDeroule.h"
-#include "EnvoieCorbeille.h"
+#include "FichiersVuesDisque.h"
 #include "GrandeImage.h"
 #include "HoteTestOrganisate.h"
 #include "CadreAPropos.h"
@@ -39,6 +40,7 @@
 #include "RenommageVue.h"
 #include "RepriseDemarrage.h"
 #include "ResetRegistre.h"
+#include "RetourOutil.h"
 #include "TravailNonEnregistre.h"
 #include "Twips.h"
 #include "VoletFichiers.h"
@@ -46,7 +48,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -153,7 +154,7 @@ void Organisate::construire()
         return texte->toString().size();
     });
     m_disposition = new DispositionEditeur({this, m_textA, m_frame3, m_command18, m_command19, m_cours.frame1,
-                                            m_zone.fvue, m_zone.vue, m_zone.picture1, pendule},
+                                            m_zone.fvue, m_zone.vue, m_zone.picture1, pendule, m_cours.list1},
                                            this);
     m_vueTexte = new TexteVue(*m_base, *m_texte, this, m_cours.list1, this);
 
@@ -198,8 +199,10 @@ void Organisate::construire()
     new RaccourciImmediat(m_cours.inser);
     connect(m_cours.supp, &QPushButton::clicked, this, &Organisate::retire);
     connect(m_cours.renom, &QPushButton::clicked, this, &Organisate::renomme);
-    connect(m_cours.renImage, &QPushButton::clicked, this, &Organisate::renommeImage);
-    connect(m_cours.supressionImage, &QPushButton::clicked, this, &Organisate::supprimeImage);
+    connect(m_cours.renImage, &QPushButton::clicked, this,
+            [this] { FichiersVuesDisque::renommer(this, m_editeur->chemin(), m_cours.file2, m_cours.text4); });
+    connect(m_cours.supressionImage, &QPushButton::clicked, this,
+            [this] { FichiersVuesDisque::supprimer(this, m_cours.file2); });
     m_enregistrement = new EnregistrementCours({this, &m_zone, &m_cours, m_boutons.enr}, *m_editeur, this);
     connect(m_boutons.command2, &QPushButton::clicked, this, &Organisate::rafraichitListes);
     connect(m_boutons.check1, &QCheckBox::clicked, this, &Organisate::basculeBulles);
@@ -231,6 +234,8 @@ void Organisate::construire()
             [this] { SupprimeDeroule(*m_cours.file1, m_editeur->fichierSQD(), this); });
     connect(m_boutons.command4, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Command4"), this); });
     connect(m_boutons.comNotes, &QPushButton::clicked, this, [this] { m_fraNote->AfficheNotes(); });
+    m_retourOutil = new RetourOutil(this);
+    connect(m_retourOutil, &RetourOutil::retour, this, &Organisate::relitApresOutil);
     connect(m_boutons.command3, &QPushButton::clicked, this, [this] {
         if (ResetRegistre::demander(this, m_editeur->modif())) {
             FermeBase();
@@ -337,7 +342,7 @@ void Organisate::cliqueFichier()
         m_cours.file1->setCouleurTexte(Qt::black);
     m_boutons.prog->setEnabled(false);
     m_boutons.btTest->setEnabled(true);
-    if (m_editeur->modif())
+    if (m_editeur->modif() || !quitteTexte())
         return;
     ouvreCours(CheminWindows::joindre(m_cours.file1->chemin(), nom), nom);
 }
@@ -400,6 +405,8 @@ void Organisate::EffaceVue()
 {
     for (QLabel* p : m_cours.prev)
         p->clear();
+    m_cours.text1->clear();
+    photo(false, true);
     m_cours.text2->clear();
     m_cours.text4->clear();
     effaceImage();
@@ -408,6 +415,10 @@ void Organisate::EffaceVue()
 
 void Organisate::choisitVue()
 {
+    if (!quitteTexte()) {
+        m_cours.file2->setCurrentRow(-1);
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     effaceImage();
     m_zone.iweb->hide();
@@ -428,6 +439,10 @@ void Organisate::List1_Click(int ligne)
 {
     if (m_remplissage)
         return;
+    if (ligne != m_editeur->selection() && !quitteTexte()) {
+        montreListe();
+        return;
+    }
     m_editeur->selectionner(ligne);
     afficheLigne();
 }
@@ -457,20 +472,6 @@ void Organisate::afficheLigne()
 
 // ---- Building the sequence ------------------------------------------------
 
-void Organisate::cliqueText2()
-{
-    QClipboard* pressePapier = QGuiApplication::clipboard();
-    if (pressePapier->text().isEmpty())
-        return;
-    const auto r = Dialogues::courant().message(this, QStringLiteral("Inserer le presse papier?"),
-                                                QStringLiteral("Duzovodoridu"), Dialogues::Icone::Aucune,
-                                                Dialogues::Boutons::OuiNon);
-    if (r != Dialogues::Reponse::Oui)
-        return;
-    m_cours.text2->setText(pressePapier->text());
-    pressePapier->clear();
-}
-
 void Organisate::insere()
 {
     const bool trop = m_editeur->inserer(m_cours.text2->text());
@@ -494,46 +495,18 @@ void Organisate::renomme()
         afficheLigne();
 }
 
-// ---- View files on disk ---------------------------------------------------
-
-void Organisate::renommeImage()
-{
-    const QString nouveau = m_cours.text4->text();
-    if (nouveau.isEmpty())
-        return;
-    const RenommageVue::Resultat r = RenommageVue::renommer(
-        m_editeur->chemin(), m_cours.file2->fichier(), nouveau, [this] {
-            return Dialogues::courant().message(this, QStringLiteral("Ce fichier existe, voulez vous le remplacer ?"),
-                                                QStringLiteral("Attention"), Dialogues::Icone::Information,
-                                                Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non)
-                == Dialogues::Reponse::Oui;
-        });
-    switch (r) {
-    case RenommageVue::Resultat::Renomme:
-    case RenommageVue::Resultat::Garde:
-        m_cours.file2->rafraichir();
-        m_cours.text4->clear();
-        break;
-    case RenommageVue::Resultat::Refuse:
-        Dialogues::courant().bip();
-        break;
-    default:
-        break;
-    }
-}
-
-void Organisate::supprimeImage()
-{
-    const QString nom = m_cours.file2->fichier();
-    if (nom.isEmpty())
-        return;
-    EnvoieCorbeille(CheminWindows::joindre(m_cours.file2->chemin(), nom), this);
-    m_cours.file2->rafraichir();
-}
-
-// ---- Saving and the lock --------------------------------------------------
-
 // ---- Views folder ---------------------------------------------------------
+
+void Organisate::relitApresOutil()
+{
+    m_cours.file1->rafraichir();
+    // A course file that a tool rewrote is read again, unless the author has
+    // unsaved changes: those stay, and their save asks before replacing it.
+    if (!m_editeur->modif() && m_editeur->fichierChange())
+        ouvreCours(m_editeur->fichierSQD(), m_cours.label11->text());
+    else
+        m_cours.file2->rafraichir();
+}
 
 void Organisate::rafraichitListes()
 {
@@ -625,8 +598,15 @@ bool Organisate::texteVisible() const
     return !m_textA->isHidden();
 }
 
+bool Organisate::quitteTexte()
+{
+    return !texteVisible() || m_vueTexte->quitte(m_editeur->ligneSelectionnee());
+}
+
 void Organisate::basculeTexte()
 {
+    if (!quitteTexte())
+        return;
     m_textA->setVisible(!texteVisible());
     if (!texteVisible()) {
         m_base->setSauvegarde(BaseActive::Sauvegarde::Aucune);
@@ -685,6 +665,7 @@ void Organisate::ouvreBD()
     // The window puts the pointer back once it is shown.
     BD fenetre(this, Data1(), [this] { MarqueBaseProtegee(); });
     fenetre.exec();
+    m_retourOutil->signaler();
 }
 
 // ---- New course -----------------------------------------------------------
@@ -720,7 +701,7 @@ void Organisate::quitte()
 {
     enregistreBulles();
     ecrit(sectionChemin, QStringLiteral("TextVisible"), m_textA->isVisible() ? QStringLiteral("Oui") : QStringLiteral("Non"));
-    if (!TravailNonEnregistre::continuer(this, m_editeur->modif()))
+    if (!quitteTexte() || !TravailNonEnregistre::continuer(this, m_editeur->modif()))
         return;
     FermeBase();
     terminer();
@@ -741,6 +722,10 @@ void Organisate::closeEvent(QCloseEvent* evenement)
         return;
     }
     enregistreBulles();
+    if (!quitteTexte()) {
+        evenement->ignore();
+        return;
+    }
     if (!TravailNonEnregistre::continuer(this, m_editeur->modif())) {
         m_enregistrement->sauve();
         Dialogues::courant().bip();
@@ -758,7 +743,7 @@ bool Organisate::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (evenement->type() == QEvent::MouseButtonPress) {
         if (objet == m_cours.text2)
-            cliqueText2();
+            CollePressePapier(this, m_cours.text2);
         else if (objet == m_zone.label7)
             m_enregistrement->cliqueChemin();
     } else if (evenement->type() == QEvent::KeyPress) {

@@ -32,6 +32,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTextEdit;
+class RetourOutil;
 
 // The course designer's main window: start-up, its settings and exit, the
 // course sequence editor (course-file lists, course list, available views,
@@ -148,15 +149,14 @@ private:
     void insere();
     void retire();
     void renomme();
-    void cliqueText2();
-    // View files on disk.
-    void renommeImage();
-    void supprimeImage();
-    // The lists read again.
+    // The lists read again; after a tool, the course too when it changed.
     void rafraichitListes();
+    void relitApresOutil();
     // The view-text editor and the text database.
     void basculeTexte();
     bool texteVisible() const;
+    // Leaving the selected view's text: false when the author stays.
+    bool quitteTexte();
     void montreSauvegarde(BaseActive::Sauvegarde sauvegarde);
     void nettoieBase();
     void rechargeImage();
@@ -197,4 +197,5 @@ private:
     EditeurTexte* m_texte = nullptr;
     DispositionEditeur* m_disposition = nullptr;
     TexteVue* m_vueTexte = nullptr;
+    RetourOutil* m_retourOutil = nullptr;
 };

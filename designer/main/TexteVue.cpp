@@ -35,6 +35,7 @@ void TexteVue::charger(const QString& chemin, const QString& fichierSQD, const Q
 {
     Dialogues& d = Dialogues::courant();
     m_endommage = false;
+    m_stocke.reset();
     m_texte.charger(QString());
     const BaseActive::Chargement chargement = m_base.ChargeTexte(chemin, fichierSQD, entree);
     if (chargement.rtf && chargement.rtf->size() > BaseTexte::tailleMaxTexte) {
@@ -51,6 +52,7 @@ void TexteVue::charger(const QString& chemin, const QString& fichierSQD, const Q
                       titreBase, Dialogues::Icone::Exclamation);
     } else if (chargement.rtf) {
         const LecteurRtf::Bilan bilan = m_texte.charger(*chargement.rtf);
+        m_stocke = m_texte.rtfCharge();
         if (!bilan.complet) {
             m_endommage = true;
             if (!m_silencieux)
@@ -73,7 +75,10 @@ void TexteVue::charger(const QString& chemin, const QString& fichierSQD, const Q
 void TexteVue::vider()
 {
     m_endommage = false;
+    m_stocke.reset();
     m_texte.charger(QString());
+    // No view, nothing to be out of step with.
+    m_texte.marque(true);
     m_base.setSauvegarde(BaseActive::Sauvegarde::Aucune);
 }
 
@@ -84,7 +89,7 @@ void TexteVue::echec(const ErreurBase& erreur)
                                  Dialogues::Icone::Critique);
 }
 
-void TexteVue::metAJour(const QString& entree)
+bool TexteVue::metAJour(const QString& entree)
 {
     if (m_endommage
         && Dialogues::courant().message(
@@ -94,9 +99,10 @@ void TexteVue::metAJour(const QString& entree)
                    .arg(entree),
                titreEndommage, Dialogues::Icone::Question, Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non)
                != Dialogues::Reponse::Oui)
-        return;
+        return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const BaseActive::Resultat r = m_base.MetAJourTexte(entree, m_texte.rtf());
+    const QString rtf = m_texte.rtf();
+    const BaseActive::Resultat r = m_base.MetAJourTexte(entree, rtf);
     if (r.blancAjoute)
         m_texte.charger(r.rtf);
     // A text whose empty form was refused stays marked, as written with a blank.
@@ -105,13 +111,15 @@ void TexteVue::metAJour(const QString& entree)
     QApplication::restoreOverrideCursor();
     if (!r.fait) {
         echec(r.erreur);
-        return;
+        return false;
     }
+    m_stocke = r.blancAjoute ? m_texte.rtfCharge() : rtf;
     m_endommage = false;
     Q_EMIT baseChangee();
+    return true;
 }
 
-void TexteVue::ajoute(const QString& entree)
+bool TexteVue::ajoute(const QString& entree)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString rtf = m_texte.rtf();
@@ -122,8 +130,9 @@ void TexteVue::ajoute(const QString& entree)
     if (!r.fait) {
         m_texte.marque(false);
         echec(r.erreur);
-        return;
+        return false;
     }
+    m_stocke = r.rtf != rtf ? m_texte.rtfCharge() : rtf;
     if (r.tableCreee)
         Dialogues::courant().message(m_fenetre,
                                      QStringLiteral("La Table ") + m_base.Ata() + QStringLiteral(" a été créée"),
@@ -131,14 +140,33 @@ void TexteVue::ajoute(const QString& entree)
     m_texte.marque(true);
     m_liste->setFocus();
     Q_EMIT baseChangee();
+    return true;
 }
 
-void TexteVue::sauve(const QString& entree)
+bool TexteVue::sauve(const QString& entree)
 {
     if (m_base.sauvegarde() == BaseActive::Sauvegarde::MiseAJour)
-        metAJour(entree);
-    else if (m_base.sauvegarde() == BaseActive::Sauvegarde::Ajout)
-        ajoute(entree);
+        return metAJour(entree);
+    if (m_base.sauvegarde() == BaseActive::Sauvegarde::Ajout)
+        return ajoute(entree);
+    return false;
+}
+
+bool TexteVue::quitte(const QString& entree)
+{
+    if (m_base.sauvegarde() == BaseActive::Sauvegarde::Aucune || !m_texte.modifie())
+        return true;
+    if (m_stocke ? *m_stocke == m_texte.rtf() : m_texte.vide())
+        return true;
+    switch (Dialogues::courant().message(
+        m_fenetre,
+        QStringLiteral("Le texte de la vue « %1 » a été modifié et n'est pas enregistré. L'enregistrer ?").arg(entree),
+        QStringLiteral("Texte non enregistré"), Dialogues::Icone::Question, Dialogues::Boutons::OuiNonAnnuler,
+        Dialogues::Reponse::Oui)) {
+    case Dialogues::Reponse::Oui: return sauve(entree);
+    case Dialogues::Reponse::Non: return true;
+    default: return false;
+    }
 }
 
 void TexteVue::nettoie(const QString& chemin, const QString& fichierSQD, const QStringList& entrees,

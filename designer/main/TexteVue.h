@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class BaseActive;
 class EditeurTexte;
@@ -21,6 +22,9 @@ class NettoyageBase;
 //   the window shows the new stamp.
 // - Each load tells how it went (texteCharge); while silent (the course
 //   test walks the course) a load puts no box up.
+// - A text the author changed is never dropped without a word: leaving the
+//   view (quitte) asks whether to store it when it differs from the stored
+//   one (or, for a view without a row, when it holds anything).
 class TexteVue : public QObject {
     Q_OBJECT
 public:
@@ -33,10 +37,16 @@ public:
     // offered until a view is loaded.
     void vider();
     void setSilencieux(bool silencieux) { m_silencieux = silencieux; }
-    void metAJour(const QString& entree);
-    void ajoute(const QString& entree);
-    // The save that applies: "UP  DATE", else "AJOUTE", else none.
-    void sauve(const QString& entree);
+    // Each save answers whether the text reached the base.
+    bool metAJour(const QString& entree);
+    bool ajoute(const QString& entree);
+    // The save that applies: "UP  DATE", else "AJOUTE", else none (false).
+    bool sauve(const QString& entree);
+    // The author leaves the view `entree` (another entry or course, the
+    // end): a changed text that differs from the stored one brings the
+    // question; "Oui" stores it as sauve() does, "Non" drops it. False when
+    // the author stays ("Annuler", or a save that failed).
+    bool quitte(const QString& entree);
     // Starts the cleaning pass over the course's entries, under the busy
     // pointer; at its end the report, then `apres`. Another pass running: a
     // beep, nothing else.
@@ -60,5 +70,7 @@ private:
     std::function<void()> m_apresNettoyage;
     // The text on show was read from a damaged RTF.
     bool m_endommage = false;
+    // The stored RTF of the view on show, as loaded or last stored.
+    std::optional<QString> m_stocke;
     bool m_silencieux = false;
 };

@@ -6,7 +6,9 @@
 #include "CopieOrmo.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
+#include "ListeDossiers.h"
 #include "ListeFichiers.h"
+#include "ListeLecteurs.h"
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
 #include "TexteBrut.h"
@@ -79,7 +81,11 @@ void OrmoWMF::construire()
     auto volet = [this](const QString& suffixe, const QString& cle) {
         auto* v = new VoletFichiers(suffixe, QStringLiteral("*"), this);
         v->fichiers()->setSelectionMode(QAbstractItemView::SingleSelection);
-        v->fichiers()->setMinimumWidth(180);
+        // The folder list and the drive box as wide as the file list: a
+        // folder's name reads whole, without a scroll bar.
+        for (QWidget* w : {static_cast<QWidget*>(v->fichiers()), static_cast<QWidget*>(v->dossiers()),
+                           static_cast<QWidget*>(v->lecteurs())})
+            w->setMinimumWidth(180);
         connect(v, &VoletFichiers::dossierChange, this, [cle](const QString& dossier) { gardeDossier(cle, dossier); });
         return v;
     };

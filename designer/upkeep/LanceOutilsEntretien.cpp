@@ -1,7 +1,11 @@
 #include "LanceOutilsEntretien.h"
+#include "ApplicationConcepteur.h"
+#include "CheminWindows.h"
 #include "ControleDonnees.h"
+#include "EditeurDeroule.h"
 #include "ListeDossiers.h"
 #include "Organisate.h"
+#include "ReglagesRegistre.h"
 #include "RenommeLecteurs.h"
 #include "Renumeroteur.h"
 
@@ -31,6 +35,16 @@ void LanceRenumeroteur(Organisate* fenetre, const QIcon& icone)
     if (!fenetre)
         return;
     const QString base = fenetre->Data1().nomBase();
+    // With a course open, the tool opens on its views folder and on the
+    // folder of its course file.
+    const EditeurDeroule& cours = fenetre->editeur();
+    if (!cours.fichierSQD().isEmpty() && !cours.chemin().isEmpty()) {
+        ReglagesRegistre& reglages = ReglagesRegistre::courant();
+        reglages.EcritReglage(ApplicationConcepteur::nom(), QStringLiteral("REN_Chemin"), QStringLiteral("départ"),
+                              cours.chemin());
+        reglages.EcritReglage(ApplicationConcepteur::nom(), QStringLiteral("REN_Chemin"), QStringLiteral("départ2"),
+                              CheminWindows::dossier(cours.fichierSQD()));
+    }
     fenetre->FermeBase();
     fenetre->hide();
     auto* outil = new Renumeroteur(fenetre, base);

@@ -10,7 +10,8 @@ class QLayout;
 //   window's course folder;
 // - the renumbering tool, with `icone` as its window icon, working on the
 //   main window's text database, which the main window closes meanwhile
-//   (it opens it again on the active base when the tool closes).
+//   (it opens it again on the active base when the tool closes); with a
+//   course open, on that course's views folder and course-file folder.
 void LanceRenommeLecteurs(Organisate* fenetre);
 void LanceRenumeroteur(Organisate* fenetre, const QIcon& icone);
 

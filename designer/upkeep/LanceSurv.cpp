@@ -1,5 +1,8 @@
 #include "LanceSurv.h"
+#include "ApplicationConcepteur.h"
+#include "EditeurDeroule.h"
 #include "Organisate.h"
+#include "ReglagesRegistre.h"
 #include "Surv.h"
 
 #include <QIcon>
@@ -9,6 +12,10 @@ void LanceSurv(Organisate* fenetre, const QIcon& icone)
 {
     if (!fenetre)
         return;
+    // With a course open, the tool compares from that course's views folder.
+    if (!fenetre->editeur().fichierSQD().isEmpty() && !fenetre->editeur().chemin().isEmpty())
+        ReglagesRegistre::courant().EcritReglage(ApplicationConcepteur::nom(), QStringLiteral("Chemin"),
+                                                 Surv::cleSource, fenetre->editeur().chemin());
     fenetre->hide();
     const QPointer<Organisate> principale(fenetre);
     Surv::LienBase base{[principale] {

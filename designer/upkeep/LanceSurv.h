@@ -7,5 +7,6 @@ class QIcon;
 // window hides, the tool takes `icone` as its window icon and shows itself,
 // not modal; the main window's text database is closed while the tool is
 // open and opened again on the active base (`db`) when it closes, and the
-// main window comes back.
+// main window comes back. With a course open, the tool's source folder is
+// that course's views folder.
 void LanceSurv(Organisate* fenetre, const QIcon& icone);

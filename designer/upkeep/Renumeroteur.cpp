@@ -9,8 +9,10 @@
 #include "Deroule.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
+#include "Ecran.h"
 #include "LecteurRtf.h"
 #include "JournalRenumerotation.h"
+#include "LargeursFixes.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
@@ -33,7 +35,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QStyle>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -83,14 +85,16 @@ Renumeroteur::Renumeroteur(QWidget* principale, const QString& base, QWidget* pa
         m_drive1->setLecteur(m_dir1->chemin()[0]);
     changeDir1();
     choisitMode(Mode::Deroule, false);
-    // Centred once its layout has given it its size, and never past the
-    // screen's top left.
+    // The size its layout gives it, kept while the author works (a text
+    // shown in a label never makes it grow), and no more than the work area
+    // holds with the title bar; centred in the work area, wholly inside it.
     adjustSize();
-    if (QScreen* ecran = screen()) {
-        const QRect libre = ecran->availableGeometry();
-        const QPoint coin = libre.center() - rect().center();
-        move(std::max(coin.x(), libre.left()), std::max(coin.y(), libre.top()));
-    }
+    const QRect libre = Ecran::zoneDeTravail(screen());
+    const int titre = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 8;
+    setFixedSize(size().boundedTo(QSize(libre.width(), libre.height() - titre)));
+    const int x = libre.left() + std::max(0, (libre.width() - width()) / 2);
+    const int y = libre.top() + std::max(0, (libre.height() - height() - titre) / 2);
+    move(x, y);
 }
 
 Renumeroteur::~Renumeroteur()
@@ -115,6 +119,8 @@ void Renumeroteur::construire()
     auto etiquette = [](const QString& nom, const QString& texte = QString()) {
         auto* l = new QLabel(texte);
         l->setObjectName(nom);
+        // A label filled later moves nothing.
+        LargeursFixes::hauteurDeLigne(l);
         return l;
     };
 
@@ -226,7 +232,8 @@ void Renumeroteur::construire()
     m_image1->setToolTip(QStringLiteral("Cliquez pour Agrandir la vue."));
     m_image1->setFrameShape(QFrame::Box);
     m_image1->setScaledContents(true);
-    m_image1->setFixedSize(320, 240);
+    // 4:3, low enough for the window to fit a 768-line screen with its title bar.
+    m_image1->setFixedSize(288, 216);
     m_image1->installEventFilter(this);
     m_progression = new QProgressBar;
     m_progression->setObjectName(QStringLiteral("Progression"));

@@ -98,17 +98,23 @@ private Q_SLOTS:
     void cadreGrandTexte_data()
     {
         QTest::addColumn<QRect>("frame1");
+        QTest::addColumn<int>("droite"); // the course list's left edge
         QTest::addColumn<QRect>("cadre");
-        QTest::newRow("lists narrowed by the layout") << QRect(90, 60, 3200, 4900) << QRect(90, 60, 8490, 4900);
-        QTest::newRow("lists low") << QRect(90, 1050, 8490, 3000) << QRect(90, 1050, 8490, 4200);
-        QTest::newRow("as designed") << QRect(90, 1050, 8490, 4200) << QRect(90, 1050, 8490, 4200);
-        QTest::newRow("larger than designed") << QRect(0, 0, 9000, 5000) << QRect(0, 0, 9000, 5000);
+        QTest::newRow("lists narrowed by the layout") << QRect(90, 60, 3200, 4900) << 9000 << QRect(90, 60, 8490, 4900);
+        QTest::newRow("lists low") << QRect(90, 1050, 8490, 3000) << 9000 << QRect(90, 1050, 8490, 4200);
+        QTest::newRow("as designed") << QRect(90, 1050, 8490, 4200) << 9000 << QRect(90, 1050, 8490, 4200);
+        QTest::newRow("larger than designed") << QRect(0, 0, 9000, 5000) << 9500 << QRect(0, 0, 9000, 5000);
+        // The course list starts before the designed width ends: the
+        // editor and its buttons stop 60 twips short of it.
+        QTest::newRow("course list close") << QRect(105, 60, 3200, 4900) << 8100 << QRect(105, 60, 7915, 4900);
+        QTest::newRow("course list over the lists") << QRect(105, 60, 3200, 4900) << 2000 << QRect(105, 60, 3200, 4900);
     }
     void cadreGrandTexte()
     {
         QFETCH(QRect, frame1);
+        QFETCH(int, droite);
         QFETCH(QRect, cadre);
-        QCOMPARE(DispositionEditeur::cadreGrandTexte(frame1), cadre);
+        QCOMPARE(DispositionEditeur::cadreGrandTexte(frame1, droite), cadre);
     }
     void placement()
     {
@@ -208,10 +214,13 @@ private Q_SLOTS:
     void grandTexte()
     {
         demarrerSur("V0101");
-        // The lists' frame at its place, as large as it was designed: the
-        // window's own layout narrows the lists.
+        // The lists' frame at its place, as large as it was designed (the
+        // window's own layout narrows the lists), but stopping short of
+        // the course list.
         const QRect reel = enTwips(c<QWidget>("Frame1"));
-        const QRect frame1(reel.topLeft(), QSize(std::max(reel.width(), 8490), std::max(reel.height(), 4200)));
+        const int gaucheListe = enTwips(c<QWidget>("List1")).x();
+        const QRect frame1(reel.topLeft(), QSize(std::max(reel.width(), std::min(8490, gaucheListe - 80 - reel.x())),
+                                                 std::max(reel.height(), 4200)));
         Horloge::fixer(QDateTime(QDate(2026, 12, 14), QTime(9, 0, 15)));
         QTest::mouseClick(check2(), Qt::LeftButton);
         QVERIFY(check2()->isChecked());
@@ -225,9 +234,13 @@ private Q_SLOTS:
         QCOMPARE(c<QWidget>("Frame3")->palette().color(QPalette::Window), QColor(Qt::white));
         // Really larger than the normal editor, and whole in the window.
         QVERIFY(textA()->width() >= 2 * Twips::versPixels(2715));
+        const QWidget* list1 = c<QWidget>("List1");
+        const QRect liste(list1->mapTo(f.get(), QPoint()), list1->size());
         for (const char* nom : {"TextA", "Frame3", "Command18", "Command19"}) {
             const QWidget* w = c<QWidget>(nom);
             QVERIFY2(f->rect().contains(QRect(w->mapTo(f.get(), QPoint()), w->size())), nom);
+            // The course list stays in full view.
+            QVERIFY2(!liste.intersects(QRect(w->mapTo(f.get(), QPoint()), w->size())), nom);
         }
         // The clock shows and runs; its hands follow the time.
         QVERIFY(pendule()->isVisible());

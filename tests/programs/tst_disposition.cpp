@@ -3,6 +3,7 @@
 // "&", nothing off the screen, no sibling controls over each other, no text
 // in the colour of its background (VerificationDisposition).
 #include "../player/FilmEnregistre.h"
+#include "CheminWindows.h"
 #include "ClasseExemple.h"
 #include "DemarrageProgramme.h"
 #include "Deroule.h"
@@ -102,6 +103,13 @@ class TstDisposition : public QObject {
     }
     QWidget* programme(const QString& nom)
     {
+        if (nom == u"concepteur sans cours") {
+            ReglagesRegistre::courant().EcritReglage(QStringLiteral("Duzovodoridu"), QStringLiteral("Chemin"),
+                                                     QStringLiteral("CheminOrg"),
+                                                     CheminWindows::dossier(ClasseExemple::cours()));
+            m_concepteur = std::make_unique<Organisate>();
+            return m_concepteur->demarrer() ? m_concepteur.get() : nullptr;
+        }
         return nom == u"concepteur" ? static_cast<QWidget*>(concepteur())
                : nom == u"lecteur"  ? static_cast<QWidget*>(lecteur())
                                     : static_cast<QWidget*>(console());
@@ -223,6 +231,9 @@ private slots:
         // toolbar in its lower right corner.
         ligne("concepteur: grand texte", "concepteur", {QStringLiteral("Check2")}, "Organisate",
               {QStringLiteral("TextA|Frame3")});
+        // The save frame after a change of the course, its note in full.
+        ligne("concepteur: Enregistrement", "concepteur",
+              {QStringLiteral("List1=0102"), QStringLiteral("#Delete"), QStringLiteral("Enr")}, "Organisate");
         ligne("concepteur: Lecteur", "concepteur", {QStringLiteral("Command14")}, "RenommeLecteurs");
         ligne("concepteur: Réorg livret", "concepteur", {QStringLiteral("Command23")}, "Renumeroteur");
         ligne("concepteur: ORMO", "concepteur", {QStringLiteral("Ormo")}, "OrmoWMF");
@@ -318,6 +329,43 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(fini, qPrintable(QStringLiteral("étape %1 pas faite").arg(etape)), 20000);
         QVERIFY2(fautes.isEmpty(), qPrintable(u'\n' + fautes.join(u'\n')));
     }
+    // The view-text editor and its save buttons never lie over the course
+    // list's column or the buttons right of it, in the normal layout and in
+    // the large text.
+    void texteHorsDeLaListe_data()
+    {
+        QTest::addColumn<QStringList>("boutons");
+        QTest::newRow("normal") << QStringList{};
+        QTest::newRow("grand texte") << QStringList{QStringLiteral("Check2")};
+    }
+    void texteHorsDeLaListe()
+    {
+        QFETCH(QStringList, boutons);
+        Organisate* o = concepteur();
+        QVERIFY(o);
+        QVERIFY(QTest::qWaitForWindowExposed(o));
+        QTRY_VERIFY(faire(o, QStringLiteral("List1=0102")));
+        auto* check2 = o->findChild<QAbstractButton*>(QStringLiteral("Check2"));
+        QVERIFY(check2);
+        QTRY_VERIFY(check2->isVisible());
+        if (!boutons.isEmpty())
+            check2->click();
+        QCOMPARE(check2->isChecked(), !boutons.isEmpty());
+        QCoreApplication::sendPostedEvents();
+        const QMap<QString, QRect> p = places(o);
+        QVERIFY(p.contains(QStringLiteral("TextA")) && p.contains(QStringLiteral("List1")));
+        const int gaucheListe = p.value(QStringLiteral("List1")).left();
+        const int basListes = p.value(QStringLiteral("Fvue")).top();
+        QStringList fautes;
+        for (const QString& editeur :
+             {QStringLiteral("TextA"), QStringLiteral("Command18"), QStringLiteral("Command19")})
+            for (auto i = p.cbegin(); p.contains(editeur) && i != p.cend(); ++i)
+                if (i.value().left() >= gaucheListe && i.value().top() < basListes && i.key() != editeur
+                    && i.value().intersects(p.value(editeur)))
+                    fautes << QStringLiteral("%1 sur %2").arg(editeur, i.key());
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+    }
+
     // A window keeps its size and its controls their places while the user
     // works in it: a long entry clicked, a long text typed, a frame opened.
     void resteEnPlace_data()
@@ -329,6 +377,9 @@ private slots:
         const QString longue = QStringLiteral("MESSAGEPAUSE CAFÉ, REPRISE À 10 H 30");
         QTest::newRow("concepteur: ligne longue")
             << "concepteur" << QStringList() << "Organisate" << QStringList{QStringLiteral("List1=") + longue};
+        // A start with no course, then the first course opened.
+        QTest::newRow("concepteur: premier cours ouvert") << "concepteur sans cours" << QStringList() << "Organisate"
+                                                          << QStringList{QStringLiteral("File1=21 Moteur.SQD")};
         QTest::newRow("concepteur: nom long tapé") << "concepteur" << QStringList() << "Organisate"
                                                    << QStringList{QStringLiteral("Text1<<") + QString(60, u'W')};
         QTest::newRow("Livre du maître: ligne longue") << "concepteur" << QStringList{QStringLiteral("CLivreduMaitre")}
@@ -339,6 +390,10 @@ private slots:
                            QStringLiteral("Text2<<C:\\Tavelinx\\21\\") + QString(80, u'W')};
         QTest::newRow("Réorg livret: cadre manuel") << "concepteur" << QStringList{QStringLiteral("Command23")}
                                                     << "Renumeroteur" << QStringList{QStringLiteral("Command5")};
+        // The new names previewed once the entries to renumber are chosen.
+        QTest::newRow("Réorg livret: entrées choisies")
+            << "concepteur" << QStringList{QStringLiteral("Command23")} << "Renumeroteur"
+            << QStringList{QStringLiteral("File2=21 Moteur.SQD"), QStringLiteral("List2=0102")};
     }
     void resteEnPlace()
     {

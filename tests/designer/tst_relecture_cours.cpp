@@ -1,0 +1,184 @@
+// The designer's main window after one of its tools rewrote the open
+// course: it shows the course as the tool left it before the author can
+// save, and a save never puts an older list over a newer course file
+// without the author's word.
+#include "EssaiConcepteur.h"
+#include "FabriqueBaseTexte.h"
+#include "ListeDossiers.h"
+#include "ListeFichiers.h"
+#include "ReglagesRegistre.h"
+#include "Renumeroteur.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace FichiersTest;
+
+namespace {
+const QString app = QStringLiteral("Duzovodoridu");
+
+QByteArray lignes(const QList<QByteArray>& l)
+{
+    QByteArray o;
+    for (const QByteArray& x : l)
+        o += x + "\r\n";
+    return o;
+}
+
+QString natifCours()
+{
+    return natifC("Tavelinx/21 Moteur.SQD");
+}
+}
+
+class TstRelectureCours : public EssaiConcepteur {
+    Q_OBJECT
+
+    // Ctrl-clicks the rows of a list of `fenetre`, in that order.
+    static void choisir(QListWidget* liste, const QStringList& noms)
+    {
+        liste->clearSelection();
+        for (const QString& n : noms) {
+            const auto trouves = liste->findItems(n, Qt::MatchExactly);
+            QVERIFY2(!trouves.isEmpty(), qPrintable(n));
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              liste->visualItemRect(trouves.first()).center());
+        }
+    }
+    // "+2" on the chosen entries of the renumbering tool, and the end of its run.
+    static void plusDeux(Renumeroteur* r, const QStringList& noms)
+    {
+        choisir(r->findChild<QListWidget*>("List2"), noms);
+        QTest::mouseClick(r->findChild<QPushButton*>("Plus"), Qt::LeftButton);
+        QTRY_VERIFY(!r->occupe());
+    }
+    // Removes the entry of the course list, inserts `nouvelle` after
+    // `apres`, then "Sauve" and "Confirmation".
+    void retireInsereSauve(const QString& retiree, const QString& apres, const QString& nouvelle)
+    {
+        auto* list1 = c<QListWidget>("List1");
+        QVERIFY(cliquerElement(list1, retiree));
+        QTest::keyClick(list1, Qt::Key_Delete);
+        QVERIFY(cliquerElement(list1, apres));
+        c<QLineEdit>("Text2")->setText(nouvelle);
+        QTest::mouseClick(c<QPushButton>("Inser"), Qt::LeftButton);
+        QTest::mouseClick(c<QPushButton>("Enr"), Qt::LeftButton);
+        QTest::mouseClick(c<QPushButton>("Conf"), Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { installerAffichage(); }
+    void cleanupTestCase() { retirerAffichage(); }
+    void init()
+    {
+        preparerConcepteur();
+        BaseTexte::attenteParDefaut() = 300;
+        QDir().mkpath(natifC("Tavelinx/Vuzaz/Programmes"));
+        for (const QString v : {"0101", "0105", "0107", "0108"})
+            ecrireOctets(natifC("Tavelinx/21/") + v, "image " + v.toLatin1());
+        QVERIFY(FabriqueBaseTexte::creer(natifC("Tavelinx/Vuzaz/Programmes/TextSQD.mdb"),
+                                         {{"21",
+                                           {{"0105", FabriqueBaseTexte::rtf("vue 0105")},
+                                            {"0107", FabriqueBaseTexte::rtf("vue 0107")},
+                                            {"0108", FabriqueBaseTexte::rtf("vue 0108")}}}},
+                                         QStringLiteral("01/12/2026 à 08:00:00")));
+        ecrireOctets(natifCours(), lignes({"C:\\Tavelinx\\21", "0101", "0105", "0107", "0108"}));
+        auto& r = ReglagesRegistre::courant();
+        r.EcritReglage(app, "Chemin", "TextVisible", "Non");
+        r.EcritReglage(app, "Chemin", "CheminOrg", "C:\\Tavelinx");
+        r.EcritReglage(app, "Chemin", "BD", "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
+        // The renumbering tool's own folders point elsewhere: it opens on the course's.
+        r.EcritReglage(app, "REN_Chemin", "départ", "C:\\");
+        r.EcritReglage(app, "REN_Chemin", "départ2", "C:\\");
+    }
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<Renumeroteur*>(w))
+                delete w;
+        nettoyerConcepteur();
+    }
+
+    // 0107 and 0108 moved two up, then 0105: back in the main window the
+    // course list shows the new names, and an entry removed and one
+    // inserted are saved over them, not over the names before.
+    void renumerotationPuisSauvegarde()
+    {
+        demarrer();
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
+        QTest::mouseClick(c<QPushButton>("Command23"), Qt::LeftButton);
+        auto* r = fenetreOuverte<Renumeroteur>();
+        QVERIFY(r);
+        QCOMPARE(r->findChild<ListeDossiers*>("Dir2")->chemin().toUpper(), "C:\\TAVELINX");
+        QCOMPARE(r->findChild<ListeDossiers*>("Dir1")->chemin().toUpper(), "C:\\TAVELINX\\21");
+        QVERIFY(cliquerElement(r->findChild<ListeFichiers*>("File2"), "21 Moteur.SQD"));
+        plusDeux(r, {"0107", "0108"});
+        plusDeux(r, {"0105"});
+        QCOMPARE(lireOctets(natifCours()), lignes({"C:\\Tavelinx\\21", "0101", "0107", "0109", "0110"}));
+        QTest::mouseClick(r->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        QTRY_VERIFY(f->isVisible());
+        QCOMPARE(textes(c<QListWidget>("List1")), (QStringList{"0101", "0107", "0109", "0110"}));
+        QCOMPARE(textes(c<QListWidget>("File2")), (QStringList{"0101", "0107", "0109", "0110"}));
+        retireInsereSauve("0109", "0101", "0103");
+        QCOMPARE(lireOctets(natifCours()), lignes({"C:\\Tavelinx\\21", "0101", "0103", "0107", "0110"}));
+        VERIFIER_DIALOGUES();
+    }
+
+    // Another course opened: nothing of the former one's entry stays on
+    // show, neither its line nor its photo button.
+    void autreCoursEffaceLaVue()
+    {
+        ecrireOctets(natifC("Tavelinx/22 Photos.SQD"), lignes({"C:\\Tavelinx\\21", "P0101", "0101"}));
+        demarrer();
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "22 Photos.SQD"));
+        QVERIFY(cliquerElement(c<QListWidget>("List1"), "P0101"));
+        QCOMPARE(c<QLineEdit>("Text1")->text(), "P0101");
+        QVERIFY(c<QPushButton>("Command8")->isVisible());
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
+        QCOMPARE(c<QListWidget>("List1")->count(), 4);
+        QVERIFY(c<QLineEdit>("Text1")->text().isEmpty());
+        QVERIFY(!c<QPushButton>("Command8")->isVisible());
+        VERIFIER_DIALOGUES();
+    }
+
+    // The author changed the list, then a tool rewrote the course file
+    // meanwhile: the list stays the author's, and the save asks before it
+    // replaces the file.
+    void sauvegardeSurFichierChange_data()
+    {
+        QTest::addColumn<Dialogues::Reponse>("reponse");
+        QTest::newRow("remplacer") << Dialogues::Reponse::Oui;
+        QTest::newRow("garder le fichier") << Dialogues::Reponse::Non;
+    }
+    void sauvegardeSurFichierChange()
+    {
+        QFETCH(Dialogues::Reponse, reponse);
+        demarrer();
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
+        auto* list1 = c<QListWidget>("List1");
+        QVERIFY(cliquerElement(list1, "0108"));
+        QTest::keyClick(list1, Qt::Key_Delete);
+        // A tool hides the window, rewrites the course and shows it again.
+        f->hide();
+        const QByteArray outil = lignes({"C:\\Tavelinx\\21", "0101", "0107", "0109", "0110"});
+        ecrireOctets(natifCours(), outil);
+        f->show();
+        QCOMPARE(textes(list1), (QStringList{"0101", "0105", "0107"}));
+        dialogues().attendreMessage("a été modifié par un autre outil", reponse);
+        QTest::mouseClick(c<QPushButton>("Enr"), Qt::LeftButton);
+        QTest::mouseClick(c<QPushButton>("Conf"), Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        if (reponse == Dialogues::Reponse::Oui) {
+            QCOMPARE(lireOctets(natifCours()), lignes({"C:\\Tavelinx\\21", "0101", "0105", "0107"}));
+            QVERIFY(!c<QPushButton>("Enr")->isEnabled());
+        } else {
+            QCOMPARE(lireOctets(natifCours()), outil);
+            QVERIFY(c<QPushButton>("Enr")->isEnabled());
+        }
+    }
+};
+
+TAVELINX_TEST_MAIN(TstRelectureCours)
+#include "tst_relecture_cours.moc"

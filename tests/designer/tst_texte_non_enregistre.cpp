@@ -1,0 +1,152 @@
+// A view text the author typed is never dropped without a word: leaving the
+// view for another entry, another course or the end of the program asks
+// whether to store it, and each answer does what it says, in the base and
+// on screen.
+#include "EssaiEditeur.h"
+#include "ListeFichiers.h"
+
+#include <QLabel>
+#include <QTextCursor>
+
+namespace {
+const QString question = QStringLiteral("n'est pas enregistré. L'enregistrer ?");
+}
+
+class TstTexteNonEnregistre : public EssaiEditeur {
+    Q_OBJECT
+
+    void taperALaFin(const QString& texte)
+    {
+        QTextCursor fin = textA()->textCursor();
+        fin.movePosition(QTextCursor::End);
+        textA()->setTextCursor(fin);
+        textA()->setFocus();
+        QTest::keyClicks(textA(), texte);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        ModeAffichage::installer(&affichage);
+        BaseTexte::attenteParDefaut() = 300;
+    }
+    void cleanupTestCase() { ModeAffichage::installer(nullptr); }
+    void init()
+    {
+        preparer();
+        FichiersTest::ecrireOctets(FichiersTest::natifC("Tavelinx/22 Autre.SQD"), "C:\\Tavelinx\\21\r\nV0103\r\n");
+    }
+    void cleanup() { nettoyer(); }
+
+    // Each way of leaving the text typed on V0101, with each answer.
+    void quitterLeTexte_data()
+    {
+        QTest::addColumn<QString>("facon");
+        QTest::addColumn<Dialogues::Reponse>("reponse");
+        for (const char* facon : {"autre vue", "autre cours", "fermeture"}) {
+            QTest::addRow("%s, oui", facon) << QString::fromUtf8(facon) << Dialogues::Reponse::Oui;
+            QTest::addRow("%s, non", facon) << QString::fromUtf8(facon) << Dialogues::Reponse::Non;
+            QTest::addRow("%s, annuler", facon) << QString::fromUtf8(facon) << Dialogues::Reponse::Annuler;
+        }
+    }
+    void quitterLeTexte()
+    {
+        QFETCH(QString, facon);
+        QFETCH(Dialogues::Reponse, reponse);
+        demarrerSur("V0101");
+        taperALaFin(" fermee");
+        QCOMPARE(textA()->toPlainText(), "Vanne principale fermee");
+        dialogues().attendreMessage(question, reponse);
+        if (facon == u"autre vue")
+            choisir("V0102");
+        else if (facon == u"autre cours")
+            QVERIFY(FichiersTest::cliquerElement(c<ListeFichiers>("File1"), "22 Autre.SQD"));
+        else
+            f->close();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().titre, "Texte non enregistré");
+        QVERIFY(dialogues().vues.last().texte.contains("« V0101 »"));
+        const bool garde = reponse == Dialogues::Reponse::Oui;
+        QCOMPARE(texteStocke("V0101").contains("fermee"), garde);
+        if (reponse == Dialogues::Reponse::Annuler) {
+            // The author stays on the text, as typed.
+            QVERIFY(f->isVisible());
+            QCOMPARE(list1()->currentItem()->text(), "V0101");
+            QCOMPARE(list1()->count(), 3);
+            QCOMPARE(textA()->toPlainText(), "Vanne principale fermee");
+            return;
+        }
+        if (facon == u"autre vue") {
+            QCOMPARE(list1()->currentItem()->text(), "V0102");
+            choisir("V0101");
+            QCOMPARE(textA()->toPlainText(), garde ? "Vanne principale fermee" : "Vanne principale");
+        } else if (facon == u"autre cours") {
+            QCOMPARE(list1()->count(), 1);
+            QVERIFY(textA()->toPlainText().isEmpty());
+        } else {
+            QVERIFY(!f->isVisible());
+        }
+        VERIFIER_DIALOGUES();
+    }
+
+    // A text typed on a view without a row, F4 pressed before any format was
+    // remembered (a beep, no save): leaving the view asks, and "Oui" adds
+    // the row that the view shows when chosen again.
+    void texteTapePuisF4()
+    {
+        demarrerSur("V0103");
+        QVERIFY(textA()->toPlainText().isEmpty());
+        taperALaFin("Purger le circuit");
+        QTest::keyClick(textA(), Qt::Key_F4);
+        QCOMPARE(dialogues().bips, 1);
+        QCOMPARE(texteStocke("V0103"), "<0 lignes>");
+        dialogues().attendreMessage(question, Dialogues::Reponse::Oui);
+        choisir("V0102");
+        VERIFIER_DIALOGUES();
+        QVERIFY(texteStocke("V0103").contains("Purger le circuit"));
+        choisir("V0103");
+        QCOMPARE(textA()->toPlainText(), "Purger le circuit");
+        VERIFIER_DIALOGUES();
+    }
+
+    // No question when nothing would be lost: the text untouched, typed and
+    // undone, or stored already by a save.
+    void rienAPerdre_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::newRow("rien tapé") << "";
+        QTest::newRow("tapé puis défait") << "defait";
+        QTest::newRow("tapé puis enregistré") << "UP  DATE";
+        QTest::newRow("vue sans texte, rien tapé") << "V0102";
+    }
+    void rienAPerdre()
+    {
+        QFETCH(QString, geste);
+        demarrerSur(geste == u"V0102" ? "V0102" : "V0101");
+        if (geste == u"defait") {
+            taperALaFin("xy");
+            QTest::keyClick(textA(), Qt::Key_Backspace);
+            QTest::keyClick(textA(), Qt::Key_Backspace);
+        } else if (geste == u"UP  DATE") {
+            taperALaFin(" ouverte");
+            QTest::mouseClick(c<QPushButton>("Command18"), Qt::LeftButton);
+            QVERIFY(texteStocke("V0101").contains("ouverte"));
+        }
+        choisir("V0103");
+        QCOMPARE(list1()->currentItem()->text(), "V0103");
+        f->close();
+        QVERIFY(!f->isVisible());
+        VERIFIER_DIALOGUES();
+    }
+
+    // With no view chosen yet the editor is white: nothing is out of step.
+    void fondBlancAuDepart()
+    {
+        demarrer();
+        QCOMPARE(fond(), QColor(0xFF, 0xFF, 0xFF));
+        VERIFIER_DIALOGUES();
+    }
+};
+
+TAVELINX_TEST_MAIN(TstTexteNonEnregistre)
+#include "tst_texte_non_enregistre.moc"
