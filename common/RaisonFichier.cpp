@@ -24,6 +24,7 @@ const Raison raisons[] = {
     {EISDIR, "un dossier porte ce nom"},
     {ENXIO, "ce n'est pas un fichier ordinaire"},
     {EIO, "erreur de lecture ou d'écriture du disque"},
+    {EINVAL, "le système refuse cette lecture ou cette écriture"},
     {EMFILE, "trop de fichiers ouverts"},
     {ENAMETOOLONG, "nom trop long"},
 };

@@ -58,6 +58,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("raison");
         QTest::newRow("fichier absent") << "absent" << "dossier ou fichier introuvable";
         QTest::newRow("prise") << "prise" << "ce n'est pas un fichier ordinaire";
+        QTest::newRow("fichier que le système ne lit pas") << "sans lecture"
+                                                           << "le système refuse cette lecture ou cette écriture";
     }
     void lecture()
     {
@@ -67,8 +69,12 @@ private Q_SLOTS:
         const QString chemin = d.filePath(QStringLiteral("notes.txt"));
         if (cas == "prise")
             QCOMPARE(::mknod(QFile::encodeName(chemin).constData(), S_IFSOCK | 0600, 0), 0);
-        QFile f(chemin);
-        QVERIFY(!f.open(QIODevice::ReadOnly));
+        QFile f(cas == "sans lecture" ? QStringLiteral("/proc/self/clear_refs") : chemin);
+        // Either the opening or the reading fails.
+        if (f.open(QIODevice::ReadOnly)) {
+            f.readAll();
+            QVERIFY(f.error() != QFileDevice::NoError);
+        }
         QCOMPARE(RaisonFichier::enFrancais(f.errorString()), raison);
     }
 
