@@ -1,4 +1,5 @@
 #include "EchangesServeur.h"
+#include "EtatFTP.h"
 #include "TemporairePrive.h"
 
 #include <QElapsedTimer>
@@ -461,4 +462,14 @@ void EchangesServeur::travailler()
     }
     // Closes the connection here, on the thread that used it.
     connexion.reset();
+}
+
+EchangesServeur::Compte EchangesServeur::Compte::programme()
+{
+    const EtatFTP& etat = EtatFTP::programme();
+    Compte compte;
+    compte.hote = etat.sServeur;
+    compte.utilisateur = etat.sUtilisateur;
+    compte.motDePasse = etat.sMotDePasse;
+    return compte;
 }

@@ -58,6 +58,9 @@ public:
         bool ascii = false;
         ConnexionFTP::Delais delais = ConnexionFTP::delaisParDefaut();
         bool connexionParCommande = false;
+        // The course server of the program's FTP settings as they are now
+        // (EtatFTP::programme(): server, user, password), the rest by default.
+        static Compte programme();
     };
 
     enum class Genre {

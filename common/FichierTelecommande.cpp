@@ -40,7 +40,7 @@ FichierTelecommande::Lecture FichierTelecommande::lireNatif(const QString& n)
     Lecture l;
     if (n.isEmpty() || !QFileInfo(n).isFile())
         return l;
-    const std::optional<QStringList> lu = FichierTexte::lireLignes(n);
+    const std::optional<QStringList> lu = FichierTexte::lireLignes(n, &l.erreur);
     if (!lu) {
         l.etat = Etat::Illisible;
         return l;

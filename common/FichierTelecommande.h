@@ -37,6 +37,8 @@ public:
         Etat etat = Etat::Absent;
         // The lines as read, untrimmed (five when `etat` is Lu).
         QStringList lignes;
+        // Why the file could not be read (Illisible), as the system said it.
+        QString erreur;
         QString ata() const { return lignes.value(0); }
         QString entree() const { return lignes.value(1); }
         QString vues() const { return lignes.value(2); }

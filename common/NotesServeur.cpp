@@ -6,6 +6,7 @@
 #include "DossierProgramme.h"
 #include "FichierTexte.h"
 #include "LocaleSysteme.h"
+#include "RaisonFichier.h"
 #include "ServeurVuzaz.h"
 #include "TemporairePrive.h"
 
@@ -163,6 +164,22 @@ QString NotesServeur::nouvelleCopie(const QString& code)
     return m_copie;
 }
 
+QString NotesServeur::nomCopie() const
+{
+    return m_copiesPrivees ? m_copie : versWindows(m_copie);
+}
+
+QString NotesServeur::avecRaison(const QString& erreur)
+{
+    return erreur.isEmpty() ? QString() : QStringLiteral(" : ") + erreur;
+}
+
+QByteArray NotesServeur::separation(const QByteArray& fichier)
+{
+    return fichier.isEmpty() || fichier.endsWith('\n') || fichier.endsWith('\r') ? QByteArray()
+                                                                                 : QByteArrayLiteral("\r\n");
+}
+
 void NotesServeur::message(const QString& texte, const QString& titre, int icone)
 {
     Dialogues::courant().message(m_fenetre, texte, titre, Dialogues::Icone(icone));
@@ -231,10 +248,11 @@ bool NotesServeur::remplacer(const QString& code, const QString& texte, std::fun
     m_fin = std::move(fin);
     nouvelleCopie(code);
     connecterPuis([this] {
-        if (m_copie.isEmpty() || !FichierTexte::ecrireLignes(m_copie, lignesDuTexte(m_contenu))) {
+        QString erreur;
+        if (m_copie.isEmpty() || !FichierTexte::ecrireLignes(m_copie, lignesDuTexte(m_contenu), &erreur)) {
             // Nothing sent: an empty or partial copy would replace the notes.
-            message(QStringLiteral("Echec a l'écriture des notes dans ")
-                        + (m_copiesPrivees ? m_copie : versWindows(m_copie)),
+            message(QStringLiteral("Echec a l'écriture des notes dans ") + nomCopie()
+                        + avecRaison(RaisonFichier::enFrancais(erreur)),
                     m_programme, int(Dialogues::Icone::Critique));
             terminer(false);
             return;
@@ -315,17 +333,22 @@ void NotesServeur::ajouterEnregistrement()
     QByteArray contenu;
     QFile ancien(chemin);
     bool lu = true;
+    QString erreur;
     if (ancien.exists()) {
         lu = ancien.open(QIODevice::ReadOnly);
         if (lu) {
             contenu = ancien.readAll();
             lu = ancien.error() == QFileDevice::NoError;
         }
+        if (!lu)
+            erreur = ancien.errorString();
         ancien.close();
     }
-    QString erreur;
-    if (!lu || !FichierTexte::remplacerOctets(chemin, contenu + encoderComme(contenu, m_contenu), &erreur)) {
-        message(QStringLiteral("Echec a l'écriture des notes dans ") + (m_copiesPrivees ? chemin : versWindows(chemin))
+    if (!lu
+        || !FichierTexte::remplacerOctets(chemin, contenu + separation(contenu) + encoderComme(contenu, m_contenu),
+                                          &erreur)) {
+        message(QStringLiteral("Echec a l'écriture des notes dans ") + nomCopie()
+                    + avecRaison(RaisonFichier::enFrancais(erreur))
                     + QStringLiteral("\nLa note n'a pas été envoyée, les notes du serveur restent telles quelles."),
                 m_programme, int(Dialogues::Icone::Critique));
         terminer(false);
@@ -349,7 +372,8 @@ void NotesServeur::resultat(const EchangesServeur::Resultat& r)
         if (!r.reussi) {
             lacherConnexion();
             if (m_action == Action::Envoi) {
-                message(QStringLiteral("Echec a la connexion"), m_programme, int(Dialogues::Icone::Critique));
+                message(QStringLiteral("Echec a la connexion") + avecRaison(r.erreur), m_programme,
+                        int(Dialogues::Icone::Critique));
                 terminer(false);
             } else {
                 message(QStringLiteral("Echec a la connexion"), QString(), int(Dialogues::Icone::Aucune));

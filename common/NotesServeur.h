@@ -64,6 +64,13 @@ public:
     // The file written for a text: its lines, each ended by CR LF, and one
     // more CR LF after the text (an empty text gives one empty line).
     static QStringList lignesDuTexte(const QString& texte);
+    // What goes between a notes file and a record appended to it: a line
+    // end when the file's last line has none, so that the record starts on
+    // a line of its own.
+    static QByteArray separation(const QByteArray& fichier);
+    // " : " and the reason (in French: the server exchanges give theirs so,
+    // a file's goes through RaisonFichier), or nothing when none is known.
+    static QString avecRaison(const QString& erreur);
     // The web fetch's limits (a test may shorten them for the process).
     static Telechargement::Options& optionsWeb();
     // The working copy of code's notes (native path).
@@ -73,7 +80,9 @@ public:
     // `etape` gets the frame's captions as the action goes; `fin(true)`
     // once the note went up, `fin(false)` when it stays to be sent again
     // (no connection, No to the creation, working copy not written, a
-    // failed upload: each told). The creation question
+    // failed upload: each told with its reason in French when one is
+    // known). A file whose last line has no line end gets one before the
+    // record. The creation question
     // comes only when the server's folder lists no such file; a fetch that
     // failed otherwise (the local disk full, a transfer cut) is told with
     // its reason and nothing is sent. The working copy is written whole
@@ -87,8 +96,9 @@ public:
                  std::function<void()> fin);
     // Replaces the server's file with `texte` (lignesDuTexte); `montrer`
     // gets the text once it went up. A failed connection ("Echec a la
-    // connexion") or upload ("Echec a l'expédition") is told and leaves the
-    // server's file as it was. The working copy goes afterwards.
+    // connexion") or upload ("Echec a l'expédition"), or a working copy that
+    // cannot be written ("Echec a l'écriture des notes dans", with its
+    // reason), is told and leaves the server's file as it was. The working copy goes afterwards.
     bool remplacer(const QString& code, const QString& texte, std::function<void(const QString&)> montrer,
                    std::function<void()> fin);
     // Fetches the file from the web site; `montrer` gets the text to show,
@@ -120,6 +130,8 @@ private:
     void terminer(bool reussi);
     void lacherConnexion();
     void message(const QString& texte, const QString& titre, int icone);
+    // The working copy as the boxes name it.
+    QString nomCopie() const;
     // The working copy of the action under way (native path).
     QString nouvelleCopie(const QString& code);
 

@@ -47,11 +47,12 @@ AffichageSuivi::AffichageSuivi(Elements e, QObject* parent)
     , m_questionSite(e.questionSite)
 {
     m_texteVue = new RechercheTexte(ControlesInstructeur::AttenteBaseMs, this);
-    connect(m_texteVue, &RechercheTexte::lue, this, [this](quint64 numero, const ControleDonnees::Lecture& lecture) {
+    // Only the newest request's answer comes here: the search drops the others.
+    connect(m_texteVue, &RechercheTexte::lue, this, [this](quint64, const ControleDonnees::Lecture& lecture) {
         m_sablierTexte.reset();
         if (m_etat.dechargee)
             return;
-        const std::optional<EtatSuivi::Suite> suite = m_modele.reponse(numero, static_cast<bool>(lecture.erreur));
+        const std::optional<EtatSuivi::Suite> suite = m_modele.reponse(static_cast<bool>(lecture.erreur));
         if (!suite)
             return;
         m_c.Data1->adopter(lecture);
@@ -62,7 +63,10 @@ AffichageSuivi::AffichageSuivi(Elements e, QObject* parent)
     connect(m_suivi, &SuiviTelecommande::tictac, this, &AffichageSuivi::debutTick);
     connect(m_suivi, &SuiviTelecommande::lignesLues, this, &AffichageSuivi::lignesLues);
     connect(m_suivi, &SuiviTelecommande::nouvelleVue, this, &AffichageSuivi::changementDeVue);
-    connect(m_suivi, &SuiviTelecommande::echec, this, [this](int numero) { erreurTick(numero); });
+    connect(m_suivi, &SuiviTelecommande::echec, this, [this](int numero) {
+        // A file that cannot be read is told with its reason.
+        erreurTick(numero, numero == SuiviCours::PermissionRefusee ? m_suivi->raisonManuel() : QString());
+    });
     connect(m_suivi, &SuiviTelecommande::modeManuel, this,
             [this](bool manuel, SuiviTelecommande::Raison raison) { changementDeMode(manuel, int(raison)); });
     m_modeManuel = new ModeManuel(this);
@@ -132,6 +136,12 @@ void AffichageSuivi::changementDeMode(bool manuel, int raison)
     m_c.Lman->setVisible(manuel);
     if (const auto couleur = EtatSuivi::marqueManuel(manuel, raison == int(SuiviTelecommande::Raison::Lecture)))
         couleurTexte(m_c.Lman, CouleurBGR::versQColor(*couleur));
+    // The mark says why the following entered the mode by itself; a folder
+    // that cannot be written is told on the diagnostics panel as well.
+    const bool parLeSuivi = raison != int(SuiviTelecommande::Raison::Demande);
+    m_c.Lman->setToolTip(manuel && parLeSuivi ? m_suivi->raisonManuel() : QString());
+    if (manuel && raison == int(SuiviTelecommande::Raison::Sonde) && !m_suivi->raisonManuel().isEmpty())
+        signalerDiagnostic(SuiviCours::PermissionRefusee, m_suivi->raisonManuel());
 }
 
 void AffichageSuivi::changementDeVue()
@@ -165,8 +175,8 @@ void AffichageSuivi::chercherTexte(EtatSuivi::Demande demande)
     } else {
         m_sablierTexte.reset();
     }
-    const quint64 numero = m_texteVue->demander(m_c.Data1->nomBase(), {p.ata, p.vue});
-    m_modele.demande(demande, numero, m_suivi->vueDavant(), p.vue);
+    m_texteVue->demander(m_c.Data1->nomBase(), {p.ata, p.vue});
+    m_modele.demande(demande, m_suivi->vueDavant(), p.vue);
 }
 
 void AffichageSuivi::texteLu(const EtatSuivi::Suite& suite)
@@ -232,10 +242,16 @@ void AffichageSuivi::erreurTick(int numero, const QString& description)
         if (!echec.avis.isEmpty())
             m_panneau->afficherAvis(echec.avis);
         m_c.Text1->show();
-        // No course runs: its next view goes, "C'est FINI !" with it.
+        // No course runs: its page, chapter and next view go, "C'est FINI !"
+        // with them; the notice stays.
         m_imageSuivante->effacer();
         m_c.LabFin->hide();
         m_c.Picture1->effacer();
+        m_c.LabNumPage->clear();
+        m_c.AtaL->clear();
+        m_c.Text2->clear();
+        m_c.Text3->clear();
+        m_suivi->position() = PositionCours{};
         placerTexte(true);
         break;
     case ReactionEchec::Reaction::Replacer: PlacerTexte(); break;
@@ -356,7 +372,9 @@ void AffichageSuivi::Timer2_Timer()
     m_c.Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
     ControlesConsole::auDessus(m_c.Label3);
     AfficherSuivi();
-    chercherTexte(EtatSuivi::Demande::Rafraichir);
+    // No view to show (the player left): the notice in its place stays.
+    if (!m_suivi->position().vue.isEmpty())
+        chercherTexte(EtatSuivi::Demande::Rafraichir);
 }
 
 void AffichageSuivi::EtapePrecedente()

@@ -34,8 +34,10 @@ void CadreNote::inserer()
     m_c.cadre->show();
     m_c.cadre->setTitle(QStringLiteral("Prendre une note"));
     // A note the pad was taken from before it went comes back whole.
+    m_c.note->setReadOnly(false);
     m_c.note->setPlainText(m_brouillon);
     m_c.note->moveCursor(QTextCursor::End);
+    m_verification = false;
     m_prise = true;
     m_c.note->show();
     m_c.image->hide();
@@ -45,6 +47,10 @@ void CadreNote::inserer()
 
 void CadreNote::envoyer()
 {
+    if (m_verification || !m_prise) {
+        ranger();
+        return;
+    }
     if (m_c.note->toPlainText().isEmpty() || m_c.envoi->isHidden()) {
         fermer();
         return;
@@ -63,9 +69,16 @@ void CadreNote::envoyer()
 
 void CadreNote::fermer()
 {
-    m_prise = false;
     m_brouillon.clear();
+    ranger();
+}
+
+void CadreNote::ranger()
+{
+    m_prise = false;
+    m_verification = false;
     m_c.note->clear();
+    m_c.note->setReadOnly(false);
     m_c.note->hide();
     m_c.image->show();
     m_c.cadre->setTitle(QStringLiteral("Prochaine vue"));
@@ -111,6 +124,30 @@ void CadreNote::voir()
             if (!joint)
                 m_hote.retourTexte();
         });
+}
+
+void CadreNote::montrerVerification()
+{
+    if (m_prise)
+        m_brouillon = m_c.note->toPlainText();
+    m_prise = false;
+    m_verification = true;
+    m_c.cadre->show();
+    m_c.cadre->setTitle(QStringLiteral("Mise à Jour Base de données."));
+    m_c.note->clear();
+    m_c.note->setReadOnly(true);
+    m_c.note->show();
+    m_c.image->hide();
+    m_c.envoi->hide();
+}
+
+void CadreNote::resultatVerification(const QString& texte)
+{
+    if (m_prise) {
+        Dialogues::courant().message(m_fenetre, texte, QStringLiteral("Mise à jour"), Dialogues::Icone::Information);
+        return;
+    }
+    m_c.note->setPlainText(texte);
 }
 
 bool CadreNote::eventFilter(QObject* objet, QEvent* evenement)

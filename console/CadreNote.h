@@ -21,7 +21,12 @@ class QWidget;
 // site). Every server exchange runs on the server worker: a second action
 // while one runs beeps and does nothing. Nothing typed in the pad is lost:
 // a note that did not go up stays in it, and a pad put away by a change of
-// view gives its note back at the next "Insérer une note".
+// view or by the database check gives its note back at the next "Insérer
+// une note"; only a note sent or a pad emptied by the trainer is gone.
+//
+// The database check shows its result in the same frame, read only: it is
+// never taken for a note nor sent, and closing it (Esc) keeps the note
+// waiting. A result that comes while a note is being taken is told in a box.
 class CadreNote : public QObject {
     Q_OBJECT
 public:
@@ -58,6 +63,10 @@ public:
     // "Voir les notes" and "Effacer les notes" (after the question).
     void voir();
     void effacer();
+    // The database check begins: the frame shows its title and, once it
+    // comes, its result (resultatVerification), in place of the pad.
+    void montrerVerification();
+    void resultatVerification(const QString& texte);
 
     bool occupe() const;
 
@@ -65,10 +74,14 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    // The frame back to the next view's picture; the note waiting is kept.
+    void ranger();
+
     Controles m_c;
     Hote m_hote;
     std::unique_ptr<NotesServeur> m_notes;
     QPointer<QWidget> m_fenetre;
     bool m_prise = false; // the pad holds a note being taken
+    bool m_verification = false; // the pad shows the database check
     QString m_brouillon;  // the note of a pad put away before it was sent
 };

@@ -19,10 +19,5 @@ EchangesServeur::Compte CompteServeurConsole::lire(QString& appNom, QWidget* par
         ReglagesInstructeur::ecrit(QStringLiteral("Chemin"), QStringLiteral("Appnom"), appNom);
     }
     LitParametresFTP(appNom, parent);
-    const EtatFTP& etat = EtatFTP::programme();
-    EchangesServeur::Compte compte;
-    compte.hote = etat.sServeur;
-    compte.utilisateur = etat.sUtilisateur;
-    compte.motDePasse = etat.sMotDePasse;
-    return compte;
+    return EchangesServeur::Compte::programme();
 }

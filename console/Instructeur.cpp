@@ -489,12 +489,9 @@ void Instructeur::VerifierBase()
         return;
     }
     const QString nomBase = Data1->nomBase();
-    Frame3->show();
-    Text4->show();
-    Image3->hide();
-    Frame3->setTitle(QStringLiteral("Mise à Jour Base de données."));
+    m_notes->montrerVerification();
     VerificationBase::Rappels rappels;
-    rappels.resultat = [this](const QString& texte) { Text4->setPlainText(texte); };
+    rappels.resultat = [this](const QString& texte) { m_notes->resultatVerification(texte); };
     rappels.fermerBase = [this] {
         texteVue()->fermer();
         Data1->fermer();

@@ -1,10 +1,12 @@
 #include "SuiviCours.h"
 #include "FichierTelecommande.h"
 #include "LocaleSysteme.h"
+#include "RaisonFichier.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cmath>
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,27 +68,43 @@ Lecture lireNatif(const QString& natif)
         break;
     case FichierTelecommande::Etat::Illisible:
         l.erreur = PermissionRefusee;
+        l.raison = RaisonFichier::enFrancais(lu.erreur);
         break;
     }
     return l;
 }
 
-bool sonder(const QString& teleInst)
+bool sonder(const QString& teleInst, QString* raison)
 {
+    const auto echec = [raison](int code) {
+        if (raison)
+            *raison = RaisonFichier::enFrancais(qt_error_string(code));
+        return false;
+    };
     // The name with "a" appended: with no file chosen yet that is "a",
     // which lies in the program folder as every relative path does.
     const QString natif = FichierTelecommande::natif(teleInst + u'a');
     if (natif.isEmpty())
-        return false;
+        return echec(ENOENT);
     const QByteArray chemin = QFile::encodeName(natif);
     const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
-        return false;
+        return echec(errno);
     static const char ligne[] = "XX\r\n";
-    const bool ecrit = ::write(fd, ligne, sizeof ligne - 1) == ssize_t(sizeof ligne - 1);
-    const bool ferme = ::close(fd) == 0;
-    const bool efface = ::unlink(chemin.constData()) == 0;
-    return ecrit && ferme && efface;
+    if (::write(fd, ligne, sizeof ligne - 1) != ssize_t(sizeof ligne - 1)) {
+        const int code = errno;
+        ::close(fd);
+        ::unlink(chemin.constData());
+        return echec(code);
+    }
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(chemin.constData());
+        return echec(code);
+    }
+    if (::unlink(chemin.constData()) != 0)
+        return echec(errno);
+    return true;
 }
 
 std::optional<double> nombre(const QString& texte)

@@ -32,6 +32,8 @@ struct Lecture {
     // The lines read, in order, as they are (five when nothing failed; the
     // lines read before a failure otherwise).
     QStringList lignes;
+    // Why a file that is there could not be read, in French (PermissionRefusee).
+    QString raison;
 };
 // Reads the remote-control file `teleInst` (Windows or native path).
 Lecture lire(const QString& teleInst);
@@ -41,9 +43,10 @@ Lecture lireNatif(const QString& natif);
 
 // The probe: writes the line "XX" into the file `teleInst` & "a" beside the
 // remote-control file (the file "a" of the program folder when no file is
-// chosen) and deletes it at once. False when any of it failed; a link
-// already lying at that name is neither followed nor removed.
-bool sonder(const QString& teleInst);
+// chosen) and deletes it at once. False when any of it failed, `raison`
+// then saying why in French; a link already lying at that name is neither
+// followed nor removed.
+bool sonder(const QString& teleInst, QString* raison = nullptr);
 
 // A number held as text, as the manual mode reckons with it: no value for a
 // text that is not a number (blanks around it allowed), 0 for a count never

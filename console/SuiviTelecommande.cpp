@@ -112,7 +112,11 @@ void SuiviTelecommande::tic()
 
 void SuiviTelecommande::sonder()
 {
-    setManuel(!SuiviCours::sonder(m_teleInst), Raison::Sonde);
+    QString raison;
+    const bool ecrit = SuiviCours::sonder(m_teleInst, &raison);
+    m_raisonSonde = ecrit ? QString()
+                          : QStringLiteral("Le dossier du fichier de télécommande ne peut pas être écrit : ") + raison;
+    setManuel(!ecrit, Raison::Sonde);
 }
 
 void SuiviTelecommande::lire()
@@ -132,7 +136,7 @@ void SuiviTelecommande::lireUneFois()
     surveiller(natif);
     // Taken before the read: a change during the read is read again.
     m_empreinte = empreinte(natif);
-    const SuiviCours::Lecture lu = SuiviCours::lireNatif(natif);
+    const SuiviCours::Lecture lu = m_lecture(natif);
     QString* lignes[] = {&m_position.ata, &m_position.vue, &m_position.vues, &m_position.prochaine,
                          &m_position.etape};
     for (int i = 0; i < 5 && i < lu.lignes.size(); ++i)
@@ -148,6 +152,10 @@ void SuiviTelecommande::lireUneFois()
         else
             m_position.pbMax = *pbMax;
     }
+    if (numero == SuiviCours::PermissionRefusee)
+        m_raisonLecture = QStringLiteral("Le fichier de télécommande ne peut pas être lu : ") + lu.raison;
+    else if (numero == SuiviCours::Aucune)
+        m_raisonLecture.clear();
     switch (numero) {
     case SuiviCours::Aucune:
         break;

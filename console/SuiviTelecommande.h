@@ -1,5 +1,6 @@
 #pragma once
 #include "PositionCours.h"
+#include "SuiviCours.h"
 
 #include <QObject>
 #include <QString>
@@ -64,9 +65,18 @@ public:
     void vueMontree(const QString& vue);
     // Ticks since the last probe.
     int tempo() const { return m_tempo; }
+    // Why the following last entered the manual mode by itself, in French
+    // ("Le fichier de télécommande ne peut pas être lu : accès refusé", "Le
+    // dossier du fichier de télécommande ne peut pas être écrit : ..."): the
+    // read's reason until a read succeeds, else the probe's until a probe
+    // succeeds; empty when nothing said why.
+    QString raisonManuel() const { return m_raisonLecture.isEmpty() ? m_raisonSonde : m_raisonLecture; }
 
     // While `enPause` answers true (the window minimised) ticks do nothing.
     void setEnPause(std::function<bool()> enPause) { m_enPause = std::move(enPause); }
+    // How the file is read (SuiviCours::lireNatif unless set); a test puts a
+    // reader that changes the file while it reads.
+    void setLecture(std::function<SuiviCours::Lecture(const QString&)> lecture) { m_lecture = std::move(lecture); }
     // The tick's two intervals (tests make them long).
     void setIntervalles(int suivi, int force);
     // Stops for good: the timer, and the rest of a tick that is yielding.
@@ -120,7 +130,10 @@ private:
     QString m_teleInst;
     PositionCours m_position;
     QString m_vueDavant;
+    QString m_raisonLecture;
+    QString m_raisonSonde;
     std::function<bool()> m_enPause;
+    std::function<SuiviCours::Lecture(const QString&)> m_lecture = SuiviCours::lireNatif;
     int m_intervalleSuivi = IntervalleSuivi;
     int m_intervalleForce = IntervalleForce;
     int m_tempo = 0;

@@ -72,8 +72,8 @@ bool UtilisateursInstructeur::Util_Click(int index)
 {
     if (index < 1 || index > UtilisateursConsole::NombreMax)
         return false;
-    m_c.Util[index]->setChecked(true);
     m_etat.Utilisateur = index;
+    Mutil_Click();
     ReglagesInstructeur::ecrit(UtilisateursConsole::Section, QStringLiteral("Utilisateur"), QString::number(index));
     m_fenetre->setWindowTitle(QStringLiteral("Instructeur (") + nomUtilisateur(index) + u')');
     m_etat.Marge = ReglagesInstructeur::lireMarge(index);
@@ -89,8 +89,9 @@ bool UtilisateursInstructeur::Util_Click(int index)
 
 void UtilisateursInstructeur::Mutil_Click()
 {
+    // The menu opens with the current user ticked, and no other.
     for (int n = 1; n <= UtilisateursConsole::NombreMax; ++n)
-        m_c.Util[n]->setChecked(false);
+        m_c.Util[n]->setChecked(n == m_etat.Utilisateur);
 }
 
 void UtilisateursInstructeur::UtilConfig_Click()

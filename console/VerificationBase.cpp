@@ -9,7 +9,7 @@
 #include "VerrouBase.h"
 
 #include <QFile>
-#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -17,6 +17,8 @@ const QString miseAJour = QStringLiteral("Mise à jour");
 // How many times the trainer is asked to close the program that holds the
 // base before the replacement is given up.
 constexpr int demandesFermeture = 3;
+// How long the console's own connections get to close: 100 looks, 20 ms apart.
+constexpr int essaisLiberation = 100, pasLiberationMs = 20;
 }
 
 VerificationBase::VerificationBase(QWidget* fenetre) : QObject(nullptr), m_fenetre(fenetre) {}
@@ -96,19 +98,32 @@ void VerificationBase::resultatEchange(const EchangesServeur::Resultat& r)
                                      QStringLiteral("Votre base de donnée locale n'est pas à jour, voulez vous "
                                                     "charger la base de donnée sur le serveur ?"),
                                      miseAJour, Dialogues::Icone::Question, Dialogues::Boutons::OuiNon)
-        == Dialogues::Reponse::Oui)
-        remplacer();
+        != Dialogues::Reponse::Oui) {
+        terminer();
+        return;
+    }
+    m_rappels.fermerBase();
+    m_essaisLiberation = 0;
+    attendreLiberation();
+}
+
+void VerificationBase::attendreLiberation()
+{
+    // The console's own reading connections close as their reads end: a
+    // short bounded wait for them, a look every 20 ms with the window going
+    // on meanwhile, before another program is suspected.
+    if (m_essaisLiberation < essaisLiberation && VerrouBase::baseEnUsage(BaseTexte::natif(m_nomBase))) {
+        ++m_essaisLiberation;
+        QTimer::singleShot(pasLiberationMs, this, &VerificationBase::attendreLiberation);
+        return;
+    }
+    remplacer();
     terminer();
 }
 
 void VerificationBase::remplacer()
 {
-    m_rappels.fermerBase();
     const QString natif = BaseTexte::natif(m_nomBase);
-    // The console's own reading connections close as their reads end: a
-    // short bounded wait for them before another program is suspected.
-    for (int n = 0; n < 100 && VerrouBase::baseEnUsage(natif); ++n)
-        QThread::msleep(20);
     for (int n = 0; n < demandesFermeture && VerrouBase::baseEnUsage(natif); ++n)
         Dialogues::courant().message(
             m_fenetre, QStringLiteral("Veuillez fermer l'application utilisant votre base de données (Duzovodoridu ou Vuzaz)"),

@@ -51,6 +51,9 @@ public:
 
 private:
     void resultatEchange(const EchangesServeur::Resultat& r);
+    // The base closed, waits (off any blocking call) until no connection
+    // holds it or the wait runs out, then replaces it and ends the check.
+    void attendreLiberation();
     void remplacer();
     void terminer();
 
@@ -61,4 +64,5 @@ private:
     QString m_copie;
     int m_attendu = 0;
     bool m_connexion = true;
+    int m_essaisLiberation = 0;
 };

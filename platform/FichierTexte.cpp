@@ -65,8 +65,15 @@ bool FichierTexte::remplacerOctets(const QString& cheminNatif, const QByteArray&
     // Unbuffered, and flushed before the commit: a short write (a full disk)
     // shows in write()'s answer, where QSaveFile would let a failed final
     // flush pass as a success.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size() || !f.flush()
-        || !f.commit()) {
+    qint64 ecrits = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ? f.write(octets) : -1;
+    // A short write says no reason: writing the rest meets the failure
+    // itself (a full disk), which then tells why.
+    if (ecrits >= 0 && ecrits < octets.size()) {
+        const qint64 reste = f.write(octets.constData() + ecrits, octets.size() - ecrits);
+        if (reste > 0)
+            ecrits += reste;
+    }
+    if (ecrits != octets.size() || !f.flush() || !f.commit()) {
         if (erreur)
             *erreur = f.errorString();
         f.cancelWriting();

@@ -38,14 +38,14 @@ bool EtatSuivi::sablier(Demande demande)
     return demande == Demande::Suivi || demande == Demande::Etape;
 }
 
-void EtatSuivi::demande(Demande demande, quint64 numero, const QString& vueDavant, const QString& vue)
+void EtatSuivi::demande(Demande demande, const QString& vueDavant, const QString& vue)
 {
-    m_attendue = Attente{demande, numero, vueDavant, vue};
+    m_attendue = Attente{demande, vueDavant, vue};
 }
 
-std::optional<EtatSuivi::Suite> EtatSuivi::reponse(quint64 numero, bool echec)
+std::optional<EtatSuivi::Suite> EtatSuivi::reponse(bool echec)
 {
-    if (!m_attendue || m_attendue->numero != numero)
+    if (!m_attendue)
         return std::nullopt;
     const Attente a = *m_attendue;
     m_attendue.reset();

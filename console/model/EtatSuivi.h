@@ -52,10 +52,11 @@ public:
     // A new view comes from the following: a "no table" notice left by the
     // previous view no longer holds.
     void nouvelleVue() { m_sansTable = false; }
-    // A text was asked for, answered under `numero`; `vueDavant` is the
-    // entry shown before and `vue` the one asked for (only a followed view
-    // uses them). Any earlier request is no longer answered.
-    void demande(Demande demande, quint64 numero, const QString& vueDavant = QString(), const QString& vue = QString());
+    // A text was asked for; `vueDavant` is the entry shown before and `vue`
+    // the one asked for (only a followed view uses them). It replaces any
+    // earlier request: the text search delivers only the newest request's
+    // answer (RechercheTexte drops the others).
+    void demande(Demande demande, const QString& vueDavant = QString(), const QString& vue = QString());
     // No answer is wanted any more (the player left, the base was closed).
     void abandonner() { m_attendue.reset(); }
     bool attendue() const { return m_attendue.has_value(); }
@@ -78,9 +79,10 @@ public:
         // The entry the following counts as shown.
         std::optional<QString> vueMontree;
     };
-    // The answer `numero` arrives (`echec` when the read failed); nothing
-    // when it is not the one awaited, which is then dropped.
-    std::optional<Suite> reponse(quint64 numero, bool echec);
+    // The answer of the newest request arrives (`echec` when the read
+    // failed); nothing when no answer is wanted any more (abandoned, or
+    // already answered).
+    std::optional<Suite> reponse(bool echec);
 
     // What a failure of the following changes, beyond its diagnostics.
     struct Echec {
@@ -105,7 +107,6 @@ public:
 private:
     struct Attente {
         Demande demande;
-        quint64 numero;
         QString vueDavant;
         QString vue;
     };

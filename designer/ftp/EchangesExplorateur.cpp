@@ -23,12 +23,7 @@ void EchangesExplorateur::connecter(Suite suite)
     annulerTout();
     m_serveur.reset();
     m_connecte = false;
-    const EtatFTP& etat = EtatFTP::programme();
-    EchangesServeur::Compte compte;
-    compte.hote = etat.sServeur;
-    compte.utilisateur = etat.sUtilisateur;
-    compte.motDePasse = etat.sMotDePasse;
-    m_serveur = std::make_unique<EchangesServeur>(compte);
+    m_serveur = std::make_unique<EchangesServeur>(EchangesServeur::Compte::programme());
     connect(m_serveur.get(), &EchangesServeur::termine, this, &EchangesExplorateur::terminer);
     connect(m_serveur.get(), &EchangesServeur::progression, this,
             [this](int, qint64 fait, qint64 total) { Q_EMIT progression(fait, total); });

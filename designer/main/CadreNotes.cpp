@@ -170,12 +170,7 @@ void CadreNotes::EnvoieNotes(const QString& texte)
     m_notes = std::make_unique<NotesServeur>(
         [fenetre] {
             LitParametresFTP(sAppNom(), fenetre);
-            const EtatFTP& etat = EtatFTP::programme();
-            EchangesServeur::Compte compte;
-            compte.hote = etat.sServeur;
-            compte.utilisateur = etat.sUtilisateur;
-            compte.motDePasse = etat.sMotDePasse;
-            return compte;
+            return EchangesServeur::Compte::programme();
         },
         fenetre, ApplicationConcepteur::nom(), true);
     attente(true);

@@ -54,11 +54,7 @@ void Organisate::EnvoieBase()
     question.proposerNomConnu = true;
     LitAppNom(question, this);
     LitParametresFTP(sAppNom(), this);
-    const EtatFTP& etat = EtatFTP::programme();
-    EchangesServeur::Compte compte;
-    compte.hote = etat.sServeur;
-    compte.utilisateur = etat.sUtilisateur;
-    compte.motDePasse = etat.sMotDePasse;
+    const EchangesServeur::Compte compte = EchangesServeur::Compte::programme();
 
     EnvoiBaseServeur::Rappels rappels;
     rappels.demander = [this](EnvoiBaseServeur::Question q) {

@@ -291,6 +291,10 @@ private Q_SLOTS:
                  qPrintable(controles(*f).Text1->toPlainText()));
         QCOMPARE(f->windowTitle(), "Instructeur (ABC)");
         QCOMPARE(litReglage("Utilisateurs", "Utilisateur"), "2");
+        // The menu ticks the user chosen, and only that one.
+        Q_EMIT controles(*f).Mutil->aboutToShow();
+        QVERIFY(controles(*f).Util[2]->isChecked());
+        QVERIFY(!controles(*f).Util[1]->isChecked());
         // And back to the first one.
         controles(*f).Util[1]->trigger();
         tic(*f);
@@ -424,10 +428,10 @@ private Q_SLOTS:
         QCOMPARE(controles(*f).Frame1->title(), "SQD");
         QVERIFY(controles(*f).Image2->isVisible());
 
-        // The users menu opening clears its marks.
+        // The users menu opens with the current user ticked.
         QVERIFY(controles(*f).Util[1]->isChecked());
         Q_EMIT controles(*f).Mutil->aboutToShow();
-        QVERIFY(!controles(*f).Util[1]->isChecked());
+        QVERIFY(controles(*f).Util[1]->isChecked());
     }
 };
 

@@ -78,8 +78,9 @@ QString decrire(const std::optional<EtatSuivi::Suite>& s)
 // Plays the events, one a string, and tells what each decided:
 //   "tic 1|0"                  a tick with the icons shown or not: "efface" when they go
 //   "vue"                      a new view from the following
-//   "demande QUI N AVANT VUE"  a text asked for, answered under N: "sablier" or "sans sablier"
-//   "reponse N ok|ko"          the answer N, read or failed: the suite, or "ignorée"
+//   "demande QUI AVANT VUE"    a text asked for: "sablier" or "sans sablier"
+//   "reponse ok|ko"            the newest request's answer, read or failed: the
+//                              suite, or "ignorée" (RechercheTexte drops older ones)
 //   "echec GENRE [TEXTE]"      a failure while the panel shows TEXTE: its reaction and notice
 //   "abandon"                  no answer wanted any more
 QStringList jouer(EtatSuivi& etat, const QStringList& evenements)
@@ -95,10 +96,10 @@ QStringList jouer(EtatSuivi& etat, const QStringList& evenements)
             etat.nouvelleVue();
         } else if (quoi == u"demande") {
             const Demande d = demandeDe(m.at(1));
-            etat.demande(d, m.at(2).toULongLong(), m.value(3), m.value(4));
+            etat.demande(d, m.value(2), m.value(3));
             decisions << (EtatSuivi::sablier(d) ? QStringLiteral("sablier") : QStringLiteral("sans sablier"));
         } else if (quoi == u"reponse") {
-            decisions << decrire(etat.reponse(m.at(1).toULongLong(), m.at(2) == u"ko"));
+            decisions << decrire(etat.reponse(m.at(1) == u"ko"));
         } else if (quoi == u"echec") {
             const EtatSuivi::Echec e = etat.echec(numeroEchec(m.at(1)), m.mid(2).join(u' '));
             QString d = nomDe(e.reaction);
@@ -129,50 +130,50 @@ private Q_SLOTS:
         const QString lancez = QStringLiteral("absent avis=Lancez le programme Vuzaz...");
 
         QTest::newRow("followed view: text loaded, entry shown")
-            << QStringList{"vue", "demande suivi 1 A B", "reponse 1 ok"}
+            << QStringList{"vue", "demande suivi A B", "reponse ok"}
             << QStringList{"sablier", "suivi avant=A charger+diag focus montrée=B"} << false;
         QTest::newRow("followed view: failed read only told")
-            << QStringList{"vue", "demande suivi 1 A B", "reponse 1 ko"}
+            << QStringList{"vue", "demande suivi A B", "reponse ko"}
             << QStringList{"sablier", "suivi avant=A échec"} << false;
         QTest::newRow("manual step, click, refresh")
-            << QStringList{"demande etape 1", "reponse 1 ok",         "demande clic 2",
-                           "reponse 2 ok",    "demande rafraichir 3", "reponse 3 ok"}
+            << QStringList{"demande etape", "reponse ok",         "demande clic",
+                           "reponse ok",    "demande rafraichir", "reponse ok"}
             << QStringList{"sablier",      "etape charger focus", "sans sablier", "clic charger placer",
                            "sans sablier", "rafraichir charger"}
             << false;
-        QTest::newRow("stale answer of an older view ignored")
-            << QStringList{"vue", "demande suivi 1 A B", "vue", "demande suivi 2 B C", "reponse 1 ok", "reponse 2 ok"}
-            << QStringList{"sablier", "sablier", "ignorée", "suivi avant=B charger+diag focus montrée=C"} << false;
+        QTest::newRow("a newer request replaces the one awaited")
+            << QStringList{"vue", "demande suivi A B", "vue", "demande suivi B C", "reponse ok"}
+            << QStringList{"sablier", "sablier", "suivi avant=B charger+diag focus montrée=C"} << false;
         QTest::newRow("an answer counts once")
-            << QStringList{"demande clic 4", "reponse 4 ok", "reponse 4 ok"}
+            << QStringList{"demande clic", "reponse ok", "reponse ok"}
             << QStringList{"sans sablier", "clic charger placer", "ignorée"} << false;
         QTest::newRow("answer still awaited")
-            << QStringList{"demande suivi 5 A B", "reponse 4 ok"} << QStringList{"sablier", "ignorée"} << true;
+            << QStringList{"demande suivi A B"} << QStringList{"sablier"} << true;
         QTest::newRow("player gone: the awaited text never shows")
-            << QStringList{"vue", "demande suivi 1 A B", "echec absent", "reponse 1 ok"}
+            << QStringList{"vue", "demande suivi A B", "echec absent", "reponse ok"}
             << QStringList{"sablier", lancez, "ignorée"} << false;
         QTest::newRow("player gone twice: the notice is not written again")
             << QStringList{"echec absent", "echec absent Lancez le programme Vuzaz..."} << QStringList{lancez, "absent"}
             << false;
         QTest::newRow("player gone then back: the new view's text shows")
-            << QStringList{"demande suivi 1 A B", "echec absent", "vue", "demande suivi 2 B C", "reponse 2 ok"}
+            << QStringList{"demande suivi A B", "echec absent", "vue", "demande suivi B C", "reponse ok"}
             << QStringList{"sablier", lancez, "sablier", "suivi avant=B charger+diag focus montrée=C"} << false;
         QTest::newRow("base closed: no answer wanted")
-            << QStringList{"demande etape 3", "abandon", "reponse 3 ok"} << QStringList{"sablier", "ignorée"} << false;
+            << QStringList{"demande etape", "abandon", "reponse ok"} << QStringList{"sablier", "ignorée"} << false;
         QTest::newRow("no table: the notice stays over the view's text")
-            << QStringList{"vue", "demande suivi 1 A B", "echec table", "reponse 1 ok"}
+            << QStringList{"vue", "demande suivi A B", "echec table", "reponse ok"}
             << QStringList{"sablier", table, "suivi avant=A focus montrée=B"} << false;
         QTest::newRow("no table then a new view: its text loads again")
-            << QStringList{"vue", "demande suivi 1 A B", "echec table", "reponse 1 ok",
-                           "vue", "demande suivi 2 B C", "reponse 2 ok"}
+            << QStringList{"vue", "demande suivi A B", "echec table", "reponse ok",
+                           "vue", "demande suivi B C", "reponse ok"}
             << QStringList{"sablier", table, "suivi avant=A focus montrée=B", "sablier",
                            "suivi avant=B charger+diag focus montrée=C"}
             << false;
         QTest::newRow("no table: a click still loads the text")
-            << QStringList{"echec table", "demande clic 1", "reponse 1 ok"}
+            << QStringList{"echec table", "demande clic", "reponse ok"}
             << QStringList{table, "sans sablier", "clic charger placer"} << false;
         QTest::newRow("read failure and other failures keep the request")
-            << QStringList{"demande suivi 1 A B", "echec lecture", "echec autre", "reponse 1 ok"}
+            << QStringList{"demande suivi A B", "echec lecture", "echec autre", "reponse ok"}
             << QStringList{"sablier", "force", "replacer", "suivi avant=A charger+diag focus montrée=B"} << false;
         QTest::newRow("icons go after 20 ticks shown") << (QStringList(19, QStringLiteral("tic 1")) << "tic 1"
                                                                                                     << "tic 1")

@@ -97,6 +97,26 @@ private Q_SLOTS:
         QCOMPARE(f->suivi()->vueDavant(), "V102");
     }
 
+    // The player gone, then "M" cancelled: the notice stays through the
+    // manual refresh, and nothing of the course left shows.
+    void lecteurPartiPuisManuelAnnule()
+    {
+        const auto f = demarrerSansSuivi();
+        position("21", "V104", 5, "V105", 3);
+        tic(*f);
+        QCOMPARE(controles(*f).LabNumPage->text(), "V104");
+        QFile::remove(natifTeleInst());
+        tic(*f);
+        QCOMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
+        controles(*f).Mmanuel->trigger();
+        rafraichir(*f);
+        QCOMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
+        QCOMPARE(controles(*f).LabNumPage->text(), QString());
+        QCOMPARE(controles(*f).AtaL->text(), QString());
+        QCOMPARE(controles(*f).Text2->text(), QString());
+    }
+
     // The steps are bounded by the count last read from the player; a
     // course never followed is bounded by its own count, one step beyond
     // its last entry. A course followed starts at its entry's step.

@@ -12,11 +12,14 @@
 #include "ServeurBoucle.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <sys/stat.h>
 
 using namespace ConsoleDEssai;
 using namespace Qt::Literals::StringLiterals;
@@ -83,6 +86,46 @@ private Q_SLOTS:
         QTest::mouseClick(controle<QPushButton>("Command4"), Qt::LeftButton);
         attendreNotes();
         QVERIFY(serveur() == avant + Cp1252::encoder(enregistrement(QStringLiteral("à garder"))));
+    }
+
+    // A working copy that cannot be read (a socket lying at its name) takes
+    // no note: told with the reason in French, nothing sent, the note kept.
+    void copieIllisible()
+    {
+        demarrerFtp();
+        console(QString());
+        const QString copie = NotesServeur::copieDeTravail(QStringLiteral("SQD"));
+        QVERIFY(QDir().mkpath(QFileInfo(copie).absolutePath()));
+        QCOMPARE(::mknod(QFile::encodeName(copie).constData(), S_IFSOCK | 0600, 0), 0);
+        dialogues().attendreMessage(QStringLiteral("voulez vous en créer un ?"), DialoguesScriptes::Reponse::Oui);
+        dialogues().attendreMessage(QStringLiteral("Echec a l'écriture des notes dans"));
+        noter(QStringLiteral("à garder"));
+        VERIFIER_DIALOGUES();
+        QVERIFY2(dialogues().vues.last().texte.contains(QStringLiteral(" : ce n'est pas un fichier ordinaire\n")),
+                 qPrintable(dialogues().vues.last().texte));
+        QVERIFY(!QFile::exists(surLeServeur()));
+        QCOMPARE(controle<QPlainTextEdit>("Text4")->toPlainText(), QStringLiteral("à garder"));
+    }
+
+    // "Effacer les notes" whose working copy cannot be written (a full
+    // disk): told with the reason, nothing sent, the server's notes whole.
+    void effacementNonEcrit()
+    {
+        ecrireOctets(surLeServeur(), "ancienne note\r\n");
+        demarrerFtp();
+        console(QString());
+        suivi()->stop();
+        dialogues().attendreMessage(QStringLiteral("purger toutes les notes"), DialoguesScriptes::Reponse::Oui);
+        dialogues().attendreMessage(QStringLiteral("Echec a l'écriture des notes dans"));
+        {
+            LimiteTailleFichier limite(8);
+            controle<QAction>("MnotesEffac")->trigger();
+            attendreNotes();
+        }
+        VERIFIER_DIALOGUES();
+        QVERIFY2(dialogues().vues.last().texte.endsWith(QStringLiteral(" : disque plein")),
+                 qPrintable(dialogues().vues.last().texte));
+        QCOMPARE(serveur(), QByteArray("ancienne note\r\n"));
     }
 
     // A note appended to a notes file keeps the file's encoding, so that
@@ -155,6 +198,27 @@ private Q_SLOTS:
         }
         QVERIFY(QFileInfo(NotesServeur::copieDeTravail(QStringLiteral("SQD"))).size()
                 <= NotesServeur::tailleMaxVoir + 1);
+    }
+
+    // A file with LF line ends cut by the limit just after an empty line:
+    // the empty line is shown, as one of the whole lines within the limit.
+    void voirCoupeApresLigneVide()
+    {
+        const qint64 limite = NotesServeur::tailleMaxVoir;
+        QByteArray notes;
+        while (notes.size() < limite - 100)
+            notes += "note num\xe9ro\n";
+        notes += QByteArray(limite - notes.size() - 2, 'x');
+        notes += "\n\nsuite\n";
+        demarrerWeb();
+        ecrireOctets(surLeServeur(), notes);
+        console();
+        dialogues().attendreMessage(NotesServeur::messageTropLong());
+        controle<QAction>("MnotesVoir")->trigger();
+        attendreNotes();
+        VERIFIER_DIALOGUES();
+        // The text keeps every line within the limit, the empty one last.
+        QCOMPARE(texteMontre(), Cp1252::decoder(notes.left(limite - 1)));
     }
 
     // A notes file read line by line: each line in its own encoding, a

@@ -9,6 +9,7 @@
 #include "NotesServeur.h"
 #include "Secrets.h"
 #include "ServeurBoucle.h"
+#include "VerificationBase.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -65,6 +66,89 @@ private Q_SLOTS:
         QCOMPARE(serveur(), avant + attendu + "14/12/2026" + (page.isEmpty() ? QByteArray(" 18:35:07") : " \xe0 18:35:07... Ata 21 Page " + page.toLatin1()) + "\r\nencore\r\n\r\n\r\n");
     }
 
+    // A note always starts on a line of its own, whatever the server's file
+    // ends with.
+    void noteSurSaLigne_data()
+    {
+        QTest::addColumn<QByteArray>("avant");
+        QTest::addColumn<QByteArray>("separation");
+        QTest::newRow("fin CR LF") << QByteArray("ancienne\r\n") << QByteArray();
+        QTest::newRow("sans fin de ligne") << QByteArray("ancienne") << QByteArray("\r\n");
+        QTest::newRow("fin LF") << QByteArray("ancienne\n") << QByteArray();
+        QTest::newRow("fin CR") << QByteArray("ancienne\r") << QByteArray();
+        QTest::newRow("vide") << QByteArray() << QByteArray();
+    }
+    void noteSurSaLigne()
+    {
+        QFETCH(QByteArray, avant);
+        QFETCH(QByteArray, separation);
+        ecrireOctets(surLeServeur(), avant);
+        demarrerFtp();
+        console(QString());
+        noter(QStringLiteral("nouvelle"));
+        QCOMPARE(serveur(), avant + separation + "14/12/2026 18:35:07\r\nnouvelle\r\n\r\n\r\n");
+    }
+
+    // The server's file under another case: its folder lists it, so no new
+    // file is offered over it; the failure is told and the note kept.
+    void fichierAutreCasse()
+    {
+        ecrireOctets(m_site->filePath(QStringLiteral("NOTESSQD.TXT")), "ancienne\r\n");
+        demarrerFtp();
+        console(QString());
+        dialogues().attendreMessage(QStringLiteral("Echec a la récupération du fichier sur ") + m_ftp->hote()
+                                    + QStringLiteral(" : "));
+        noter(QStringLiteral("à garder"));
+        VERIFIER_DIALOGUES();
+        QVERIFY(dialogues().vues.last().texte.contains(QStringLiteral("restent telles quelles")));
+        QVERIFY(!QFile::exists(surLeServeur()));
+        QCOMPARE(FichiersTest::lireOctets(m_site->filePath(QStringLiteral("NOTESSQD.TXT"))),
+                 QByteArray("ancienne\r\n"));
+        QCOMPARE(controle<QPlainTextEdit>("Text4")->toPlainText(), QStringLiteral("à garder"));
+    }
+
+    // The database check shows its result in the note frame: a note typed
+    // and not sent (the pad put away by a change of view, or still open) is
+    // neither replaced nor sent by it; Esc closes the result, and the next
+    // "Insérer une note" gives the note back.
+    void noteEtVerification_data()
+    {
+        QTest::addColumn<bool>("ranger"); // the player moves before the check
+        QTest::newRow("bloc-notes rangé") << true;
+        QTest::newRow("bloc-notes ouvert") << false;
+    }
+    void noteEtVerification()
+    {
+        QFETCH(bool, ranger);
+        demarrerFtp();
+        m_ftp.reset(); // nothing answers at the server's address any more
+        console(QString());
+        dialogues().attendreMessage(QStringLiteral("Echec a la connexion"));
+        noter(QStringLiteral("à garder"));
+        VERIFIER_DIALOGUES();
+        if (ranger) {
+            vueLocale(3);
+            position(QStringLiteral("21"), QStringLiteral("V102"), 4, QStringLiteral("V103"), 2);
+            tic(*f);
+            verifierNoteFermee();
+        }
+        controles(*f).NVERIFBASE->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!f->verification()->occupe(), 20000);
+        auto* boite = controle<QPlainTextEdit>("Text4");
+        QVERIFY(boite->isVisible());
+        QCOMPARE(boite->toPlainText(), QStringLiteral("Impossible de se connecter"));
+        QVERIFY(controle<QPushButton>("Command4")->isHidden());
+        QTest::keyClick(boite, Qt::Key_Escape);
+        attendreNotes();
+        verifierNoteFermee();
+        // Nothing went up: an upload would have told its failure.
+        VERIFIER_DIALOGUES();
+        controle<QAction>("MnoteInser")->trigger();
+        QVERIFY(boite->isVisible());
+        QCOMPARE(boite->toPlainText(), QStringLiteral("à garder"));
+        QVERIFY(!controle<QPushButton>("Command4")->isHidden());
+    }
+
     // A note of 100 KB goes up whole.
     void noteLongue()
     {
@@ -114,6 +198,10 @@ private Q_SLOTS:
         dialogues().attendreMessage(QStringLiteral("Echec a la connexion"));
         noter(QStringLiteral("à garder"));
         QCOMPARE(dialogues().vues.last().icone, DialoguesScriptes::Icone::Critique);
+        // The reason comes with it, in French.
+        QVERIFY2(dialogues().vues.last().texte.startsWith(
+                     QStringLiteral("Echec a la connexion : Le serveur 127.0.0.1 refuse l'identifiant ou le mot de passe.")),
+                 qPrintable(dialogues().vues.last().texte));
         QCOMPARE(serveur(), QByteArray("avant\r\n"));
         QCOMPARE(controle<QPlainTextEdit>("Text4")->toPlainText(), QStringLiteral("à garder"));
         QVERIFY(!controle<QPushButton>("Command4")->isHidden());

@@ -23,7 +23,6 @@
 #include "VerrouBase.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -489,12 +488,24 @@ private Q_SLOTS:
         QCOMPARE(!controles(*f).Lman->isHidden(), manuel);
         if (manuel)
             QCOMPARE(couleurTexte(controles(*f).Lman), CouleurBGR::versQColor(0x0080FF));
+        if (numero == 70) {
+            // The panel and the mark say why the file cannot be read.
+            const QString raison = controles(*f).Lman->toolTip();
+            QVERIFY2(raison.startsWith(QStringLiteral("Le fichier de télécommande ne peut pas être lu : ")),
+                     qPrintable(raison));
+            QCOMPARE(controles(*f).Frame2->LabEA->text(), raison + QStringLiteral("( 70 )"));
+        }
         if (lancez) {
             QCOMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
             QCOMPARE(controles(*f).Text1->x(), Twips::versPixels(f->marge() + 120));
             QVERIFY(controles(*f).Image3->pixmap().isNull());
             QCOMPARE(controles(*f).Picture1->echelle(), 0);
             QCOMPARE(f->suivi()->vueDavant(), QString());
+            // Nothing of the course left shows.
+            QCOMPARE(controles(*f).LabNumPage->text(), QString());
+            QCOMPARE(controles(*f).AtaL->text(), QString());
+            QCOMPARE(controles(*f).Text2->text(), QString());
+            QCOMPARE(controles(*f).Text3->text(), QString());
         } else {
             QCOMPARE(controles(*f).LabNumPage->text(), "V101"); // no view shown from a failed read
         }
@@ -737,6 +748,32 @@ private Q_SLOTS:
         QVERIFY(tmpi().isEmpty());
     }
 
+    // The remote-control file's folder cannot be written (a folder lies at
+    // the probe's name): the probe forces the manual mode, and the panel and
+    // the mark say why, in place of an older failure.
+    void dossierNonInscriptible()
+    {
+        vueLocale(2);
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 5, "V102", 0);
+        tic(*f);
+        controles(*f).LabErr->show();
+        controles(*f).Frame2->montrerEchec(13, QStringLiteral("Type incompatible"), QStringLiteral("14:00:00"),
+                                           QString(), QString());
+        QVERIFY(QDir().mkpath(natifTeleInst() + u'a'));
+        for (int i = 0; i < SuiviTelecommande::TicksParSonde && !f->suivi()->manuel(); ++i)
+            tic(*f);
+        QVERIFY(f->suivi()->manuel());
+        QVERIFY(!controles(*f).Lman->isHidden());
+        const QString raison =
+            QStringLiteral("Le dossier du fichier de télécommande ne peut pas être écrit : un dossier porte ce nom");
+        QCOMPARE(controles(*f).Lman->toolTip(), raison);
+        QCOMPARE(controles(*f).Frame2->LabEA->text(), raison + QStringLiteral("( 70 )"));
+        QVERIFY2(controles(*f).Frame2->LabDE->text().startsWith(raison + QStringLiteral("( 70 ) à :")),
+                 qPrintable(controles(*f).Frame2->LabDE->text()));
+        QVERIFY(!controles(*f).Frame2->isHidden());
+    }
+
     // Closed while the next view comes from a site that never answers: the
     // console closes at once and leaves no file, no worker and no log line.
     void fermetureEnPleinTelechargement()
@@ -751,12 +788,13 @@ private Q_SLOTS:
         f->Timer1_Timer();
         QVERIFY(f->imageSuivante()->telechargement()->enCours());
         QTRY_VERIFY(muet.connexions() >= 1);
-        QElapsedTimer duree;
-        duree.start();
+        QCOMPARE(muet.fermees(), 0);
         f->close();
         f.reset();
-        QVERIFY2(duree.elapsed() < 3000, qPrintable(QString::number(duree.elapsed())));
-        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 1000);
+        // The fetch was abandoned, not left to its time-out: the console hung
+        // up on the server that never answers, and its worker ended.
+        QTRY_COMPARE(muet.fermees(), muet.connexions());
+        QTRY_COMPARE(FilsActifs::echanges(), fils);
         QVERIFY(tmpi().isEmpty());
         QCOMPARE(FichiersTest::entrees(TemporairePrive::dossier(ReglagesInstructeur::Application)), QStringList());
         QCOMPARE(JournalMessages::lignes(), QStringList());

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <utility>
 
 using namespace FichiersTest;
 
@@ -239,6 +240,47 @@ private Q_SLOTS:
         QCOMPARE(e.vue.size(), 2);
         QCOMPARE(e.vue[1][0].value<PositionCours>().vue, "V102");
         QCOMPARE(s.tempo(), 0);
+    }
+
+    // The player replaces the file while the console reads it: the notice
+    // that follows reads the new entry, because the version the read stands
+    // for is the one from before the read.
+    void changementPendantLaLecture()
+    {
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        SuiviTelecommande s;
+        s.setTeleInst(teleInst);
+        s.setIntervalles(3600000, 3600000);
+        s.minuterie()->start();
+        bool remplacer = true;
+        s.setLecture([&remplacer](const QString& natif) {
+            const SuiviCours::Lecture lu = SuiviCours::lireNatif(natif);
+            if (std::exchange(remplacer, false))
+                FichierTelecommande::ecrire(teleInst, {"21", "V102", 5, "V103", 1});
+            return lu;
+        });
+        Espions e(s);
+        s.lire();
+        QCOMPARE(s.position().vue, "V101");
+        s.dossierChange();
+        QCOMPARE(e.lignes.size(), 2);
+        QCOMPARE(s.position().vue, "V102");
+        QCOMPARE(e.vue.size(), 2);
+    }
+
+    // Stopped by the receiver of the lines (the window closing): no new
+    // view follows the read.
+    void arretPendantLaLecture()
+    {
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        SuiviTelecommande s;
+        s.setTeleInst(teleInst);
+        s.setVueDavant(QStringLiteral("V100"));
+        Espions e(s);
+        connect(&s, &SuiviTelecommande::lignesLues, &s, [&s] { s.arreter(); });
+        s.lire();
+        QCOMPARE(e.lignes.size(), 1);
+        QCOMPARE(e.vue.size(), 0);
     }
 
     // A receiver that yields (a question, pending events) lets notices and

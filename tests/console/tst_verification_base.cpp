@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace ConsoleDEssai;
 
@@ -173,6 +174,28 @@ private Q_SLOTS:
         verifier();
         QCOMPARE(controles(*f).Text4->toPlainText(), QStringLiteral("Impossible de se connecter"));
         localIntacte();
+    }
+
+    // The wait for the base to be free lets the window go on: a base let go
+    // meanwhile (here from the window's own thread) is replaced without
+    // asking anyone to close it.
+    void baseLacheePendantLAttente()
+    {
+        demarrerFtp();
+        copie("15/12/2026 à 09:00:00");
+        VerrouBase autre;
+        QCOMPARE(autre.prendre(locale(), VerrouBase::Genre::Partage), VerrouBase::Resultat::Pris);
+        dialogues().attendreMessage(question, DialoguesScriptes::Reponse::Oui);
+        QTimer lacher;
+        lacher.setInterval(5);
+        connect(&lacher, &QTimer::timeout, this, [this, &autre] {
+            if (!dialogues().vues.isEmpty())
+                autre.rendre();
+        });
+        lacher.start();
+        verifier();
+        QCOMPARE(controles(*f).Text4->toPlainText(), QStringLiteral(" OK !!!"));
+        QCOMPARE(VerificationBase::tampon(locale()), LitTamponMAJ(QStringLiteral("15/12/2026 à 09:00:00")));
     }
 
     // Another program keeps the base open: asked to close it, then given

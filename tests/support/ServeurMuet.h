@@ -48,6 +48,25 @@ public:
         return int(m_connexions.size());
     }
 
+    // How many of the connections so far the client has closed (it gave up
+    // waiting, or was stopped).
+    int fermees()
+    {
+        connexions();
+        int n = 0;
+        for (int c : std::as_const(m_connexions)) {
+            // What the client sent is read (and left unanswered) first:
+            // then an end of stream tells a connection it closed.
+            char tampon[4096];
+            ssize_t lu = 0;
+            while ((lu = ::recv(c, tampon, sizeof tampon, MSG_DONTWAIT)) > 0) {
+            }
+            if (lu == 0)
+                ++n;
+        }
+        return n;
+    }
+
 private:
     int m_socket = -1;
     int m_port = 0;

@@ -1,0 +1,77 @@
+// The text search keeps only the newest request: the answer of an older
+// request, or of one cancelled, is dropped and counted, even when it comes
+// after the newer one's.
+#include "EnvironnementTest.h"
+#include "FabriqueBaseTexte.h"
+#include "FichiersTest.h"
+#include "RechercheTexte.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+const QString base = QStringLiteral("C:\\Textes.mdb");
+}
+
+class TstRechercheTexte : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        QVERIFY(FabriqueBaseTexte::creer(FichiersTest::natifC(QStringLiteral("Textes.mdb")),
+                                         {{QStringLiteral("21"),
+                                           {{QStringLiteral("V101"), FabriqueBaseTexte::rtf(QStringLiteral("un"))},
+                                            {QStringLiteral("V102"), FabriqueBaseTexte::rtf(QStringLiteral("deux"))}}}}));
+    }
+
+    // The first read is held on its worker while the newer request (or a
+    // cancel) comes; once let go, its answer is dropped.
+    void seuleLaDerniereCompte_data()
+    {
+        QTest::addColumn<bool>("annuler");
+        QTest::newRow("une demande plus récente") << false;
+        QTest::newRow("demande annulée") << true;
+    }
+    void seuleLaDerniereCompte()
+    {
+        QFETCH(bool, annuler);
+        RechercheTexte recherche(1000);
+        QSemaphore entree, sortie;
+        recherche.setAvantLecture([&entree, &sortie](const RequeteTexte& requete) {
+            if (requete.entree == u"V101") {
+                entree.release();
+                sortie.acquire();
+            }
+        });
+        QSignalSpy lue(&recherche, &RechercheTexte::lue);
+        recherche.demander(base, {QStringLiteral("21"), QStringLiteral("V101")});
+        QVERIFY(entree.tryAcquire(1, 10000));
+        quint64 seconde = 0;
+        if (annuler) {
+            recherche.annuler();
+        } else {
+            seconde = recherche.demander(base, {QStringLiteral("21"), QStringLiteral("V102")});
+            QTRY_COMPARE(lue.size(), 1);
+        }
+        sortie.release();
+        QTRY_COMPARE(recherche.ecartees(), 1);
+        QCOMPARE(lue.size(), annuler ? 0 : 1);
+        QVERIFY(!recherche.enCours());
+        if (!annuler) {
+            QCOMPARE(lue[0][0].toULongLong(), seconde);
+            const auto lecture = lue[0][1].value<ControleDonnees::Lecture>();
+            QVERIFY(lecture.reussie);
+            QCOMPARE(lecture.lignes.size(), 1);
+            QStringList valeurs;
+            for (const QVariant& v : lecture.lignes[0])
+                valeurs << v.toString();
+            QVERIFY2(valeurs.join(u'|').contains(QStringLiteral("V102")), qPrintable(valeurs.join(u'|')));
+        }
+    }
+};
+
+TAVELINX_TEST_MAIN(TstRechercheTexte)
+#include "tst_recherche_texte.moc"
