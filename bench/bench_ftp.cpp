@@ -2,12 +2,20 @@
 // programs' server worker (EchangesServeur) beside the curl command line,
 // on the same server (the tests' pyftpdlib on 127.0.0.1) and file.
 //
-// Like is compared with like: each transfer, ours and curl's, is a whole
-// process started for it (this program started again with --une, which
-// opens its own worker, connects, transfers and quits), timed from its
-// start to its end. The time of the transfer alone, in a worker that is
-// already connected inside this process, is shown apart. Each figure is
-// the median of the runs, with the fastest and the slowest.
+// Like is compared with like, twice, each side uploading the same local
+// file over a file of its own that the previous run left:
+// - whole processes: each transfer, ours and curl's, a process started for
+//   it (this program started again with --une, which opens its own worker,
+//   connects, transfers and quits), timed from its start to its end. This
+//   program loads the whole Qt stack (widgets, ICU...) at its start, which
+//   curl does not: that start shows in these figures;
+// - the work alone: ours from the command to a new worker (connection,
+//   login, transfer, and for an upload the rename that puts the copy in
+//   place) to its result, inside this process; curl's as it reports it
+//   itself (-w %{time_total}: connection, login, transfer).
+// The time of the transfer alone, in a worker already connected, is shown
+// apart. Each figure is the median of the runs, with the fastest and the
+// slowest.
 //
 //   bench_ftp [megabytes, 200 by default] [runs, 5 by default]
 #include "EchangesServeur.h"
@@ -56,8 +64,9 @@ double parLeTravailleur(EchangesServeur& e, bool envoi, const QString& local, co
     return fin.at(0).at(0).value<EchangesServeur::Resultat>().reussi ? s : -1;
 }
 
-// Seconds for the curl command line, -1 on failure.
-double parCurl(int port, bool envoi, const QString& local, const QString& distant)
+// Seconds for the curl command line, -1 on failure: the whole process, or
+// the work alone as curl reports it (`travailSeul`).
+double parCurl(int port, bool envoi, const QString& local, const QString& distant, double* travailSeul = nullptr)
 {
     const QString url = QStringLiteral("ftp://127.0.0.1:%1/%2").arg(port).arg(distant);
     QStringList arguments{QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("--user"),
@@ -66,10 +75,32 @@ double parCurl(int port, bool envoi, const QString& local, const QString& distan
         arguments << QStringLiteral("-T") << local << url;
     else
         arguments << QStringLiteral("-o") << local << url;
+    arguments << QStringLiteral("-w") << QStringLiteral("%{time_total}");
+    QProcess p;
     QElapsedTimer t;
     t.start();
-    const int code = QProcess::execute(QStringLiteral("curl"), arguments);
-    return code == 0 ? double(t.nsecsElapsed()) / 1e9 : -1;
+    p.start(QStringLiteral("curl"), arguments);
+    if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    const double total = double(t.nsecsElapsed()) / 1e9;
+    if (travailSeul) {
+        bool lu = false;
+        *travailSeul = QString::fromLatin1(p.readAllStandardOutput()).trimmed().replace(u',', u'.').toDouble(&lu);
+        if (!lu)
+            *travailSeul = -1;
+    }
+    return total;
+}
+
+// Seconds for a new worker of this process to connect and do one transfer.
+double parUnNouveauTravailleur(const EchangesServeur::Compte& compte, bool envoi, const QString& local,
+                               const QString& distant)
+{
+    QElapsedTimer t;
+    t.start();
+    EchangesServeur e(compte);
+    const double s = parLeTravailleur(e, envoi, local, distant);
+    return s < 0 ? -1 : double(t.nsecsElapsed()) / 1e9;
 }
 
 struct Serie {
@@ -157,7 +188,7 @@ int main(int argc, char* argv[])
     EchangesServeur e(compte);
 
     const QString envoi = local.filePath(QStringLiteral("envoi.bin"));
-    Serie series[6];
+    Serie series[10];
     for (int i = 0; i < essais; ++i) {
         // The order alternates, so that neither side always follows the other.
         const auto processus = [&] {
@@ -166,14 +197,24 @@ int main(int argc, char* argv[])
             series[2].garder(parUnProcessus(serveur->hote(), true, envoi, QStringLiteral("/envoi.bin")));
         };
         const auto curl = [&] {
+            double seul = -1;
             series[1].garder(parCurl(serveur->port(), false, local.filePath(QStringLiteral("curl.bin")),
-                                     QStringLiteral("gros.bin")));
-            series[3].garder(parCurl(serveur->port(), true, envoi, QStringLiteral("envoi-curl.bin")));
+                                     QStringLiteral("gros.bin"), &seul));
+            series[7].garder(seul);
+            series[3].garder(parCurl(serveur->port(), true, envoi, QStringLiteral("envoi-curl.bin"), &seul));
+            series[9].garder(seul);
+        };
+        const auto travail = [&] {
+            series[6].garder(parUnNouveauTravailleur(compte, false, local.filePath(QStringLiteral("recu.bin")),
+                                                     QStringLiteral("/gros.bin")));
+            series[8].garder(parUnNouveauTravailleur(compte, true, envoi, QStringLiteral("/envoi.bin")));
         };
         if (i % 2) {
             curl();
             processus();
+            travail();
         } else {
+            travail();
             processus();
             curl();
         }
@@ -198,6 +239,13 @@ int main(int argc, char* argv[])
     };
     std::printf("  rapport au temps de curl : réception %.2f, envoi %.2f\n", rapport(series[0], series[1]),
                 rapport(series[2], series[3]));
+    std::printf("Travail seul (connexion, transfert ; pour l'envoi, la mise en place) :\n");
+    ligne("  réception, EchangesServeur", series[6], octets);
+    ligne("  réception, curl (-w time_total)", series[7], octets);
+    ligne("  envoi, EchangesServeur", series[8], octets);
+    ligne("  envoi, curl (-w time_total)", series[9], octets);
+    std::printf("  rapport au temps de curl : réception %.2f, envoi %.2f\n", rapport(series[6], series[7]),
+                rapport(series[8], series[9]));
     std::printf("Transfert seul, travailleur déjà connecté dans ce processus :\n");
     ligne("  réception, EchangesServeur", series[4], octets);
     ligne("  envoi, EchangesServeur", series[5], octets);

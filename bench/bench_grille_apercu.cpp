@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <fcntl.h>
 #include <unistd.h>
@@ -63,9 +65,15 @@ int main(int argc, char* argv[])
             if (v.remplissageEnCours())
                 premier.wait(120000);
         }
+        auto* liste = v.findChild<QListWidget*>(QStringLiteral("List1"));
         for (int passe = 0; passe < 2; ++passe) {
             if (passe == 0)
                 oublier(racine + "/V");
+            // A fill leaves its last entry selected, and the next fill
+            // starts there: nothing selected, each fill is the whole grid
+            // from the first entry.
+            liste->clearSelection();
+            liste->setCurrentRow(-1);
             QSignalSpy rempli(&v, &VisioMain::grilleRemplie);
             QElapsedTimer t;
             t.start();
@@ -76,6 +84,15 @@ int main(int argc, char* argv[])
             const double total = t.nsecsElapsed() / 1e6;
             (passe == 0 ? froid : chaud).append(total);
             (passe == 0 ? appelFroid : appelChaud).append(appel);
+            // The whole grid decoded, every time.
+            int images = 0;
+            for (int k = 0; k < cellules; ++k)
+                if (auto* c = v.findChild<QLabel*>(QStringLiteral("Ico(%1)").arg(k)); c && !c->pixmap().isNull())
+                    ++images;
+            if (images != cellules) {
+                std::fprintf(stderr, "%d cellules remplies sur %d\n", images, cellules);
+                return 1;
+            }
         }
         v.close();
     }

@@ -73,7 +73,10 @@ int main(int argc, char* argv[])
         t.restart();
         tic.start();
         battement.start();
-        planches.PrintPage();
+        bool faite = false;
+        planches.PrintPage([&faite](Impression::Resultat) { faite = true; });
+        while (!faite)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         plusLongue = std::max(plusLongue, tic.nsecsElapsed() / 1e6);
         battement.stop();
         imprimee.append(t.nsecsElapsed() / 1e6);

@@ -1,4 +1,5 @@
 #include "ConnexionFTP.h"
+#include "LignesCRLF.h"
 #include "CopieFichier.h"
 #include "ErreurReseau.h"
 #include "MasqueSecret.h"
@@ -725,7 +726,7 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
     a.transfert = true;
     // In ASCII, libcurl hands the lines over with LF alone: the local file
     // gets the system's CR LF back.
-    bool apresCR = false;
+    LignesCRLF lignes;
     const bool texte = ascii;
     int codeEcriture = 0;
     const auto ecrire = [&cible, &codeEcriture](const char* octets, qint64 n) {
@@ -734,18 +735,11 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
         codeEcriture = errno;
         return false;
     };
-    a.reception = [&ecrire, &apresCR, texte](const char* donnees, size_t n) {
+    a.reception = [&ecrire, &lignes, texte](const char* donnees, size_t n) {
         if (!texte)
             return ecrire(donnees, qint64(n));
-        QByteArray lignes;
-        lignes.reserve(qsizetype(n) + 16);
-        for (size_t i = 0; i < n; ++i) {
-            if (donnees[i] == '\n' && !apresCR)
-                lignes += '\r';
-            lignes += donnees[i];
-            apresCR = donnees[i] == '\r';
-        }
-        return ecrire(lignes.constData(), lignes.size());
+        const QByteArray crlf = lignes.convertir(donnees, n);
+        return ecrire(crlf.constData(), crlf.size());
     };
     const auto echecLocal = [&] {
         if (CopieFichier::disquePlein(codeEcriture) || cible.error() == QFileDevice::ResourceError)

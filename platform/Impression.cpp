@@ -63,14 +63,17 @@ std::unique_ptr<QPrinter> imprimante(const QString& travail, QString* erreur, QS
         auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setOutputFileName(chemin);
-        // The printable area of the printer the file is meant for, when set.
+        // The printable area of the printer the file is meant for: the
+        // setting when it holds one, else a border every office printer
+        // prints within.
         bool lue = false;
-        const double marge = ReglagesRegistre::courant()
-                                 .LitReglage(QStringLiteral("Plateforme"), QStringLiteral("Impression"),
-                                             QStringLiteral("Marges"))
-                                 .toDouble(&lue);
-        if (lue && marge >= 0 && marge <= 50)
-            p->setPageMargins(QMarginsF(marge, marge, marge, marge), QPageLayout::Millimeter);
+        double marge = ReglagesRegistre::courant()
+                           .LitReglage(QStringLiteral("Plateforme"), QStringLiteral("Impression"),
+                                       QStringLiteral("Marges"))
+                           .toDouble(&lue);
+        if (!lue || marge < 0 || marge > 50)
+            marge = margePdfParDefaut;
+        p->setPageMargins(QMarginsF(marge, marge, marge, marge), QPageLayout::Millimeter);
         p->setDocName(travail);
         if (fichier)
             *fichier = chemin;

@@ -12,8 +12,13 @@ class QPrinter;
 // so that no job ever replaces another's file. Their pages keep the
 // margins of Plateforme/Impression/Marges (millimetres on each side, 0 to
 // 50) when set, so that a file meant for a printer has its printable area;
-// otherwise Qt's own.
+// otherwise margePdfParDefaut, which every office printer prints within.
+// Every print draws inside those margins.
 namespace Impression {
+
+// The margin on each side of a PDF page, in millimetres, when the setting
+// names none.
+inline constexpr double margePdfParDefaut = 10.0;
 
 // The folder that receives the jobs as PDF files; empty for the printer.
 QString dossierPdf();

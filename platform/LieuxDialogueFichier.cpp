@@ -8,9 +8,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QListView>
 #include <QPointer>
+#include <QStyle>
+#include <QTreeView>
 #include <QUrl>
+#include <algorithm>
 
 namespace LieuxDialogueFichier {
 
@@ -65,6 +70,46 @@ void nommer(QAbstractItemModel* modele, bool cheminEntier)
             modele->setData(index, nom, Qt::DisplayRole);
     }
     enCours = false;
+}
+
+// The details view keeps its size, type and date columns wide enough for
+// what they show ("145 octets", "15/12/2026 13:28"), and the dialog opens
+// wide enough for them beside a name column of some thirty characters.
+void elargir(QFileDialog& dialogue)
+{
+    dialogue.setViewMode(QFileDialog::Detail);
+    auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!vue || !vue->model())
+        return;
+    const QFontMetrics mesure(vue->font());
+    const int marge = 4 * vue->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 8;
+    // What the widest size, type and date look like (Qt's model and
+    // ModeleFichiersFrancais write them so).
+    const int minimums[] = {0, mesure.horizontalAdvance(QStringLiteral("1 023,9 Mo")) + marge,
+                            mesure.horizontalAdvance(QStringLiteral("Dossier de fichiers")) + marge,
+                            mesure.horizontalAdvance(QStringLiteral("30/12/2026 23:59")) + marge};
+    const QPointer<QTreeView> v(vue);
+    const auto ajuster = [v, minimums] {
+        if (!v)
+            return;
+        for (int colonne = 1; colonne < 4 && colonne < v->header()->count(); ++colonne) {
+            v->resizeColumnToContents(colonne);
+            v->header()->resizeSection(colonne, std::max(minimums[colonne], v->columnWidth(colonne)));
+        }
+    };
+    ajuster();
+    QObject::connect(vue->model(), &QAbstractItemModel::rowsInserted, vue, ajuster, Qt::QueuedConnection);
+    QObject::connect(vue->model(), &QAbstractItemModel::layoutChanged, vue, ajuster, Qt::QueuedConnection);
+    QObject::connect(&dialogue, &QFileDialog::directoryEntered, vue, ajuster, Qt::QueuedConnection);
+    int largeur = mesure.horizontalAdvance(QLatin1Char('x')) * 32 + marge;
+    for (int colonne = 1; colonne < 4; ++colonne)
+        largeur += minimums[colonne];
+    largeur += vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vue) + 2 * vue->frameWidth();
+    // Beside the side bar, within the dialog's margins and splitter.
+    const QListView* barre = barreLaterale(dialogue);
+    const int besoin = largeur + (barre ? barre->sizeHint().width() : 0) + 60;
+    dialogue.resize(std::max(dialogue.sizeHint().width(), besoin),
+                    std::max(dialogue.height(), dialogue.sizeHint().height()));
 }
 
 void suivre(QAbstractItemModel* modele, QObject* contexte, bool cheminEntier)
@@ -142,6 +187,7 @@ void preparer(QFileDialog& dialogue, const QString& demande)
         bulle(dialogue.directory().absolutePath());
         QObject::connect(&dialogue, &QFileDialog::directoryEntered, combo, bulle);
     }
+    elargir(dialogue);
 }
 
 QStringList nomsDesLieux(const QFileDialog& dialogue)

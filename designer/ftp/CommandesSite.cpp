@@ -43,9 +43,10 @@ CommandesSite::CommandesSite(ftp1& fenetre)
 {
 }
 
-void CommandesSite::erreur()
+void CommandesSite::erreur(const QString& raison)
 {
-    f.journal(QStringLiteral("Une erreur s'est produite"), QStringLiteral("Ro"));
+    const QString ligne = QStringLiteral("Une erreur s'est produite");
+    f.journal(raison.isEmpty() ? ligne : ligne + QStringLiteral(" : ") + raison, QStringLiteral("Ro"));
 }
 
 std::function<void(const EchangesServeur::Resultat&)> CommandesSite::siReussi(std::function<void()> reussite)
@@ -54,7 +55,7 @@ std::function<void(const EchangesServeur::Resultat&)> CommandesSite::siReussi(st
         if (r.reussi)
             reussite();
         else
-            erreur();
+            erreur(r.erreur);
     };
 }
 
@@ -291,7 +292,7 @@ void CommandesSite::telechargerSelection()
     (*suivant)();
 }
 
-void CommandesSite::TelechargeDossier()
+void CommandesSite::TelechargeDossier(const QString& base)
 {
     f.m_suiviDossier->preparer(f.width());
     const QTreeWidgetItem* n = f.dossierChoisi();
@@ -299,7 +300,6 @@ void CommandesSite::TelechargeDossier()
         return;
     const QString nomSite = n->text(0);
     const QString dossierSite = ArbresSite::cle(n);
-    const QString base = f.dossierLocalSurligne();
     // A name that could lead out of the local folder is never made there.
     if (!ListeFTP::nomAcceptable(nomSite)) {
         f.journal(QStringLiteral("Nom de répertoire refusé : ") + nomSite, QStringLiteral("Ro"));

@@ -20,7 +20,8 @@ class ftp1;
 //  comparison list fetched into the local folder.
 // In the comparison view only 4, 6 and 10 act, on the site comparison list.
 // Each command writes its line in the log; a failure on the server writes
-// " > Une erreur s'est produite" and changes nothing else. A command is
+// " > Une erreur s'est produite : " and why (the server's refusal, its
+// own words included) and changes nothing else. A command is
 // refused while another one of the window runs; the window stays busy
 // until the command's last step.
 class CommandesSite {
@@ -32,10 +33,11 @@ public:
     // was made now, or why it could not be.
     void CreeRepTemp();
     // Fetches every file of the selected server folder into a new folder,
-    // named as the server folder, of the highlighted local folder, after
-    // the author's Yes, with the progress frame and its "Annuler". Called
-    // by the drop of a server folder on the local folder list.
-    void TelechargeDossier();
+    // named as the server folder, of the local folder `base` (Windows form),
+    // after the author's Yes to the question naming `base`, with the
+    // progress frame and its "Annuler". Called by the drop of a server
+    // folder on the local folder list, on the folder of the drop.
+    void TelechargeDossier(const QString& base);
 
 private:
     void remonter();
@@ -54,10 +56,11 @@ private:
         QString chemin;
     };
     std::optional<Fichier> fichierVise(bool comparaison) const;
-    // " > Une erreur s'est produite" in red.
-    void erreur();
-    // The suite of a server command: on a failure the general error line,
-    // else `reussite`.
+    // " > Une erreur s'est produite" in red, followed by `raison` (why the
+    // server refused, in French with the server's own words) when there is one.
+    void erreur(const QString& raison = QString());
+    // The suite of a server command: on a failure the general error line
+    // with the server's refusal, else `reussite`.
     std::function<void(const EchangesServeur::Resultat&)> siReussi(std::function<void()> reussite);
 
     ftp1& f;

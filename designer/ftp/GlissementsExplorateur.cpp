@@ -7,7 +7,7 @@
 #include <utility>
 
 GlissementsExplorateur::GlissementsExplorateur(QWidget* fenetre, const Controles& controles, QWidget* const* images,
-                                               std::function<void(QWidget*, QWidget*, bool)> depot)
+                                               Depot depot)
     : m_fenetre(fenetre)
     , m_controles(controles)
     , m_images(images)
@@ -18,7 +18,9 @@ GlissementsExplorateur::GlissementsExplorateur(QWidget* fenetre, const Controles
     m_glisser->imageSurvol = [this](QWidget* source, QWidget* cible) {
         return image(ReglesGlisser::imageSurvol(controle(cible), controle(source)));
     };
-    m_glisser->depot = [this](QWidget* source, QWidget* cible) { deposer(source, cible); };
+    m_glisser->depot = [this](QWidget* source, QWidget* cible, const QPoint& global) {
+        deposer(source, cible, global);
+    };
 }
 
 GlissementsExplorateur::~GlissementsExplorateur() = default;
@@ -109,7 +111,7 @@ void GlissementsExplorateur::abandonner()
     m_glisser->abandonner();
 }
 
-void GlissementsExplorateur::deposer(QWidget* source, QWidget* cible)
+void GlissementsExplorateur::deposer(QWidget* source, QWidget* cible, const QPoint& global)
 {
     const bool dossierGlisse = m_dossierGlisse;
     // The drag is over: the folder drag too, and its pointers.
@@ -119,8 +121,10 @@ void GlissementsExplorateur::deposer(QWidget* source, QWidget* cible)
     // The size of the pressed server file is on its way: the drop comes
     // after it, as its lines do.
     if (m_taillesEnCours > 0) {
-        m_depotEnAttente = [this, source, cible, dossierGlisse] { m_depot(source, cible, dossierGlisse); };
+        m_depotEnAttente = [this, source, cible, dossierGlisse, global] {
+            m_depot(source, cible, dossierGlisse, global);
+        };
         return;
     }
-    m_depot(source, cible, dossierGlisse);
+    m_depot(source, cible, dossierGlisse, global);
 }

@@ -27,9 +27,10 @@ public:
         QAbstractItemView* trvSiteFil = nullptr;
     };
     // `images` holds 11 widgets, the picture holders among them (QLabel);
-    // `depot` carries out a drop, told whether a site folder was dragged.
-    GlissementsExplorateur(QWidget* fenetre, const Controles& controles, QWidget* const* images,
-                           std::function<void(QWidget* source, QWidget* cible, bool dossierGlisse)> depot);
+    // `depot` carries out a drop, told whether a site folder was dragged and
+    // where (screen position) the button came up.
+    using Depot = std::function<void(QWidget* source, QWidget* cible, bool dossierGlisse, const QPoint& global)>;
+    GlissementsExplorateur(QWidget* fenetre, const Controles& controles, QWidget* const* images, Depot depot);
     ~GlissementsExplorateur();
 
     ReglesGlisser::Controle controle(const QWidget* w) const;
@@ -59,12 +60,12 @@ public:
     void abandonner();
 
 private:
-    void deposer(QWidget* source, QWidget* cible);
+    void deposer(QWidget* source, QWidget* cible, const QPoint& global);
 
     QWidget* m_fenetre;
     Controles m_controles;
     QWidget* const* m_images;
-    std::function<void(QWidget*, QWidget*, bool)> m_depot;
+    Depot m_depot;
     GlisserDeposer* m_glisser;
     QPoint m_appui;
     bool m_appuiGauche = false;

@@ -69,7 +69,7 @@ void GlisserDeposer::relacher(const QPoint& global)
     QWidget* cible = controleSous(global);
     abandonner();
     if (deposer && source && depot)
-        depot(source, cible);
+        depot(source, cible, global);
 }
 
 bool GlisserDeposer::eventFilter(QObject* objet, QEvent* evenement)

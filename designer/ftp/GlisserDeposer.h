@@ -32,9 +32,10 @@ public:
     // The picture over `cible` (nullptr: no control) while `source` is
     // dragged; a null picture leaves the one shown.
     std::function<QPixmap(QWidget* source, QWidget* cible)> imageSurvol;
-    // The drop on `cible` (nullptr when the release is over no control).
-    // The drag is over when it runs: the pointer is the window's again.
-    std::function<void(QWidget* source, QWidget* cible)> depot;
+    // The drop on `cible` (nullptr when the release is over no control) at
+    // `global` (screen position of the release). The drag is over when it
+    // runs: the pointer is the window's again.
+    std::function<void(QWidget* source, QWidget* cible, const QPoint& global)> depot;
 
     // A press on `source` at `global` (screen position) arms a drag that
     // will show `icone`. A drag armed before is dropped without effect.

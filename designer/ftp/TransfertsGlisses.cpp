@@ -26,7 +26,7 @@ TransfertsGlisses::TransfertsGlisses(ftp1& fenetre)
 {
 }
 
-void TransfertsGlisses::deposer(QWidget* source, QWidget* cible, bool dossierGlisse)
+void TransfertsGlisses::deposer(QWidget* source, QWidget* cible, bool dossierGlisse, const QPoint& global)
 {
     using D = ReglesGlisser::Depot;
     const D depot = ReglesGlisser::depot(f.m_glissements->controle(source), f.m_glissements->controle(cible));
@@ -54,11 +54,18 @@ void TransfertsGlisses::deposer(QWidget* source, QWidget* cible, bool dossierGli
         break;
     case D::TelechargeDossier:
         if (dossierGlisse)
-            f.m_commandesSite->TelechargeDossier();
+            f.m_commandesSite->TelechargeDossier(dossierLocalSous(global));
         break;
     case D::Rien:
         break;
     }
+}
+
+QString TransfertsGlisses::dossierLocalSous(const QPoint& global) const
+{
+    const QPoint ici = f.m_dirLocal->viewport()->mapFromGlobal(global);
+    const QString sous = f.m_dirLocal->cheminDeLigne(f.m_dirLocal->indexAt(ici).row());
+    return sous.isEmpty() ? f.m_dirLocal->chemin() : sous;
 }
 
 void TransfertsGlisses::telechargeFichier()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+class QPoint;
 class QWidget;
 class ftp1;
 
@@ -16,7 +19,9 @@ class ftp1;
 //    author's Yes, into a server folder of its name below the selected one,
 //    its files one by one (not its subfolders) with the progress frame;
 //  - a server folder pressed in its tree and released on the local folder
-//    list comes down whole (CommandesSite::TelechargeDossier).
+//    list comes down whole (CommandesSite::TelechargeDossier) into the
+//    local folder under the pointer (the list's own folder when the
+//    pointer is on no entry).
 // Each transfer writes its lines in the log; a failed one changes nothing
 // on the other side. The window stays busy until a drop's last step; a
 // drop is refused while another command of the window runs, and does nothing when what it needs is missing (no server
@@ -25,9 +30,10 @@ class TransfertsGlisses {
 public:
     explicit TransfertsGlisses(ftp1& fenetre);
 
-    // The drop of `source` on `cible` (either may be none). `dossierGlisse`:
-    // the drag came from a press on the server's folder tree.
-    void deposer(QWidget* source, QWidget* cible, bool dossierGlisse);
+    // The drop of `source` on `cible` (either may be none) at `global`
+    // (screen position). `dossierGlisse`: the drag came from a press on the
+    // server's folder tree.
+    void deposer(QWidget* source, QWidget* cible, bool dossierGlisse, const QPoint& global);
     // Uploads the dragged local folder (the highlighted entry of the local
     // folder list) into a server folder of its name below the selected one.
     void EnvoieDossier();
@@ -36,6 +42,9 @@ public:
     void appuiFichierLocal();
 
 private:
+    // The local folder (Windows form) of the folder list's entry at `global`,
+    // the list's own folder when no entry is there.
+    QString dossierLocalSous(const QPoint& global) const;
     void telechargeFichier();
     void envoieFichier(QWidget* source);
     // A name dragged from one comparison list onto the other: sent to the

@@ -100,7 +100,9 @@ ftp1::ftp1(QWidget* principale, QWidget* parent)
         this,
         GlissementsExplorateur::Controles{m_dirLocal, m_filLocal, m_List1, m_List2, m_List3, m_trvSiteDir,
                                           m_trvSiteFil},
-        m_BTL, [this](QWidget* source, QWidget* cible, bool dossier) { m_glisses->deposer(source, cible, dossier); });
+        m_BTL, [this](QWidget* source, QWidget* cible, bool dossier, const QPoint& global) {
+            m_glisses->deposer(source, cible, dossier, global);
+        });
     setMinimumSize(Twips::versPixels(DispositionExplorateur::minimum));
     resize(Twips::versPixels(QSize(12390, 9015)));
 }
@@ -684,13 +686,16 @@ void ftp1::mouseMoveEvent(QMouseEvent* evenement)
 bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
 {
     const QEvent::Type type = evenement->type();
-    if (type == QEvent::MouseMove) {
-        for (int i : {1, 2, 3, 4, 5, 6, 10})
-            if (objet == m_BTs[i] || objet == m_BTL[i]) {
+    for (int i : {1, 2, 3, 4, 5, 6, 10})
+        if (objet == m_BTs[i] || objet == m_BTL[i]) {
+            // The tag shows while the pointer rests on the image; a press
+            // (the command and its questions follow) or leaving puts it away.
+            if (type == QEvent::MouseMove)
                 m_bulle->montrer(static_cast<QWidget*>(objet), objet == m_BTs[i]);
-                return false;
-            }
-    }
+            else if (type == QEvent::MouseButtonPress || type == QEvent::Leave || type == QEvent::Hide)
+                m_bulle->cacher();
+            return false;
+        }
     if (objet == m_fraLocal || objet == m_fraSite) {
         // Over the frame itself, not a move one of its images let through.
         if (type == QEvent::MouseMove &&

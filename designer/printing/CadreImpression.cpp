@@ -51,13 +51,21 @@ void CadreImpression::retirerBoutons(bool retires)
 
 bool CadreImpression::executer(int total, std::function<Impression::Resultat(int)> page)
 {
-    if (m_serie->enCours())
+    if (!page)
+        return false;
+    return executerDiffere(total,
+                           [page = std::move(page)](int i, const SerieImpression::ResultatPage& fin) { fin(page(i)); });
+}
+
+bool CadreImpression::executerDiffere(int total, SerieImpression::PageDifferee page)
+{
+    if (m_serie->enCours() || !page)
         return false;
     m_fermer = false;
     m_progression->setRange(0, std::max(1, total));
     m_progression->setValue(0);
     retirerBoutons(true);
-    return m_serie->executer(total, std::move(page));
+    return m_serie->executerDiffere(total, std::move(page));
 }
 
 void CadreImpression::finir(SerieImpression::Fin fin)

@@ -45,6 +45,8 @@ public:
     // run asked for while one is under way does nothing (false, no
     // `terminee`).
     bool executer(int total, std::function<Impression::Resultat(int)> page);
+    // The same with pages that end later (SerieImpression::executerDiffere).
+    bool executerDiffere(int total, SerieImpression::PageDifferee page);
     // Prints the rows of `liste`'s print table in turn: each row is selected
     // and made current, `apercu` shows it in the window, page(row) prints
     // it, and it is deselected; nothing remains selected after. With no row

@@ -8,7 +8,6 @@
 #include "VisioMain.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -138,8 +137,12 @@ ImpAperC::ImpAperC(VisioMain* apercu, const QString& fichierConcepteur)
         p = new ImagesPlanche(taillePapier(), this);
 
     connect(m_command2, &QPushButton::clicked, this, [this] {
-        m_cadre->executer(
-            1, [this](int) { return Impression::disponible() ? PrintPage() : Impression::Resultat::PasDImprimante; });
+        m_cadre->executerDiffere(1, [this](int, const SerieImpression::ResultatPage& fin) {
+            if (Impression::disponible())
+                PrintPage(fin);
+            else
+                fin(Impression::Resultat::PasDImprimante);
+        });
     });
     connect(m_command3, &QPushButton::clicked, this, &ImpAperC::imprimeTout);
     connect(m_command1, &QPushButton::clicked, this, &ImpAperC::reject);
@@ -190,7 +193,7 @@ ImagesPlanche* ImpAperC::papier(int page)
     return p;
 }
 
-Impression::Resultat ImpAperC::PrintPage()
+void ImpAperC::PrintPage(const std::function<void(Impression::Resultat)>& fin)
 {
     // The sheet shown now is the one printed, even when another is shown
     // while its pictures are decoded.
@@ -200,30 +203,43 @@ Impression::Resultat ImpAperC::PrintPage()
         legendes.append(l->text());
     const QString pied = m_label2->text();
     ImagesPlanche* images = papier(page);
-    if (!images->complete()) {
-        // The window lives on while the pictures are decoded; a stop or a
-        // close gives up the page.
-        QPointer<ImpAperC> moi(this);
-        QEventLoop attente;
-        connect(images, &ImagesPlanche::completee, &attente, &QEventLoop::quit);
-        connect(m_cadre->serie(), &SerieImpression::interruptionDemandee, &attente, &QEventLoop::quit);
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        attente.exec();
-        QApplication::restoreOverrideCursor();
-        if (!moi || !images->complete() || images->page() != page || m_cadre->serie()->interrompue())
-            return Impression::Resultat::Imprime;
+    const auto imprimer = [this, images, page, legendes, pied, fin] {
+        // A stop, or pictures of another sheet, give up the page.
+        if (!images->complete() || images->page() != page || m_cadre->serie()->interrompue()) {
+            fin(Impression::Resultat::Imprime);
+            return;
+        }
+        const QList<QImage> dessins = images->images();
+        fin(SerieImpression::imprimerPage(
+            QStringLiteral("Impression d'aperçu"), QPageLayout::Portrait, [&](QPainter& peintre, QPrinter& imprimante) {
+                PlancheContact::dessiner(peintre,
+                                         QRectF(QPointF(0, 0), imprimante.pageRect(QPrinter::DevicePixel).size()),
+                                         dessins, legendes, pied);
+            }));
+    };
+    if (images->complete()) {
+        imprimer();
+        return;
     }
-    const QList<QImage> dessins = images->images();
-    return SerieImpression::imprimerPage(
-        QStringLiteral("Impression d'aperçu"), QPageLayout::Portrait, [&](QPainter& peintre, QPrinter& imprimante) {
-            PlancheContact::dessiner(peintre, QRectF(QPointF(0, 0), imprimante.pageRect(QPrinter::DevicePixel).size()),
-                                     dessins, legendes, pied);
-        });
+    // The window lives on while the pictures are decoded, with the busy
+    // pointer; the wait ends with the pictures or a stop, and with the
+    // window (the pointer given back, nothing printed).
+    auto* attente = new QObject(this);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    connect(attente, &QObject::destroyed, [] { QApplication::restoreOverrideCursor(); });
+    const auto reprendre = [attente, imprimer] {
+        // Gone, the wait answers nothing more (and the pointer is back).
+        const auto suite = imprimer;
+        delete attente;
+        suite();
+    };
+    connect(images, &ImagesPlanche::completee, attente, reprendre);
+    connect(m_cadre->serie(), &SerieImpression::interruptionDemandee, attente, reprendre);
 }
 
 void ImpAperC::imprimeTout()
 {
-    m_cadre->executer(NbPages, [this](int i) {
+    m_cadre->executerDiffere(NbPages, [this](int i, const SerieImpression::ResultatPage& fin) {
         m_page[i]->setChecked(true);
         affichePage(i);
         // The next sheet's pictures are decoded while this one prints.
@@ -232,9 +248,10 @@ void ImpAperC::imprimeTout()
             papier(i + 1);
         // The author sees the sheet that prints.
         RepeintImmediat::fenetre(this);
-        if (!Impression::disponible())
-            return Impression::Resultat::PasDImprimante;
-        return PrintPage();
+        if (Impression::disponible())
+            PrintPage(fin);
+        else
+            fin(Impression::Resultat::PasDImprimante);
     });
 }
 

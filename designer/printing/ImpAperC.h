@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "Impression.h"
 
 #include <QDialog>
@@ -36,10 +37,12 @@ public:
     void affichePage(int page);
     // Whether the sheet shown still waits for pictures.
     bool chargementEnCours() const;
-    // Prints the sheet shown as one job, once its pictures are decoded (the
-    // window's events run meanwhile); a stop asked for while it waits
-    // prints nothing.
-    Impression::Resultat PrintPage();
+    // Prints the sheet shown as one job, once its paper pictures are
+    // decoded (the window's events run meanwhile, with the busy pointer),
+    // then calls `fin` with the result, at once when the pictures are
+    // there. A stop asked for while it waits prints nothing (`fin` with
+    // Imprime); the window closed meanwhile, `fin` is never called.
+    void PrintPage(const std::function<void(Impression::Resultat)>& fin);
     // Prints every sheet, from the first to the last.
     void imprimeTout();
 

@@ -1,4 +1,5 @@
 #include "LDM.h"
+#include "EtiquetteAjustee.h"
 #include "BaseTexte.h"
 #include "ChargeurImage.h"
 #include "CheminWindows.h"
@@ -42,16 +43,17 @@ LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
     m_text1 = new QTextEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setReadOnly(true);
-    m_label1 = new QLabel(this);
+    m_label1 = new EtiquetteAjustee(this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setFrameShape(QFrame::Box);
     m_label1->setAlignment(Qt::AlignCenter);
-    // The name of a long entry never widens the window.
+    // The name of a long entry never widens the window: it is shown whole
+    // in smaller type.
     m_label1->setSizePolicy(QSizePolicy::Ignored, m_label1->sizePolicy().verticalPolicy());
     QFont gras = m_label1->font();
     gras.setPointSize(12);
     gras.setBold(true);
-    m_label1->setFont(gras);
+    m_label1->setPoliceDeBase(gras);
 
     m_file1 = new ListeFichiers(this);
     m_file1->setObjectName(QStringLiteral("File1"));
@@ -145,7 +147,7 @@ void LDM::apercu()
     if (!item)
         return;
     const QString nom = item->text();
-    m_label1->setText(nom.toUpper());
+    m_label1->setTexte(nom.toUpper());
     const QSize place = m_image1->size();
     const auto taille = [place](const QSize& naturelle) {
         return QSize(std::min(naturelle.width(), place.width()), std::min(naturelle.height(), place.height()));

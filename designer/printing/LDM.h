@@ -8,6 +8,7 @@
 class BaseTexte;
 class ListeFichiers;
 class QButtonGroup;
+class EtiquetteAjustee;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -52,7 +53,7 @@ private:
     std::unique_ptr<BaseTexte> m_base;
     CadreImpression* m_cadre = nullptr;
     QLabel* m_image1 = nullptr;
-    QLabel* m_label1 = nullptr;
+    EtiquetteAjustee* m_label1 = nullptr;
     QTextEdit* m_text1 = nullptr;
     ListeFichiers* m_file1 = nullptr;
     QListWidget* m_list1 = nullptr;

@@ -1,7 +1,9 @@
 #include "LivreDuMaitre.h"
 #include "PageImprimee.h"
+#include "PoliceAjustee.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace LivreDuMaitre {
 
@@ -31,10 +33,18 @@ void dessinerPage(QPainter& peintre, const QRectF& zone, const QImage& image, co
         peintre.drawText(ligne + QPointF(0, peintre.fontMetrics().ascent()), l);
         ligne.ry() += peintre.fontMetrics().height();
     }
+    // The name whole: in smaller type when it is wider than the room left
+    // to the page's edge, and moved back from the edge when even that is
+    // too wide.
     police.setBold(true);
     police.setPointSizeF(18);
+    const QString nomMajuscules = nom.toUpper();
+    QPointF coin = page.point(840, 950);
+    police = PoliceAjustee::pour(police, nomMajuscules, int(zone.right() - coin.x()), peintre.device());
     peintre.setFont(police);
-    peintre.drawText(page.point(840, 950) + QPointF(0, peintre.fontMetrics().ascent()), nom.toUpper());
+    const qreal largeur = peintre.fontMetrics().horizontalAdvance(nomMajuscules);
+    coin.setX(std::max(zone.left(), std::min(coin.x(), zone.right() - largeur)));
+    peintre.drawText(coin + QPointF(0, peintre.fontMetrics().ascent()), nomMajuscules);
     peintre.restore();
 }
 

@@ -9,7 +9,9 @@ class QPainter;
 // (stretched to 900 by 400 thousandths from (100, 0)), a rule at 450, the
 // instructor text as plain lines from (0, 600) in 8 points, never wrapped
 // (a line wider than the page is cut at its edge), and the view's name in
-// capitals at (840, 950) in 18 points bold, on an opaque background. A null
+// capitals at (840, 950) in 18 points bold, on an opaque background, whole:
+// in smaller type when it does not fit before the page's edge (down to
+// PoliceAjustee's least size, then moved back from the edge). A null
 // picture leaves a placeholder in its place.
 namespace LivreDuMaitre {
 void dessinerPage(QPainter& peintre, const QRectF& zone, const QImage& image, const QString& texte,

@@ -1,32 +1,17 @@
 #include "SerieImpression.h"
 
-#include "TacheFond.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
+#include <QTimer>
+#include <memory>
+#include <utility>
 
 SerieImpression::SerieImpression(QObject* parent)
     : QObject(parent)
-    , m_tache(new TacheFond(this))
 {
-    connect(m_tache, &TacheFond::progression, this, [this](qint64 faites, qint64 total) {
-        m_faites = int(faites);
-        Q_EMIT progression(int(faites), int(total));
-    });
-    connect(m_tache, &TacheFond::terminee, this, [this] {
-        // A stop asked for during the last page ends nothing: the run is
-        // whole.
-        if (m_fin == Fin::Terminee && m_interrompue && m_faites < m_total)
-            m_fin = Fin::Interrompue;
-        Q_EMIT terminee(m_fin);
-    });
-}
-
-bool SerieImpression::enCours() const
-{
-    return m_tache->enCours();
 }
 
 Impression::Resultat SerieImpression::imprimerPage(const QString& travail, QPageLayout::Orientation orientation,
@@ -68,26 +53,77 @@ void SerieImpression::interrompre()
     if (!enCours())
         return;
     m_interrompue = true;
-    m_tache->annuler();
     Q_EMIT interruptionDemandee();
 }
 
 bool SerieImpression::executer(int total, std::function<Impression::Resultat(int)> page)
 {
-    if (enCours())
+    if (!page)
         return false;
+    return executerDiffere(total, [page = std::move(page)](int i, const ResultatPage& fin) { fin(page(i)); });
+}
+
+bool SerieImpression::executerDiffere(int total, PageDifferee page)
+{
+    if (enCours() || !page)
+        return false;
+    m_page = std::move(page);
+    m_pageEnCours = false;
     m_interrompue = false;
     m_faites = 0;
-    m_total = total;
+    m_total = std::max(total, 0);
     m_fin = Fin::Terminee;
-    return m_tache->demarrerParEtapes(total, [this, page = std::move(page)](int i) {
-        const Impression::Resultat r = page(i);
-        if (r == Impression::Resultat::PasDImprimante) {
-            m_fin = Fin::PasDImprimante;
-            return false;
-        }
-        if (r == Impression::Resultat::Echec)
-            m_fin = Fin::Echec;
-        return true;
+    // The first page starts from the event loop: the window shows the run first.
+    QTimer::singleShot(0, this, &SerieImpression::pageSuivante);
+    return true;
+}
+
+void SerieImpression::pageSuivante()
+{
+    if (!m_page || m_pageEnCours)
+        return;
+    if (m_interrompue || m_faites >= m_total) {
+        finir();
+        return;
+    }
+    m_pageEnCours = true;
+    // The page's answer is taken once, and only while this run lives.
+    const QPointer<SerieImpression> serie(this);
+    auto repondu = std::make_shared<bool>(false);
+    const PageDifferee page = m_page;
+    page(m_faites, [serie, repondu](Impression::Resultat r) {
+        if (!serie || std::exchange(*repondu, true))
+            return;
+        serie->pageFinie(r);
     });
+}
+
+void SerieImpression::pageFinie(Impression::Resultat r)
+{
+    m_pageEnCours = false;
+    ++m_faites;
+    Q_EMIT progression(m_faites, m_total);
+    if (r == Impression::Resultat::PasDImprimante) {
+        m_fin = Fin::PasDImprimante;
+        finir();
+        return;
+    }
+    if (r == Impression::Resultat::Echec)
+        m_fin = Fin::Echec;
+    if (m_interrompue || m_faites >= m_total) {
+        finir();
+        return;
+    }
+    QTimer::singleShot(0, this, &SerieImpression::pageSuivante);
+}
+
+void SerieImpression::finir()
+{
+    // A stop asked for during the last page ends nothing: the run is whole.
+    Fin fin = m_fin;
+    if (fin == Fin::Terminee && m_interrompue && m_faites < m_total)
+        fin = Fin::Interrompue;
+    m_page = nullptr;
+    m_pageEnCours = false;
+    Q_EMIT terminee(fin);
 }

@@ -5,6 +5,8 @@
 #include "Deroule.h"
 #include "Dialogues.h"
 #include "Ecran.h"
+#include "EntreeDeroule.h"
+#include "ExisteFichier.h"
 #include "ImpAperC.h"
 #include "GrilleApercu.h"
 #include "LigneCommande.h"
@@ -112,6 +114,10 @@ VisioMain::VisioMain(const ContexteConcepteur& contexte, QWidget* parent)
         ico->setObjectName(QStringLiteral("Ico(%1)").arg(k));
         ico->setFrameShape(QFrame::Box);
         ico->setScaledContents(true);
+        // The kind and name of an entry without a picture, whole, as plain text.
+        ico->setTextFormat(Qt::PlainText);
+        ico->setAlignment(Qt::AlignCenter);
+        ico->setWordWrap(true);
         ico->installEventFilter(this);
         ico->setProperty("cellule", k);
         m_ico.append(ico);
@@ -243,6 +249,14 @@ void VisioMain::FillGrid()
     for (int i = r.premiere, k = 0; i <= r.derniere && k < n; ++i, ++k) {
         const QString entree = m_list1->item(i)->text();
         m_ico[k]->setToolTip(entree);
+        // A message, an exercise or a document says what it is in its cell;
+        // a document's picture, when it is one, takes the cell once decoded.
+        const GenreEntree genre = EntreeDeroule::genre(entree, Chemin, &ExisteFichier);
+        if (const QString legende = GrilleApercu::legende(genre, entree); !legende.isEmpty()) {
+            m_ico[k]->setText(legende);
+            if (genre != GenreEntree::EntreeDocument)
+                continue;
+        }
         if (GrilleApercu::estProgramme(entree) || (GrilleApercu::estPhoto(entree) && !Photo))
             continue;
         demandes.append({k, Chemin + u'\\' + entree, m_ico[k]->size()});

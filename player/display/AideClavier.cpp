@@ -8,6 +8,7 @@
 #include "OuvreAide.h"
 #include "Twips.h"
 
+#include <algorithm>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -174,14 +175,18 @@ void AideClavier::IMPAIDE_Click()
         g.setFont(police);
         const QRect page = p->pageLayout().paintRectPixels(p->resolution());
         const int interligne = g.fontMetrics().lineSpacing();
-        int y = interligne;
+        // A line longer than the page's width goes on over the next lines.
+        constexpr int aLaLigne = Qt::AlignLeft | Qt::TextWordWrap;
+        int y = 0;
         for (const QString& ligne : texte.split(u'\n')) {
-            if (y > page.height()) {
+            const int hauteur = std::max(
+                interligne, g.boundingRect(QRect(0, 0, page.width(), page.height()), aLaLigne, ligne).height());
+            if (y > 0 && y + hauteur > page.height()) {
                 p->newPage();
-                y = interligne;
+                y = 0;
             }
-            g.drawText(QRect(0, y - interligne, page.width(), interligne), Qt::AlignLeft | Qt::TextSingleLine, ligne);
-            y += interligne;
+            g.drawText(QRect(0, y, page.width(), hauteur), aLaLigne, ligne);
+            y += hauteur;
         }
         if (!ecran.isNull()) {
             p->newPage();

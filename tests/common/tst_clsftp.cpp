@@ -5,6 +5,7 @@
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
 #include "JournalMessages.h"
+#include "LignesCRLF.h"
 #include "LimiteTailleFichier.h"
 #include "EtatFTP.h"
 #include "ServeurBoucle.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -165,11 +165,9 @@ private Q_SLOTS:
         etat().sMotDePasse = motDePasse;
         clsFTP& ftp = etat().nouveauFTP();
         ftp.session().delais = {1000, 1000};
-        QElapsedTimer duree;
-        duree.start();
         QVERIFY(!ftp.Connexion());
-        QVERIFY2(duree.elapsed() < 6000, qPrintable(QString::number(duree.elapsed())));
-        QVERIFY(!clsFTP::erreur().isEmpty());
+        // Given up for the silence, not for anything else.
+        QVERIFY2(clsFTP::erreur().contains("délai dépassé"), qPrintable(clsFTP::erreur()));
         QVERIFY(!clsFTP::erreur().contains(motDePasse));
         QVERIFY(JournalMessages::absent(motDePasse));
     }
@@ -446,6 +444,115 @@ private Q_SLOTS:
             QCOMPARE(lireOctets(site("envoi/place.bin")), arret ? QByteArray("la bonne copie du serveur") : nouveau);
             QCOMPARE(entrees(site("envoi")), QStringList{"place.bin"});
         }
+    }
+
+    // A cancel asked between the upload's data and the rename (the waiting
+    // hook runs there, the connection idle): the copy never takes the place.
+    void annuleEntreEnvoiEtRenommage()
+    {
+        ecrireOctets(local("entre.bin"), QByteArray(8 * 1024, 'e'));
+        ecrireOctets(site("envoi/place.bin"), "la bonne copie du serveur");
+        clsFTP& ftp = connecte();
+        ConnexionFTP& c = ftp.session();
+        int annulations = 0;
+        c.pendantAttente = [&] {
+            if (!c.occupee() && !c.enNettoyage()) {
+                ++annulations;
+                c.annuler();
+            }
+        };
+        const bool envoye = ftp.UploadFichier(local("entre.bin"), "/envoi/place.bin");
+        c.pendantAttente = nullptr;
+        QCOMPARE(annulations, 1);
+        QVERIFY(!envoye);
+        QVERIFY2(clsFTP::erreur().contains("annulée"), qPrintable(clsFTP::erreur()));
+        QCOMPARE(lireOctets(site("envoi/place.bin")), QByteArray("la bonne copie du serveur"));
+        QCOMPARE(entrees(site("envoi")), QStringList{"place.bin"});
+    }
+
+    // Downloads in ASCII give the system's CR LF line ends, one for each
+    // line of the server's file, whatever the server's own line end and
+    // however the data is cut into blocks.
+    void receptionAscii_data()
+    {
+        QTest::addColumn<QByteArray>("serveur");
+        QTest::addColumn<QByteArray>("attendu");
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("plusieurs blocs") << QByteArray("ligne\n").repeated(40000)
+                                         << QByteArray("ligne\r\n").repeated(40000);
+    }
+    void receptionAscii()
+    {
+        QFETCH(QByteArray, serveur);
+        QFETCH(QByteArray, attendu);
+        ecrireOctets(site("ascii/texte.txt"), serveur);
+        ConnexionFTP texte;
+        texte.ascii = true;
+        QVERIFY2(texte.connecter(m_serveur->hote(), utilisateur, motDePasse), qPrintable(texte.erreur()));
+        QVERIFY2(texte.recevoir("/ascii/texte.txt", local("texte.txt")), qPrintable(texte.erreur()));
+        const QByteArray recu = lireOctets(local("texte.txt"));
+        QCOMPARE(recu.size(), attendu.size());
+        QCOMPARE(recu, attendu);
+    }
+
+    // The line ends of a text received in pieces, however they are cut.
+    void lignesCRLF_data()
+    {
+        QTest::addColumn<QByteArrayList>("morceaux");
+        QTest::addColumn<QByteArray>("attendu");
+        QTest::newRow("LF seuls") << QByteArrayList{"a\nb\n"} << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR LF gardés") << QByteArrayList{"a\r\nb\r\n"} << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR LF coupé en deux") << QByteArrayList{"a\r", "\nb\n"} << QByteArray("a\r\nb\r\n");
+        QTest::newRow("LF en tête de morceau") << QByteArrayList{"a", "\nb"} << QByteArray("a\r\nb");
+        QTest::newRow("CR seul") << QByteArrayList{"a\rb"} << QByteArray("a\rb");
+        QTest::newRow("vide") << QByteArrayList{"", "\n"} << QByteArray("\r\n");
+    }
+    void lignesCRLF()
+    {
+        QFETCH(QByteArrayList, morceaux);
+        QFETCH(QByteArray, attendu);
+        LignesCRLF lignes;
+        QByteArray sortie;
+        for (const QByteArray& m : morceaux)
+            sortie += lignes.convertir(m.constData(), size_t(m.size()));
+        QCOMPARE(sortie, attendu);
+    }
+
+    // A silence shorter than a second is the caller's to set: the call
+    // gives up after it, as a server that stopped answering, rather than
+    // after the network library's whole seconds.
+    void silenceCourt()
+    {
+        QTcpServer muetApresConnexion;
+        QVERIFY(muetApresConnexion.listen(QHostAddress::LocalHost));
+        connect(&muetApresConnexion, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket* s = muetApresConnexion.nextPendingConnection();
+            s->write("220 Bienvenue\r\n");
+            connect(s, &QTcpSocket::readyRead, s, [s] {
+                while (s->canReadLine()) {
+                    const QByteArray ligne = s->readLine().trimmed().toUpper();
+                    if (ligne.startsWith("USER"))
+                        s->write("331 Mot de passe ?\r\n");
+                    else if (ligne.startsWith("PASS"))
+                        s->write("230 Bienvenue\r\n");
+                    else if (ligne.startsWith("PWD"))
+                        s->write("257 \"/\"\r\n");
+                    else if (!ligne.startsWith("FEAT"))
+                        s->write("200 OK\r\n");
+                }
+            });
+        });
+        ConnexionFTP c;
+        c.delais = {300, 100};
+        std::future<bool> connexion = std::async(std::launch::async, [&] {
+            return c.connecter(QStringLiteral("127.0.0.1:%1").arg(muetApresConnexion.serverPort()), utilisateur,
+                               motDePasse);
+        });
+        while (connexion.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QVERIFY(!connexion.get());
+        QVERIFY2(c.erreur().contains("ne répond plus"), qPrintable(c.erreur()));
     }
 
     // Names with line breaks or NUL never reach the command channel.

@@ -122,6 +122,10 @@ private Q_SLOTS:
             << R"({\rtf1{\*\generator Msftedit;}{\info{\title Secret}}{\stylesheet{\s0 Normal;}}{\pict\pngblip 89504e47}x{\*\inconnu y}{\fldinst HYPERLINK}{\fldrslt z}})"
             << "G: [xz|* 12]";
         QTest::newRow("données binaires") << "{\\rtf1 a{\\pict\\bin4 }{}{b}c}" << "G: [ac|* 12]";
+        QTest::newRow("longueur binaire négative") << "{\\rtf1 a\\bin-3 b}" << "G: [ab|* 12]";
+        QTest::newRow("fins de ligne écrites en caractères") << R"({\rtf1 a\'0d\'0ab\u13?\u10?c\'01d})"
+                                                           << QString::fromUtf8("G: [abc\u0001d|* 12]");
+        QTest::newRow("blancs avant le RTF") << " \r\n\t{\\rtf1 a\\b b}" << "G: [a|* 12] [b|* 12 b]";
         QTest::newRow("caractères") << R"({\rtf1 \'e9\'80\u8364?\u-10179?\u-8704?\~\{\}\\\'ab\'bb})"
                                     << QString::fromUtf8("G: [é€€😀\u00a0{}\\«»|* 12]");
         QTest::newRow("caractère de remplacement sauté") << R"({\rtf1\uc2\u233\'65\'65x\uc0\u232 y})"

@@ -1,6 +1,7 @@
 // The job runner that long work runs on: progress reaches the owner's
 // thread, a cancel acts between two steps, the owner's destruction stops and
 // waits for the worker, and a second start while one runs is refused.
+#include "AttenteSignal.h"
 #include "EnvironnementTest.h"
 #include "TacheFond.h"
 
@@ -35,7 +36,7 @@ private Q_SLOTS:
                 c.progression(i, 500, QStringLiteral("pas %1").arg(i));
         }));
         QVERIFY(tache.enCours());
-        QVERIFY(fin.wait());
+        AttenteSignal::jusquA(fin);
         QCOMPARE(fin.size(), 1);
         QCOMPARE(fin.at(0).at(0).toBool(), false);
         QVERIFY(!tache.enCours());
@@ -81,7 +82,7 @@ private Q_SLOTS:
             tache.annuler();
             reprise.release();
         }
-        QVERIFY(fin.wait());
+        AttenteSignal::jusquA(fin);
         QCOMPARE(fin.at(0).at(0).toBool(), true);
         QCOMPARE(faites.load(), etapesAvantAnnulation);
     }
@@ -98,11 +99,11 @@ private Q_SLOTS:
         }));
         QVERIFY(!tache.demarrer([&](TacheFond::Controle&) { ++travaux; }));
         reprise.release();
-        QVERIFY(fin.wait());
+        AttenteSignal::jusquA(fin);
         QCOMPARE(travaux.load(), 1);
         // Once ended, it starts again.
         QVERIFY(tache.demarrer([&](TacheFond::Controle&) { ++travaux; }));
-        QVERIFY(fin.wait());
+        AttenteSignal::jusquA(fin, 2);
         QCOMPARE(travaux.load(), 2);
     }
 
@@ -154,7 +155,7 @@ private Q_SLOTS:
         QVERIFY(!tache.demarrer([](TacheFond::Controle&) {}));
         if (annulerApres == 0)
             tache.annuler();
-        QVERIFY(fin.wait());
+        AttenteSignal::jusquA(fin);
         QVERIFY(!sansTourDeBoucle);
         QVERIFY(!ailleurs);
         QCOMPARE(faites.size(), attendues);

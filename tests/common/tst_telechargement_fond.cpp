@@ -1,6 +1,7 @@
 // A download on a worker thread while the window goes on: the end is told
 // once, a failure leaves no file, and an abandoned fetch (or a newer one)
 // is never told and leaves nothing behind, even from a server that hangs.
+#include "AttenteSignal.h"
 #include "EnvironnementTest.h"
 #include "CarteLecteurs.h"
 #include "FichiersTest.h"
@@ -44,7 +45,8 @@ private Q_SLOTS:
         t.demarrer(serveur->url() + "vue");
         QVERIFY(t.enCours());
         QCOMPARE(t.adresse(), serveur->url() + "vue");
-        QTRY_COMPARE(fin.size(), 1);
+        AttenteSignal::jusquA(fin);
+        QCOMPARE(fin.size(), 1);
         QVERIFY(!t.enCours());
         QCOMPARE(fin[0][0].toString(), serveur->url() + "vue");
         const QString fichier = fin[0][1].toString();
@@ -69,7 +71,8 @@ private Q_SLOTS:
         TelechargementFond t(QStringLiteral("Essai"));
         QSignalSpy fin(&t, &TelechargementFond::termine);
         t.demarrer(serveur->url() + "vue");
-        QTRY_COMPARE(fin.size(), 1);
+        AttenteSignal::jusquA(fin);
+        QCOMPARE(fin.size(), 1);
         QFile::remove(fin[0][1].toString());
         ReglagesRegistre& r = ReglagesRegistre::courant();
         QVERIFY(r.EcritReglage("Essai", "Section", "Cle", "valeur"));
@@ -86,7 +89,8 @@ private Q_SLOTS:
         Telechargement::Options web;
         web.protocoles = "http,https";
         t.demarrer("file://" + natifC("secret"), web);
-        QTRY_COMPARE(fin.size(), 1);
+        AttenteSignal::jusquA(fin);
+        QCOMPARE(fin.size(), 1);
         QCOMPARE(fin[0][1].toString(), QString());
         QVERIFY(restes().isEmpty());
     }
@@ -110,7 +114,8 @@ private Q_SLOTS:
             t.demarrer(muet.url() + "autre");
             QTRY_COMPARE(muet.connexions(), 2);
             t.demarrer(serveur->url() + "vue"); // replaces the hanging one
-            QTRY_COMPARE(fin.size(), 1);
+            AttenteSignal::jusquA(fin);
+            QCOMPARE(fin.size(), 1);
             QCOMPARE(fin[0][0].toString(), serveur->url() + "vue");
             QFile::remove(fin[0][1].toString());
 

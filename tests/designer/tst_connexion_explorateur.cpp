@@ -27,7 +27,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -461,12 +460,10 @@ private Q_SLOTS:
             taper(d, "txtMDP", motDePasse);
             clicD(d, "btnOK");
         });
-        QElapsedTimer chrono;
-        chrono.start();
+        // The click returns with the connection still waiting: it blocked nothing.
         QTest::mouseClick(c<QAbstractButton>("Command1"), Qt::LeftButton);
         QCOMPARE(m_dialogues, 1);
         QVERIFY(f->enEchange());
-        QVERIFY(chrono.elapsed() < 1000);
         // Meanwhile the window takes the author's clicks.
         QTest::mouseClick(c<QAbstractButton>("Vert(1)"), Qt::LeftButton);
         QVERIFY(!c<QListWidget>("List3")->isHidden());

@@ -4,6 +4,7 @@
 // pass, and texts or bases that cannot take a save. Each save is checked in
 // the base and read back through the RTF reader the console and the player
 // use.
+#include "AttenteSignal.h"
 #include "BarreTexte.h"
 #include "FabriqueBaseTexte.h"
 #include "EcrivainRtf.h"
@@ -74,7 +75,7 @@ class TstEditeurTexte : public EssaiEditeur {
     {
         QSignalSpy fin(f->findChild<NettoyageBase*>(), &NettoyageBase::termine);
         appuie(MiseEnForme::Nettoyage);
-        QVERIFY(fin.wait());
+        AttenteSignal::jusquA(fin);
     }
 
 private Q_SLOTS:
@@ -607,10 +608,10 @@ private Q_SLOTS:
         dialogues().attendreMessage("1 texte(s) réécrit(s), 2 ajouté(s).");
         appuie(MiseEnForme::Nettoyage);
         // Asked again after its first text, while it runs.
-        QVERIFY(traites.wait());
+        AttenteSignal::jusquA(traites);
         QVERIFY(nettoyage->enCours());
         appuie(MiseEnForme::Nettoyage);
-        QVERIFY(fin.size() == 1 || fin.wait());
+        AttenteSignal::jusquA(fin);
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.size(), 1);
         QCOMPARE(dialogues().bips, 1);

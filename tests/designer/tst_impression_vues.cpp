@@ -2,6 +2,7 @@
 // would: which entries the cells show in a few arrangements, missing views,
 // files that are no pictures and pictures too big to decode, the full view,
 // and the pages printed into PDF files, read back with poppler's tools.
+#include "AttenteSignal.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
@@ -15,6 +16,7 @@
 #include "PlancheContact.h"
 #include "ReglagesRegistre.h"
 #include "ListeFichiers.h"
+#include "MotsPdf.h"
 #include "VisioMain.h"
 
 #include <QApplication>
@@ -129,7 +131,7 @@ class TstImpressionVues : public QObject {
     {
         QSignalSpy fin(v, &VisioMain::grilleRemplie);
         if (v->remplissageEnCours())
-            QVERIFY(fin.wait(20000));
+            AttenteSignal::jusquA(fin);
     }
     static QStringList bulles(VisioMain* v)
     {
@@ -149,7 +151,7 @@ class TstImpressionVues : public QObject {
     {
         QSignalSpy fin(f, &ImpAperC::plancheAffichee);
         if (f->chargementEnCours())
-            QVERIFY(fin.wait(20000));
+            AttenteSignal::jusquA(fin);
     }
     static QList<Montre> places(ImpAperC* f)
     {
@@ -171,7 +173,7 @@ class TstImpressionVues : public QObject {
     {
         QSignalSpy fin(f->findChild<CadreImpression*>(), &CadreImpression::terminee);
         QTest::mouseClick(controle<QPushButton>(f, bouton), Qt::LeftButton);
-        QVERIFY(!fin.isEmpty() || fin.wait());
+        AttenteSignal::jusquA(fin);
     }
 
 private Q_SLOTS:
@@ -274,16 +276,45 @@ private Q_SLOTS:
         QTRY_VERIFY(!garde);
     }
 
-    // Entries that name no picture keep their cell, empty, with the entry
-    // as tooltip: a missing view, a program, a message, a text file, a
-    // picture too big to decode, a photo while photos are off.
+    // The course's entries show whole in the strip's list: a message or an
+    // exercise of a dozen capitals is read, not cut after six.
+    void nomsEntiersDansLaListe()
+    {
+        const QStringList entrees{"MESSAGEPAUSE", "SPCBTREGLAGE", "V0001"};
+        ContexteConcepteur contexte;
+        contexte.fichierSQD = cours(entrees);
+        auto* v = new VisioMain(contexte);
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<VisioMain> garde(v);
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        remplie(v);
+        auto* liste = controle<QListWidget>(v, "List1");
+        for (int i = 0; i < liste->count(); ++i) {
+            const int texte = liste->fontMetrics().horizontalAdvance(liste->item(i)->text());
+            QVERIFY2(liste->visualItemRect(liste->item(i)).left() + texte <= liste->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 : %2 px dans %3 px")
+                                    .arg(liste->item(i)->text())
+                                    .arg(texte)
+                                    .arg(liste->viewport()->width())));
+        }
+    }
+
+    // Entries that name no picture keep their cell, with the entry as
+    // tooltip: a missing view, a program, a message, a text file, a picture
+    // too big to decode, a photo while photos are off, an exercise, a
+    // document. A message, an exercise and a document say their kind and
+    // name in their cell; a document that is a picture shows it.
     void cellulesVides()
     {
         ImagesDEssai::ecrire(natifC("Cours/V/V0001"), QSize(64, 48), Qt::red, Qt::blue);
         ecrireOctets(natifC("Cours/V/TEXTE"), "pas une image");
         ecrireOctets(natifC("Cours/V/ENORME"), ImagesDEssai::pngDemesure(20000, 20000));
         ImagesDEssai::ecrire(natifC("Cours/V/P0001"), QSize(40, 80), Qt::green, Qt::green);
-        const QStringList entrees{"V0001", "ABSENTE", "C:\\PROG.EXE", "MESSAGEPAUSE", "TEXTE", "ENORME", "P0001"};
+        ecrireOctets(natifC("Cours/V/notice.txt"), "à lire");
+        ImagesDEssai::ecrire(natifC("Cours/V/schema.png"), QSize(64, 48), Qt::red, Qt::blue, "PNG");
+        const QStringList entrees{"V0001",  "ABSENTE", "C:\\PROG.EXE",         "MESSAGEPAUSE", "TEXTE",
+                                  "ENORME", "P0001",   "SPCBT Reglage du jeu", "notice.txt",   "schema.png"};
         ContexteConcepteur contexte;
         contexte.fichierSQD = cours(entrees);
         auto* v = new VisioMain(contexte);
@@ -292,9 +323,14 @@ private Q_SLOTS:
         v->show();
         remplie(v);
         QCOMPARE(bulles(v), entrees);
-        const QList<bool> attendu{true, false, false, false, false, false, true};
+        const QList<bool> attendu{true, false, false, false, false, false, true, false, false, true};
         for (int k = 0; k < entrees.size(); ++k)
             QCOMPARE(montreImage(v, k), attendu[k]);
+        QStringList legendes;
+        for (int k = 0; k < entrees.size(); ++k)
+            legendes << controle<QLabel>(v, QStringLiteral("Ico(%1)").arg(k))->text();
+        QCOMPARE(legendes, (QStringList{"", "", "", "Message\nMESSAGEPAUSE", "", "", "",
+                                        "Exercice\nSPCBT Reglage du jeu", "Document\nnotice.txt", ""}));
         // Photos off: the photo's cell stays empty at the next fill.
         QTest::mouseClick(controle<QCheckBox>(v, "Check1"), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!v->Photo);
@@ -523,23 +559,31 @@ private Q_SLOTS:
             QCOMPARE(couleurPage(seconde, point.x(), point.y()), QColor(Qt::white));
     }
 
-    // With a page whose printable area leaves 15 mm of paper on each side,
-    // every printed line and picture stays inside that area: the paper's
-    // border gets no ink, whatever the job draws.
+    // Every printed line and picture stays inside the page's printable
+    // area, whatever the job draws: 10 mm of paper on each side by default,
+    // which any office printer prints within, or the margin set in
+    // Plateforme/Impression/Marges. The paper's border gets no ink, and the
+    // words start at the margin, not before.
     void dansLaZoneImprimable_data()
     {
         QTest::addColumn<QString>("travail");
-        QTest::newRow("image en hauteur") << "image en hauteur";
-        QTest::newRow("image en largeur") << "image en largeur";
-        QTest::newRow("planche") << "planche";
-        QTest::newRow("déroulé") << "déroulé";
+        QTest::addColumn<QString>("reglage");
+        QTest::addColumn<double>("marge");
+        for (const char* travail : {"image en hauteur", "image en largeur", "planche", "déroulé", "livre du maître"}) {
+            QTest::addRow("%s, par défaut", travail) << QString::fromUtf8(travail) << QString() << 10.0;
+            QTest::addRow("%s, 15 mm", travail) << QString::fromUtf8(travail) << "15" << 15.0;
+            QTest::addRow("%s, réglage illisible", travail) << QString::fromUtf8(travail) << "large" << 10.0;
+        }
     }
     void dansLaZoneImprimable()
     {
-        if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
-            QSKIP("pdftoppm (poppler-utils) is not installed");
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty() || !MotsPdf::disponible())
+            QSKIP("pdftoppm and pdftotext (poppler-utils) are not installed");
         QFETCH(QString, travail);
-        ReglagesRegistre::courant().EcritReglage("Plateforme", "Impression", "Marges", "15");
+        QFETCH(QString, reglage);
+        QFETCH(double, marge);
+        if (!reglage.isEmpty())
+            ReglagesRegistre::courant().EcritReglage("Plateforme", "Impression", "Marges", reglage);
         if (travail.startsWith("image")) {
             const QSize taille = travail.endsWith("hauteur") ? QSize(300, 400) : QSize(400, 300);
             ImagesDEssai::ecrire(natifC("Cours/V/VUE"), taille, Qt::red, Qt::blue);
@@ -552,7 +596,8 @@ private Q_SLOTS:
                               liste->visualItemRect(liste->item(0)).center());
             QSignalSpy fin(&f, &Imprimante::impressionFinie);
             QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
-            QTRY_COMPARE(fin.size(), 1);
+            AttenteSignal::jusquA(fin);
+            QCOMPARE(fin.size(), 1);
         } else if (travail == "planche") {
             const QStringList liste = vues(6);
             for (const QString& v : liste)
@@ -565,17 +610,46 @@ private Q_SLOTS:
             ImpAperC f(v, "T.SQD");
             QSignalSpy fin(&f, &ImpAperC::impressionFinie);
             QTest::mouseClick(controle<QPushButton>(&f, "Command2"), Qt::LeftButton);
-            QTRY_COMPARE(fin.size(), 1);
+            AttenteSignal::jusquA(fin);
+            QCOMPARE(fin.size(), 1);
+        } else if (travail == "livre du maître") {
+            ImagesDEssai::ecrire(natifC("Cours/V/V0001"), QSize(64, 48), Qt::red, Qt::blue);
+            ContexteConcepteur contexte;
+            contexte.dossierVues = QStringLiteral("C:\\Cours\\V");
+            contexte.entrees = QStringList{"V0001"};
+            LDM f(contexte);
+            f.setAttribute(Qt::WA_DeleteOnClose, false);
+            f.show();
+            auto* liste = controle<QListWidget>(&f, "List1");
+            liste->item(0)->setSelected(true);
+            QSignalSpy fin(&f, &LDM::impressionFinie);
+            QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+            AttenteSignal::jusquA(fin);
         } else {
             const QList<ImpressionDeroule::Ligne> lignes{
                 {"Un titre", 16, true}, {QString(400, u'W'), 11, false}, {QString(300, u'M'), 14, true}};
             QCOMPARE(ImpressionDeroule::imprimer(lignes, "Deroule"), Impression::Resultat::Imprime);
         }
         QCOMPARE(fichiersPdf().size(), 1);
-        const QImage page = rendu(pdf->filePath(fichiersPdf().at(0))).convertToFormat(QImage::Format_RGB32);
+        const QString fichier = pdf->filePath(fichiersPdf().at(0));
+        // The words, where the job has some, start at the margin.
+        const QList<MotsPdf::Page> mots = MotsPdf::lire(fichier);
+        QCOMPARE(mots.size(), 1);
+        const QRectF texte = mots.first().encombrement();
+        if (!travail.startsWith("image")) {
+            QVERIFY(!texte.isNull());
+            const double bordTexte = MotsPdf::points(marge) - 0.5;
+            QVERIFY2(texte.left() >= bordTexte && texte.top() >= bordTexte,
+                     qPrintable(QStringLiteral("mots dès (%1, %2) pt, marge %3 pt")
+                                    .arg(texte.left())
+                                    .arg(texte.top())
+                                    .arg(bordTexte)));
+        }
+        const QImage page = rendu(fichier).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!page.isNull());
-        // 15 mm at 50 dots an inch is 29.5 dots: a border of 28 stays white.
-        const int bord = 28;
+        // The margin at 50 dots an inch, less a dot for the rounding: that
+        // border stays white.
+        const int bord = int(marge * 50 / 25.4) - 1;
         int encre = 0;
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x) {

@@ -2,6 +2,7 @@
 // (picture, name, instructor text), the pages printed into PDF files and
 // read back with poppler's tools, the folder's files as the other list, and
 // a base left exactly as it was.
+#include "AttenteSignal.h"
 #include "ContexteConcepteur.h"
 #include "DialoguesScriptes.h"
 #include "EnvironnementTest.h"
@@ -12,6 +13,7 @@
 #include "ListeFichiers.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -129,7 +131,8 @@ private Q_SLOTS:
         cliquer(list1, 0);
         QSignalSpy fin(&f, &LDM::impressionFinie);
         QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
-        QTRY_COMPARE(fin.size(), 1);
+        AttenteSignal::jusquA(fin);
+        QCOMPARE(fin.size(), 1);
         const QStringList pages = fichiersPdf();
         QCOMPARE(pages.size(), 2);
         const QString premiere = texteDuPdf(pdf->filePath(pages[0]));
@@ -138,8 +141,8 @@ private Q_SLOTS:
                  qPrintable(premiere));
         QVERIFY(premiere.indexOf("Ouvrir le capot") < premiere.indexOf("V2101"));
         const QString seconde = texteDuPdf(pdf->filePath(pages[1]));
-        // The name starts at 84 % of the width and is cut at the page's edge.
-        QVERIFY2(seconde.contains("MESSIEUR") && !seconde.contains("DAMES") && !seconde.contains("capot"),
+        // The name starts at 84 % of the width, whole in smaller type.
+        QVERIFY2(seconde.contains("MESSIEURS") && seconde.contains("DAMES...") && !seconde.contains("capot"),
                  qPrintable(seconde));
         for (const QString& p : pages)
             QVERIFY(portrait(pdf->filePath(p)));
@@ -172,12 +175,52 @@ private Q_SLOTS:
         cliquer(file1, notice);
         QSignalSpy fin(&f, &LDM::impressionFinie);
         QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
-        QVERIFY(fin.wait());
+        AttenteSignal::jusquA(fin);
         QCOMPARE(fichiersPdf().size(), 1);
         const QString page = texteDuPdf(pdf->filePath(fichiersPdf().at(0)));
-        QVERIFY2(page.contains("NOTICE.T") && page.contains("Lire la notice"), qPrintable(page));
+        QVERIFY2(page.contains("NOTICE.TXT") && page.contains("Lire la notice"), qPrintable(page));
         QTest::mouseClick(controle<QPushButton>(&f, "Option2"), Qt::LeftButton);
         QCOMPARE(controle<QLabel>(&f, "Label1")->text(), "V2101");
+    }
+
+    // A name too wide for its place is shown and printed whole, in smaller
+    // type: on screen in the name box, on paper before the page's edge.
+    void nomsEntiers_data()
+    {
+        QTest::addColumn<QString>("entree");
+        QTest::newRow("fichier") << "consignes.txt";
+        QTest::newRow("message") << "Messieurs - Dames, pause de midi";
+    }
+    void nomsEntiers()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QFETCH(QString, entree);
+        ecrireOctets(natifC("Cours/21/consignes.txt"), "à lire");
+        contexte.entrees = QStringList{"v2101", entree};
+        LDM f(contexte);
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* list1 = controle<QListWidget>(&f, "List1");
+        list1->clearSelection();
+        cliquer(list1, 1, Qt::NoModifier);
+        auto* nom = controle<QLabel>(&f, "Label1");
+        const QString attendu = entree.toUpper();
+        QCOMPARE(nom->text(), attendu);
+        const int place = nom->contentsRect().width();
+        QVERIFY2(
+            QFontMetrics(nom->font()).horizontalAdvance(attendu) <= place,
+            qPrintable(QStringLiteral("%1 > %2").arg(QFontMetrics(nom->font()).horizontalAdvance(attendu)).arg(place)));
+        QSignalSpy fin(&f, &LDM::impressionFinie);
+        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        AttenteSignal::jusquA(fin);
+        QCOMPARE(fichiersPdf().size(), 1);
+        QProcess p;
+        p.start(QStandardPaths::findExecutable("pdftotext"), {pdf->filePath(fichiersPdf().at(0)), "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString page = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        QVERIFY2(page.contains(attendu), qPrintable(page));
     }
 };
 

@@ -1,6 +1,7 @@
 // The site trees filled from a listing by lots, off the window's thread:
 // they end exactly as adding the entries one by one left them, and the
 // event loop serves other controls while a long listing goes in.
+#include "AttenteSignal.h"
 #include "ArbresSite.h"
 #include "EnvironnementTest.h"
 #include "ListageSite.h"
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QSignalSpy fini(&remplissage, &RemplissageArbres::fini);
         remplissage.demarrer("/a/", "hote", QList<EntreeFTP>{entree("premier", false)});
         remplissage.demarrer("/b/", "hote", QList<EntreeFTP>{entree("second", false)});
-        QVERIFY(fini.wait());
+        AttenteSignal::jusquA(fini);
         // The dropped fill's worker ends too, and brings nothing.
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::sendPostedEvents();

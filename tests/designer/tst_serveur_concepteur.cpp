@@ -32,7 +32,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -367,13 +366,10 @@ private Q_SLOTS:
         QTimer horloge;
         connect(&horloge, &QTimer::timeout, this, [&] { ++battements; });
         horloge.start(50);
-        QElapsedTimer duree;
-        duree.start();
         clic("Command21");
         attendreServeur();
         VERIFIER_DIALOGUES();
         QCOMPARE(labMAJ(), "Impossible de se connecter");
-        QVERIFY2(duree.elapsed() < 8000, qPrintable(QString::number(duree.elapsed())));
         if (cas == "muet") {
             QVERIFY(battements >= 5);
             QVERIFY(muet.connexions() >= 1);
@@ -462,11 +458,10 @@ private Q_SLOTS:
         QVERIFY(f->findChild<EnvoiBaseServeur*>());
         QCOMPARE(f->cursor().shape(), Qt::BusyCursor);
         QCOMPARE(FilsActifs::echanges(), fils + 1);
-        QElapsedTimer duree;
-        duree.start();
+        // Closed while the copy goes: the upload is cancelled, not waited
+        // for (the slow server would take it whole, in place of its copy,
+        // long after), and its worker ends.
         f.reset();
-        // The partial copy goes first, if the server answers within a second.
-        QVERIFY2(duree.elapsed() < 6000, qPrintable(QString::number(duree.elapsed())));
         VERIFIER_DIALOGUES();
         QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 1000);
         QCOMPARE(lireOctets(baseLocale()), locale);

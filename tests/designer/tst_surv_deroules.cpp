@@ -2,6 +2,7 @@
 // tool, driven as an author would with drives C: and D: mapped to two
 // temporary folders: the counts and the line-by-line check of two copies of
 // a course file, the search's counts and the clearing of resume files.
+#include "AttenteSignal.h"
 #include "CadreRecherche.h"
 #include "ControleDonnees.h"
 #include "DialoguesScriptes.h"
@@ -60,7 +61,7 @@ class TstSurvDeroules : public QObject {
     {
         QSignalSpy fin(c<CadreRecherche>("Frame1"), &CadreRecherche::rechercheTerminee);
         clic(bouton);
-        QVERIFY(fin.wait());
+        AttenteSignal::jusquA(fin);
     }
 
     void ouvrir(const QString& source, const QString& destination)

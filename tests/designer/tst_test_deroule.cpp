@@ -4,6 +4,7 @@
 // editor shown, bad input, and a run that cannot start again inside itself.
 // The walk itself is also driven line by line through a host of the test's
 // own.
+#include "AttenteSignal.h"
 #include "DialoguesScriptes.h"
 #include "EditeurDeroule.h"
 #include "Ecran.h"
@@ -391,7 +392,7 @@ private Q_SLOTS:
         QSignalSpy fin(&test, &TesteDeroule::termine);
         dialogues().attendreMessage("Résultat");
         QVERIFY(test.tester());
-        QVERIFY(fin.wait());
+        AttenteSignal::jusquA(fin);
         QCOMPARE(fin.takeFirst().value(0).toBool(), false);
         VERIFIER_DIALOGUES();
         const TesteDeroule::Bilan& b = test.bilan();
@@ -448,7 +449,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(test.tester());
         }
-        QVERIFY(fin.wait());
+        AttenteSignal::jusquA(fin);
         QCOMPARE(fin.takeFirst().value(0).toBool(), true);
         QVERIFY(!test.enCours());
         QCOMPARE(hote.selection, avant - 1);
@@ -460,7 +461,7 @@ private Q_SLOTS:
         hote.pendantAffichage = nullptr;
         dialogues().attendreMessage("Résultat");
         QVERIFY(test.tester());
-        QVERIFY(fin.wait());
+        AttenteSignal::jusquA(fin);
         QCOMPARE(fin.takeFirst().value(0).toBool(), false);
         VERIFIER_DIALOGUES();
     }

@@ -234,12 +234,21 @@ class TstTransfertsSite : public QObject {
         glisser(filLocal()->viewport(), centre(filLocal(), nom), fichiers()->viewport(),
                 fichiers()->viewport()->rect().center());
     }
-    void glisserDossierSiteVersLocal(const QString& cle)
+    // Released on the local folder list's entry of `dossierLocal`, the
+    // list's own folder when none is given.
+    void glisserDossierSiteVersLocal(const QString& cle, const QString& dossierLocal = QString())
     {
         QTreeWidgetItem* n = noeud(cle);
         QVERIFY(n);
-        glisser(dossiers()->viewport(), centre(dossiers(), n), dirLocal()->viewport(),
-                dirLocal()->viewport()->rect().center());
+        const QPoint arrivee = centreDossier(dossierLocal.isEmpty() ? dirLocal()->chemin() : dossierLocal);
+        QVERIFY(dirLocal()->viewport()->rect().contains(arrivee));
+        glisserDossierSiteVersLocalEn(cle, arrivee);
+    }
+    void glisserDossierSiteVersLocalEn(const QString& cle, QPoint arrivee)
+    {
+        QTreeWidgetItem* n = noeud(cle);
+        QVERIFY(n);
+        glisser(dossiers()->viewport(), centre(dossiers(), n), dirLocal()->viewport(), arrivee);
     }
     void glisserDossierLocalVersSite(const QString& chemin)
     {
@@ -556,6 +565,49 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
     }
 
+    // The folder comes down into the local folder under the pointer, which
+    // the question names: an entry of the list, or the list's own folder
+    // below its entries.
+    void dossierTelechargeSousLePointeur_data()
+    {
+        QTest::addColumn<QString>("visee");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("arrivee");
+        QTest::newRow("dossier courant") << "D:\\Export"
+                                         << "Export"
+                                         << "Export/vues";
+        QTest::newRow("sous-dossier") << "D:\\Export\\Lot"
+                                      << "Lot"
+                                      << "Export/Lot/vues";
+        QTest::newRow("sous les entrées") << ""
+                                          << "Export"
+                                          << "Export/vues";
+    }
+    void dossierTelechargeSousLePointeur()
+    {
+        QFETCH(QString, visee);
+        QFETCH(QString, nom);
+        QFETCH(QString, arrivee);
+        ouvrir("/", "D:\\Export");
+        QPoint point = centreDossier(visee);
+        if (visee.isEmpty()) {
+            const QRect derniere = dirLocal()->visualItemRect(dirLocal()->item(dirLocal()->count() - 1));
+            point = QPoint(derniere.center().x(), derniere.bottom() + derniere.height());
+            QVERIFY(dirLocal()->viewport()->rect().contains(point));
+            QVERIFY(!dirLocal()->itemAt(point));
+        }
+        dialogues().attendreMessage(questionCopie("vues", nom), Dialogues::Reponse::Oui);
+        glisserDossierSiteVersLocalEn("/vues/", point);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(entrees(natifD(arrivee)), QStringList({"V0101.bmp", "V0102.jpg", "notes.txt"}));
+        QCOMPARE(lireOctets(natifD(arrivee + "/notes.txt")), lireOctets(site("vues/notes.txt")));
+        QCOMPARE(dirLocal()->chemin(), "D:\\" + QString(arrivee).replace(u'/', u'\\'));
+        // Nothing came anywhere else.
+        for (const QString& autre : {QStringLiteral("Export/vues"), QStringLiteral("Export/Lot/vues")})
+            if (autre != arrivee)
+                QVERIFY(!QFileInfo::exists(natifD(autre)));
+    }
+
     // Answered No: nothing made, nothing fetched, nothing written.
     void dossierTelechargeRefuse()
     {
@@ -866,11 +918,16 @@ private Q_SLOTS:
         QCOMPARE(nouvellesLignes(), QStringList({h + "Création du répertoire neuf [Am]"}));
         QCOMPARE(dialogues().vues.last().titre, "Création");
         QCOMPARE(dialogues().vues.last().defaut, QString());
-        // A name the server refuses (it exists): the general error line.
+        // A name the server refuses (it exists): the general error line,
+        // with the server's refusal.
         dialogues().attendreSaisie("Nom du nouveau répertoire:", QStringLiteral("b"));
         const int noeuds = dossiers()->topLevelItem(0)->child(0)->childCount();
         clic("BTs(2)");
-        QCOMPARE(nouvellesLignes(), QStringList({h + "Une erreur s'est produite [Ro]"}));
+        const QStringList refus = nouvellesLignes();
+        QCOMPARE(refus.size(), 1);
+        QVERIFY2(refus.first().startsWith(h + "Une erreur s'est produite : Le ") && refus.first().contains(" ; 550 ")
+                     && refus.first().endsWith(" [Ro]"),
+                 qPrintable(refus.first()));
         QCOMPARE(dossiers()->topLevelItem(0)->child(0)->childCount(), noeuds);
         // Cancelled: nothing.
         dialogues().attendreSaisie("Nom du nouveau répertoire:", std::nullopt);
@@ -932,7 +989,12 @@ private Q_SLOTS:
         dialogues().attendreMessage("Etes-vous sûr de vouloir supprimer docs ?", Dialogues::Reponse::Oui);
         clic("BTs(5)");
         QVERIFY(QFileInfo::exists(site("docs/lisez.txt")));
-        QCOMPARE(nouvellesLignes(), QStringList({h + "Une erreur s'est produite [Ro]"}));
+        // The log tells why, with the server's own answer.
+        const QStringList refus = nouvellesLignes();
+        QCOMPARE(refus.size(), 1);
+        QVERIFY2(refus.first().startsWith(h + "Une erreur s'est produite : Le "), qPrintable(refus.first()));
+        QVERIFY2(refus.first().contains(" ; 550 "), qPrintable(refus.first()));
+        QVERIFY2(refus.first().endsWith(" [Ro]"), qPrintable(refus.first()));
 
         // A file, answered No then Yes.
         listerDossierSite("/docs/");
@@ -1000,6 +1062,22 @@ private Q_SLOTS:
         QCOMPARE(texte("LTTT"), "Supprimer le dossier");
         QCOMPARE(bulle->x() + bulle->width(), f->width());
         QCOMPARE(bulle->y(), c("BTs(5)")->mapTo(f, QPoint(0, 0)).y() + Twips::versPixels(500));
+
+        // The tag goes with the press on its image: it stays neither over
+        // the question that follows nor after it.
+        choisirDossierSite("/vide/");
+        survoler(c("BTs(5)"));
+        QVERIFY(bulle->isVisible());
+        dialogues().attendreMessage("Etes-vous sûr de vouloir supprimer vide ?", Dialogues::Reponse::Non);
+        clic("BTs(5)");
+        VERIFIER_DIALOGUES();
+        QVERIFY(bulle->isHidden());
+        // And when the pointer leaves the image.
+        survoler(c("BTL(2)"));
+        QVERIFY(bulle->isVisible());
+        QEvent sortie(QEvent::Leave);
+        QApplication::sendEvent(c("BTL(2)"), &sortie);
+        QVERIFY(bulle->isHidden());
     }
 
     // Viewing: a private copy in the viewing folder, opened by the desktop,

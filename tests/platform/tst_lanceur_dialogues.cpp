@@ -12,6 +12,9 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -373,6 +376,55 @@ private Q_SLOTS:
         });
         reels.message(nullptr, "Effacer ?", "Attention", Dialogues::Icone::Question, Dialogues::Boutons::OuiNon, std::nullopt);
         QCOMPARE(boutons, (QStringList{"&Oui", "&Non"}));
+    }
+
+    // The details of the real file dialog show whole, as it opens: each
+    // size, type and date fits its column, and the columns fit the view.
+    void colonnesEntieres()
+    {
+        QVERIFY(TraductionsQt::installer(*qApp, QLocale(QLocale::French, QLocale::France)));
+        const QString c = EnvironnementTest::racineC();
+        QDir().mkpath(c + "/Tavelinx/Docs/Sous-dossier");
+        QFile petit(c + "/Tavelinx/Docs/Notice.txt");
+        QVERIFY(petit.open(QIODevice::WriteOnly));
+        petit.write(QByteArray(145, 'n'));
+        petit.close();
+        QFile moyen(c + "/Tavelinx/Docs/Base.mdb");
+        QVERIFY(moyen.open(QIODevice::WriteOnly));
+        moyen.write(QByteArray(1023 * 1024 + 512, 'b'));
+        moyen.close();
+        DialoguesQt reels;
+        QStringList coupes;
+        int lignes = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            auto* vue = d->findChild<QTreeView*>("treeView");
+            QVERIFY(vue && vue->isVisible());
+            QTRY_COMPARE(vue->model()->rowCount(vue->rootIndex()), 3);
+            // The columns placed once the rows came.
+            QTRY_VERIFY(vue->columnWidth(1) > QFontMetrics(vue->font()).horizontalAdvance("145 octets"));
+            const QFontMetrics mesure(vue->font());
+            lignes = vue->model()->rowCount(vue->rootIndex());
+            for (int ligne = 0; ligne < lignes; ++ligne)
+                for (int colonne = 1; colonne <= 3; ++colonne) {
+                    const QString texte = vue->model()->index(ligne, colonne, vue->rootIndex()).data().toString();
+                    if (mesure.horizontalAdvance(texte) + 6 > vue->columnWidth(colonne))
+                        coupes << QStringLiteral("« %1 » en %2 px").arg(texte).arg(vue->columnWidth(colonne));
+                }
+            // Every column inside the view, the name column with room.
+            const int fin = vue->header()->sectionViewportPosition(3) + vue->columnWidth(3);
+            if (fin > vue->viewport()->width())
+                coupes << QStringLiteral("colonnes jusqu'à %1 px sur %2").arg(fin).arg(vue->viewport()->width());
+            if (vue->columnWidth(0) < mesure.horizontalAdvance("Sous-dossier") + 30)
+                coupes << QStringLiteral("noms en %1 px").arg(vue->columnWidth(0));
+            d->reject();
+        });
+        QCOMPARE(reels.ouvrirFichier(nullptr, "Choisissez un fichier", "C:\\Tavelinx\\Docs", "Tous (*.*)|*.*"),
+                 QString());
+        QCOMPARE(lignes, 3);
+        QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(", ")));
     }
 
     void uneSeuleCopie()

@@ -12,6 +12,7 @@
 #include "GestesDEssai.h"
 #include "LanceurEnregistreur.h"
 #include "LecteurFilm.h"
+#include "MotsPdf.h"
 #include "TexteInstructeur.h"
 #include "Twips.h"
 #include "VerrouExclusif.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -416,6 +418,52 @@ private Q_SLOTS:
         QVERIFY(boite.hasMatch());
         QVERIFY(boite.captured(1).toDouble() > boite.captured(2).toDouble());
         QVERIFY(m->aideClavier().Text1->isVisible());
+    }
+
+    // On paper the lines start 10 mm from the paper's edge (what any office
+    // printer prints), and a line longer than the page goes on over the
+    // next lines instead of running off it.
+    void rappelDansLaPage()
+    {
+        if (!MotsPdf::disponible())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir pdf;
+        qputenv("TAVELINX_PRINT_DIR", QFile::encodeName(pdf.path()));
+        const auto m = demarrerA(0);
+        touche(*m, VK::F1);
+        QString longue = QStringLiteral("Longue");
+        for (int i = 1; i <= 80; ++i)
+            longue += QStringLiteral(" mot%1").arg(i);
+        QTextCursor fin(m->aideClavier().Text1->document());
+        fin.movePosition(QTextCursor::End);
+        fin.insertBlock();
+        fin.insertText(longue);
+        QTest::mouseClick(m->aideClavier().IMPAIDE, Qt::LeftButton);
+        m->aideClavier().impression().waitForFinished();
+        qunsetenv("TAVELINX_PRINT_DIR");
+        const QStringList faits = QDir(pdf.path()).entryList(QDir::Files);
+        QCOMPARE(faits.size(), 1);
+        const QList<MotsPdf::Page> pages = MotsPdf::lire(QDir(pdf.path()).filePath(faits.first()));
+        QVERIFY(!pages.isEmpty());
+        const MotsPdf::Page& page = pages.first();
+        const double marge = MotsPdf::points(10) - 0.5;
+        const QRectF texte = page.encombrement();
+        QVERIFY2(texte.left() >= marge && texte.top() >= marge && texte.right() <= page.taille.width() - marge,
+                 qPrintable(QStringLiteral("mots de (%1, %2) à %3 pt sur %4 pt")
+                                .arg(texte.left())
+                                .arg(texte.top())
+                                .arg(texte.right())
+                                .arg(page.taille.width())));
+        // Every word of the long line printed, on more than one line.
+        QSet<double> hauteurs;
+        int mots = 0;
+        for (const MotsPdf::Mot& mot : page.mots)
+            if (QRegularExpression(QStringLiteral("^mot[0-9]+$")).match(mot.texte).hasMatch()) {
+                ++mots;
+                hauteurs.insert(mot.boite.top());
+            }
+        QCOMPARE(mots, 80);
+        QVERIFY2(hauteurs.size() > 1, "the long line was not wrapped");
     }
 
     // No printer: a message says so, and the reminder stays.
