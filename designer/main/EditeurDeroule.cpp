@@ -27,7 +27,14 @@ void EditeurDeroule::selectionner(int index)
 Deroule::Lecture EditeurDeroule::ouvrir(const QString& fichierSQD)
 {
     m_fichierSQD = fichierSQD;
-    const Deroule::Lecture lecture = Deroule::lire(fichierSQD);
+    Deroule::Lecture lecture = Deroule::lire(fichierSQD, VuesOuvrables);
+    if (lecture.entreesEnTrop) {
+        lecture.deroule = Deroule();
+        lecture.defaut = true;
+        lecture.erreur = QStringLiteral("Ce cours compte plus de %1 vues : le concepteur ne peut pas l'ouvrir. "
+                                        "Découpez-le en plusieurs cours.")
+                             .arg(VuesOuvrables);
+    }
     m_chemin = lecture.deroule.chemin;
     m_entrees = lecture.deroule.entrees;
     m_selection = -1;
@@ -84,8 +91,8 @@ bool EditeurDeroule::changerChemin(const QString& nouveau)
     m_chemin = nouveau;
     bool lu = true;
     if (!modifieAvant) {
-        const Deroule::Lecture lecture = Deroule::lire(m_fichierSQD);
-        lu = !lecture.illisible;
+        const Deroule::Lecture lecture = Deroule::lire(m_fichierSQD, VuesOuvrables);
+        lu = !lecture.illisible && !lecture.entreesEnTrop;
         if (lu) {
             m_entrees = lecture.deroule.entrees;
             m_selection = -1;
