@@ -15,10 +15,12 @@ void signalerSiInutilisable(QWidget* parent)
         return;
     }
     if (reglages.utilisable() && reglages.occupe()) {
-        Dialogues::courant().message(parent,
+        Dialogues::courant().message(
+            parent,
             QStringLiteral("Les réglages sont tenus par un autre programme :\n%1\n\n"
                            "Le programme démarre avec les réglages qu'il a pu lire, n'écrase aucun réglage "
-                           "qu'il n'a pas lu, et lit les autres dès qu'ils sont libres.").arg(reglages.erreur()),
+                           "qu'il n'a pas lu, et lit les autres dès qu'ils sont libres.")
+                .arg(reglages.erreur()),
             QStringLiteral("Attention"), Dialogues::Icone::Exclamation);
         return;
     }

@@ -13,8 +13,8 @@ Deroule::Lecture Deroule::lire(const QString& fichier, int maxEntrees)
     QString erreur;
     // Line 1, the entries kept and one more that tells a longer course.
     const qsizetype lignesMax = maxEntrees >= 0 ? qsizetype(maxEntrees) + 2 : -1;
-    const std::optional<QStringList> lignes =
-        natif.isEmpty() ? std::nullopt : FichierTexte::lireLignes(natif, &erreur, lignesMax);
+    const std::optional<QStringList> lignes = natif.isEmpty() ? std::nullopt
+                                                              : FichierTexte::lireLignes(natif, &erreur, lignesMax);
     if (!lignes) {
         resultat.illisible = true;
         resultat.defaut = true;

@@ -27,8 +27,7 @@ QStringList FichierTexte::decouperLignes(const QString& texte, qsizetype lignesM
     return lignes;
 }
 
-std::optional<QStringList> FichierTexte::lireLignes(const QString& cheminNatif, QString* erreur,
-                                                   qsizetype lignesMax)
+std::optional<QStringList> FichierTexte::lireLignes(const QString& cheminNatif, QString* erreur, qsizetype lignesMax)
 {
     const std::optional<QByteArray> octets = FichierOrdinaire::lire(cheminNatif, octetsMax, nullptr, erreur);
     if (!octets)

@@ -97,14 +97,13 @@ Schema verifierSchema(QSqlDatabase& db, bool lectureSeule, QString* erreur, cons
     };
     QSqlQuery q(db);
     if (!lectureSeule
-        && !q.exec(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS reglages ("
-            " ordre INTEGER PRIMARY KEY AUTOINCREMENT,"
-            " application TEXT NOT NULL, application_pli TEXT NOT NULL,"
-            " section TEXT NOT NULL, section_pli TEXT NOT NULL,"
-            " cle TEXT NOT NULL, cle_pli TEXT NOT NULL,"
-            " valeur TEXT NOT NULL,"
-            " UNIQUE (application_pli, section_pli, cle_pli))")))
+        && !q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS reglages ("
+                                  " ordre INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                  " application TEXT NOT NULL, application_pli TEXT NOT NULL,"
+                                  " section TEXT NOT NULL, section_pli TEXT NOT NULL,"
+                                  " cle TEXT NOT NULL, cle_pli TEXT NOT NULL,"
+                                  " valeur TEXT NOT NULL,"
+                                  " UNIQUE (application_pli, section_pli, cle_pli))")))
         return defaut(QStringLiteral("Fichier des réglages illisible"), q.lastError());
     // A file that holds some other table of that name is not ours.
     if (!q.exec(QStringLiteral("SELECT ordre, application, application_pli, section, section_pli, cle, cle_pli, "
@@ -115,8 +114,8 @@ Schema verifierSchema(QSqlDatabase& db, bool lectureSeule, QString* erreur, cons
     if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
         return defaut(QStringLiteral("Fichier des réglages illisible"), q.lastError());
     if (q.value(0).toString() != u"ok") {
-        *erreur = QStringLiteral("%1 (%2) : %3").arg(QStringLiteral("Fichier des réglages abîmé"), fichier,
-                                                   q.value(0).toString());
+        *erreur = QStringLiteral("%1 (%2) : %3")
+                      .arg(QStringLiteral("Fichier des réglages abîmé"), fichier, q.value(0).toString());
         return Schema::Defaut;
     }
     return Schema::Bon;
@@ -137,8 +136,8 @@ public:
         : m_connexion(connexion)
         , m_attenteMs(attenteMs)
     {
-        const bool filApplication =
-            QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+        const bool filApplication = QCoreApplication::instance()
+                                    && QThread::currentThread() == QCoreApplication::instance()->thread();
         m_reduite = filApplication && attenteMs > ReglagesRegistre::attenteFenetreMs;
         if (m_reduite)
             regler(ReglagesRegistre::attenteFenetreMs);

@@ -51,7 +51,8 @@ Issue lire(const QString& lecteur, const QString& natif)
     } else if (lecteur == u"image") {
         r.lu = !ChargeurImage::charger(natif, &r.erreur).isNull();
     } else if (lecteur == u"image à la taille") {
-        r.lu = !ChargeurImage::chargerALaTaille(natif, [](const QSize&) { return QSize(8, 6); }, &r.erreur)
+        r.lu = !ChargeurImage::chargerALaTaille(
+                    natif, [](const QSize&) { return QSize(8, 6); }, &r.erreur)
                     .image.isNull();
     } else if (lecteur == u"taille") {
         r.lu = ChargeurImage::tailleNaturelle(natif).isValid();
@@ -136,8 +137,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(natif, lien));
         QVERIFY(FichierOrdinaire::lire(lien, 1024 * 1024));
         FichiersTest::ecrireOctets(FichiersTest::natifC("Tavelinx/21/V0101"), png(Qt::green));
-        QCOMPARE(ChargeurImage::charger(FichiersTest::natifC("Tavelinx/21/V0101")).pixelColor(1, 1),
-                 QColor(Qt::green));
+        QCOMPARE(ChargeurImage::charger(FichiersTest::natifC("Tavelinx/21/V0101")).pixelColor(1, 1), QColor(Qt::green));
         QCOMPARE(ChargeurImage::tailleNaturelle("C:\\Tavelinx\\21\\V0101"), QSize(16, 12));
     }
 

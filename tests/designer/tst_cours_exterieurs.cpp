@@ -68,8 +68,7 @@ private Q_SLOTS:
     {
         QFETCH(int, genre);
         // Its head a real picture: only the bound keeps it out.
-        QVERIFY(fabriquer(Genre(genre), natifC("Tavelinx/21/HOSTILE"), ChargeurImage::octetsMax() + 1,
-                          png(Qt::blue)));
+        QVERIFY(fabriquer(Genre(genre), natifC("Tavelinx/21/HOSTILE"), ChargeurImage::octetsMax() + 1, png(Qt::blue)));
         ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\nV0101\r\nHOSTILE\r\nV0101\r\n");
         demarrer();
         QVERIFY(cliquerElement(file1(), "21 Moteur.SQD"));

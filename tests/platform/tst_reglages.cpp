@@ -280,14 +280,14 @@ private Q_SLOTS:
         // A second process, as another of the programs would be.
         QProcess autre;
         autre.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        autre.start("/usr/bin/python3",
-                    {"-c", "import sqlite3, sys\n"
-                           "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
-                           "c.execute('BEGIN EXCLUSIVE')\n"
-                           "print('tenu', flush=True)\n"
-                           "sys.stdin.readline()\n"
-                           "c.execute('ROLLBACK')\n",
-                     f});
+        autre.start("/usr/bin/python3", {"-c",
+                                         "import sqlite3, sys\n"
+                                         "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                         "c.execute('BEGIN EXCLUSIVE')\n"
+                                         "print('tenu', flush=True)\n"
+                                         "sys.stdin.readline()\n"
+                                         "c.execute('ROLLBACK')\n",
+                                         f});
         QVERIFY(autre.waitForStarted());
         QByteArray sortie;
         QTRY_VERIFY_WITH_TIMEOUT((sortie += autre.readAllStandardOutput()).contains("tenu"), 20000);
