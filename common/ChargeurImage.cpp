@@ -1,6 +1,7 @@
 #include "ChargeurImage.h"
 #include "CarteLecteurs.h"
 #include "DecodeurJpeg.h"
+#include "FichierOrdinaire.h"
 #include "RenduWmf.h"
 
 #include <QBuffer>
@@ -40,19 +41,25 @@ QImage ChargeurImage::depuisOctets(const QByteArray& octets, QString* erreur)
 
 QImage ChargeurImage::charger(const QString& chemin, QString* erreur)
 {
-    const QString natif = versNatif(chemin);
-    QFile fichier(natif);
-    if (natif.isEmpty() || !fichier.open(QIODevice::ReadOnly)) {
-        if (erreur)
-            *erreur = QStringLiteral("Fichier introuvable : %1").arg(chemin);
+    QFile fichier;
+    if (!ouvrirVue(fichier, chemin, erreur))
         return QImage();
-    }
     if (RenduWmf::estWmf(fichier.peek(64)) && fichier.size() > RenduWmf::octetsFichierMax) {
         if (erreur)
             *erreur = QStringLiteral("Métafichier trop grand");
         return QImage();
     }
     return depuisOctets(fichier.readAll(), erreur);
+}
+
+bool ChargeurImage::ouvrirVue(QFile& fichier, const QString& chemin, QString* erreur)
+{
+    const FichierOrdinaire::Refus refus = FichierOrdinaire::ouvrir(fichier, versNatif(chemin), octetsMax());
+    if (refus == FichierOrdinaire::Refus::Aucun)
+        return true;
+    if (erreur)
+        *erreur = FichierOrdinaire::texte(refus, chemin, octetsMax());
+    return false;
 }
 
 namespace {
@@ -93,8 +100,8 @@ qint64 octetsDecodage(const QByteArray& format, const QSize& naturelle, const QS
 
 QSize ChargeurImage::tailleNaturelle(const QString& chemin)
 {
-    QFile fichier(versNatif(chemin));
-    if (fichier.fileName().isEmpty() || !fichier.open(QIODevice::ReadOnly))
+    QFile fichier;
+    if (!ouvrirVue(fichier, chemin, nullptr))
         return QSize();
     if (RenduWmf::estWmf(fichier.peek(64)))
         return fichier.size() > RenduWmf::octetsFichierMax ? QSize() : RenduWmf::taille(fichier.readAll());
@@ -113,11 +120,9 @@ ChargeurImage::Chargement ChargeurImage::chargerALaTaille(const QString& chemin,
 {
     Chargement r;
     const QString natif = versNatif(chemin);
-    QFile fichier(natif);
-    if (natif.isEmpty() || !fichier.open(QIODevice::ReadOnly)) {
-        signaler(erreur, QStringLiteral("Fichier introuvable : %1").arg(chemin));
+    QFile fichier;
+    if (!ouvrirVue(fichier, chemin, erreur))
         return r;
-    }
     if (RenduWmf::estWmf(fichier.peek(64))) {
         // Metafiles are drawn at a bounded size, then brought to the target.
         if (fichier.size() > RenduWmf::octetsFichierMax) {

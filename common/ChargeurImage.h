@@ -5,15 +5,19 @@
 #include <QString>
 #include <functional>
 
+class QFile;
+
 // Loads the pictures that course entries name. Views carry no extension, so
 // the format is told by the content alone: BMP, JPEG, PNG and GIF through
 // Qt's readers, Windows metafiles (WMF, with or without the placeable
 // header) through RenduWmf. Every window that shows a view goes through here.
+// Only ordinary files of at most octetsMax() bytes are read: a named pipe, a
+// device or a larger file is refused at once, unread, as a missing file is.
 // Safe to call from any thread.
 class ChargeurImage {
 public:
     // The picture of a file (Windows or native path); a null image when the
-    // file is missing or is no picture, with the reason in `erreur`.
+    // file is missing, refused or is no picture, with the reason in `erreur`.
     static QImage charger(const QString& chemin, QString* erreur = nullptr);
     static QImage depuisOctets(const QByteArray& octets, QString* erreur = nullptr);
     // "wmf", or the name Qt gives the format ("bmp", "jpeg", "png", "gif"...),
@@ -39,4 +43,8 @@ public:
     // What one decoding may take: the limit of Qt's picture readers (128 MB
     // unless the program sets another).
     static qint64 octetsMax();
+
+    // Opens a view for reading when it is an ordinary file within
+    // octetsMax(); false otherwise, with the reason (naming `chemin`).
+    static bool ouvrirVue(QFile& fichier, const QString& chemin, QString* erreur);
 };

@@ -14,6 +14,16 @@ void signalerSiInutilisable(QWidget* parent)
             QStringLiteral("Attention"), Dialogues::Icone::Exclamation);
         return;
     }
+    if (reglages.utilisable() && reglages.occupe()) {
+        Dialogues::courant().message(
+            parent,
+            QStringLiteral("Les réglages sont tenus par un autre programme :\n%1\n\n"
+                           "Le programme démarre avec les réglages qu'il a pu lire, n'écrase aucun réglage "
+                           "qu'il n'a pas lu, et lit les autres dès qu'ils sont libres.")
+                .arg(reglages.erreur()),
+            QStringLiteral("Attention"), Dialogues::Icone::Exclamation);
+        return;
+    }
     if (reglages.utilisable())
         return;
     Dialogues::courant().message(parent,

@@ -1,7 +1,11 @@
 #include "DecodeurJpeg.h"
 #include "ErreurJpeg.h"
 
+#include "ChargeurImage.h"
+#include "FichierOrdinaire.h"
+
 #include <QFile>
+#include <unistd.h>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
@@ -351,9 +355,19 @@ DecodeurJpeg::Issue DecodeurJpeg::decoder(const QString& natif, const QSize& cib
     if (cible.isEmpty())
         return Issue::NonPrise;
     Fichier fichier;
-    fichier.f = std::fopen(QFile::encodeName(natif).constData(), "rb");
-    if (!fichier.f)
-        return Issue::NonPrise;
+    {
+        // Only an ordinary file within the loader's bound is read.
+        QFile ouvert;
+        if (FichierOrdinaire::ouvrir(ouvert, natif, ChargeurImage::octetsMax()) != FichierOrdinaire::Refus::Aucun)
+            return Issue::NonPrise;
+        const int fd = ::dup(ouvert.handle());
+        fichier.f = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+        if (!fichier.f) {
+            if (fd >= 0)
+                ::close(fd);
+            return Issue::NonPrise;
+        }
+    }
     Decompression d{};
     const auto fin = [&](Issue issue) {
         if (d.cree)

@@ -11,8 +11,10 @@ Deroule::Lecture Deroule::lire(const QString& fichier, int maxEntrees)
     Lecture resultat;
     const QString natif = versNatif(fichier);
     QString erreur;
-    const std::optional<QStringList> lignes =
-        natif.isEmpty() ? std::nullopt : FichierTexte::lireLignes(natif, &erreur);
+    // Line 1, the entries kept and one more that tells a longer course.
+    const qsizetype lignesMax = maxEntrees >= 0 ? qsizetype(maxEntrees) + 2 : -1;
+    const std::optional<QStringList> lignes = natif.isEmpty() ? std::nullopt
+                                                              : FichierTexte::lireLignes(natif, &erreur, lignesMax);
     if (!lignes) {
         resultat.illisible = true;
         resultat.defaut = true;
@@ -27,8 +29,10 @@ Deroule::Lecture Deroule::lire(const QString& fichier, int maxEntrees)
     }
     resultat.deroule.chemin = lignes->first();
     qsizetype fin = lignes->size();
-    if (maxEntrees >= 0)
-        fin = std::min<qsizetype>(fin, qsizetype(maxEntrees) + 1);
+    if (maxEntrees >= 0 && fin > qsizetype(maxEntrees) + 1) {
+        fin = qsizetype(maxEntrees) + 1;
+        resultat.entreesEnTrop = true;
+    }
     resultat.deroule.entrees = lignes->mid(1, fin - 1);
 
     const QString dossier = versNatif(resultat.deroule.chemin);

@@ -15,7 +15,8 @@ struct Deroule {
 
     // Reads a course file (a Windows path, or a native one). Line 1 comes
     // back whole, every further line unchanged, blanks and empty lines kept;
-    // at most `maxEntrees` entries when it is not negative.
+    // at most `maxEntrees` entries when it is not negative (the lines past
+    // them are not even cut out of the file).
     static Lecture lire(const QString& fichier, int maxEntrees = -1);
 
     // The lines a course file gets: `chemin` as held, then every entry but
@@ -35,6 +36,8 @@ struct Deroule::Lecture {
     bool illisible = false;
     // The file holds no line at all (not even the views folder).
     bool vide = false;
+    // The file holds more entries than were asked for; those are kept.
+    bool entreesEnTrop = false;
     // Something is wrong: unreadable or empty file, or a views folder that
     // does not exist. The entries read so far are kept.
     bool defaut = false;

@@ -4,6 +4,7 @@
 #include "Cp1252.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
+#include "FichierOrdinaire.h"
 #include "FichierTexte.h"
 #include "LocaleSysteme.h"
 #include "RaisonFichier.h"
@@ -74,13 +75,10 @@ QString NotesServeur::copieDeTravail(const QString& code)
 
 std::optional<QStringList> NotesServeur::lireFichier(const QString& natif)
 {
-    QFile f(natif);
-    if (!f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> octets = FichierOrdinaire::lire(natif, FichierTexte::octetsMax);
+    if (!octets)
         return std::nullopt;
-    const QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return decoder(octets);
+    return decoder(*octets);
 }
 
 namespace {
@@ -331,18 +329,13 @@ void NotesServeur::ajouterEnregistrement()
     // content whole or not at all; nothing goes up unless it is whole.
     const QString chemin = m_copie;
     QByteArray contenu;
-    QFile ancien(chemin);
     bool lu = true;
     QString erreur;
-    if (ancien.exists()) {
-        lu = ancien.open(QIODevice::ReadOnly);
-        if (lu) {
-            contenu = ancien.readAll();
-            lu = ancien.error() == QFileDevice::NoError;
-        }
-        if (!lu)
-            erreur = ancien.errorString();
-        ancien.close();
+    if (QFile::exists(chemin)) {
+        const std::optional<QByteArray> ancien = FichierOrdinaire::lire(chemin, FichierTexte::octetsMax, nullptr, &erreur);
+        lu = ancien.has_value();
+        if (lu)
+            contenu = *ancien;
     }
     if (!lu
         || !FichierTexte::remplacerOctets(chemin, contenu + separation(contenu) + encoderComme(contenu, m_contenu),

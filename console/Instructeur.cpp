@@ -186,7 +186,9 @@ void Instructeur::Form_Load()
     suivi()->setTeleInst(r.teleInst);
 
     Dialogues& dialogues = Dialogues::courant();
-    if (BD.isEmpty()) {
+    if (BD.isEmpty() && r.reglagesTenus) {
+        // The user's database is in settings that could not be read: no first start.
+    } else if (BD.isEmpty()) {
         dialogues.message(this, QStringLiteral("Il faudra sélectionner un utilisateur"), QStringLiteral("Attention"),
                           Dialogues::Icone::Aucune);
         if (const auto echec = m_utilisateurs->ConfigurerUtilisateurs())

@@ -102,6 +102,7 @@ ReglagesInstructeur ReglagesInstructeur::lire(const QString& dossierConsole)
     r.teleInst = lit(Chemin, QStringLiteral("TeleInst"));
     r.position = QPoint(enTwips(lit(Pos, QStringLiteral("left"))), enTwips(lit(Pos, QStringLiteral("top"))));
     r.positionStockee = !lit(Pos, QStringLiteral("left")).isEmpty() || !lit(Pos, QStringLiteral("top")).isEmpty();
+    r.reglagesTenus = ReglagesRegistre::courant().occupe();
     return r;
 }
 

@@ -38,6 +38,9 @@ struct ReglagesInstructeur {
     QString teleInst;
     QPoint position; // twips
     bool positionStockee = false; // a place was stored ("&Quitter")
+    // Another program held the store: what could not be read has its
+    // default, and a missing user is no first start.
+    bool reglagesTenus = false;
 
     // Every start-up value at once. `dossierConsole` is the console's own
     // folder in Windows form (the product root is taken from it).

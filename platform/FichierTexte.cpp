@@ -1,16 +1,19 @@
 #include "FichierTexte.h"
 #include "Cp1252.h"
+#include "FichierOrdinaire.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-QStringList FichierTexte::decouperLignes(const QString& texte)
+QStringList FichierTexte::decouperLignes(const QString& texte, qsizetype lignesMax)
 {
     QStringList lignes;
     qsizetype debut = 0;
     const qsizetype n = texte.size();
     for (qsizetype i = 0; i < n; ++i) {
+        if (lignesMax >= 0 && lignes.size() >= lignesMax)
+            return lignes;
         const QChar c = texte[i];
         if (c != u'\r' && c != u'\n')
             continue;
@@ -24,21 +27,12 @@ QStringList FichierTexte::decouperLignes(const QString& texte)
     return lignes;
 }
 
-std::optional<QStringList> FichierTexte::lireLignes(const QString& cheminNatif, QString* erreur)
+std::optional<QStringList> FichierTexte::lireLignes(const QString& cheminNatif, QString* erreur, qsizetype lignesMax)
 {
-    QFile f(cheminNatif);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (erreur)
-            *erreur = f.errorString();
+    const std::optional<QByteArray> octets = FichierOrdinaire::lire(cheminNatif, octetsMax, nullptr, erreur);
+    if (!octets)
         return std::nullopt;
-    }
-    const QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (erreur)
-            *erreur = f.errorString();
-        return std::nullopt;
-    }
-    return decouperLignes(Cp1252::decoder(octets));
+    return decouperLignes(Cp1252::decoder(*octets), lignesMax);
 }
 
 bool FichierTexte::ecrireLignes(const QString& cheminNatif, const QStringList& lignes, QString* erreur)

@@ -7,11 +7,20 @@
 // line. Paths here are native; Windows paths go through CarteLecteurs first.
 class FichierTexte {
 public:
+    // The largest text file read: far above any course, list or notes file
+    // of the system (a course of 600 entries is a few kilobytes).
+    static constexpr qint64 octetsMax = 32 * 1024 * 1024;
+
     // The lines of the file, without their ends. A line ends at CR LF, and
     // also at a lone CR or LF so that a file edited elsewhere still reads;
     // an unterminated last line counts, a final line end adds no empty line.
-    // No value when the file cannot be opened or read; `erreur` then says why.
-    static std::optional<QStringList> lireLignes(const QString& cheminNatif, QString* erreur = nullptr);
+    // Only an ordinary file of at most octetsMax bytes is read: a named
+    // pipe, a device or a larger file is refused at once, unread.
+    // No value when the file cannot be opened or read, or is refused;
+    // `erreur` then says why.
+    // With `lignesMax` not negative, at most that many lines are cut out.
+    static std::optional<QStringList> lireLignes(const QString& cheminNatif, QString* erreur = nullptr,
+                                                 qsizetype lignesMax = -1);
 
     // Replaces the file with these lines, each followed by CR LF. The new
     // content takes the place of the old one only once it is wholly written:
@@ -28,5 +37,5 @@ public:
     // Appends one line (and its CR LF) at the end of the file, creating it.
     static bool ajouterLigne(const QString& cheminNatif, const QString& ligne, QString* erreur = nullptr);
 
-    static QStringList decouperLignes(const QString& texte);
+    static QStringList decouperLignes(const QString& texte, qsizetype lignesMax = -1);
 };

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <optional>
+#include <atomic>
 
 namespace {
 Lanceur*& installe()
@@ -50,58 +50,16 @@ bool LanceurSysteme::ouvrirAdresse(const QString& adresse)
 }
 
 namespace {
-// Runs a desktop tool without a shell; `fin` gets its first output line, or
-// nothing when the tool is missing, fails or crashes. The process deletes
-// itself.
-void demanderAuBureau(const QString& outil, const QStringList& arguments,
-                      const std::function<void(const std::optional<QString>&)>& fin)
+std::atomic<int>& ouvreursVivants()
 {
-    const QString programme = QStandardPaths::findExecutable(outil);
-    if (programme.isEmpty()) {
-        fin(std::nullopt);
-        return;
-    }
-    auto* p = new QProcess;
-    p->setProgram(programme);
-    p->setArguments(arguments);
-    p->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(p, &QProcess::finished, p, [p, fin](int code, QProcess::ExitStatus etat) {
-        p->deleteLater();
-        if (etat != QProcess::NormalExit || code != 0) {
-            fin(std::nullopt);
-            return;
-        }
-        fin(QString::fromLocal8Bit(p->readAllStandardOutput()).section(u'\n', 0, 0).trimmed());
-    });
-    QObject::connect(p, &QProcess::errorOccurred, p, [p, fin](QProcess::ProcessError erreur) {
-        if (erreur != QProcess::FailedToStart)
-            return;
-        p->deleteLater();
-        fin(std::nullopt);
-    });
-    p->start();
+    static std::atomic<int> n{0};
+    return n;
+}
 }
 
-// Whether the desktop names an application for the document's type:
-// `fin(true)` when it names none. Asked only after the opener failed, to
-// tell a document no application takes from an application that started
-// and then ended in error.
-void sansApplication(const QString& cheminNatif, const std::function<void(bool)>& fin)
+int LanceurSysteme::ouvreursEnCours()
 {
-    demanderAuBureau(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), cheminNatif},
-                     [fin](const std::optional<QString>& type) {
-                         const QString genre = type ? type->section(u';', 0, 0).trimmed() : QString();
-                         if (genre.isEmpty()) {
-                             fin(true);
-                             return;
-                         }
-                         demanderAuBureau(QStringLiteral("xdg-mime"),
-                                          {QStringLiteral("query"), QStringLiteral("default"), genre},
-                                          [fin](const std::optional<QString>& application) {
-                                              fin(!application || application->isEmpty());
-                                          });
-                     });
-}
+    return ouvreursVivants();
 }
 
 bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus,
@@ -119,30 +77,28 @@ bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::
     p->setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer depuis;
     depuis.start();
-    // An opener that waited this long was waiting for the application.
-    constexpr qint64 attenteApplicationMs = 1000;
-    const auto finie = [fin, depuis] {
-        if (fin && depuis.elapsed() >= attenteApplicationMs)
-            fin();
-    };
-    QObject::connect(p, &QProcess::finished, p, [p, refus, finie, cheminNatif](int code, QProcess::ExitStatus etat) {
+    ++ouvreursVivants();
+    QObject::connect(p, &QProcess::finished, p, [p, refus, fin, depuis](int code, QProcess::ExitStatus etat) {
         p->deleteLater();
-        if (etat != QProcess::NormalExit || code == 0 || !refus) {
-            finie();
+        // An opener that waited this long was waiting for the application,
+        // which showed the document: its end is the document's window
+        // closing, whatever its code.
+        const bool aAttendu = depuis.elapsed() >= attenteApplicationMs;
+        const bool echec = etat != QProcess::NormalExit || code != 0;
+        --ouvreursVivants();
+        if (echec && !aAttendu) {
+            // No application, one that cannot start, or an action that
+            // failed (xdg-open's 3 and 4): the desktop did not show it.
+            if (refus)
+                refus();
             return;
         }
-        // The opener also fails when the application it started ends in
-        // error: only a document the desktop has no application for is
-        // refused.
-        sansApplication(cheminNatif, [refus, finie](bool aucune) {
-            if (aucune)
-                refus();
-            else
-                finie();
-        });
+        if (fin && aAttendu)
+            fin();
     });
     p->start();
     if (!p->waitForStarted(5000)) {
+        --ouvreursVivants();
         delete p;
         return false;
     }

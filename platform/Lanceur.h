@@ -14,14 +14,14 @@ public:
                           const QString& dossierTravail = QString()) = 0;
     // Opens a document (native path) with the desktop's default application.
     virtual bool ouvrirDocument(const QString& cheminNatif) = 0;
-    // The same, and when the desktop then finds no application that opens
-    // the document, `refus` runs later on the caller's thread; an
-    // application that opened it and then ended in error is no refusal.
+    // The same, and when the desktop then could not show the document (its
+    // opener failed at once: no application for it, one that cannot start,
+    // an action that failed), `refus` runs later on the caller's thread.
     // Otherwise, when the desktop's opener waited for the application (as
     // xdg-open does outside a desktop environment: it ran a second or more),
     // `fin` runs later on the caller's thread once it ended, the document's
-    // window closed; an opener that returned at once only handed the
-    // document over, and `fin` does not run.
+    // window closed, whatever the application's answer; an opener that
+    // returned at once only handed the document over, and `fin` does not run.
     // False, with no call of `refus` or `fin`, when nothing could be asked to
     // open it.
     virtual bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus,
@@ -50,10 +50,14 @@ public:
     bool demarrer(const QString& programme, const QStringList& arguments,
                   const QString& dossierTravail) override;
     bool ouvrirDocument(const QString& cheminNatif) override;
-    // Through the desktop's opener (xdg-open, package xdg-utils); when it
-    // fails, the desktop's table of applications (xdg-mime) tells whether
-    // any application takes the document's type.
+    // Through the desktop's opener (xdg-open, package xdg-utils).
     bool ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus,
                              const std::function<void()>& fin = {}) override;
     bool ouvrirAdresse(const QString& adresse) override;
+
+    // An opener that ran this long was waiting for the application.
+    static constexpr qint64 attenteApplicationMs = 1000;
+    // Openers asked by ouvrirDocumentSuivi whose end has not been handled
+    // yet (on any Lanceur): none once every verdict is in.
+    static int ouvreursEnCours();
 };

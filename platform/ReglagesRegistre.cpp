@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QThreadStorage>
 #include <QtDebug>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -70,6 +71,95 @@ QSqlQuery requete(const QString& connexion, const QString& sql, const QVariantLi
     q.exec();
     return q;
 }
+
+// Whether a statement failed because another program holds the store.
+bool estOccupe(const QSqlError& erreur)
+{
+    const int code = erreur.nativeErrorCode().toInt();
+    return (code & 0xff) == 5 || (code & 0xff) == 6; // SQLITE_BUSY, SQLITE_LOCKED
+}
+
+enum class Schema { Bon, Occupe, Defaut };
+
+// Makes the table when the store may be written, then checks that the file
+// holds our table and that its pages are sound.
+Schema verifierSchema(QSqlDatabase& db, bool lectureSeule, QString* erreur, const QString& fichier)
+{
+    const auto defaut = [&](const QString& quoi, const QSqlError& e) {
+        if (estOccupe(e)) {
+            *erreur = QStringLiteral("Réglages tenus par un autre programme (%1) : ils seront lus dès qu'il les "
+                                     "libère")
+                          .arg(fichier);
+            return Schema::Occupe;
+        }
+        *erreur = QStringLiteral("%1 (%2) : %3").arg(quoi, fichier, e.text());
+        return Schema::Defaut;
+    };
+    QSqlQuery q(db);
+    if (!lectureSeule
+        && !q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS reglages ("
+                                  " ordre INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                  " application TEXT NOT NULL, application_pli TEXT NOT NULL,"
+                                  " section TEXT NOT NULL, section_pli TEXT NOT NULL,"
+                                  " cle TEXT NOT NULL, cle_pli TEXT NOT NULL,"
+                                  " valeur TEXT NOT NULL,"
+                                  " UNIQUE (application_pli, section_pli, cle_pli))")))
+        return defaut(QStringLiteral("Fichier des réglages illisible"), q.lastError());
+    // A file that holds some other table of that name is not ours.
+    if (!q.exec(QStringLiteral("SELECT ordre, application, application_pli, section, section_pli, cle, cle_pli, "
+                               "valeur FROM reglages LIMIT 1")))
+        return defaut(QStringLiteral("Fichier des réglages illisible"), q.lastError());
+    // A file that opens may still have damaged pages: every read of them
+    // would answer its default and every write would fail. Checked whole.
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
+        return defaut(QStringLiteral("Fichier des réglages illisible"), q.lastError());
+    if (q.value(0).toString() != u"ok") {
+        *erreur = QStringLiteral("%1 (%2) : %3")
+                      .arg(QStringLiteral("Fichier des réglages abîmé"), fichier, q.value(0).toString());
+        return Schema::Defaut;
+    }
+    return Schema::Bon;
+}
+
+QString options(int attenteMs, bool lectureSeule)
+{
+    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
+        .arg(attenteMs)
+        .arg(lectureSeule ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString());
+}
+
+// While it lives, a read on the application's thread waits no longer than
+// attenteFenetreMs for a busy store; writes keep the store's whole wait.
+class AttenteLecture {
+public:
+    AttenteLecture(const QString& connexion, int attenteMs)
+        : m_connexion(connexion)
+        , m_attenteMs(attenteMs)
+    {
+        const bool filApplication = QCoreApplication::instance()
+                                    && QThread::currentThread() == QCoreApplication::instance()->thread();
+        m_reduite = filApplication && attenteMs > ReglagesRegistre::attenteFenetreMs;
+        if (m_reduite)
+            regler(ReglagesRegistre::attenteFenetreMs);
+    }
+    ~AttenteLecture()
+    {
+        if (m_reduite)
+            regler(m_attenteMs);
+    }
+    AttenteLecture(const AttenteLecture&) = delete;
+    AttenteLecture& operator=(const AttenteLecture&) = delete;
+
+private:
+    void regler(int ms)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_connexion, false));
+        q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+    }
+    QString m_connexion;
+    int m_attenteMs;
+    bool m_reduite = false;
+};
 }
 
 QString ReglagesRegistre::fichierParDefaut()
@@ -112,7 +202,7 @@ ReglagesRegistre::ReglagesRegistre(const QString& fichier, int attenteMs)
     m_utilisable = ouvrir();
     if (!m_utilisable)
         qWarning().noquote() << "Réglages inutilisables :" << m_erreur;
-    else if (m_lectureSeule)
+    else if (m_lectureSeule || m_occupe)
         qWarning().noquote() << m_erreur;
 }
 
@@ -139,7 +229,7 @@ QString ReglagesRegistre::connexion() const
         nom = m_connexion + QStringLiteral("-fil-") + QString::number(++suivante);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
         db.setDatabaseName(m_fichier);
-        db.setConnectOptions(m_options);
+        db.setConnectOptions(options(m_attenteMs, m_lectureSeule));
         // A connection that does not open answers every read with its
         // default and every write with false, as an unusable store does.
         db.open();
@@ -152,6 +242,48 @@ QString ReglagesRegistre::connexion() const
 void ReglagesRegistre::noterErreur(const QString& quoi, const QString& detail) const
 {
     m_erreur = QStringLiteral("%1 (%2) : %3").arg(quoi, m_fichier, detail);
+}
+
+bool ReglagesRegistre::noterEchec(const QString& quoi, const QSqlError& erreur) const
+{
+    if (!estOccupe(erreur)) {
+        noterErreur(quoi, erreur.text());
+        return false;
+    }
+    m_occupe = true;
+    noterErreur(quoi, QStringLiteral("le fichier est tenu par un autre programme"));
+    return true;
+}
+
+bool ReglagesRegistre::manquee(const QString& cle) const
+{
+    const QMutexLocker verrou(&m_verrouManquees);
+    if (m_manquees.isEmpty())
+        return false;
+    // The key itself, or its whole section.
+    return m_manquees.contains(cle) || m_manquees.contains(cle.left(cle.lastIndexOf(u'\n') + 1));
+}
+
+QString ReglagesRegistre::cleManquee(const QString& application, const QString& section, const QString& cle)
+{
+    return plier(application) + u'\n' + plier(section) + u'\n' + plier(cle);
+}
+
+bool ReglagesRegistre::pret(bool pourEcrire) const
+{
+    if (m_schemaVerifie)
+        return true;
+    QSqlDatabase db = QSqlDatabase::database(connexion(), false);
+    std::optional<AttenteLecture> attente;
+    if (!pourEcrire)
+        attente.emplace(connexion(), m_attenteMs);
+    const Schema etat = verifierSchema(db, m_lectureSeule, &m_erreur, m_fichier);
+    if (etat == Schema::Occupe) {
+        m_occupe = true;
+        return false;
+    }
+    m_schemaVerifie = etat == Schema::Bon;
+    return m_schemaVerifie;
 }
 
 bool ReglagesRegistre::ouvrir()
@@ -184,43 +316,20 @@ bool ReglagesRegistre::ouvrir()
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connexion);
     db.setDatabaseName(m_fichier);
-    m_options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
-                    .arg(m_attenteMs)
-                    .arg(m_lectureSeule ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString());
-    db.setConnectOptions(m_options);
+    db.setConnectOptions(options(m_attenteMs, m_lectureSeule));
     if (!db.open()) {
         noterErreur(QStringLiteral("Fichier des réglages impossible à ouvrir"), db.lastError().text());
         return false;
     }
-    QSqlQuery q(db);
-    if (!m_lectureSeule
-        && !q.exec(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS reglages ("
-            " ordre INTEGER PRIMARY KEY AUTOINCREMENT,"
-            " application TEXT NOT NULL, application_pli TEXT NOT NULL,"
-            " section TEXT NOT NULL, section_pli TEXT NOT NULL,"
-            " cle TEXT NOT NULL, cle_pli TEXT NOT NULL,"
-            " valeur TEXT NOT NULL,"
-            " UNIQUE (application_pli, section_pli, cle_pli))"))) {
-        noterErreur(QStringLiteral("Fichier des réglages illisible"), q.lastError().text());
-        return false;
+    const AttenteLecture attente(m_connexion, m_attenteMs);
+    switch (verifierSchema(db, m_lectureSeule, &m_erreur, m_fichier)) {
+    case Schema::Bon: m_schemaVerifie = true; break;
+    case Schema::Occupe:
+        // Held by another program: usable all the same, checked at the next call.
+        m_occupe = true;
+        break;
+    case Schema::Defaut: return false;
     }
-    // A file that holds some other table of that name is not ours.
-    if (!q.exec(QStringLiteral("SELECT ordre, application, application_pli, section, section_pli, cle, cle_pli, valeur FROM reglages LIMIT 1"))) {
-        noterErreur(QStringLiteral("Fichier des réglages illisible"), q.lastError().text());
-        return false;
-    }
-    // A file that opens may still have damaged pages: every read of them
-    // would answer its default and every write would fail. Checked whole.
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
-        noterErreur(QStringLiteral("Fichier des réglages illisible"), q.lastError().text());
-        return false;
-    }
-    if (q.value(0).toString() != u"ok") {
-        noterErreur(QStringLiteral("Fichier des réglages abîmé"), q.value(0).toString());
-        return false;
-    }
-    q.finish();
     if (m_lectureSeule)
         noterErreur(QStringLiteral("Fichier des réglages en lecture seule"),
                     QStringLiteral("les réglages sont lus, aucun n'est enregistré"));
@@ -232,13 +341,28 @@ QString ReglagesRegistre::LitReglage(const QString& application, const QString& 
 {
     if (!m_utilisable)
         return defaut;
+    const QString manquee = cleManquee(application, section, cle);
+    const auto cachee = [&] {
+        const QMutexLocker verrou(&m_verrouManquees);
+        m_manquees.insert(manquee);
+        return defaut;
+    };
+    if (!pret())
+        return cachee();
+    const AttenteLecture attente(connexion(), m_attenteMs);
     QSqlQuery q = requete(
         connexion(),
         QStringLiteral("SELECT valeur FROM reglages WHERE application_pli = ? AND section_pli = ? AND cle_pli = ?"),
         {plier(application), plier(section), plier(cle)});
     if (!q.isActive()) {
-        noterErreur(QStringLiteral("Lecture des réglages impossible"), q.lastError().text());
+        if (noterEchec(QStringLiteral("Lecture des réglages impossible"), q.lastError()))
+            return cachee();
         return defaut;
+    }
+    m_occupe = false;
+    {
+        const QMutexLocker verrou(&m_verrouManquees);
+        m_manquees.remove(manquee);
     }
     return q.next() ? q.value(0).toString() : defaut;
 }
@@ -246,8 +370,14 @@ QString ReglagesRegistre::LitReglage(const QString& application, const QString& 
 bool ReglagesRegistre::EcritReglage(const QString& application, const QString& section, const QString& cle,
                                     const QString& valeur)
 {
-    if (!m_utilisable || m_lectureSeule)
+    if (!m_utilisable || m_lectureSeule || !pret(true))
         return false;
+    if (manquee(cleManquee(application, section, cle))) {
+        noterErreur(QStringLiteral("Réglage non enregistré"),
+                    QStringLiteral("%1\\%2\\%3 n'a pas pu être lu, sa valeur enregistrée est gardée")
+                        .arg(application, section, cle));
+        return false;
+    }
     // One statement, so one transaction: a value written by another program
     // at the same moment is never lost, the later write simply wins.
     QSqlQuery q = requete(
@@ -259,9 +389,10 @@ bool ReglagesRegistre::EcritReglage(const QString& application, const QString& s
         {application, plier(application), section, plier(section), cle, plier(cle),
          valeur.isNull() ? QStringLiteral("") : valeur});
     if (!q.isActive()) {
-        noterErreur(QStringLiteral("Écriture des réglages impossible"), q.lastError().text());
+        noterEchec(QStringLiteral("Écriture des réglages impossible"), q.lastError());
         return false;
     }
+    m_occupe = false;
     return true;
 }
 
@@ -270,13 +401,29 @@ std::optional<ReglagesRegistre::Paires> ReglagesRegistre::ListeReglages(const QS
 {
     if (!m_utilisable)
         return std::nullopt;
+    // A section that could not be listed keeps every one of its keys.
+    const QString manquee = cleManquee(application, section, QString());
+    const auto cachee = [&] {
+        const QMutexLocker verrou(&m_verrouManquees);
+        m_manquees.insert(manquee);
+        return std::nullopt;
+    };
+    if (!pret())
+        return cachee();
+    const AttenteLecture attente(connexion(), m_attenteMs);
     QSqlQuery q = requete(
         connexion(),
         QStringLiteral("SELECT cle, valeur FROM reglages WHERE application_pli = ? AND section_pli = ? ORDER BY ordre"),
         {plier(application), plier(section)});
     if (!q.isActive()) {
-        noterErreur(QStringLiteral("Lecture des réglages impossible"), q.lastError().text());
+        if (noterEchec(QStringLiteral("Lecture des réglages impossible"), q.lastError()))
+            return cachee();
         return std::nullopt;
+    }
+    m_occupe = false;
+    {
+        const QMutexLocker verrou(&m_verrouManquees);
+        m_manquees.remove(manquee);
     }
     Paires paires;
     while (q.next())
@@ -288,14 +435,27 @@ std::optional<ReglagesRegistre::Paires> ReglagesRegistre::ListeReglages(const QS
 
 bool ReglagesRegistre::effacer(const QString& condition, const QStringList& valeurs)
 {
-    if (!m_utilisable || m_lectureSeule)
+    if (!m_utilisable || m_lectureSeule || !pret(true))
         return false;
+    // What was not read is not wiped out either.
+    QString prefixe;
+    for (const QString& v : valeurs)
+        prefixe += plier(v) + u'\n';
+    {
+        const QMutexLocker verrou(&m_verrouManquees);
+        for (const QString& m : std::as_const(m_manquees))
+            if ((m + u'\n').startsWith(prefixe) || prefixe.startsWith(m)) {
+                noterErreur(QStringLiteral("Réglages non effacés"),
+                            QStringLiteral("ils n'ont pas pu être lus, leurs valeurs enregistrées sont gardées"));
+                return false;
+            }
+    }
     QVariantList liees;
     for (const QString& v : valeurs)
         liees.append(plier(v));
     QSqlQuery q = requete(connexion(), QStringLiteral("DELETE FROM reglages WHERE ") + condition, liees);
     if (!q.isActive()) {
-        noterErreur(QStringLiteral("Effacement des réglages impossible"), q.lastError().text());
+        noterEchec(QStringLiteral("Effacement des réglages impossible"), q.lastError());
         return false;
     }
     return q.numRowsAffected() > 0;
@@ -320,8 +480,9 @@ bool ReglagesRegistre::EffaceReglages(const QString& application, const QString&
 QStringList ReglagesRegistre::ListeSections(const QString& application) const
 {
     QStringList sections;
-    if (!m_utilisable)
+    if (!m_utilisable || !pret())
         return sections;
+    const AttenteLecture attente(connexion(), m_attenteMs);
     QSqlQuery q = requete(connexion(),
                           QStringLiteral("SELECT section, MIN(ordre) AS premier FROM reglages WHERE application_pli = ?"
                                          " GROUP BY section_pli ORDER BY premier"),
@@ -334,8 +495,9 @@ QStringList ReglagesRegistre::ListeSections(const QString& application) const
 QStringList ReglagesRegistre::ListeApplications() const
 {
     QStringList applications;
-    if (!m_utilisable)
+    if (!m_utilisable || !pret())
         return applications;
+    const AttenteLecture attente(connexion(), m_attenteMs);
     QSqlQuery q = requete(connexion(),
                           QStringLiteral("SELECT application, MIN(ordre) AS premier FROM reglages"
                                          " GROUP BY application_pli ORDER BY premier"),

@@ -3,9 +3,12 @@
 #include <QMutex>
 #include <QPair>
 #include <QString>
+#include <QSet>
 #include <QStringList>
+#include <atomic>
 #include <optional>
 
+class QSqlError;
 class QThread;
 
 // The per-user settings store of the three programs: application, section,
@@ -16,9 +19,16 @@ class QThread;
 // busy store is waited for before a write gives up.
 //
 // A store that cannot be opened (a corrupt file, a file whose pages are
-// damaged, a file held by another process for too long) is never repaired
-// or replaced: it is not usable, reads answer their defaults, writes answer
-// false, and erreur() says what went wrong. A store whose owner may not
+// damaged) is never repaired or replaced: it is not usable, reads answer
+// their defaults, writes answer false, and erreur() says what went wrong.
+//
+// A store that another program holds (a long transaction) stays usable: a
+// read waits for it briefly (attenteFenetreMs on the application's thread,
+// the store's wait on the others), then answers its default and occupe()
+// says so; a write waits the store's whole wait, then answers false. A key whose stored value could not be read is not
+// written until a read of it succeeds: a value the program did not read
+// never replaces the user's. Every later call tries the store again, so the
+// settings are read as soon as the other program lets go of it. A store whose owner may not
 // write it (the user made it read-only) is opened read-only and left so:
 // reads work, writes answer false, and erreur() says so.
 //
@@ -39,6 +49,9 @@ public:
     // How long a busy store is waited for where the caller names no wait:
     // 10000 ms, which a test may shorten for the whole process.
     static int& attenteParDefaut();
+    // The longest wait for a busy store at a read on the application's
+    // thread (the windows' thread), whatever the store's own wait.
+    static constexpr int attenteFenetreMs = 250;
     // The store the program works with; reinitialiserCourant() drops it so
     // the next call opens the store named by the environment again.
     static ReglagesRegistre& courant();
@@ -46,6 +59,9 @@ public:
 
     bool utilisable() const { return m_utilisable; }
     bool lectureSeule() const { return m_lectureSeule; }
+    // Another program held the store at the last call that met it: what
+    // could not be read answered its default.
+    bool occupe() const { return m_occupe; }
     QString erreur() const { return m_erreur; }
     QString fichier() const { return m_fichier; }
 
@@ -70,6 +86,14 @@ public:
 
 private:
     bool ouvrir();
+    // The table checked (and made) once the store can be read; false while
+    // another program holds it (waited for as a read, or as a write).
+    bool pret(bool pourEcrire = false) const;
+    // Whether a failed statement met a store held by another program: then
+    // occupe() is set and the message says so in French.
+    bool noterEchec(const QString& quoi, const QSqlError& erreur) const;
+    bool manquee(const QString& cle) const;
+    static QString cleManquee(const QString& application, const QString& section, const QString& cle);
     bool effacer(const QString& condition, const QStringList& valeurs);
     void noterErreur(const QString& quoi, const QString& detail) const;
     // The calling thread's connection: the store's own on the thread that
@@ -80,10 +104,14 @@ private:
     QString m_connexion;
     int m_attenteMs;
     QThread* m_fil;
-    QString m_options;
     mutable QMutex m_verrouFils;
     mutable QStringList m_autresConnexions;
     bool m_utilisable = false;
     bool m_lectureSeule = false;
+    mutable std::atomic<bool> m_occupe = false;
+    mutable std::atomic<bool> m_schemaVerifie = false;
+    mutable QMutex m_verrouManquees;
+    // Keys (folded) whose stored value was hidden by a busy store.
+    mutable QSet<QString> m_manquees;
     mutable QString m_erreur;
 };

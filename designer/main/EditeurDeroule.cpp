@@ -38,7 +38,14 @@ Deroule::Lecture EditeurDeroule::ouvrir(const QString& fichierSQD)
 {
     m_fichierSQD = fichierSQD;
     m_lu = EmpreinteFichier::de(fichierSQD);
-    const Deroule::Lecture lecture = Deroule::lire(fichierSQD);
+    Deroule::Lecture lecture = Deroule::lire(fichierSQD, VuesOuvrables);
+    if (lecture.entreesEnTrop) {
+        lecture.deroule = Deroule();
+        lecture.defaut = true;
+        lecture.erreur = QStringLiteral("Ce cours compte plus de %1 vues : le concepteur ne peut pas l'ouvrir. "
+                                        "Découpez-le en plusieurs cours.")
+                             .arg(VuesOuvrables);
+    }
     m_chemin = lecture.deroule.chemin;
     m_entrees = lecture.deroule.entrees;
     m_selection = -1;
@@ -98,8 +105,8 @@ bool EditeurDeroule::changerChemin(const QString& nouveau)
     bool lu = true;
     if (!modifieAvant) {
         m_lu = EmpreinteFichier::de(m_fichierSQD);
-        const Deroule::Lecture lecture = Deroule::lire(m_fichierSQD);
-        lu = !lecture.illisible;
+        const Deroule::Lecture lecture = Deroule::lire(m_fichierSQD, VuesOuvrables);
+        lu = !lecture.illisible && !lecture.entreesEnTrop;
         if (lu) {
             m_entrees = lecture.deroule.entrees;
             m_selection = -1;

@@ -18,6 +18,10 @@ public:
     // is kept but warned about.
     static constexpr int LimiteVues = LimitesCours::LimiteConcepteur;
 
+    // The most entries a course may hold to be opened here, far past any
+    // course the player plays: a longer file is refused unread.
+    static constexpr int VuesOuvrables = 10000;
+
     explicit EditeurDeroule(QObject* parent = nullptr);
 
     QString fichierSQD() const { return m_fichierSQD; }
@@ -40,6 +44,9 @@ public:
     void setFichierSQD(const QString& fichier) { m_fichierSQD = fichier; }
     // Opens a course file: every entry read is kept, even when the reading
     // reports a fault. The selection is cleared; the mark is left alone.
+    // A file of more than VuesOuvrables entries is refused: the course comes
+    // back empty (a save then writes nothing), `entreesEnTrop` set and
+    // `erreur` the message for the author.
     Deroule::Lecture ouvrir(const QString& fichierSQD);
 
     // Inserts a line just after the selected entry (at the top when none is

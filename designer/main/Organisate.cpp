@@ -323,7 +323,9 @@ void Organisate::LitDeroule()
     m_vueTexte->vider();
     m_enregistrement->afficheChemin(m_editeur->chemin());
     const bool vues = m_enregistrement->pointeVues(m_editeur->chemin());
-    if (lecture.defaut || !vues)
+    if (lecture.entreesEnTrop)
+        Dialogues::courant().message(this, lecture.erreur, QStringLiteral("Impossible"), Dialogues::Icone::Critique);
+    else if (lecture.defaut || !vues)
         Dialogues::courant().message(this,
                                      QStringLiteral("Il y a un défaut dans le fichier .SQD... (Je pense que le chemin des "
                                                     "vues est incorrect! ou qu'elles ne sont pas installées sur ce PC.)"),

@@ -230,61 +230,54 @@ private Q_SLOTS:
         QCOMPARE(reels.saisie(nullptr, "Mot de passe", "", "", true), std::optional<QString>("secret"));
     }
 
-    // The desktop's opener: when it fails and the desktop names no
-    // application for the document's type, the caller is told, later, on
-    // its thread; an application that started and then ended in error is
-    // no refusal, whatever the opener's code.
+    // The desktop's opener, a stand-in on the PATH. One that fails at once
+    // could not show the document (no application, one that cannot start,
+    // an action that failed): the caller is told, later, on its thread.
+    // One that returns at once with success handed the document over: no
+    // refusal, and no end to wait for (the caller must not take the
+    // keyboard back then). One that waited for the application tells its
+    // end once it ended, whatever the application answered.
     void ouvreurDuBureau_data()
     {
         QTest::addColumn<int>("sortie");
-        QTest::addColumn<QString>("application"); // the desktop's application for the type
-        QTest::addColumn<bool>("refus");
-        QTest::newRow("aucune application") << 3 << "" << true;
-        QTest::newRow("l'action échoue, aucune application") << 4 << "" << true;
-        QTest::newRow("l'application démarre puis échoue") << 3 << "lecteur-pdf.desktop" << false;
-        QTest::newRow("l'application échoue") << 4 << "lecteur-pdf.desktop" << false;
-        QTest::newRow("ouvert") << 0 << "lecteur-pdf.desktop" << false;
+        QTest::addColumn<QString>("attente"); // before the opener ends, seconds
+        QTest::addColumn<int>("refus");
+        QTest::addColumn<int>("fin");
+        QTest::newRow("aucune application (3)") << 3 << "0" << 1 << 0;
+        QTest::newRow("l'application ne démarre pas (4)") << 4 << "0" << 1 << 0;
+        QTest::newRow("document introuvable (2)") << 2 << "0" << 1 << 0;
+        QTest::newRow("confié au bureau") << 0 << "0" << 0 << 0;
+        QTest::newRow("montré puis fermé") << 0 << "1.3" << 0 << 1;
+        QTest::newRow("montré puis l'application échoue") << 4 << "1.3" << 0 << 1;
     }
     void ouvreurDuBureau()
     {
         QFETCH(int, sortie);
-        QFETCH(QString, application);
-        QFETCH(bool, refus);
+        QFETCH(QString, attente);
+        QFETCH(int, refus);
+        QFETCH(int, fin);
         QTemporaryDir d;
         const QString trace = d.filePath("ouvert");
-        const QString questions = d.filePath("questions");
-        const auto ecrireScript = [&](const QString& nom, const QString& corps) {
-            QFile script(d.filePath(nom));
-            QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write(corps.toUtf8());
-            script.close();
-            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-        };
-        ecrireScript("xdg-open",
-                     QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n").arg(trace).arg(sortie));
-        ecrireScript("xdg-mime", QStringLiteral("#!/bin/sh\necho \"$2\" >> '%1'\ncase \"$2\" in\n"
-                                                "filetype) echo 'application/pdf; charset=binary' ;;\n"
-                                                "default) [ -n '%2' ] && echo '%2' ;;\nesac\nexit 0\n")
-                                     .arg(questions, application));
+        QFile script(d.filePath("xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nsleep %1\nprintf '%s' \"$1\" > '%2'\nexit %3\n")
+                         .arg(attente, trace)
+                         .arg(sortie)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(d.path()) + ':' + path);
         LanceurSysteme reel;
-        int refusNombre = 0;
-        const bool demande = reel.ouvrirDocumentSuivi(d.filePath("NOTICE.TXT"), [&refusNombre] { ++refusNombre; });
-        QVERIFY(demande);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(trace), 5000);
-        // After a failure, the desktop's table is asked; the verdict comes
-        // once it has answered.
-        if (sortie != 0)
-            (void)QTest::qWaitFor(
-                [&] {
-                    QFile q(questions);
-                    return q.open(QIODevice::ReadOnly) && q.readAll().contains("default");
-                },
-                5000);
-        QTest::qWait(300);
-        QTRY_COMPARE_WITH_TIMEOUT(refusNombre, refus ? 1 : 0, 5000);
+        int refusNombre = 0, finNombre = 0;
+        const bool demande = reel.ouvrirDocumentSuivi(
+            d.filePath("NOTICE.TXT"), [&refusNombre] { ++refusNombre; }, [&finNombre] { ++finNombre; });
         qputenv("PATH", path);
+        QVERIFY(demande);
+        // The verdict is in once the opener's end has been handled.
+        QTRY_COMPARE_WITH_TIMEOUT(LanceurSysteme::ouvreursEnCours(), 0, 10000);
+        QCOMPARE(refusNombre, refus);
+        QCOMPARE(finNombre, fin);
         QFile f(trace);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QFile::encodeName(d.filePath("NOTICE.TXT")));

@@ -264,6 +264,64 @@ private Q_SLOTS:
         QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "BD"), "après");
     }
 
+    // Another program holds the store in a long transaction from before
+    // the start: the store stays usable, reads answer their defaults after
+    // a short wait and say the store is held, in French; a key that could
+    // not be read is not overwritten; once the other program lets go, the
+    // stored values are read and writes go through again.
+    void magasinTenuParUnAutreProgramme()
+    {
+        const QString f = fichier("tenu.sqlite");
+        {
+            ReglagesRegistre avant(f);
+            QVERIFY(avant.EcritReglage("Instructeur", "Chemin", "BD", "C:\\Bases\\Formateur.mdb"));
+            QVERIFY(avant.EcritReglage("Instructeur", "Utilisateurs", "Utilisateur", "3"));
+        }
+        // A second process, as another of the programs would be.
+        QProcess autre;
+        autre.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        autre.start("/usr/bin/python3", {"-c",
+                                         "import sqlite3, sys\n"
+                                         "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                         "c.execute('BEGIN EXCLUSIVE')\n"
+                                         "print('tenu', flush=True)\n"
+                                         "sys.stdin.readline()\n"
+                                         "c.execute('ROLLBACK')\n",
+                                         f});
+        QVERIFY(autre.waitForStarted());
+        QByteArray sortie;
+        QTRY_VERIFY_WITH_TIMEOUT((sortie += autre.readAllStandardOutput()).contains("tenu"), 20000);
+
+        ReglagesRegistre r(f);
+        QVERIFY(r.utilisable());
+        QVERIFY(r.occupe());
+        QVERIFY2(r.erreur().contains("autre programme"), qPrintable(r.erreur()));
+        QVERIFY2(!r.erreur().contains("locked"), qPrintable(r.erreur()));
+        QCOMPARE(r.LitReglage("Instructeur", "Chemin", "BD", "défaut"), "défaut");
+        QVERIFY(r.occupe());
+        QVERIFY(!r.ListeReglages("Instructeur", "Utilisateurs"));
+        // What was not read is not replaced, nor wiped out.
+        QVERIFY(!r.EcritReglage("Instructeur", "Chemin", "BD", ""));
+        QVERIFY(!r.EcritReglage("Instructeur", "Utilisateurs", "Utilisateur", "0"));
+        QVERIFY(!r.EffaceReglages("Instructeur", "Utilisateurs"));
+
+        autre.write("\n");
+        autre.closeWriteChannel();
+        QVERIFY(autre.waitForFinished(20000));
+        QCOMPARE(autre.exitCode(), 0);
+
+        QCOMPARE(r.LitReglage("Instructeur", "Chemin", "BD", "défaut"), "C:\\Bases\\Formateur.mdb");
+        QVERIFY(!r.occupe());
+        const auto utilisateurs = r.ListeReglages("Instructeur", "Utilisateurs");
+        QVERIFY(utilisateurs);
+        QCOMPARE(utilisateurs->value(0).second, "3");
+        QVERIFY(r.EcritReglage("Instructeur", "Chemin", "BD", "C:\\Bases\\Autre.mdb"));
+        QVERIFY(r.EcritReglage("Instructeur", "Utilisateurs", "Utilisateur", "4"));
+        ReglagesRegistre relu(f);
+        QCOMPARE(relu.LitReglage("Instructeur", "Chemin", "BD"), "C:\\Bases\\Autre.mdb");
+        QCOMPARE(relu.LitReglage("Instructeur", "Utilisateurs", "Utilisateur"), "4");
+    }
+
     void troisProgrammesEcriventEnMemeTemps()
     {
         const QString f = fichier("concurrence.sqlite");

@@ -1,0 +1,117 @@
+// The designer given what no author made: a course line whose view is a
+// named pipe, a link to /dev/zero or a file far too big, and a course file
+// far too long. The window answers at once: the view stays empty and the
+// next view shows; the course too long is refused with a message.
+#include "ChargeurImage.h"
+#include "DialoguesScriptes.h"
+#include "EditeurDeroule.h"
+#include "EssaiConcepteur.h"
+#include "FichiersHostiles.h"
+#include "FichiersTest.h"
+#include "ListeFichiers.h"
+#include "Organisate.h"
+#include "ReglagesRegistre.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+
+using namespace FichiersTest;
+using namespace FichiersHostiles;
+
+namespace {
+const QString app = QStringLiteral("Duzovodoridu");
+
+QByteArray png(QColor couleur)
+{
+    QImage i(40, 30, QImage::Format_RGB32);
+    i.fill(couleur);
+    QByteArray octets;
+    QBuffer b(&octets);
+    b.open(QIODevice::WriteOnly);
+    i.save(&b, "PNG");
+    return octets;
+}
+}
+
+class TstCoursExterieurs : public EssaiConcepteur {
+    Q_OBJECT
+
+    QListWidget* list1() { return c<QListWidget>("List1"); }
+    ListeFichiers* file1() { return c<ListeFichiers>("File1"); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        installerAffichage();
+        plafonnerMemoire();
+    }
+    void cleanupTestCase() { retirerAffichage(); }
+    void init()
+    {
+        preparerConcepteur();
+        QDir().mkpath(natifC("Tavelinx/21"));
+        ecrireOctets(natifC("Tavelinx/21/V0101"), png(Qt::red));
+        ReglagesRegistre::courant().EcritReglage(app, "Chemin", "CheminOrg", "C:\\Tavelinx");
+        ReglagesRegistre::courant().EcritReglage(app, "Chemin", "TextVisible", "Non");
+    }
+    void cleanup() { nettoyerConcepteur(); }
+
+    void vuesQuiNeSontPasDesFichiers_data()
+    {
+        QTest::addColumn<int>("genre");
+        for (const Genre g : {Genre::Tube, Genre::Zero, Genre::TropGrand})
+            QTest::newRow(qPrintable(nom(g))) << int(g);
+    }
+    void vuesQuiNeSontPasDesFichiers()
+    {
+        QFETCH(int, genre);
+        // Its head a real picture: only the bound keeps it out.
+        QVERIFY(fabriquer(Genre(genre), natifC("Tavelinx/21/HOSTILE"), ChargeurImage::octetsMax() + 1, png(Qt::blue)));
+        ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\nV0101\r\nHOSTILE\r\nV0101\r\n");
+        demarrer();
+        QVERIFY(cliquerElement(file1(), "21 Moteur.SQD"));
+        QCOMPARE(list1()->count(), 3);
+        Debloqueur garde(natifC("Tavelinx/21/HOSTILE"), std::chrono::seconds(20));
+        QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {}, list1()->visualItemRect(list1()->item(1)).center());
+        // The click came back: the window answers, with no picture.
+        QVERIFY2(!garde.arreter(), "la fenêtre attendait un écrivain sur le tube");
+        QCOMPARE(list1()->currentRow(), 1);
+        QCOMPARE(f->cheminImage(), "C:\\Tavelinx\\21\\HOSTILE");
+        QVERIFY(f->imageVue().isNull());
+        QVERIFY(c<QLabel>("Vue")->pixmap().isNull());
+        // The next line's view shows as usual.
+        QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {}, list1()->visualItemRect(list1()->item(2)).center());
+        QCOMPARE(f->imageVue().pixelColor(5, 5), QColor(Qt::red));
+        VERIFIER_DIALOGUES();
+    }
+
+    // A course of a million lines: refused with a message at once, nothing
+    // listed; the course file is left as it was.
+    void coursTropLong()
+    {
+        QByteArray octets = "C:\\Tavelinx\\21\r\n";
+        octets.reserve(8 * 1000000);
+        for (int i = 0; i < 1000000; ++i)
+            octets += "V0101\r\n";
+        ecrireOctets(natifC("Tavelinx/21 Long.SQD"), octets);
+        ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\nV0101\r\n");
+        demarrer();
+        QVERIFY(cliquerElement(file1(), "21 Moteur.SQD"));
+        QCOMPARE(list1()->count(), 1);
+        dialogues().attendreMessage(QStringLiteral("Ce cours compte plus de %1 vues : le concepteur ne peut pas "
+                                                   "l'ouvrir. Découpez-le en plusieurs cours.")
+                                        .arg(EditeurDeroule::VuesOuvrables));
+        QVERIFY(cliquerElement(file1(), "21 Long.SQD"));
+        VERIFIER_DIALOGUES();
+        QCOMPARE(list1()->count(), 0);
+        QVERIFY(f->editeur().entrees().isEmpty());
+        // Saving now writes nothing over it.
+        QCOMPARE(f->editeur().enregistrer(f->editeur().fichierSQD()), Deroule::Ecriture::RienAEcrire);
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Long.SQD")).size(), octets.size());
+    }
+};
+
+TAVELINX_TEST_MAIN(TstCoursExterieurs)
+#include "tst_cours_exterieurs.moc"
