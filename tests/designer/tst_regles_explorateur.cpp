@@ -55,7 +55,7 @@ private slots:
         for (QWidget*& image : images)
             image = autre;
         GlissementsExplorateur g(&fenetre, {vues[0], vues[1], vues[2], vues[3], vues[4], vues[5], vues[6]}, images,
-                                 [](QWidget*, QWidget*, bool) {});
+                                 [](QWidget*, QWidget*, bool, const QPoint&) {});
         QAbstractItemView* vue = vues[index];
         // The pointer is over the list's viewport, a child of the list.
         QCOMPARE(g.controleDe(vue->viewport()), vue);
@@ -88,7 +88,7 @@ private slots:
         QWidget* images[11] = {};
         for (int i = 0; i < 11; ++i)
             images[i] = i == 0 || i == 10 ? porte : bouton;
-        GlissementsExplorateur g(&fenetre, {}, images, [](QWidget*, QWidget*, bool) {});
+        GlissementsExplorateur g(&fenetre, {}, images, [](QWidget*, QWidget*, bool, const QPoint&) {});
         QCOMPARE(!g.image(index).isNull(), image);
     }
 };
