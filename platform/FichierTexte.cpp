@@ -1,4 +1,5 @@
 #include "FichierTexte.h"
+#include "AttributsFichier.h"
 #include "Cp1252.h"
 
 #include <QFile>
@@ -65,8 +66,9 @@ bool FichierTexte::remplacerOctets(const QString& cheminNatif, const QByteArray&
     // Unbuffered, and flushed before the commit: a short write (a full disk)
     // shows in write()'s answer, where QSaveFile would let a failed final
     // flush pass as a success.
+    // The file replaced keeps its owner, group and mode.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size() || !f.flush()
-        || !f.commit()) {
+        || AttributsFichier::reporter(int(f.handle()), cheminNatif) != 0 || !f.commit()) {
         if (erreur)
             *erreur = f.errorString();
         f.cancelWriting();
