@@ -4,6 +4,7 @@
 #include "CheminsSurv.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -71,14 +72,18 @@ private:
     }
     void lire()
     {
+        // Unsorted and without a stat per entry: the first in name order is
+        // kept for each folded name, as a sorted listing would give it.
         m_lu = true;
-        const QStringList entrees = QDir(m_natif).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        m_plies.reserve(entrees.size());
-        for (const QString& n : entrees) {
+        QDirIterator it(m_natif, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            const QString n = it.next().section(u'/', -1);
             const QString cle = n.toCaseFolded();
-            if (!m_plies.contains(cle))
+            const auto i = m_plies.find(cle);
+            if (i == m_plies.end())
                 m_plies.insert(cle, n);
+            else if (n < *i)
+                *i = n;
         }
     }
 
