@@ -1,11 +1,18 @@
 // The update tool's folder comparison ("Mise à jour") beside rsync's dry
-// run (`rsync -ain --dry-run`, started as a process, its start counted in),
-// for folders of 300 to 30,000 files. Each source folder has a tenth of
-// its files missing at the destination, a tenth spelled in another case
-// there and a tenth newer at the source. Prints the median of a few runs
-// each and the ratio to rsync.
+// run (`rsync -ain --dry-run`), for folders of 300 to 30,000 files. Each
+// source folder has a tenth of its files missing at the destination, a
+// tenth spelled in another case there and a tenth newer at the source.
+//
+// Both sides are timed the same way, as whole processes: this program runs
+// itself with `--une`, which lists the source folder as the tool's file
+// list does and compares it with the destination, exactly as rsync lists
+// and compares both folders; the start of each process is counted in on
+// both sides. The start alone (both folders empty) is printed too, and the
+// comparison's own time inside the process, for reference. Prints the
+// median of a few runs each and the ratio to rsync.
 //
 //   bench_comparaison [runs]
+//   bench_comparaison --une <source> <destination>   (one comparison, Windows paths)
 #include "CarteLecteurs.h"
 #include "ComparaisonDossiers.h"
 #include "EnvironnementTest.h"
@@ -29,67 +36,122 @@ void ecrire(const QString& chemin, const QDateTime& date)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
 }
 
-QStringList preparer(int n)
+void preparer(int n)
 {
     const QString c = EnvironnementTest::racineC() + QStringLiteral("/N%1").arg(n);
     const QString d = EnvironnementTest::racineD() + QStringLiteral("/N%1").arg(n);
     QDir().mkpath(c);
     QDir().mkpath(d);
     const QDateTime t0 = QDateTime::currentDateTime().addDays(-10);
-    QStringList noms;
     for (int i = 0; i < n; ++i) {
         const QString nom = QStringLiteral("V%1").arg(i, 6, 10, QLatin1Char('0'));
-        noms << nom;
         ecrire(c + u'/' + nom, i % 10 == 2 ? t0.addSecs(3600) : t0);
         if (i % 10 == 0)
             continue;
         ecrire(d + u'/' + (i % 10 == 1 ? nom.toLower() : nom), t0);
     }
-    return noms;
 }
 
-double rsync(int n)
+// The source folder's files, in name order, as the tool's list shows them.
+QStringList listeSource(const QString& source)
 {
-    const QString c = EnvironnementTest::racineC() + QStringLiteral("/N%1/").arg(n);
-    const QString d = EnvironnementTest::racineD() + QStringLiteral("/N%1/").arg(n);
+    return QDir(versNatif(source)).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+}
+
+// One run of `commande`, timed from its start to its end (ms); -1 when it failed.
+double processus(const QString& commande, const QStringList& arguments, QByteArray* sortie = nullptr)
+{
     QElapsedTimer t;
     t.start();
     QProcess p;
-    p.start(QStringLiteral("rsync"), {QStringLiteral("-ain"), QStringLiteral("--dry-run"), c, d});
-    if (!p.waitForFinished(600000) || p.exitCode() != 0)
+    p.start(commande, arguments);
+    if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return -1;
-    return t.nsecsElapsed() / 1e6;
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (sortie)
+        *sortie = p.readAllStandardOutput().trimmed();
+    return ms;
+}
+
+double nous(const QString& n, QByteArray* sortie = nullptr)
+{
+    return processus(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--une"), QStringLiteral("C:\\") + n, QStringLiteral("D:\\") + n}, sortie);
+}
+
+double rsync(const QString& n)
+{
+    return processus(QStringLiteral("rsync"),
+                     {QStringLiteral("-ain"), QStringLiteral("--dry-run"),
+                      EnvironnementTest::racineC() + u'/' + n + u'/', EnvironnementTest::racineD() + u'/' + n + u'/'});
+}
+
+QString ms(double v)
+{
+    return v < 0 ? QStringLiteral("échec") : QString::number(v, 'f', 1);
 }
 }
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--une") {
+        const QString source = QString::fromLocal8Bit(argv[2]);
+        const QString destination = QString::fromLocal8Bit(argv[3]);
+        const ComparaisonDossiers::Resultat r = ComparaisonDossiers::comparer(source, destination, listeSource(source),
+                                                                              CarteLecteurs::courante());
+        std::printf("%lld %d\n", static_cast<long long>(r.noms.size()), r.absents);
+        return 0;
+    }
     EnvironnementTest::nouveau();
     const int essais = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const bool avecRsync = !QStandardPaths::findExecutable(QStringLiteral("rsync")).isEmpty();
-    std::printf("Comparaison de dossiers, médiane de %d essais (ms)%s\n", essais,
+    std::printf("Comparaison de dossiers, processus entiers des deux côtés, médiane de %d essais (ms)%s\n", essais,
                 avecRsync ? "" : " — rsync absent, pas de comparaison");
-    Banc::ligne(QStringLiteral("fichiers"), QStringLiteral("à copier (absents)"), QStringLiteral("Tavelinx"),
-                QStringLiteral("rsync"), QStringLiteral("rapport"));
-    for (const int n : {300, 1000, 3000, 30000}) {
-        const QStringList noms = preparer(n);
-        QList<double> nous, eux;
-        ComparaisonDossiers::Resultat r;
+    std::printf("(« dans le processus » : la comparaison seule, sans le démarrage ni la lecture de la liste)\n");
+    Banc::ligne(QStringLiteral("fichiers"), QStringLiteral("à copier (absents)"),
+                QStringLiteral("Tavelinx / dans le processus"), QStringLiteral("rsync"), QStringLiteral("rapport"));
+    {
+        // The start alone: both folders empty.
+        QDir().mkpath(EnvironnementTest::racineC() + QStringLiteral("/N0"));
+        QDir().mkpath(EnvironnementTest::racineD() + QStringLiteral("/N0"));
+        QList<double> a, b;
         for (int e = 0; e < essais; ++e) {
+            a << nous(QStringLiteral("N0"));
+            if (avecRsync)
+                b << rsync(QStringLiteral("N0"));
+        }
+        const double ma = Banc::resumer(a).mediane;
+        const double mb = avecRsync ? Banc::resumer(b).mediane : 0;
+        Banc::ligne(QStringLiteral("0 (démarrage)"), QStringLiteral("-"), ms(ma), avecRsync ? ms(mb) : "-",
+                    mb > 0 ? QString::number(ma / mb, 'f', 2) : QStringLiteral("-"));
+    }
+    for (const int n : {300, 1000, 3000, 30000}) {
+        preparer(n);
+        const QString nom = QStringLiteral("N%1").arg(n);
+        const QStringList noms = listeSource(QStringLiteral("C:\\") + nom);
+        QList<double> a, b, dedans;
+        QByteArray resultat;
+        for (int e = 0; e < essais; ++e) {
+            a << nous(nom, &resultat);
+            if (avecRsync)
+                b << rsync(nom);
             QElapsedTimer t;
             t.start();
-            r = ComparaisonDossiers::comparer(QStringLiteral("C:\\N%1").arg(n), QStringLiteral("D:\\N%1").arg(n), noms,
-                                              CarteLecteurs::courante());
-            nous << t.nsecsElapsed() / 1e6;
-            if (avecRsync)
-                eux << rsync(n);
+            ComparaisonDossiers::comparer(QStringLiteral("C:\\") + nom, QStringLiteral("D:\\") + nom, noms,
+                                          CarteLecteurs::courante());
+            dedans << t.nsecsElapsed() / 1e6;
         }
-        const double a = Banc::resumer(nous).mediane;
-        const double b = avecRsync ? Banc::resumer(eux).mediane : 0;
-        Banc::ligne(QString::number(n), QStringLiteral("%1 (%2)").arg(r.noms.size()).arg(r.absents),
-                    QString::number(a, 'f', 1), avecRsync ? QString::number(b, 'f', 1) : QStringLiteral("-"),
-                    b > 0 ? QString::number(a / b, 'f', 2) : QStringLiteral("-"));
+        const double ma = Banc::resumer(a).mediane;
+        const double mb = avecRsync ? Banc::resumer(b).mediane : 0;
+        const QList<QByteArray> compte = resultat.split(' ');
+        Banc::ligne(QString::number(n),
+                    compte.size() == 2
+                        ? QStringLiteral("%1 (%2)").arg(QString::fromLatin1(compte[0]), QString::fromLatin1(compte[1]))
+                        : QStringLiteral("?"),
+                    ms(ma) + QStringLiteral(" / ") + ms(Banc::resumer(dedans).mediane),
+                    avecRsync ? ms(mb) : QStringLiteral("-"),
+                    mb > 0 ? QString::number(ma / mb, 'f', 2) : QStringLiteral("-"));
     }
     return 0;
 }

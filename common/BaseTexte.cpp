@@ -1,4 +1,5 @@
 #include "BaseTexte.h"
+#include "AttributsFichier.h"
 #include "CarteLecteurs.h"
 #include "FichierTravail.h"
 #include "LocaleSysteme.h"
@@ -243,7 +244,7 @@ bool synchroniser(const QString& natif)
 // Puts `temporaire` (a whole file of the same folder) in the place of `natif`.
 ErreurBase installer(const QString& temporaire, const QString& natif, const QString& chemin)
 {
-    if (!synchroniser(temporaire)
+    if (AttributsFichier::reporter(temporaire, natif) != 0 || !synchroniser(temporaire)
         || std::rename(QFile::encodeName(temporaire).constData(), QFile::encodeName(natif).constData()) != 0) {
         QFile::remove(temporaire);
         return {CodeBase::Autre, QStringLiteral("La base de donnée %1 n'a pas pu être remplacée ; elle reste telle qu'elle était.")
@@ -259,7 +260,8 @@ ErreurBase installer(const QString& temporaire, const QString& natif, const QStr
 // `natif` first. `fichier` is gone afterwards, whatever happened.
 ErreurBase deplacer(const QString& fichier, const QString& natif, const QString& chemin)
 {
-    if (std::rename(QFile::encodeName(fichier).constData(), QFile::encodeName(natif).constData()) == 0) {
+    if (AttributsFichier::reporter(fichier, natif) == 0
+        && std::rename(QFile::encodeName(fichier).constData(), QFile::encodeName(natif).constData()) == 0) {
         synchroniser(natif);
         synchroniser(QFileInfo(natif).absolutePath());
         return {};

@@ -1,4 +1,5 @@
 #include "ConnexionFTP.h"
+#include "AttributsFichier.h"
 #include "LignesCRLF.h"
 #include "CopieFichier.h"
 #include "ErreurReseau.h"
@@ -768,6 +769,8 @@ bool ConnexionFTP::recevoir(const QString& chemin, const QString& fichierLocal)
     // A file replaced keeps its permissions.
     if (QFileInfo::exists(fichierLocal))
         cible.setPermissions(QFile::permissions(fichierLocal));
+    // And its owner and group.
+    AttributsFichier::reporter(int(cible.handle()), fichierLocal);
     cible.close();
     if (::rename(QFile::encodeName(cible.fileName()).constData(), QFile::encodeName(fichierLocal).constData()) != 0) {
         codeEcriture = errno;

@@ -1,12 +1,17 @@
 #include "CopieFichier.h"
+#include "AppelsFichier.h"
+#include "AttributsFichier.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <functional>
+#include <utility>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,10 +25,11 @@ public:
     Descripteur(const Descripteur&) = delete;
     Descripteur& operator=(const Descripteur&) = delete;
     int fd() const { return m_fd; }
+    void echanger(Descripteur& autre) { std::swap(m_fd, autre.m_fd); }
     // Closes now; the answer of close() (a delayed write error shows there).
     int fermer()
     {
-        const int r = m_fd >= 0 ? ::close(m_fd) : 0;
+        const int r = m_fd >= 0 ? AppelsFichier::courants().fermer(m_fd) : 0;
         m_fd = -1;
         return r;
     }
@@ -49,7 +55,7 @@ CopieFichier::Resultat selonCode(int code, const QString& quoi, QString* erreur)
 int ecrireTout(int fd, const char* octets, ssize_t n)
 {
     while (n > 0) {
-        const ssize_t ecrits = ::write(fd, octets, size_t(n));
+        const ssize_t ecrits = AppelsFichier::courants().ecrire(fd, octets, size_t(n));
         if (ecrits < 0) {
             if (errno == EINTR)
                 continue;
@@ -109,12 +115,36 @@ CopieFichier::Resultat remplacer(const QString& destination, mode_t mode, const 
     }
 
     // The temporary file lies in the target's folder, so that the last step
-    // is a rename within one file system.
+    // is a rename within one file system. It is locked until it has taken
+    // the target's place (through a second descriptor, which outlives the
+    // close whose answer is checked), so that no cleaning of leftovers
+    // removes it meanwhile; one removed before the lock was taken is
+    // given up for another.
     const QString dossier = QFileInfo(destination).absolutePath();
-    QByteArray modele = QFile::encodeName(dossier) + "/.~copie-XXXXXX";
-    Descripteur sortie(::mkstemp(modele.data()));
+    QByteArray modele;
+    Descripteur sortie;
+    Descripteur verrou;
+    for (int essai = 0; essai < 8 && sortie.fd() < 0; ++essai) {
+        modele = QFile::encodeName(dossier) + "/.~copie-XXXXXX";
+        Descripteur fd(::mkstemp(modele.data()));
+        if (fd.fd() < 0)
+            return selonCode(errno, destination, erreur);
+        struct stat info {};
+        if (::flock(fd.fd(), LOCK_EX) != 0 || ::fstat(fd.fd(), &info) != 0)
+            return selonCode(errno, destination, erreur);
+        if (info.st_nlink == 0)
+            continue;
+        Descripteur double_(::fcntl(fd.fd(), F_DUPFD_CLOEXEC, 0));
+        if (double_.fd() < 0) {
+            const int code = errno;
+            ::unlink(modele.constData());
+            return selonCode(code, destination, erreur);
+        }
+        sortie.echanger(fd);
+        verrou.echanger(double_);
+    }
     if (sortie.fd() < 0)
-        return selonCode(errno, destination, erreur);
+        return echec(CopieFichier::Resultat::Echec, EAGAIN, destination, erreur);
     const QByteArray temporaire = modele;
     auto abandon = [&](int code) {
         sortie.fermer();
@@ -131,15 +161,18 @@ CopieFichier::Resultat remplacer(const QString& destination, mode_t mode, const 
     if (r.code != 0)
         return abandon(r.code);
     // Some file systems report a full disk only when the data reach it.
-    if (::fsync(sortie.fd()) != 0)
+    if (AppelsFichier::courants().synchroniser(sortie.fd()) != 0)
         return abandon(errno);
+    // The file replaced keeps its owner and group (and, below, the mode asked).
+    if (const int code = AttributsFichier::reporter(sortie.fd(), destination))
+        return abandon(code);
     if (::fchmod(sortie.fd(), mode & 07777) != 0)
         return abandon(errno);
     if (temps && ::futimens(sortie.fd(), temps) != 0)
         return abandon(errno);
     if (sortie.fermer() != 0)
         return abandon(errno);
-    if (::rename(temporaire.constData(), dst.constData()) != 0)
+    if (AppelsFichier::courants().renommer(temporaire.constData(), dst.constData()) != 0)
         return abandon(errno);
     return CopieFichier::Resultat::Copie;
 }
@@ -205,6 +238,34 @@ CopieFichier::Resultat CopieFichier::ecrire(const QByteArray& octets, const QStr
             return Remplissage{ecrireTout(fd, octets.constData(), octets.size()), false};
         },
         destination, erreur);
+}
+
+QStringList CopieFichier::enleverRestes(const QString& dossierNatif)
+{
+    QStringList enleves;
+    if (dossierNatif.isEmpty())
+        return enleves;
+    const QDir dossier(dossierNatif);
+    const QStringList noms = dossier.entryList({QStringLiteral(".~copie-??????")},
+                                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& nom : noms) {
+        const QString chemin = dossier.filePath(nom);
+        const QByteArray natif = QFile::encodeName(chemin);
+        Descripteur fd(::open(natif.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (fd.fd() < 0)
+            continue;
+        // Locked: a copy is writing it, here or in another process.
+        if (::flock(fd.fd(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        struct stat ouvert {};
+        struct stat present {};
+        if (::fstat(fd.fd(), &ouvert) != 0 || ::lstat(natif.constData(), &present) != 0 || !S_ISREG(present.st_mode)
+            || ouvert.st_dev != present.st_dev || ouvert.st_ino != present.st_ino)
+            continue;
+        if (::unlink(natif.constData()) == 0)
+            enleves << chemin;
+    }
+    return enleves;
 }
 
 bool CopieFichier::disquePlein(int code)

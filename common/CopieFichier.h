@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Copies one file over another, as a Windows file copy did, but safely: the
 // copy is written beside the target under a hidden temporary name and takes
@@ -8,6 +9,9 @@
 // half file in its place and never destroys the file that was there. The
 // copy keeps the source's modification time and permission bits. A target
 // whose owner may not write it stands for a read-only file: it is refused.
+// A file replaced keeps its owner and group (AttributsFichier). The
+// temporary file (".~copie-XXXXXX") is locked (flock) while the copy lives;
+// one that a killed copy left is unlocked, and `enleverRestes` removes it.
 // Paths are native.
 class CopieFichier {
 public:
@@ -28,4 +32,8 @@ public:
     // True for the errors (errno) of a write that found the disk, or the
     // space this process may use, full: ENOSPC, EFBIG, EDQUOT.
     static bool disquePlein(int codeErreur);
+    // Removes from the folder (native) the temporary files that copies cut
+    // short left (a killed process); never one a live copy holds, in this
+    // process or another. The paths removed.
+    static QStringList enleverRestes(const QString& dossierNatif);
 };

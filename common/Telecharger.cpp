@@ -1,4 +1,5 @@
 #include "Telecharger.h"
+#include "AttributsFichier.h"
 #include "CarteLecteurs.h"
 
 #include <QFile>
@@ -136,7 +137,10 @@ bool telechargerVers(const QByteArray& adresse, const QString& natif, const Tele
         echec(raisonDe(r, statut));
         return false;
     }
-    return echec(fichier.flush() && fichier.commit() ? Telechargement::Echec::Aucun : Telechargement::Echec::Autre);
+    // The file replaced keeps its owner, group and mode.
+    return echec(fichier.flush() && AttributsFichier::reporter(int(fichier.handle()), natif) == 0 && fichier.commit()
+                     ? Telechargement::Echec::Aucun
+                     : Telechargement::Echec::Autre);
 }
 }
 

@@ -1,4 +1,5 @@
 #include "FichierTexte.h"
+#include "AttributsFichier.h"
 #include "Cp1252.h"
 #include "FichierOrdinaire.h"
 
@@ -67,7 +68,9 @@ bool FichierTexte::remplacerOctets(const QString& cheminNatif, const QByteArray&
         if (reste > 0)
             ecrits += reste;
     }
-    if (ecrits != octets.size() || !f.flush() || !f.commit()) {
+    // The file replaced keeps its owner, group and mode.
+    if (ecrits != octets.size() || !f.flush() || AttributsFichier::reporter(int(f.handle()), cheminNatif) != 0
+        || !f.commit()) {
         if (erreur)
             *erreur = f.errorString();
         f.cancelWriting();

@@ -1,10 +1,13 @@
 #include "RepriseDemarrage.h"
 #include "ApplicationConcepteur.h"
 #include "BaseTexte.h"
+#include "CarteLecteurs.h"
+#include "CopieFichier.h"
 #include "FichierTravail.h"
 #include "JournalRenumerotation.h"
 #include "ReglagesRegistre.h"
 #include "Secrets.h"
+#include "Surv.h"
 
 namespace RepriseDemarrage {
 
@@ -14,6 +17,11 @@ void executer(QWidget* fenetre, const QString& base)
     JournalRenumerotation::reprendreEtDire(fenetre);
     for (const QString& prefixe : {QStringLiteral("compactage-"), QStringLiteral("import-")})
         FichierTravail::nettoyer(programme, prefixe);
+    // What a folder update killed in the middle of a copy left behind.
+    const QString destination = ReglagesRegistre::courant().LitReglage(programme, QStringLiteral("Chemin"),
+                                                                       Surv::cleDestination, QString());
+    if (!destination.isEmpty())
+        CopieFichier::enleverRestes(versNatif(destination));
     const QString natif = BaseTexte::natif(base);
     if (!natif.isEmpty())
         BaseTexte::enleverRestes(natif);

@@ -11,6 +11,9 @@ class QWidget;
 //   (FichierTravail), never those of a live run;
 // - the copies a compaction or a replacement left beside the active base
 //   are removed when no program holds it (BaseTexte::enleverRestes);
+// - the temporary files that a folder update killed in the middle of a copy
+//   left in its last destination folder are removed, never one a live copy
+//   holds (CopieFichier::enleverRestes);
 // - the last typed FTP password, which older versions kept in clear under
 //   "data"/"txtMDP" and which nothing reads back, is forgotten (the keyring
 //   is asked only when the store still holds it).

@@ -3,7 +3,14 @@
 #include "CheminWindows.h"
 #include "CheminsSurv.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <optional>
+#include <sys/stat.h>
 
 const QString ComparaisonDossiers::fichierReprise = QStringLiteral("Last.txt");
 
@@ -21,14 +28,105 @@ bool ComparaisonDossiers::comparables(const QString& source, const QString& dest
 
 bool ComparaisonDossiers::plusRecente(const QDateTime& source, const QDateTime& destination)
 {
-    const qint64 ecart = (source.toSecsSinceEpoch() - destination.toSecsSinceEpoch()) * 1000;
-    return ecart > margeMs;
+    return plusRecente(source.toSecsSinceEpoch(), destination.toSecsSinceEpoch());
+}
+
+bool ComparaisonDossiers::plusRecente(qint64 source, qint64 destination)
+{
+    return (source - destination) * 1000 > margeMs;
+}
+
+namespace {
+
+// One folder of a drive read once: each name found as the drive layer
+// finds it (the exact name when it exists, else the first entry in name
+// order equal without regard to case), dated by one stat() each, to the
+// second since the epoch: no time zone is looked at.
+class DossierLu {
+public:
+    explicit DossierLu(const QString& natif)
+        : m_natif(natif)
+    {
+    }
+
+    // The date of `nom`, none when no such file exists.
+    std::optional<qint64> date(const QString& nom)
+    {
+        if (const auto d = dater(nom))
+            return d;
+        if (!m_lu)
+            lire();
+        const auto i = m_plies.constFind(nom.toCaseFolded());
+        if (i == m_plies.cend() || *i == nom)
+            return std::nullopt;
+        return dater(*i);
+    }
+
+private:
+    std::optional<qint64> dater(const QString& nom) const
+    {
+        struct stat s {};
+        if (::stat(QFile::encodeName(m_natif + u'/' + nom).constData(), &s) != 0)
+            return std::nullopt;
+        return qint64(s.st_mtim.tv_sec);
+    }
+    void lire()
+    {
+        // Unsorted and without a stat per entry: the first in name order is
+        // kept for each folded name, as a sorted listing would give it.
+        m_lu = true;
+        QDirIterator it(m_natif, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            const QString n = it.next().section(u'/', -1);
+            const QString cle = n.toCaseFolded();
+            const auto i = m_plies.find(cle);
+            if (i == m_plies.end())
+                m_plies.insert(cle, n);
+            else if (n < *i)
+                *i = n;
+        }
+    }
+
+    QString m_natif;
+    bool m_lu = false;
+    QHash<QString, QString> m_plies;
+};
+
+bool nomSimple(const QString& nom)
+{
+    return !nom.isEmpty() && nom != u'.' && nom != QStringLiteral("..") && !nom.contains(u'\\') && !nom.contains(u'/')
+           && !nom.contains(QChar(0));
+}
+
 }
 
 ComparaisonDossiers::Resultat ComparaisonDossiers::comparer(const QString& source, const QString& destination,
                                                             const QStringList& fichiers, const CarteLecteurs& carte)
 {
     Resultat r;
+    // Both folders on mapped drives and every name a plain one: each folder
+    // read at most once and each file dated by one call.
+    const QString natifSource = CheminWindows::aUnLecteur(source) ? carte.versNatif(source) : QString();
+    const QString natifCible = CheminWindows::aUnLecteur(destination) ? carte.versNatif(destination) : QString();
+    if (!natifSource.isEmpty() && !natifCible.isEmpty() && std::all_of(fichiers.cbegin(), fichiers.cend(), nomSimple)) {
+        DossierLu de(natifSource);
+        DossierLu vers(natifCible);
+        for (const QString& nom : fichiers) {
+            if (nom == fichierReprise)
+                continue;
+            const std::optional<qint64> dateSource = de.date(nom);
+            if (!dateSource)
+                continue;
+            const std::optional<qint64> dateCible = vers.date(nom);
+            if (!dateCible) {
+                ++r.absents;
+                r.noms << nom;
+            } else if (plusRecente(*dateSource, *dateCible)) {
+                r.noms << nom;
+            }
+        }
+        return r;
+    }
     const QList<QFileInfo> sources = carte.infosNatives(source, fichiers);
     const QList<QFileInfo> cibles = carte.infosNatives(destination, fichiers);
     for (int i = 0; i < fichiers.size(); ++i) {

@@ -37,4 +37,6 @@ public:
 
     // True when a source dated `source` replaces a destination dated `destination`.
     static bool plusRecente(const QDateTime& source, const QDateTime& destination);
+    // The same for dates in seconds since the epoch.
+    static bool plusRecente(qint64 source, qint64 destination);
 };

@@ -3,6 +3,7 @@
 #include "CheminWindows.h"
 #include "Cp1252.h"
 #include "Deroule.h"
+#include "DossierProgramme.h"
 #include "FichierCours.h"
 
 #include <QDir>
@@ -139,6 +140,14 @@ bool ExecutionRenumerotation::preparer()
     m_ecrireCours = !m_cours.fichier.isEmpty() && !m_cours.chemin.isEmpty() && !m_cours.entrees.isEmpty();
     if (m_ecrireCours) {
         m_journal.cours = versNatif(m_cours.fichier);
+        // Only a course file that its journal may name: a run cut short
+        // must be recoverable.
+        if (!JournalRenumerotation::coursAdmis(m_journal.cours)) {
+            m_bilan.erreur = QStringLiteral("Fichier de déroulé refusé : %1 (seuls les fichiers .SQD du dossier C:\\%2 "
+                                            "sont réorganisés)")
+                                 .arg(m_cours.fichier, DossierProgramme::nomApplication());
+            return false;
+        }
         std::optional<QByteArray> ancien;
         if (FichierCours::modifiable(m_journal.cours))
             ancien = lireOctets(m_journal.cours);

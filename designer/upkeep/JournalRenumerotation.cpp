@@ -1,7 +1,10 @@
 #include "JournalRenumerotation.h"
 #include "BaseTexte.h"
 #include "CarteLecteurs.h"
+#include "CheminWindows.h"
 #include "Dialogues.h"
+#include "DossierProgramme.h"
+#include "FichierTexte.h"
 #include "TemporairePrive.h"
 
 #include <QCryptographicHash>
@@ -11,12 +14,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QUuid>
 
 namespace {
 const QString kProgramme = QStringLiteral("Duzovodoridu");
 const QString kPrefixeLien = QStringLiteral("renumerotation-");
 const QString kSuffixeLien = QStringLiteral(".lien");
+const QString kNomJournal = QStringLiteral(".renumerotation.journal");
+// A refused journal's new name: never looked for again.
+const QString kPrefixeRefuse = QStringLiteral(".renumerotation.refuse-");
+// Far above the journal of the longest course (its content twice, and two
+// paths for each of its views).
+constexpr qint64 kTailleMax = 16 * 1024 * 1024;
 
 QString lienDe(const QString& fichierJournal)
 {
@@ -55,11 +66,85 @@ QByteArray lireTout(const QString& chemin, bool* lu)
     *lu = f.open(QIODevice::ReadOnly);
     return *lu ? f.readAll() : QByteArray();
 }
+
+// The name of `chemin` when it lies directly in `dossier` (both native,
+// as the journal writes them), else an empty string.
+QString nomDans(const QString& dossier, const QString& chemin)
+{
+    const QString prefixe = dossier.endsWith(u'/') ? dossier : dossier + u'/';
+    if (!chemin.startsWith(prefixe))
+        return QString();
+    const QString nom = chemin.mid(prefixe.size());
+    return CheminWindows::nomDansLeDossier(nom) ? nom : QString();
+}
+
+// A set-aside name the renumbering gives a replaced view.
+bool nomMisDeCote(const QString& nom)
+{
+    static const QRegularExpression motif(QStringLiteral("^\\.renum-[0-9a-f]{32}$"));
+    return motif.match(nom).hasMatch();
+}
+
+// Why a path the journal names is not one its own plan could have touched:
+// a name directly in the views folder, a view's name (not hidden) or, when
+// `misDeCote`, the renumbering's own set-aside name; an existing link that
+// leads out of the folder is refused too. Empty when it is fine.
+QString refusVue(const QString& dossier, const QString& chemin, bool misDeCote)
+{
+    const QString nom = nomDans(dossier, chemin);
+    if (nom.isEmpty())
+        return QStringLiteral("son journal nomme un fichier hors du dossier des vues : %1").arg(chemin);
+    if (misDeCote ? !nomMisDeCote(nom) : (nom.startsWith(u'.') && !nomMisDeCote(nom)))
+        return misDeCote ? QStringLiteral("son journal voudrait effacer un fichier qui n'est pas l'un des siens : %1")
+                               .arg(chemin)
+                         : QStringLiteral("son journal nomme un fichier qui n'est pas une vue : %1").arg(chemin);
+    const QFileInfo f(chemin);
+    if (f.isSymLink()) {
+        const QString cible = f.canonicalFilePath();
+        if (cible.isEmpty() || QFileInfo(cible).absolutePath() != QFileInfo(dossier).canonicalFilePath())
+            return QStringLiteral("son journal nomme un lien vers l'extérieur du dossier : %1").arg(chemin);
+    }
+    return QString();
+}
+}
+
+bool JournalRenumerotation::coursAdmis(const QString& natif)
+{
+    if (natif.isEmpty() || !QFileInfo(natif).isAbsolute() || QDir::cleanPath(natif) != natif
+        || !natif.endsWith(QStringLiteral(".sqd"), Qt::CaseInsensitive))
+        return false;
+    const QFileInfo f(natif);
+    // Not a link: its content would be another file's.
+    if (f.isSymLink() || (f.exists() && !f.isFile()))
+        return false;
+    const QString racine =
+        QFileInfo(versNatif(QStringLiteral("C:\\") + DossierProgramme::nomApplication())).canonicalFilePath();
+    const QString dossier = f.dir().canonicalPath();
+    return !racine.isEmpty() && !dossier.isEmpty() && (dossier == racine || dossier.startsWith(racine + u'/'));
+}
+
+QString JournalRenumerotation::refus() const
+{
+    for (const Deplacement& d : deplacements) {
+        // A move's source is a view or a set-aside file being put back; its
+        // destination a view or a set-aside name.
+        for (const QString& chemin : {d.de, d.vers})
+            if (const QString r = refusVue(dossier, chemin, false); !r.isEmpty())
+                return r;
+    }
+    for (const QString& chemin : aEffacer)
+        if (const QString r = refusVue(dossier, chemin, true); !r.isEmpty())
+            return r;
+    if (!cours.isEmpty() && !coursAdmis(cours))
+        return QStringLiteral("son journal nomme un fichier de déroulé refusé : %1").arg(cours);
+    if (!base.isEmpty() && !BaseTexte::nomDeTableAta(table))
+        return QStringLiteral("son journal nomme une table refusée : %1").arg(table);
+    return QString();
 }
 
 QString JournalRenumerotation::fichier(const QString& dossierNatif)
 {
-    return QDir(dossierNatif).filePath(QStringLiteral(".renumerotation.journal"));
+    return QDir(dossierNatif).filePath(kNomJournal);
 }
 
 bool JournalRenumerotation::ecrire(QString* erreur) const
@@ -89,15 +174,28 @@ bool JournalRenumerotation::ecrire(QString* erreur) const
     return ecrireEntier(journal, QJsonDocument(o).toJson(QJsonDocument::Compact), erreur);
 }
 
-std::optional<JournalRenumerotation> JournalRenumerotation::lire(const QString& fichierJournal)
+std::optional<JournalRenumerotation> JournalRenumerotation::lire(const QString& fichierJournal, QString* refus)
 {
+    const auto refuser = [refus](const QString& pourquoi) {
+        if (refus)
+            *refus = pourquoi;
+        return std::nullopt;
+    };
+    if (refus)
+        refus->clear();
+    const qint64 taille = QFileInfo(fichierJournal).size();
+    if (taille > kTailleMax)
+        return refuser(QStringLiteral("son journal est trop gros (%1 octets)").arg(taille));
     bool lu = false;
     const QByteArray octets = lireTout(fichierJournal, &lu);
     if (!lu)
         return std::nullopt;
+    if (octets.size() > kTailleMax)
+        return refuser(QStringLiteral("son journal est trop gros (%1 octets)").arg(octets.size()));
+    const auto endommage = [&] { return refuser(QStringLiteral("son journal est endommagé")); };
     const QJsonDocument doc = QJsonDocument::fromJson(octets);
     if (!doc.isObject())
-        return std::nullopt;
+        return endommage();
     const QJsonObject o = doc.object();
     JournalRenumerotation j;
     const QString etat = o.value(QStringLiteral("etat")).toString();
@@ -108,7 +206,7 @@ std::optional<JournalRenumerotation> JournalRenumerotation::lire(const QString& 
     else if (etat == QStringLiteral("valide"))
         j.etat = Etat::Valide;
     else
-        return std::nullopt;
+        return endommage();
     j.dossier = o.value(QStringLiteral("dossier")).toString();
     j.base = o.value(QStringLiteral("base")).toString();
     j.table = o.value(QStringLiteral("table")).toString();
@@ -118,7 +216,7 @@ std::optional<JournalRenumerotation> JournalRenumerotation::lire(const QString& 
     for (const QJsonValue& v : o.value(QStringLiteral("deplacements")).toArray()) {
         const QJsonArray d = v.toArray();
         if (d.size() != 2 || d[0].toString().isEmpty() || d[1].toString().isEmpty())
-            return std::nullopt;
+            return endommage();
         j.deplacements.append({d[0].toString(), d[1].toString()});
     }
     for (const QJsonValue& v : o.value(QStringLiteral("aEffacer")).toArray())
@@ -130,10 +228,12 @@ std::optional<JournalRenumerotation> JournalRenumerotation::lire(const QString& 
                           t.value(QStringLiteral("ancienne")).toString(),
                           t.value(QStringLiteral("nouvelle")).toString()};
         if (!ok)
-            return std::nullopt;
+            return endommage();
     }
     if (j.dossier.isEmpty() || fichier(j.dossier) != fichierJournal)
-        return std::nullopt;
+        return refuser(QStringLiteral("son journal a été écrit pour un autre dossier (%1)").arg(j.dossier));
+    if (const QString r = j.refus(); !r.isEmpty())
+        return refuser(r);
     return j;
 }
 
@@ -164,7 +264,7 @@ bool JournalRenumerotation::annuler(QString* erreur) const
     if (!cours.isEmpty() && !coursAvant.isEmpty()) {
         bool lu = false;
         const QByteArray present = lireTout(cours, &lu);
-        if ((!lu || present != coursAvant) && !ecrireEntier(cours, coursAvant, erreur))
+        if ((!lu || present != coursAvant) && !FichierTexte::remplacerOctets(cours, coursAvant, erreur))
             ok = false;
     }
     return ok;
@@ -199,7 +299,15 @@ QList<JournalRenumerotation::Reprise> JournalRenumerotation::reprendre(const QSt
     for (const QString& journal : std::as_const(journaux)) {
         Reprise r;
         r.dossier = QFileInfo(journal).absolutePath();
-        const std::optional<JournalRenumerotation> j = lire(journal);
+        QString refus;
+        const std::optional<JournalRenumerotation> j = lire(journal, &refus);
+        if (!j && !refus.isEmpty()) {
+            r.issue = Issue::Refusee;
+            r.erreur = refus;
+            r.misDeCote = mettreDeCote(journal);
+            reprises << r;
+            continue;
+        }
         if (!j) {
             r.erreur = QStringLiteral("journal illisible : %1").arg(journal);
             reprises << r;
@@ -239,6 +347,23 @@ QList<JournalRenumerotation::Reprise> JournalRenumerotation::reprendre(const QSt
     return reprises;
 }
 
+QString JournalRenumerotation::mettreDeCote(const QString& fichierJournal)
+{
+    // Only a journal's own name is renamed: a link of the private folder
+    // could name any file.
+    QString nouveau;
+    const QFileInfo f(fichierJournal);
+    if (f.fileName() == kNomJournal) {
+        const QString nom = kPrefixeRefuse + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        if (QFile::rename(fichierJournal, f.dir().filePath(nom)))
+            nouveau = nom;
+    }
+    const QString lien = lienDe(fichierJournal);
+    if (!lien.isEmpty())
+        QFile::remove(lien);
+    return nouveau;
+}
+
 QString JournalRenumerotation::message(const Reprise& reprise)
 {
     // The folder as the author knows it, in Windows form when a drive maps it.
@@ -253,6 +378,14 @@ QString JournalRenumerotation::message(const Reprise& reprise)
         return QStringLiteral("Une réorganisation de vues interrompue dans le dossier %1 a été annulée : les vues, "
                               "leurs textes et le déroulé ont repris leurs anciens noms.")
             .arg(dossier);
+    case Issue::Refusee:
+        return QStringLiteral("Une réorganisation de vues interrompue dans le dossier %1 a été refusée : %2. Rien n'a "
+                              "été changé. %3")
+            .arg(dossier, reprise.erreur,
+                 reprise.misDeCote.isEmpty()
+                     ? QStringLiteral("Son journal n'a pas pu être mis de côté.")
+                     : QStringLiteral("Son journal a été mis de côté sous le nom %1 ; il ne sera plus suivi.")
+                           .arg(reprise.misDeCote));
     case Issue::Impossible: break;
     }
     return QStringLiteral("Une réorganisation de vues interrompue dans le dossier %1 n'a pas pu être reprise (%2). "
@@ -264,6 +397,7 @@ void JournalRenumerotation::reprendreEtDire(QWidget* fenetre, const QString& dos
 {
     for (const Reprise& r : reprendre(dossierVues))
         Dialogues::courant().message(fenetre, message(r), QStringLiteral("Réorganisation de déroulés"),
-                                     r.issue == Issue::Impossible ? Dialogues::Icone::Exclamation
-                                                                  : Dialogues::Icone::Information);
+                                     r.issue == Issue::Impossible || r.issue == Issue::Refusee
+                                         ? Dialogues::Icone::Exclamation
+                                         : Dialogues::Icone::Information);
 }

@@ -27,6 +27,14 @@ class QWidget;
 // deletes the set-aside files. Either one ends by removing the journal and
 // its link. A journal that cannot be read or decided is left in place, and
 // nothing is changed.
+//
+// A journal is followed only when every file it names is one its own plan
+// could have touched: view files directly in its own folder (no hidden name
+// but its own set-aside names, no link leading out), the one course file
+// (inside the product's folder C:\<AppNom>, a ".SQD" file, not a link).
+// Any other journal (written for another folder, naming another file,
+// damaged, or past 16 MiB) is refused: nothing is touched, it is renamed
+// ".renumerotation.refuse-..." (never looked for again) and its link goes.
 class JournalRenumerotation {
 public:
     enum class Etat { Prevu, Validation, Valide };
@@ -52,7 +60,15 @@ public:
     static QString fichier(const QString& dossierNatif);
     // Writes the journal (and its link) whole and flushed to the disk.
     bool ecrire(QString* erreur = nullptr) const;
-    static std::optional<JournalRenumerotation> lire(const QString& fichierJournal);
+    // The journal of that file; none when it cannot be read or is refused
+    // (then `refus` says why, in French; empty when the file could not be
+    // opened at all).
+    static std::optional<JournalRenumerotation> lire(const QString& fichierJournal, QString* refus = nullptr);
+    // Why this journal names a file its plan could not have touched; empty
+    // when it names none.
+    QString refus() const;
+    // Whether a course file (native) may be named by a journal.
+    static bool coursAdmis(const QString& natif);
     // Removes the journal and its link.
     void supprimer() const;
 
@@ -61,11 +77,12 @@ public:
     // Deletes the set-aside files.
     void terminer() const;
 
-    enum class Issue { Terminee, Annulee, Impossible };
+    enum class Issue { Terminee, Annulee, Impossible, Refusee };
     struct Reprise {
         Issue issue = Issue::Impossible;
         QString dossier; // native
-        QString erreur;
+        QString erreur;  // why it could not be followed or was refused
+        QString misDeCote; // a refused journal's new name
     };
     // Completes or undoes the renumberings that did not end: those the
     // private folder links to, and the one of `dossierVues` (native) if any.
@@ -73,4 +90,9 @@ public:
     // The same, telling the author what was done (one message each).
     static void reprendreEtDire(QWidget* fenetre, const QString& dossierVues = QString());
     static QString message(const Reprise& reprise);
+
+private:
+    // Renames a refused journal aside and removes its link; its new name, or
+    // empty when it could not be renamed.
+    static QString mettreDeCote(const QString& fichierJournal);
 };

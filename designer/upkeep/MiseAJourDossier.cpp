@@ -20,6 +20,8 @@ MiseAJourDossier::Bilan MiseAJourDossier::executer(const QString& source, const 
                                                    const std::function<void(int)>& apres)
 {
     Bilan bilan;
+    // What copies killed in the middle left at the destination goes first.
+    CopieFichier::enleverRestes(carte.versNatif(destination));
     const QStringList de = carte.versNatifs(source, noms);
     const QList<QFileInfo> vers = carte.infosNatives(destination, noms);
     QList<bool> presents;

@@ -13,7 +13,9 @@ class CarteLecteurs;
 // the target's place only once whole. The names of a run are resolved
 // together, each folder read at most once (CarteLecteurs::infosNatives),
 // with the same result as resolving them one by one between the copies.
-// Touches no widget: a worker thread may run it on its own drive map.
+// Touches no widget: a worker thread may run it on its own drive map. A run
+// first removes the temporary files that copies killed in the middle left
+// in the destination folder (CopieFichier::enleverRestes).
 class MiseAJourDossier {
 public:
     enum class Fin {

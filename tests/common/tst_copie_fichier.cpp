@@ -1,6 +1,7 @@
 // The file copy of the upkeep tools: the copy takes the target's place only
 // once whole, keeps the source's date, and a failure leaves the target as
 // it was with no half file beside it.
+#include "AppelsFichier.h"
 #include "CopieFichier.h"
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
@@ -11,8 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace FichiersTest;
 
@@ -21,6 +28,42 @@ QString d(const QString& nom)
 {
     return natifC(QStringLiteral("copie/") + nom);
 }
+
+// A disk that writes a few bytes at a time, or whose flush, close or rename
+// fails with `code` (the descriptor is closed all the same).
+class AppelsEnPanne : public AppelsFichier {
+public:
+    QString panne;
+    int code = EIO;
+    size_t morceau = 0;
+    ssize_t ecrire(int fd, const void* octets, size_t n) override
+    {
+        return AppelsFichier::ecrire(fd, octets, morceau ? std::min(n, morceau) : n);
+    }
+    std::function<void()> avantSynchro;
+    int synchroniser(int fd) override
+    {
+        if (avantSynchro)
+            avantSynchro();
+        return panne == "fsync" ? echoue() : AppelsFichier::synchroniser(fd);
+    }
+    int fermer(int fd) override
+    {
+        const int r = AppelsFichier::fermer(fd);
+        return panne == "close" ? echoue() : r;
+    }
+    int renommer(const char* de, const char* vers) override
+    {
+        return panne == "rename" ? echoue() : AppelsFichier::renommer(de, vers);
+    }
+
+private:
+    int echoue() const
+    {
+        errno = code;
+        return -1;
+    }
+};
 }
 
 class TstCopieFichier : public QObject {
@@ -166,6 +209,116 @@ private Q_SLOTS:
             QCOMPARE(::stat(QFile::encodeName(d("cible")).constData(), &info), 0);
             QCOMPARE(info.st_mode & 0777, mode_t(0640));
         }
+    }
+
+    // What the disk answers at each step decides: a write that takes a few
+    // bytes at a time still gives the whole file; a failed flush, close or
+    // rename leaves the old file whole, nothing beside it, and is reported
+    // (as a full disk when it was one).
+    void disqueQuiRepondMal_data()
+    {
+        QTest::addColumn<bool>("octets"); // CopieFichier::ecrire, else copier
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("resultat");
+        const int copie = int(CopieFichier::Resultat::Copie);
+        const int plein = int(CopieFichier::Resultat::DisquePlein);
+        const int echec = int(CopieFichier::Resultat::Echec);
+        QTest::newRow("copie écrite par morceaux") << false << "" << 0 << copie;
+        QTest::newRow("octets écrits par morceaux") << true << "" << 0 << copie;
+        QTest::newRow("synchronisation, disque plein") << false << "fsync" << ENOSPC << plein;
+        QTest::newRow("synchronisation, erreur d'écriture") << false << "fsync" << EIO << echec;
+        QTest::newRow("fermeture, quota atteint") << false << "close" << EDQUOT << plein;
+        QTest::newRow("fermeture, erreur différée") << true << "close" << EIO << echec;
+        QTest::newRow("renommage refusé") << false << "rename" << EIO << echec;
+        QTest::newRow("renommage refusé, octets") << true << "rename" << EXDEV << echec;
+    }
+    void disqueQuiRepondMal()
+    {
+        QFETCH(bool, octets);
+        QFETCH(QString, panne);
+        QFETCH(int, code);
+        QFETCH(int, resultat);
+        QByteArray neuf(300007, Qt::Uninitialized);
+        for (qsizetype i = 0; i < neuf.size(); ++i)
+            neuf[i] = char('a' + i % 23);
+        ecrireOctets(d("source"), neuf);
+        ecrireOctets(d("cible"), "ancien");
+        AppelsEnPanne appels;
+        appels.panne = panne;
+        appels.code = code;
+        appels.morceau = 1000;
+        QString erreur;
+        CopieFichier::Resultat r;
+        AppelsFichier::installer(&appels);
+        r = octets ? CopieFichier::ecrire(neuf, d("cible"), &erreur)
+                   : CopieFichier::copier(d("source"), d("cible"), &erreur);
+        AppelsFichier::installer(nullptr);
+        QCOMPARE(int(r), resultat);
+        QCOMPARE(erreur.isEmpty(), r == CopieFichier::Resultat::Copie);
+        QCOMPARE(lireOctets(d("cible")), r == CopieFichier::Resultat::Copie ? neuf : QByteArray("ancien"));
+        QCOMPARE(entrees(d(QString())), (QStringList{"cible", "source"}));
+    }
+
+    // The temporary files of copies killed in the middle are removed; what
+    // is not such a leftover, or is held by a live copy, stays.
+    void restesDeCopies_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<bool>("enleve");
+        QTest::newRow("reste d'une copie tuée") << "reste" << true;
+        QTest::newRow("copie vivante d'un autre programme") << "verrouille" << false;
+        QTest::newRow("lien au nom d'un reste") << "lien" << false;
+        QTest::newRow("dossier au nom d'un reste") << "dossier" << false;
+        QTest::newRow("autre nom caché") << "autre nom" << false;
+    }
+    void restesDeCopies()
+    {
+        QFETCH(QString, cas);
+        QFETCH(bool, enleve);
+        ecrireOctets(d("garde"), "à garder");
+        QString nom = d(".~copie-Ab3dE9");
+        int verrou = -1;
+        if (cas == "reste" || cas == "verrouille") {
+            ecrireOctets(nom, QByteArray(5000, 'x'));
+            if (cas == "verrouille") {
+                verrou = ::open(QFile::encodeName(nom).constData(), O_RDONLY | O_CLOEXEC);
+                QVERIFY(verrou >= 0 && ::flock(verrou, LOCK_EX) == 0);
+            }
+        } else if (cas == "lien") {
+            QVERIFY(QFile::link(d("garde"), nom));
+        } else if (cas == "dossier") {
+            QVERIFY(QDir().mkpath(nom));
+        } else {
+            ecrireOctets(nom = d(".~copie-Ab3dE9x"), "x");
+        }
+        const QStringList enleves = CopieFichier::enleverRestes(d(QString()));
+        if (verrou >= 0)
+            ::close(verrou);
+        QCOMPARE(enleves, enleve ? QStringList{nom} : QStringList{});
+        QCOMPARE(QFileInfo::exists(nom) || QFileInfo(nom).isSymLink(), !enleve);
+        QCOMPARE(lireOctets(d("garde")), QByteArray("à garder"));
+    }
+
+    // A cleaning that runs while a copy writes (another update of the
+    // same folder) leaves the copy's temporary file alone: the copy ends
+    // whole.
+    void nettoyagePendantUneCopie()
+    {
+        const QByteArray contenu(200000, 'c');
+        ecrireOctets(d("source"), contenu);
+        ecrireOctets(d("cible"), "ancien");
+        AppelsEnPanne appels;
+        QStringList enleves{"pas de nettoyage"};
+        appels.avantSynchro = [&] { enleves = CopieFichier::enleverRestes(d(QString())); };
+        AppelsFichier::installer(&appels);
+        QString erreur;
+        const CopieFichier::Resultat r = CopieFichier::copier(d("source"), d("cible"), &erreur);
+        AppelsFichier::installer(nullptr);
+        QCOMPARE(enleves, QStringList{});
+        QCOMPARE(r, CopieFichier::Resultat::Copie);
+        QCOMPARE(lireOctets(d("cible")), contenu);
+        QCOMPARE(entrees(d(QString())), (QStringList{"cible", "source"}));
     }
 };
 

@@ -28,6 +28,9 @@
 #include <QTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -983,6 +986,121 @@ private Q_SLOTS:
         QCOMPARE(FabriqueBaseTexte::requete(natifBase(), "SELECT count(*) FROM \"21\" WHERE Rpage = 'A1'"),
                  QStringList{"0"});
         QCOMPARE(texte("Label3"), "300 Vues correspondantes.");
+    }
+
+    // ---- A journal that names files of others is refused ------------------------------
+
+    // A journal placed in a views folder by someone else, or damaged, is
+    // never followed: the canary (a file it names, or would damage) stays
+    // whole, the views stay, the author is told what was found and that
+    // nothing changed, and the journal is set aside for good.
+    void journauxForges_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("trouve");
+        QTest::newRow("effacement hors du dossier") << "effacer dehors"
+                                                    << "hors du dossier des vues";
+        QTest::newRow("retour vers un autre dossier") << "défaire dehors"
+                                                      << "hors du dossier des vues";
+        QTest::newRow("chemin par ..") << "point point"
+                                       << "hors du dossier des vues";
+        QTest::newRow("effacement d'une vue") << "effacer une vue"
+                                              << "n'est pas l'un des siens";
+        QTest::newRow("déroulé par un lien vers l'extérieur") << "lien"
+                                                              << "fichier de déroulé refusé";
+        QTest::newRow("déroulé d'un autre genre") << "autre genre"
+                                                  << "fichier de déroulé refusé";
+        QTest::newRow("déroulé hors du dossier du produit") << "hors racine"
+                                                            << "fichier de déroulé refusé";
+        QTest::newRow("écrit pour un autre dossier") << "autre dossier"
+                                                     << "écrit pour un autre dossier";
+        QTest::newRow("journal endommagé") << "endommagé"
+                                           << "son journal est endommagé";
+        QTest::newRow("journal trop gros") << "trop gros"
+                                           << "son journal est trop gros";
+    }
+    void journauxForges()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, trouve);
+        vuesEtBase();
+        const QString v = natifC("Tavelinx/21");
+        const QString aside = v + "/.renum-0123456789abcdef0123456789abcdef";
+        QDir().mkpath(natifC("Tavelinx/22"));
+        QString canari = natifC("Tavelinx/22/A1");
+        QJsonObject o{{"etat", "prevu"},
+                      {"dossier", v},
+                      {"base", ""},
+                      {"table", ""},
+                      {"cours", ""},
+                      {"coursAvant", QString::fromLatin1(QByteArray("forgé").toBase64())},
+                      {"coursApres", ""},
+                      {"deplacements", QJsonArray{}},
+                      {"aEffacer", QJsonArray{}}};
+        const auto valide = [&o](const QString& efface) {
+            o["etat"] = "valide";
+            o["aEffacer"] = QJsonArray{efface};
+        };
+        if (cas == "effacer dehors") {
+            valide(canari);
+        } else if (cas == "défaire dehors") {
+            o["deplacements"] = QJsonArray{QJsonArray{v + "/A5", canari}};
+        } else if (cas == "point point") {
+            valide(v + "/../22/A1");
+        } else if (cas == "effacer une vue") {
+            canari = v + "/A4";
+            valide(canari);
+        } else if (cas == "lien") {
+            QVERIFY(QFile::link(canari, natifC("Tavelinx/Lien.SQD")));
+            o["cours"] = natifC("Tavelinx/Lien.SQD");
+        } else if (cas == "autre genre") {
+            o["cours"] = canari;
+        } else if (cas == "hors racine") {
+            canari = natifD("Cours/21 Moteur.SQD");
+            o["cours"] = canari;
+        } else if (cas == "autre dossier") {
+            o["dossier"] = natifC("Tavelinx/22");
+            valide(canari);
+        } else if (cas == "trop gros") {
+            canari = aside;
+            o["deplacements"] = QJsonArray{QJsonArray{v + "/A5", aside}};
+            valide(aside);
+            o["bourrage"] = QString(17 * 1024 * 1024, u'b');
+        }
+        const QByteArray avantCanari = canari.endsWith("A4") ? QByteArray("image A4") : QByteArray("canari");
+        if (!canari.endsWith("A4"))
+            ecrireOctets(canari, avantCanari);
+        QByteArray journal = QJsonDocument(o).toJson(QJsonDocument::Compact);
+        if (cas == "endommagé")
+            journal.chop(40);
+        ecrireOctets(v + "/.renumerotation.journal", journal);
+
+        ReglagesRegistre::courant().EcritReglage(app, "REN_Chemin", "départ", "C:\\Tavelinx\\21");
+        dialogues().attendreMessage("a été refusée");
+        renumeroteur();
+        VERIFIER_DIALOGUES();
+        const QString message = dialogues().vues.last().texte;
+        QVERIFY2(message.startsWith("Une réorganisation de vues interrompue dans le dossier C:\\Tavelinx\\21 a été "
+                                    "refusée : "),
+                 qPrintable(message));
+        QVERIFY2(message.contains(trouve), qPrintable(message));
+        QVERIFY2(message.contains("Rien n'a été changé."), qPrintable(message));
+        QVERIFY2(message.contains("mis de côté sous le nom .renumerotation.refuse-"), qPrintable(message));
+        QCOMPARE(dialogues().vues.last().icone, Dialogues::Icone::Exclamation);
+        QCOMPARE(lireOctets(canari), avantCanari);
+        for (const QString n : {"A3", "A4", "A9"})
+            QCOMPARE(lireOctets(v + "/" + n), "image " + QByteArray(n.toLatin1()));
+        QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
+        // Set aside, whole, under a name no later opening follows.
+        QVERIFY(!QFileInfo::exists(v + "/.renumerotation.journal"));
+        const QStringList aCote = QDir(v).entryList({".renumerotation.refuse-*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(aCote.size(), 1);
+        QCOMPARE(lireOctets(v + "/" + aCote.first()), journal);
+        delete f.data();
+        dialogues().reinitialiser();
+        renumeroteur();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(lireOctets(canari), avantCanari);
     }
 
     void defautDuDeroule()

@@ -19,6 +19,7 @@
 #include "ModeAffichageSimule.h"
 #include "Organisate.h"
 #include "ReglagesRegistre.h"
+#include "RepriseDemarrage.h"
 #include "Surv.h"
 
 #include <QApplication>
@@ -31,9 +32,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QPointer>
+#include <QProcess>
 #include <QSet>
 #include <QTimer>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 #include <utility>
 
 using namespace FichiersTest;
@@ -59,6 +64,36 @@ QString label3(int n)
 {
     return QString::number(n) + QStringLiteral(" Inexistant(s) ou à mettre à jour.");
 }
+
+// Whether some descriptor (of any process) holds a lock on the file.
+bool verrouille(const QString& natif)
+{
+    const int fd = ::open(QFile::encodeName(natif).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool pris = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return pris;
+}
+
+// Another process that holds a copy's temporary file locked, as a copy
+// still running there does, until it is stopped.
+struct CopieVivante {
+    QProcess p;
+    explicit CopieVivante(const QString& natif)
+    {
+        ecrireOctets(natif, QByteArray(4096, 'v'));
+        // "cat" waits on its input: it ends with the test's end of input.
+        p.start("flock", {"-o", natif, "cat"});
+    }
+    ~CopieVivante()
+    {
+        p.closeWriteChannel();
+        if (!p.waitForFinished(10000))
+            p.kill();
+        p.waitForFinished(10000);
+    }
+};
 
 bool memeImage(const QPixmap& a, const QPixmap& b)
 {
@@ -861,6 +896,41 @@ private Q_SLOTS:
         QVERIFY(cliquerElement(file1(), "V1", Qt::LeftButton, true));
         QVERIFY(!c<QPushButton>("Check1")->isChecked());
         QCOMPARE(liste1(), QStringList{});
+    }
+
+    // A copy killed in the middle leaves its hidden temporary file at the
+    // destination: the next update of that folder removes it, and so does
+    // the designer's next start for the last destination; a temporary file
+    // that a live copy (another process) holds is kept.
+    void restesDeCopiesInterrompues_data()
+    {
+        QTest::addColumn<bool>("auDemarrage");
+        QTest::newRow("à la mise à jour suivante") << false;
+        QTest::newRow("au démarrage du concepteur") << true;
+    }
+    void restesDeCopiesInterrompues()
+    {
+        QFETCH(bool, auDemarrage);
+        const QString reste = natifD("Tavelinx/21/.~copie-a1B2c3");
+        const QString vivant = natifD("Tavelinx/21/.~copie-d4E5f6");
+        fichier(reste, QByteArray(300000, 'r'));
+        fichier(natifC("Tavelinx/21/V0101"), "vue neuve", 3600);
+        CopieVivante copie(vivant);
+        QVERIFY(copie.p.waitForStarted(10000));
+        QTRY_VERIFY(verrouille(vivant));
+        if (auDemarrage) {
+            ReglagesRegistre::courant().EcritReglage(app, "Chemin", "CheminSurv2", "D:\\Tavelinx\\21");
+            principale = std::make_unique<QWidget>();
+            RepriseDemarrage::executer(principale.get(), QString());
+        } else {
+            ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+            QCOMPARE(liste1(), QStringList{"V0101"});
+            maj();
+            QCOMPARE(lireOctets(natifD("Tavelinx/21/V0101")), QByteArray("vue neuve"));
+        }
+        VERIFIER_DIALOGUES();
+        QVERIFY(!QFileInfo::exists(reste));
+        QCOMPARE(lireOctets(vivant), QByteArray(4096, 'v'));
     }
 
     void copieUnique()

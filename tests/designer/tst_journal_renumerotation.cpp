@@ -1,0 +1,282 @@
+// The renumbering's journal and its steps, without a window: a run that
+// cannot hold its journal does not start, a step never replaces a file the
+// author did not choose to replace, an undo that fails keeps the journal
+// for the next start, and a journal is completed or undone as its state
+// says, never acted on outside its own folder.
+#include "CarteLecteurs.h"
+#include "EnvironnementTest.h"
+#include "ExecutionRenumerotation.h"
+#include "FichiersTest.h"
+#include "JournalRenumerotation.h"
+#include "LimiteTailleFichier.h"
+#include "PlanRenumerotation.h"
+#include "ReglagesRegistre.h"
+#include "TemporairePrive.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <optional>
+
+using namespace FichiersTest;
+
+namespace {
+QString vues(const QString& nom = QString())
+{
+    return natifC(QStringLiteral("Tavelinx/21/") + nom);
+}
+QString journal()
+{
+    return JournalRenumerotation::fichier(versNatif(QStringLiteral("C:\\Tavelinx\\21")));
+}
+QString sqd()
+{
+    return natifC(QStringLiteral("Tavelinx/21 Moteur.SQD"));
+}
+const QString aside = QStringLiteral(".renum-0123456789abcdef0123456789abcdef");
+
+// A journal written by hand, as a crash (or someone else) left it.
+void poserJournal(const QString& etat, const QList<QStringList>& deplacements, const QStringList& aEffacer,
+                  const QString& cours = QString(), const QByteArray& coursAvant = QByteArray(),
+                  const QString& dossier = versNatif(QStringLiteral("C:\\Tavelinx\\21")))
+{
+    QJsonArray moves;
+    for (const QStringList& d : deplacements)
+        moves.append(QJsonArray::fromStringList(d));
+    const QJsonObject o{{"etat", etat},
+                        {"dossier", dossier},
+                        {"base", QString()},
+                        {"table", QString()},
+                        {"cours", cours},
+                        {"coursAvant", QString::fromLatin1(coursAvant.toBase64())},
+                        {"coursApres", QString()},
+                        {"deplacements", moves},
+                        {"aEffacer", QJsonArray::fromStringList(aEffacer)}};
+    ecrireOctets(journal(), QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+// One step A3 -> A4, without base.
+PlanRenumerotation planA3A4(bool ecrase = false)
+{
+    PlanRenumerotation p;
+    p.etapes.append({0, QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("A3"), ecrase});
+    return p;
+}
+
+RenumerotationVues::Cours coursA4()
+{
+    return {QStringLiteral("C:\\Tavelinx\\21 Moteur.SQD"), QStringLiteral("C:\\Tavelinx\\21"), {"A4", "A9"}};
+}
+}
+
+class TstJournalRenumerotation : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        EnvironnementTest::nouveau();
+        QDir().mkpath(vues());
+        QDir().mkpath(natifC("Tavelinx/22"));
+        ecrireOctets(vues("A3"), "image A3");
+        ecrireOctets(vues("A9"), "image A9");
+        ReglagesRegistre::courant(); // opened before any file size limit
+    }
+
+    // ---- Starting a run ----------------------------------------------------------------
+
+    // The journal's link cannot be written (a folder holds its name): the
+    // run does not start and nothing moves.
+    void lienImpossibleRienNeBouge()
+    {
+        const QString prive = TemporairePrive::dossier(QStringLiteral("Duzovodoridu"));
+        QVERIFY(!prive.isEmpty());
+        const QByteArray empreinte =
+            QCryptographicHash::hash(QFile::encodeName(journal()), QCryptographicHash::Sha1).toHex().left(16);
+        QVERIFY(QDir().mkpath(prive + "/renumerotation-" + QString::fromLatin1(empreinte) + ".lien"));
+        ExecutionRenumerotation e(planA3A4(), "C:\\Tavelinx\\21", "21", nullptr, {});
+        QVERIFY(!e.preparer());
+        QVERIFY(!e.bilan().erreur.isEmpty());
+        QVERIFY(!QFileInfo::exists(journal()));
+        QCOMPARE(entrees(vues()), (QStringList{"A3", "A9"}));
+    }
+
+    // What the run finds at its start refuses it, nothing written: a
+    // target that appeared since the plan (not to be replaced), a journal
+    // still waiting, a read-only course file.
+    void departRefuse_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("cible existante non remplacée") << "cible"
+                                                       << "A4 existe";
+        QTest::newRow("journal en attente")
+            << "journal"
+            << "Une réorganisation interrompue attend d'être reprise dans C:\\Tavelinx\\21";
+        QTest::newRow("déroulé en lecture seule")
+            << "lecture seule"
+            << "Fichier en lecture seule ou illisible : C:\\Tavelinx\\21 Moteur.SQD";
+    }
+    void departRefuse()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, erreur);
+        RenumerotationVues::Cours cours;
+        QStringList attendus{"A3", "A9"};
+        if (cas == "cible") {
+            ecrireOctets(vues("A4"), "image A4");
+            attendus.insert(1, "A4");
+        } else if (cas == "journal") {
+            ecrireOctets(journal(), "en attente");
+            attendus.prepend(".renumerotation.journal");
+        } else {
+            ecrireOctets(sqd(), "C:\\Tavelinx\\21\r\nA3\r\nA9\r\n");
+            QVERIFY(QFile::setPermissions(sqd(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+            cours = coursA4();
+        }
+        ExecutionRenumerotation e(planA3A4(), "C:\\Tavelinx\\21", "21", nullptr, cours);
+        QVERIFY(!e.preparer());
+        QCOMPARE(e.bilan().erreur, erreur);
+        QCOMPARE(entrees(vues()), attendus);
+        QCOMPARE(lireOctets(vues("A3")), "image A3");
+        if (cas == "cible")
+            QCOMPARE(lireOctets(vues("A4")), "image A4");
+        if (cas == "journal")
+            QCOMPARE(lireOctets(journal()), "en attente");
+    }
+
+    // ---- Steps -------------------------------------------------------------------------
+
+    // A file that takes a target's name while the run goes on is never
+    // replaced: the step fails, says so, and the run goes back.
+    void cibleApparueEnCours()
+    {
+        ExecutionRenumerotation e(planA3A4(), "C:\\Tavelinx\\21", "21", nullptr, {});
+        QVERIFY(e.preparer());
+        ecrireOctets(vues("A4"), "intrus");
+        QVERIFY(!e.etape(0));
+        QCOMPARE(e.bilan().erreur, "A3 : le fichier existe");
+        QCOMPARE(lireOctets(vues("A3")), "image A3");
+        QCOMPARE(lireOctets(vues("A4")), "intrus");
+        QVERIFY(!QFileInfo::exists(journal()));
+    }
+
+    // An undo that cannot put the course file back keeps the journal: the
+    // next start tries again.
+    void annulationEchoueeGardeLeJournal()
+    {
+        const QByteArray avant = "C:\\Tavelinx\\21\r\n" + QByteArray(200000, 'x') + "\r\nA3\r\nA9\r\n";
+        ecrireOctets(sqd(), avant);
+        ExecutionRenumerotation e(planA3A4(), "C:\\Tavelinx\\21", "21", nullptr, coursA4());
+        QVERIFY(e.preparer());
+        QVERIFY(e.etape(0));
+        QVERIFY(e.etape(1));
+        QVERIFY(lireOctets(sqd()) != avant);
+        bool annulee = true;
+        {
+            LimiteTailleFichier limite(100000);
+            annulee = e.annuler();
+        }
+        QVERIFY(!annulee);
+        QVERIFY(QFileInfo::exists(journal()));
+    }
+
+    // ---- Recovery at the next start ----------------------------------------------------
+
+    // Each journal state, and journals that cannot be followed: what the
+    // recovery answers and what the folder holds afterwards. "Canari" is a
+    // file of another folder that no journal of this one may touch.
+    void reprise_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<int>("issue");
+        QTest::addColumn<QStringList>("apres"); // views folder, journal aside
+        const QString v = vues();
+        const int terminee = int(JournalRenumerotation::Issue::Terminee);
+        const int annulee = int(JournalRenumerotation::Issue::Annulee);
+        const int impossible = int(JournalRenumerotation::Issue::Impossible);
+        QTest::newRow("validation sans témoin : terminée") << "validation" << terminee << QStringList{"A4", "A9"};
+        QTest::newRow("prévu : annulée") << "prevu" << annulee << QStringList{"A3", "A9"};
+        QTest::newRow("déplacement sans destination") << "vide" << impossible << QStringList{"A3", "A9"};
+        QTest::newRow("fichier d'un autre dossier") << "autre dossier" << impossible << QStringList{"A3", "A9"};
+    }
+    void reprise()
+    {
+        QFETCH(QString, cas);
+        QFETCH(int, issue);
+        QFETCH(QStringList, apres);
+        ecrireOctets(natifC("Tavelinx/22/A1"), "canari");
+        if (cas == "validation" || cas == "prevu") {
+            // A4 -> aside, A3 -> A4 ran.
+            QVERIFY(QFile::rename(vues("A3"), vues("A4")));
+            ecrireOctets(vues(aside), "ancienne A4");
+            poserJournal(cas, {{vues("A4"), vues(aside)}, {vues("A3"), vues("A4")}}, {vues(aside)});
+            if (cas == "prevu")
+                apres = QStringList{"A3", "A4", "A9"};
+        } else if (cas == "vide") {
+            poserJournal("prevu", {{vues("A3"), QString()}}, {});
+        } else {
+            // Written for folder 22, lying in folder 21.
+            poserJournal("valide", {}, {natifC("Tavelinx/22/A1")}, QString(), QByteArray(),
+                         versNatif("C:\\Tavelinx\\22"));
+        }
+        const QList<JournalRenumerotation::Reprise> r = JournalRenumerotation::reprendre(vues());
+        QCOMPARE(r.size(), 1);
+        if (issue == int(JournalRenumerotation::Issue::Impossible)) {
+            QVERIFY(r[0].issue != JournalRenumerotation::Issue::Terminee);
+            QVERIFY(r[0].issue != JournalRenumerotation::Issue::Annulee);
+        } else {
+            QCOMPARE(int(r[0].issue), issue);
+        }
+        QCOMPARE(lireOctets(natifC("Tavelinx/22/A1")), "canari");
+        QStringList restes;
+        for (const QString& n : entrees(vues()))
+            if (!n.startsWith(".renumerotation."))
+                restes << n;
+        QCOMPARE(restes, apres);
+        if (cas == "validation") {
+            QCOMPARE(lireOctets(vues("A4")), "image A3");
+        } else if (cas == "prevu") {
+            QCOMPARE(lireOctets(vues("A3")), "image A3");
+            QCOMPARE(lireOctets(vues("A4")), "ancienne A4");
+        }
+        // A journal followed is gone; one that could not be is never acted
+        // on again (another recovery changes nothing).
+        QVERIFY(!QFileInfo::exists(journal()) || issue == int(JournalRenumerotation::Issue::Impossible));
+        if (issue == int(JournalRenumerotation::Issue::Impossible)) {
+            for (const JournalRenumerotation::Reprise& encore : JournalRenumerotation::reprendre(vues()))
+                QVERIFY(encore.issue == JournalRenumerotation::Issue::Impossible);
+            QCOMPARE(lireOctets(natifC("Tavelinx/22/A1")), "canari");
+        }
+    }
+
+    // An undo that cannot put the course file back is not reported as
+    // done: the journal stays for the next start.
+    void repriseAnnulationEchouee()
+    {
+        const QByteArray avant = "C:\\Tavelinx\\21\r\n" + QByteArray(200000, 'x') + "\r\nA3\r\nA9\r\n";
+        ecrireOctets(sqd(), "C:\\Tavelinx\\21\r\nA4\r\nA9\r\n");
+        QVERIFY(QFile::rename(vues("A3"), vues("A4")));
+        poserJournal("prevu", {{vues("A3"), vues("A4")}}, {}, sqd(), avant);
+        QList<JournalRenumerotation::Reprise> r;
+        {
+            LimiteTailleFichier limite(100000);
+            r = JournalRenumerotation::reprendre(vues());
+        }
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r[0].issue, JournalRenumerotation::Issue::Impossible);
+        QVERIFY(QFileInfo::exists(journal()));
+        // Once the disk has room, the next start ends it.
+        r = JournalRenumerotation::reprendre(vues());
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r[0].issue, JournalRenumerotation::Issue::Annulee);
+        QCOMPARE(lireOctets(sqd()), avant);
+        QVERIFY(!QFileInfo::exists(journal()));
+    }
+};
+
+TAVELINX_TEST_MAIN(TstJournalRenumerotation)
+#include "tst_journal_renumerotation.moc"
