@@ -1,8 +1,10 @@
 #include "BaseTexte.h"
+#include "AppelsFichiers.h"
 #include "AttributsFichier.h"
 #include "CarteLecteurs.h"
 #include "FichierTravail.h"
 #include "LocaleSysteme.h"
+#include "RaisonSysteme.h"
 #include "TamponMAJ.h"
 
 #include <QDir>
@@ -17,9 +19,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,6 +71,20 @@ QString messageOccupee(const QString& chemin)
 {
     return QStringLiteral("La base de donnée %1 est utilisée par un autre programme. Réessayez quand il l'aura libérée.")
         .arg(chemin);
+}
+
+// Read-only as a file attribute: the owner may not write it. The mode bits
+// are what counts, not access(), which lets the administrator write anyway.
+bool fichierEnLectureSeule(const QString& natif)
+{
+    return !(QFileInfo(natif).permissions() & QFileDevice::WriteOwner);
+}
+
+// The refusal of a change (`quoi`: "modifiée", "compactée"...) to a base
+// that is read-only as a file.
+QString messageLectureSeule(const QString& chemin, const QString& quoi)
+{
+    return QStringLiteral("La base de donnée %1 est en lecture seule : elle ne peut pas être %2.").arg(chemin, quoi);
 }
 
 // The SQLite result code Qt reports, as a number (0 when none).
@@ -231,75 +245,76 @@ ErreurBase verifierSchema(const QSqlDatabase& db, const QString& chemin)
     return {};
 }
 
-bool synchroniser(const QString& natif)
+QString messageNonRemplacee(const QString& chemin, const QString& raison)
 {
-    const int fd = ::open(QFile::encodeName(natif).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return QStringLiteral("La base de donnée %1 n'a pas pu être remplacée (%2) ; elle reste telle qu'elle était.")
+        .arg(chemin, raison);
 }
 
-// Puts `temporaire` (a whole file of the same folder) in the place of `natif`.
+// Puts `temporaire` (a whole file of the same folder) in the place of `natif`:
+// flushed to the disk first, then renamed, then the folder flushed.
 ErreurBase installer(const QString& temporaire, const QString& natif, const QString& chemin)
 {
-    if (AttributsFichier::reporter(temporaire, natif) != 0 || !synchroniser(temporaire)
-        || std::rename(QFile::encodeName(temporaire).constData(), QFile::encodeName(natif).constData()) != 0) {
+    AppelsFichiers& appels = AppelsFichiers::courant();
+    int code = AttributsFichier::reporter(temporaire, natif);
+    if (code == 0)
+        code = appels.synchroniser(temporaire);
+    if (code == 0)
+        code = appels.renommer(temporaire, natif);
+    if (code != 0) {
         QFile::remove(temporaire);
-        return {CodeBase::Autre, QStringLiteral("La base de donnée %1 n'a pas pu être remplacée ; elle reste telle qu'elle était.")
-                                     .arg(chemin)};
+        return {CodeBase::Autre, messageNonRemplacee(chemin, RaisonSysteme::depuisErrno(code))};
     }
-    synchroniser(QFileInfo(natif).absolutePath());
+    appels.synchroniser(QFileInfo(natif).absolutePath());
     return {};
 }
 
-
-// Puts `fichier` (a whole file, anywhere) in the place of `natif`: by a
-// rename when both lie on one file system, else through a copy made beside
-// `natif` first. `fichier` is gone afterwards, whatever happened.
+// Puts `fichier` (a whole file, anywhere, already flushed to the disk) in
+// the place of `natif`: by a rename when both lie on one file system, else
+// through a copy made beside `natif` first. `fichier` is gone afterwards,
+// whatever happened.
 ErreurBase deplacer(const QString& fichier, const QString& natif, const QString& chemin)
 {
-    if (AttributsFichier::reporter(fichier, natif) == 0
-        && std::rename(QFile::encodeName(fichier).constData(), QFile::encodeName(natif).constData()) == 0) {
-        synchroniser(natif);
-        synchroniser(QFileInfo(natif).absolutePath());
+    AppelsFichiers& appels = AppelsFichiers::courant();
+    int code = AttributsFichier::reporter(fichier, natif);
+    if (code == 0)
+        code = appels.renommer(fichier, natif);
+    if (code == 0) {
+        appels.synchroniser(QFileInfo(natif).absolutePath());
         return {};
     }
-    if (errno != EXDEV) {
+    if (code != EXDEV) {
         QFile::remove(fichier);
-        return {CodeBase::Autre, QStringLiteral("La base de donnée %1 n'a pas pu être remplacée ; elle reste telle qu'elle était.")
-                                     .arg(chemin)};
+        return {CodeBase::Autre, messageNonRemplacee(chemin, RaisonSysteme::depuisErrno(code))};
     }
     QString aCote;
+    QString raison;
     {
         const QFileInfo cible(natif);
         QTemporaryFile f(cible.absolutePath() + QStringLiteral("/.") + cible.fileName() + QStringLiteral(".XXXXXX"));
         f.setAutoRemove(false);
-        QFile source(fichier);
-        bool ok = f.open() && source.open(QIODevice::ReadOnly);
-        while (ok && !source.atEnd()) {
-            const QByteArray bloc = source.read(1 << 20);
-            ok = !bloc.isEmpty() && f.write(bloc) == bloc.size();
-        }
-        aCote = f.fileName();
-        ok = ok && f.flush();
-        f.close();
-        if (ok)
-            ok = f.setPermissions(source.permissions());
+        if (f.open())
+            aCote = f.fileName();
+        else
+            raison = RaisonSysteme::depuisErrno(errno);
+    }
+    if (!aCote.isEmpty()) {
+        int copie = appels.copierContenu(fichier, aCote);
+        struct stat etat {};
+        if (copie == 0 && ::stat(QFile::encodeName(fichier).constData(), &etat) == 0
+            && ::chmod(QFile::encodeName(aCote).constData(), etat.st_mode & 07777) != 0)
+            copie = errno;
+        if (copie != 0)
+            raison = RaisonSysteme::depuisErrno(copie);
         // The copy beside the base is checked whole before it replaces it.
-        if (ok)
-            ok = !BaseTexte::examiner(aCote);
-        const QString raison = f.error() != QFileDevice::NoError ? f.errorString() : source.errorString();
-        QFile::remove(fichier);
-        if (!ok) {
-            if (!aCote.isEmpty())
-                QFile::remove(aCote);
-            return {
-                CodeBase::Autre,
-                QStringLiteral("La base de donnée %1 n'a pas pu être remplacée (%2) ; elle reste telle qu'elle était.")
-                    .arg(chemin, raison)};
-        }
+        else if (const ErreurBase e = BaseTexte::examiner(aCote))
+            raison = QStringLiteral("copie abîmée : %1").arg(e.message);
+    }
+    QFile::remove(fichier);
+    if (!raison.isEmpty()) {
+        if (!aCote.isEmpty())
+            QFile::remove(aCote);
+        return {CodeBase::Autre, messageNonRemplacee(chemin, raison)};
     }
     return installer(aCote, natif, chemin);
 }
@@ -410,6 +425,8 @@ bool BaseTexte::exiger(bool ecriture)
     if (ecriture && m_acces == Acces::LectureSeule)
         return echec(CodeBase::LectureSeule,
                      QStringLiteral("La base de donnée %1 est ouverte en lecture seule.").arg(m_chemin));
+    if (ecriture && fichierEnLectureSeule(m_natif))
+        return echec(CodeBase::LectureSeule, messageLectureSeule(m_chemin, QStringLiteral("modifiée")));
     return true;
 }
 
@@ -843,7 +860,7 @@ bool BaseTexte::MarqueMAJ(const QDateTime& quand)
 }
 
 std::optional<BaseTexte::Import> BaseTexte::ImporteLignes(const QString& nom, const QList<LigneTexte>& source,
-                                                          ModeImport mode)
+                                                          ModeImport mode, const SuiteImport& suite)
 {
     if (!exiger(true) || !verifierNom(nom, false))
         return std::nullopt;
@@ -881,7 +898,11 @@ std::optional<BaseTexte::Import> BaseTexte::ImporteLignes(const QString& nom, co
         } else if (!existe) {
             return echec(CodeBase::TableAbsente, messageTableAbsente(nom));
         }
-        for (const LigneTexte& l : source) {
+        constexpr qsizetype bloc = 500;
+        for (qsizetype i = 0; i < source.size(); ++i) {
+            if (suite && i % bloc == 0 && !suite(i, source.size()))
+                return echec(CodeBase::Autre, QStringLiteral("Importation de la table %1 arrêtée.").arg(nom));
+            const LigneTexte& l = source[i];
             // An empty text is kept as one blank, as the designer stores it.
             std::optional<QString> texte = l.texte;
             if (texte && texte->isEmpty())
@@ -911,6 +932,8 @@ std::optional<BaseTexte::Import> BaseTexte::ImporteLignes(const QString& nom, co
                 return echecSql(q, QStringLiteral("Importation de la table %1 impossible").arg(nom));
             ++fait.completees;
         }
+        if (suite && !suite(source.size(), source.size()))
+            return echec(CodeBase::Autre, QStringLiteral("Importation de la table %1 arrêtée.").arg(nom));
         return true;
     });
     if (!ok)
@@ -979,10 +1002,8 @@ ErreurBase BaseTexte::Compacte(const QString& chemin, const QString& programme)
     const QString cheminNatif = natif(chemin);
     if (ErreurBase e = examinerEnTete(cheminNatif, chemin))
         return e;
-    // Read-only as a file attribute too, for a user who may write anyway.
-    if (!QFileInfo(cheminNatif).isWritable() || !(QFileInfo(cheminNatif).permissions() & QFileDevice::WriteOwner))
-        return {CodeBase::LectureSeule,
-                QStringLiteral("La base de donnée %1 est en lecture seule : elle ne peut pas être compactée.").arg(chemin)};
+    if (!QFileInfo(cheminNatif).isWritable() || fichierEnLectureSeule(cheminNatif))
+        return {CodeBase::LectureSeule, messageLectureSeule(chemin, QStringLiteral("compactée"))};
     VerrouBase verrou;
     switch (verrou.prendre(cheminNatif, VerrouBase::Genre::Exclusif)) {
     case VerrouBase::Resultat::Pris:
@@ -1017,6 +1038,10 @@ ErreurBase BaseTexte::Compacte(const QString& chemin, const QString& programme)
         if (e)
             return e;
     }
+    // What is checked is what lies on the disk.
+    if (const int code = AppelsFichiers::courant().synchroniser(copie))
+        return {CodeBase::Autre,
+                QStringLiteral("Compactage impossible pour %1 : %2.").arg(chemin, RaisonSysteme::depuisErrno(code))};
     if (ErreurBase e = examiner(copie))
         return {CodeBase::Autre, QStringLiteral("Compactage non complètement terminé : %1").arg(e.message)};
     QFile::setPermissions(copie, QFileInfo(cheminNatif).permissions());
@@ -1043,6 +1068,8 @@ ErreurBase BaseTexte::RemplaceBase(const QString& cible, const QString& nouvelle
     const QString cibleNatif = natif(cible);
     if (cibleNatif.isEmpty())
         return {CodeBase::FichierAbsent, QStringLiteral("Chemin de base de donnée impossible : %1").arg(cible)};
+    if (QFileInfo(cibleNatif).isFile() && fichierEnLectureSeule(cibleNatif))
+        return {CodeBase::LectureSeule, messageLectureSeule(cible, QStringLiteral("remplacée"))};
     VerrouBase verrou;
     if (verrou.prendre(cibleNatif, VerrouBase::Genre::Exclusif) != VerrouBase::Resultat::Pris)
         return {CodeBase::BaseOccupee, messageOccupee(cible)};

@@ -148,8 +148,14 @@ public:
     //   to case, never as a pattern) is added; a row here whose text has at
     //   most one character takes, with the source's entry, a source text
     //   longer than one character; no other row changes.
+    // `suite`, when given, is called before the first row, every few
+    // hundred rows and after the last, with the rows gone through and their
+    // total; when it answers false the import stops there and is undone (no
+    // value, error Autre "... arrêtée.").
     enum class ModeImport { Copie, Fusion };
-    std::optional<Import> ImporteLignes(const QString& nom, const QList<LigneTexte>& source, ModeImport mode);
+    using SuiteImport = std::function<bool(qint64 faites, qint64 total)>;
+    std::optional<Import> ImporteLignes(const QString& nom, const QList<LigneTexte>& source, ModeImport mode,
+                                        const SuiteImport& suite = {});
 
     // Files.
     // Checks, without changing it, that a file is a sound text database.

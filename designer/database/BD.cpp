@@ -209,8 +209,10 @@ bool BD::compactageEnCours() const
 
 void BD::closeEvent(QCloseEvent* evenement)
 {
-    // The base is being rewritten: the window stays until it is whole.
-    if (compactageEnCours()) {
+    // The base is being rewritten: the window stays until it is whole. An
+    // import is stopped (undone) first.
+    if (compactageEnCours() || m_import->importEnCours()) {
+        m_import->arreter();
         evenement->ignore();
         return;
     }
@@ -219,7 +221,9 @@ void BD::closeEvent(QCloseEvent* evenement)
 
 void BD::reject()
 {
-    if (!compactageEnCours())
+    if (m_import->importEnCours())
+        m_import->arreter();
+    else if (!compactageEnCours())
         QDialog::reject();
 }
 

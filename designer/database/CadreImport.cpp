@@ -4,10 +4,12 @@
 #include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "Sablier.h"
+#include "TacheFond.h"
 #include "Twips.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 
 namespace {
 QString fin11(const QString& chemin)
@@ -22,6 +24,12 @@ QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, con
     l->setTextFormat(Qt::PlainText);
     l->setGeometry(Twips::versPixels(twips.x(), twips.y(), twips.width(), twips.height()));
     return l;
+}
+
+// "1 enregistrement", "2 enregistrements".
+QString nombre(qint64 n, const QString& singulier, const QString& pluriel)
+{
+    return QString::number(n) + u' ' + (n > 1 ? pluriel : singulier);
 }
 
 QFont comic(double taille)
@@ -76,7 +84,23 @@ CadreImport::CadreImport(ControleDonnees& destination, QWidget* parent)
     m_command7->setObjectName(QStringLiteral("Command7"));
     m_command7->setGeometry(Twips::versPixels(6300, 7860, 2400, 900));
 
+    m_progression = new QProgressBar(this);
+    m_progression->setObjectName(QStringLiteral("ProgressionImport"));
+    m_progression->setGeometry(Twips::versPixels(2760, 7860, 3420, 300));
+    m_progression->hide();
+    m_arreter = new BoutonMultiligne(QStringLiteral("Arrêter l'importation"), this);
+    m_arreter->setObjectName(QStringLiteral("ArreterImport"));
+    m_arreter->setGeometry(Twips::versPixels(2760, 8220, 3420, 540));
+    m_arreter->hide();
+    m_tache = new TacheFond(this);
+
     connect(m_command5, &QPushButton::clicked, this, &CadreImport::OuvreSource);
+    connect(m_arreter, &QPushButton::clicked, this, &CadreImport::arreter);
+    connect(m_tache, &TacheFond::progression, this, [this](qint64 faites, qint64 total) {
+        m_progression->setMaximum(int(qMin<qint64>(total, INT_MAX)));
+        m_progression->setValue(int(qMin<qint64>(faites, INT_MAX)));
+    });
+    connect(m_tache, &TacheFond::terminee, this, &CadreImport::finImport);
     connect(m_command7, &QPushButton::clicked, this, &CadreImport::retour);
     connect(m_list1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         info(item->text(), m_import.compteSource(item->text()));
@@ -89,6 +113,12 @@ CadreImport::CadreImport(ControleDonnees& destination, QWidget* parent)
     });
     connect(m_list1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { Importe(item->text()); });
+}
+
+CadreImport::~CadreImport()
+{
+    // Before the source's copy goes with m_import.
+    delete m_tache;
 }
 
 void CadreImport::setNomDestination(const QString& nom)
@@ -155,30 +185,105 @@ void CadreImport::echec(const ErreurBase& erreur)
     Dialogues::courant().message(this, erreur.message, QString(), Dialogues::Icone::Critique);
 }
 
-std::optional<QString> CadreImport::importe(const QString& nom)
-{
-    Sablier sablier;
+// What the job left for the window's thread.
+struct CadreImport::Resultat {
+    ImportTables::Travail travail;
+    std::optional<ImportTables::Bilan> bilan;
     ErreurBase erreur;
-    const std::optional<ImportTables::Bilan> bilan = m_import.importer(m_destination, nom, &erreur);
-    sablier.liberer();
-    if (!bilan) {
+};
+
+bool CadreImport::importEnCours() const
+{
+    return m_tache->enCours();
+}
+
+void CadreImport::arreter()
+{
+    m_tache->annuler();
+    m_arreter->setEnabled(false);
+}
+
+void CadreImport::occupe(bool oui)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_command5, m_command7, m_list1})
+        w->setEnabled(!oui);
+    m_progression->setVisible(oui);
+    m_arreter->setVisible(oui);
+    m_arreter->setEnabled(oui);
+}
+
+void CadreImport::lancer(const QString& nom)
+{
+    ErreurBase erreur;
+    const std::optional<ImportTables::Travail> travail = m_import.preparer(m_destination, nom, &erreur);
+    if (!travail) {
         echec(erreur);
-        return std::nullopt;
+        return;
     }
-    if (!bilan->tropLongs.isEmpty())
+    auto resultat = std::make_shared<Resultat>();
+    resultat->travail = *travail;
+    m_resultat = resultat;
+    m_progression->setRange(0, 0);
+    m_labInfo->setText(QStringLiteral("Importation de la table ") + nom + QStringLiteral("..."));
+    occupe(true);
+    m_tache->demarrer([resultat](TacheFond::Controle& controle) {
+        resultat->bilan = ImportTables::executer(
+            resultat->travail,
+            [&controle](qint64 faites, qint64 total) {
+                controle.progression(faites, total);
+                return !controle.annulee();
+            },
+            &resultat->erreur);
+    });
+}
+
+void CadreImport::finImport(bool annulee)
+{
+    const std::shared_ptr<Resultat> resultat = std::move(m_resultat);
+    occupe(false);
+    if (!resultat)
+        return;
+    const QString& nom = resultat->travail.nom;
+    if (!resultat->bilan) {
+        if (annulee) {
+            m_labInfo->setText(QStringLiteral("Importation arrêtée : la table ") + nom
+                               + QStringLiteral(" de la base active est restée telle qu'elle était."));
+            return;
+        }
+        m_labInfo->clear();
+        echec(resultat->erreur);
+        return;
+    }
+    const ImportTables::Bilan& bilan = *resultat->bilan;
+    if (resultat->travail.genre == ImportTables::Genre::Copie)
+        m_labInfo->setText(QStringLiteral("La Table ") + nom + QStringLiteral(" a été créée : ")
+                           + nombre(bilan.fait.ajoutees, QStringLiteral("enregistrement importé"),
+                                    QStringLiteral("enregistrements importés")));
+    else
+        m_labInfo->setText(
+            QStringLiteral("La Table ") + bilan.cible + QStringLiteral(" a été mise à jour : ")
+            + nombre(bilan.fait.ajoutees, QStringLiteral("enregistrement ajouté"),
+                     QStringLiteral("enregistrements ajoutés"))
+            + QStringLiteral(", ")
+            + nombre(bilan.fait.completees, QStringLiteral("texte complété"), QStringLiteral("textes complétés")));
+    // A table another program made after the list was filled is listed now.
+    if (!bilan.cible.isEmpty() && m_list2->findItems(bilan.cible, Qt::MatchExactly).isEmpty())
+        m_list2->addItem(bilan.cible);
+    if (!bilan.tropLongs.isEmpty())
         Dialogues::courant().message(
             this,
             QStringLiteral("Les textes de ces vues de la table %1 sont trop longs (plus de %2 caractères) et ne sont "
                            "pas importés :\r\n%3")
                 .arg(nom)
                 .arg(BaseTexte::tailleMaxTexte)
-                .arg(bilan->tropLongs.join(QStringLiteral(", "))),
+                .arg(bilan.tropLongs.join(QStringLiteral(", "))),
             QString(), Dialogues::Icone::Exclamation);
-    return bilan->cible;
 }
 
 void CadreImport::Importe(const QString& nom)
 {
+    if (importEnCours())
+        return;
     m_labInfo->clear();
     if (!m_import.sourceOuverte())
         return;
@@ -188,22 +293,11 @@ void CadreImport::Importe(const QString& nom)
     case ImportTables::Genre::Inconnue:
         m_labInfo->setText(QStringLiteral("La table ") + nom + QStringLiteral(" n'est plus dans la base source."));
         return;
-    case ImportTables::Genre::Fusion: {
+    case ImportTables::Genre::Fusion:
         if (!confirmeFusion(nom))
             return;
-        const std::optional<QString> cible = importe(nom);
-        if (!cible)
-            return;
-        // A table another program made after the list was filled is listed now.
-        if (!cible->isEmpty() && m_list2->findItems(*cible, Qt::MatchExactly).isEmpty())
-            m_list2->addItem(*cible);
+        lancer(nom);
         return;
-    }
-    case ImportTables::Genre::Copie:
-        if (!importe(nom))
-            return;
-        m_labInfo->setText(QStringLiteral("La Table ") + nom + QStringLiteral(" a été créée"));
-        m_list2->addItem(nom);
-        return;
+    case ImportTables::Genre::Copie: lancer(nom); return;
     }
 }

@@ -1,11 +1,90 @@
 #include "ImportTables.h"
+#include "AppelsFichiers.h"
 #include "ListeTables.h"
+#include "RaisonSysteme.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
 
 namespace {
 const QString kMaj = QStringLiteral("MAJ");
+
+// The header of a write-ahead log (its checkpoint number and salts change
+// each time its writer starts it again); empty when there is no log.
+QByteArray enTeteJournal(const QString& natif)
+{
+    QFile f(natif);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray entete = f.read(32);
+    return entete.size() == 32 ? entete : QByteArray();
+}
+
+// Brings a private copy back to one file: the committed changes of its log,
+// if it has one, written into it, and the rollback journal set, so that
+// reading it later makes no -wal or -shm file. A file SQLite cannot open is
+// left as it is, for the check that follows to refuse.
+bool ramenerAUnFichier(const QString& copie)
+{
+    const QString nom = QStringLiteral("import-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = false;
+    {
+        QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
+        base.setDatabaseName(copie);
+        if (base.open()) {
+            QSqlQuery q(base);
+            ok = q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && q.next()
+                 && q.value(0).toString().compare(QStringLiteral("delete"), Qt::CaseInsensitive) == 0;
+        }
+        base.close();
+    }
+    QSqlDatabase::removeDatabase(nom);
+    return ok;
+}
+
+// Copies the source base as SQLite sees it into `copie`: its main file
+// and, when it keeps a write-ahead log, the changes committed there and not
+// yet written back. The two are copied while the log keeps the same header,
+// so that they belong together (a writer that starts its log again in the
+// middle makes the copy start again); nothing is written beside the source.
+ErreurBase copierInstantane(const QString& natif, const QString& copie, const QString& chemin)
+{
+    AppelsFichiers& appels = AppelsFichiers::courant();
+    const QString journal = natif + QStringLiteral("-wal");
+    const QString journalCopie = copie + QStringLiteral("-wal");
+    for (int essai = 0; essai < 5; ++essai) {
+        QFile::remove(journalCopie);
+        const QByteArray avant = enTeteJournal(journal);
+        int code = appels.copierContenu(natif, copie);
+        if (code == 0 && !avant.isEmpty())
+            code = appels.copierContenu(journal, journalCopie);
+        if (code != 0) {
+            QFile::remove(journalCopie);
+            return {CodeBase::Autre,
+                    QStringLiteral("Lecture impossible de %1 : %2.").arg(chemin, RaisonSysteme::depuisErrno(code))};
+        }
+        if (enTeteJournal(journal) != avant || enTeteJournal(journalCopie) != avant)
+            continue;
+        if (!ramenerAUnFichier(copie) && !avant.isEmpty()) {
+            // Its log could not be read: a part of the base would be missing.
+            QFile::remove(journalCopie);
+            return {CodeBase::Autre,
+                    QStringLiteral("Lecture impossible de %1 : les dernières modifications de la base (fichier "
+                                   "-wal) ne peuvent pas être lues.")
+                        .arg(chemin)};
+        }
+        return {};
+    }
+    QFile::remove(journalCopie);
+    return {CodeBase::BaseOccupee,
+            QStringLiteral("La base de donnée %1 est en cours d'écriture par un autre programme : réessayez quand il "
+                           "aura terminé.")
+                .arg(chemin)};
+}
 
 bool estMaj(const QString& nom)
 {
@@ -38,7 +117,6 @@ ErreurBase ImportTables::ouvrirSource(const QString& chemin)
 {
     fermerSource();
     const QString natif = BaseTexte::natif(chemin);
-    QFile source(natif);
     if (natif.isEmpty() || !QFileInfo(natif).isFile())
         return {CodeBase::FichierAbsent, QStringLiteral("Base de donnée introuvable : %1").arg(chemin)};
     // A folder without room for the lock file (read-only) leaves the source unlocked.
@@ -51,26 +129,9 @@ ErreurBase ImportTables::ouvrirSource(const QString& chemin)
         m_verrou.rendre();
         return {CodeBase::Autre, QStringLiteral("Lecture impossible de %1 : %2.").arg(chemin, copie->erreur())};
     }
-    {
-        QFile cible(copie->chemin());
-        bool ok = source.open(QIODevice::ReadOnly) && cible.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        while (ok && !source.atEnd()) {
-            const QByteArray bloc = source.read(1 << 20);
-            ok = !bloc.isEmpty() && cible.write(bloc) == bloc.size();
-        }
-        // A base kept in write-ahead-log mode: the copy, which has no log,
-        // is marked for the rollback journal (the format numbers at bytes
-        // 18 and 19), so that reading it makes no -wal or -shm file.
-        if (ok && cible.size() >= 100) {
-            ok = cible.seek(18);
-            ok = ok && cible.write("\x01\x01", 2) == 2;
-        }
-        ok = ok && cible.flush();
-        if (!ok) {
-            const QString raison = source.error() != QFileDevice::NoError ? source.errorString() : cible.errorString();
-            m_verrou.rendre();
-            return {CodeBase::Autre, QStringLiteral("Lecture impossible de %1 : %2.").arg(chemin, raison)};
-        }
+    if (ErreurBase e = copierInstantane(natif, copie->chemin(), chemin)) {
+        m_verrou.rendre();
+        return e;
     }
     // The whole copy is checked (a damaged base is refused), not only its
     // tables' shape.
@@ -132,7 +193,20 @@ ImportTables::Genre ImportTables::genre(ControleDonnees& destination, const QStr
     return nomDansDestination(destination, nom).isEmpty() ? Genre::Copie : Genre::Fusion;
 }
 
-std::optional<ImportTables::Bilan> ImportTables::importer(ControleDonnees& destination, const QString& nom,
+std::optional<ImportTables::Travail> ImportTables::preparer(ControleDonnees& destination, const QString& nom,
+                                                            ErreurBase* erreur)
+{
+    const Genre g = genre(destination, nom);
+    if (g != Genre::Copie && g != Genre::Fusion) {
+        if (erreur)
+            *erreur = {CodeBase::NomDeTableInvalide, QStringLiteral("La table %1 ne peut pas être importée.").arg(nom)};
+        return std::nullopt;
+    }
+    return Travail{destination.nomBase(), m_copie->chemin(), nom,
+                   g == Genre::Fusion ? nomDansDestination(destination, nom) : nom, g};
+}
+
+std::optional<ImportTables::Bilan> ImportTables::executer(const Travail& travail, const BaseTexte::SuiteImport& suite,
                                                           ErreurBase* erreur)
 {
     const auto echec = [&](const ErreurBase& e) -> std::optional<Bilan> {
@@ -140,12 +214,12 @@ std::optional<ImportTables::Bilan> ImportTables::importer(ControleDonnees& desti
             *erreur = e;
         return std::nullopt;
     };
-    const Genre g = genre(destination, nom);
-    if (g != Genre::Copie && g != Genre::Fusion)
-        return echec({CodeBase::NomDeTableInvalide, QStringLiteral("La table %1 ne peut pas être importée.").arg(nom)});
-    const auto lues = m_source.base().lignes(nom);
+    BaseTexte source;
+    if (!source.ouvrir(travail.source, BaseTexte::Acces::LectureSeule))
+        return echec(source.erreur());
+    const auto lues = source.lignes(travail.nom);
     if (!lues)
-        return echec(m_source.base().erreur());
+        return echec(source.erreur());
     Bilan bilan;
     QList<LigneTexte> lignes;
     for (const LigneTexte& l : *lues) {
@@ -154,12 +228,24 @@ std::optional<ImportTables::Bilan> ImportTables::importer(ControleDonnees& desti
         else
             lignes << l;
     }
-    const QString cible = g == Genre::Fusion ? nomDansDestination(destination, nom) : nom;
-    const auto fait = destination.base().ImporteLignes(
-        cible, lignes, g == Genre::Fusion ? BaseTexte::ModeImport::Fusion : BaseTexte::ModeImport::Copie);
+    BaseTexte destination;
+    if (!destination.ouvrir(travail.destination))
+        return echec(destination.erreur());
+    const auto fait = destination.ImporteLignes(
+        travail.cible, lignes,
+        travail.genre == Genre::Fusion ? BaseTexte::ModeImport::Fusion : BaseTexte::ModeImport::Copie, suite);
     if (!fait)
-        return echec(destination.base().erreur());
+        return echec(destination.erreur());
     bilan.fait = *fait;
-    bilan.cible = cible;
+    bilan.cible = travail.cible;
     return bilan;
+}
+
+std::optional<ImportTables::Bilan> ImportTables::importer(ControleDonnees& destination, const QString& nom,
+                                                          ErreurBase* erreur)
+{
+    const auto travail = preparer(destination, nom, erreur);
+    if (!travail)
+        return std::nullopt;
+    return executer(*travail, {}, erreur);
 }

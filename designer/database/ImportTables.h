@@ -11,11 +11,14 @@
 
 // The import of chapter tables from another text database (the source)
 // into the active base (the destination, the designer's `Data1`). The
-// source file is only read: it is copied into a private file of the
-// designer (FichierTravail "import-"), which is checked whole and then read,
-// so that nothing is ever written beside the source (no journal, no -wal or
-// -shm file, a read-only folder serves); the copy stays until another source
-// is chosen or the import ends. While it is open, the source is held as
+// source file is only read: it is copied, as SQLite sees it (with the
+// changes committed in its write-ahead log, when it keeps one, copied so
+// that the two belong together), into a private file of the designer
+// (FichierTravail "import-"), which is brought back to one file, checked
+// whole and then read, so that nothing is ever written beside the source
+// (no journal, no -wal or -shm file, a read-only folder serves); a source
+// whose log cannot be read with it is refused, never imported in part. The
+// copy stays until another source is chosen or the import ends. While it is open, the source is held as
 // every program holds a base it uses (VerrouBase, when its folder allows a
 // lock file), so that no compaction replaces it meanwhile. A table is
 // imported by the name the source lists, found again in the source's own
@@ -59,6 +62,21 @@ public:
     // BaseTexte::ImporteLignes), all rows or none, but for the texts too
     // long for the editor, which are left out.
     std::optional<Bilan> importer(ControleDonnees& destination, const QString& nom, ErreurBase* erreur);
+
+    // The same in two halves, for an import run off the window's thread:
+    // `preparer` (the window's thread) says what will be done, with paths
+    // only; `executer` (any thread, on connections of its own) does it,
+    // `suite` getting the progress and stopping it (see ImporteLignes).
+    struct Travail {
+        QString destination; // the destination base's path
+        QString source;      // the private copy of the source
+        QString nom;         // the source's table
+        QString cible;       // the destination's table, as it is spelled there
+        Genre genre = Genre::PasDeSource;
+    };
+    std::optional<Travail> preparer(ControleDonnees& destination, const QString& nom, ErreurBase* erreur);
+    static std::optional<Bilan> executer(const Travail& travail, const BaseTexte::SuiteImport& suite,
+                                         ErreurBase* erreur);
 
 private:
     ControleDonnees m_source;

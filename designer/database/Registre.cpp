@@ -22,6 +22,7 @@ const QColor rouge(0xFF, 0, 0);
 
 const QString concepteur = QStringLiteral("Duzovodoridu");
 const QString console = QStringLiteral("Instructeur");
+const QString plateforme = QStringLiteral("Plateforme");
 
 void couleurMarque(QLabel* marque, const QColor& couleur)
 {
@@ -57,11 +58,13 @@ Registre::Registre(QWidget* principale)
     m_tApp->setObjectName(QStringLiteral("TApp"));
     m_tApp->setAlignment(Qt::AlignCenter);
     m_tApp->setGeometry(Twips::versPixels(2700, 60, 1800, 330));
-    const QStringList legendes{concepteur, QStringLiteral("Vuzaz"), console, QStringLiteral("Imprimer")};
+    // Index 3 prints; the platform's list (index 4) stands before it.
+    const QStringList legendes{concepteur, QStringLiteral("Vuzaz"), console, QStringLiteral("Imprimer"), plateforme};
+    const QList<int> places{0, 1, 2, 4, 3};
     for (int i = 0; i < legendes.size(); ++i) {
         auto* b = new QPushButton(legendes[i], m_frame2);
         b->setObjectName(QStringLiteral("Command2(%1)").arg(i));
-        b->setGeometry(Twips::versPixels(600 + 2100 * i, 450, 1800, 495));
+        b->setGeometry(Twips::versPixels(600 + 1800 * places[i], 450, 1650, 495));
         connect(b, &QPushButton::clicked, this, [this, i] {
             enHaut();
             if (i == 3)
@@ -72,7 +75,7 @@ Registre::Registre(QWidget* principale)
     }
     auto* retour = new QPushButton(QStringLiteral("Retour"), m_frame2);
     retour->setObjectName(QStringLiteral("Command1"));
-    retour->setGeometry(Twips::versPixels(600 + 2100 * 4, 450, 1800, 495));
+    retour->setGeometry(Twips::versPixels(600 + 1800 * 5, 450, 1650, 495));
     connect(retour, &QPushButton::clicked, this, &QWidget::close);
     m_vScroll1 = new QScrollBar(Qt::Vertical, m_frame2);
     m_vScroll1->setObjectName(QStringLiteral("VScroll1"));
@@ -134,6 +137,7 @@ void Registre::Liste(int programme)
     EffaceLignes();
     QString application;
     QStringList sections;
+    QList<ReglagesProgramme::Connu> connus;
     switch (programme) {
     case 0:
         application = concepteur;
@@ -142,13 +146,19 @@ void Registre::Liste(int programme)
     case 1:
         application = m_tApp->text();
         sections = ReglagesProgramme::sectionsLecteur();
+        connus = ReglagesProgramme::connusLecteur();
+        break;
+    case 4:
+        application = plateforme;
+        sections = ReglagesProgramme::sectionsPlateforme();
+        connus = ReglagesProgramme::connusPlateforme();
         break;
     default:
         application = console;
         sections = ReglagesProgramme::sectionsConsole();
         break;
     }
-    const QList<ReglagesProgramme::Ligne> lignes = ReglagesProgramme::lister(application, sections);
+    const QList<ReglagesProgramme::Ligne> lignes = ReglagesProgramme::lister(application, sections, connus);
     QFont petite = font();
     petite.setPointSizeF(7.5);
     int k = 0;
@@ -173,10 +183,12 @@ void Registre::Liste(int programme)
         r.valeur->setGeometry(Twips::versPixels(3150, haut, 10890, hauteurRangee));
         r.valeur->setFont(petite);
         r.valeur->setFrame(false);
-        r.secret = l.secret;
-        // A password never shows: the box keeps it masked.
-        if (l.secret)
+        r.secret = l.masque;
+        // A password or the access code never shows: the box keeps it masked.
+        if (l.masque)
             r.valeur->setEchoMode(QLineEdit::Password);
+        if (l.parDefaut)
+            r.valeur->setToolTip(QStringLiteral("Valeur par défaut, non enregistrée"));
         r.modif = new QLabel(QStringLiteral("Modifier"), m_frame1);
         r.modif->setObjectName(QStringLiteral("Modif(%1)").arg(k));
         r.modif->setAlignment(Qt::AlignCenter);

@@ -10,14 +10,16 @@ class QPushButton;
 class QScrollBar;
 
 // The settings editor of the three programs ("Configuration"), opened
-// maximised and modeless over the visible main window. It lists the stored
-// settings of one program at a time (ReglagesProgramme), one row per key:
+// maximised and modeless over the visible main window. It lists the
+// settings of one program, or of the platform layer ("Plateforme"), at a
+// time (ReglagesProgramme: the stored ones and the known ones with their
+// default), one row per key:
 // section, key and value, and a mark "Modifier" that turns red when the
 // value is edited and stores the row when clicked (blue once stored). Its
 // box `TApp` holds the player's application name, under which "Vuzaz"
 // lists the player's settings; a row is stored under the application the
-// list was made from. "Imprimer" prints the list; passwords show masked and
-// never print.
+// list was made from. "Imprimer" prints the list; passwords and the
+// player's access code show masked and never print.
 class Registre : public QWidget {
     Q_OBJECT
 public:
@@ -28,7 +30,7 @@ public:
     static Registre* ouvrir(QWidget* principale);
 
     // Lists a program: 0 the designer, 1 the player (named by `TApp`),
-    // 2 the console.
+    // 2 the console, 4 the platform layer.
     void Liste(int programme);
     // Stores row k (from 1); a row with an empty field only beeps.
     void Stocke(int k);
@@ -47,7 +49,7 @@ private:
         QLineEdit* section;
         QLineEdit* valeur;
         QLabel* modif;
-        bool secret;
+        bool secret; // shown masked, printed as stars
     };
     void EffaceLignes();
     void placeBoutons();

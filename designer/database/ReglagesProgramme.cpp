@@ -35,6 +35,46 @@ QStringList sectionsConsole()
             QStringLiteral("Couleur"), QStringLiteral("Police"),      QStringLiteral("Config")};
 }
 
+QStringList sectionsPlateforme()
+{
+    return {QStringLiteral("Ecrans"), QStringLiteral("Impression"), QStringLiteral("Locale")};
+}
+
+QList<Connu> connusLecteur()
+{
+    const QString eleve = ServeurVuzaz::sectionEleve;
+    return {
+        {eleve, QStringLiteral("CodeAcces"), QStringLiteral("QJX")},
+        {eleve, QStringLiteral("Salle"), QStringLiteral("DEF")},
+        {eleve, QStringLiteral("SvrAdDefaut"), QStringLiteral("192.168.1.10")},
+        {eleve, QStringLiteral("SvrIDDefaut"), QStringLiteral("846")},
+        {ServeurVuzaz::sectionConfiguration, QStringLiteral("SiteDossierDefaut"), QStringLiteral("846")},
+        {ServeurVuzaz::sectionConfiguration, QStringLiteral("Focus"), QStringLiteral("0")},
+        {ServeurVuzaz::sectionConfiguration, QStringLiteral("WEB"), QStringLiteral("1")},
+        {ServeurVuzaz::sectionConfiguration, QStringLiteral("SON"), QStringLiteral("0")},
+        {QStringLiteral("Pauses"), QStringLiteral("Matin"), QStringLiteral("9,5")},
+        {QStringLiteral("Pauses"), QStringLiteral("Dejeuner"), QStringLiteral("11,25")},
+        {QStringLiteral("Pauses"), QStringLiteral("Soir"), QStringLiteral("14,5")},
+        {QStringLiteral("Pauses"), QStringLiteral("Depart"), QStringLiteral("16,25")},
+    };
+}
+
+QList<Connu> connusPlateforme()
+{
+    return {
+        {QStringLiteral("Ecrans"), QStringLiteral("Projection"), QString()},
+        {QStringLiteral("Impression"), QStringLiteral("Dossier"), QString()},
+        {QStringLiteral("Impression"), QStringLiteral("Marges"), QString()},
+        {QStringLiteral("Locale"), QStringLiteral("Nom"), QStringLiteral("fr_FR")},
+    };
+}
+
+bool masquee(const QString& section, const QString& cle)
+{
+    return secret(section, cle)
+           || (memeNom(section, ServeurVuzaz::sectionEleve) && memeNom(cle, QStringLiteral("CodeAcces")));
+}
+
 bool secret(const QString& section, const QString& cle)
 {
     if (memeNom(section, ServeurVuzaz::sectionEleve)
@@ -49,7 +89,7 @@ bool secret(const QString& section, const QString& cle)
            || c.contains(QStringLiteral("pwd")) || c.startsWith(QStringLiteral("svrpw"));
 }
 
-QList<Ligne> lister(const QString& application, const QStringList& sections)
+QList<Ligne> lister(const QString& application, const QStringList& sections, const QList<Connu>& connus)
 {
     QList<Ligne> lignes;
     const ReglagesRegistre& reglages = ReglagesRegistre::courant();
@@ -71,6 +111,16 @@ QList<Ligne> lister(const QString& application, const QStringList& sections)
         for (Ligne& l : dansSection)
             if (l.secret)
                 l.valeur = Secrets::lit(application, section, l.cle).value_or(l.valeur);
+        for (const Connu& connu : connus) {
+            if (!memeNom(connu.section, section))
+                continue;
+            const bool listee = std::any_of(dansSection.cbegin(), dansSection.cend(),
+                                            [&](const Ligne& l) { return memeNom(l.cle, connu.cle); });
+            if (!listee)
+                dansSection.append({section, connu.cle, connu.defaut, secret(section, connu.cle), false, true});
+        }
+        for (Ligne& l : dansSection)
+            l.masque = masquee(section, l.cle);
         if (dansSection.isEmpty())
             dansSection.append({section, QString(), QString(), false});
         lignes += dansSection;
@@ -92,7 +142,7 @@ QString texteImprime(const QString& application, const QList<Ligne>& lignes)
     const QString fin = QStringLiteral("\r\n");
     QString texte = QString(15, u' ') + application + fin;
     for (const Ligne& l : lignes) {
-        const bool cache = l.secret || secret(l.section, l.cle);
+        const bool cache = l.secret || l.masque || masquee(l.section, l.cle);
         texte += l.section + u' ' + l.cle + u' ' + (cache && !l.valeur.isEmpty() ? masque : l.valeur) + fin;
     }
     return texte;

@@ -3,42 +3,65 @@
 #include <QString>
 #include <QStringList>
 
-// The stored settings of one of the three programs as the settings editor
-// lists them: a fixed list of sections per program, in a fixed order, each
-// section's keys and values in the store's order. A section the store does
-// not hold gives one row with its name only. Passwords are secret rows:
-// their value is read and written through Secrets, shown masked and never
-// printed.
+// The settings of one of the three programs, or of the platform layer they
+// share ("Plateforme"), as the settings editor lists them: a fixed list of
+// sections per program, in a fixed order, each section's stored keys and
+// values in the store's order, then the keys the programs read there that
+// are not stored, with the value the programs take without them, so that
+// each one can be set. A section with neither gives one row with its name
+// only. Passwords are secret rows: their value is read and written through
+// Secrets, shown masked and never printed; the player's access code is
+// shown masked and never printed too, though it stays in the store, where
+// the player reads it.
 namespace ReglagesProgramme {
 
 struct Ligne {
     QString section;
     QString cle;
     QString valeur;
-    bool secret = false;
+    bool secret = false;    // kept through Secrets
+    bool masque = false;    // shown masked, printed as stars
+    bool parDefaut = false; // not stored: `valeur` is the programs' default
+};
+
+// A key the programs read, and the value they take when it is not stored.
+struct Connu {
+    QString section;
+    QString cle;
+    QString defaut;
 };
 
 // The sections listed for the designer ("Duzovodoridu"), the player (its
-// application name) and the console ("Instructeur").
+// application name), the console ("Instructeur") and the platform layer
+// ("Plateforme").
 QStringList sectionsConcepteur();
 QStringList sectionsLecteur();
 QStringList sectionsConsole();
+QStringList sectionsPlateforme();
+// The keys of the player and of the platform layer that the programs read
+// with a default and that the user's documentation tells how to change.
+QList<Connu> connusLecteur();
+QList<Connu> connusPlateforme();
 
 // Whether a key holds a password: FichierEleve/SvrPW and its proposal, the
 // FTP explorer's "txtMDP" (under "data" and "0" to "5"), and any key named
 // as a password ("MDP", "MotDePasse", "Password", "Passwd", "Pwd").
 bool secret(const QString& section, const QString& cle);
+// Whether a value is shown masked and printed as stars: the secrets, and
+// the player's access code (FichierEleve/CodeAcces).
+bool masquee(const QString& section, const QString& cle);
 
-// The rows of an application's sections. The section name is written as
+// The rows of an application's sections, with the known keys not stored
+// after the stored ones of their section. The section name is written as
 // the list gives it.
-QList<Ligne> lister(const QString& application, const QStringList& sections);
+QList<Ligne> lister(const QString& application, const QStringList& sections, const QList<Connu>& connus = {});
 
 // Stores a value; false (nothing stored) when the application, the section,
 // the key or the value is empty, or when the store refuses it.
 bool stocker(const QString& application, const QString& section, const QString& cle, const QString& valeur);
 
 // The printed list: 15 blanks and the application name, then one line per
-// row, section, key and value separated by one blank; a secret value prints
-// as "********". Lines end with CR LF.
+// row, section, key and value separated by one blank; a masked value
+// prints as "********". Lines end with CR LF.
 QString texteImprime(const QString& application, const QList<Ligne>& lignes);
 }

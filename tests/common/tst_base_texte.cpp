@@ -1,6 +1,7 @@
 // Text databases: opening and refusing files, finding, updating and adding
 // texts, chapter tables, the last-change stamp, locks, compaction,
 // replacement, the shared data control, and programs writing at once.
+#include "AppelsPieges.h"
 #include "BaseTexte.h"
 #include "CarteLecteurs.h"
 #include "ControleDonnees.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <cerrno>
 
 using FabriqueBaseTexte::Ligne;
 using FabriqueBaseTexte::Table;
@@ -70,6 +72,16 @@ const QList<Table> kVuesSpeciales{
     {"21",
      {{"V0101", "texte V0101"}, {"V0102", "texte V0102"}, {"V'01", "texte apostrophe"}, {"V*", "texte étoile"},
       {"V?1", "texte question"}, {"V%1", "texte pourcent"}, {"V_01", "texte souligné"}, {"ÉTÉ1", "texte été"}}}};
+}
+
+// A base of many rows of which most were deleted: a compaction shrinks it.
+void baseACompacter(const QString& f)
+{
+    QList<Ligne> beaucoup;
+    for (int i = 0; i < 100; ++i)
+        beaucoup.append({QStringLiteral("V%1").arg(i), QString(2000, u'x')});
+    QVERIFY(FabriqueBaseTexte::creer(f, {{"21", beaucoup}}, kAncienTampon));
+    QVERIFY(FabriqueBaseTexte::requete(f, "DELETE FROM \"21\" WHERE rowid > 2").isEmpty());
 }
 
 class TstBaseTexte : public QObject {
@@ -431,6 +443,225 @@ private Q_SLOTS:
         QCOMPARE(base.erreur().code, CodeBase::LectureSeule);
         QVERIFY(!base.MarqueMAJ(kMoment));
         QCOMPARE(tampon(f), QStringList{kAncienTampon});
+    }
+
+    // A base whose mode forbids its owner to write is read-only, for the
+    // administrator too: every writer refuses it and the file stays as it was.
+    void baseEnLectureSeuleParSesDroits_data()
+    {
+        QTest::addColumn<QString>("ecrivain");
+        QTest::addColumn<QString>("refus");
+        for (const char* ecrivain : {"MetAJourTexte", "AjouteTexte", "CreeTableAta", "SupprimeTable", "MarqueMAJ",
+                                     "RecleLignes", "ImporteLignes"})
+            QTest::newRow(ecrivain) << ecrivain << "est en lecture seule : elle ne peut pas être modifiée.";
+        QTest::newRow("RemplaceBase") << "RemplaceBase"
+                                      << "est en lecture seule : elle ne peut pas être remplacée.";
+        QTest::newRow("Compacte") << "Compacte"
+                                  << "est en lecture seule : elle ne peut pas être compactée.";
+    }
+    void baseEnLectureSeuleParSesDroits()
+    {
+        QFETCH(QString, ecrivain);
+        QFETCH(QString, refus);
+        const QString f = natifC("Base/TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "a"}}}}, kAncienTampon));
+        const QString autre = natifC("autre.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(autre, {{"21", {{"V0101", "b"}}}}, kTampon));
+        QVERIFY(QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        const QByteArray avant = empreinte(f);
+        ErreurBase erreur;
+        if (ecrivain == "RemplaceBase") {
+            erreur = BaseTexte::RemplaceBase(f, autre);
+        } else if (ecrivain == "Compacte") {
+            erreur = BaseTexte::Compacte(f);
+        } else {
+            BaseTexte base;
+            QVERIFY(base.ouvrir(f));
+            // Reading stays possible.
+            QCOMPARE(*base.trouveTexte({"21", "V0101"})->texte, "a");
+            bool fait = false;
+            if (ecrivain == "MetAJourTexte")
+                fait = bool(base.MetAJourTexte({"21", "V0101"}, "changé", kMoment));
+            else if (ecrivain == "AjouteTexte")
+                fait = bool(base.AjouteTexte({"24", "V2401"}, "ajouté", kMoment));
+            else if (ecrivain == "CreeTableAta")
+                fait = base.CreeTableAta("24", kMoment);
+            else if (ecrivain == "SupprimeTable")
+                fait = base.SupprimeTable("21");
+            else if (ecrivain == "MarqueMAJ")
+                fait = base.MarqueMAJ(kMoment);
+            else if (ecrivain == "RecleLignes")
+                fait = bool(base.RecleLignes("21", {{"V0101", "V0102"}}, [] { return true; }));
+            else if (ecrivain == "ImporteLignes")
+                fait = bool(
+                    base.ImporteLignes("24", {{0, "V1", QStringLiteral("importé")}}, BaseTexte::ModeImport::Copie));
+            QVERIFY(!fait);
+            erreur = base.erreur();
+        }
+        QCOMPARE(erreur.code, CodeBase::LectureSeule);
+        QVERIFY2(erreur.message.contains(refus), qPrintable(erreur.message));
+        QCOMPARE(empreinte(f), avant);
+        QCOMPARE(QDir(natifC("Base")).entryList(QDir::Files | QDir::Hidden), QStringList{"TextABC.mdb"});
+    }
+
+    // A write that another program's reading keeps from ending is undone
+    // and told, never reported as done.
+    void validationEmpecheeParUnLecteur()
+    {
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "a"}}}}, kAncienTampon));
+        BaseTexte base;
+        QVERIFY(base.ouvrir(f, BaseTexte::Acces::LectureEcriture, 100));
+        {
+            QSqlDatabase lecteur = QSqlDatabase::addDatabase("QSQLITE", "lecteur");
+            lecteur.setDatabaseName(f);
+            QVERIFY(lecteur.open());
+            QSqlQuery lecture(lecteur);
+            QVERIFY(lecture.exec("BEGIN"));
+            QVERIFY(lecture.exec("SELECT Rpage FROM \"21\""));
+            QVERIFY(lecture.next());
+            QVERIFY(!base.MetAJourTexte({"21", "V0101"}, "changé", kMoment));
+            QCOMPARE(base.erreur().code, CodeBase::BaseOccupee);
+            lecture.finish();
+            QVERIFY(lecture.exec("COMMIT"));
+        }
+        QSqlDatabase::removeDatabase("lecteur");
+        // Nothing of it stays, even once the reader is gone.
+        QCOMPARE(*base.trouveTexte({"21", "V0101"})->texte, "a");
+        base.fermer();
+        QCOMPARE(lignes(f, "21"), QStringList{"V0101|a"});
+        QCOMPARE(tampon(f), QStringList{kAncienTampon});
+    }
+
+    // A replacement that the disk refuses at any step leaves the base
+    // whole, says why in French, and leaves no copy behind.
+    void remplacementRefuseParLeDisque_data()
+    {
+        QTest::addColumn<QString>("appel");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("copie non écrite sur le disque")
+            << "sync" << EIO << "(erreur de lecture ou d'écriture sur le disque)";
+        QTest::newRow("disque plein") << "rename" << ENOSPC << "(disque plein)";
+        QTest::newRow("disque en lecture seule") << "rename" << EROFS << "(lecture seule)";
+        QTest::newRow("permission refusée") << "rename" << EACCES << "(permission refusée)";
+    }
+    void remplacementRefuseParLeDisque()
+    {
+        QFETCH(QString, appel);
+        QFETCH(int, code);
+        QFETCH(QString, raison);
+        const QString locale = natifC("Base/TextABC.mdb");
+        const QString serveur = natifC("telechargee.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(locale, {{"21", {{"V1", "ancien"}}}}, kAncienTampon));
+        QVERIFY(FabriqueBaseTexte::creer(serveur, {{"21", {{"V1", "nouveau"}}}}, kTampon));
+        const QByteArray avant = empreinte(locale);
+        AppelsPieges appels;
+        const auto copie = [](const QString& natif) { return natif.endsWith(".remplacement"); };
+        if (appel == "sync")
+            appels.synchro = [&](const QString& n) { return copie(n) ? code : 0; };
+        else
+            appels.renommage = [&](const QString& de, const QString&) { return copie(de) ? code : 0; };
+        const ErreurBase e = BaseTexte::RemplaceBase(locale, serveur);
+        QVERIFY(e);
+        QVERIFY2(e.message.contains("n'a pas pu être remplacée " + raison), qPrintable(e.message));
+        QCOMPARE(empreinte(locale), avant);
+        QCOMPARE(QDir(natifC("Base")).entryList(QDir::Files | QDir::Hidden), QStringList{"TextABC.mdb"});
+    }
+
+    // A compaction whose copy the disk damages or refuses, on the same file
+    // system or another, leaves the base as it was and says why.
+    void compactageRefuseParLeDisque_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("copie abîmée en s'écrivant") << "abimee"
+                                                    << "Compactage non complètement terminé";
+        QTest::newRow("copie non écrite sur le disque")
+            << "synchro"
+            << "Compactage impossible pour %1 : erreur de lecture ou d'écriture sur le disque.";
+        QTest::newRow("disque plein au remplacement") << "plein"
+                                                      << "n'a pas pu être remplacée (disque plein)";
+        QTest::newRow("autre disque, copie abîmée en chemin") << "autreDisqueAbimee"
+                                                              << "(copie abîmée :";
+        QTest::newRow("autre disque plein") << "autreDisquePlein"
+                                            << "n'a pas pu être remplacée (disque plein)";
+    }
+    void compactageRefuseParLeDisque()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, raison);
+        const QString f = natifC("Base/TextABC.mdb");
+        baseACompacter(f);
+        const QByteArray avant = empreinte(f);
+        AppelsPieges appels;
+        const auto copie = [](const QString& n) { return QFileInfo(n).fileName().startsWith("compactage-"); };
+        const auto abimer = [](const QString& n) {
+            QFile fichier(n);
+            QVERIFY(fichier.open(QIODevice::ReadWrite));
+            fichier.seek(0);
+            fichier.write(QByteArray(4096, 'z'));
+        };
+        if (cas == "abimee") {
+            appels.synchro = [&](const QString& n) {
+                if (copie(n))
+                    abimer(n);
+                return 0;
+            };
+        } else if (cas == "synchro") {
+            appels.synchro = [&](const QString& n) { return copie(n) ? EIO : 0; };
+        } else if (cas == "plein") {
+            appels.renommage = [&](const QString& de, const QString&) { return copie(de) ? ENOSPC : 0; };
+        } else {
+            appels.renommage = [&](const QString& de, const QString&) {
+                if (!copie(de))
+                    return 0;
+                if (cas == "autreDisqueAbimee")
+                    abimer(de);
+                return EXDEV;
+            };
+            if (cas == "autreDisquePlein")
+                appels.ecriture = [](const QString& n) { return QFileInfo(n).fileName().startsWith(".") ? ENOSPC : 0; };
+        }
+        const ErreurBase e = BaseTexte::Compacte(f);
+        QVERIFY(e);
+        QVERIFY2(e.message.contains(raison.contains("%1") ? raison.arg(f) : raison), qPrintable(e.message));
+        QCOMPARE(empreinte(f), avant);
+        QCOMPARE(QDir(natifC("Base")).entryList(QDir::Files | QDir::Hidden), QStringList{"TextABC.mdb"});
+    }
+
+    // The compacted copy is on the disk before it takes the base's place,
+    // and the folder after; from another file system it comes through a
+    // copy beside the base, whole.
+    void compactageEcritSurLeDisque_data()
+    {
+        QTest::addColumn<bool>("autreDisque");
+        QTest::newRow("même disque") << false;
+        QTest::newRow("autre disque") << true;
+    }
+    void compactageEcritSurLeDisque()
+    {
+        QFETCH(bool, autreDisque);
+        const QString f = natifC("Base/TextABC.mdb");
+        baseACompacter(f);
+        const qint64 taille = QFileInfo(f).size();
+        AppelsPieges appels;
+        if (autreDisque)
+            appels.renommage = [](const QString& de, const QString&) {
+                return QFileInfo(de).fileName().startsWith("compactage-") ? EXDEV : 0;
+            };
+        QVERIFY(!BaseTexte::Compacte(f));
+        QVERIFY(QFileInfo(f).size() < taille);
+        QCOMPARE(lignes(f, "21"), (QStringList{"V0|" + QString(2000, u'x'), "V1|" + QString(2000, u'x')}));
+        QCOMPARE(QDir(natifC("Base")).entryList(QDir::Files | QDir::Hidden), QStringList{"TextABC.mdb"});
+        qsizetype renommage = -1;
+        for (qsizetype i = 0; i < appels.journal.size(); ++i)
+            if (appels.journal[i].startsWith("rename ") && appels.journal[i].endsWith(" " + f))
+                renommage = i;
+        QVERIFY2(renommage > 0, qPrintable(appels.journal.join('\n')));
+        const QString remplacante = appels.journal[renommage].section(' ', 1, 1);
+        QVERIFY(appels.journal.mid(0, renommage).contains("sync " + remplacante));
+        QVERIFY(appels.journal.mid(renommage).contains("sync " + natifC("Base")));
     }
 
     void tampons_data()

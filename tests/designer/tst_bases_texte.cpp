@@ -2,10 +2,14 @@
 // against real text database files: the tables and their counts, deletion,
 // the protected owner code, a new base, compaction in place, and the
 // import of tables from another base.
+#include "AppelsPieges.h"
 #include "BD.h"
 #include "BaseTexte.h"
+#include "CompactageBase.h"
+#include "ControleDonnees.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
+#include "EntretienTables.h"
 #include "EnvironnementTest.h"
 #include "EssaiConcepteur.h"
 #include "FabriqueBaseTexte.h"
@@ -31,12 +35,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <cerrno>
 #include <memory>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace FichiersTest;
 using FabriqueBaseTexte::Ligne;
@@ -132,7 +142,12 @@ class TstBasesTexte : public EssaiConcepteur {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
         QTest::qWait(QApplication::doubleClickInterval() + 20);
+        if (attendreImport)
+            QTRY_VERIFY_WITH_TIMEOUT(!importEnCours(), 60000);
     }
+    // The import job runs: its stop button shows.
+    bool importEnCours() { return c<QPushButton>("ArreterImport")->isVisible(); }
+    bool attendreImport = true;
 
 private Q_SLOTS:
     void initTestCase() { installerAffichage(); }
@@ -591,7 +606,7 @@ private Q_SLOTS:
         QVERIFY(cliquerElement(c<QListWidget>("List1"), "25"));
         QCOMPARE(c<QLabel>("LabInfo")->text(), "Table 25 = 4 enregistrements.");
         doubleClicListe("List1", "25");
-        QCOMPARE(c<QLabel>("LabInfo")->text(), "La Table 25 a été créée");
+        QCOMPARE(c<QLabel>("LabInfo")->text(), "La Table 25 a été créée : 4 enregistrements importés");
         QCOMPARE(textes(c<QListWidget>("List2")).last(), "25");
         QCOMPARE(lignesDe(natifSQD(), "25"), (QStringList{"A1|un", "A2| ", "A3|<NULL>", "A1|double"}));
         // An empty table comes across empty.
@@ -675,7 +690,7 @@ private Q_SLOTS:
         QStringList attendues;
         if (deuxiemeImport) {
             doubleClicListe("List1", "25");
-            QCOMPARE(c<QLabel>("LabInfo")->text(), "La Table 25 a été créée");
+            QCOMPARE(c<QLabel>("LabInfo")->text(), "La Table 25 a été créée : 5 enregistrements importés");
             attendues = lignesDe(natifSQD(), "25");
             QCOMPARE(attendues, (QStringList{"A1|un", "A2|deux", "a3|trois", "A4| ", "A1|double"}));
         } else {
@@ -701,7 +716,10 @@ private Q_SLOTS:
         doubleClicListe("List1", "25");
         VERIFIER_DIALOGUES();
         QCOMPARE(lignesDe(natifSQD(), "25"), attendues);
-        QCOMPARE(c<QLabel>("LabInfo")->text(), QString());
+        // The merge tells what it did, as the copy does.
+        QCOMPARE(c<QLabel>("LabInfo")->text(),
+                 deuxiemeImport ? "La Table 25 a été mise à jour : 0 enregistrement ajouté, 0 texte complété"
+                                : "La Table 25 a été mise à jour : 2 enregistrements ajoutés, 1 texte complété");
         QCOMPARE(textes(c<QListWidget>("List2")).count("25"), 1);
         clic("Command7");
         QVERIFY(montrees().contains(QStringLiteral("25=5")));
@@ -850,6 +868,136 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QCOMPARE(tablesDe(natifSQD()), (QStringList{"5A", "MAJ"}));
         QCOMPARE(lignesDe(natifSQD(), "5A"), (QStringList{"V1|actif", "V2|deux"}));
+        // Named and listed as the active base spells it, once.
+        QCOMPARE(c<QLabel>("LabInfo")->text(),
+                 "La Table 5A a été mise à jour : 1 enregistrement ajouté, 0 texte complété");
+        QCOMPARE(textes(c<QListWidget>("List2")).filter("5A", Qt::CaseInsensitive), QStringList{"5A"});
+    }
+
+    // A source kept in write-ahead-log mode by a program that writes it:
+    // the rows committed in its log come across with the others, and
+    // nothing is written beside it.
+    void importDUneSourceEnWal()
+    {
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"25", rangees(30)}}));
+        QSqlDatabase ecrivain = QSqlDatabase::addDatabase("QSQLITE", "ecrivain");
+        ecrivain.setDatabaseName(source);
+        QVERIFY(ecrivain.open());
+        const auto fermer = qScopeGuard([&] {
+            ecrivain.close();
+            ecrivain = QSqlDatabase();
+            QSqlDatabase::removeDatabase("ecrivain");
+        });
+        {
+            QSqlQuery q(ecrivain);
+            QVERIFY(q.exec("PRAGMA journal_mode=WAL") && q.next() && q.value(0).toString() == "wal");
+            QVERIFY(q.exec("PRAGMA wal_autocheckpoint=0"));
+            QVERIFY(q.exec("BEGIN"));
+            for (int i = 1; i <= 200; ++i) {
+                QVERIFY(q.prepare("INSERT INTO \"25\" (Rpage, Texte) VALUES (?, ?)"));
+                q.addBindValue(QStringLiteral("W%1").arg(i));
+                q.addBindValue(QStringLiteral("journal %1").arg(i));
+                QVERIFY(q.exec());
+            }
+            QVERIFY(q.exec("COMMIT"));
+            QVERIFY(q.exec("SELECT count(*) FROM \"25\"") && q.next());
+            QCOMPARE(q.value(0).toInt(), 230);
+        }
+        QVERIFY(QFileInfo(source + "-wal").size() > 0);
+        const QStringList aCote = entrees(natifC("Autre"));
+        const QByteArray avant = empreinte(source);
+        const QByteArray avantJournal = empreinte(source + "-wal");
+        ouvrirBD();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        clic("Command6");
+        VERIFIER_DIALOGUES();
+        doubleClicListe("List1", "25");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(c<QLabel>("LabInfo")->text(), "La Table 25 a été créée : 230 enregistrements importés");
+        const QStringList lignes = lignesDe(natifSQD(), "25");
+        QCOMPARE(lignes.size(), 230);
+        QCOMPARE(lignes.last(), "W200|journal 200");
+        clic("Command7");
+        bd.reset();
+        QCOMPARE(entrees(natifC("Autre")), aCote);
+        QCOMPARE(empreinte(source), avant);
+        QCOMPARE(empreinte(source + "-wal"), avantJournal);
+        QCOMPARE(temporairesRestants({"import-*"}), QStringList());
+    }
+
+    // A copy of the source that the disk refuses is told with its reason,
+    // never read in part.
+    void sourceQueLeDisqueRefuse()
+    {
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"25", rangees(3)}}));
+        ouvrirBD();
+        AppelsPieges appels;
+        appels.ecriture = [](const QString& n) { return QFileInfo(n).fileName().startsWith("import-") ? ENOSPC : 0; };
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        dialogues().attendreMessage(QStringLiteral("Lecture impossible de %1 : disque plein.").arg(source));
+        clic("Command6");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(c<QListWidget>("List1")->count(), 0);
+        QCOMPARE(temporairesRestants({"import-*"}), QStringList());
+    }
+
+    // The import runs as a job: the window answers meanwhile, a stop
+    // leaves the active base as it was, and a whole import tells its count.
+    void importEnTache()
+    {
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"25", rangees(3000)}}));
+        const int attenteAvant = BaseTexte::attenteParDefaut();
+        BaseTexte::attenteParDefaut() = 60000;
+        const auto remettre = qScopeGuard([&] { BaseTexte::attenteParDefaut() = attenteAvant; });
+        ouvrirBD();
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        clic("Command6");
+        VERIFIER_DIALOGUES();
+        const QByteArray avant = empreinte(natifSQD());
+        {
+            // Another program's write holds the import back until the test lets it go.
+            QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre");
+            autre.setDatabaseName(natifSQD());
+            QVERIFY(autre.open());
+            QVERIFY(QSqlQuery(autre).exec("BEGIN IMMEDIATE"));
+            attendreImport = false;
+            doubleClicListe("List1", "25");
+            QVERIFY(importEnCours());
+            QVERIFY(c<QProgressBar>("ProgressionImport")->isVisible());
+            QVERIFY(!c<QWidget>("Command7")->isEnabled());
+            QVERIFY(!c<QWidget>("Command5")->isEnabled());
+            // The window's events are served while it runs.
+            bool servi = false;
+            QTimer::singleShot(0, this, [&] { servi = true; });
+            QTRY_VERIFY(servi);
+            QVERIFY(importEnCours());
+            clic("ArreterImport");
+            QVERIFY(!c<QWidget>("ArreterImport")->isEnabled());
+            QVERIFY(importEnCours());
+            QVERIFY(QSqlQuery(autre).exec("ROLLBACK"));
+            autre.close();
+        }
+        QSqlDatabase::removeDatabase("autre");
+        QTRY_VERIFY_WITH_TIMEOUT(!importEnCours(), 60000);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(c<QLabel>("LabInfo")->text(),
+                 "Importation arrêtée : la table 25 de la base active est restée telle qu'elle était.");
+        QCOMPARE(empreinte(natifSQD()), avant);
+        QVERIFY(!tablesDe(natifSQD()).contains("25"));
+        QVERIFY(!textes(c<QListWidget>("List2")).contains("25"));
+        QVERIFY(c<QWidget>("Command7")->isEnabled());
+
+        // Once more, to its end.
+        attendreImport = true;
+        doubleClicListe("List1", "25");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(c<QLabel>("LabInfo")->text(), "La Table 25 a été créée : 3000 enregistrements importés");
+        QCOMPARE(c<QProgressBar>("ProgressionImport")->value(), 3000);
+        QCOMPARE(lignesDe(natifSQD(), "25").size(), 3000);
+        QCOMPARE(textes(c<QListWidget>("List2")).count("25"), 1);
     }
 
     void importDansUneBaseOccupee()
@@ -927,6 +1075,80 @@ private Q_SLOTS:
         QCOMPARE(empreinte(source), avantSource);
         QCOMPARE(empreinte(natifSQD()), avantActive);
         QVERIFY(!QFileInfo::exists(VerrouBase::fichierVerrou(source)));
+    }
+
+    // ---- Upkeep through Data1 -------------------------------------------------
+
+    // Data1 takes the compacted base again at the end, even when it was
+    // pointed elsewhere meanwhile.
+    void compactageRendLaBaseAData1()
+    {
+        const QString autre = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(autre, {{"21", rangees(1)}}));
+        ControleDonnees data1;
+        data1.setNomBase(natifSQD());
+        QVERIFY(data1.baseUtilisable());
+        CompactageBase compactage(data1);
+        QSignalSpy fin(&compactage, &CompactageBase::termine);
+        QVERIFY(compactage.demarrer(natifSQD()));
+        data1.setNomBase(autre);
+        QVERIFY(fin.wait(60000));
+        QVERIFY(!fin.first().at(0).value<ErreurBase>());
+        QVERIFY(fin.first().at(1).toBool());
+        QCOMPARE(data1.nomBase(), natifSQD());
+        QVERIFY(data1.ouverte());
+    }
+
+    // A table that another program keeps busy at the first try, and lets
+    // go before the next, is dropped.
+    void suppressionAuDeuxiemeEssai()
+    {
+        const QString base = natifC("Entretien/TextENT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(base, {{"21", rangees(2)}, {"24", {}}}, ancienTampon));
+        std::atomic<bool> tenue = false;
+        std::atomic<bool> relachee = false;
+        // The other program: its write lasts until Data1 closes the base
+        // (its lock file goes) to try again.
+        QThread* autre = QThread::create([&] {
+            const int veille = inotify_init1(IN_CLOEXEC);
+            inotify_add_watch(veille, QFile::encodeName(natifC("Entretien")).constData(), IN_DELETE);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "autre");
+                db.setDatabaseName(base);
+                db.open();
+                QSqlQuery(db).exec("BEGIN IMMEDIATE");
+                tenue = true;
+                for (bool vu = false; !vu;) {
+                    alignas(inotify_event) char tampon[4096];
+                    const ssize_t n = ::read(veille, tampon, sizeof tampon);
+                    if (n <= 0)
+                        break;
+                    for (ssize_t i = 0; i < n;) {
+                        const auto* e = reinterpret_cast<const inotify_event*>(tampon + i);
+                        if (e->len > 0 && QByteArray(e->name) == "TextENT.ldb")
+                            vu = true;
+                        i += ssize_t(sizeof(inotify_event) + e->len);
+                    }
+                }
+                QSqlQuery(db).exec("ROLLBACK");
+                relachee = true;
+                db.close();
+            }
+            QSqlDatabase::removeDatabase("autre");
+            ::close(veille);
+        });
+        autre->start();
+        QTRY_VERIFY(tenue);
+        ControleDonnees data1(BaseTexte::Acces::LectureEcriture, 2000);
+        data1.setNomBase(base);
+        const ErreurBase erreur = EntretienTables::supprimer(data1, "21");
+        const bool tenueAuPremierEssai = relachee;
+        data1.fermer();
+        QVERIFY(autre->wait(60000));
+        delete autre;
+        QVERIFY2(!erreur, qPrintable(erreur.message));
+        QVERIFY(tenueAuPremierEssai);
+        QCOMPARE(tablesDe(base), (QStringList{"24", "MAJ"}));
     }
 
     // ---- The window from the main window ------------------------------------

@@ -210,6 +210,9 @@ private Q_SLOTS:
         QTest::newRow("pwd de la console") << 2 << "Instructeur"
                                            << "Config"
                                            << "FtpPwd";
+        QTest::newRow("code d'accès du lecteur") << 1 << "Tavelinx"
+                                                 << "FichierEleve"
+                                                 << "CodeAcces";
     }
     void chaqueMotDePasseMasque()
     {
@@ -235,6 +238,71 @@ private Q_SLOTS:
                                                                 ReglagesProgramme::lister(application, sections));
         QVERIFY2(!imprime.contains(secret), qPrintable(imprime));
         QVERIFY2(imprime.contains(cle + " ********"), qPrintable(imprime));
+    }
+
+    // The settings the programs read are listed with their default when
+    // they are not stored, and each can be set from its row.
+    void reglagesConnusAvecLeurDefaut_data()
+    {
+        QTest::addColumn<int>("programme");
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("defaut");
+        QTest::newRow("code d'accès") << 1 << "Tavelinx"
+                                      << "FichierEleve"
+                                      << "CodeAcces"
+                                      << "QJX";
+        QTest::newRow("pause de midi") << 1 << "Tavelinx"
+                                       << "Pauses"
+                                       << "Dejeuner"
+                                       << "11,25";
+        QTest::newRow("marges des PDF") << 4 << "Plateforme"
+                                        << "Impression"
+                                        << "Marges"
+                                        << "";
+        QTest::newRow("dossier des PDF") << 4 << "Plateforme"
+                                         << "Impression"
+                                         << "Dossier"
+                                         << "";
+        QTest::newRow("écran de projection") << 4 << "Plateforme"
+                                             << "Ecrans"
+                                             << "Projection"
+                                             << "";
+    }
+    void reglagesConnusAvecLeurDefaut()
+    {
+        QFETCH(int, programme);
+        QFETCH(QString, application);
+        QFETCH(QString, section);
+        QFETCH(QString, cle);
+        QFETCH(QString, defaut);
+        ouvrir();
+        clic(QStringLiteral("Command2(%1)").arg(programme));
+        QCOMPARE(c<QLabel>("Label1")->text(), application);
+        const int k = rangee(section, cle);
+        QVERIFY2(k > 0, qPrintable(rangees().join('\n')));
+        QCOMPARE(boite("Valeur", k)->text(), defaut);
+        QVERIFY(boite("Valeur", k)->toolTip().contains("par défaut"));
+        QVERIFY(marque(k)->isVisible());
+        boite("Valeur", k)->setText("12");
+        QTest::mouseClick(marque(k), Qt::LeftButton);
+        QCOMPARE(reglages().LitReglage(application, section, cle, "<absent>"), "12");
+        // Listed again, the row is the stored one, once.
+        clic(QStringLiteral("Command2(%1)").arg(programme));
+        const int stockee = rangee(section, cle);
+        QCOMPARE(boite("Valeur", stockee)->text(), "12");
+        QVERIFY(boite("Valeur", stockee)->toolTip().isEmpty());
+        QCOMPARE(rangees().filter(section + u'|' + cle + u'|').size(), 1);
+    }
+
+    // A stored key is listed once, with its stored value, not its default.
+    void cleStockeeListeeUneFois()
+    {
+        ouvrir();
+        clic("Command2(1)");
+        QCOMPARE(rangees().filter("Pauses|Matin|"), QStringList{"Pauses|Matin|9,5"});
+        QVERIFY(boite("Valeur", rangee("Pauses", "Matin"))->toolTip().isEmpty());
     }
 
     void texteImprime()
@@ -272,6 +340,9 @@ private Q_SLOTS:
         QVERIFY2(texte.contains("Pauses Matin 9,5"), qPrintable(texte));
         QVERIFY2(texte.contains("FichierEleve SvrPW ********"), qPrintable(texte));
         QVERIFY(!texte.contains(motDePasse));
+        // The access code, which the player asks masked, prints masked too.
+        QVERIFY2(texte.contains("FichierEleve CodeAcces ********"), qPrintable(texte));
+        QVERIFY(!texte.contains("QJX"));
         // Landscape pages.
         QProcess info;
         info.start(QStandardPaths::findExecutable("pdfinfo"), {dossier.filePath(pdf.first())});

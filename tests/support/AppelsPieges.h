@@ -1,0 +1,41 @@
+#pragma once
+#include "AppelsFichiers.h"
+
+#include <QStringList>
+#include <functional>
+
+// The file-system calls, each of which a test can make fail (answering an
+// errno) or use to damage a file on its way; every call is noted in order.
+class AppelsPieges : public AppelsFichiers {
+public:
+    AppelsPieges() { AppelsFichiers::installer(this); }
+    ~AppelsPieges() override { AppelsFichiers::installer(nullptr); }
+    AppelsPieges(const AppelsPieges&) = delete;
+    AppelsPieges& operator=(const AppelsPieges&) = delete;
+
+    QStringList journal; // "sync <path>", "rename <from> <to>"
+    std::function<int(const QString&)> synchro;
+    std::function<int(const QString&, const QString&)> renommage;
+    std::function<int(const QString&)> ecriture;
+
+    int synchroniser(const QString& natif) override
+    {
+        journal << "sync " + natif;
+        if (const int code = synchro ? synchro(natif) : 0)
+            return code;
+        return AppelsFichiers::synchroniser(natif);
+    }
+    int renommer(const QString& de, const QString& vers) override
+    {
+        journal << "rename " + de + " " + vers;
+        if (const int code = renommage ? renommage(de, vers) : 0)
+            return code;
+        return AppelsFichiers::renommer(de, vers);
+    }
+    int ecrire(int fd, const QString& natif, const char* octets, qint64 n) override
+    {
+        if (const int code = ecriture ? ecriture(natif) : 0)
+            return code;
+        return AppelsFichiers::ecrire(fd, natif, octets, n);
+    }
+};
