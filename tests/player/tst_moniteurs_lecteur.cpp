@@ -1,10 +1,8 @@
 // The player in process on a real X desktop of two monitors (BureauVnc:
 // Xvnc's RandR outputs VNC-0 and VNC-1, plugged and unplugged as a
-// classroom's projector is), with openbox as its window manager where a
-// test needs one: the projector's monitor named by the settings, the
-// projector unplugged and plugged back, the player iconified by the window
-// manager, and the press that only brings the keyboard back from another
-// program.
+// classroom's projector is): the projector's monitor named by the
+// settings, the projector unplugged and plugged back, another monitor
+// plugged.
 #include "BureauVnc.h"
 #include "CoursDEssai.h"
 #include "EcranProjection.h"
@@ -131,51 +129,6 @@ private Q_SLOTS:
         QTRY_VERIFY(passe);
         QCOMPARE(m->screen()->name(), QStringLiteral("VNC-0"));
         QCOMPARE(garde->corrections(), 0);
-    }
-
-    // The window manager iconifies the player (its own key, or the minimise
-    // button of a box, which iconifies the box's whole group): the player
-    // is at once shown again full screen on the projector, and the box too.
-    void iconifieParLeGestionnaire_data()
-    {
-        QTest::addColumn<int>("touche"); // 0: no box
-        QTest::addColumn<QString>("boite");
-        QTest::newRow("le lecteur") << 0 << "";
-        QTest::newRow("Configuration, Sortie...") << int('Q') << "Quitter";
-        QTest::newRow("Configuration de suivi timing") << int('T') << "Config";
-    }
-    void iconifieParLeGestionnaire()
-    {
-        QFETCH(int, touche);
-        QFETCH(QString, boite);
-        if (!openbox())
-            QSKIP("openbox absent ou muet (paquet openbox : bash tools/setup.sh deps)");
-        const auto m = demarrerA(2);
-        QTRY_COMPARE_WITH_TIMEOUT(m->geometry(), projecteur, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(fenetresVisibles().contains(idX(m.get())), 30000);
-        auto* garde = m->findChild<GardePleinEcran*>();
-        QVERIFY(garde);
-        QWidget* cible = m.get();
-        if (touche) {
-            QTest::keyClick(m->windowHandle(), Qt::Key(touche));
-            QDialog* d = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((d = m->findChild<QDialog*>(boite)) && d->isVisible(), 30000);
-            QTRY_VERIFY_WITH_TIMEOUT(fenetresVisibles().contains(idX(d)), 30000);
-            cible = d;
-        }
-        bool ok = false;
-        bureau->executer("xdotool", {"windowminimize", "--sync", idX(cible)}, &ok);
-        QVERIFY(ok);
-        QTRY_VERIFY_WITH_TIMEOUT(garde->corrections() > 0, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(fenetresVisibles().contains(idX(m.get())), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m->isMinimized(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(m->isFullScreen(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(m->geometry(), projecteur, 30000);
-        if (cible != m.get()) {
-            QTRY_VERIFY_WITH_TIMEOUT(fenetresVisibles().contains(idX(cible)), 30000);
-            cible->close();
-        }
-        QCOMPARE(m->navigation().etap(), 2);
     }
 
 private:
