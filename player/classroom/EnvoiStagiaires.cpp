@@ -2,7 +2,6 @@
 #include "EchangesServeur.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QTimer>
 
 namespace {
@@ -14,7 +13,25 @@ QString cleCompte(const EnvoiStagiaires::Envoi& e)
 }
 }
 
-EnvoiStagiaires::EnvoiStagiaires() = default;
+EnvoiStagiaires::EnvoiStagiaires()
+    : m_limite(new QTimer(this))
+{
+    m_limite->setSingleShot(true);
+    connect(m_limite, &QTimer::timeout, this, [this] {
+        // Stopped: no result of it comes later.
+        m_attente.reset();
+        m_resultat = nullptr;
+        if (m_echanges)
+            m_echanges->annulerTout();
+        m_numero = 0;
+        conclure(false);
+    });
+    connect(this, &EnvoiStagiaires::libre, this, [this] {
+        if (m_enFin)
+            conclure(true);
+    });
+}
+
 EnvoiStagiaires::~EnvoiStagiaires() = default;
 
 EnvoiStagiaires& EnvoiStagiaires::courant()
@@ -100,31 +117,25 @@ void EnvoiStagiaires::recolter(bool envoye)
         Q_EMIT libre();
 }
 
-bool EnvoiStagiaires::terminer(int ms)
+void EnvoiStagiaires::finir(int ms, std::function<void(bool)> suite)
 {
+    m_suite = std::move(suite);
     if (m_attente && m_numero != 0)
         ceder();
-    if (occupe()) {
-        // A local loop that ends on the last upload's result or on the time
-        // limit; it serves paints and timers, never a key or a click, so no
-        // handler of the windows runs inside the end.
-        QEventLoop boucle;
-        QTimer limite;
-        limite.setSingleShot(true);
-        QObject::connect(&limite, &QTimer::timeout, &boucle, &QEventLoop::quit);
-        QObject::connect(this, &EnvoiStagiaires::libre, &boucle, &QEventLoop::quit);
-        limite.start(ms);
-        m_enFin = true;
-        boucle.exec(QEventLoop::ExcludeUserInputEvents);
-        m_enFin = false;
+    if (!occupe()) {
+        conclure(true);
+        return;
     }
-    if (!occupe())
-        return true;
-    // Stopped: no result of it comes later.
-    m_attente.reset();
-    m_resultat = nullptr;
-    if (m_echanges)
-        m_echanges->annulerTout();
-    m_numero = 0;
-    return false;
+    m_enFin = true;
+    m_limite->start(ms);
+}
+
+void EnvoiStagiaires::conclure(bool toutEnvoye)
+{
+    m_limite->stop();
+    m_enFin = false;
+    const auto suite = std::move(m_suite);
+    m_suite = nullptr;
+    if (suite)
+        suite(toutEnvoye);
 }

@@ -2,6 +2,7 @@
 #include "ConnexionFTP.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -43,13 +44,18 @@ public:
     void oublierAttente();
     // True while an upload runs or waits.
     bool occupe() const { return m_numero != 0 || m_attente.has_value(); }
-    // For the end of the program: waits until no upload runs or waits, at
-    // most `ms`, the program repainting and running its timers meanwhile
-    // (no key or click). A running upload that a waiting one replaces is
-    // stopped at once, so the last command gets the whole time. When the
-    // time runs out, the upload running is stopped, the one waiting
-    // forgotten, and the answer is false.
-    bool terminer(int ms);
+    // For the end of the program: `suite` is told, on the program's main
+    // thread, once no upload runs or waits any more (true), or when `ms`
+    // have passed (false): the upload running is then stopped and the one
+    // waiting forgotten, and no result of them comes later. With nothing
+    // running, `suite` is told at once, before finir returns. Nothing waits
+    // meanwhile: the program goes on with its events. A running upload that
+    // a waiting one replaces is stopped at once, so the last command gets
+    // the whole time. A second finir while one is under way replaces its
+    // `suite`.
+    void finir(int ms, std::function<void(bool toutEnvoye)> suite);
+    // True from finir until its `suite` was told.
+    bool enFin() const { return m_enFin; }
 
 Q_SIGNALS:
     // No upload runs or waits any more.
@@ -64,6 +70,8 @@ private:
     // Stops the running upload so that the one waiting starts at once.
     void ceder();
     void arreter();
+    // The end of finir: its bound stopped, its `suite` told.
+    void conclure(bool toutEnvoye);
 
     std::unique_ptr<EchangesServeur> m_echanges;
     QString m_compte;
@@ -71,4 +79,6 @@ private:
     std::function<void(bool)> m_resultat;
     std::optional<Envoi> m_attente;
     bool m_enFin = false;
+    QTimer* m_limite = nullptr;
+    std::function<void(bool)> m_suite;
 };

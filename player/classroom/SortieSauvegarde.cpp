@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QStringList>
 #include <QTimer>
 
 void SortieSauvegarde(HoteSortie& m, HoteStagiaires& stagiaires, Quitter& q)
@@ -28,8 +29,9 @@ void SortieSauvegarde(HoteSortie& m, HoteStagiaires& stagiaires, Quitter& q)
 
     ReglagesRegistre& r = ReglagesRegistre::courant();
     const QString app = DossierProgramme::nomApplication();
+    bool reglagesEcrits = true;
     auto ecrit = [&](const char* section, const char* cle, const QString& valeur) {
-        r.EcritReglage(app, QString::fromLatin1(section), QString::fromLatin1(cle), valeur);
+        reglagesEcrits &= r.EcritReglage(app, QString::fromLatin1(section), QString::fromLatin1(cle), valeur);
     };
     auto un = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
     m.EnregistrePositions();
@@ -38,11 +40,23 @@ void SortieSauvegarde(HoteSortie& m, HoteStagiaires& stagiaires, Quitter& q)
     ecrit("Configuration", "WEB", un(q.Check4));
     ecrit("Configuration", "SON", un(q.Check5));
     const QDate aujourdhui = Horloge::aujourdhui();
-    DernierCours::retenir(m.coursOuvert().fichier(), aujourdhui);
-    FichierReprise::ecrire(m.coursOuvert().chemin(), m.coursOuvert().etap(), aujourdhui);
+    const bool coursRetenu = DernierCours::retenir(m.coursOuvert().fichier(), aujourdhui);
+    const bool pageEcrite = FichierReprise::ecrire(m.coursOuvert().chemin(), m.coursOuvert().etap(), aujourdhui);
     if (m.stagiairesAllumes()) {
         QString fin = QStringLiteral("End");
         TelecStagiaire(stagiaires, fin);
     }
+    // What could not be kept is said on the leaving screen, which then stays
+    // long enough to be read.
+    QStringList echecs;
+    if (!pageEcrite)
+        echecs << QStringLiteral("La page n'a pas été conservée : le fichier « %1 » ne peut pas être écrit.")
+                      .arg(FichierReprise::fichier(m.coursOuvert().chemin()));
+    if (!coursRetenu)
+        echecs << QStringLiteral("Le cours ne sera pas rouvert au prochain démarrage : il n'a pas pu être retenu.");
+    if (!reglagesEcrits)
+        echecs << QStringLiteral("Les options n'ont pas pu être enregistrées.");
+    if (!echecs.isEmpty())
+        ecran->signalerEchecs(echecs);
     ecran->T->setInterval(100);
 }

@@ -65,8 +65,8 @@ void OublieResultatsStagiaires()
     dernierOublie() = numeroCommande();
 }
 
-bool FinEnvoisStagiaires()
+void FinEnvoisStagiaires(std::function<void(bool)> suite)
 {
     const ConnexionFTP::Delais& d = PUTsurFTP::delais();
-    return EnvoiStagiaires::courant().terminer(std::max(d.connexionMs, d.silenceMs) + 1000);
+    EnvoiStagiaires::courant().finir(std::max(d.connexionMs, d.silenceMs) + 1000, std::move(suite));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QString>
 
 class HoteStagiaires;
@@ -29,10 +30,11 @@ void TelecStagiaire(HoteStagiaires& hote, QString& chose);
 // trainee screens were switched off). Later commands show their result again.
 void OublieResultatsStagiaires();
 
-// For the end of the player: waits until the commands given so far reached
-// the server or failed, for at most about the time-outs of one upload (an
-// older upload still running gives way to the last command). The program
-// repaints and runs its timers meanwhile, but takes no key or click. False
-// when the time ran out; what still ran is stopped then, and no result of it
-// comes later.
-bool FinEnvoisStagiaires();
+// For the end of the player: `suite` is told once the commands given so far
+// reached the server or failed, or when about the time-outs of one upload
+// have passed (an older upload still running gives way to the last
+// command): true when they all ended, false when the time ran out (what
+// still ran is stopped then, and no result of it comes later). Nothing
+// waits: with nothing under way `suite` is told at once, else later from
+// the event loop.
+void FinEnvoisStagiaires(std::function<void(bool toutEnvoye)> suite);

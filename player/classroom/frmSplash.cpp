@@ -157,8 +157,34 @@ void frmSplash::aPropos()
 
 void frmSplash::T_Timer()
 {
-    if (++m_tics == 10 && m_terminer)
+    if (++m_tics == m_ticFinal && m_terminer)
         m_terminer();
+}
+
+void frmSplash::signalerEchecs(const QStringList& echecs)
+{
+    if (echecs.isEmpty())
+        return;
+    if (!Lechec) {
+        Lechec = new QLabel(this);
+        Lechec->setObjectName(QStringLiteral("Lechec"));
+        Lechec->setTextFormat(Qt::PlainText);
+        Lechec->setWordWrap(true);
+        Lechec->setAlignment(Qt::AlignCenter);
+        Lechec->setAutoFillBackground(true);
+        QPalette p = Lechec->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+        Lechec->setPalette(p);
+        QFont f = Lechec->font();
+        f.setBold(true);
+        Lechec->setFont(f);
+        Lechec->setGeometry(rect().adjusted(8, 8, -8, -8));
+    }
+    Lechec->setText(echecs.join(u'\n'));
+    Lechec->show();
+    Lechec->raise();
+    m_ticFinal = 50;
 }
 
 void frmSplash::dechargement()

@@ -2,6 +2,7 @@
 #include "FenetreLecteur.h"
 #include <QDate>
 #include <QPointer>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -27,7 +28,9 @@ class Quitter;
 // As the leaving screen (shown by the exit that keeps the page): the
 // version label hidden; at its tenth tick the player ends through
 // `terminer` (Terminer). It answers no click and no key: by then the
-// settings are saved and the player is on its way out.
+// settings are saved and the player is on its way out. When something could
+// not be kept, signalerEchecs shows why in red over the window (`Lechec`)
+// and the end comes at the fiftieth tick instead, so that it can be read.
 class frmSplash : public FenetreLecteur {
     Q_OBJECT
 public:
@@ -41,7 +44,13 @@ public:
     // to write; (4) the program's name.
     std::array<QLabel*, 5> Label2{};
     QLabel* Lversion = nullptr;
+    QLabel* Lechec = nullptr;
     QTimer* T = nullptr;
+    // The leaving screen: says what could not be kept (one sentence each)
+    // and holds the end longer.
+    void signalerEchecs(const QStringList& echecs);
+    // The tick at which the leaving screen ends the player.
+    int ticFinal() const { return m_ticFinal; }
     int tics() const { return m_tics; }
 
     // "Version :M.m (DD/MM/YY)." for a program file dated `date`.
@@ -63,6 +72,7 @@ private:
     void RetourQuitter();
     void Lversion_Click();
     int m_tics = 0;
+    int m_ticFinal = 10;
     bool m_aPropos = false;
     QPointer<Quitter> m_dialogue;
     std::function<void()> m_terminer;

@@ -26,6 +26,7 @@
 #include "FichierReprise.h"
 #include "FichierTelecommande.h"
 #include "FormHeure.h"
+#include "GardePleinEcran.h"
 #include "Horloge.h"
 #include "LanceDuzovodoridu.h"
 #include "LanceInstructeur.h"
@@ -98,6 +99,7 @@ MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(5000);
     connect(Timer1, &QTimer::timeout, this, &MonLatte::Timer1_Timer);
+    m_gardeEcran = new GardePleinEcran(this);
 
     // Every key reaches the window before the control that has the focus.
     qApp->installEventFilter(this);
@@ -131,6 +133,7 @@ void MonLatte::montrerPleinEcran()
 {
     if (!EcranProjection::pleinEcran(this))
         show();
+    m_gardeEcran->garder();
 }
 
 void MonLatte::ouvrirCours(const QString& ligneCommande)
@@ -149,9 +152,19 @@ void MonLatte::Terminer()
     if (m_enTerminer)
         return;
     m_enTerminer = true;
+    m_gardeEcran->relacher();
     // The last command ("End") reaches the stations before the command file
     // goes; a server out of reach holds the end no longer than its time-outs.
-    FinEnvoisStagiaires();
+    // Meanwhile the player takes no key and no click (see eventFilter).
+    const QPointer<MonLatte> garde(this);
+    FinEnvoisStagiaires([garde](bool) {
+        if (garde)
+            garde->finirTerminer();
+    });
+}
+
+void MonLatte::finirTerminer()
+{
     AffichageImage::abandonner(*this);
     if (m_reglages.imageWeb) {
         const QString tmp = TelechargementVue::fichierTMP();
@@ -575,6 +588,23 @@ void MonLatte::EffaceTeleInst()
 
 bool MonLatte::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (m_enTerminer && objet->isWidgetType()) {
+        switch (evenement->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: {
+            // The player is ending: nothing of its windows answers any more.
+            for (auto* w = static_cast<QWidget*>(objet); w; w = w->parentWidget())
+                if (w == this)
+                    return true;
+            break;
+        }
+        default: break;
+        }
+    }
     if (evenement->type() == QEvent::KeyPress && objet->isWidgetType()
         && static_cast<QWidget*>(objet)->window() == this) {
         auto* touche = static_cast<QKeyEvent*>(evenement);

@@ -55,6 +55,7 @@ class SecondeVue;
 class TexteInstructeur;
 class BandeauLecteur;
 class DecodeurVues;
+class GardePleinEcran;
 class GestesSouris;
 class LecteurFilm;
 class Config;
@@ -119,10 +120,14 @@ public:
     // ---- Start-up and end ----
     // The start-up sequence: shows the window full screen and opens a course.
     void Form_Load();
-    // Ends the player: deletes its temporary files, closes every window,
-    // then ends the program (through finProgramme). Nothing after it runs.
+    // Ends the player: once the last commands to the trainee screens went
+    // (or their time-outs passed, the window taking no input meanwhile),
+    // deletes its temporary files, closes every window, then ends the
+    // program (through finProgramme). With no command under way this is
+    // done before Terminer returns.
     void Terminer();
-    bool termine() const override { return m_termine; }
+    // True from the start of Terminer: nothing new begins while it ends.
+    bool termine() const override { return m_enTerminer; }
     // What ends the program once Terminer has closed everything; the
     // program's own ends the event loop. Tests put a recorder there.
     static void definirFinProgramme(std::function<void()> fin);
@@ -363,6 +368,9 @@ private:
     void retablirTitre() override;
 
     void Form_Unload();
+    // The steps of Terminer once the last commands to the trainee screens
+    // ended or were given up.
+    void finirTerminer();
     // Starts decoding the picture of the entry shown, then those of the
     // entries a move can reach (see NavigationCours::atteignables).
     void anticiperVoisines();
@@ -433,4 +441,6 @@ private:
     AideClavier* m_aide = nullptr;
     BandeauLecteur* m_bandeau = nullptr;
     GestesSouris* m_gestes = nullptr;
+    // Keeps the window full screen on the projector while the course runs.
+    GardePleinEcran* m_gardeEcran = nullptr;
 };

@@ -27,8 +27,10 @@ OuvertureCours::OuvertureCours(NavigationCours& cours, QWidget* parent)
 OuvertureCours::Choix OuvertureCours::choisir(bool changement, const QString& propose,
                                               const NavigationCours::Cours& avant)
 {
+    m_retenirLigneCommande = false;
     if (!changement && !m_ligneCommande.isEmpty()) {
         m_cours.definirFichier(m_ligneCommande);
+        m_retenirLigneCommande = true;
         return {true, true};
     }
     m_cours.vider();
@@ -113,6 +115,12 @@ bool OuvertureCours::charger(const NavigationCours::Cours& avant)
         return false;
     }
     m_cours.definirEtap(0);
+    // The command line's course is the one followed from now on, as when the
+    // designer hands a course over: the console's manual mode starts in its
+    // folder.
+    if (m_retenirLigneCommande)
+        DernierCours::remettre(m_cours.fichier(), Horloge::aujourdhui(), DossierProgramme::nomApplication());
+    m_retenirLigneCommande = false;
     return true;
 }
 

@@ -35,7 +35,9 @@ public:
     // have changed) and the answer does not open.
     Choix choisir(bool changement, const QString& propose, const NavigationCours::Cours& avant);
     // Reads the course named; when it gives no entry, `avant` comes back
-    // whole, else the course starts at its first entry. A course past the
+    // whole, else the course starts at its first entry, and a course named
+    // by the command line is recorded as the last course handed over
+    // (DernierCours::remettre, today). A course past the
     // warning limit is announced ("le maxi c'est 350"). False when nothing
     // was read.
     bool charger(const NavigationCours::Cours& avant);
@@ -52,4 +54,6 @@ private:
     NavigationCours& m_cours;
     QWidget* m_parent;
     QString m_ligneCommande;
+    // The course named last by choisir is the command line's.
+    bool m_retenirLigneCommande = false;
 };

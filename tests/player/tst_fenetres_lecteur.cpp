@@ -3,11 +3,15 @@
 // so that minimising a window never takes the player (and the projector's
 // picture) along with it.
 #include "CoursDEssai.h"
+#include "GardePleinEcran.h"
 #include "GestesDEssai.h"
 #include "LanceurEnregistreur.h"
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QWindow>
 
 using namespace CoursDEssai;
@@ -67,6 +71,62 @@ private Q_SLOTS:
         // minimising included, to the window manager.
         QVERIFY((drapeaux & Qt::CustomizeWindowHint) || (drapeaux & Qt::FramelessWindowHint));
         f->close();
+    }
+
+    // A window manager iconifies the player, alone or with the box that
+    // holds the minimise button: while the course runs the player comes
+    // back full screen at once, and the box with it.
+    void reductionDuLecteurAnnulee_data()
+    {
+        QTest::addColumn<int>("touche"); // 0: no box open
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("le lecteur seul") << 0 << "";
+        QTest::newRow("avec la configuration et sortie") << int('Q') << "Quitter";
+        QTest::newRow("avec le suivi timing") << int('T') << "Config";
+    }
+    void reductionDuLecteurAnnulee()
+    {
+        QFETCH(int, touche);
+        QFETCH(QString, fenetre);
+        const auto m = demarrerA(0);
+        const QRect place = m->geometry();
+        const bool plein = m->isFullScreen();
+        QDialog* f = nullptr;
+        if (touche) {
+            GestesDEssai::touche(*m, touche);
+            QTRY_VERIFY((f = m->findChild<QDialog*>(fenetre)) && f->isVisible());
+            f->setWindowState(f->windowState() | Qt::WindowMinimized);
+        }
+        m->setWindowState(m->windowState() | Qt::WindowMinimized);
+        QVERIFY(m->isMinimized());
+        QTRY_VERIFY(!m->isMinimized());
+        QCOMPARE(m->isFullScreen(), plein);
+        QCOMPARE(m->geometry(), place);
+        QVERIFY(m->isVisible());
+        if (f) {
+            QTRY_VERIFY(!f->isMinimized());
+            QVERIFY(f->isVisible());
+            f->close();
+        }
+        QCOMPARE(m->navigation().etap(), 0);
+    }
+
+    // Once the player ends, nothing brings it back.
+    void reductionApresLaFin()
+    {
+        const auto m = demarrerA(0);
+        m->Terminer();
+        QCOMPARE(fins(), 1);
+        auto* garde = m->findChild<GardePleinEcran*>();
+        QVERIFY(garde);
+        m->setWindowState(m->windowState() | Qt::WindowMinimized);
+        // Whatever the minimise queued has run once this has.
+        bool passe = false;
+        QTimer::singleShot(0, m.get(), [&] { passe = true; });
+        QTRY_VERIFY(passe);
+        QVERIFY(m->isMinimized());
+        QVERIFY(!m->isVisible());
+        QCOMPARE(garde->corrections(), 0);
     }
 };
 

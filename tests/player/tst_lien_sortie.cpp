@@ -146,14 +146,16 @@ private Q_SLOTS:
         QDir().mkpath(DossierProgramme::natif());
         ecrireOctets(TelechargementVue::fichierTMP(), "vue");
         QTest::keyClick(m.get(), Qt::Key_Escape);
-        QCOMPARE(fins(), 1);
+        // The end waits for "End" to reach the stations, from the event loop.
         QVERIFY(m->termine());
+        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 20000);
         attendreEcritures();
         QVERIFY(!QFile::exists(natifC(fichierTelecommande)));
         QVERIFY(!QFile::exists(DossierProgramme::natif() + "/vueelev.vus"));
         QVERIFY(!QFile::exists(TelechargementVue::fichierTMP()));
         QVERIFY(!QFile::exists(natifC("Tavelinx/21/Last.txt")));
-        QCOMPARE(litReglage("DernOuv", "DernChem"), QString());
+        // Recorded when the command line opened the course, not by Esc.
+        QCOMPARE(litReglage("DernOuv", "DernChem"), coursW);
         QVERIFY(!BarreDesTaches::cachee());
         // Ended once; later keys and moves do nothing.
         QTest::keyClick(m.get(), Qt::Key_Escape);
@@ -166,7 +168,7 @@ private Q_SLOTS:
     {
         const auto m = demarrer({coursW});
         m->close();
-        QCOMPARE(fins(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 20000);
         QVERIFY(!m->isVisible());
         QVERIFY(!BarreDesTaches::cachee());
         // Unlike Esc, the remote-control file is left as it was.
@@ -216,6 +218,74 @@ private Q_SLOTS:
         QCOMPARE(suivant->navigation().fichier(), coursW);
         QCOMPARE(suivant->navigation().etap(), 12);
         QCOMPARE(octetsTelecommande(), telecommande("21", "V0113", 42, "V0114", 12));
+    }
+
+    // A write of the exit that keeps the page fails: the leaving screen
+    // says which, in French, stays long enough to be read, and still ends
+    // the player.
+    void sortieQuiNePeutPasTout_data()
+    {
+        QTest::addColumn<bool>("repriseImpossible");
+        QTest::addColumn<bool>("reglagesEnLectureSeule");
+        QTest::addColumn<QStringList>("annonces");
+        QTest::newRow("Last.txt") << true << false << QStringList{"La page n'a pas été conservée"};
+        QTest::newRow("réglages") << false << true
+                                  << QStringList{"Le cours ne sera pas rouvert", "Les options n'ont pas pu"};
+        QTest::newRow("tout") << true << true
+                              << QStringList{"La page n'a pas été conservée", "Le cours ne sera pas rouvert",
+                                             "Les options n'ont pas pu"};
+    }
+    void sortieQuiNePeutPasTout()
+    {
+        QFETCH(bool, repriseImpossible);
+        QFETCH(bool, reglagesEnLectureSeule);
+        QFETCH(QStringList, annonces);
+        const auto m = demarrer({coursW});
+        m->AllerA(12);
+        // A folder where "Last.txt" should be: the file cannot replace it.
+        if (repriseImpossible)
+            QVERIFY(QDir().mkpath(natifC("Tavelinx/21/Last.txt")));
+        const QString magasin = ReglagesRegistre::fichierParDefaut();
+        if (reglagesEnLectureSeule) {
+            QVERIFY(QFile::setPermissions(magasin, QFileDevice::ReadOwner));
+            ReglagesRegistre::reinitialiserCourant();
+        }
+        QTest::keyClick(m.get(), Qt::Key_Q);
+        Quitter* q = m->autresFenetres().fenetre<Quitter>();
+        QVERIFY(q && q->isVisible());
+        QTest::keyClick(q, Qt::Key_Return);
+        frmSplash* ecran = m->autresFenetres().fenetre<frmSplash>();
+        QVERIFY(ecran && ecran->isVisible());
+        QVERIFY(ecran->Lechec && ecran->Lechec->isVisible());
+        for (const QString& annonce : annonces)
+            QVERIFY2(ecran->Lechec->text().contains(annonce), qPrintable(ecran->Lechec->text()));
+        QCOMPARE(ecran->Lechec->text().split(u'\n').size(), annonces.size());
+        QCOMPARE(ecran->ticFinal(), 50);
+        // The entry kept is still the one written when it could be.
+        if (!repriseImpossible)
+            QCOMPARE(lireOctets(natifC("Tavelinx/21/Last.txt")), QByteArray("10/03/2026\r\n 12 \r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 15000);
+        QCOMPARE(ecran->tics(), 50);
+        if (reglagesEnLectureSeule) {
+            QFile::setPermissions(magasin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            ReglagesRegistre::reinitialiserCourant();
+        }
+    }
+
+    // Every write succeeds: nothing is said, and the screen goes at its
+    // tenth tick.
+    void sortieSansEchecMuette()
+    {
+        const auto m = demarrer({coursW});
+        QTest::keyClick(m.get(), Qt::Key_Q);
+        Quitter* q = m->autresFenetres().fenetre<Quitter>();
+        QVERIFY(q);
+        QTest::keyClick(q, Qt::Key_Return);
+        frmSplash* ecran = m->autresFenetres().fenetre<frmSplash>();
+        QVERIFY(ecran);
+        QVERIFY(!ecran->Lechec);
+        QCOMPARE(ecran->ticFinal(), 10);
+        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 15000);
     }
 
     void revenirAuCours()
@@ -350,7 +420,7 @@ private Q_SLOTS:
         QCOMPARE(LanceurEnregistreur::installe().demarrages.size(), 1);
         QCOMPARE(LanceurEnregistreur::installe().demarrages.first().arguments, QStringList{coursW});
         QCOMPARE(litReglage("ChemOrg", "ChemOrg"), "C:\\Tavelinx\\Vuzaz\\Programmes\\duzovodoridu.exe");
-        QCOMPARE(fins(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 20000);
     }
 
 private:

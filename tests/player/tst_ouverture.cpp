@@ -103,6 +103,10 @@ private Q_SLOTS:
         QCOMPARE(m->navigation().vues(), 8);
         QCOMPARE(m->navigation().etap(), 0);
         QCOMPARE(octetsTelecommande(), telecommande("21", "V0101", 8, "V0102", 0));
+        // The course is the one followed now: the console's manual mode
+        // finds its folder through the player's last course.
+        QCOMPARE(litReglage("DernOuv", "DernChem").toUpper(), coursW.toUpper());
+        QCOMPARE(DernierCours::date(), LocaleSysteme::dateCourte(aujourdhui));
     }
 
     void ligneDeCommandeHorsDesLecteurs()

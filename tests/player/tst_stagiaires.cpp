@@ -236,9 +236,16 @@ private Q_SLOTS:
         touche(*m, 'S');
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0104$"));
-        // The player waits for "End" to reach the server before it ends.
+        // The player waits for "End" to reach the server before it ends,
+        // without holding the key's handler: the end comes from the event
+        // loop, and meanwhile the window takes no key.
         touche(*m, VK::ESCAPE);
-        QCOMPARE(fins(), 1);
+        QCOMPARE(fins(), 0);
+        QVERIFY(EnvoiStagiaires::courant().enFin());
+        QVERIFY(m->termine());
+        touche(*m, VK::RIGHT);
+        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 20000);
+        QCOMPARE(m->navigation().etap(), 3);
         QCOMPARE(ficVue(), QByteArray("End$"));
         QVERIFY(!QFile::exists(DossierProgramme::natif() + "/vueelev.vus"));
     }
@@ -410,7 +417,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("finVersLeBonServeur");
         QTest::addColumn<int>("delaiMs");
-        QTest::newRow("End vers un serveur qui répond") << true << 4000;
+        // Time-outs far beyond the wait below: an end that waited for the
+        // silent upload instead of giving it up would come too late.
+        QTest::newRow("End vers un serveur qui répond") << true << 60000;
         QTest::newRow("serveur muet jusqu'au bout") << false << 1000;
     }
     void echapPendantUnEnvoiBloque()
@@ -432,16 +441,14 @@ private Q_SLOTS:
         QTRY_COMPARE(muet.connexions(), 1);
         if (finVersLeBonServeur)
             m->reglages().serveur = m_serveur->hote();
-        QElapsedTimer chrono;
-        chrono.start();
         touche(*m, VK::ESCAPE);
-        const qint64 duree = chrono.elapsed();
-        QCOMPARE(fins(), 1);
+        // The key's handler did not wait for the uploads.
+        QCOMPARE(fins(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 20000);
         QCOMPARE(ficVue(), finVersLeBonServeur ? QByteArray("End$") : QByteArray("<absent>"));
         QVERIFY(!EnvoiStagiaires::courant().occupe());
+        QVERIFY(!EnvoiStagiaires::courant().enFin());
         QVERIFY(!QFile::exists(DossierProgramme::natif() + "/vueelev.vus"));
-        // Less than one upload's time-outs with a server that answers "End".
-        QVERIFY2(duree < 3000, qPrintable(QString::number(duree)));
         if (!finVersLeBonServeur)
             QCOMPARE(muet.connexions(), 2);
     }
@@ -456,12 +463,12 @@ private Q_SLOTS:
         const QString journalLent = site.filePath("journal.txt");
         auto lent = ServeurBoucle::ftpLent(site.path(), utilisateur, motDePasse, 1, journalLent);
         QVERIFY(lent);
-        PUTsurFTP::delais() = {8000, 8000};
+        // Time-outs far beyond the wait for the uploads' end: a failure
+        // that waited for them would come too late.
+        PUTsurFTP::delais() = {60000, 60000};
         const auto m = demarrerA(0);
         m->reglages().serveur = lent->hote();
         controle<QLabel>(m, "Istag")->show();
-        QElapsedTimer chrono;
-        chrono.start();
         QString vue = "V0101";
         TelecStagiaire(*m, vue);
         QTRY_VERIFY_WITH_TIMEOUT(lireOctets(journalLent).contains("STOR"), 5000);
@@ -469,9 +476,7 @@ private Q_SLOTS:
         QVERIFY(EnvoiStagiaires::courant().occupe());
         QVERIFY(::kill(pid_t(lent->processus()), SIGKILL) == 0);
         ATTENDRE_ENVOIS();
-        const qint64 duree = chrono.elapsed();
         QVERIFY(lireOctets(journalLent).contains("STOR FicVue"));
-        QVERIFY2(duree < 4000, qPrintable(QString::number(duree)));
         QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
         QCOMPARE(fichierLocal(), QByteArray("21\\V0101$\r\n"));
         QCOMPARE(fins(), 0);

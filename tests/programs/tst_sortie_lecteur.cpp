@@ -6,8 +6,6 @@
 #include "EssaiClasse.h"
 #include "ServeurMuet.h"
 
-#include <QElapsedTimer>
-
 using namespace ClasseDEssai;
 
 class TstSortieLecteur : public EssaiClasse {
@@ -34,15 +32,11 @@ private Q_SLOTS:
         QVERIFY(m_x->touche(lecteur.pid(), QStringLiteral("q")));
         QTRY_VERIFY_WITH_TIMEOUT(m_x->titres(lecteur.pid()).contains(dialogue), 60000);
         QVERIFY(m_x->touche(lecteur.pid(), QStringLiteral("Return"), dialogue));
-        QElapsedTimer depuisEntree;
-        depuisEntree.start();
-        QVERIFY(lecteur.finit(60000));
-        const qint64 duree = depuisEntree.elapsed();
-        qInfo("fin %lld ms après Entrée", duree);
-        // The leaving screen lasts ten ticks of 80 ms; the process ends with
-        // it, not seconds later when the fetch would have given up (the
-        // bound leaves a loaded machine its slack).
-        QVERIFY2(duree < 2500, qPrintable(QStringLiteral("%1 ms").arg(duree)));
+        // The leaving screen lasts ten ticks of 100 ms and the process ends
+        // with it. A fetch still running would hold the process until the
+        // fetch gave up by itself, at 10 s without a byte from the silent
+        // site: the process is waited for a little less than that.
+        QVERIFY2(lecteur.finit(8000), "le lecteur attend encore la vue demandée au site muet");
     }
 };
 
