@@ -332,10 +332,18 @@ void NotesServeur::ajouterEnregistrement()
     bool lu = true;
     QString erreur;
     if (QFile::exists(chemin)) {
-        const std::optional<QByteArray> ancien = FichierOrdinaire::lire(chemin, FichierTexte::octetsMax, nullptr, &erreur);
+        FichierOrdinaire::Refus refus = FichierOrdinaire::Refus::Aucun;
+        const std::optional<QByteArray> ancien = FichierOrdinaire::lire(chemin, FichierTexte::octetsMax, &refus);
         lu = ancien.has_value();
         if (lu)
             contenu = *ancien;
+        // The reason alone: the message names the working copy itself.
+        else if (refus == FichierOrdinaire::Refus::PasUnFichier)
+            erreur = QStringLiteral("ce n'est pas un fichier ordinaire");
+        else if (refus == FichierOrdinaire::Refus::TropGrand)
+            erreur = QStringLiteral("fichier trop grand");
+        else
+            erreur = QStringLiteral("lecture impossible");
     }
     if (!lu
         || !FichierTexte::remplacerOctets(chemin, contenu + separation(contenu) + encoderComme(contenu, m_contenu),

@@ -19,8 +19,12 @@ FichierOrdinaire::Refus FichierOrdinaire::ouvrir(QFile& fichier, const QString& 
     do
         fd = ::open(QFile::encodeName(cheminNatif).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+    if (fd < 0) {
+        // ENXIO: a socket, or a device with nothing behind it.
+        if (errno == ENXIO)
+            return Refus::PasUnFichier;
         return errno == ENOENT || errno == ENOTDIR ? Refus::Introuvable : Refus::Illisible;
+    }
     struct stat etat {};
     if (::fstat(fd, &etat) != 0) {
         ::close(fd);
