@@ -2,6 +2,7 @@
 #include "CouleurBGR.h"
 #include "Twips.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QVariant>
@@ -41,6 +42,15 @@ void BulleOutils::montrer(QWidget* bouton, bool bornee)
 void BulleOutils::cacher()
 {
     m_ttt->hide();
+}
+
+void BulleOutils::suivre(QWidget* bouton, const QEvent& evenement, bool bornee)
+{
+    const QEvent::Type type = evenement.type();
+    if (type == QEvent::MouseMove)
+        montrer(bouton, bornee);
+    else if (type == QEvent::MouseButtonPress || type == QEvent::Leave || type == QEvent::Hide)
+        cacher();
 }
 
 void BulleOutils::lever()

@@ -1,5 +1,6 @@
 #pragma once
 
+class QEvent;
 class QFrame;
 class QLabel;
 class QWidget;
@@ -17,6 +18,10 @@ public:
     void montrer(QWidget* bouton, bool bornee);
     void cacher();
     void lever();
+    // What an event on the image `bouton` does to the box: a move shows its
+    // tag there, a press (the command and its questions follow), leaving or
+    // hiding puts it away.
+    void suivre(QWidget* bouton, const QEvent& evenement, bool bornee);
 
 private:
     QWidget* m_fenetre;

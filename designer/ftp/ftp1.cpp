@@ -100,9 +100,7 @@ ftp1::ftp1(QWidget* principale, QWidget* parent)
         this,
         GlissementsExplorateur::Controles{m_dirLocal, m_filLocal, m_List1, m_List2, m_List3, m_trvSiteDir,
                                           m_trvSiteFil},
-        m_BTL, [this](QWidget* source, QWidget* cible, bool dossier, const QPoint& global) {
-            m_glisses->deposer(source, cible, dossier, global);
-        });
+        m_BTL, [this](QWidget* s, QWidget* c, bool d, const QPoint& ou) { m_glisses->deposer(s, c, d, ou); });
     setMinimumSize(Twips::versPixels(DispositionExplorateur::minimum));
     resize(Twips::versPixels(QSize(12390, 9015)));
 }
@@ -688,12 +686,7 @@ bool ftp1::eventFilter(QObject* objet, QEvent* evenement)
     const QEvent::Type type = evenement->type();
     for (int i : {1, 2, 3, 4, 5, 6, 10})
         if (objet == m_BTs[i] || objet == m_BTL[i]) {
-            // The tag shows while the pointer rests on the image; a press
-            // (the command and its questions follow) or leaving puts it away.
-            if (type == QEvent::MouseMove)
-                m_bulle->montrer(static_cast<QWidget*>(objet), objet == m_BTs[i]);
-            else if (type == QEvent::MouseButtonPress || type == QEvent::Leave || type == QEvent::Hide)
-                m_bulle->cacher();
+            m_bulle->suivre(static_cast<QWidget*>(objet), *evenement, objet == m_BTs[i]);
             return false;
         }
     if (objet == m_fraLocal || objet == m_fraSite) {

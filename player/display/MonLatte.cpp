@@ -25,6 +25,7 @@
 #include "ExisteFichier.h"
 #include "FichierReprise.h"
 #include "FichierTelecommande.h"
+#include "FichiersDeSeance.h"
 #include "FormHeure.h"
 #include "GardePleinEcran.h"
 #include "Horloge.h"
@@ -43,11 +44,11 @@
 #include "PositionTelecommande.h"
 #include "Quitter.h"
 #include "RecherchePage.h"
+#include "SaisieBloquee.h"
 #include "SecondeVue.h"
 #include "TexteInstructeur.h"
 #include "ReglagesVuzaz.h"
 #include "RenvoiCours.h"
-#include "TelechargementVue.h"
 #include "TelecStagiaire.h"
 #include "Timing.h"
 #include "ToucheVirtuelle.h"
@@ -56,7 +57,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -156,8 +156,7 @@ void MonLatte::Terminer()
     // The last command ("End") reaches the stations before the command file
     // goes; a server out of reach holds the end no longer than its time-outs.
     // Meanwhile the player takes no key and no click (see eventFilter).
-    const QPointer<MonLatte> garde(this);
-    FinEnvoisStagiaires([garde](bool) {
+    FinEnvoisStagiaires([garde = QPointer<MonLatte>(this)](bool) {
         if (garde)
             garde->finirTerminer();
     });
@@ -166,14 +165,7 @@ void MonLatte::Terminer()
 void MonLatte::finirTerminer()
 {
     AffichageImage::abandonner(*this);
-    if (m_reglages.imageWeb) {
-        const QString tmp = TelechargementVue::fichierTMP();
-        if (!tmp.isEmpty())
-            QFile::remove(tmp);
-    }
-    const QString commandes = versNatif(m_etat.TeleCom);
-    if (!commandes.isEmpty())
-        QFile::remove(commandes);
+    FichiersDeSeance::effacer(m_reglages.imageWeb, versNatif(m_etat.TeleCom));
     // The remote-control file is deleted, or its last content written,
     // before the player ends; a disk that does not answer holds it no
     // longer than a few seconds.
@@ -588,23 +580,9 @@ void MonLatte::EffaceTeleInst()
 
 bool MonLatte::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (m_enTerminer && objet->isWidgetType()) {
-        switch (evenement->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel: {
-            // The player is ending: nothing of its windows answers any more.
-            for (auto* w = static_cast<QWidget*>(objet); w; w = w->parentWidget())
-                if (w == this)
-                    return true;
-            break;
-        }
-        default: break;
-        }
-    }
+    // The player is ending: nothing of its windows answers any more.
+    if (m_enTerminer && SaisieBloquee::retenir(this, objet, evenement))
+        return true;
     if (evenement->type() == QEvent::KeyPress && objet->isWidgetType()
         && static_cast<QWidget*>(objet)->window() == this) {
         auto* touche = static_cast<QKeyEvent*>(evenement);
