@@ -1,10 +1,6 @@
 #include "BaseTexte.h"
-#include "AppelsFichiers.h"
-#include "AttributsFichier.h"
 #include "CarteLecteurs.h"
-#include "FichierTravail.h"
 #include "LocaleSysteme.h"
-#include "RaisonSysteme.h"
 #include "TamponMAJ.h"
 
 #include <QDir>
@@ -14,17 +10,14 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
 const QString kMaj = QStringLiteral("MAJ");
-constexpr int kTailleRpage = 100;
+constexpr qsizetype kTailleRpage = BaseTexte::tailleMaxEntree;
 
 QString guillemets(const QString& nom)
 {
@@ -71,13 +64,6 @@ QString messageOccupee(const QString& chemin)
 {
     return QStringLiteral("La base de donnée %1 est utilisée par un autre programme. Réessayez quand il l'aura libérée.")
         .arg(chemin);
-}
-
-// Read-only as a file attribute: the owner may not write it. The mode bits
-// are what counts, not access(), which lets the administrator write anyway.
-bool fichierEnLectureSeule(const QString& natif)
-{
-    return !(QFileInfo(natif).permissions() & QFileDevice::WriteOwner);
 }
 
 // The refusal of a change (`quoi`: "modifiée", "compactée"...) to a base
@@ -174,24 +160,6 @@ private:
     QString m_nom;
 };
 
-// A file whose first bytes are not those of an SQLite base is never given
-// to the engine; an empty file is no base either.
-ErreurBase examinerEnTete(const QString& natif, const QString& chemin)
-{
-    const QFileInfo info(natif);
-    if (natif.isEmpty() || !info.exists())
-        return {CodeBase::FichierAbsent, QStringLiteral("Base de donnée introuvable : %1").arg(chemin)};
-    if (!info.isFile())
-        return {CodeBase::PasUneBase, messagePasUneBase(chemin)};
-    QFile f(natif);
-    if (!f.open(QIODevice::ReadOnly))
-        return {CodeBase::Autre, QStringLiteral("Base de donnée illisible : %1 (%2)").arg(chemin, f.errorString())};
-    const QByteArray entete = f.read(16);
-    if (entete != QByteArray("SQLite format 3\0", 16))
-        return {CodeBase::PasUneBase, messagePasUneBase(chemin)};
-    return {};
-}
-
 QStringList colonnes(const QSqlDatabase& db, const QString& table)
 {
     QStringList noms;
@@ -244,116 +212,46 @@ ErreurBase verifierSchema(const QSqlDatabase& db, const QString& chemin)
     }
     return {};
 }
-
-QString messageNonRemplacee(const QString& chemin, const QString& raison)
-{
-    return QStringLiteral("La base de donnée %1 n'a pas pu être remplacée (%2) ; elle reste telle qu'elle était.")
-        .arg(chemin, raison);
-}
-
-// Puts `temporaire` (a whole file of the same folder) in the place of `natif`:
-// flushed to the disk first, then renamed, then the folder flushed.
-ErreurBase installer(const QString& temporaire, const QString& natif, const QString& chemin)
-{
-    AppelsFichiers& appels = AppelsFichiers::courant();
-    int code = AttributsFichier::reporter(temporaire, natif);
-    if (code == 0)
-        code = appels.synchroniser(temporaire);
-    if (code == 0)
-        code = appels.renommer(temporaire, natif);
-    if (code != 0) {
-        QFile::remove(temporaire);
-        return {CodeBase::Autre, messageNonRemplacee(chemin, RaisonSysteme::depuisErrno(code))};
-    }
-    appels.synchroniser(QFileInfo(natif).absolutePath());
-    return {};
-}
-
-// Puts `fichier` (a whole file, anywhere, already flushed to the disk) in
-// the place of `natif`: by a rename when both lie on one file system, else
-// through a copy made beside `natif` first. `fichier` is gone afterwards,
-// whatever happened.
-ErreurBase deplacer(const QString& fichier, const QString& natif, const QString& chemin)
-{
-    AppelsFichiers& appels = AppelsFichiers::courant();
-    int code = AttributsFichier::reporter(fichier, natif);
-    if (code == 0)
-        code = appels.renommer(fichier, natif);
-    if (code == 0) {
-        appels.synchroniser(QFileInfo(natif).absolutePath());
-        return {};
-    }
-    if (code != EXDEV) {
-        QFile::remove(fichier);
-        return {CodeBase::Autre, messageNonRemplacee(chemin, RaisonSysteme::depuisErrno(code))};
-    }
-    QString aCote;
-    QString raison;
-    {
-        const QFileInfo cible(natif);
-        QTemporaryFile f(cible.absolutePath() + QStringLiteral("/.") + cible.fileName() + QStringLiteral(".XXXXXX"));
-        f.setAutoRemove(false);
-        if (f.open())
-            aCote = f.fileName();
-        else
-            raison = RaisonSysteme::depuisErrno(errno);
-    }
-    if (!aCote.isEmpty()) {
-        int copie = appels.copierContenu(fichier, aCote);
-        struct stat etat {};
-        if (copie == 0 && ::stat(QFile::encodeName(fichier).constData(), &etat) == 0
-            && ::chmod(QFile::encodeName(aCote).constData(), etat.st_mode & 07777) != 0)
-            copie = errno;
-        if (copie != 0)
-            raison = RaisonSysteme::depuisErrno(copie);
-        // The copy beside the base is checked whole before it replaces it.
-        else if (const ErreurBase e = BaseTexte::examiner(aCote))
-            raison = QStringLiteral("copie abîmée : %1").arg(e.message);
-    }
-    QFile::remove(fichier);
-    if (!raison.isEmpty()) {
-        if (!aCote.isEmpty())
-            QFile::remove(aCote);
-        return {CodeBase::Autre, messageNonRemplacee(chemin, raison)};
-    }
-    return installer(aCote, natif, chemin);
-}
-
-// What a compaction or a replacement that did not end may have left beside
-// a base: the hidden copy made when the compacted copy came from another
-// file system (".TextABC.mdb.XXXXXX"), a replacement's copy, and the copy
-// that earlier versions left. Native paths.
-QStringList restesBase(const QString& baseNatif)
-{
-    QStringList restes;
-    const QFileInfo base(baseNatif);
-    if (baseNatif.isEmpty() || base.fileName().isEmpty())
-        return restes;
-    const QDir dossier = base.absoluteDir();
-    const QString cache = u'.' + base.fileName() + u'.';
-    for (const QString& nom : dossier.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (nom.startsWith(cache) && nom.size() == cache.size() + 6)
-            restes << dossier.filePath(nom);
-    for (const QString& suffixe : {QStringLiteral(".remplacement"), QStringLiteral(".compactage")})
-        if (QFileInfo(dossier.filePath(base.fileName() + suffixe)).isFile())
-            restes << dossier.filePath(base.fileName() + suffixe);
-    return restes;
-}
-
-// Removes them; the caller holds the base's exclusive lock.
-QStringList enleverRestesTenus(const QString& baseNatif)
-{
-    QStringList enleves;
-    for (const QString& f : restesBase(baseNatif))
-        if (QFile::remove(f))
-            enleves << f;
-    return enleves;
-}
 }
 
 BaseTexte::~BaseTexte()
 {
     fermer();
+}
+
+// A file whose first bytes are not those of an SQLite base is never given
+// to the engine; an empty file is no base either.
+ErreurBase BaseTexte::examinerEnTete(const QString& natif, const QString& chemin)
+{
+    const QFileInfo info(natif);
+    if (natif.isEmpty() || !info.exists())
+        return {CodeBase::FichierAbsent, QStringLiteral("Base de donnée introuvable : %1").arg(chemin)};
+    if (!info.isFile())
+        return {CodeBase::PasUneBase, messagePasUneBase(chemin)};
+    QFile f(natif);
+    if (!f.open(QIODevice::ReadOnly))
+        return {CodeBase::Autre, QStringLiteral("Base de donnée illisible : %1 (%2)").arg(chemin, f.errorString())};
+    const QByteArray entete = f.read(16);
+    if (entete != QByteArray("SQLite format 3\0", 16))
+        return {CodeBase::PasUneBase, messagePasUneBase(chemin)};
+    return {};
+}
+
+// Read-only as a file attribute: the owner may not write it. The mode bits
+// are what counts, not access(), which lets the administrator write anyway.
+bool BaseTexte::fichierEnLectureSeule(const QString& natif)
+{
+    return !(QFileInfo(natif).permissions() & QFileDevice::WriteOwner);
+}
+
+ErreurBase BaseTexte::refusLectureSeule(const QString& chemin, const QString& quoi)
+{
+    return {CodeBase::LectureSeule, messageLectureSeule(chemin, quoi)};
+}
+
+ErreurBase BaseTexte::refusOccupee(const QString& chemin)
+{
+    return {CodeBase::BaseOccupee, messageOccupee(chemin)};
 }
 
 QString BaseTexte::natif(const QString& chemin)
@@ -859,88 +757,6 @@ bool BaseTexte::MarqueMAJ(const QDateTime& quand)
     return transaction([&] { return ecrireTampon(TamponMAJ::pour(quand)); });
 }
 
-std::optional<BaseTexte::Import> BaseTexte::ImporteLignes(const QString& nom, const QList<LigneTexte>& source,
-                                                          ModeImport mode, const SuiteImport& suite)
-{
-    if (!exiger(true) || !verifierNom(nom, false))
-        return std::nullopt;
-    for (const LigneTexte& l : source)
-        if (l.rpage.size() > kTailleRpage) {
-            echec(CodeBase::ChampTropPetit,
-                  QStringLiteral("L'entrée « %1 » dépasse %2 caractères : la table %3 n'est pas importée.")
-                      .arg(l.rpage)
-                      .arg(kTailleRpage)
-                      .arg(nom));
-            return std::nullopt;
-        }
-    Import fait;
-    const QSqlDatabase db = QSqlDatabase::database(m_connexion, false);
-    const auto ajouter = [&](const LigneTexte& l, const std::optional<QString>& texte) {
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO %1 (Rpage, Texte) VALUES (?, ?)").arg(guillemets(nom)));
-        q.addBindValue(l.rpage);
-        q.addBindValue(texte ? QVariant(*texte) : QVariant());
-        if (!q.exec())
-            return echecSql(q, QStringLiteral("Importation de la table %1 impossible").arg(nom));
-        ++fait.ajoutees;
-        return true;
-    };
-    const bool ok = transaction([&] {
-        bool existe = false;
-        if (!tableExisteSql(nom, &existe))
-            return false;
-        if (mode == ModeImport::Copie) {
-            if (existe)
-                return echec(CodeBase::TableExistante, QStringLiteral("La table %1 existe déjà.").arg(nom));
-            if (!creerTableSql(nom))
-                return false;
-            fait.tableCreee = true;
-        } else if (!existe) {
-            return echec(CodeBase::TableAbsente, messageTableAbsente(nom));
-        }
-        constexpr qsizetype bloc = 500;
-        for (qsizetype i = 0; i < source.size(); ++i) {
-            if (suite && i % bloc == 0 && !suite(i, source.size()))
-                return echec(CodeBase::Autre, QStringLiteral("Importation de la table %1 arrêtée.").arg(nom));
-            const LigneTexte& l = source[i];
-            // An empty text is kept as one blank, as the designer stores it.
-            std::optional<QString> texte = l.texte;
-            if (texte && texte->isEmpty())
-                texte = QStringLiteral(" ");
-            if (mode == ModeImport::Copie) {
-                if (!ajouter(l, texte))
-                    return false;
-                continue;
-            }
-            const auto trouvee = ligneDe({nom, l.rpage});
-            if (!trouvee)
-                return false;
-            if (!*trouvee) {
-                if (!ajouter(l, texte))
-                    return false;
-                continue;
-            }
-            const std::optional<QString>& ici = (*trouvee)->texte;
-            if (!texte || texte->size() <= 1 || !ici || ici->size() > 1)
-                continue;
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("UPDATE %1 SET Rpage = ?, Texte = ? WHERE rowid = ?").arg(guillemets(nom)));
-            q.addBindValue(l.rpage);
-            q.addBindValue(*texte);
-            q.addBindValue((*trouvee)->id);
-            if (!q.exec())
-                return echecSql(q, QStringLiteral("Importation de la table %1 impossible").arg(nom));
-            ++fait.completees;
-        }
-        if (suite && !suite(source.size(), source.size()))
-            return echec(CodeBase::Autre, QStringLiteral("Importation de la table %1 arrêtée.").arg(nom));
-        return true;
-    });
-    if (!ok)
-        return std::nullopt;
-    return fait;
-}
-
 ErreurBase BaseTexte::examiner(const QString& chemin)
 {
     const QString cheminNatif = natif(chemin);
@@ -997,89 +813,46 @@ ErreurBase BaseTexte::CreeBase(const QString& chemin)
     return e;
 }
 
-ErreurBase BaseTexte::Compacte(const QString& chemin, const QString& programme)
+ErreurBase BaseTexte::copieCompacte(const QString& natif, const QString& chemin, const QString& copie)
 {
-    const QString cheminNatif = natif(chemin);
-    if (ErreurBase e = examinerEnTete(cheminNatif, chemin))
-        return e;
-    if (!QFileInfo(cheminNatif).isWritable() || fichierEnLectureSeule(cheminNatif))
-        return {CodeBase::LectureSeule, messageLectureSeule(chemin, QStringLiteral("compactée"))};
-    VerrouBase verrou;
-    switch (verrou.prendre(cheminNatif, VerrouBase::Genre::Exclusif)) {
-    case VerrouBase::Resultat::Pris:
-        break;
-    case VerrouBase::Resultat::Occupe:
-        return {CodeBase::BaseOccupee, messageOccupee(chemin)};
-    case VerrouBase::Resultat::Impossible:
-        return {CodeBase::LectureSeule,
-                QStringLiteral("Le dossier de la base de donnée %1 ne peut pas être modifié.").arg(chemin)};
+    Connexion connexion;
+    ErreurBase e = connexion.ouvrir(natif, false, attenteParDefaut());
+    if (!e)
+        e = verifierSchema(connexion.db(), chemin);
+    if (!e) {
+        QSqlQuery q(connexion.db());
+        q.prepare(QStringLiteral("VACUUM INTO ?"));
+        q.addBindValue(copie);
+        if (!q.exec())
+            e = depuisSql(q.lastError(), QStringLiteral("Compactage impossible"), chemin);
     }
-    // What a compaction or a replacement that did not end left beside the
-    // base, now that no program holds it; and the copies of dead runs.
-    enleverRestesTenus(cheminNatif);
-    FichierTravail::nettoyer(programme, QStringLiteral("compactage-"));
-    // An empty file of our own, held while this run lives, which VACUUM INTO fills.
-    FichierTravail travail(programme, QStringLiteral("compactage-"));
-    const QString copie = travail.chemin();
-    if (copie.isEmpty())
-        return {CodeBase::Autre, QStringLiteral("Compactage impossible pour %1 : %2.").arg(chemin, travail.erreur())};
-    {
-        Connexion connexion;
-        ErreurBase e = connexion.ouvrir(cheminNatif, false, attenteParDefaut());
-        if (!e)
-            e = verifierSchema(connexion.db(), chemin);
-        if (!e) {
-            QSqlQuery q(connexion.db());
-            q.prepare(QStringLiteral("VACUUM INTO ?"));
-            q.addBindValue(copie);
-            if (!q.exec())
-                e = depuisSql(q.lastError(), QStringLiteral("Compactage impossible"), chemin);
-        }
-        if (e)
-            return e;
-    }
-    // What is checked is what lies on the disk.
-    if (const int code = AppelsFichiers::courant().synchroniser(copie))
-        return {CodeBase::Autre,
-                QStringLiteral("Compactage impossible pour %1 : %2.").arg(chemin, RaisonSysteme::depuisErrno(code))};
-    if (ErreurBase e = examiner(copie))
-        return {CodeBase::Autre, QStringLiteral("Compactage non complètement terminé : %1").arg(e.message)};
-    QFile::setPermissions(copie, QFileInfo(cheminNatif).permissions());
-    travail.abandonner();
-    return deplacer(copie, cheminNatif, chemin);
+    return e;
 }
 
-QStringList BaseTexte::enleverRestes(const QString& baseNatif)
+bool BaseTexte::echecTableAbsente(const QString& nom)
 {
-    // Only when no program holds the base: a live compaction or replacement
-    // holds it exclusively, and its copy is then its own.
-    if (restesBase(baseNatif).isEmpty())
-        return {};
-    VerrouBase verrou;
-    if (verrou.prendre(baseNatif, VerrouBase::Genre::Exclusif) != VerrouBase::Resultat::Pris)
-        return {};
-    return enleverRestesTenus(baseNatif);
+    return echec(CodeBase::TableAbsente, messageTableAbsente(nom));
 }
 
-ErreurBase BaseTexte::RemplaceBase(const QString& cible, const QString& nouvelle)
+bool BaseTexte::ajouterLigneSql(const QString& table, const QString& rpage, const std::optional<QString>& texte,
+                                const QString& quoi)
 {
-    if (ErreurBase e = examiner(nouvelle))
-        return e;
-    const QString cibleNatif = natif(cible);
-    if (cibleNatif.isEmpty())
-        return {CodeBase::FichierAbsent, QStringLiteral("Chemin de base de donnée impossible : %1").arg(cible)};
-    if (QFileInfo(cibleNatif).isFile() && fichierEnLectureSeule(cibleNatif))
-        return {CodeBase::LectureSeule, messageLectureSeule(cible, QStringLiteral("remplacée"))};
-    VerrouBase verrou;
-    if (verrou.prendre(cibleNatif, VerrouBase::Genre::Exclusif) != VerrouBase::Resultat::Pris)
-        return {CodeBase::BaseOccupee, messageOccupee(cible)};
-    const QString copie = cibleNatif + QStringLiteral(".remplacement");
-    QFile::remove(copie);
-    if (!QFile::copy(natif(nouvelle), copie)) {
-        QFile::remove(copie);
-        return {CodeBase::Autre, QStringLiteral("Copie impossible de %1 vers %2.").arg(nouvelle, cible)};
-    }
-    return installer(copie, cibleNatif, cible);
+    QSqlQuery q(QSqlDatabase::database(m_connexion, false));
+    q.prepare(QStringLiteral("INSERT INTO %1 (Rpage, Texte) VALUES (?, ?)").arg(guillemets(table)));
+    q.addBindValue(rpage);
+    q.addBindValue(texte ? QVariant(*texte) : QVariant());
+    return q.exec() || echecSql(q, quoi);
+}
+
+bool BaseTexte::reecrireLigneSql(const QString& table, qint64 id, const QString& rpage, const QString& texte,
+                                 const QString& quoi)
+{
+    QSqlQuery q(QSqlDatabase::database(m_connexion, false));
+    q.prepare(QStringLiteral("UPDATE %1 SET Rpage = ?, Texte = ? WHERE rowid = ?").arg(guillemets(table)));
+    q.addBindValue(rpage);
+    q.addBindValue(texte);
+    q.addBindValue(id);
+    return q.exec() || echecSql(q, quoi);
 }
 
 QString BaseTexte::CodeProprietaire(const QString& chemin)

@@ -59,6 +59,9 @@ public:
     // The longest RTF a text may hold (512 KiB of characters): a longer one
     // is refused (ChampTropPetit) and the stored text stays as it was.
     static constexpr qsizetype tailleMaxTexte = 512 * 1024;
+    // The longest entry (`Rpage`) a row may hold: a longer one is refused
+    // (ChampTropPetit).
+    static constexpr qsizetype tailleMaxEntree = 100;
 
     BaseTexte() = default;
     ~BaseTexte();
@@ -131,56 +134,11 @@ public:
     // Writes the stamp, creating table MAJ or its row as needed.
     bool MarqueMAJ(const QDateTime& quand);
 
-    // What an import of rows from another base did.
-    struct Import {
-        bool tableCreee = false;
-        int ajoutees = 0;   // rows added
-        int completees = 0; // rows whose empty text took the source's
-    };
-    // Brings the rows of another base's chapter table into the table `nom`,
-    // as one transaction: all of it or, on a failure, nothing (a table
-    // created for it included). No stamp is written. An empty source text
-    // is written as " "; a Null one stays Null.
-    // - Copie: the table must not be here (TableExistante); it is created
-    //   and receives every source row, in order.
-    // - Fusion: the table must be here (TableAbsente); a source row whose
-    //   entry has no row here (compared as RequeteTexte does, without regard
-    //   to case, never as a pattern) is added; a row here whose text has at
-    //   most one character takes, with the source's entry, a source text
-    //   longer than one character; no other row changes.
-    // `suite`, when given, is called before the first row, every few
-    // hundred rows and after the last, with the rows gone through and their
-    // total; when it answers false the import stops there and is undone (no
-    // value, error Autre "... arrêtée.").
-    enum class ModeImport { Copie, Fusion };
-    using SuiteImport = std::function<bool(qint64 faites, qint64 total)>;
-    std::optional<Import> ImporteLignes(const QString& nom, const QList<LigneTexte>& source, ModeImport mode,
-                                        const SuiteImport& suite = {});
-
-    // Files.
+    // Files (their upkeep: EntretienBase).
     // Checks, without changing it, that a file is a sound text database.
     static ErreurBase examiner(const QString& chemin);
     // A new empty text database; an existing file is never overwritten.
     static ErreurBase CreeBase(const QString& chemin);
-    // Rewrites the base compactly into a private temporary file of
-    // `programme` (TemporairePrive), checks that copy, then puts it in the
-    // old file's place in one step, with the old file's permissions: a
-    // failure at any point leaves the base as it was. Refused while a
-    // program holds the base open (its lock file), and for a file that
-    // cannot be written.
-    // Before it starts, it removes what a run that did not end left (see
-    // enleverRestes, FichierTravail); its own copy is held by a lock file of
-    // its own while it runs (none can be made: the compaction is refused).
-    static ErreurBase Compacte(const QString& chemin, const QString& programme = QStringLiteral("Duzovodoridu"));
-    // Removes what a compaction or a replacement that did not end left beside
-    // the base (native path): its hidden copy ".TextABC.mdb.XXXXXX" and the
-    // ".remplacement" copy, only when no program holds the base. Answers the
-    // native paths removed.
-    static QStringList enleverRestes(const QString& baseNatif);
-    // Puts a copy of `nouvelle` (a sound text database) in the place of
-    // `cible`, whole or not at all; refused while a program holds `cible`
-    // open. `nouvelle` stays as it is.
-    static ErreurBase RemplaceBase(const QString& cible, const QString& nouvelle);
 
     // "ABC" for "...\TextABC.mdb": the three characters before the last four.
     static QString CodeProprietaire(const QString& chemin);
@@ -196,6 +154,27 @@ public:
     static QString natif(const QString& chemin);
 
 private:
+    // The base's upkeep works on its rows and its file through the members
+    // below, as the base's own operations do.
+    friend class EntretienBase;
+    // Refuses a file that is not an SQLite base by its first bytes (an
+    // empty one included) before the engine sees it.
+    static ErreurBase examinerEnTete(const QString& natif, const QString& chemin);
+    // Read-only as a file attribute (the owner's write bit).
+    static bool fichierEnLectureSeule(const QString& natif);
+    // The refusal of a change (`quoi`: "modifiée", "compactée"...) to a base
+    // that is read-only as a file.
+    static ErreurBase refusLectureSeule(const QString& chemin, const QString& quoi);
+    static ErreurBase refusOccupee(const QString& chemin);
+    // Writes a compact copy of the base (native path) into `copie`, an
+    // empty file, after checking the base's tables.
+    static ErreurBase copieCompacte(const QString& natif, const QString& chemin, const QString& copie);
+    bool echecTableAbsente(const QString& nom);
+    bool ajouterLigneSql(const QString& table, const QString& rpage, const std::optional<QString>& texte,
+                         const QString& quoi);
+    bool reecrireLigneSql(const QString& table, qint64 id, const QString& rpage, const QString& texte,
+                          const QString& quoi);
+
     bool echec(CodeBase code, const QString& message);
     bool echecSql(const QSqlQuery& q, const QString& quoi);
     bool exiger(bool ecriture);

@@ -1,6 +1,7 @@
 #include "MAJ.h"
 #include "BaseTexte.h"
 #include "Dialogues.h"
+#include "EntretienBase.h"
 #include "ErreurBase.h"
 #include "LocaleSysteme.h"
 #include "UtilisateursConsole.h"
@@ -153,7 +154,7 @@ void MAJ::CopierBaseReseau()
         copieFinie(e);
     });
     m_copie->setFuture(QtConcurrent::run(
-        [destination = Destination, source = Source] { return BaseTexte::RemplaceBase(destination, source); }));
+        [destination = Destination, source = Source] { return EntretienBase::RemplaceBase(destination, source); }));
 }
 
 void MAJ::copieFinie(const ErreurBase& e)

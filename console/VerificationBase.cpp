@@ -2,6 +2,7 @@
 #include "BaseTexte.h"
 #include "CompteServeurConsole.h"
 #include "Dialogues.h"
+#include "EntretienBase.h"
 #include "ErreurBase.h"
 #include "ServeurVuzaz.h"
 #include "TamponMAJ.h"
@@ -130,7 +131,7 @@ void VerificationBase::remplacer()
             miseAJour, Dialogues::Icone::Information);
     if (VerrouBase::baseEnUsage(natif))
         m_rappels.resultat(QStringLiteral("Base utilisée par un autre programme : mise à jour impossible"));
-    else if (const ErreurBase e = BaseTexte::RemplaceBase(m_nomBase, m_copie))
+    else if (const ErreurBase e = EntretienBase::RemplaceBase(m_nomBase, m_copie))
         m_rappels.resultat(QStringLiteral("Mise à jour impossible : ") + e.message);
     else
         m_rappels.resultat(QStringLiteral(" OK !!!"));

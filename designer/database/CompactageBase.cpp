@@ -1,6 +1,7 @@
 #include "CompactageBase.h"
 #include "BaseTexte.h"
 #include "ControleDonnees.h"
+#include "EntretienBase.h"
 #include "EntretienTables.h"
 
 #include <QThread>
@@ -29,9 +30,9 @@ bool CompactageBase::demarrer(const QString& chemin)
     m_erreur = {};
     const QString natif = BaseTexte::natif(chemin);
     m_fil = QThread::create([this, chemin, natif] {
-        m_erreur = natif.isEmpty()
-            ? ErreurBase(CodeBase::FichierAbsent, QStringLiteral("Base de donnée introuvable : %1").arg(chemin))
-            : BaseTexte::Compacte(natif);
+        m_erreur = natif.isEmpty() ? ErreurBase(CodeBase::FichierAbsent,
+                                                QStringLiteral("Base de donnée introuvable : %1").arg(chemin))
+                                   : EntretienBase::Compacte(natif);
     });
     connect(m_fil, &QThread::finished, this, &CompactageBase::fin);
     m_fil->start();

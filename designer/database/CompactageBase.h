@@ -8,7 +8,7 @@ class ControleDonnees;
 class QThread;
 
 // The compaction of the active base, run off the window's thread: the data
-// control `Data1` closes its base first, BaseTexte::Compacte rewrites the
+// control `Data1` closes its base first, EntretienBase::Compacte rewrites the
 // file, and Data1 takes the same base again at the end, whatever happened.
 class CompactageBase : public QObject {
     Q_OBJECT

@@ -206,8 +206,8 @@ std::optional<ImportTables::Travail> ImportTables::preparer(ControleDonnees& des
                    g == Genre::Fusion ? nomDansDestination(destination, nom) : nom, g};
 }
 
-std::optional<ImportTables::Bilan> ImportTables::executer(const Travail& travail, const BaseTexte::SuiteImport& suite,
-                                                          ErreurBase* erreur)
+std::optional<ImportTables::Bilan> ImportTables::executer(const Travail& travail,
+                                                          const EntretienBase::SuiteImport& suite, ErreurBase* erreur)
 {
     const auto echec = [&](const ErreurBase& e) -> std::optional<Bilan> {
         if (erreur)
@@ -231,9 +231,9 @@ std::optional<ImportTables::Bilan> ImportTables::executer(const Travail& travail
     BaseTexte destination;
     if (!destination.ouvrir(travail.destination))
         return echec(destination.erreur());
-    const auto fait = destination.ImporteLignes(
-        travail.cible, lignes,
-        travail.genre == Genre::Fusion ? BaseTexte::ModeImport::Fusion : BaseTexte::ModeImport::Copie, suite);
+    const auto fait = EntretienBase::ImporteLignes(
+        destination, travail.cible, lignes,
+        travail.genre == Genre::Fusion ? EntretienBase::ModeImport::Fusion : EntretienBase::ModeImport::Copie, suite);
     if (!fait)
         return echec(destination.erreur());
     bilan.fait = *fait;

@@ -1,5 +1,6 @@
 #pragma once
 #include "BaseTexte.h"
+#include "EntretienBase.h"
 #include "ControleDonnees.h"
 #include "FichierTravail.h"
 #include "VerrouBase.h"
@@ -54,12 +55,12 @@ public:
     static QString nomDansDestination(ControleDonnees& destination, const QString& nom);
     Genre genre(ControleDonnees& destination, const QString& nom);
     struct Bilan {
-        BaseTexte::Import fait;
+        EntretienBase::Import fait;
         QStringList tropLongs; // entries whose text was left out, in the source's order
         QString cible;         // the destination's table, as it is spelled there
     };
     // Copies or merges the source table into the destination (see
-    // BaseTexte::ImporteLignes), all rows or none, but for the texts too
+    // EntretienBase::ImporteLignes), all rows or none, but for the texts too
     // long for the editor, which are left out.
     std::optional<Bilan> importer(ControleDonnees& destination, const QString& nom, ErreurBase* erreur);
 
@@ -75,7 +76,7 @@ public:
         Genre genre = Genre::PasDeSource;
     };
     std::optional<Travail> preparer(ControleDonnees& destination, const QString& nom, ErreurBase* erreur);
-    static std::optional<Bilan> executer(const Travail& travail, const BaseTexte::SuiteImport& suite,
+    static std::optional<Bilan> executer(const Travail& travail, const EntretienBase::SuiteImport& suite,
                                          ErreurBase* erreur);
 
 private:

@@ -3,6 +3,7 @@
 #include "BaseTexte.h"
 #include "CarteLecteurs.h"
 #include "CopieFichier.h"
+#include "EntretienBase.h"
 #include "FichierTravail.h"
 #include "JournalRenumerotation.h"
 #include "ReglagesRegistre.h"
@@ -24,7 +25,7 @@ void executer(QWidget* fenetre, const QString& base)
         CopieFichier::enleverRestes(versNatif(destination));
     const QString natif = BaseTexte::natif(base);
     if (!natif.isEmpty())
-        BaseTexte::enleverRestes(natif);
+        EntretienBase::enleverRestes(natif);
     // Only when the store still holds it: no keyring is asked at each start.
     const QString absent = QStringLiteral("\u0001");
     if (ReglagesRegistre::courant().LitReglage(programme, QStringLiteral("data"), QStringLiteral("txtMDP"), absent)

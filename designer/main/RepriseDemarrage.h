@@ -10,7 +10,7 @@ class QWidget;
 // - the private copies of dead compactions and imports are removed
 //   (FichierTravail), never those of a live run;
 // - the copies a compaction or a replacement left beside the active base
-//   are removed when no program holds it (BaseTexte::enleverRestes);
+//   are removed when no program holds it (EntretienBase::enleverRestes);
 // - the temporary files that a folder update killed in the middle of a copy
 //   left in its last destination folder are removed, never one a live copy
 //   holds (CopieFichier::enleverRestes);

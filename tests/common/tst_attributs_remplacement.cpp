@@ -4,6 +4,7 @@
 // text base replaced by a newer copy or compacted.
 #include "BaseTexte.h"
 #include "CopieFichier.h"
+#include "EntretienBase.h"
 #include "EnvironnementTest.h"
 #include "FabriqueBaseTexte.h"
 #include "FichierTexte.h"
@@ -85,11 +86,11 @@ private Q_SLOTS:
             const QString nouvelle = natifC("nouvelle/TextABC.mdb");
             QDir().mkpath(natifC("nouvelle"));
             QVERIFY(FabriqueBaseTexte::creer(nouvelle, {{"21", {{"A6", FabriqueBaseTexte::rtf("vue A6")}}}}));
-            const ErreurBase e = BaseTexte::RemplaceBase("C:\\partage\\TextABC.mdb", "C:\\nouvelle\\TextABC.mdb");
+            const ErreurBase e = EntretienBase::RemplaceBase("C:\\partage\\TextABC.mdb", "C:\\nouvelle\\TextABC.mdb");
             fait = !e;
             erreur = e.message;
         } else {
-            const ErreurBase e = BaseTexte::Compacte("C:\\partage\\TextABC.mdb");
+            const ErreurBase e = EntretienBase::Compacte("C:\\partage\\TextABC.mdb");
             fait = !e;
             erreur = e.message;
         }

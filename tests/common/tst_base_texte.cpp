@@ -5,6 +5,7 @@
 #include "BaseTexte.h"
 #include "CarteLecteurs.h"
 #include "ControleDonnees.h"
+#include "EntretienBase.h"
 #include "EnvironnementTest.h"
 #include "FabriqueBaseTexte.h"
 #include "Horloge.h"
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(!base.AjouteTexte({"21", "V0101"}, "x", kMoment));
         QCOMPARE(int(base.erreur().code), int(CodeBase::PasOuverte));
         QCOMPARE(int(BaseTexte::examiner(f).code), code);
-        QCOMPARE(int(BaseTexte::Compacte(f).code), code);
+        QCOMPARE(int(EntretienBase::Compacte(f).code), code);
 
         ControleDonnees data1;
         data1.setNomBase(f);
@@ -336,8 +337,9 @@ private Q_SLOTS:
         data1.setNomBase(f);
         QVERIFY(data1.baseUtilisable());
         const QList<LigneTexte> source{{0, "V1", QStringLiteral("source")}, {0, "V2", QStringLiteral("deux")}};
-        QVERIFY(!data1.base().ImporteLignes(table, source,
-                                            fusion ? BaseTexte::ModeImport::Fusion : BaseTexte::ModeImport::Copie));
+        QVERIFY(!EntretienBase::ImporteLignes(data1.base(), table, source,
+                                              fusion ? EntretienBase::ModeImport::Fusion
+                                                     : EntretienBase::ModeImport::Copie));
         QCOMPARE(int(data1.base().erreur().code), code);
         data1.setNomBase(QString());
         QCOMPARE(empreinte(f), avant);
@@ -471,9 +473,9 @@ private Q_SLOTS:
         const QByteArray avant = empreinte(f);
         ErreurBase erreur;
         if (ecrivain == "RemplaceBase") {
-            erreur = BaseTexte::RemplaceBase(f, autre);
+            erreur = EntretienBase::RemplaceBase(f, autre);
         } else if (ecrivain == "Compacte") {
-            erreur = BaseTexte::Compacte(f);
+            erreur = EntretienBase::Compacte(f);
         } else {
             BaseTexte base;
             QVERIFY(base.ouvrir(f));
@@ -493,8 +495,8 @@ private Q_SLOTS:
             else if (ecrivain == "RecleLignes")
                 fait = bool(base.RecleLignes("21", {{"V0101", "V0102"}}, [] { return true; }));
             else if (ecrivain == "ImporteLignes")
-                fait = bool(
-                    base.ImporteLignes("24", {{0, "V1", QStringLiteral("importé")}}, BaseTexte::ModeImport::Copie));
+                fait = bool(EntretienBase::ImporteLignes(base, "24", {{0, "V1", QStringLiteral("importé")}},
+                                                         EntretienBase::ModeImport::Copie));
             QVERIFY(!fait);
             erreur = base.erreur();
         }
@@ -562,7 +564,7 @@ private Q_SLOTS:
             appels.synchro = [&](const QString& n) { return copie(n) ? code : 0; };
         else
             appels.renommage = [&](const QString& de, const QString&) { return copie(de) ? code : 0; };
-        const ErreurBase e = BaseTexte::RemplaceBase(locale, serveur);
+        const ErreurBase e = EntretienBase::RemplaceBase(locale, serveur);
         QVERIFY(e);
         QVERIFY2(e.message.contains("n'a pas pu être remplacée " + raison), qPrintable(e.message));
         QCOMPARE(empreinte(locale), avant);
@@ -623,7 +625,7 @@ private Q_SLOTS:
             if (cas == "autreDisquePlein")
                 appels.ecriture = [](const QString& n) { return QFileInfo(n).fileName().startsWith(".") ? ENOSPC : 0; };
         }
-        const ErreurBase e = BaseTexte::Compacte(f);
+        const ErreurBase e = EntretienBase::Compacte(f);
         QVERIFY(e);
         QVERIFY2(e.message.contains(raison.contains("%1") ? raison.arg(f) : raison), qPrintable(e.message));
         QCOMPARE(empreinte(f), avant);
@@ -650,7 +652,7 @@ private Q_SLOTS:
             appels.renommage = [](const QString& de, const QString&) {
                 return QFileInfo(de).fileName().startsWith("compactage-") ? EXDEV : 0;
             };
-        QVERIFY(!BaseTexte::Compacte(f));
+        QVERIFY(!EntretienBase::Compacte(f));
         QVERIFY(QFileInfo(f).size() < taille);
         QCOMPARE(lignes(f, "21"), (QStringList{"V0|" + QString(2000, u'x'), "V1|" + QString(2000, u'x')}));
         QCOMPARE(QDir(natifC("Base")).entryList(QDir::Files | QDir::Hidden), QStringList{"TextABC.mdb"});
@@ -882,13 +884,13 @@ private Q_SLOTS:
             BaseTexte console;
             QVERIFY(console.ouvrir(f, BaseTexte::Acces::LectureSeule));
             const QByteArray empreinteAvant = empreinte(f);
-            const ErreurBase e = BaseTexte::Compacte(f);
+            const ErreurBase e = EntretienBase::Compacte(f);
             QCOMPARE(e.code, CodeBase::BaseOccupee);
             QVERIFY(e.message.contains(f));
             QCOMPARE(empreinte(f), empreinteAvant);
         }
 
-        QVERIFY(!BaseTexte::Compacte("C:\\Tavelinx\\Vuzaz\\Programmes\\TextABC.mdb"));
+        QVERIFY(!EntretienBase::Compacte("C:\\Tavelinx\\Vuzaz\\Programmes\\TextABC.mdb"));
         QVERIFY(QFileInfo(f).size() < avant / 4);
         QCOMPARE(lignes(f, "21"), (QStringList{"V0|" + QString(2000, u'x'), "V1|" + QString(2000, u'x')}));
         QCOMPARE(lignes(f, "24"), QStringList{"V1|garde"});
@@ -897,7 +899,7 @@ private Q_SLOTS:
 
         // A copy left by an interrupted compaction does not block the next.
         ecrireOctets(f + ".compactage", "reste");
-        QVERIFY(!BaseTexte::Compacte(f));
+        QVERIFY(!EntretienBase::Compacte(f));
         QCOMPARE(QDir(QFileInfo(f).absolutePath()).entryList(QDir::Files), QStringList{"TextABC.mdb"});
     }
 
@@ -911,16 +913,16 @@ private Q_SLOTS:
         // A download that is no base is refused; the local base stays.
         const QString abimee = natifC("abimee.mdb");
         ecrireOctets(abimee, "<html>404</html>");
-        QCOMPARE(BaseTexte::RemplaceBase(locale, abimee).code, CodeBase::PasUneBase);
+        QCOMPARE(EntretienBase::RemplaceBase(locale, abimee).code, CodeBase::PasUneBase);
         QCOMPARE(lignes(locale, "21"), QStringList{"V1|ancien"});
 
         {
             BaseTexte concepteur;
             QVERIFY(concepteur.ouvrir(locale));
-            QCOMPARE(BaseTexte::RemplaceBase(locale, serveur).code, CodeBase::BaseOccupee);
+            QCOMPARE(EntretienBase::RemplaceBase(locale, serveur).code, CodeBase::BaseOccupee);
             QCOMPARE(*concepteur.trouveTexte({"21", "V1"})->texte, "ancien");
         }
-        QVERIFY(!BaseTexte::RemplaceBase(locale, serveur));
+        QVERIFY(!EntretienBase::RemplaceBase(locale, serveur));
         QCOMPARE(lignes(locale, "21"), QStringList{"V1|nouveau"});
         QCOMPARE(tampon(locale), QStringList{kTampon});
         QCOMPARE(lignes(serveur, "21"), QStringList{"V1|nouveau"});
