@@ -3,7 +3,9 @@
 
 // The desktop keyring: a password by (service, account). The program uses
 // the system's one (TrousseauQt); tests install a double. Nothing behind
-// this interface logs, prints or shows a password.
+// this interface logs, prints or shows a password. Every call answers on
+// the calling thread, which runs no event loop while it waits: no handler
+// of the program runs inside a keyring call.
 class Trousseau {
 public:
     enum class Reponse {

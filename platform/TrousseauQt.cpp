@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QTimer>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
 #include <memory>
 #include <qt6keychain/keychain.h>
 
@@ -26,6 +28,33 @@ QStringList nomsDuBus(QDBusConnection& bus, const char* methode)
     if (reponse.type() != QDBusMessage::ReplyMessage || reponse.arguments().isEmpty())
         return {};
     return reponse.arguments().constFirst().toStringList();
+}
+
+// An object living on the keyring's own thread, whose event loop runs every
+// keyring job of the process: the keyring library queues its jobs on the
+// thread that made the first one and runs them one at a time, so all of
+// them go through this one thread. It ends with the program.
+QObject* contexteDuTrousseau()
+{
+    struct Fil {
+        QThread* fil = new QThread;
+        QObject* contexte = new QObject;
+        Fil()
+        {
+            fil->setObjectName(QStringLiteral("trousseau"));
+            contexte->moveToThread(fil);
+            fil->start();
+        }
+        ~Fil()
+        {
+            fil->quit();
+            // A thread that does not end in time is left to the program's end.
+            if (fil->wait(QDeadlineTimer(2000)))
+                delete fil;
+        }
+    };
+    static Fil fil;
+    return fil.contexte;
 }
 }
 
@@ -69,33 +98,42 @@ bool TrousseauQt::disponible()
     return trouve;
 }
 
-Trousseau::Reponse TrousseauQt::executer(QKeychain::Job* travail, QString* texte)
+Trousseau::Reponse TrousseauQt::executer(const std::function<QKeychain::Job*()>& creer, QString* texte)
 {
+    // What the job's thread hands back, under the lock.
     struct Issue {
-        bool finie = false;
+        QMutex verrou;
+        QWaitCondition finie;
+        bool terminee = false;
         QKeychain::Error erreur = QKeychain::NoError;
         QString texte;
-        QEventLoop* boucle = nullptr;
     };
     auto issue = std::make_shared<Issue>();
-    travail->setAutoDelete(true);
-    travail->setInsecureFallback(false);
-    QObject::connect(travail, &QKeychain::Job::finished, [issue](QKeychain::Job* j) {
-        issue->finie = true;
-        issue->erreur = j->error();
-        if (auto* lecture = qobject_cast<QKeychain::ReadPasswordJob*>(j))
-            issue->texte = lecture->textData();
-        if (issue->boucle)
-            issue->boucle->quit();
-    });
-    QEventLoop boucle;
-    issue->boucle = &boucle;
-    QTimer::singleShot(m_delaiMs, &boucle, &QEventLoop::quit);
-    travail->start();
-    if (!issue->finie)
-        boucle.exec(QEventLoop::ExcludeUserInputEvents);
-    issue->boucle = nullptr;
-    if (!issue->finie) {
+    // The job is made, started and ended on the keyring's thread; this
+    // thread only waits for its end, at most m_delaiMs.
+    QMetaObject::invokeMethod(
+        contexteDuTrousseau(),
+        [creer, issue] {
+            QKeychain::Job* travail = creer();
+            travail->setAutoDelete(true);
+            travail->setInsecureFallback(false);
+            QObject::connect(travail, &QKeychain::Job::finished, travail, [issue](QKeychain::Job* j) {
+                const QMutexLocker garde(&issue->verrou);
+                issue->terminee = true;
+                issue->erreur = j->error();
+                if (auto* lecture = qobject_cast<QKeychain::ReadPasswordJob*>(j))
+                    issue->texte = lecture->textData();
+                issue->finie.wakeAll();
+            });
+            travail->start();
+        },
+        Qt::QueuedConnection);
+    QMutexLocker garde(&issue->verrou);
+    const QDeadlineTimer limite(m_delaiMs);
+    while (!issue->terminee)
+        if (!issue->finie.wait(&issue->verrou, limite))
+            break;
+    if (!issue->terminee) {
         // The job stays queued and deletes itself if it ever ends.
         m_etat = Etat::Non;
         return Reponse::Indisponible;
@@ -121,26 +159,38 @@ Trousseau::Reponse TrousseauQt::lire(const QString& service, const QString& comp
 {
     if (!disponible())
         return Reponse::Indisponible;
-    auto* travail = new QKeychain::ReadPasswordJob(service);
-    travail->setKey(compte);
-    return executer(travail, motDePasse);
+    return executer(
+        [service, compte] {
+            auto* travail = new QKeychain::ReadPasswordJob(service);
+            travail->setKey(compte);
+            return travail;
+        },
+        motDePasse);
 }
 
 Trousseau::Reponse TrousseauQt::ecrire(const QString& service, const QString& compte, const QString& motDePasse)
 {
     if (!disponible())
         return Reponse::Indisponible;
-    auto* travail = new QKeychain::WritePasswordJob(service);
-    travail->setKey(compte);
-    travail->setTextData(motDePasse);
-    return executer(travail, nullptr);
+    return executer(
+        [service, compte, motDePasse] {
+            auto* travail = new QKeychain::WritePasswordJob(service);
+            travail->setKey(compte);
+            travail->setTextData(motDePasse);
+            return travail;
+        },
+        nullptr);
 }
 
 Trousseau::Reponse TrousseauQt::effacer(const QString& service, const QString& compte)
 {
     if (!disponible())
         return Reponse::Indisponible;
-    auto* travail = new QKeychain::DeletePasswordJob(service);
-    travail->setKey(compte);
-    return executer(travail, nullptr);
+    return executer(
+        [service, compte] {
+            auto* travail = new QKeychain::DeletePasswordJob(service);
+            travail->setKey(compte);
+            return travail;
+        },
+        nullptr);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "Trousseau.h"
 
+#include <functional>
+
 namespace QKeychain {
 class Job;
 }
@@ -11,7 +13,10 @@ class Job;
 // started on it; otherwise it is unavailable at once. A keyring that does
 // not answer within `delaiMs` (an unlock prompt left open, a hung service)
 // counts as unavailable for the rest of the run, so the program never waits
-// on it twice. While it waits it lets the program repaint, takes no input.
+// on it twice. The keyring's jobs run on a thread of their own, with its
+// event loop; the calling thread (the window's one included) only blocks
+// until the answer comes or `delaiMs` has passed, and runs no event loop of
+// its own meanwhile: no handler of the program runs inside a keyring call.
 class TrousseauQt : public Trousseau {
 public:
     explicit TrousseauQt(int delaiMs = 60000);
@@ -23,7 +28,8 @@ public:
 
 private:
     enum class Etat { Inconnu, Oui, Non };
-    Reponse executer(QKeychain::Job* travail, QString* texte);
+    // Runs the job that `creer` makes, on the keyring's thread.
+    Reponse executer(const std::function<QKeychain::Job*()>& creer, QString* texte);
     Etat m_etat = Etat::Inconnu;
     int m_delaiMs;
 };

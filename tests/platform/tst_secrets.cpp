@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 const QString app = QStringLiteral("Tavelinx");
@@ -44,6 +45,53 @@ private:
     QTemporaryDir m_bus;
     QProcess m_demon;
     QProcess m_faux;
+    QProcess m_repondant;
+
+    // A bus of our own, for the whole process (QtDBus binds its session
+    // bus at the first use): empty, or why not (`absent` when there is no
+    // dbus-daemon).
+    QString demarrerBus()
+    {
+        if (m_demon.state() == QProcess::Running)
+            return {};
+        const QString demon = QStandardPaths::findExecutable("dbus-daemon");
+        if (demon.isEmpty())
+            return absent;
+        const QString config = m_bus.filePath("bus.conf");
+        QFile f(config);
+        if (!f.open(QIODevice::WriteOnly))
+            return f.errorString();
+        f.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                               "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                               "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
+                               "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                               "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+                    .arg(m_bus.path())
+                    .toUtf8());
+        f.close();
+        m_demon.start(demon, {"--config-file=" + config, "--nofork", "--print-address=1"});
+        if (!m_demon.waitForStarted(5000))
+            return "dbus-daemon ne démarre pas";
+        while (!m_demon.canReadLine())
+            if (!m_demon.waitForReadyRead(5000))
+                return "dbus-daemon ne donne pas son adresse";
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_demon.readLine().trimmed());
+        return {};
+    }
+    const QString absent = QStringLiteral("absent");
+
+    // Starts a keyring service written in Python on our bus; false when
+    // python3-dbus is missing.
+    static bool demarrerService(QProcess& p, const QString& script)
+    {
+        p.start("/usr/bin/python3", {"-c", script});
+        if (!p.waitForStarted(5000))
+            return false;
+        while (!p.canReadLine())
+            if (!p.waitForReadyRead(10000))
+                return false;
+        return p.readLine().startsWith("PRET");
+    }
 
 private Q_SLOTS:
     void init()
@@ -53,6 +101,8 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
+        m_repondant.kill();
+        m_repondant.waitForFinished(2000);
         m_faux.kill();
         m_faux.waitForFinished(2000);
         m_demon.kill();
@@ -137,31 +187,94 @@ private Q_SLOTS:
         QVERIFY(duree.elapsed() < 2000);
     }
 
-    // A bus of our own, with no keyring on it, then with a keyring that
-    // never answers.
+    // A keyring that answers (a KWallet service of our own, kept in
+    // memory): its jobs end, on the keyring's own thread, while the calling
+    // thread runs nothing of the program's: a timer due before each call
+    // fires only after it.
+    void trousseauQuiRepond()
+    {
+        const QString pourquoi = demarrerBus();
+        if (pourquoi == absent)
+            QSKIP("dbus-daemon absent");
+        QVERIFY2(pourquoi.isEmpty(), qPrintable(pourquoi));
+        const bool demarre = demarrerService(
+            m_repondant, "import dbus, dbus.service\n"
+                         "from dbus.mainloop.glib import DBusGMainLoop\n"
+                         "from gi.repository import GLib\n"
+                         "DBusGMainLoop(set_as_default=True)\n"
+                         "bus = dbus.SessionBus()\n"
+                         "nom = dbus.service.BusName('org.kde.kwalletd5', bus)\n"
+                         "I = 'org.kde.KWallet'\n"
+                         "class Portefeuille(dbus.service.Object):\n"
+                         "    def __init__(self):\n"
+                         "        dbus.service.Object.__init__(self, bus, '/modules/kwalletd5')\n"
+                         "        self.gardes = {}\n"
+                         "    @dbus.service.method(I, in_signature='', out_signature='s')\n"
+                         "    def networkWallet(self): return 'kdewallet'\n"
+                         "    @dbus.service.method(I, in_signature='sxs', out_signature='i')\n"
+                         "    def open(self, w, wid, a): return 7\n"
+                         "    @dbus.service.method(I, in_signature='isss', out_signature='i')\n"
+                         "    def entryType(self, h, d, k, a): return 1 if (d, k) in self.gardes else 0\n"
+                         "    @dbus.service.method(I, in_signature='isss', out_signature='s')\n"
+                         "    def readPassword(self, h, d, k, a): return self.gardes.get((d, k), '')\n"
+                         "    @dbus.service.method(I, in_signature='issss', out_signature='i')\n"
+                         "    def writePassword(self, h, d, k, v, a):\n"
+                         "        self.gardes[(d, k)] = v\n"
+                         "        return 0\n"
+                         "    @dbus.service.method(I, in_signature='isss', out_signature='i')\n"
+                         "    def removeEntry(self, h, d, k, a):\n"
+                         "        self.gardes.pop((d, k), None)\n"
+                         "        return 0\n"
+                         "p = Portefeuille()\n"
+                         "print('PRET', flush=True)\n"
+                         "GLib.MainLoop().run()\n");
+        if (!demarre)
+            QSKIP("python3-dbus absent");
+        // As on a KDE desktop, so that QtKeychain talks to it.
+        qputenv("XDG_CURRENT_DESKTOP", "KDE");
+        qputenv("KDE_SESSION_VERSION", "5");
+
+        TrousseauQt systeme(20000);
+        QVERIFY(systeme.disponible());
+        const QString service = Secrets::service(app, section);
+        int tires = 0;
+        int pendant = 0;
+        bool dedans = false;
+        const auto appel = [&](const auto& faire) {
+            QTimer::singleShot(0, this, [&] {
+                ++tires;
+                if (dedans)
+                    ++pendant;
+            });
+            dedans = true;
+            const Trousseau::Reponse r = faire();
+            dedans = false;
+            return r;
+        };
+        QCOMPARE(appel([&] { return systeme.ecrire(service, "svrpw", "s3cret"); }), Trousseau::Reponse::Ok);
+        QString lu;
+        QCOMPARE(appel([&] { return systeme.lire(service, "svrpw", &lu); }), Trousseau::Reponse::Ok);
+        QCOMPARE(lu, "s3cret");
+        QCOMPARE(appel([&] { return systeme.effacer(service, "svrpw"); }), Trousseau::Reponse::Ok);
+        lu = "rien";
+        QCOMPARE(appel([&] { return systeme.lire(service, "svrpw", &lu); }), Trousseau::Reponse::Absent);
+        QCOMPARE(lu, "rien");
+        QTRY_COMPARE(tires, 4);
+        QCOMPARE(pendant, 0);
+        QVERIFY(systeme.disponible());
+
+        m_repondant.kill();
+        QVERIFY(m_repondant.waitForFinished(5000));
+    }
+
+    // The same bus, with no keyring on it, then with a keyring that never
+    // answers.
     void trousseauSurUnBusPrive()
     {
-        const QString demon = QStandardPaths::findExecutable("dbus-daemon");
-        if (demon.isEmpty())
+        const QString pourquoi = demarrerBus();
+        if (pourquoi == absent)
             QSKIP("dbus-daemon absent");
-        const QString config = m_bus.filePath("bus.conf");
-        QFile f(config);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral(
-                    "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                    "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                    "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
-                    "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                    "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
-                    .arg(m_bus.path())
-                    .toUtf8());
-        f.close();
-        m_demon.start(demon, {"--config-file=" + config, "--nofork", "--print-address=1"});
-        QVERIFY(m_demon.waitForStarted(5000));
-        while (!m_demon.canReadLine())
-            QVERIFY(m_demon.waitForReadyRead(5000));
-        const QByteArray adresse = m_demon.readLine().trimmed();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", adresse);
+        QVERIFY2(pourquoi.isEmpty(), qPrintable(pourquoi));
 
         QElapsedTimer duree;
         duree.start();
