@@ -1,6 +1,15 @@
 #include "VerrouBase.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -34,19 +43,18 @@ VerrouBase::Resultat VerrouBase::prendre(const QString& baseNatif, Genre genre, 
     rendre();
     const QString fichier = fichierVerrou(baseNatif);
     const QByteArray chemin = QFile::encodeName(fichier);
+    const QDeadlineTimer limite(std::max(attenteMs, 0));
     // A lock file removed by its last user between our open and our lock is
     // a dead one: open it again until the lock sits on the file in place.
     for (int essai = 0; essai < 20; ++essai) {
         const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd < 0)
             return Resultat::Impossible;
-        const int operation = (genre == Genre::Partage ? LOCK_SH : LOCK_EX) | LOCK_NB;
-        bool pris = ::flock(fd, operation) == 0;
+        const int operation = genre == Genre::Partage ? LOCK_SH : LOCK_EX;
+        bool pris = ::flock(fd, operation | LOCK_NB) == 0;
         // A shared lock waits, a while, for a replacement under way to end.
-        for (int attendu = 0; !pris && genre == Genre::Partage && attendu < attenteMs; attendu += 20) {
-            ::usleep(20000);
-            pris = ::flock(fd, operation) == 0;
-        }
+        if (!pris && genre == Genre::Partage && !limite.hasExpired())
+            pris = attendrePartage(fd, limite);
         if (!pris) {
             ::close(fd);
             return Resultat::Occupe;
@@ -61,6 +69,45 @@ VerrouBase::Resultat VerrouBase::prendre(const QString& baseNatif, Genre genre, 
         ::close(fd);
     }
     return Resultat::Occupe;
+}
+
+bool VerrouBase::attendrePartage(int fd, const QDeadlineTimer& limite)
+{
+    // The kernel's own wait, on a thread of its own with a second
+    // descriptor of the same open file: the lock it takes is `fd`'s. This
+    // thread only waits for its end, until `limite`. A wait given up is left
+    // to end by itself: its thread then lets go of the file.
+    struct Attente {
+        std::mutex verrou;
+        std::condition_variable finie;
+        bool terminee = false;
+        bool prise = false;
+    };
+    const int autre = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (autre < 0)
+        return false;
+    auto attente = std::make_shared<Attente>();
+    try {
+        std::thread([attente, autre] {
+            int r;
+            do
+                r = ::flock(autre, LOCK_SH);
+            while (r != 0 && errno == EINTR);
+            ::close(autre);
+            const std::lock_guard garde(attente->verrou);
+            attente->terminee = true;
+            attente->prise = r == 0;
+            attente->finie.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to wait on: the base counts as busy.
+        ::close(autre);
+        return false;
+    }
+    std::unique_lock garde(attente->verrou);
+    attente->finie.wait_for(garde, std::chrono::milliseconds(limite.remainingTime()),
+                            [&] { return attente->terminee; });
+    return attente->terminee && attente->prise;
 }
 
 void VerrouBase::rendre()

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QDeadlineTimer;
+
 // The lock file beside an open text database ("TextABC.ldb" for
 // "TextABC.mdb"), as the Access engine kept one: every program that has the
 // base open holds a shared lock on it, so that a program about to replace
@@ -8,6 +10,13 @@
 // still uses it. The file is removed by the last program that closes the
 // base. A folder where the lock file cannot be made leaves the base unlocked
 // (readers of a read-only share), never unusable.
+//
+// A shared lock may be asked for on the window's thread (a base opened by a
+// data control): its wait for a replacement under way is the kernel's, run
+// on a thread of its own, and the asking thread blocks on it without
+// sleeping or running an event loop, no longer than the wait it names. A
+// wait given up leaves that thread waiting for the other program, which
+// lets go of the file the moment it gets it.
 class VerrouBase {
 public:
     enum class Genre { Partage, Exclusif };
@@ -24,14 +33,18 @@ public:
     // Whether some program (this one included) holds the base open now.
     static bool baseEnUsage(const QString& baseNatif);
 
-    // Takes the lock. A shared lock waits up to `attenteMs` while another
-    // program replaces the file; an exclusive one fails at once when another
-    // program holds the base.
+    // Takes the lock. A shared lock waits up to `attenteMs` in all while
+    // another program replaces the file, and is taken as soon as that
+    // program lets go; an exclusive one fails at once when another program
+    // holds the base.
     Resultat prendre(const QString& baseNatif, Genre genre, int attenteMs = 0);
     void rendre();
     bool tenu() const { return m_fd >= 0; }
 
 private:
+    // Waits, until `limite`, for the shared lock on the open lock file `fd`.
+    static bool attendrePartage(int fd, const QDeadlineTimer& limite);
+
     int m_fd = -1;
     QString m_fichier;
 };

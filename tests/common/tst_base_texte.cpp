@@ -20,7 +20,11 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
+#include <atomic>
 #include <cerrno>
+#include <sys/stat.h>
+#include <thread>
 
 using FabriqueBaseTexte::Ligne;
 using FabriqueBaseTexte::Table;
@@ -76,6 +80,20 @@ const QList<Table> kVuesSpeciales{
 }
 
 // A base of many rows of which most were deleted: a compaction shrinks it.
+// Whether a process holds a lock on the file of that inode, or waits for
+// one blocked in the kernel (a "->" line of /proc/locks).
+bool verrouSur(ino_t inode, bool enAttente)
+{
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fin = ':' + QByteArray::number(quint64(inode)) + ' ';
+    for (const QByteArray& ligne : locks.readAll().split('\n'))
+        if (ligne.contains(enAttente ? "-> FLOCK" : "FLOCK") && ligne.contains(fin))
+            return true;
+    return false;
+}
+
 void baseACompacter(const QString& f)
 {
     QList<Ligne> beaucoup;
@@ -867,6 +885,62 @@ private Q_SLOTS:
         }
         QVERIFY(!VerrouBase::baseEnUsage(f));
         QVERIFY(!QFileInfo::exists(ldb));
+    }
+
+    // A base opened while another program replaces it (its exclusive lock)
+    // waits in the kernel for that program to let go, the wait seen among
+    // the lock file's locks, then holds the lock file in place.
+    void ouvertureAttendLaFinDUnRemplacement()
+    {
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "a"}}}}, kAncienTampon));
+        VerrouBase remplacement;
+        QCOMPARE(remplacement.prendre(f, VerrouBase::Genre::Exclusif), VerrouBase::Resultat::Pris);
+        struct stat ldb {};
+        QCOMPARE(::stat(QFile::encodeName(VerrouBase::fichierVerrou(f)).constData(), &ldb), 0);
+        if (!QFile::exists("/proc/locks"))
+            QSKIP("/proc/locks absent");
+        std::atomic<bool> attenteVue = false;
+        std::thread fin([&] {
+            const QDeadlineTimer limite(20000);
+            while (!limite.hasExpired() && !attenteVue) {
+                attenteVue = verrouSur(ldb.st_ino, true);
+                if (!attenteVue)
+                    QThread::msleep(10);
+            }
+            remplacement.rendre();
+        });
+        BaseTexte base;
+        const bool ouverte = base.ouvrir(f, BaseTexte::Acces::LectureSeule, 60000);
+        fin.join();
+        QVERIFY(attenteVue);
+        QVERIFY2(ouverte, qPrintable(base.erreur().message));
+        QVERIFY(VerrouBase::baseEnUsage(f));
+        QCOMPARE(base.trouveTexte({"21", "V0101"})->texte, "a");
+        base.fermer();
+        QVERIFY(!VerrouBase::baseEnUsage(f));
+    }
+
+    // A wait that runs out answers BaseOccupee, and what waited for the lock
+    // keeps nothing of the file once the other program lets go.
+    void attenteEcouleeNeRetientRien()
+    {
+        const QString f = natifC("TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "a"}}}}, kAncienTampon));
+        if (!QFile::exists("/proc/locks"))
+            QSKIP("/proc/locks absent");
+        VerrouBase remplacement;
+        QCOMPARE(remplacement.prendre(f, VerrouBase::Genre::Exclusif), VerrouBase::Resultat::Pris);
+        struct stat ldb {};
+        QCOMPARE(::stat(QFile::encodeName(VerrouBase::fichierVerrou(f)).constData(), &ldb), 0);
+        BaseTexte base;
+        QVERIFY(!base.ouvrir(f, BaseTexte::Acces::LectureSeule, 200));
+        QCOMPARE(base.erreur().code, CodeBase::BaseOccupee);
+        QVERIFY(!base.ouverte());
+        remplacement.rendre();
+        QTRY_VERIFY(!verrouSur(ldb.st_ino, false));
+        QVERIFY(!VerrouBase::baseEnUsage(f));
+        QVERIFY(base.ouvrir(f, BaseTexte::Acces::LectureSeule, 200));
     }
 
     void compactage()
