@@ -56,6 +56,22 @@ bool nomLu(const char* octets, QString& nom)
     return QFile::encodeName(nom) == octets;
 }
 
+// A name folded as QString::toCaseFolded() folds it; plain ASCII folded
+// on the spot.
+QString plie(const QString& nom)
+{
+    QString cle = nom;
+    QChar* c = cle.data();
+    for (qsizetype i = 0, n = cle.size(); i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u >= 0x80)
+            return nom.toCaseFolded();
+        if (u >= u'A' && u <= u'Z')
+            c[i] = QChar(char16_t(u + (u'a' - u'A')));
+    }
+    return cle;
+}
+
 // One folder of a drive read once: each name found as the drive layer
 // finds it (the exact name when it exists, else the first entry in name
 // order equal without regard to case), dated by one stat() each, to the
@@ -86,7 +102,7 @@ public:
             return d;
         if (!m_lu)
             lire();
-        const auto i = m_plies.constFind(nom.toCaseFolded());
+        const auto i = m_plies.constFind(plie(nom));
         if (i == m_plies.cend() || *i == nom)
             return std::nullopt;
         return dater(*i);
@@ -133,7 +149,7 @@ private:
             QString n;
             if (!nomLu(e->d_name, n))
                 continue;
-            const QString cle = n.toCaseFolded();
+            const QString cle = plie(n);
             const auto i = m_plies.find(cle);
             if (i == m_plies.end())
                 m_plies.insert(cle, n);
