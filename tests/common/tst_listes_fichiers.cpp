@@ -82,7 +82,8 @@ private Q_SLOTS:
         lien("absent", "lien-casse");
         QVERIFY(::mkfifo(QFile::encodeName(dossier + QStringLiteral("/tube")).constData(), 0600) == 0);
         // A name that is no UTF-8 cannot be shown as it is: it is left out.
-        const int f = ::open(QFile::encodeName(dossier + QStringLiteral("/pas-utf8-")) + "\xff", O_WRONLY | O_CREAT, 0600);
+        const int f = ::open(QFile::encodeName(dossier + QStringLiteral("/pas-utf8-")) + "\xff", O_WRONLY | O_CREAT,
+                             0600);
         QVERIFY(f >= 0);
         ::close(f);
         QCOMPARE(ListeFichiers::noms(dossier, QStringLiteral("*")),
