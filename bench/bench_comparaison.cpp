@@ -16,6 +16,7 @@
 #include "CarteLecteurs.h"
 #include "ComparaisonDossiers.h"
 #include "EnvironnementTest.h"
+#include "ListeFichiers.h"
 #include "OutilsBanc.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ void preparer(int n)
 // The source folder's files, in name order, as the tool's list shows them.
 QStringList listeSource(const QString& source)
 {
-    return QDir(versNatif(source)).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    return ListeFichiers::noms(source, QStringLiteral("*"));
 }
 
 // One run of `commande`, timed from its start to its end (ms); -1 when it failed.

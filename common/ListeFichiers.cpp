@@ -1,6 +1,7 @@
 #include "ListeFichiers.h"
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
+#include "FichiersDossier.h"
 #include "MotifFichier.h"
 
 #include <QDir>
@@ -114,6 +115,9 @@ QStringList ListeFichiers::lireNoms(const QString& natif, const QStringList& fil
 {
     if (natif.isEmpty() || filtres.isEmpty())
         return {};
+    // Every name: the folder listed straight from the system, same names, same order.
+    if (filtres == QStringList{QStringLiteral("*")})
+        return FichiersDossier::noms(natif);
     return QDir(natif).entryList(filtres, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 

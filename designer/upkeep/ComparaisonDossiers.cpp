@@ -4,13 +4,15 @@
 #include "CheminsSurv.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <optional>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 const QString ComparaisonDossiers::fichierReprise = QStringLiteral("Last.txt");
 
@@ -38,16 +40,60 @@ bool ComparaisonDossiers::plusRecente(qint64 source, qint64 destination)
 
 namespace {
 
+// An entry's name as Qt decodes it; plain ASCII needs no decoder. False
+// for a name that does not come back to its bytes (no UTF-8), which Qt's
+// listing leaves out.
+bool nomLu(const char* octets, QString& nom)
+{
+    const char* p = octets;
+    while (*p > 0)
+        ++p;
+    if (*p == 0) {
+        nom = QString::fromLatin1(octets, p - octets);
+        return true;
+    }
+    nom = QFile::decodeName(octets);
+    return QFile::encodeName(nom) == octets;
+}
+
+// A name folded as QString::toCaseFolded() folds it; plain ASCII folded
+// on the spot.
+QString plie(const QString& nom)
+{
+    QString cle = nom;
+    QChar* c = cle.data();
+    for (qsizetype i = 0, n = cle.size(); i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u >= 0x80)
+            return nom.toCaseFolded();
+        if (u >= u'A' && u <= u'Z')
+            c[i] = QChar(char16_t(u + (u'a' - u'A')));
+    }
+    return cle;
+}
+
 // One folder of a drive read once: each name found as the drive layer
 // finds it (the exact name when it exists, else the first entry in name
 // order equal without regard to case), dated by one stat() each, to the
-// second since the epoch: no time zone is looked at.
+// second since the epoch: no time zone is looked at. Each file is looked up
+// from the folder's own handle, so its path is not walked again, and the
+// folder is listed straight from the system, unsorted, a name at a time.
 class DossierLu {
 public:
     explicit DossierLu(const QString& natif)
-        : m_natif(natif)
+        : m_natif(QFile::encodeName(natif))
+        // A handle for lookups only: a folder that may be entered but not
+        // listed is still looked into, as stat() on each path would.
+        , m_dossier(::open(m_natif.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
     {
     }
+    ~DossierLu()
+    {
+        if (m_dossier >= 0)
+            ::close(m_dossier);
+    }
+    DossierLu(const DossierLu&) = delete;
+    DossierLu& operator=(const DossierLu&) = delete;
 
     // The date of `nom`, none when no such file exists.
     std::optional<qint64> date(const QString& nom)
@@ -56,7 +102,7 @@ public:
             return d;
         if (!m_lu)
             lire();
-        const auto i = m_plies.constFind(nom.toCaseFolded());
+        const auto i = m_plies.constFind(plie(nom));
         if (i == m_plies.cend() || *i == nom)
             return std::nullopt;
         return dater(*i);
@@ -65,29 +111,56 @@ public:
 private:
     std::optional<qint64> dater(const QString& nom) const
     {
+        if (m_dossier < 0)
+            return std::nullopt;
+        // A name in plain ASCII is its own bytes: copied, not encoded.
+        char court[256];
+        QByteArray encode;
+        const char* octets = court;
+        const qsizetype n = nom.size();
+        const QChar* c = nom.constData();
+        qsizetype i = 0;
+        if (n < qsizetype(sizeof court))
+            for (; i < n && c[i].unicode() < 0x80; ++i)
+                court[i] = char(c[i].unicode());
+        if (i == n && n < qsizetype(sizeof court)) {
+            court[n] = 0;
+        } else {
+            encode = QFile::encodeName(nom);
+            octets = encode.constData();
+        }
         struct stat s {};
-        if (::stat(QFile::encodeName(m_natif + u'/' + nom).constData(), &s) != 0)
+        if (::fstatat(m_dossier, octets, &s, 0) != 0)
             return std::nullopt;
         return qint64(s.st_mtim.tv_sec);
     }
     void lire()
     {
-        // Unsorted and without a stat per entry: the first in name order is
-        // kept for each folded name, as a sorted listing would give it.
+        // Every entry but "." and "..", unsorted and without a stat each:
+        // the first in name order is kept for each folded name, as a sorted
+        // listing would give it.
         m_lu = true;
-        QDirIterator it(m_natif, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
-            const QString n = it.next().section(u'/', -1);
-            const QString cle = n.toCaseFolded();
+        DIR* d = ::opendir(m_natif.constData());
+        if (!d)
+            return;
+        while (const dirent* e = ::readdir(d)) {
+            if (e->d_name[0] == '.' && (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
+                continue;
+            QString n;
+            if (!nomLu(e->d_name, n))
+                continue;
+            const QString cle = plie(n);
             const auto i = m_plies.find(cle);
             if (i == m_plies.end())
                 m_plies.insert(cle, n);
             else if (n < *i)
                 *i = n;
         }
+        ::closedir(d);
     }
 
-    QString m_natif;
+    QByteArray m_natif;
+    int m_dossier = -1;
     bool m_lu = false;
     QHash<QString, QString> m_plies;
 };

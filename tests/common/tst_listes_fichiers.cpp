@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace FichiersTest;
 
@@ -58,6 +61,44 @@ private Q_SLOTS:
         QVERIFY(liste.setChemin("c:\\TAVELINX"));
         QCOMPARE(liste.chemin(), "C:\\Tavelinx");
         QCOMPARE(textes(&liste), noms);
+    }
+
+    // Every kind of entry a folder may hold: only the files and the links
+    // to files are shown, in name order without regard to case; names that
+    // differ only by case, thousands of them, come in the order the
+    // system's own listing through Qt gives them.
+    void toutLeDossier()
+    {
+        const QString dossier = EnvironnementTest::racineC() + QStringLiteral("/Tout");
+        QDir().mkpath(dossier + QStringLiteral("/sous-dossier"));
+        for (const QString& nom : {QStringLiteral("b.txt"), QStringLiteral("A.txt"), QStringLiteral("élève"),
+                                   QStringLiteral("Zèbre"), QStringLiteral(".cache")})
+            ecrireOctets(dossier + u'/' + nom, "x");
+        const auto lien = [&](const char* cible, const char* nom) {
+            QVERIFY(::symlink(cible, QFile::encodeName(dossier + u'/' + QLatin1StringView(nom)).constData()) == 0);
+        };
+        lien("b.txt", "lien-fichier");
+        lien("sous-dossier", "lien-dossier");
+        lien("absent", "lien-casse");
+        QVERIFY(::mkfifo(QFile::encodeName(dossier + QStringLiteral("/tube")).constData(), 0600) == 0);
+        // A name that is no UTF-8 cannot be shown as it is: it is left out.
+        const int f = ::open(QFile::encodeName(dossier + QStringLiteral("/pas-utf8-")) + "\xff", O_WRONLY | O_CREAT,
+                             0600);
+        QVERIFY(f >= 0);
+        ::close(f);
+        QCOMPARE(ListeFichiers::noms(dossier, QStringLiteral("*")),
+                 (QStringList{"A.txt", "b.txt", "lien-fichier", "Zèbre", "élève"}));
+
+        const QString grand = EnvironnementTest::racineC() + QStringLiteral("/Grand");
+        QDir().mkpath(grand);
+        for (int i = 0; i < 3000; ++i) {
+            const QString nom = QStringLiteral("V%1%2").arg(i % 700).arg(QStringList{"a", "A", "é", "É", "ß"}[i % 5]);
+            ecrireOctets(grand + u'/' + (i % 3 ? nom : nom.toUpper()), "x");
+        }
+        const QStringList noms = ListeFichiers::noms(grand, QStringLiteral("*"));
+        QCOMPARE(noms.size(), QDir(grand).entryList(QDir::Files).size());
+        QCOMPARE(noms, QDir(grand).entryList({QStringLiteral("*")}, QDir::Files | QDir::NoDotAndDotDot,
+                                             QDir::Name | QDir::IgnoreCase));
     }
 
     void fichierChoisiEtDossierAbsent()

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The plain files of one folder (native path), listed straight from the
+// system: exactly the names, in exactly the order, that
+// QDir::entryList({"*"}, QDir::Files | QDir::NoDotAndDotDot,
+// QDir::Name | QDir::IgnoreCase) gives, without a file-information object
+// or a stat per entry (only a link or an entry of unknown type is looked
+// at). Regular files and links to them; no folders, no hidden names
+// (".name"), no broken links, no devices, pipes or sockets. Empty when the
+// folder cannot be read. Any thread.
+namespace FichiersDossier {
+QStringList noms(const QString& natif);
+}
