@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMetaProperty>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -138,10 +139,19 @@ private Q_SLOTS:
         QVERIFY(ModuleMedias::charge());
         // The module's player made a sound effect of that file.
         const QObjectList enfants = QCoreApplication::instance()->children();
-        QVERIFY(std::any_of(enfants.begin(), enfants.end(), [&](QObject* o) {
+        const auto effet = std::find_if(enfants.begin(), enfants.end(), [&](QObject* o) {
             return qstrcmp(o->metaObject()->className(), "QSoundEffect") == 0
                    && o->property("source").toUrl() == QUrl::fromLocalFile(son);
-        }));
+        });
+        QVERIFY(effet != enfants.end());
+        // The effect reads its file in a thread of Qt Multimedia's own: the
+        // test ends once it is read (here, found missing), since Qt
+        // Multimedia 6.4 leaves behind, at the program's exit, what it made
+        // for a file it is still reading.
+        const QMetaProperty etat = (*effet)->metaObject()->property(
+            (*effet)->metaObject()->indexOfProperty("status"));
+        QTRY_VERIFY(QByteArrayList({"Ready", "Error"})
+                        .contains(etat.enumerator().valueToKey(etat.read(*effet).toInt())));
     }
 };
 
