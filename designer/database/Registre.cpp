@@ -142,6 +142,7 @@ void Registre::Liste(int programme)
     case 0:
         application = concepteur;
         sections = ReglagesProgramme::sectionsConcepteur();
+        connus = ReglagesProgramme::connusConcepteur();
         break;
     case 1:
         application = m_tApp->text();
@@ -156,6 +157,7 @@ void Registre::Liste(int programme)
     default:
         application = console;
         sections = ReglagesProgramme::sectionsConsole();
+        connus = ReglagesProgramme::connusConsole();
         break;
     }
     const QList<ReglagesProgramme::Ligne> lignes = ReglagesProgramme::lister(application, sections, connus);

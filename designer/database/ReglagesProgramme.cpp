@@ -1,4 +1,6 @@
 #include "ReglagesProgramme.h"
+#include "DossierProgramme.h"
+#include "Ecran.h"
 #include "ReglagesRegistre.h"
 #include "Secrets.h"
 #include "ServeurVuzaz.h"
@@ -38,6 +40,50 @@ QStringList sectionsConsole()
 QStringList sectionsPlateforme()
 {
     return {QStringLiteral("Ecrans"), QStringLiteral("Impression"), QStringLiteral("Locale")};
+}
+
+QList<Connu> connusConcepteur()
+{
+    const QString chemin = QStringLiteral("Chemin");
+    const QString data = QStringLiteral("Data");
+    const QString pos = QStringLiteral("Pos");
+    const QString racine = QStringLiteral("C:\\");
+    return {
+        {chemin, QStringLiteral("BD"), QString()},
+        {chemin, QStringLiteral("AppNom"), QString()},
+        {chemin, QStringLiteral("CheminOrg"), QString()},
+        {chemin, QStringLiteral("CheminVuzaz"), QString()},
+        {chemin, QStringLiteral("TextVisible"), QStringLiteral("Oui")},
+        {chemin, QStringLiteral("TrousseauMisesAJour"), DossierProgramme::fichier(QStringLiteral("MisesAJour.gpg"))},
+        {chemin, QStringLiteral("Text1"), racine},
+        {chemin, QStringLiteral("Text2"), racine},
+        {data, QStringLiteral("infobulle"), QStringLiteral("1")},
+        {data, QStringLiteral("ConAuto"), QStringLiteral("1")},
+        {pos, QStringLiteral("Imax"), QStringLiteral("0")},
+        {pos, QStringLiteral("Imay"), QStringLiteral("0")},
+        {pos, QStringLiteral("LargPic"), QString::number(Ecran::tailleTwips().width())},
+        {pos, QStringLiteral("HautPic"), QStringLiteral("9500")},
+        {pos, QStringLiteral("Comp"), QStringLiteral("95")},
+        {QStringLiteral("Path"), QStringLiteral("PathSite"), QStringLiteral("/")},
+        {QStringLiteral("Ren_Chemin"), QStringLiteral("départ"), DossierProgramme::windows()},
+        {QStringLiteral("Secu"), QStringLiteral("Code"), QString()},
+    };
+}
+
+QList<Connu> connusConsole()
+{
+    const QString chemin = QStringLiteral("Chemin");
+    return {
+        {chemin, QStringLiteral("AppNom"), QString()},
+        {chemin, QStringLiteral("Info"), QStringLiteral("True")},
+        {chemin, QStringLiteral("TeleInst"), QString()},
+        {QStringLiteral("Utilisateurs"), QStringLiteral("Utilisateur"), QStringLiteral("0")},
+        {QStringLiteral("Pos"), QStringLiteral("left"), QStringLiteral("0")},
+        {QStringLiteral("Pos"), QStringLiteral("top"), QStringLiteral("0")},
+        {QStringLiteral("Couleur"), QStringLiteral("CouleurF"), QStringLiteral("4194304")},
+        {QStringLiteral("Couleur"), QStringLiteral("CouleurB"), QStringLiteral("65280")},
+        {QStringLiteral("Police"), QStringLiteral("Taille"), QStringLiteral("6")},
+    };
 }
 
 QList<Connu> connusLecteur()

@@ -38,9 +38,14 @@ QStringList sectionsConcepteur();
 QStringList sectionsLecteur();
 QStringList sectionsConsole();
 QStringList sectionsPlateforme();
-// The keys of the player and of the platform layer that the programs read
-// with a default and that the user's documentation tells how to change.
+// The keys each program and the platform layer read, with the value taken
+// when they are not stored, so that each can be set from the editor. The
+// one table of the keys the programs know: a key a program starts reading
+// is added here. Defaults that depend on the station (the program folder,
+// the screen) are given as they are on this one.
+QList<Connu> connusConcepteur();
 QList<Connu> connusLecteur();
+QList<Connu> connusConsole();
 QList<Connu> connusPlateforme();
 
 // Whether a key holds a password: FichierEleve/SvrPW and its proposal, the

@@ -1,4 +1,5 @@
 #include "HoteTestOrganisate.h"
+#include "ChargeurImage.h"
 #include "EditeurDeroule.h"
 #include "ListeFichiers.h"
 #include "Organisate.h"
@@ -55,8 +56,10 @@ HoteTestDeroule::Echecs HoteTestOrganisate::afficher(int index)
         disconnect(lien);
         texte->setSilencieux(false);
     }
-    // The display loads the line's picture; none shown is a failure.
-    echecs.image = m_fenetre->imageVue().isNull();
+    // The display decodes the line's picture off the window's thread: a
+    // line whose file has no picture's header (missing, refused, no
+    // picture) is a failure, told from its header alone.
+    echecs.image = ChargeurImage::tailleNaturelle(m_fenetre->cheminImage()).isEmpty();
     return echecs;
 }
 

@@ -16,7 +16,6 @@
 #include "CadreNotes.h"
 #include "CadreProgramme.h"
 #include "CadreVersions.h"
-#include "ChargeurImage.h"
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
 #include "CoursLigneCommande.h"
@@ -44,6 +43,7 @@
 #include "TravailNonEnregistre.h"
 #include "Twips.h"
 #include "VoletFichiers.h"
+#include "VueAffichee.h"
 #include "LitAppNom.h"
 
 #include <QApplication>
@@ -157,6 +157,7 @@ void Organisate::construire()
                                             m_zone.fvue, m_zone.vue, m_zone.picture1, pendule, m_cours.list1},
                                            this);
     m_vueTexte = new TexteVue(*m_base, *m_texte, this, m_cours.list1, this);
+    m_vue = new VueAffichee(m_zone.vue, m_zone.iweb, this);
 
     // Frames of the server notes and of the versions, hidden until used.
     m_fraNote = new CadreNotes([this] { return m_boutons.command17->text(); }, centre);
@@ -375,19 +376,9 @@ void Organisate::montrePosition()
     m_cours.label14->show();
 }
 
-void Organisate::effaceImage()
+QImage Organisate::imageVue() const
 {
-    m_image = QImage();
-    m_zone.vue->clear();
-}
-
-void Organisate::montreImage(const QString& chemin)
-{
-    m_image = ChargeurImage::charger(chemin);
-    if (m_image.isNull())
-        m_zone.vue->clear();
-    else
-        m_zone.vue->setPixmap(QPixmap::fromImage(m_image));
+    return m_vue->image();
 }
 
 void Organisate::photo(bool estPhoto, bool depuisListe)
@@ -411,7 +402,7 @@ void Organisate::EffaceVue()
     photo(false, true);
     m_cours.text2->clear();
     m_cours.text4->clear();
-    effaceImage();
+    m_vue->effacer();
     montrePosition();
 }
 
@@ -422,7 +413,7 @@ void Organisate::choisitVue()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    effaceImage();
+    m_vue->effacer();
     m_zone.iweb->hide();
     m_boutons.cTexte->lower();
     const QString nom = m_cours.file2->fichier();
@@ -430,7 +421,7 @@ void Organisate::choisitVue()
     m_cours.text4->setText(RenommageVue::nomPropose(nom));
     photo(EntreeDeroule::estPhoto(nom), false);
     m_cheminImage = CheminWindows::joindre(m_cours.file2->chemin(), nom);
-    montreImage(m_cheminImage);
+    m_vue->montrer(m_cheminImage);
     // The editor no longer shows the selected entry's text: no save.
     if (texteVisible())
         m_vueTexte->vider();
@@ -452,7 +443,7 @@ void Organisate::List1_Click(int ligne)
 void Organisate::afficheLigne()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    effaceImage();
+    m_vue->effacer();
     m_zone.iweb->hide();
     m_boutons.prog->setEnabled(true);
     const QString ligne = m_editeur->ligneSelectionnee();
@@ -463,7 +454,7 @@ void Organisate::afficheLigne()
     photo(EntreeDeroule::estPhoto(ligne), true);
     m_cheminImage = CheminWindows::joindre(m_editeur->chemin(), ligne);
     if (!ligne.isEmpty())
-        montreImage(m_cheminImage);
+        m_vue->montrer(m_cheminImage);
     montrePosition();
     m_cours.list1->setFocus();
     if (texteVisible())
@@ -641,7 +632,7 @@ void Organisate::nettoieBase()
 
 void Organisate::rechargeImage()
 {
-    montreImage(m_cheminImage);
+    m_vue->montrer(m_cheminImage);
     m_cours.file2->rafraichir();
 }
 

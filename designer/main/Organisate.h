@@ -33,6 +33,7 @@ class QListWidget;
 class QPushButton;
 class QTextEdit;
 class RetourOutil;
+class VueAffichee;
 
 // The course designer's main window: start-up, its settings and exit, the
 // course sequence editor (course-file lists, course list, available views,
@@ -74,8 +75,9 @@ public:
     QString cheminImage() const { return m_cheminImage; }
     // The course test walks this window's course.
     bool TestEnRoute() const;
-    // The picture on show in `Vue` (null when none).
-    QImage imageVue() const { return m_image; }
+    // The picture on show in `Vue` (null when none), decoded off the
+    // window's thread: VueAffichee::montree tells when it is shown.
+    QImage imageVue() const;
 
     // Opens the course file named on the command line.
     void OuvreLigneCommande(const QString& ligne);
@@ -142,8 +144,6 @@ private:
     void afficheLigne();
     void montreListe();
     void montrePosition();
-    void montreImage(const QString& chemin);
-    void effaceImage();
     void photo(bool estPhoto, bool depuisListe);
     // Building the sequence.
     void insere();
@@ -179,7 +179,7 @@ private:
     EditeurDeroule* m_editeur = nullptr;
     BaseActive* m_base = nullptr;
     std::unique_ptr<InstanceUnique> m_instance;
-    QImage m_image;
+    VueAffichee* m_vue = nullptr;
     bool m_termine = false;
     bool m_remplissage = false;
     // The text base upload under way, if any.

@@ -1,7 +1,7 @@
 // The designer's main window and the course server: the text base upload
 // and the server's copy of the picture on show.
 #include "CheminWindows.h"
-#include "ChargeurImage.h"
+#include "VueAffichee.h"
 #include "Dialogues.h"
 #include "LitAppNom.h"
 #include "Organisate.h"
@@ -126,18 +126,11 @@ void Organisate::AfficheImageServeur()
             QFile::remove(copie);
             return;
         }
-        if (!copie.isEmpty()) {
-            montreImage(copie);
-            QFile::remove(copie);
-            if (!m_image.isNull()) {
-                m_zone.iweb->show();
-                m_zone.iweb->raise();
-                return;
-            }
-        }
-        // Nothing came, or nothing that is a picture: the local one again.
+        // The copy shows, marked; nothing that is a picture: the local one again.
+        if (!copie.isEmpty())
+            return m_vue->montrerServeur(copie, image);
         m_zone.iweb->hide();
-        montreImage(image);
+        m_vue->montrer(image);
     });
     setCursor(Qt::BusyCursor);
     telechargement->demarrer(adresse);

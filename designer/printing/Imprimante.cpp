@@ -1,6 +1,6 @@
 #include "Imprimante.h"
 #include <algorithm>
-#include "ChargeurImage.h"
+#include "ChargementVue.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
@@ -26,6 +26,11 @@ Imprimante::Imprimante(const QString& dossierVues, QWidget* parent)
 
     m_image1 = new QLabel(this);
     m_image1->setObjectName(QStringLiteral("Image1"));
+    m_chargement = new ChargementVue(this);
+    connect(m_chargement, &ChargementVue::chargee, this, [this](const QString&, const QImage& image) {
+        if (!image.isNull())
+            m_image1->setPixmap(QPixmap::fromImage(image));
+    });
     m_image1->setFrameShape(QFrame::Box);
     m_image1->setScaledContents(true);
     m_image1->setFixedSize(480, 360);
@@ -80,10 +85,9 @@ void Imprimante::apercu()
     const auto taille = [place](const QSize& naturelle) {
         return QSize(std::min(naturelle.width(), place.width()), std::min(naturelle.height(), place.height()));
     };
-    // A file that is no picture leaves the former picture in place.
-    const QImage image = ChargeurImage::chargerALaTaille(chemin, taille).image;
-    if (!image.isNull())
-        m_image1->setPixmap(QPixmap::fromImage(image));
+    // Decoded off the window's thread; a file that is no picture leaves the
+    // former picture in place.
+    m_chargement->charger(chemin, taille);
 }
 
 void Imprimante::imprime()

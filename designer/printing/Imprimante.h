@@ -4,6 +4,7 @@
 
 #include "CadreImpression.h"
 
+class ChargementVue;
 class ListeDossiers;
 class ListeFichiers;
 class ListeLecteurs;
@@ -40,6 +41,7 @@ private:
 
     CadreImpression* m_cadre = nullptr;
     QLabel* m_image1 = nullptr;
+    ChargementVue* m_chargement = nullptr; // the preview's decode
     ListeLecteurs* m_drive1 = nullptr;
     ListeDossiers* m_dir1 = nullptr;
     ListeFichiers* m_file1 = nullptr;

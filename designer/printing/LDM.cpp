@@ -1,7 +1,7 @@
 #include "LDM.h"
 #include "EtiquetteAjustee.h"
 #include "BaseTexte.h"
-#include "ChargeurImage.h"
+#include "ChargementVue.h"
 #include "CheminWindows.h"
 #include "Deroule.h"
 #include "LecteurRtf.h"
@@ -40,6 +40,17 @@ LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
     m_image1->setFrameShape(QFrame::Box);
     m_image1->setScaledContents(true);
     m_image1->setFixedSize(400, 280);
+    m_image1->setWordWrap(true);
+    m_image1->setAlignment(Qt::AlignCenter);
+    m_image1->setTextFormat(Qt::PlainText);
+    m_chargement = new ChargementVue(this);
+    connect(m_chargement, &ChargementVue::chargee, this,
+            [this](const QString&, const QImage& image, const QSize&, const QString& refus) {
+                if (image.isNull())
+                    m_image1->setText(refus);
+                else
+                    m_image1->setPixmap(QPixmap::fromImage(image));
+            });
     m_text1 = new QTextEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setReadOnly(true);
@@ -155,12 +166,8 @@ void LDM::apercu()
     // An entry that is no picture (a message, a program, a document) shows
     // none, as its page prints none: the former view's picture would pass
     // for its own.
-    const QImage image =
-        ChargeurImage::chargerALaTaille(CheminWindows::joindre(m_contexte.dossierVues, nom), taille).image;
-    if (image.isNull())
-        m_image1->clear();
-    else
-        m_image1->setPixmap(QPixmap::fromImage(image));
+    m_image1->clear();
+    m_chargement->charger(CheminWindows::joindre(m_contexte.dossierVues, nom), taille);
     m_text1->clear();
     const QString rtf = texteRtf(nom);
     if (!rtf.isEmpty())

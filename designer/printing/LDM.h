@@ -6,6 +6,7 @@
 #include <memory>
 
 class BaseTexte;
+class ChargementVue;
 class ListeFichiers;
 class QButtonGroup;
 class EtiquetteAjustee;
@@ -22,7 +23,9 @@ class QTextEdit;
 // list in list order, one portrait page (one print job) each
 // (LivreDuMaitre::dessinerPage). A run prints at most CadreImpression::PagesMax items, shows
 // its progress and can be stopped. The text database is opened read-only:
-// the window writes nothing. ferme() is emitted when it closes; it deletes
+// the window writes nothing. The preview's picture is decoded off the
+// window's thread (ChargementVue), the name and text shown at once; a view
+// refused unread is named in the empty picture. ferme() is emitted when it closes; it deletes
 // itself then.
 class LDM : public QWidget {
     Q_OBJECT
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<BaseTexte> m_base;
     CadreImpression* m_cadre = nullptr;
     QLabel* m_image1 = nullptr;
+    ChargementVue* m_chargement = nullptr;
     EtiquetteAjustee* m_label1 = nullptr;
     QTextEdit* m_text1 = nullptr;
     ListeFichiers* m_file1 = nullptr;

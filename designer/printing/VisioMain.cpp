@@ -1,6 +1,6 @@
 #include "VisioMain.h"
 #include "CheminWindows.h"
-#include "ChargeurImage.h"
+#include "ChargementVue.h"
 #include "ChargeurVignettes.h"
 #include "Deroule.h"
 #include "Dialogues.h"
@@ -129,6 +129,10 @@ VisioMain::VisioMain(const ContexteConcepteur& contexte, QWidget* parent)
     m_image1 = new QLabel(m_picture1);
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->setScaledContents(true);
+    m_image1->setWordWrap(true);
+    m_image1->setAlignment(Qt::AlignCenter);
+    m_image1->setTextFormat(Qt::PlainText);
+    m_chargement = new ChargementVue(this);
     auto* ferme = new CliqueFerme(this, [this] { fermeVue(); });
     m_picture1->installEventFilter(ferme);
     m_image1->installEventFilter(ferme);
@@ -304,22 +308,34 @@ void VisioMain::ouvreCellule(int k)
     if (entree.isEmpty())
         return;
     // A photo keeps its proportions, fitted to the window; a view is
-    // stretched to the whole window. Either is decoded at that size only.
-    QSize place;
-    const auto taille = [&](const QSize& naturelle) {
-        place = photo ? naturelle.scaled(fenetre, Qt::KeepAspectRatio) : fenetre;
-        return QSize(std::min(place.width(), naturelle.width()), std::min(place.height(), naturelle.height()));
+    // stretched to the whole window. Either is decoded at that size only,
+    // off the window's thread.
+    const auto place = [photo, fenetre](const QSize& naturelle) {
+        return photo ? naturelle.scaled(fenetre, Qt::KeepAspectRatio) : fenetre;
     };
-    const QImage image = ChargeurImage::chargerALaTaille(Chemin + u'\\' + entree, taille).image;
-    if (image.isNull())
-        return;
-    m_image1->setPixmap(QPixmap::fromImage(image));
-    m_image1->setGeometry((fenetre.width() - place.width()) / 2, (fenetre.height() - place.height()) / 2, place.width(),
-                          place.height());
+    m_chargement->charger(Chemin + u'\\' + entree, [place](const QSize& naturelle) {
+        const QSize p = place(naturelle);
+        return QSize(std::min(p.width(), naturelle.width()), std::min(p.height(), naturelle.height()));
+    });
+    disconnect(m_chargement, &ChargementVue::chargee, this, nullptr);
+    connect(m_chargement, &ChargementVue::chargee, this,
+            [this, place, fenetre](const QString&, const QImage& image, const QSize& naturelle, const QString& refus) {
+                if (image.isNull()) {
+                    // A view refused unread is named on the empty screen.
+                    m_image1->setGeometry(QRect(QPoint(), fenetre));
+                    m_image1->setText(refus);
+                    return;
+                }
+                const QSize p = place(naturelle);
+                m_image1->setPixmap(QPixmap::fromImage(image));
+                m_image1->setGeometry((fenetre.width() - p.width()) / 2, (fenetre.height() - p.height()) / 2, p.width(),
+                                      p.height());
+            });
 }
 
 void VisioMain::fermeVue()
 {
+    m_chargement->abandonner();
     m_image1->clear();
     m_picture1->hide();
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+class ChargementVue;
 class ChargeurVignettes;
 class ListeDossiers;
 class ListeFichiers;
@@ -77,5 +78,6 @@ private:
     QPushButton *m_command2 = nullptr, *m_command1 = nullptr;
     QWidget* m_picture1 = nullptr;
     QLabel* m_image1 = nullptr;
+    ChargementVue* m_chargement = nullptr; // the full-screen view's decode
     QWidget* m_bande = nullptr;
 };

@@ -2,6 +2,7 @@
 // named pipe, a link to /dev/zero or a file far too big, and a course file
 // far too long. The window answers at once: the view stays empty and the
 // next view shows; the course too long is refused with a message.
+#include "ChargementVue.h"
 #include "ChargeurImage.h"
 #include "DialoguesScriptes.h"
 #include "EditeurDeroule.h"
@@ -15,13 +16,52 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <future>
 
 using namespace FichiersTest;
 using namespace FichiersHostiles;
 
 namespace {
 const QString app = QStringLiteral("Duzovodoridu");
+
+// Holds on its worker the decode of every view whose path ends with `nom`
+// until liberer(), which waits for the held decodes to end and delivers
+// what they bring; the hold is lifted at the end of the scope.
+class DecodageRetenu {
+public:
+    explicit DecodageRetenu(const QString& nom)
+    {
+        ChargementVue::fixerPassage([nom, libre = m_libre](const QString& chemin) {
+            if (chemin.endsWith(nom))
+                libre.wait();
+        });
+    }
+    ~DecodageRetenu()
+    {
+        liberer();
+        ChargementVue::fixerPassage({});
+    }
+    DecodageRetenu(const DecodageRetenu&) = delete;
+    DecodageRetenu& operator=(const DecodageRetenu&) = delete;
+    void liberer()
+    {
+        if (!m_libere)
+            m_liberation.set_value();
+        m_libere = true;
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(0);
+    }
+
+private:
+    std::promise<void> m_liberation;
+    std::shared_future<void> m_libre = m_liberation.get_future().share();
+    bool m_libere = false;
+};
 
 QByteArray png(QColor couleur)
 {
@@ -79,11 +119,82 @@ private Q_SLOTS:
         QVERIFY2(!garde.arreter(), "la fenêtre attendait un écrivain sur le tube");
         QCOMPARE(list1()->currentRow(), 1);
         QCOMPARE(f->cheminImage(), "C:\\Tavelinx\\21\\HOSTILE");
-        QVERIFY(f->imageVue().isNull());
+        QVERIFY(imageVue().isNull());
         QVERIFY(c<QLabel>("Vue")->pixmap().isNull());
         // The next line's view shows as usual.
         QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {}, list1()->visualItemRect(list1()->item(2)).center());
-        QCOMPARE(f->imageVue().pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(imageVue().pixelColor(5, 5), QColor(Qt::red));
+        VERIFIER_DIALOGUES();
+    }
+
+    // The view is decoded off the window's thread: while its decode is held
+    // the window answers (a timer fires, a later click shows its picture),
+    // the held decode's result is dropped, and the refusal, once the
+    // decode may run, names the entry in the empty picture.
+    void vueDecodeeHorsDeLaFenetre_data() { vuesQuiNeSontPasDesFichiers_data(); }
+    void vueDecodeeHorsDeLaFenetre()
+    {
+        QFETCH(int, genre);
+        QVERIFY(fabriquer(Genre(genre), natifC("Tavelinx/21/HOSTILE"), ChargeurImage::octetsMax() + 1, png(Qt::blue)));
+        ecrireOctets(natifC("Tavelinx/21/V0102"), png(Qt::green));
+        ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\nV0101\r\nHOSTILE\r\nV0102\r\n");
+        demarrer();
+        QVERIFY(cliquerElement(file1(), "21 Moteur.SQD"));
+        QCOMPARE(list1()->count(), 3);
+        auto* vue = f->findChild<VueAffichee*>();
+        QVERIFY(vue);
+        attendreVue();
+        // The hostile view's decode is held on its worker until released.
+        DecodageRetenu retenu(QStringLiteral("HOSTILE"));
+        Debloqueur garde(natifC("Tavelinx/21/HOSTILE"), std::chrono::seconds(20));
+        QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {}, list1()->visualItemRect(list1()->item(1)).center());
+        QCOMPARE(f->cheminImage(), "C:\\Tavelinx\\21\\HOSTILE");
+        QVERIFY(vue->enCours());
+        bool tire = false;
+        QTimer::singleShot(0, f.get(), [&tire] { tire = true; });
+        QTRY_VERIFY(tire);
+        QVERIFY(vue->enCours());
+        // A later click shows its own picture while the first decode is held.
+        QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {}, list1()->visualItemRect(list1()->item(2)).center());
+        QCOMPARE(imageVue().pixelColor(5, 5), QColor(Qt::green));
+        // The held decode ends: what it brings is dropped.
+        retenu.liberer();
+        QCOMPARE(imageVue().pixelColor(5, 5), QColor(Qt::green));
+        QVERIFY(c<QLabel>("Vue")->text().isEmpty());
+        // Shown again, the hostile view is refused: an empty picture that
+        // names it.
+        QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {}, list1()->visualItemRect(list1()->item(1)).center());
+        QVERIFY(imageVue().isNull());
+        QVERIFY2(!garde.arreter(), "le décodage attendait un écrivain sur le tube");
+        QLabel* etiquette = c<QLabel>("Vue");
+        QVERIFY(etiquette->pixmap().isNull());
+        QCOMPARE(etiquette->text(), Genre(genre) == Genre::TropGrand ? "« HOSTILE » est trop grand (plus de 128 Mo)."
+                                                                     : "« HOSTILE » n'est pas un fichier ordinaire.");
+        // Another entry's picture takes the sentence's place.
+        QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {}, list1()->visualItemRect(list1()->item(0)).center());
+        QCOMPARE(imageVue().pixelColor(5, 5), QColor(Qt::red));
+        QVERIFY(etiquette->text().isEmpty());
+        VERIFIER_DIALOGUES();
+    }
+
+    // Another course opened while the former course's view is decoded: the
+    // former picture never shows over the new course.
+    void autreCoursPendantUnDecodage()
+    {
+        ecrireOctets(natifC("Tavelinx/21/V0102"), png(Qt::green));
+        ecrireOctets(natifC("Tavelinx/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\nV0101\r\nV0102\r\n");
+        ecrireOctets(natifC("Tavelinx/22 Freins.SQD"), "C:\\Tavelinx\\21\r\nV0101\r\n");
+        demarrer();
+        QVERIFY(cliquerElement(file1(), "21 Moteur.SQD"));
+        attendreVue();
+        DecodageRetenu retenu(QStringLiteral("V0102"));
+        QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {}, list1()->visualItemRect(list1()->item(1)).center());
+        QCOMPARE(c<QLineEdit>("Text1")->text(), "V0102");
+        QVERIFY(cliquerElement(file1(), "22 Freins.SQD"));
+        QVERIFY(c<QLineEdit>("Text1")->text().isEmpty());
+        retenu.liberer();
+        QVERIFY(imageVue().isNull());
+        QVERIFY(c<QLabel>("Vue")->pixmap().isNull());
         VERIFIER_DIALOGUES();
     }
 

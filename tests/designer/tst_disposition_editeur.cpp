@@ -296,13 +296,13 @@ private Q_SLOTS:
     void clicDroitRelitLImage()
     {
         demarrerSur("V0101");
-        QCOMPARE(f->imageVue().pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(imageVue().pixelColor(1, 1), QColor(Qt::red));
         QImage bleue(40, 30, QImage::Format_RGB32);
         bleue.fill(Qt::blue);
         QVERIFY(bleue.save(FichiersTest::natifC("Tavelinx/21/V0101"), "BMP"));
         FichiersTest::ecrireOctets(FichiersTest::natifC("Tavelinx/21/V0199"), "nouvelle");
         pressePhoto(Qt::RightButton);
-        QCOMPARE(f->imageVue().pixelColor(1, 1), QColor(Qt::blue));
+        QCOMPARE(imageVue().pixelColor(1, 1), QColor(Qt::blue));
         QVERIFY(!c<ListeFichiers>("File2")->findItems("V0199", Qt::MatchExactly).isEmpty());
         verifierNormale();
     }

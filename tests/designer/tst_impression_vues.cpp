@@ -3,6 +3,7 @@
 // files that are no pictures and pictures too big to decode, the full view,
 // and the pages printed into PDF files, read back with poppler's tools.
 #include "AttenteSignal.h"
+#include "ChargementVue.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
@@ -96,6 +97,17 @@ QColor couleurPage(const QImage& page, double x, double y)
     const double px = (zone.left() + x * zone.width() / 1000.0) / papier.width();
     const double py = (zone.top() + y * zone.height() / 1000.0) / papier.height();
     return page.pixelColor(int(px * page.width()), int(py * page.height()));
+}
+
+// The preview's full-screen view once its decode (off the window's thread)
+// ended.
+QLabel* vueMontree(VisioMain* v)
+{
+    auto* chargement = v->findChild<ChargementVue*>();
+    QSignalSpy fin(chargement, &ChargementVue::chargee);
+    if (chargement->enCours())
+        AttenteSignal::jusquA(fin);
+    return FichiersTest::controle<QLabel>(v, "Image1");
 }
 
 // What a place of the contact sheets shows.
@@ -342,7 +354,7 @@ private Q_SLOTS:
         QTest::mouseClick(controle<QLabel>(v, "Ico(6)"), Qt::LeftButton);
         QWidget* vue = controle<QWidget>(v, "Picture1");
         QVERIFY(vue->isVisible());
-        auto* image = controle<QLabel>(v, "Image1");
+        auto* image = vueMontree(v);
         QVERIFY(!image->pixmap().isNull());
         QCOMPARE(vue->palette().color(QPalette::Window), QColor(Qt::black));
         QVERIFY(image->height() <= v->height() && image->width() < image->height());
@@ -351,7 +363,7 @@ private Q_SLOTS:
         // The huge picture opens on white without a picture, and closes.
         QTest::mouseClick(controle<QLabel>(v, "Ico(5)"), Qt::LeftButton);
         QVERIFY(vue->isVisible());
-        QVERIFY(image->pixmap().isNull());
+        QVERIFY(vueMontree(v)->pixmap().isNull());
         QTest::mouseClick(vue, Qt::LeftButton);
         QVERIFY(!vue->isVisible());
     }

@@ -3,10 +3,13 @@
 // read back with poppler's tools, the folder's files as the other list, and
 // a base left exactly as it was.
 #include "AttenteSignal.h"
+#include "ChargementVue.h"
+#include "ChargeurImage.h"
 #include "ContexteConcepteur.h"
 #include "DialoguesScriptes.h"
 #include "EnvironnementTest.h"
 #include "FabriqueBaseTexte.h"
+#include "FichiersHostiles.h"
 #include "FichiersTest.h"
 #include "ImagesDEssai.h"
 #include "LDM.h"
@@ -35,6 +38,16 @@ QString texteDuPdf(const QString& pdf)
     if (!p.waitForFinished(30000))
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The preview's picture once its decode (off the window's thread) ended.
+QLabel* imageMontree(LDM& f)
+{
+    auto* chargement = f.findChild<ChargementVue*>();
+    QSignalSpy fin(chargement, &ChargementVue::chargee);
+    if (chargement->enCours())
+        AttenteSignal::jusquA(fin);
+    return FichiersTest::controle<QLabel>(&f, "Image1");
 }
 
 bool portrait(const QString& pdf)
@@ -103,16 +116,52 @@ private Q_SLOTS:
         QCOMPARE(list1->count(), 3);
         QCOMPARE(controle<QLabel>(&f, "Label1")->text(), "V2101");
         QCOMPARE(controle<QTextEdit>(&f, "Text1")->toPlainText(), "Ouvrir le capot\nContrôler l'huile");
-        QVERIFY(!controle<QLabel>(&f, "Image1")->pixmap().isNull());
+        QVERIFY(!imageMontree(f)->pixmap().isNull());
         // An entry without a row: no text, its own picture.
         cliquer(list1, 1, Qt::NoModifier);
         QCOMPARE(controle<QLabel>(&f, "Label1")->text(), "V2102");
         QCOMPARE(controle<QTextEdit>(&f, "Text1")->toPlainText(), QString());
-        QVERIFY(!controle<QLabel>(&f, "Image1")->pixmap().isNull());
+        QVERIFY(!imageMontree(f)->pixmap().isNull());
         // A message entry has no picture: the former view's is not left on show.
         cliquer(list1, 2, Qt::NoModifier);
         QCOMPARE(controle<QLabel>(&f, "Label1")->text(), "MESSIEURS - DAMES...");
-        QVERIFY(controle<QLabel>(&f, "Image1")->pixmap().isNull());
+        QVERIFY(imageMontree(f)->pixmap().isNull());
+        QVERIFY(imageMontree(f)->text().isEmpty());
+    }
+
+    // A view that is no ordinary file, or far too big, is refused unread
+    // off the window's thread: the window answers, the picture stays empty
+    // and names the entry.
+    void vueQuiNEstPasUnFichier_data()
+    {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<QString>("texte");
+        using FichiersHostiles::Genre;
+        QTest::newRow("tube nommé") << int(Genre::Tube) << "« v2102 » n'est pas un fichier ordinaire.";
+        QTest::newRow("lien vers /dev/zero") << int(Genre::Zero) << "« v2102 » n'est pas un fichier ordinaire.";
+        QTest::newRow("trop grand") << int(Genre::TropGrand) << "« v2102 » est trop grand (plus de 128 Mo).";
+    }
+    void vueQuiNEstPasUnFichier()
+    {
+        QFETCH(int, genre);
+        QFETCH(QString, texte);
+        QVERIFY(FichiersHostiles::fabriquer(FichiersHostiles::Genre(genre), natifC("Cours/21/v2102"),
+                                            ChargeurImage::octetsMax() + 1, lireOctets(natifC("Cours/21/v2101"))));
+        LDM f(contexte);
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QVERIFY(!imageMontree(f)->pixmap().isNull());
+        FichiersHostiles::Debloqueur garde(natifC("Cours/21/v2102"), std::chrono::seconds(20));
+        cliquer(controle<QListWidget>(&f, "List1"), 1, Qt::NoModifier);
+        QCOMPARE(controle<QLabel>(&f, "Label1")->text(), "V2102");
+        QLabel* image = imageMontree(f);
+        QVERIFY2(!garde.arreter(), "le livre attendait un écrivain sur le tube");
+        QVERIFY(image->pixmap().isNull());
+        QCOMPARE(image->text(), texte);
+        // The next entry's picture takes its place.
+        cliquer(controle<QListWidget>(&f, "List1"), 0, Qt::NoModifier);
+        QVERIFY(!imageMontree(f)->pixmap().isNull());
+        QVERIFY(imageMontree(f)->text().isEmpty());
     }
 
     // The selected entries print in list order, one portrait page each,

@@ -541,13 +541,13 @@ private Q_SLOTS:
             choisirLigne(0); // the line selected already
             QCOMPARE(c<QLineEdit>("Text1")->text(), "V0101");
             QCOMPARE(f->cheminImage(), "C:\\Tavelinx\\21\\V0101");
-            QCOMPARE(f->imageVue().pixelColor(5, 5), QColor(Qt::red));
+            QCOMPARE(imageVue().pixelColor(5, 5), QColor(Qt::red));
         } else {
             c<QLineEdit>("Text2")->clear();
             QVERIFY(cliquerElement(file2(), "V0102")); // the view selected already
             QCOMPARE(c<QLineEdit>("Text2")->text(), "V0102");
             QCOMPARE(f->cheminImage(), "C:\\Tavelinx\\21\\V0102");
-            QCOMPARE(f->imageVue().pixelColor(5, 5), QColor(Qt::green));
+            QCOMPARE(imageVue().pixelColor(5, 5), QColor(Qt::green));
             // Inserted once, not as an empty line the second time.
             clic("Inser");
             QCOMPARE(textes(list1()), (QStringList{"V0101", "V0102", "P0101", "MESSAGEPAUSE CAFÉ", "V0102"}));
@@ -693,12 +693,13 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QCOMPARE(f->cheminImage(), "C:\\Tavelinx\\21\\" + element);
         QLabel* vue = c<QLabel>("Vue");
+        attendreVue();
         if (couleur.isValid()) {
             QVERIFY(!vue->pixmap().isNull());
-            QCOMPARE(f->imageVue().pixelColor(5, 5), couleur);
+            QCOMPARE(imageVue().pixelColor(5, 5), couleur);
         } else {
             QVERIFY(vue->pixmap().isNull());
-            QVERIFY(f->imageVue().isNull());
+            QVERIFY(imageVue().isNull());
         }
     }
 
@@ -708,7 +709,7 @@ private Q_SLOTS:
         ouvrirMoteur();
         QVERIFY(cliquerElement(file2(), "P0101"));
         QVERIFY(c<QPushButton>("Command9")->isVisible());
-        QVERIFY(!f->imageVue().isNull());
+        QVERIFY(!imageVue().isNull());
         QVERIFY(cliquerElement(file2(), "V0101"));
         QVERIFY(!c<QPushButton>("Command9")->isVisible());
         choisirLigne(1);
@@ -848,7 +849,7 @@ private Q_SLOTS:
         QVERIFY(textes(file2()).contains("V0104"));
         QVERIFY(textes(file1()).contains("23 Neuf.SQD"));
         QVERIFY(c<QLabel>("Prev(0)")->text().isEmpty());
-        QVERIFY(f->imageVue().isNull());
+        QVERIFY(imageVue().isNull());
     }
 
     // ---- Command line -----------------------------------------------------

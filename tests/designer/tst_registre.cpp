@@ -2,6 +2,7 @@
 // settings listed from a real settings store, values edited and stored,
 // passwords masked, the list printed into a PDF file, and scrolling.
 #include "DialoguesScriptes.h"
+#include "DossierProgramme.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
@@ -103,14 +104,20 @@ private Q_SLOTS:
         ouvrir();
         QCOMPARE(c<QLabel>("Label1")->text(), "Duzovodoridu");
         QCOMPARE(c<QLineEdit>("TApp")->text(), "Tavelinx");
-        // "Data" lists the section written DATA; absent sections give a row
-        // with their name only, and no mark.
-        QCOMPARE(rangees(), (QStringList{"Chemin|BD|C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb",
-                                         "Chemin|AppNom|Tavelinx", "Data|infobulle|1", "Pos||", "Path||",
-                                         "Ren_Chemin||", "Secu|Code|SQD"}));
+        // "Data" lists the section written DATA; after each section's
+        // stored keys come the keys the designer reads, with their default.
+        const QString largeur = QString::number(Ecran::tailleTwips().width());
+        QCOMPARE(rangees(),
+                 (QStringList{"Chemin|BD|C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb", "Chemin|AppNom|Tavelinx",
+                              "Chemin|CheminOrg|", "Chemin|CheminVuzaz|", "Chemin|TextVisible|Oui",
+                              "Chemin|TrousseauMisesAJour|" + DossierProgramme::fichier("MisesAJour.gpg"),
+                              "Chemin|Text1|C:\\", "Chemin|Text2|C:\\", "Data|infobulle|1", "Data|ConAuto|1",
+                              "Pos|Imax|0", "Pos|Imay|0", "Pos|LargPic|" + largeur, "Pos|HautPic|9500", "Pos|Comp|95",
+                              "Path|PathSite|/", "Ren_Chemin|départ|" + DossierProgramme::windows(), "Secu|Code|SQD"}));
         QVERIFY(marque(1)->isVisible());
         QCOMPARE(couleur(1), QColor(0, 0, 0xC0));
-        QVERIFY(!marque(4)->isVisible());
+        QVERIFY(boite("Valeur", 1)->toolTip().isEmpty());
+        QVERIFY(boite("Valeur", 5)->toolTip().contains("par défaut"));
     }
 
     void consoleJamaisLancee()
@@ -118,9 +125,15 @@ private Q_SLOTS:
         ouvrir();
         clic("Command2(2)");
         QCOMPARE(c<QLabel>("Label1")->text(), "Instructeur");
-        QCOMPARE(rangees(), (QStringList{"Chemin||", "Utilisateurs||", "Pos||", "Couleur||", "Police||", "Config||"}));
-        for (int k = 1; k <= 6; ++k)
-            QVERIFY(!marque(k)->isVisible());
+        // Nothing stored: the keys the console reads, with their default;
+        // a section with none gives a row with its name only, and no mark.
+        QCOMPARE(rangees(),
+                 (QStringList{"Chemin|AppNom|", "Chemin|Info|True", "Chemin|TeleInst|", "Utilisateurs|Utilisateur|0",
+                              "Pos|left|0", "Pos|top|0", "Couleur|CouleurF|4194304", "Couleur|CouleurB|65280",
+                              "Police|Taille|6", "Config||"}));
+        for (int k = 1; k <= 9; ++k)
+            QVERIFY(boite("Valeur", k)->toolTip().contains("par défaut"));
+        QVERIFY(!marque(10)->isVisible());
     }
 
     void modifierEtStocker_data()
@@ -249,6 +262,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("cle");
         QTest::addColumn<QString>("defaut");
+        QTest::newRow("réglage du concepteur") << 0 << "Duzovodoridu"
+                                               << "Pos"
+                                               << "Comp"
+                                               << "95";
+        QTest::newRow("clé du concepteur non stockée") << 0 << "Duzovodoridu"
+                                                       << "Chemin"
+                                                       << "TextVisible"
+                                                       << "Oui";
+        QTest::newRow("couleur de la console") << 2 << "Instructeur"
+                                               << "Couleur"
+                                               << "CouleurF"
+                                               << "4194304";
+        QTest::newRow("taille de la console") << 2 << "Instructeur"
+                                              << "Police"
+                                              << "Taille"
+                                              << "6";
         QTest::newRow("code d'accès") << 1 << "Tavelinx"
                                       << "FichierEleve"
                                       << "CodeAcces"
@@ -362,7 +391,9 @@ private Q_SLOTS:
         QCOMPARE(rangs->y(), Twips::versPixels(240));
         // The button area at the bottom of the screen.
         QCOMPARE(boutons->y(), Twips::versPixels(Ecran::tailleTwips().height() - 1200 - 700));
-        QCOMPARE(c<QScrollBar>("VScroll1")->maximum(), 7 * 240 + 400);
+        // The designer's 18 rows (stored keys and known keys).
+        QCOMPARE(rangees().size(), 18);
+        QCOMPARE(c<QScrollBar>("VScroll1")->maximum(), 18 * 240 + 400);
         c<QScrollBar>("VScroll1")->setValue(300);
         // The rows area comes down until its bottom meets the buttons; the
         // bar keeps its value.

@@ -547,7 +547,7 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QFETCH(bool, duServeur);
         QCOMPARE(c<QLabel>("Iweb")->isVisible(), duServeur);
-        const QImage montree = f->imageVue();
+        const QImage montree = imageVue();
         if (vue == "V0101") {
             QVERIFY(montree.isNull()); // the local file is no picture either
         } else {

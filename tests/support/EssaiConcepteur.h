@@ -1,4 +1,5 @@
 #pragma once
+#include "AttenteSignal.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
@@ -9,6 +10,7 @@
 #include "ModeAffichageSimule.h"
 #include "Organisate.h"
 #include "TypeLecteur.h"
+#include "VueAffichee.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -68,6 +70,21 @@ public:
         f = std::make_unique<Organisate>();
         QVERIFY(f->demarrer(ligneCommande));
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    }
+    // Returns once the picture last asked for is on show in `Vue` (it is
+    // decoded off the window's thread), at once when none is under way.
+    void attendreVue()
+    {
+        auto* vue = f->findChild<VueAffichee*>();
+        QSignalSpy montree(vue, &VueAffichee::montree);
+        if (vue->enCours())
+            AttenteSignal::jusquA(montree);
+    }
+    // The picture on show once its decode has ended.
+    QImage imageVue()
+    {
+        attendreVue();
+        return f->imageVue();
     }
 };
 
