@@ -4,9 +4,23 @@
 #include "FichierTexte.h"
 #include "LocaleSysteme.h"
 #include "NombreFichier.h"
+#include "RaisonFichier.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+bool ecrireLignesNatif(const QString& natif, const QStringList& lignes, QString* erreur)
+{
+    QString raison;
+    if (!natif.isEmpty() && FichierTexte::ecrireLignes(natif, lignes, &raison))
+        return true;
+    if (erreur)
+        *erreur = natif.isEmpty() ? QStringLiteral("dossier ou fichier introuvable")
+                                  : RaisonFichier::enFrancais(raison);
+    return false;
+}
+}
 
 QStringList FichierTelecommande::lignes(const Position& p)
 {
@@ -25,9 +39,9 @@ bool FichierTelecommande::ecrire(const QString& chemin, const Position& position
     return ecrireNatif(natif(chemin), position);
 }
 
-bool FichierTelecommande::ecrireNatif(const QString& n, const Position& position)
+bool FichierTelecommande::ecrireNatif(const QString& n, const Position& position, QString* erreur)
 {
-    return !n.isEmpty() && FichierTexte::ecrireLignes(n, lignes(position));
+    return ecrireLignesNatif(n, lignes(position), erreur);
 }
 
 FichierTelecommande::Lecture FichierTelecommande::lire(const QString& chemin)
@@ -67,12 +81,17 @@ bool FichierTelecommande::testerLien(const QString& chemin)
     return testerLienNatif(natif(chemin));
 }
 
-bool FichierTelecommande::testerLienNatif(const QString& n)
+bool FichierTelecommande::testerLienNatif(const QString& n, QString* erreur)
 {
-    if (n.isEmpty() || !FichierTexte::ecrireLignes(n, {QStringLiteral("Hello")}))
+    if (!ecrireLignesNatif(n, {QStringLiteral("Hello")}, erreur))
         return false;
-    const std::optional<QStringList> lu = FichierTexte::lireLignes(n);
-    return lu && !lu->isEmpty() && lu->first() == u"Hello";
+    QString raison;
+    const std::optional<QStringList> lu = FichierTexte::lireLignes(n, &raison);
+    if (lu && !lu->isEmpty() && lu->first() == u"Hello")
+        return true;
+    if (erreur)
+        *erreur = lu ? QStringLiteral("le fichier relu ne dit pas « Hello »") : RaisonFichier::enFrancais(raison);
+    return false;
 }
 
 int FichierTelecommande::effacer(const QString& chemin, int maxEssais)

@@ -58,8 +58,10 @@ public:
     // The same, the test and the deletion below for a path already made
     // native (natif()), taken as it is: they touch nothing but that file,
     // and may run on any thread.
-    static bool ecrireNatif(const QString& cheminNatif, const Position& position);
-    static bool testerLienNatif(const QString& cheminNatif);
+    // `erreur`, when given, says why a write or a test failed, in French
+    // (RaisonFichier).
+    static bool ecrireNatif(const QString& cheminNatif, const Position& position, QString* erreur = nullptr);
+    static bool testerLienNatif(const QString& cheminNatif, QString* erreur = nullptr);
     static int effacerNatif(const QString& cheminNatif, int maxEssais = 1001);
     static Lecture lire(const QString& chemin);
     // The same for a path already made native (natif()), which is taken as

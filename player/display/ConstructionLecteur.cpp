@@ -5,6 +5,7 @@
 #include "DispositionLecteur.h"
 #include "Ecran.h"
 #include "GestesSouris.h"
+#include "AppuiActivant.h"
 #include "IconesLecteur.h"
 #include "IndicateurTiming.h"
 #include "LecteurFilm.h"
@@ -90,6 +91,8 @@ void ConstructionLecteur::construire(MonLatte& f)
     f.m_gestes->suivre(f.Vue, CibleSouris::Vue);
     f.m_gestes->suivre(f.SENSE, CibleSouris::SENSE);
     f.m_gestes->suivre(f.Label3, CibleSouris::Label3);
+    // The press that only brings the player back moves nothing.
+    new AppuiActivant(&f);
 }
 
 void ConstructionLecteur::placerSurEcran(MonLatte& f, const QSize& ecran)

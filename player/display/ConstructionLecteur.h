@@ -11,7 +11,9 @@ class QWidget;
 // SENSE, the timing indicator and Label3, the marks Istag, Iweb and
 // Ldeplace, the instruction text, the keyboard reminder, the film Film with
 // its options Frame2 and the off-screen box Text2, the pointer pictures,
-// and the places that answer the mouse. The controls are children of the
+// and the places that answer the mouse (with AppuiActivant, which keeps
+// the press that only brings the window back from acting). The controls
+// are children of the
 // window and owned by it. `construire` runs once, from the window's
 // constructor; `placerSurEcran` places them on the actual screen at start-up,
 // once the settings are read.

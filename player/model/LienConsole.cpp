@@ -1,5 +1,8 @@
 #include "LienConsole.h"
 #include "EcrivainFond.h"
+#include "RapportLien.h"
+
+#include <QThread>
 
 LienConsole::LienConsole()
     : LienConsole(EcrivainFond::commun())
@@ -8,8 +11,17 @@ LienConsole::LienConsole()
 
 LienConsole::LienConsole(EcrivainFond& ecrivain)
     : m_ecrivain(ecrivain)
+    , m_rapport(new RapportLien, [](RapportLien* r) {
+        // The last holder may be work ending on the writer's thread.
+        if (QThread::currentThread() == r->thread())
+            delete r;
+        else
+            r->deleteLater();
+    })
 {
 }
+
+LienConsole::~LienConsole() = default;
 
 void LienConsole::definirChemin(const QString& chemin)
 {
@@ -26,10 +38,17 @@ void LienConsole::tester()
 {
     const QString natif = m_natif;
     const auto actif = m_actif;
+    const auto rapport = m_rapport;
+    // Without a file named there is no link, and nothing to tell.
+    const bool nomme = !m_chemin.trimmed().isEmpty();
     // Not a replacement that a later position may drop: the test always runs.
-    m_ecrivain.executer([natif, actif] {
-        if (!FichierTelecommande::testerLienNatif(natif))
+    m_ecrivain.executer([natif, actif, rapport, nomme] {
+        QString raison;
+        const bool reussi = FichierTelecommande::testerLienNatif(natif, &raison);
+        if (!reussi)
             actif->store(false);
+        if (nomme)
+            rapport->signaler(reussi ? QString() : raison);
     });
 }
 
@@ -39,10 +58,14 @@ void LienConsole::ecrire(const FichierTelecommande::Position& position)
         return;
     const QString natif = m_natif;
     const auto actif = m_actif;
-    m_ecrivain.remplacer(cle(), [natif, actif, position] {
+    const auto rapport = m_rapport;
+    m_ecrivain.remplacer(cle(), [natif, actif, rapport, position] {
         // A test that failed meanwhile turned the link off.
-        if (actif->load())
-            FichierTelecommande::ecrireNatif(natif, position); // a failed write is passed over
+        if (!actif->load())
+            return;
+        // A failed write leaves the course going on; the console is told why.
+        QString raison;
+        rapport->signaler(FichierTelecommande::ecrireNatif(natif, position, &raison) ? QString() : raison);
     });
 }
 

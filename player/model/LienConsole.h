@@ -6,6 +6,7 @@
 #include <memory>
 
 class EcrivainFond;
+class RapportLien;
 
 // The player's link to the instructor's console: the remote-control file
 // (see FichierTelecommande) written at each entry shown, tested at start-up
@@ -18,10 +19,17 @@ class EcrivainFond;
 // older one after a newer one. The link is on until a test fails (or it is
 // turned off); while it is off, or without a path, nothing is written.
 // The deletion always runs.
+//
+// Why a test or a write failed, or that one succeeded, comes back to the
+// interface thread through rapport(), which keeps the reason for the
+// console (RapportLien); the writer's thread never touches the settings.
 class LienConsole {
 public:
     LienConsole();
     explicit LienConsole(EcrivainFond& ecrivain);
+    ~LienConsole();
+    LienConsole(const LienConsole&) = delete;
+    LienConsole& operator=(const LienConsole&) = delete;
 
     // The remote-control file (Windows form or native; relative: in the
     // program folder). Empty: no link.
@@ -38,6 +46,8 @@ public:
     void effacer();
     // Waits until what was asked is on disk, at most `ms` ms (-1: no limit).
     bool attendre(int ms = -1);
+    // The outcomes of the tests and writes, on the interface thread.
+    RapportLien& rapport() const { return *m_rapport; }
 
 private:
     QString cle() const;
@@ -46,4 +56,6 @@ private:
     QString m_chemin;
     QString m_natif;
     std::shared_ptr<std::atomic<bool>> m_actif = std::make_shared<std::atomic<bool>>(true);
+    // Shared with the work still waiting, which may outlive the link.
+    std::shared_ptr<RapportLien> m_rapport;
 };

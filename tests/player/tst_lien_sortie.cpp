@@ -7,6 +7,7 @@
 #include "Config.h"
 #include "CoursDEssai.h"
 #include "DossierProgramme.h"
+#include "EchecTelecommande.h"
 #include "FormHeure.h"
 #include "LanceInstructeur.h"
 #include "LanceurEnregistreur.h"
@@ -22,7 +23,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
+
+#include <unistd.h>
 
 using namespace CoursDEssai;
 
@@ -113,6 +117,77 @@ private Q_SLOTS:
         m->AllerA(8);
         QCOMPARE(m->navigation().etap(), 8);
         QCOMPARE(octetsTelecommande(), avant);
+    }
+
+    // The remote-control file cannot be written, from the start or from a
+    // move on: the course goes on and nothing is shown to the class, but
+    // the reason reaches the console through the player's settings. Once
+    // the file is written again the reason goes.
+    void fichierQuiNePeutPasEtreEcrit_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<bool>("desLeDebut");
+        QTest::addColumn<QString>("raison");
+        for (bool debut : {false, true}) {
+            const QString quand = debut ? QStringLiteral(" dès le départ") : QStringLiteral(" en cours");
+            QTest::newRow(qPrintable("fichier en lecture seule" + quand)) << "fichier" << debut << "lecture seule";
+            QTest::newRow(qPrintable("dossier en lecture seule" + quand)) << "dossier" << debut << "accès refusé";
+            QTest::newRow(qPrintable("un dossier à sa place" + quand)) << "place" << debut << "un dossier porte ce nom";
+        }
+    }
+    void fichierQuiNePeutPasEtreEcrit()
+    {
+        QFETCH(QString, cas);
+        QFETCH(bool, desLeDebut);
+        QFETCH(QString, raison);
+        if (cas == "dossier" && ::geteuid() == 0)
+            QSKIP("the superuser writes in a read-only folder: this case needs another user");
+        const QString fichier = natifC(fichierTelecommande);
+        const QString dossier = QFileInfo(fichier).absolutePath();
+        const auto bloquer = [&] {
+            if (cas == "fichier") {
+                QVERIFY(QFile::exists(fichier) || QFile(fichier).open(QIODevice::WriteOnly));
+                QVERIFY(QFile::setPermissions(fichier, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+            } else if (cas == "dossier") {
+                QVERIFY(QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            } else {
+                QFile::remove(fichier);
+                QVERIFY(QDir().mkpath(fichier));
+            }
+        };
+        const auto debloquer = [&] {
+            QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            if (QFileInfo(fichier).isDir())
+                QDir(fichier).removeRecursively();
+            else
+                QFile::setPermissions(fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        };
+        const auto remettre = qScopeGuard(debloquer);
+        const QString application = DossierProgramme::nomApplication();
+        // A reason left by an earlier run goes at the first write.
+        EchecTelecommande::ecrire(application, "disque plein");
+        if (desLeDebut)
+            bloquer();
+        const auto m = demarrer({coursW});
+        if (!desLeDebut) {
+            m->AllerA(1);
+            attendreEcritures();
+            QTRY_COMPARE(EchecTelecommande::lire(application), QString());
+            bloquer();
+        }
+        m->AllerA(2);
+        attendreEcritures();
+        QCOMPARE(m->navigation().etap(), 2);
+        QTRY_COMPARE(EchecTelecommande::lire(application), raison);
+        QCOMPARE(m->lien().actif(), !desLeDebut); // a failed test turns the link off
+        QCOMPARE(fins(), 0);
+        if (desLeDebut)
+            return;
+
+        debloquer();
+        m->AllerA(3);
+        QCOMPARE(octetsTelecommande(), telecommande("21", "V0104", 42, "V0105", 3));
+        QTRY_COMPARE(EchecTelecommande::lire(application), QString());
     }
 
     void codeAta_data()

@@ -4,6 +4,7 @@
 // buttons, the jumps to the first and last entries, the break check before a
 // forward move, the pointer over the view, and a course without entries.
 #include "Apercu.h"
+#include "AppuiActivant.h"
 #include "BandeauLecteur.h"
 #include "ClavierLecteur.h"
 #include "Config.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -443,6 +445,84 @@ private Q_SLOTS:
         touche(*m, VK::SPACE);
         m->Agit(ActionLecteur::Repete);
         QCOMPARE(m->navigation().etap(), 5);
+    }
+
+    // The press that brings the player back after another window took the
+    // keyboard (the console beside it) only makes it active: the course does
+    // not move, the remote-control file does not change. The next press
+    // acts. A player that holds the keyboard again before the press (the
+    // trainer came back by the keyboard) takes the press as usual.
+    void appuiQuiRameneLeLecteur_data()
+    {
+        QTest::addColumn<int>("bouton");
+        QTest::addColumn<bool>("doubleClic"); // the press that comes back is a double click
+        // 0: the player stays inactive until the press; 1: a window manager
+        // activates it on the click, just before the press; 2: it was
+        // active again well before the press.
+        QTest::addColumn<int>("retour");
+        QTest::addColumn<int>("apresRetour");  // the entry after the press that comes back
+        QTest::addColumn<int>("apresSuivant"); // and after the next press
+        QTest::newRow("gauche, lecteur inactif") << int(Qt::LeftButton) << false << 0 << 4 << 3;
+        QTest::newRow("droit, lecteur inactif") << int(Qt::RightButton) << false << 0 << 4 << 5;
+        QTest::newRow("gauche, activé par le clic") << int(Qt::LeftButton) << false << 1 << 4 << 3;
+        QTest::newRow("double clic, lecteur inactif") << int(Qt::LeftButton) << true << 0 << 4 << 3;
+        QTest::newRow("gauche, revenu avant le clic") << int(Qt::LeftButton) << false << 2 << 3 << 2;
+    }
+    void appuiQuiRameneLeLecteur()
+    {
+        QFETCH(int, bouton);
+        QFETCH(bool, doubleClic);
+        QFETCH(int, retour);
+        QFETCH(int, apresRetour);
+        QFETCH(int, apresSuivant);
+        const int delai = AppuiActivant::delaiActivationMs();
+        const auto retablir = qScopeGuard([delai] { AppuiActivant::delaiActivationMs() = delai; });
+        AppuiActivant::delaiActivationMs() = retour == 2 ? -1 : 60000;
+        const auto m = demarrerA(4);
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        auto* vue = controle<QLabel>(m, "Vue");
+
+        // The console takes the keyboard.
+        QWidget console;
+        console.show();
+        console.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &console);
+        QVERIFY(!m->isActiveWindow());
+        if (retour != 0) {
+            m->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(m.get()));
+        }
+
+        if (doubleClic)
+            GestesDEssai::doubleClic(*m, vue, Qt::MouseButton(bouton));
+        else
+            clic(*m, vue, Qt::MouseButton(bouton));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(m.get()));
+        QCOMPARE(m->navigation().etap(), apresRetour);
+        QCOMPARE(octetsTelecommande(), telecommandeA(apresRetour));
+
+        clic(*m, vue, Qt::MouseButton(bouton));
+        QCOMPARE(m->navigation().etap(), apresSuivant);
+        QCOMPARE(octetsTelecommande(), telecommandeA(apresSuivant));
+    }
+
+    // The keyboard went to one of the player's own windows, not to another
+    // program's: back on the view, the press acts at once.
+    void appuiApresUneFenetreDuLecteur()
+    {
+        const int delai = AppuiActivant::delaiActivationMs();
+        const auto retablir = qScopeGuard([delai] { AppuiActivant::delaiActivationMs() = delai; });
+        AppuiActivant::delaiActivationMs() = 60000;
+        const auto m = demarrerA(4);
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        QWidget boite(m.get(), Qt::Dialog);
+        boite.show();
+        boite.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &boite);
+        m->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(m.get()));
+        clic(*m, controle<QLabel>(m, "Vue"), Qt::LeftButton);
+        QCOMPARE(m->navigation().etap(), 3);
     }
 
     void boutonsDuBandeau_data()
