@@ -17,6 +17,7 @@
 //       is the one printed.
 #include "CarteLecteurs.h"
 #include "ChargeurImage.h"
+#include "AffichageImage.h"
 #include "DecodeurVues.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
@@ -107,6 +108,13 @@ QString ecrireCours(const QString& dossier, const QSize& taille, int nombre, int
     return QStringLiteral("C:\\Tavelinx\\%1.SQD").arg(dossier);
 }
 
+// A move ends when its picture is on screen: the window shows it once decoded.
+void attendreVue(MonLatte& m)
+{
+    while (AffichageImage::enAttente(m))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 // The player's part of the memory case, in a process of its own (see main):
 // the course opened and walked, then the peak of that process.
 int parcours(const QString& fichier, int nombre)
@@ -118,6 +126,7 @@ int parcours(const QString& fichier, int nombre)
     t.start();
     for (int i = 1; i < nombre; ++i) {
         m.AllerA(i);
+        attendreVue(m);
         parler(5);
     }
     parler(500);
@@ -226,6 +235,7 @@ int main(int argc, char* argv[])
                 QElapsedTimer t;
                 t.start();
                 m.AllerA(i);
+                attendreVue(m);
                 ms << t.nsecsElapsed() / 1e6;
                 if (m.findChild<QLabel*>(QStringLiteral("Vue"))->pixmap().isNull())
                     std::printf("  (vue %d absente !)\n", i);
@@ -243,6 +253,7 @@ int main(int argc, char* argv[])
                 QElapsedTimer t;
                 t.start();
                 m.AllerA(i);
+                attendreVue(m);
                 ms << t.nsecsElapsed() / 1e6;
             }
             const Mesure r = resumer(ms);
@@ -305,6 +316,7 @@ int main(int argc, char* argv[])
                     FichierTelecommande::ecrire(QStringLiteral("C:\\Tavelinx\\Instructeur.txt"), p);
                 }
                 m.AllerA(etap);
+                attendreVue(m);
                 ms << t.nsecsElapsed() / 1e6;
                 parler(30);
             }
@@ -327,6 +339,7 @@ int main(int argc, char* argv[])
             QElapsedTimer t;
             t.start();
             m.PPlus_Click();
+            attendreVue(m);
             ms << t.nsecsElapsed() / 1e6;
         }
         afficherQueue(QStringLiteral("+2, vue décodée d'avance"), resumer(ms));

@@ -1,4 +1,5 @@
 #include "AffichageImage.h"
+#include "AttenteImage.h"
 #include "DecodeurVues.h"
 #include "Ecran.h"
 #include "EntreeDeroule.h"
@@ -12,9 +13,7 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QPointer>
 #include <QWidget>
-#include <functional>
 
 namespace {
 // The picture of a file at its display size, and the layout it asks for.
@@ -35,21 +34,19 @@ void poser(HoteImage& h, const DecodeurVues::Image& image, bool photo, const QSi
 
 namespace {
 const QString nomTelechargement = QStringLiteral("telechargementVue");
+const QString nomAttente = QStringLiteral("attenteVue");
 
 TelechargementFond* telechargementCourant(HoteImage& h)
 {
     return h.fenetre()->findChild<TelechargementFond*>(nomTelechargement, Qt::FindDirectChildrenOnly);
 }
 
-// Steps 4 to 11, once the picture is on the view.
-// The display of `numero` has been overtaken: a later display, the player
-// ending, or the window gone.
-std::function<bool()> depassement(HoteImage& h, int numero)
+AttenteImage* attenteCourante(HoteImage& h)
 {
-    const QPointer<QWidget> garde(h.fenetre());
-    return [garde, &h, numero] { return !garde || h.termine() || h.numeroAffichage() != numero; };
+    return h.fenetre()->findChild<AttenteImage*>(nomAttente, Qt::FindDirectChildrenOnly);
 }
 
+// Steps 4 to 11, once the picture is on the view.
 void finir(HoteImage& h, const QString& e, bool photo)
 {
     // 4. The page label.
@@ -80,36 +77,31 @@ void finir(HoteImage& h, const QString& e, bool photo)
 
     // 11. The counters in white on black, else in black.
     h.couleurCompteurs(h.fenetre()->palette().color(QPalette::Window) == QColor(Qt::black) ? Qt::white : Qt::black);
+    h.imageAffichee();
 }
 
 // The view came from the site (`recu`, a private file), or did not (empty).
-void vueRecue(HoteImage& h, const QString& e, const DecodeurVues::Demande& demande, int numero, const QString& recu)
+void vueRecue(HoteImage& h, const QString& e, const DecodeurVues::Demande& demande, const QString& recu)
 {
     const bool photo = demande.mise == DecodeurVues::Mise::Photo;
-    const std::function<bool()> depasse = depassement(h, numero);
-    if (depasse()) {
-        if (!recu.isEmpty())
-            QFile::remove(recu);
+    AttenteImage& attente = AffichageImage::attenteVue(h);
+    const auto suite = [&h, e, photo, ecran = demande.ecranTwips](bool web) {
+        return [&h, e, photo, ecran, web](const DecodeurVues::Image& image) {
+            poser(h, image, photo, ecran);
+            if (web)
+                h.marquerWeb(true);
+            finir(h, e, photo);
+        };
+    };
+    if (recu.isEmpty()) {
+        h.marquerWeb(false);
+        attente.attendre(demande, suite(false));
         return;
     }
+    // The copy kept is "TMP"; a view that cannot take its place goes once decoded.
     const QString tmp = TelechargementVue::fichierTMP();
-    if (!recu.isEmpty()) {
-        const QString fichier = !tmp.isEmpty() && QFile::rename(recu, tmp) ? tmp : recu;
-        const DecodeurVues::Image image = h.decodeurVues().attendreFichier(fichier, demande, depasse);
-        if (fichier != tmp)
-            QFile::remove(fichier);
-        if (depasse())
-            return;
-        poser(h, image, photo, demande.ecranTwips);
-        h.marquerWeb(true);
-    } else {
-        h.marquerWeb(false);
-        const DecodeurVues::Image image = h.decodeurVues().attendre(demande, depasse);
-        if (depasse())
-            return;
-        poser(h, image, photo, demande.ecranTwips);
-    }
-    finir(h, e, photo);
+    const QString fichier = !tmp.isEmpty() && QFile::rename(recu, tmp) ? tmp : recu;
+    attente.attendreFichier(fichier, demande, fichier != tmp, suite(true));
 }
 }
 
@@ -122,21 +114,33 @@ QString etiquettePage(const QString& e)
     return e;
 }
 
+AttenteImage& attenteVue(HoteImage& h)
+{
+    AttenteImage* a = attenteCourante(h);
+    if (!a) {
+        a = new AttenteImage(h.decodeurVues(), h.fenetre());
+        a->setObjectName(nomAttente);
+    }
+    return *a;
+}
+
 bool enAttente(HoteImage& h)
 {
     const TelechargementFond* t = telechargementCourant(h);
-    return t && t->enCours();
+    const AttenteImage* a = attenteCourante(h);
+    return (t && t->enCours()) || (a && a->enAttente());
 }
 
 void abandonner(HoteImage& h)
 {
     if (TelechargementFond* t = telechargementCourant(h))
         t->abandonner();
+    if (AttenteImage* a = attenteCourante(h))
+        a->abandonner();
 }
 
 void afficher(HoteImage& h, const QString& e)
 {
-    const int numero = h.numeroAffichage();
     abandonner(h);
 
     // 1. A film still playing is halted and put away.
@@ -146,6 +150,7 @@ void afficher(HoteImage& h, const QString& e)
     const bool photo = EntreeDeroule::estPhoto(e);
     if (photo && !h.photosAffichees()) {
         h.pointeurOccupe(false);
+        h.imageAffichee();
         return;
     }
 
@@ -171,9 +176,7 @@ void afficher(HoteImage& h, const QString& e)
             }
             QObject::disconnect(t, &TelechargementFond::termine, h.fenetre(), nullptr);
             QObject::connect(t, &TelechargementFond::termine, h.fenetre(),
-                             [&h, e, demande, numero](const QString&, const QString& recu) {
-                vueRecue(h, e, demande, numero, recu);
-            });
+                             [&h, e, demande](const QString&, const QString& recu) { vueRecue(h, e, demande, recu); });
             const TelechargementVue::Attentes a = TelechargementVue::attentes();
             Telechargement::Options o;
             o.connexion = a.connexion;
@@ -184,12 +187,10 @@ void afficher(HoteImage& h, const QString& e)
         }
     }
     h.marquerWeb(false);
-    const std::function<bool()> depasse = depassement(h, numero);
-    const DecodeurVues::Image image = h.decodeurVues().attendre(demande, depasse);
-    if (depasse())
-        return;
-    poser(h, image, photo, ecran);
-    finir(h, e, photo);
+    attenteVue(h).attendre(demande, [&h, e, photo, ecran](const DecodeurVues::Image& image) {
+        poser(h, image, photo, ecran);
+        finir(h, e, photo);
+    });
 }
 
 }

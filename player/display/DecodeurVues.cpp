@@ -5,23 +5,14 @@
 #include "MiseEnPageVue.h"
 #include "Twips.h"
 
-#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
-#include <QTimer>
 #include <QtConcurrent>
 #include <malloc.h>
 
 namespace {
 // The picture shown now comes before any decoding asked ahead.
 constexpr int prioriteImmediate = 1000;
-
-DecodeurVues::Image annulee()
-{
-    DecodeurVues::Image r;
-    r.annulee = true;
-    return r;
-}
 }
 
 DecodeurVues::DecodeurVues(const QSize& ecranPixels)
@@ -92,21 +83,28 @@ QString DecodeurVues::cle(const Demande& d, QString* natif)
         .arg(d.dpi);
 }
 
-DecodeurVues::Tache DecodeurVues::lancer(const QString& natif, const Demande& d, int priorite, bool avance)
+DecodeurVues::Tache DecodeurVues::lancer(const QString& natif, const Demande& d, int priorite, bool avance,
+                                        bool effacer)
 {
     Tache t;
     t.annule = std::make_shared<std::atomic<bool>>(false);
     t.avance = avance;
+    t.anticipee = avance;
     ++m_decodages;
     const Decodage decodage = m_decodage;
     const std::shared_ptr<std::atomic<bool>> annule = t.annule;
-    t.futur = QtConcurrent::task([natif, d, annule, decodage]() -> Image {
-                  if (annule->load())
-                      return annulee(); // no longer wanted before it started
-                  Image r = decodage ? decodage(natif, d.mise, d.ecranTwips, d.dpi, *annule)
-                                     : decoder(natif, d.mise, d.ecranTwips, d.dpi);
-                  if (r.image.isNull() && annule->load())
-                      r.annulee = true;
+    t.futur = QtConcurrent::task([natif, d, annule, decodage, effacer]() -> Image {
+                  Image r;
+                  if (annule->load()) {
+                      r.annulee = true; // no longer wanted before it started
+                  } else {
+                      r = decodage ? decodage(natif, d.mise, d.ecranTwips, d.dpi, *annule)
+                                   : decoder(natif, d.mise, d.ecranTwips, d.dpi);
+                      if (r.image.isNull() && annule->load())
+                          r.annulee = true;
+                  }
+                  if (effacer)
+                      QFile::remove(natif);
                   return r;
               })
                   .onThreadPool(m_pool)
@@ -159,64 +157,54 @@ QFuture<DecodeurVues::Image> DecodeurVues::futur(const Demande& d, QString* c, b
     return t.futur;
 }
 
-DecodeurVues::Image DecodeurVues::attendreFutur(QFuture<Image> f, const std::function<bool()>& abandonner)
+DecodeurVues::Livraison DecodeurVues::demander(const Demande& d)
 {
-    const auto abandon = [&] { return abandonner && abandonner(); };
-    if (!f.isFinished()) {
-        QEventLoop boucle;
-        QFutureWatcher<Image> guetteur;
-        QObject::connect(&guetteur, &QFutureWatcherBase::finished, &boucle, &QEventLoop::quit);
-        QTimer veille;
-        veille.setInterval(20);
-        QObject::connect(&veille, &QTimer::timeout, &boucle, [&] {
-            if (abandon())
-                boucle.quit();
-        });
-        guetteur.setFuture(f);
-        veille.start();
-        if (!f.isFinished() && !abandon())
-            boucle.exec();
-    }
-    if (!f.isFinished() || abandon())
-        return annulee();
-    return f.result();
+    Livraison l;
+    l.futur = futur(d, &l.cle, &l.avance);
+    if (const auto i = m_enCours.constFind(l.cle); i != m_enCours.cend() && !l.futur.isFinished())
+        l.annule = i->annule;
+    return l;
 }
 
-DecodeurVues::Image DecodeurVues::attendre(const Demande& d, const std::function<bool()>& abandonner)
+DecodeurVues::Livraison DecodeurVues::demanderFichier(const QString& natif, const Demande& d, bool effacer)
 {
-    // A decoding that was dropped just as it was asked again is asked once more.
-    for (int essai = 0; essai < 2; ++essai) {
-        QString c;
-        bool avance = false;
-        const QFuture<Image> f = futur(d, &c, &avance);
-        Image r = attendreFutur(f, abandonner);
-        if (abandonner && abandonner())
-            return annulee(); // the caller may be gone: nothing more is touched
-        if (c.isEmpty())
-            return r;
-        if (auto i = m_enCours.find(c); i != m_enCours.end() && i->futur.isFinished())
-            m_enCours.erase(i);
-        if (r.annulee)
-            continue;
-        if (!r.image.isNull()) {
-            if (avance)
-                ++m_servisAvance;
-            if (!m_gardees.contains(c))
-                garder(c, r);
-        }
-        return r;
-    }
-    return Image();
+    const Tache t = lancer(natif, d, prioriteImmediate, false, effacer);
+    return {t.futur, QString(), false, t.annule};
 }
 
-DecodeurVues::Image DecodeurVues::attendreFichier(const QString& natif, const Demande& d,
-                                                  const std::function<bool()>& abandonner)
+bool DecodeurVues::recevoir(const Livraison& l, Image* r)
 {
-    const Tache t = lancer(natif, d, prioriteImmediate, false);
-    const Image r = attendreFutur(t.futur, abandonner);
-    if (r.annulee)
-        t.annule->store(true);
-    return r;
+    *r = l.futur.result();
+    if (l.cle.isEmpty()) {
+        if (r->annulee)
+            *r = Image();
+        return true;
+    }
+    if (auto i = m_enCours.find(l.cle); i != m_enCours.end() && i->futur.isFinished())
+        m_enCours.erase(i);
+    if (r->annulee)
+        return false;
+    if (!r->image.isNull()) {
+        if (l.avance)
+            ++m_servisAvance;
+        if (!m_gardees.contains(l.cle))
+            garder(l.cle, *r);
+    }
+    return true;
+}
+
+void DecodeurVues::delaisser(const Livraison& l)
+{
+    if (!l.annule || l.futur.isFinished())
+        return;
+    if (l.cle.isEmpty()) {
+        l.annule->store(true);
+        return;
+    }
+    // The look-ahead may want it still: it then goes on.
+    const auto i = m_enCours.constFind(l.cle);
+    if (i != m_enCours.cend() && i->annule == l.annule && !i->anticipee)
+        l.annule->store(true);
 }
 
 DecodeurVues::Image DecodeurVues::image(const Demande& d)
@@ -253,10 +241,12 @@ void DecodeurVues::anticiper(const QList<Demande>& demandes)
         voulues.insert(c);
         if (m_gardees.contains(c))
             continue;
-        if (auto i = m_enCours.find(c); i != m_enCours.end())
+        if (auto i = m_enCours.find(c); i != m_enCours.end()) {
             i->annule->store(false);
-        else
+            i->anticipee = true;
+        } else {
             m_enCours.insert(c, lancer(natif, d, priorite, true));
+        }
     }
     // Kept pictures that no move can reach now are let go: what is kept and
     // what is being decoded stay within the pictures wanted, so the frames

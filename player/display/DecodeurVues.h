@@ -19,10 +19,11 @@
 // modification time and size) and that target, so a file changed on disk is
 // decoded anew.
 //
-// Contract: no picture is ever decoded on the calling thread. A request
-// for a picture decoded or under way waits for that decoding only; the
-// wait turns the event loop, and stops at once when the caller gives up
-// (a later move, the player ending). What is kept is costed in bytes and
+// Contract: no picture is ever decoded on the calling thread, and nothing
+// here waits on it: a picture asked for the screen comes as a future
+// (see AttenteImage, which hands it to the window), ready at once when it
+// was decoded ahead; a request for a picture under way joins that
+// decoding. What is kept is costed in bytes and
 // bounded by a handful of screen-size frames (imagesGardees); each call of
 // anticiper lets go of the kept pictures it does not ask for, so kept and
 // coming pictures together stay within those asked. Decodings asked ahead
@@ -53,15 +54,30 @@ public:
     explicit DecodeurVues(const QSize& ecranPixels = QSize());
     ~DecodeurVues();
 
-    // The picture of a request at its display size: the one decoded ahead,
-    // else the decoding under way for it, else a decoding started first in
-    // line. The event loop turns while it waits; when `abandonner` answers
-    // true (asked about 50 times a second) the wait ends at once and the
-    // answer is an empty picture marked `annulee`.
-    Image attendre(const Demande& demande, const std::function<bool()>& abandonner);
-    // The same for a file that is not kept (a view fetched from the web).
-    Image attendreFichier(const QString& natif, const Demande& demande, const std::function<bool()>& abandonner);
-    // The same, waiting without turning the event loop (tools and tests).
+    // A picture asked for the screen, on its way: its decoding and what
+    // the decoder needs to take it in once it ends.
+    struct Livraison {
+        QFuture<Image> futur;
+        QString cle; // empty: a missing file, or a file that is not kept
+        bool avance = false; // served from what was decoded ahead
+        std::shared_ptr<std::atomic<bool>> annule;
+    };
+    // The picture of a request at its display size: the one decoded ahead
+    // (finished at once, as for a missing file), else the decoding under
+    // way for it, else a decoding started first in line.
+    Livraison demander(const Demande& demande);
+    // The same for a file that is not kept (a view fetched from the web);
+    // with `effacer`, the file is deleted once decoded or called off.
+    Livraison demanderFichier(const QString& natif, const Demande& demande, bool effacer);
+    // Takes in a finished delivery: its picture is kept, and counted when
+    // it was decoded ahead. False when its decoding was called off before
+    // it ran: it is to be asked again.
+    bool recevoir(const Livraison& livraison, Image* image);
+    // A delivery no longer waited for: its decoding stops, unless it was
+    // asked ahead (the look-ahead then decides).
+    void delaisser(const Livraison& livraison);
+    // The picture of a request, waiting on this thread for it (tools and
+    // tests; never on the window's thread).
     Image image(const Demande& demande);
     // Starts decoding these pictures in the background, in this order;
     // decodings not started that are not asked for again are dropped, and
@@ -103,16 +119,16 @@ private:
         QFuture<Image> futur;
         std::shared_ptr<std::atomic<bool>> annule;
         bool avance = false; // started ahead of time
+        bool anticipee = false; // asked by the look-ahead, whoever started it
     };
     // The key of a request, empty when its file does not exist; `natif` gets its native path.
     static QString cle(const Demande& demande, QString* natif);
-    Tache lancer(const QString& natif, const Demande& demande, int priorite, bool avance);
+    Tache lancer(const QString& natif, const Demande& demande, int priorite, bool avance, bool effacer = false);
     void recolter();
     void garder(const QString& cle, const Image& image);
     // The decoding of a request (started when there is none): finished at
     // once when the picture is kept.
     QFuture<Image> futur(const Demande& demande, QString* cle, bool* avance);
-    Image attendreFutur(QFuture<Image> futur, const std::function<bool()>& abandonner);
 
     QThreadPool m_pool;
     Decodage m_decodage;

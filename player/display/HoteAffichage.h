@@ -4,17 +4,14 @@
 class QWidget;
 
 // The player's window as every display module sees it: where boxes go, the
-// count of displays and the end of the player (so that a display that yields
-// learns whether a later one took the screen), the busy pointer, the photo
-// option and the page label. Implemented by MonLatte, and by test hosts.
+// end of the player, the busy pointer, the photo option and the page label.
+// Implemented by MonLatte, and by test hosts.
 class HoteAffichage {
 public:
     virtual ~HoteAffichage() = default;
     // The window the display belongs to: the parent of the boxes it shows.
     // When it is destroyed, the host is gone with it.
     virtual QWidget* fenetre() = 0;
-    // Grows by one at each display that starts.
-    virtual int numeroAffichage() const = 0;
     // True once the player has ended.
     virtual bool termine() const = 0;
     virtual void pointeurOccupe(bool occupe) = 0;

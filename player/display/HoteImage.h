@@ -10,8 +10,8 @@ struct ReglagesVuzaz;
 // The player's window as the display of views and photos sees it: the
 // view label, the background and the counters' colour, the film to halt,
 // the decoder, the views folder and options, the marks "fetched from the
-// web" and "sent to the trainee screens", the strip, the keyboard focus
-// and the timing indicator.
+// web" and "sent to the trainee screens", the strip, the keyboard focus,
+// the timing indicator and the end of a display.
 class HoteImage : public virtual HoteAffichage {
 public:
     // The label the picture is put on.
@@ -38,4 +38,8 @@ public:
     // The view to the trainee screens when they are on; the mark Istag
     // hidden until the upload tells.
     virtual void envoyerAuxStagiaires(const QString& entree) = 0;
+    // The display of a view or photo has ended, its picture shown or none
+    // to show (never for a display dropped by a later one): the pictures a
+    // move can reach may now be decoded ahead.
+    virtual void imageAffichee() = 0;
 };

@@ -287,12 +287,12 @@ void MonLatte::Affichage()
         return;
     const int etap = m_navigation.etap();
     const QString& chemin = m_navigation.chemin();
-    const int numero = ++m_numeroAffichage;
+    ++m_numeroAffichage;
     AffichageImage::abandonner(*this);
     pointeurOccupe(true);
     m_etat.InhibFocus = false;
     Frame2->hide();
-    m_deuxieme->Vue2->hide();
+    m_deuxieme->cacher();
     Vue->show();
     AnnonceSuivante();
     EcritTeleInst();
@@ -330,12 +330,8 @@ void MonLatte::Affichage()
     case GenreEntree::EntreeMessage: AfficheMessage(e); break;
     case GenreEntree::EntreeFilm: AfficheFilm(e); break;
     }
-    if (m_termine || numero != m_numeroAffichage)
-        return; // a later display has the screen
-    if (image)
-        anticiperVoisines();
-    if (!AffichageImage::enAttente(*this))
-        pointeurOccupe(false); // else the view fetched from the site ends the display
+    if (!m_termine && !AffichageImage::enAttente(*this))
+        pointeurOccupe(false); // else the picture awaited ends the display
 }
 
 void MonLatte::anticiperVoisines()

@@ -175,9 +175,8 @@ public:
     OptionsFilm& optionsFilm() { return *m_optionsFilm; }
     // The busy pointer, or back to the normal one.
     void pointeurOccupe(bool occupe) override;
-    // Counts the displays: a display that yields sees from it whether a
-    // later one has started meanwhile (that one then has the screen).
-    int numeroAffichage() const override { return m_numeroAffichage; }
+    // Counts the displays started.
+    int numeroAffichage() const { return m_numeroAffichage; }
     // The decoder that prepares the views and photos ahead of time.
     DecodeurVues& decodeurVues() override { return *m_decodeur; }
     // The kind of the entry last handed to its handler, and what it was
@@ -278,6 +277,7 @@ private:
     void rendreClavier() override;
     void rafraichirTiming() override;
     void envoyerAuxStagiaires(const QString& entree) override;
+    void imageAffichee() override { anticiperVoisines(); }
     void fondNoir() override { FondNoir(); }
     void effacerCadres() override { EffaceCadres(); }
     void laisserClavier() override { m_etat.InhibFocus = true; }

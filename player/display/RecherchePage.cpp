@@ -1,4 +1,6 @@
 #include "RecherchePage.h"
+#include "AffichageImage.h"
+#include "AttenteImage.h"
 #include "CheminWindows.h"
 #include "DecodeurVues.h"
 #include "Dialogues.h"
@@ -80,9 +82,6 @@ void RecherchePage::TrouvePage()
 void RecherchePage::AffichePage(const QString& page)
 {
     HotePage& h = m_hote;
-    const QPointer<QWidget> garde(h.fenetre());
-    const int numero = h.numeroAffichage();
-    const auto depasse = [&h, garde, numero] { return !garde || h.termine() || h.numeroAffichage() != numero; };
 
     // 1, 2. The view emptied over the view area; the busy pointer.
     const QSize ecran = Ecran::tailleTwips();
@@ -92,18 +91,29 @@ void RecherchePage::AffichePage(const QString& page)
     vue.setGeometry(Twips::versPixels(zone.x(), zone.y(), zone.width(), zone.height()));
     h.pointeurOccupe(true);
 
-    // 3. The local file only, named as typed, inside the views folder.
+    // 3. The local file only, named as typed, inside the views folder; the
+    // rest once it is decoded.
     const bool photo = page.startsWith(u'P', Qt::CaseInsensitive);
-    DecodeurVues::Image image;
+    AttenteImage& attente = AffichageImage::attenteVue(h);
+    const auto suite = [this, page, photo, ecran](const DecodeurVues::Image& image) {
+        montrerPage(page, photo, ecran, image);
+    };
     if (CheminWindows::nomDansLeDossier(page) && !h.cheminVues().isEmpty()) {
         const DecodeurVues::Demande demande{CheminWindows::joindre(h.cheminVues(), page),
                                             photo ? DecodeurVues::Mise::Photo : DecodeurVues::Mise::Etiree, ecran,
                                             Ecran::dpi()};
-        image = h.decodeurVues().attendre(demande, depasse);
-        if (depasse())
-            return;
+        attente.attendre(demande, suite);
+    } else {
+        attente.abandonner();
+        suite(DecodeurVues::Image());
     }
+}
+
+void RecherchePage::montrerPage(const QString& page, bool photo, const QSize& ecran, const DecodeurVues::Image& image)
+{
+    HotePage& h = m_hote;
     if (image.image.isNull()) {
+        const QPointer<QWidget> garde(h.fenetre());
         h.afficher();
         if (!garde || h.termine())
             return;
@@ -114,6 +124,7 @@ void RecherchePage::AffichePage(const QString& page)
             h.pointeurOccupe(false);
         return;
     }
+    QLabel& vue = h.vue();
     vue.setPixmap(QPixmap::fromImage(image.image));
 
     // 4, 5. The page label; white screen.

@@ -1,4 +1,6 @@
 #pragma once
+#include "DecodeurVues.h"
+
 #include <QObject>
 #include <QString>
 
@@ -29,7 +31,10 @@ public:
     void TrouvePage();
     // Shows the view file `page` of the views folder in place of the
     // current entry, without changing the current entry; when it cannot,
-    // the current entry again and the box "Désolé...".
+    // the current entry again and the box "Désolé...". The view is
+    // emptied at once; the rest comes once the picture is decoded, in the
+    // view label's wait (AffichageImage::attenteVue): a move meanwhile
+    // drops it.
     void AffichePage(const QString& page);
 
 Q_SIGNALS:
@@ -39,6 +44,8 @@ Q_SIGNALS:
 
 private:
     void suite();
+    // Steps 3 to 9 of AffichePage once its picture is decoded (null: none).
+    void montrerPage(const QString& page, bool photo, const QSize& ecran, const DecodeurVues::Image& image);
 
     HotePage& m_hote;
 };

@@ -1,4 +1,5 @@
 #include "SecondeVue.h"
+#include "AttenteImage.h"
 #include "CheminWindows.h"
 #include "DecodeurVues.h"
 #include "Ecran.h"
@@ -41,6 +42,9 @@ SecondeVue::SecondeVue(HotePage& hote, QObject* parent)
     Deuze->setCursor(Qt::PointingHandCursor);
     Deuze->hide();
     Deuze->installEventFilter(this);
+
+    m_attente = new AttenteImage(hote.decodeurVues(), this);
+    m_attente->setObjectName(QStringLiteral("attenteVue2"));
 
     LabDeuze = new QLabel(f);
     LabDeuze->setObjectName(QStringLiteral("LabDeuze"));
@@ -95,27 +99,29 @@ void SecondeVue::choisir(std::function<void(bool)> suite)
 void SecondeVue::montrer(bool charger)
 {
     HotePage& h = m_hote;
-    const QPointer<QWidget> garde(h.fenetre());
     const QSize ecran = Ecran::tailleTwips();
     const QRect zone = MiseEnPageVue::zoneVue(ecran);
     Vue2->setGeometry(Twips::versPixels(zone.x(), zone.y(), zone.width(), zone.height()));
     Vue2->show();
     h.vue().hide();
-    if (charger) {
-        // Stretched over the area whatever its proportions, photos included.
-        const int numero = h.numeroAffichage();
-        const DecodeurVues::Demande demande{CheminWindows::joindre(h.cheminVues(), Im2), DecodeurVues::Mise::Etiree,
-                                            ecran, Ecran::dpi()};
-        const DecodeurVues::Image image = h.decodeurVues().attendre(
-            demande, [&h, garde, numero] { return !garde || h.termine() || h.numeroAffichage() != numero; });
-        if (!garde || h.termine())
-            return;
+    if (!charger) {
+        montree();
+        return;
+    }
+    // Stretched over the area whatever its proportions, photos included.
+    const DecodeurVues::Demande demande{CheminWindows::joindre(h.cheminVues(), Im2), DecodeurVues::Mise::Etiree,
+                                        ecran, Ecran::dpi()};
+    m_attente->attendre(demande, [this](const DecodeurVues::Image& image) {
         // A picture that cannot be read leaves the one shown before.
         if (!image.image.isNull())
             Vue2->setPixmap(QPixmap::fromImage(image.image));
-        if (h.numeroAffichage() != numero || !Vue2->isVisible())
-            return; // an entry took the screen meanwhile
-    }
+        montree();
+    });
+}
+
+void SecondeVue::montree()
+{
+    HotePage& h = m_hote;
     h.etiquetterPage(Im2);
     LabDeuze->setText(Im2);
     Deuze->show();
@@ -127,10 +133,16 @@ void SecondeVue::montrer(bool charger)
     fondPour(Im2);
 }
 
+void SecondeVue::cacher()
+{
+    m_attente->abandonner();
+    Vue2->hide();
+}
+
 void SecondeVue::retourEntree()
 {
     const NavigationCours& n = m_hote.navigation();
-    Vue2->hide();
+    cacher();
     m_hote.vue().show();
     const QString courante = n.entree(n.etap());
     m_hote.etiquetterPage(courante);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class AttenteImage;
 class HotePage;
 class QLabel;
 class QSize;
@@ -15,7 +16,9 @@ class QSize;
 // second view is chosen. The first key 2 asks for the name on the keypad,
 // again and again until the file is in the views folder or the trainer
 // cancels; a click on the icon chooses another name, or, cancelled, switches
-// the second view off. The picture is decoded off the window's thread.
+// the second view off. The picture is decoded off the window's thread:
+// Vue2 shows at once, its picture and the icon once decoded; leaving the
+// second view, or any display of an entry, drops a picture still awaited.
 //
 // States: none chosen (icon hidden), chosen and hidden (icon shown, Vue2
 // hidden), chosen and on screen (Vue2 shown, the view Vue hidden). Any
@@ -43,9 +46,12 @@ public:
     // Back to the current entry: Vue2 hidden, the view shown, the page
     // label, the background and the announcement of the current entry.
     void retourEntree();
+    // Vue2 hidden, its picture no longer awaited (a display of an entry).
+    void cacher();
 
 Q_SIGNALS:
-    // A key 2 or a click of the icon has ended its work.
+    // A key 2 or a click of the icon has ended its work (a picture still
+    // decoding comes after it).
     void finie();
 
 protected:
@@ -57,8 +63,12 @@ private:
     void choisir(std::function<void(bool)> suite);
     // Shows the second view, its picture decoded anew when `charger`.
     void montrer(bool charger);
+    // The icon, its label, the page label and the strip once Vue2 shows
+    // its picture.
+    void montree();
     // Black for a photo or a program entry, else white.
     void fondPour(const QString& nom);
 
     HotePage& m_hote;
+    AttenteImage* m_attente = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "MonLatte.h"
 #include "ReglagesRegistre.h"
 #include "SonsEnregistres.h"
+#include "VuesAttendues.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,14 +153,23 @@ inline std::unique_ptr<MonLatte> demarrer(const QStringList& arguments = {})
     return m;
 }
 
-// The player on "21 Moteur.SQD", at entry `etape`, its housekeeping timer
-// stopped so that no tick comes in the middle of a test.
+using VuesAttendues::attendreImages;
+using VuesAttendues::imageAttendue;
+inline void attendreImages(const std::unique_ptr<MonLatte>& m)
+{
+    attendreImages(*m);
+}
+
+// The player on "21 Moteur.SQD", at entry `etape` and its picture shown,
+// its housekeeping timer stopped so that no tick comes in the middle of a
+// test.
 inline std::unique_ptr<MonLatte> demarrerA(int etape)
 {
     auto m = demarrer({coursW});
     controle<QTimer>(m, "Timer1")->stop();
     if (etape != 0)
         m->AllerA(etape);
+    attendreImages(*m);
     return m;
 }
 

@@ -120,6 +120,7 @@ private Q_SLOTS:
         const int index = int(lignes.indexOf(entree));
         QVERIFY(index >= 0);
         const auto m = demarrer({coursW});
+        attendreImages(m);
         controle<QLabel>(m, "Page")->setText("avant");
         // Exercises and messages show their box; a next course its open
         // dialog, cancelled here: the course stays at that entry.
@@ -128,6 +129,7 @@ private Q_SLOTS:
         if (genre == int(GenreEntree::EntreeRenvoi))
             DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         m->AllerA(index);
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), index);
         QCOMPARE(int(m->genreAffiche()), genre);
         QCOMPARE(m->cibleAffichee(), cible);
@@ -144,8 +146,10 @@ private Q_SLOTS:
     void vueEtireeSurBlanc()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->FondNoir(); // as a document would have left it
         m->AllerA(0);
+        attendreImages(m);
         QCOMPARE(controle<QLabel>(m, "Vue")->geometry(), zoneVue);
         QCOMPARE(controle<QLabel>(m, "Vue")->pixmap().size(), zoneVue.size());
         QVERIFY(controle<QLabel>(m, "Vue")->hasScaledContents());
@@ -180,7 +184,9 @@ private Q_SLOTS:
         ecrire(vue("P0001"), naturelle, Qt::green, Qt::yellow);
         ecrireCoursDe({"V0101", "P0001", "V0101"});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->AllerA(1);
+        attendreImages(m);
         QCOMPARE(controle<QLabel>(m, "Vue")->geometry(), place);
         QCOMPARE(controle<QLabel>(m, "Vue")->pixmap().size(), place.size());
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {2, place.height() / 2}), Qt::green));
@@ -192,6 +198,7 @@ private Q_SLOTS:
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "P0001");
         // The next view takes the view area on white again.
         m->AllerA(2);
+        attendreImages(m);
         QCOMPARE(controle<QLabel>(m, "Vue")->geometry(), zoneVue);
         QCOMPARE(fond(m.get()), QColor(Qt::white));
         QCOMPARE(texte(controle<QLabel>(m, "Label2")), QColor(Qt::black));
@@ -200,9 +207,11 @@ private Q_SLOTS:
     void photosCoupees()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0101");
         m->etat().AfPhoto = false;
         m->AllerA(1);
+        attendreImages(m);
         // Nothing shown; the page, the colours and the counters stay.
         QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0101");
@@ -214,8 +223,10 @@ private Q_SLOTS:
         // A photo left on screen keeps its black when the next photo is off.
         m->etat().AfPhoto = true;
         m->AllerA(1);
+        attendreImages(m);
         m->etat().AfPhoto = false;
         m->AllerA(2);
+        attendreImages(m);
         QCOMPARE(fond(m.get()), QColor(Qt::black));
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "PA12");
     }
@@ -243,6 +254,7 @@ private Q_SLOTS:
     {
         ecrireOctets(natifC("Tavelinx/Sans dossier.SQD"), "\r\nV0101\r\nV0102\r\n");
         const auto m = demarrer({"C:\\Tavelinx\\Sans dossier.SQD"});
+        attendreImages(m);
         QCOMPARE(m->findChild<QLabel*>("Label1")->text(), "1");
         QCOMPARE(m->findChild<QLabel*>("Label2")->text(), "2");
         QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
@@ -279,7 +291,9 @@ private Q_SLOTS:
         ecrireCoursDe({"V0101", entree, "V0101"});
         // Starting on the entry before it decodes it ahead, in the background.
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->AllerA(1);
+        attendreImages(m);
         QCOMPARE(controle<QLabel>(m, "Vue")->pixmap().isNull(), !montree);
         if (montree)
             QCOMPARE(controle<QLabel>(m, "Vue")->pixmap().size(), controle<QLabel>(m, "Vue")->size());
@@ -289,6 +303,7 @@ private Q_SLOTS:
         QVERIFY(!QGuiApplication::overrideCursor());
         // The player goes on.
         m->AllerA(2);
+        attendreImages(m);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::red));
     }
 
@@ -302,6 +317,7 @@ private Q_SLOTS:
         }
         ecrireCoursDe(noms);
         const auto m = demarrer({coursW});
+        attendreImages(m);
         DecodeurVues& d = m->decodeurVues();
         const auto demande = [](const QString& nom) {
             return DecodeurVues::Demande{"C:\\Tavelinx\\21\\" + nom, DecodeurVues::Mise::Etiree, Ecran::tailleTwips(),
@@ -315,12 +331,14 @@ private Q_SLOTS:
         QVERIFY(!d.pret(demande("V4")));
         const int servies = d.servisAvance();
         m->AllerA(1);
+        attendreImages(m);
         QCOMPARE(d.servisAvance(), servies + 1);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), Qt::green));
         QTRY_VERIFY(d.pret(demande("V4")));
         QVERIFY(d.pret(demande("V1")));
         // Back: the previous one was kept.
         m->AllerA(0);
+        attendreImages(m);
         QCOMPARE(d.servisAvance(), servies + 2);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), Qt::red));
 
@@ -332,6 +350,7 @@ private Q_SLOTS:
         QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
         f.close();
         m->AllerA(1);
+        attendreImages(m);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::white));
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {1000, 350}), Qt::black));
 
@@ -341,13 +360,17 @@ private Q_SLOTS:
         const auto photo = DecodeurVues::Demande{"C:\\Tavelinx\\21\\P9", DecodeurVues::Mise::Photo,
                                                  Ecran::tailleTwips(), Ecran::dpi()};
         const auto m2 = demarrer({coursW});
+        attendreImages(m2);
         QTRY_VERIFY(m2->decodeurVues().pret(photo));
         m2->AllerA(1);
+        attendreImages(m2);
         QCOMPARE(controle<QLabel>(m2, "Vue")->geometry(), QRect(44, 0, 935, 701));
         m2->etat().AfPhoto = false;
         m2->AllerA(0);
+        attendreImages(m2);
         m2->decodeurVues().vider();
         m2->AllerA(0);
+        attendreImages(m2);
         m2->decodeurVues().attendreAnticipations(); // every decoding asked ahead has ended
         QVERIFY(!m2->decodeurVues().pret(photo));
     }

@@ -46,6 +46,7 @@ private Q_SLOTS:
     {
         ecrireCoursDe({"A1"});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         QList<QImage> toutes;
         for (int i = 0; i < IconesLecteur::nombreIco; ++i) {
             const QPixmap& p = m->imageAnnonce(i);
@@ -129,11 +130,14 @@ private Q_SLOTS:
                 DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         }
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->AllerA(1); // away from the first entry, then the reduced strip
+        attendreImages(m);
         m->AfficheMenu(false);
         QVERIFY(controle<QLabel>(m, "Help")->isHidden());
         SonsEnregistres::installe().reinitialiser();
         m->AllerA(etap);
+        attendreImages(m);
         QCOMPARE(controle<QLabel>(m, "SENSE")->toolTip(), bulle);
         QCOMPARE(image(controle<QLabel>(m, "Plus")->pixmap()), attendue(*m, plus));
         QCOMPARE(image(controle<QLabel>(m, "Moins")->pixmap()), attendue(*m, moins));
@@ -152,10 +156,12 @@ private Q_SLOTS:
     {
         ecrireCoursDe({"A1", "A2"});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         SonsEnregistres& s = SonsEnregistres::installe();
         // The file of the program folder's "xtras", by its number.
         s.reinitialiser();
         m->AllerA(1);
+        attendreImages(m);
         QCOMPARE(s.joues.size(), 1);
         QCOMPARE(QFileInfo(s.joues.first()).canonicalFilePath(),
                  QFileInfo(natifC("Tavelinx/Vuzaz/Programmes/xtras/Son2.WAV")).canonicalFilePath());
@@ -163,12 +169,15 @@ private Q_SLOTS:
         m->reglages().jouerSons = false;
         s.reinitialiser();
         m->AllerA(0);
+        attendreImages(m);
         m->AllerA(1);
+        attendreImages(m);
         QCOMPARE(s.joues, QStringList{});
         QVERIFY(!controle<QLabel>(m, "Help")->isHidden());
         m->reglages().jouerSons = true;
         QFile::remove(natifC("Tavelinx/Vuzaz/Programmes/xtras/Son2.WAV"));
         m->AllerA(1);
+        attendreImages(m);
         QCOMPARE(s.joues, QStringList{});
         QCOMPARE(image(controle<QLabel>(m, "Plus")->pixmap()), image(m->imageAnnonce(4)));
     }
@@ -177,7 +186,9 @@ private Q_SLOTS:
     {
         ecrireCoursDe({"A1", "A2", "A3"});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->AllerA(2);
+        attendreImages(m);
         // Over the second view the full strip tells again what comes next,
         // once: the announcement's own request for it leads nowhere.
         controle<QLabel>(m, "Vue2")->show();

@@ -102,11 +102,13 @@ private Q_SLOTS:
             if (a.startsWith("C:/"))
                 a = natifC(a.mid(3));
         const auto m = demarrer({coursW});
+        attendreImages(m);
         // The player's window is active, as the trainer finds it.
         QVERIFY(QTest::qWaitForWindowActive(m.get()));
         encadrer(*m);
         LanceurEnregistreur& l = LanceurEnregistreur::installe();
         m->AllerA(ligne);
+        attendreImages(m);
 
         if (document.isEmpty()) {
             QCOMPARE(l.documents, QStringList{});
@@ -133,6 +135,7 @@ private Q_SLOTS:
         m->Timer1_Timer();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(controle<QAbstractButton>(m, "Command1")));
         m->AllerA(Vue);
+        attendreImages(m);
         QVERIFY(!m->etat().InhibFocus);
         m->Timer1_Timer();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(controle<QLineEdit>(m, "Text2")));
@@ -151,9 +154,11 @@ private Q_SLOTS:
     {
         QFETCH(bool, boiteActive);
         const auto m = demarrer({coursW});
+        attendreImages(m);
         controle<QTimer>(m, "Timer1")->stop();
         LanceurEnregistreur& l = LanceurEnregistreur::installe();
         m->AllerA(Notice);
+        attendreImages(m);
         QCOMPARE(l.fins.size(), 1);
         // The document's window, or the player's own box, takes the keyboard.
         QWidget autre;
@@ -182,8 +187,10 @@ private Q_SLOTS:
     {
         QFETCH(int, ligne);
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->etat().AfPhoto = false;
         m->AllerA(ligne);
+        attendreImages(m);
         QCOMPARE(LanceurEnregistreur::installe().documents, QStringList{});
         QCOMPARE(LanceurEnregistreur::installe().demarrages.size(), 0);
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0101");
@@ -200,10 +207,12 @@ private Q_SLOTS:
     void echecs()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         LanceurEnregistreur& l = LanceurEnregistreur::installe();
         l.reussite = false;
         for (int ligne : {int(Notice), int(Plan), int(Calc), int(Absent)}) {
             m->AllerA(Vue);
+            attendreImages(m);
             if (ligne == Notice)
                 DialoguesScriptes::installes().attendreMessage(
                     "Aucune application ne sait ouvrir le document « C:\\Tavelinx\\21\\NOTICE MOTEUR.PDF »");
@@ -211,6 +220,7 @@ private Q_SLOTS:
                 DialoguesScriptes::installes().attendreMessage(
                     "Aucune application ne sait ouvrir le document « C:\\Docs\\Plan de vol.PDF »");
             m->AllerA(ligne);
+            attendreImages(m);
             VERIFIER_DIALOGUES();
             QCOMPARE(controle<QLabel>(m, "Page")->text(), "Prg");
             QCOMPARE(fond(m.get()), QColor(Qt::black));
@@ -223,11 +233,14 @@ private Q_SLOTS:
         DialoguesScriptes::installes().reinitialiser();
         Lanceur::installer(nullptr);
         m->AllerA(Vue);
+        attendreImages(m);
         m->AllerA(Absent);
+        attendreImages(m);
         Lanceur::installer(&l);
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "Prg");
         QVERIFY(DialoguesScriptes::installes().vues.isEmpty());
         m->AllerA(Vue2);
+        attendreImages(m);
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
         QCOMPARE(fond(m.get()), QColor(Qt::white));
     }
@@ -266,10 +279,12 @@ private Q_SLOTS:
         QFETCH(bool, inhibe);
         ecrireCoursDe({"V0101", entree, "V0102"});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         encadrer(*m);
         DialoguesScriptes& d = DialoguesScriptes::installes();
         d.attendreMessage(titre);
         m->AllerA(1);
+        attendreImages(m);
         QCOMPARE(d.vues.size(), 1);
         const DialoguesScriptes::Boite& b = d.vues[0];
         QCOMPARE(b.genre, DialoguesScriptes::Genre::Message);
@@ -304,12 +319,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, contenu);
         ecrireOctets(natifC("Tavelinx/Rien.SQD"), contenu);
         const auto m = demarrer({coursW});
+        attendreImages(m);
         DialoguesScriptes& d = DialoguesScriptes::installes();
         if (ligne == Exercice)
             d.attendreMessage("Veuillez effectuer l'exercice suivant:");
         if (ligne == Message)
             d.attendreMessage("Messieurs - Dames...");
         m->AllerA(ligne);
+        attendreImages(m);
         VERIFIER_DIALOGUES();
         LanceurEnregistreur& l = LanceurEnregistreur::installe();
         const qsizetype documents = l.documents.size(), demarrages = l.demarrages.size();
@@ -334,12 +351,14 @@ private Q_SLOTS:
         FichierReprise::ecrire("C:\\Tavelinx\\21", 2, aujourdhui);
         reglage("Chemin", "Chemin", "C:\\Tavelinx\\");
         const auto m = demarrer({coursW});
+        attendreImages(m);
         controle<QLabel>(m, "Page")->setText("avant");
         encadrer(*m);
         m->AfficheMenu(false);
         DialoguesScriptes& d = DialoguesScriptes::installes();
         d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/21 Suite.SQD"));
         m->AllerA(Ouvrir);
+        attendreImages(m);
 
         QCOMPARE(d.vues.size(), 1);
         QCOMPARE(d.vues[0].titre, "Choisissez un ATA");
@@ -362,9 +381,11 @@ private Q_SLOTS:
         const QString nom = QString("Cours ").repeated(12) + ".SQD"; // 76 characters
         ecrireCoursDe({"V0101", "OUVRIR " + nom});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         DialoguesScriptes& d = DialoguesScriptes::installes();
         d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         m->AllerA(1);
+        attendreImages(m);
         QCOMPARE(m->etat().NF, nom.left(70));
         QCOMPARE(QFileInfo(d.vues[0].defaut).fileName(), nom.left(70));
     }
@@ -376,10 +397,12 @@ private Q_SLOTS:
     void coursSuivantAbsent()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         controle<QLabel>(m, "Page")->setText("avant");
         DialoguesScriptes& d = DialoguesScriptes::installes();
         d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/21 Suite.SQD"));
         m->AllerA(Ouvrir);
+        attendreImages(m);
         QCOMPARE(d.vues.size(), 1);
         QCOMPARE(QFileInfo(d.vues[0].defaut).fileName(), "21 Suite.SQD");
         QCOMPARE(m->navigation().fichier(), coursW);
@@ -391,6 +414,7 @@ private Q_SLOTS:
         QCOMPARE(fins(), 0);
         QVERIFY(!m->termine());
         m->AllerA(Vue2);
+        attendreImages(m);
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
         QCOMPARE(m->entree(0), "V0101");
     }

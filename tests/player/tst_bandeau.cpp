@@ -319,6 +319,7 @@ private Q_SLOTS:
         survol(*m, m->bandeau().bouton(CibleSouris::Quite), {5, 5});
         QCOMPARE(fond(controle<QFrame>(m, "FraTTT")), QColor(Qt::black));
         m->AllerA(1);
+        attendreImages(m);
         survol(*m, m->bandeau().bouton(CibleSouris::Help), {9, 9});
         QCOMPARE(fond(controle<QFrame>(m, "FraTTT")), QColor(Qt::white));
     }

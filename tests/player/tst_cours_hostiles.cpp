@@ -31,6 +31,7 @@ private Q_SLOTS:
         QVERIFY(fabriquer(Genre(genre), natif, FichierTexte::octetsMax + 1, "C:\\Tavelinx\\21\r\nV0101\r\n"));
         Debloqueur garde(natif, std::chrono::seconds(20));
         const auto m = demarrer({"C:\\Tavelinx\\21 X.SQD"});
+        attendreImages(m);
         QVERIFY2(!garde.arreter(), "le lecteur attendait un écrivain sur le tube");
         QCOMPARE(m->navigation().vues(), 0);
         QCOMPARE(m->navigation().etap(), 0);
@@ -40,6 +41,7 @@ private Q_SLOTS:
         QTimer::singleShot(0, m.get(), [&tic] { tic = true; });
         QTRY_VERIFY(tic);
         m->AllerA(2);
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 0);
     }
 };

@@ -1,9 +1,11 @@
 // The player in front of a class never stalls on a picture or a file: views
-// are decoded off the window's thread, the window answers keys while a view
-// decodes (Esc quits at once, a later move takes the screen and no earlier
-// picture comes back over it), the look-ahead covers every move without
+// are decoded off the window's thread and shown when decoded, the window
+// answers keys while a view decodes (Esc quits at once, a later move takes
+// the screen and no earlier picture comes back over it), the look-ahead covers every move without
 // decoding a view twice, and the remote-control file is whole after every
 // move however fast they come.
+#include "AttenteImage.h"
+#include "AttenteSignal.h"
 #include "ClavierLecteur.h"
 #include "CoursDEssai.h"
 #include "DecodeurVues.h"
@@ -47,6 +49,8 @@ void coursDeVues(int nombre)
 struct DecodeurRetenu {
     QStringList lentes;
     std::atomic<bool> libere{false};
+    // Deaf: goes on when told to stop, as the real decoder does once started.
+    bool sourd = false;
     std::atomic<int> enAttente{0};
     std::atomic<int> finiesApresLiberation{0};
     QMutex verrou;
@@ -65,7 +69,7 @@ struct DecodeurRetenu {
                 ++enAttente;
                 QElapsedTimer t;
                 t.start();
-                while (!libere && !annule && t.elapsed() < 20000)
+                while (!libere && (sourd || !annule) && t.elapsed() < 20000)
                     QThread::msleep(5);
                 --enAttente;
                 if (!libere)
@@ -94,9 +98,11 @@ private Q_SLOTS:
     void init() { preparer(); }
     void cleanup() { VERIFIER_DIALOGUES(); }
 
-    // Moving onto a view whose decoding does not end: the window keeps
+    // Moving onto a view whose decoding does not end: the move returns at
+    // once, the view empty and the pointer busy, and the window keeps
     // answering. Esc quits while the view decodes; a next key shows the
-    // next view, and the slow view, once decoded, never comes over it.
+    // next view; the slow view, once decoded, never comes over what is on
+    // screen, even from a decoder that does not stop when told to.
     void vueLenteNeFigePas_data()
     {
         QTest::addColumn<int>("touche");
@@ -110,44 +116,47 @@ private Q_SLOTS:
         coursDeVues(6);
         DecodeurRetenu retenu;
         retenu.lentes = {"V2"};
+        retenu.sourd = true;
         const auto m = demarrerA(0);
         m->decodeurVues().definirDecodage(retenu.fonction());
         m->decodeurVues().vider();
+        auto* attente = m->findChild<AttenteImage*>("attenteVue");
+        QVERIFY(attente);
+        QSignalSpy ecartees(attente, &AttenteImage::ecartee);
 
-        // The key comes once the slow view decodes, while the window waits
-        // for it: a window that waited without serving its events would
-        // never send it.
-        bool envoyee = false;
-        QTimer guet;
-        guet.setInterval(10);
-        connect(&guet, &QTimer::timeout, m.get(), [&] {
-            if (envoyee || retenu.enAttente == 0)
-                return;
-            envoyee = true;
-            guet.stop();
-            GestesDEssai::touche(*m, touche);
-        });
-        guet.start();
         m->AllerA(1);
-        QVERIFY(envoyee);
-        // Back here while the slow view is still held: nothing waited for it.
+        // Back at once, the slow view held and not shown.
+        QTRY_COMPARE(retenu.enAttente.load(), 1);
+        QVERIFY(imageAttendue(*m));
+        QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
+        QVERIFY(QGuiApplication::overrideCursor());
+        GestesDEssai::touche(*m, touche);
         QCOMPARE(retenu.finiesApresLiberation.load(), 0);
         if (touche == VK::ESCAPE) {
             QCOMPARE(fins(), 1);
             QVERIFY(m->termine());
+        } else {
+            const int arrivee = touche == VK::RIGHT ? 2 : 3;
+            QCOMPARE(m->navigation().etap(), arrivee);
+            attendreImages(m);
+            QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[arrivee]));
+            QCOMPARE(retenu.enAttente.load(), 1);
+        }
+        // The slow view ends now, with its picture: its end reaches the
+        // window, which shows nothing of it.
+        QCOMPARE(ecartees.size(), 0);
+        retenu.libere = true;
+        AttenteSignal::jusquA(ecartees);
+        QCOMPARE(retenu.finiesApresLiberation.load(), 1);
+        QVERIFY(!imageAttendue(*m));
+        if (touche == VK::ESCAPE) {
+            QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
             return;
         }
         const int arrivee = touche == VK::RIGHT ? 2 : 3;
-        QCOMPARE(m->navigation().etap(), arrivee);
-        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[arrivee]));
-        // The slow view ends now: once every decoding has ended and told its
-        // end, its picture is still off the screen.
-        retenu.libere = true;
-        m->decodeurVues().attendreAnticipations();
-        QCoreApplication::sendPostedEvents();
-        QCOMPARE(retenu.enAttente.load(), 0);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[arrivee]));
         QCOMPARE(controle<QLabel>(m, "Page")->text(), QStringLiteral("V%1").arg(arrivee + 1));
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(fins(), 0);
     }
 
@@ -215,6 +224,7 @@ private Q_SLOTS:
         });
         guet.start();
         m->AllerA(etap);
+        attendreImages(m);
         QVERIFY(retenu.libere);
         QVERIFY2(seule, qPrintable(QStringList(retenu.decodages.keys()).join(u' ')));
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[etap % couleurs.size()]));
@@ -237,6 +247,7 @@ private Q_SLOTS:
         QTimer::singleShot(100, m.get(), [&] { retenu.libere = true; });
         GestesDEssai::touche(*m, VK::ADD);
         QCOMPARE(m->navigation().etap(), 3);
+        attendreImages(m);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[3]));
         QCOMPARE(retenu.nombre("V4"), 1);
     }

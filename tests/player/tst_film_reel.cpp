@@ -101,6 +101,7 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<LecteurFilmDiffere*>(film));
         QVERIFY(!reel(m)); // no media back end before the first film
         m->AllerA(1);
+        attendreImages(m);
         LecteurFilmQt* f = reel(m);
         QVERIFY(f && f->lecteurMedia());
         compterImages(*f);
@@ -118,9 +119,12 @@ private Q_SLOTS:
 
         // Played again by the next film entry, halted by the next picture.
         m->AllerA(0);
+        attendreImages(m);
         m->AllerA(1);
+        attendreImages(m);
         QTRY_COMPARE_WITH_TIMEOUT(f->lecteurMedia()->playbackState(), QMediaPlayer::PlayingState, delai);
         m->AllerA(2);
+        attendreImages(m);
         QCOMPARE(f->lecteurMedia()->playbackState(), QMediaPlayer::StoppedState);
         QVERIFY(film->isHidden());
     }
@@ -130,6 +134,7 @@ private Q_SLOTS:
         const auto m = demarrerAvecFilm("essai.avi");
         m->optionsFilm().ChFilm[5]->setChecked(true); // "Lecture En boucle"
         m->AllerA(1);
+        attendreImages(m);
         LecteurFilmQt* f = reel(m);
         QVERIFY(f);
         QCOMPARE(f->lecteurMedia()->loops(), int(QMediaPlayer::Infinite));
@@ -138,6 +143,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(images() > 15, delai);
         QCOMPARE(f->lecteurMedia()->playbackState(), QMediaPlayer::PlayingState);
         m->AllerA(2);
+        attendreImages(m);
         QCOMPARE(f->lecteurMedia()->playbackState(), QMediaPlayer::StoppedState);
     }
 
@@ -145,6 +151,7 @@ private Q_SLOTS:
     {
         const auto m = demarrerAvecFilm("texte.avi");
         m->AllerA(1);
+        attendreImages(m);
         LecteurFilmQt* f = reel(m);
         QVERIFY(f);
         QTRY_VERIFY_WITH_TIMEOUT(f->lecteurMedia()->error() != QMediaPlayer::NoError, delai);
@@ -152,6 +159,7 @@ private Q_SLOTS:
         QVERIFY(f->isVisible());
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "Film");
         m->AllerA(2);
+        attendreImages(m);
         QVERIFY(controle<LecteurFilm>(m, "Film")->isHidden());
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
     }

@@ -72,9 +72,11 @@ private Q_SLOTS:
         ecrireCoursDe({"V0101", "FILM C:\\FILMS\\PISTON.AVI  ", "V0102"});
         reglage("Video", "Taille", QString::number(option));
         const auto m = demarrer({coursW});
+        attendreImages(m);
         QVERIFY(taille(*m, option)->isChecked());
         controle<QLabel>(m, "Plus")->setFrameShape(QFrame::Box);
         m->AllerA(1);
+        attendreImages(m);
         FilmEnregistre& f = film(*m);
         QCOMPARE(f.fichiers, QStringList{natifC("FILMS/PISTON.AVI")});
         QVERIFY(f.isVisible());
@@ -95,28 +97,34 @@ private Q_SLOTS:
         ecrireCoursDe({"V0101", "FILM D:\\VIDEO\\MOTEUR.BMP", "MESSAGE Regardez bien", "SPCBTRefaire le montage",
                        "notes.txt", "V0102", "FILM D:\\VIDEO\\MOTEUR.BMP", "PA12"});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         FilmEnregistre& f = film(*m);
         f.arrets = 0;
         m->AllerA(1);
+        attendreImages(m);
         QCOMPARE(f.fichiers, QStringList{natifD("VIDEO/MOTEUR.BMP")});
         const QRect place = f.geometry();
         DialoguesScriptes::installes().attendreMessage("Regardez bien");
         DialoguesScriptes::installes().attendreMessage("Refaire le montage");
         for (int i : {2, 3, 4}) {
             m->AllerA(i);
+            attendreImages(m);
             QVERIFY(f.isVisible());
             QCOMPARE(f.geometry(), place);
             QCOMPARE(f.arrets, 0);
         }
         m->AllerA(5);
+        attendreImages(m);
         QVERIFY(f.isHidden());
         QCOMPARE(f.arrets, 1);
         QCOMPARE(f.x(), Twips::versPixels(-100000));
         // A photo halts it too, photos off included.
         m->AllerA(6);
+        attendreImages(m);
         QVERIFY(f.isVisible());
         m->etat().AfPhoto = false;
         m->AllerA(7);
+        attendreImages(m);
         QVERIFY(f.isHidden());
         QCOMPARE(f.arrets, 2);
     }
@@ -127,6 +135,7 @@ private Q_SLOTS:
         ecrireCoursDe({"FILM C:\\A.AVI", "FILM C:\\B.AVI"});
         reglage("Video", "Taille", "1");
         const auto m = demarrer({coursW});
+        attendreImages(m);
         FilmEnregistre& f = film(*m);
         QCOMPARE(f.geometry(), QRect(256, haut, 512, 384));
         for (int i = 0; i < 4; ++i) {
@@ -136,6 +145,7 @@ private Q_SLOTS:
         QCOMPARE(m->optionsFilm().tailleChoisie(), -1);
         f.naturelle = QSize(100, 50);
         m->AllerA(1);
+        attendreImages(m);
         QCOMPARE(f.fichiers.size(), 2);
         QCOMPARE(f.geometry(), QRect(256, haut, 512, 384));
     }
@@ -145,9 +155,11 @@ private Q_SLOTS:
     {
         ecrireCoursDe({"V0101", "FILM C:\\FILMS\\PISTON.AVI"});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         FilmEnregistre& f = film(*m);
         f.naturelle = QSize();
         m->AllerA(1);
+        attendreImages(m);
         QCOMPARE(f.size(), Twips::versPixels(QSize(6630, 5595))); // as designed, meanwhile
         f.tailleConnue(QSize(400, 300));
         QCOMPARE(f.geometry(), QRect(312, haut, 400, 300));
@@ -173,6 +185,7 @@ private Q_SLOTS:
         QFETCH(QString, libelle);
         QFETCH(QRect, place);
         const auto m = demarrer({coursW});
+        attendreImages(m);
         montrerOptions(*m);
         QCOMPARE(controle<QGroupBox>(m, "Frame2")->title(), "Films");
         QCOMPARE(taille(*m, 0)->text(), "Taille réelle");
@@ -194,6 +207,7 @@ private Q_SLOTS:
     void optionsDeLecture()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         FilmEnregistre& f = film(*m);
         const QStringList libelles{"Lecture automatique", "Affichage barre de défilement", "Affichage d'informations",
                                    "Autorisation de réglage du volume", "Masquer les contrôles.", "Lecture En boucle"};
@@ -230,6 +244,7 @@ private Q_SLOTS:
 
         // The next start comes back with them.
         const auto m2 = demarrer({coursW});
+        attendreImages(m2);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(caseFilm(*m2, i)->isChecked(), valeurs[i] == "Valid");
         QCOMPARE(film(*m2).options.last(), (LecteurFilm::Options{false, false, true, true, false, false}));
@@ -265,6 +280,7 @@ private Q_SLOTS:
         if (!tailleStockee.isEmpty())
             reglage("Video", "Taille", tailleStockee);
         const auto m = demarrer({coursW});
+        attendreImages(m);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(caseFilm(*m, i)->isChecked(), cochees[i]);
         QCOMPARE(m->optionsFilm().tailleChoisie(), option);

@@ -5,6 +5,8 @@
 #include "AffichageExercice.h"
 #include "AffichageImage.h"
 #include "AffichageMessage.h"
+#include "AttenteImage.h"
+#include "AttenteSignal.h"
 #include "AnnoncePause.h"
 #include "DecodeurVues.h"
 #include "DialoguesScriptes.h"
@@ -26,8 +28,12 @@
 #include "RenvoiCours.h"
 
 #include <QLabel>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPointer>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -44,12 +50,10 @@ public:
     QStringList journal;
     QStringList envois;
     QColor compteurs;
-    int numero = 1;
     bool photos = true;
     bool clavierLaisse = false;
 
     QWidget* fenetre() override { return &fenetreDEssai; }
-    int numeroAffichage() const override { return numero; }
     bool termine() const override { return false; }
     void pointeurOccupe(bool occupe) override { journal << (occupe ? u"occupé"_s : u"libre"_s); }
     bool photosAffichees() const override { return photos; }
@@ -73,6 +77,7 @@ public:
     void rendreClavier() override { journal << u"clavier"_s; }
     void rafraichirTiming() override { journal << u"timing"_s; }
     void envoyerAuxStagiaires(const QString& entree) override { envois << entree; }
+    void imageAffichee() override { journal << u"affichée"_s; }
     void fondNoir() override { fond(Qt::black); }
     void effacerCadres() override { journal << u"cadres"_s; }
     void laisserClavier() override { clavierLaisse = true; }
@@ -157,12 +162,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("journal");
         QTest::addColumn<QColor>("compteurs");
         const QStringList vue{"film arrêté", "local", "libre", "fond #ffffff", "devant", "clavier", "timing",
-                              "libre", "clavier"};
+                              "libre", "clavier", "affichée"};
         QStringList photo = vue;
         photo[3] = "fond #000000";
         QTest::newRow("vue") << "V0101" << true << true << "V0101" << vue << QColor(Qt::black);
         QTest::newRow("photo") << "P0101" << true << true << "P0101" << photo << QColor(Qt::white);
-        QTest::newRow("photos éteintes") << "P0101" << false << false << "" << QStringList{"film arrêté", "libre"}
+        QTest::newRow("photos éteintes") << "P0101" << false << false << "" << QStringList{"film arrêté", "libre", "affichée"}
                                          << QColor();
         QTest::newRow("vue absente") << "V0199.BMP" << true << false << "V0199" << vue << QColor(Qt::black);
     }
@@ -179,11 +184,52 @@ private Q_SLOTS:
         h.photos = photos;
         h.reglagesDEssai.imageWeb = false;
         AffichageImage::afficher(h, entree);
+        QTRY_VERIFY(h.journal.contains(u"affichée"_s));
         QCOMPARE(h.journal, journal);
         QCOMPARE(h.page, page);
         QCOMPARE(!h.vueDEssai->pixmap().isNull(), image);
         QCOMPARE(h.compteurs, compteurs);
-        QCOMPARE(h.envois, journal.size() > 2 ? QStringList{entree} : QStringList{});
+        QCOMPARE(h.envois, journal.size() > 3 ? QStringList{entree} : QStringList{});
+        QVERIFY(!AffichageImage::enAttente(h));
+    }
+
+    // A display that waits for its picture is dropped by the next one: the
+    // next picture shows; the first, decoded later, never comes, nor does
+    // anything of its display (page label, trainee screens, end told).
+    void unAffichagePlusRecentPrendLaPlace()
+    {
+        HoteAffichageDEssai h;
+        h.chemin = u"C:\\Tavelinx\\21"_s;
+        h.reglagesDEssai.imageWeb = false;
+        std::atomic<bool> libre{false};
+        std::atomic<int> retenues{0};
+        h.decodeur.definirDecodage([&](const QString& natif, DecodeurVues::Mise mise, const QSize& ecran, double dpi,
+                                       const std::atomic<bool>&) {
+            if (QFileInfo(natif).fileName() == u"V0101") {
+                ++retenues;
+                QElapsedTimer t;
+                t.start();
+                while (!libre && t.elapsed() < 20000)
+                    QThread::msleep(2);
+            }
+            return DecodeurVues::decoder(natif, mise, ecran, dpi);
+        });
+        AffichageImage::afficher(h, u"V0101"_s);
+        QVERIFY(AffichageImage::enAttente(h));
+        QTRY_COMPARE(retenues.load(), 1);
+        QCOMPARE(h.journal, (QStringList{"film arrêté", "local"}));
+        QSignalSpy ecartees(&AffichageImage::attenteVue(h), &AttenteImage::ecartee);
+        AffichageImage::afficher(h, u"P0101"_s);
+        QTRY_VERIFY(h.journal.contains(u"affichée"_s));
+        QCOMPARE(h.page, u"P0101"_s);
+        libre = true;
+        AttenteSignal::jusquA(ecartees);
+        QCOMPARE(h.journal.count(u"affichée"_s), 1);
+        QCOMPARE(h.envois, QStringList{u"P0101"_s});
+        QCOMPARE(h.page, u"P0101"_s);
+        // The photo's picture, standing, not the view's.
+        QVERIFY(h.vueDEssai->pixmap().height() > h.vueDEssai->pixmap().width());
+        QVERIFY(ImagesDEssai::proche(ImagesDEssai::couleur(h.vueDEssai, QPoint(2, 2)), Qt::green));
         QVERIFY(!AffichageImage::enAttente(h));
     }
 

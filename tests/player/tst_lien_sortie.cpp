@@ -49,6 +49,7 @@ private Q_SLOTS:
     void helloAuDemarrage()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         QVERIFY(m->lien().actif());
         // The test itself: "Hello" written and read back.
         m->TestReseau();
@@ -70,11 +71,13 @@ private Q_SLOTS:
         QFETCH(QString, chemin);
         reglage("Chemin", "TeleInst", chemin);
         const auto m = demarrer({coursW});
+        attendreImages(m);
         attendreEcritures();
         QVERIFY(!m->lien().actif());
         // The folder made later changes nothing: the link stays off.
         QDir().mkpath(natifC("Absent"));
         m->AllerA(3);
+        attendreImages(m);
         attendreEcritures();
         QVERIFY(!QFile::exists(natifC("Absent/Instructeur.txt")));
         QCOMPARE(m->navigation().etap(), 3);
@@ -84,37 +87,48 @@ private Q_SLOTS:
     void octetsApresDeplacements()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         QCOMPARE(octetsTelecommande(), telecommande("21", "V0101", 42, "V0102", 0));
         m->AllerA(5);
+        attendreImages(m);
         QCOMPARE(octetsTelecommande(), QByteArray("21\r\nV0106\r\n 42 \r\nV0107\r\n 5 \r\n"));
         m->AllerA(40);
+        attendreImages(m);
         QCOMPARE(octetsTelecommande(), telecommande("21", "V0141", 42, "V0142", 40));
         m->AllerA(41);
+        attendreImages(m);
         QCOMPARE(octetsTelecommande(), QByteArray("21\r\nV0142\r\n 42 \r\n\r\n 41 \r\n"));
         m->AllerA(99);
+        attendreImages(m);
         QCOMPARE(octetsTelecommande(), QByteArray("21\r\nV0142\r\n 42 \r\n\r\n 41 \r\n"));
         m->AllerA(-1);
+        attendreImages(m);
         QCOMPARE(octetsTelecommande(), telecommande("21", "V0101", 42, "V0102", 0));
 
         // A shorter course after a longer one: no leftover next entry.
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/21 Court.SQD"));
         m->Charge_Click();
         m->AllerA(2);
+        attendreImages(m);
         QCOMPARE(octetsTelecommande(), QByteArray("21\r\nV0103\r\n 3 \r\n\r\n 2 \r\n"));
     }
 
     void lienCoupeEnCours()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->AllerA(2);
+        attendreImages(m);
         const QByteArray avant = octetsTelecommande();
         m->lien().definirActif(false);
         m->AllerA(7);
+        attendreImages(m);
         QCOMPARE(octetsTelecommande(), avant);
         // A file that can no longer be written is passed over in silence.
         m->lien().definirActif(true);
         m->lien().definirChemin("C:\\Tavelinx\\21 Moteur.SQD\\Instructeur.txt");
         m->AllerA(8);
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 8);
         QCOMPARE(octetsTelecommande(), avant);
     }
@@ -208,6 +222,7 @@ private Q_SLOTS:
         QFETCH(QString, ata);
         ecrireCours(cours, dossierVues, 2);
         const auto m = demarrer({natifC(cours)});
+        attendreImages(m);
         QCOMPARE(octetsTelecommande(), telecommande(ata, "V0101", 2, "V0102", 0));
         QCOMPARE(m->etat().Ata, ata);
     }
@@ -216,7 +231,9 @@ private Q_SLOTS:
     {
         reglage("Configuration", "WEB", "1");
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->AllerA(9);
+        attendreImages(m);
         m->etat().StagiaireON = true;
         QDir().mkpath(DossierProgramme::natif());
         ecrireOctets(TelechargementVue::fichierTMP(), "vue");
@@ -235,6 +252,7 @@ private Q_SLOTS:
         // Ended once; later keys and moves do nothing.
         QTest::keyClick(m.get(), Qt::Key_Escape);
         m->AllerA(3);
+        attendreImages(m);
         QCOMPARE(fins(), 1);
         QCOMPARE(m->navigation().etap(), 9);
     }
@@ -242,6 +260,7 @@ private Q_SLOTS:
     void fermetureDeLExterieur()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->close();
         QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 20000);
         QVERIFY(!m->isVisible());
@@ -255,7 +274,9 @@ private Q_SLOTS:
         reglage("Configuration", "SON", "0");
         {
             const auto m = demarrer({coursW});
+            attendreImages(m);
             m->AllerA(12);
+            attendreImages(m);
             m->bandeau().FLeftRed = 3000;
             QTest::keyClick(m.get(), Qt::Key_Q);
             QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
@@ -290,6 +311,7 @@ private Q_SLOTS:
         // The next start reopens the course at the kept entry, two days later too.
         Horloge::fixer(QDateTime(aujourdhui.addDays(2), QTime(8, 0)));
         const auto suivant = demarrer();
+        attendreImages(suivant);
         QCOMPARE(suivant->navigation().fichier(), coursW);
         QCOMPARE(suivant->navigation().etap(), 12);
         QCOMPARE(octetsTelecommande(), telecommande("21", "V0113", 42, "V0114", 12));
@@ -316,7 +338,9 @@ private Q_SLOTS:
         QFETCH(bool, reglagesEnLectureSeule);
         QFETCH(QStringList, annonces);
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->AllerA(12);
+        attendreImages(m);
         // A folder where "Last.txt" should be: the file cannot replace it.
         if (repriseImpossible)
             QVERIFY(QDir().mkpath(natifC("Tavelinx/21/Last.txt")));
@@ -352,6 +376,7 @@ private Q_SLOTS:
     void sortieSansEchecMuette()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         QTest::keyClick(m.get(), Qt::Key_Q);
         Quitter* q = m->autresFenetres().fenetre<Quitter>();
         QVERIFY(q);
@@ -366,6 +391,7 @@ private Q_SLOTS:
     void revenirAuCours()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->DemandeQuitter();
         Quitter* q = m->autresFenetres().fenetre<Quitter>();
         q->Option3->setChecked(true);
@@ -386,6 +412,7 @@ private Q_SLOTS:
         DernierCours::retenir("C:\\Tavelinx\\Vide.SQD", aujourdhui);
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         const auto m = demarrer();
+        attendreImages(m);
         m->DemandeQuitter();
         Quitter* q = m->autresFenetres().fenetre<Quitter>();
         QVERIFY(!q->Option2->isEnabled());
@@ -399,6 +426,7 @@ private Q_SLOTS:
     void fenetresEtMinuterie()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         // Windows that stop the housekeeping timer while they are open.
         m->autresFenetres().charger<Apercu>()->show();
@@ -447,6 +475,7 @@ private Q_SLOTS:
     void commandeAuxStagiaires()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         QDir().mkpath(DossierProgramme::natif());
         QString vue = "V0101";
         TelecStagiaire(*m, vue);
@@ -461,6 +490,7 @@ private Q_SLOTS:
     void console()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         DialoguesScriptes::installes().attendreMessage("Programme Instructeur non trouvé");
         LanceInstructeur(*m);
         QCOMPARE(DialoguesScriptes::installes().vues.last().titre, "Désolé");
@@ -478,8 +508,10 @@ private Q_SLOTS:
         // None anywhere and the dialog cancelled: nothing starts, the player goes on.
         {
             const auto m = demarrer({coursW});
+            attendreImages(m);
             DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
             m->Agit(ActionLecteur::Concepteur);
+            attendreImages(m);
             QCOMPARE(DialoguesScriptes::installes().vues.last().titre, "Trouvez moi Duzovodoridu.exe");
             QCOMPARE(litReglage("ChemOrg", "ChemOrg"), QString());
             QVERIFY(LanceurEnregistreur::installe().demarrages.isEmpty());
@@ -491,7 +523,9 @@ private Q_SLOTS:
         reglage("ChemOrg", "ChemOrg", "C:\\Ailleurs\\Duzovodoridu.EXE");
         ecrireOctets(DossierProgramme::natif() + "/Duzovodoridu.exe", "#!/bin/sh\n");
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->Agit(ActionLecteur::Concepteur);
+        attendreImages(m);
         QCOMPARE(LanceurEnregistreur::installe().demarrages.size(), 1);
         QCOMPARE(LanceurEnregistreur::installe().demarrages.first().arguments, QStringList{coursW});
         QCOMPARE(litReglage("ChemOrg", "ChemOrg"), "C:\\Tavelinx\\Vuzaz\\Programmes\\duzovodoridu.exe");

@@ -39,6 +39,7 @@ std::unique_ptr<MonLatte> demarrerSurUneVue()
     ImagesDEssai::ecrire(natifC("Tavelinx/21/V0101"), QSize(400, 300), Qt::red, Qt::blue);
     ecrireCoursDe({"V0101", "FILM C:\\Films\\absent.avi", "V0102"});
     auto m = demarrer({coursW});
+    attendreImages(m);
     controle<QTimer>(m, "Timer1")->stop();
     return m;
 }
@@ -72,6 +73,7 @@ private Q_SLOTS:
         auto* film = controle<LecteurFilmDiffere>(m, "Film");
         QVERIFY(film);
         m->AllerA(1);
+        attendreImages(m);
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "Film");
         QVERIFY(film->isVisible());
         QVERIFY(!film->reel());
@@ -89,6 +91,7 @@ private Q_SLOTS:
         JoueurSons::installer(nullptr);
         JoueurSons::courant().jouer(natifC("Tavelinx/bip.wav"));
         m->AllerA(2);
+        attendreImages(m);
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
         QVERIFY(film->isHidden());
         QVERIFY(!ModuleMedias::charge());
@@ -108,6 +111,7 @@ private Q_SLOTS:
         QVERIFY(!film->reel());
 
         m->AllerA(1);
+        attendreImages(m);
         QVERIFY(ModuleMedias::charge());
         QVERIFY(multimediaCharge());
         QVERIFY(film->reel());
@@ -127,6 +131,7 @@ private Q_SLOTS:
         film->resize(200, 150);
         QCOMPARE(reel->geometry(), QRect(0, 0, 200, 150));
         m->AllerA(2);
+        attendreImages(m);
         QVERIFY(film->isHidden());
     }
 

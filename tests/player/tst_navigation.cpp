@@ -198,11 +198,13 @@ private Q_SLOTS:
         touche(*m, 'R');
         QCOMPARE(m->navigation().etap(), 9);
         m->AllerA(4);
+        attendreImages(m);
         touche(*m, 'P');
         QCOMPARE(lireOctets(reprise), QByteArray("10/03/2026\r\n 4 \r\n"));
         auto* pave = qobject_cast<GotoPage*>(m->autresFenetres().pave());
         QVERIFY(pave && pave->chargee());
         QTest::mouseClick(pave->Command3, Qt::LeftButton);
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 4);
     }
 
@@ -217,6 +219,7 @@ private Q_SLOTS:
         touche(*m, VK::END);
         QCOMPARE(m->navigation().etap(), 4);
         m->AllerA(1);
+        attendreImages(m);
         clic(*m, m->bandeau().bouton(CibleSouris::Dern));
         QCOMPARE(m->navigation().etap(), 4);
         QCOMPARE(lireOctets(natifC("Tavelinx/21/Last.txt")), QByteArray("10/03/2026\r\n 1 \r\n"));
@@ -242,10 +245,15 @@ private Q_SLOTS:
             clic(*m, m->bandeau().bouton(c));
         QCOMPARE(m->navigation().etap(), 0);
         m->VueSuivante();
+        attendreImages(m);
         m->VuePrecedente();
+        attendreImages(m);
         m->PPlus_Click();
+        attendreImages(m);
         m->MMoins_Click();
+        attendreImages(m);
         m->Dern_Click();
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 0);
         QCOMPARE(fins(), 0);
     }
@@ -331,6 +339,7 @@ private Q_SLOTS:
             QVERIFY(pave && pave->chargee());
             QCOMPARE(pave->Command3->text(), "Annuler");
             QTest::mouseClick(pave->Command3, Qt::LeftButton);
+            attendreImages(m);
             QCOMPARE(m->focusWidget(), controle<QLineEdit>(m, "Text2"));
         }
         QCOMPARE(m->navigation().etap(), 2);
@@ -434,6 +443,7 @@ private Q_SLOTS:
         const auto m = demarrerA(4);
         // Nothing moved yet by a button: a double click repeats nothing.
         m->Agit(ActionLecteur::Repete);
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 4);
         // A right press, then a double click with the left button: the
         // double click's own press goes back, and its second press repeats it.
@@ -444,6 +454,7 @@ private Q_SLOTS:
         // Space sets the direction too.
         touche(*m, VK::SPACE);
         m->Agit(ActionLecteur::Repete);
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 5);
     }
 

@@ -34,6 +34,7 @@ private Q_SLOTS:
         // An empty store, no last course: the window, the settings and the dialog.
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/21 Moteur.SQD"));
         const auto m = demarrer();
+        attendreImages(m);
         const DialoguesScriptes::Boite dialogue = DialoguesScriptes::installes().vues.first();
         QCOMPARE(dialogue.titre, titreDialogue);
         QCOMPARE(dialogue.texte, "Déroulé de cours (*.SQD)|*.SQD");
@@ -99,6 +100,7 @@ private Q_SLOTS:
         DernierCours::retenir(autreW, aujourdhui);
         FichierReprise::ecrire("C:\\Tavelinx\\21", 4, aujourdhui);
         const auto m = demarrer(arguments);
+        attendreImages(m);
         QCOMPARE(m->navigation().fichier().toUpper(), coursW.toUpper());
         QCOMPARE(m->navigation().vues(), 8);
         QCOMPARE(m->navigation().etap(), 0);
@@ -116,6 +118,7 @@ private Q_SLOTS:
         DialoguesScriptes::installes().attendreMessage("aucun des lecteurs");
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         const auto m = demarrer({ailleurs.filePath("x.SQD")});
+        attendreImages(m);
         // Told, then the usual opening: here the dialog, cancelled with no course.
         QCOMPARE(fins(), 1);
         QVERIFY(m->termine());
@@ -155,6 +158,7 @@ private Q_SLOTS:
             DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier,
                                                            natifC("Tavelinx/21 Moteur.SQD"));
         const auto m = demarrer();
+        attendreImages(m);
         if (rouvert) {
             QCOMPARE(m->navigation().fichier(), autreW);
             QCOMPARE(m->navigation().vues(), 5);
@@ -199,6 +203,7 @@ private Q_SLOTS:
                          QByteArray(lastTxt).replace("%d", LocaleSysteme::dateCourte(aujourdhui.addDays(-age)).toLatin1()));
         DernierCours::retenir(coursW, aujourdhui);
         const auto m = demarrer();
+        attendreImages(m);
         QCOMPARE(m->navigation().fichier(), coursW);
         QCOMPARE(m->navigation().etap(), etap);
         QCOMPARE(octetsTelecommande().split('\n').value(4), " " + QByteArray::number(etap) + " \r");
@@ -212,6 +217,7 @@ private Q_SLOTS:
         FichierReprise::ecrire("C:\\Tavelinx\\21", 5, aujourdhui.addDays(-1));
         DernierCours::retenir(coursW, aujourdhui);
         const auto m = demarrer();
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 5);
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0106");
         QCOMPARE(m->findChild<QLabel*>("Label1")->text(), "6");
@@ -224,6 +230,7 @@ private Q_SLOTS:
         ecrireOctets(natifC("Tavelinx/Vuzaz/Programmes/vueelev.vus"), "21\\V0101$\r\n");
         const int montrees = BarreDesTaches::montrerDemandes();
         const auto m = demarrer();
+        attendreImages(m);
         QCOMPARE(fins(), 1);
         QVERIFY(m->termine());
         QVERIFY(!m->isVisible());
@@ -243,10 +250,12 @@ private Q_SLOTS:
         DernierCours::retenir("C:\\Tavelinx\\Vide.SQD", aujourdhui);
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         const auto m = demarrer();
+        attendreImages(m);
         QCOMPARE(fins(), 0);
         QCOMPARE(m->navigation().vues(), 0);
         QCOMPARE(m->navigation().fichier(), "C:\\Tavelinx\\Vide.SQD");
         m->AllerA(3); // no course: nothing happens
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 0);
     }
 
@@ -260,6 +269,7 @@ private Q_SLOTS:
         d.attendreMessage("aucun des lecteurs");
         d.attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/22 Train.SQD"));
         const auto m = demarrer();
+        attendreImages(m);
         QCOMPARE(m->navigation().fichier(), autreW);
         QCOMPARE(m->navigation().vues(), 5);
     }
@@ -283,6 +293,7 @@ private Q_SLOTS:
         if (avertissement)
             DialoguesScriptes::installes().attendreMessage("Il y a trop de vues dans ce cours, le maxi c'est 350...");
         const auto m = demarrer({"C:\\Tavelinx\\21 Long.SQD"});
+        attendreImages(m);
         if (avertissement)
             QCOMPARE(DialoguesScriptes::installes().vues.first().icone, Dialogues::Icone::Critique);
         QCOMPARE(m->navigation().vues(), vues);
@@ -290,17 +301,21 @@ private Q_SLOTS:
         QCOMPARE(m->entree(vues), QString());
         // Past the end: the last entry, with no next one.
         m->AllerA(5000);
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), vues - 1);
         QCOMPARE(octetsTelecommande(), telecommande("21", entreeNumero(vues - 1), vues, "", vues - 1));
         m->AllerA(-3);
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 0);
         // Odd indices set from outside never reach past the course.
         m->navigation().definirEtap(601);
         QCOMPARE(m->navigation().etap(), vues - 1);
         m->Affichage();
+        attendreImages(m);
         m->navigation().definirEtap(-1);
         QCOMPARE(m->navigation().etap(), 0);
         m->Affichage();
+        attendreImages(m);
         QCOMPARE(m->entree(-1), QString());
     }
 
@@ -317,10 +332,12 @@ private Q_SLOTS:
         if (contenu != "-")
             ecrireOctets(natifC("Tavelinx/21 X.SQD"), contenu);
         const auto m = demarrer({"C:\\Tavelinx\\21 X.SQD"});
+        attendreImages(m);
         QCOMPARE(m->navigation().vues(), 0);
         QCOMPARE(m->navigation().etap(), 0);
         QCOMPARE(fins(), 0);
         m->AllerA(2);
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 0);
     }
 
@@ -332,11 +349,13 @@ private Q_SLOTS:
         // The first entry's message comes in its own characters.
         DialoguesScriptes::installes().attendreMessage("PAUSE CAFÉ");
         const auto m = demarrer({"C:\\Tavelinx\\21 Accents.SQD"});
+        attendreImages(m);
         // Every lower-case "vuzaz" of the views folder becomes "Vuzaz".
         QCOMPARE(m->navigation().chemin(), "C:\\Tavelinx\\Vuzaz\\21");
         QCOMPARE(m->navigation().vues(), 3);
         QCOMPARE(m->entree(0), "MESSAGEPAUSE CAFÉ");
         m->AllerA(1);
+        attendreImages(m);
         // The bytes come back as they were in the remote-control file.
         QCOMPARE(octetsTelecommande(), QByteArray("21\r\n\x81\x8D\x9D\r\n 3 \r\nV0103\r\n 1 \r\n"));
     }
@@ -344,7 +363,9 @@ private Q_SLOTS:
     void changementDeCours()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->AllerA(4);
+        attendreImages(m);
         // Cancelled: the course stays, at its entry.
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         m->Charge_Click();
@@ -375,20 +396,27 @@ private Q_SLOTS:
     void retourEtEnregistrement()
     {
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->AllerA(6);
+        attendreImages(m);
         m->EnregistrePage();
         QCOMPARE(lireOctets(natifC("Tavelinx/21/Last.txt")), QByteArray("10/03/2026\r\n 6 \r\n"));
         m->AllerA(1);
+        attendreImages(m);
         m->Retour_Click();
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 6);
         // An index outside the course: nothing moves.
         FichierReprise::ecrire("C:\\Tavelinx\\21", 8, aujourdhui);
         m->AllerA(2);
+        attendreImages(m);
         m->Retour_Click();
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 2);
         // The date is not looked at.
         FichierReprise::ecrire("C:\\Tavelinx\\21", 5, aujourdhui.addDays(-30));
         m->Retour_Click();
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 5);
     }
 
@@ -404,6 +432,7 @@ private Q_SLOTS:
         reglage("Pauses", "Matin", "abc");
         Horloge::fixer(QDateTime(aujourdhui, QTime(12, 0)));
         const auto m = demarrer({coursW});
+        attendreImages(m);
         QCOMPARE(m->bandeau().FLeftAgr, 1200);
         QCOMPARE(m->bandeau().FTopAgr, 9000);
         QCOMPARE(m->bandeau().FLeftRed, 0);

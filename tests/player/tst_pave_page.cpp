@@ -95,11 +95,13 @@ private Q_SLOTS:
         // The housekeeping timer waits while the keypad is open.
         controle<QTimer>(m, "Timer1")->start();
         QTest::mouseClick(p->Bouton[0], Qt::LeftButton);
+        attendreImages(m);
         QVERIFY(p->isVisible());
         QCOMPARE(p->Text1->text(), "0");
         // "Retour" brings the timer back, and the keyboard to the player.
         controle<QTimer>(m, "Timer1")->stop();
         QTest::mouseClick(p->Command3, Qt::LeftButton);
+        attendreImages(m);
         QVERIFY(!pave(*m));
         QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         QTRY_COMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
@@ -144,6 +146,7 @@ private Q_SLOTS:
             QTest::mouseClick(p->Command1, Qt::LeftButton);
         else
             QTest::keyClick(p->Text1, Qt::Key(validation));
+        attendreImages(m);
         QVERIFY(!pave(*m));
         QCOMPARE(m->navigation().etap(), arrivee);
         QCOMPARE(controle<QLabel>(m, "Label1")->text(), QString::number(arrivee + 1));
@@ -164,6 +167,7 @@ private Q_SLOTS:
         taper(p, "12");
         // The button's mnemonic clicks it as a press would, a moment later.
         QTest::keyClick(p->Text1, Qt::Key_A, Qt::AltModifier);
+        attendreImages(m);
         QTRY_VERIFY(!pave(*m));
         QCOMPARE(m->navigation().etap(), 2);
     }
@@ -174,6 +178,7 @@ private Q_SLOTS:
         m->AfficheMenu(true);
         touche(*m, 'P');
         QTest::keyClick(pave(*m)->Text1, Qt::Key_Return);
+        attendreImages(m);
         QCOMPARE(m->navigation().etap(), 4);
         QVERIFY(m->bandeau().complet());
         QCOMPARE(m->recherchePage().NumPage, QString());
@@ -189,6 +194,7 @@ private Q_SLOTS:
         GotoPage* p = pave(*m);
         taper(p, "V0106");
         QTest::keyClick(p->Text1, Qt::Key_Escape);
+        attendreImages(m);
         QVERIFY(!pave(*m));
         QCOMPARE(m->recherchePage().NumPage, "V0102");
         QCOMPARE(m->navigation().etap(), 1);
@@ -217,6 +223,7 @@ private Q_SLOTS:
             "qu'à avancer d'une vue pour repartir de la vue V0102...",
             Dialogues::Reponse::Oui);
         QTest::keyClick(pave(*m)->Text1, Qt::Key_Return);
+        attendreImages(m);
         const DialoguesScriptes::Boite& b = DialoguesScriptes::installes().vues.last();
         QCOMPARE(b.titre, "Recherche de page");
         QCOMPARE(b.icone, Dialogues::Icone::Information);
@@ -276,6 +283,7 @@ private Q_SLOTS:
         if (voir)
             d.attendreMessage("Désolé, mais cette page n'existe définitivement pas !!!");
         QTest::keyClick(pave(*m)->Text1, Qt::Key_Return);
+        attendreImages(m);
         VERIFIER_DIALOGUES();
         if (voir) {
             QCOMPARE(d.vues.last().titre, "Essayez en cliquant dans la zone numéro de page");
@@ -320,16 +328,20 @@ private Q_SLOTS:
         // A name that names no file asks again, the name kept in the box.
         taper(p, "v0404");
         QTest::keyClick(p->Text1, Qt::Key_Return);
+        attendreImages(m);
         p = pave(*m);
         QVERIFY(p);
         QCOMPARE(p->Text1->text(), "V0404");
         QTest::mouseClick(p->Command2, Qt::LeftButton);
+        attendreImages(m);
         QTest::keyClick(p->Text1, Qt::Key_Return);
+        attendreImages(m);
         p = pave(*m);
         QVERIFY(p);
         QCOMPARE(p->Text1->text(), QString());
         taper(p, "V0300");
         QTest::keyClick(p->Text1, Qt::Key_Return);
+        attendreImages(m);
         QVERIFY(!pave(*m));
 
         // On screen, over the whole view area, the icon and its name at the top right.
@@ -387,8 +399,10 @@ private Q_SLOTS:
         QVERIFY(p);
         QCOMPARE(p->Text1->text(), "V0300");
         QTest::mouseClick(p->Command2, Qt::LeftButton);
+        attendreImages(m);
         taper(p, "p0500");
         QTest::keyClick(p->Text1, Qt::Key_Return);
+        attendreImages(m);
         QVERIFY(controle<QLabel>(m, "Vue2")->isVisible());
         QCOMPARE(controle<QLabel>(m, "Vue2")->geometry(), zoneVue);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue2"), QPoint(5, 5)), Qt::magenta));
@@ -398,6 +412,7 @@ private Q_SLOTS:
         // The icon, cancelled: the second view is off, the entry back.
         clic(*m, s.Deuze);
         QTest::mouseClick(pave(*m)->Command3, Qt::LeftButton);
+        attendreImages(m);
         QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
         QVERIFY(!s.Deuze->isVisible());
         QVERIFY(!s.LabDeuze->isVisible());
@@ -409,6 +424,7 @@ private Q_SLOTS:
         touche(*m, '2');
         QCOMPARE(pave(*m)->Text1->text(), "P0500");
         QTest::mouseClick(pave(*m)->Command3, Qt::LeftButton);
+        attendreImages(m);
         QCOMPARE(s.Tag, "Stop");
         QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
         QCOMPARE(m->navigation().etap(), 2);
@@ -419,6 +435,7 @@ private Q_SLOTS:
         const auto m = demarrerA(3);
         touche(*m, '2');
         QTest::keyClick(pave(*m)->Text1, Qt::Key_Escape);
+        attendreImages(m);
         QVERIFY(!pave(*m));
         QVERIFY(!m->secondeVue().Deuze->isVisible());
         QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
@@ -441,9 +458,11 @@ private Q_SLOTS:
         touche(*m, '2');
         taper(pave(*m), nom);
         QTest::keyClick(pave(*m)->Text1, Qt::Key_Return);
+        attendreImages(m);
         // Asked again: the name is no file of the views folder.
         QVERIFY(pave(*m));
         QTest::mouseClick(pave(*m)->Command3, Qt::LeftButton);
+        attendreImages(m);
         QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
         QVERIFY(!m->secondeVue().Deuze->isVisible());
     }
@@ -454,17 +473,20 @@ private Q_SLOTS:
         touche(*m, '2');
         taper(pave(*m), "V0300");
         QTest::keyClick(pave(*m)->Text1, Qt::Key_Return);
+        attendreImages(m);
         QVERIFY(controle<QLabel>(m, "Vue2")->isVisible());
         touche(*m, 'P');
         taper(pave(*m), "V0199");
         DialoguesScriptes::installes().attendreMessage("Cette page n'existe pas", Dialogues::Reponse::Oui);
         QTest::keyClick(pave(*m)->Text1, Qt::Key_Return);
+        attendreImages(m);
         QVERIFY(controle<QLabel>(m, "Vue2")->isVisible());
         QCOMPARE(controle<QLabel>(m, "Label1")->text(), "???");
         // A page of the course found by the search leaves the second view.
         touche(*m, 'P');
         taper(pave(*m), "12");
         QTest::keyClick(pave(*m)->Text1, Qt::Key_Return);
+        attendreImages(m);
         QVERIFY(!controle<QLabel>(m, "Vue2")->isVisible());
         QCOMPARE(m->navigation().etap(), 2);
     }

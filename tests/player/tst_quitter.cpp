@@ -182,6 +182,7 @@ private Q_SLOTS:
         QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         const QByteArray avant = octetsTelecommande();
         m->AllerA(5);
+        attendreImages(m);
         QCOMPARE(octetsTelecommande(), avant);
     }
 
@@ -235,6 +236,7 @@ private Q_SLOTS:
         if (lien) {
             // Back on without a restart: the next entry is written there.
             m->AllerA(3);
+            attendreImages(m);
             attendreEcritures();
             QCOMPARE(lireOctets(versNatif(garde)), telecommande("21", "V0104", 10, "V0105", 3));
         }
@@ -249,6 +251,7 @@ private Q_SLOTS:
         QVERIFY(!m->lien().actif());
         QVERIFY(QDir().mkpath(natifC("Partage")));
         m->AllerA(2);
+        attendreImages(m);
         attendreEcritures();
         QVERIFY(!QFile::exists(natifC("Partage/Instructeur.txt")));
         Quitter* q = ouvrir(*m);
@@ -257,6 +260,7 @@ private Q_SLOTS:
         QTest::mouseClick(q->Command4, Qt::LeftButton);
         QTest::keyClick(q, Qt::Key_Return);
         m->AllerA(4);
+        attendreImages(m);
         attendreEcritures();
         QCOMPARE(lireOctets(natifC("Partage/Instructeur.txt")), telecommande("21", "V0105", 10, "V0106", 4));
     }
@@ -762,10 +766,13 @@ private Q_SLOTS:
         LanceurEnregistreur& l = LanceurEnregistreur::installe();
         if (cours) {
             const auto m = demarrer({coursW});
+            attendreImages(m);
             // B: the console beside the player, without argument.
             m->Agit(ActionLecteur::Instructeur);
+            attendreImages(m);
             // O: the designer on the open course; the player ends.
             m->Agit(ActionLecteur::Concepteur);
+            attendreImages(m);
             QCOMPARE(fins(), 1);
         } else {
             QWidget fenetre;

@@ -85,6 +85,7 @@ private Q_SLOTS:
 
         if (etape != 0)
             m->AllerA(etape);
+        attendreImages(m);
         Horloge::fixer(QDateTime(aujourdhui, heure));
         m->Timer1_Timer();
         QCOMPARE(controle<IndicateurTiming>(m, "PTiming")->couleur(), couleur);
@@ -110,6 +111,7 @@ private Q_SLOTS:
         QCOMPARE(*etat(*m).TR, 8.0);
         QTest::mouseClick(m->autresFenetres().fenetre<Config>()->panneau().Command1, Qt::LeftButton);
         m->AllerA(4);
+        attendreImages(m);
         Horloge::fixer(QDateTime(aujourdhui, QTime(9, 0)));
         SonsEnregistres::installe().reinitialiser();
         touche(*m, 'T');

@@ -92,6 +92,7 @@ private Q_SLOTS:
     {
         ecrireCoursDe({"V0101", "V0103"});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::red));
         QVERIFY(!controle<QLabel>(m, "Iweb")->isVisible());
         QVERIFY(!QFile::exists(TelechargementVue::fichierTMP()));
@@ -102,6 +103,7 @@ private Q_SLOTS:
     {
         ecrireCoursDe({"V0101", "A12", "A 13", "PW1", "A?14#", "V0103"});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         allerEtAttendre(*m, 1);
         QCOMPARE(m->etat().AdresseImage, m_serveur->url() + "Tavelinx/21/A12");
         QVERIFY(controle<QLabel>(m, "Iweb")->isVisible());
@@ -152,6 +154,7 @@ private Q_SLOTS:
     {
         ecrireCoursDe({"V0101", "A12", "ABSENTE", "V0103"});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         allerEtAttendre(*m, 1);
         QVERIFY(QFile::exists(TelechargementVue::fichierTMP()));
         // The site answers 404: an empty view, no mark, and no copy left,
@@ -178,6 +181,7 @@ private Q_SLOTS:
         reglage("Configuration", "Site", muet.url());
         ecrireCoursDe({"V0101", "A12"});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->etat().AdresseImage = "avant";
         allerEtAttendre(*m, 1);
         QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
@@ -196,6 +200,7 @@ private Q_SLOTS:
         TelechargementVue::definirAttentes({2, 1, 3});
         ecrireCoursDe({"V0101", "A12", "V0103"});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         // While the view is awaited, the player answers: a timer fires and a
         // key reaches it.
         bool reponduPendant = false;
@@ -228,6 +233,7 @@ private Q_SLOTS:
         TelechargementVue::definirAttentes({30, 600, 0});
         ecrireCoursDe({"V0101", "A12", "V0103", "V0101"});
         const auto m = demarrer({coursW});
+        attendreImages(m);
         m->etat().StagiaireON = true;
         QTimer::singleShot(200, m.get(), [&] { m->AllerA(2); });
         m->AllerA(1);
@@ -253,6 +259,7 @@ private Q_SLOTS:
         ecrireCoursDe({"V0101", "A12"});
         const int fils = FilsActifs::echanges();
         auto m = demarrer({coursW});
+        attendreImages(m);
         QTimer::singleShot(200, m.get(), [&] { QTest::keyClick(controle<QLineEdit>(m, "Text2"), Qt::Key_Escape); });
         m->AllerA(1);
         QTRY_COMPARE(FilsActifs::echanges(), fils + 1);

@@ -71,9 +71,11 @@ private Q_SLOTS:
         const auto m = demarrerA(0);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::blue));
         m->AllerA(1);
+        attendreImages(m);
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::red));
         m->AllerA(2);
+        attendreImages(m);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::green));
         QCOMPARE(fins(), 0);
     }
@@ -90,12 +92,14 @@ private Q_SLOTS:
         ecrireCoursDe({"V0101", entree, "V0103"});
         const auto m = demarrerA(0);
         m->AllerA(1);
+        attendreImages(m);
         m->show();
         QVERIFY(QTest::qWaitForWindowExposed(m.get()));
         for (QLabel* l : m->findChildren<QLabel*>())
             QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
         QVERIFY(!m->grab().isNull());
         m->AllerA(2);
+        attendreImages(m);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::green));
     }
 };

@@ -1,0 +1,31 @@
+#pragma once
+// The pictures the player's window waits for: a move, the page search and
+// the second view show their picture once it is decoded (or fetched from
+// the web site, then decoded), the window serving its events meanwhile.
+// The tests wait for what the user would wait for, then check.
+#include "AffichageImage.h"
+#include "AttenteImage.h"
+#include "MonLatte.h"
+
+#include <QtTest>
+#include <algorithm>
+
+namespace VuesAttendues {
+
+// True while the window waits for a picture: the view or the page asked
+// last, or the second view.
+inline bool imageAttendue(MonLatte& m)
+{
+    if (AffichageImage::enAttente(m))
+        return true;
+    const QList<AttenteImage*> attentes = m.findChildren<AttenteImage*>();
+    return std::any_of(attentes.begin(), attentes.end(), [](const AttenteImage* a) { return a->enAttente(); });
+}
+
+// Returns once the pictures asked last are on screen (or were dropped).
+inline void attendreImages(MonLatte& m)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!imageAttendue(m), 60000);
+}
+
+}
