@@ -86,4 +86,16 @@ QString texteExercice(const QString& e) { return e.mid(5, 50); }
 QString texteMessage(const QString& e) { return e.mid(7, 200); }
 QString fichierFilm(const QString& e) { return e.mid(4).trimmed(); }
 
+QString legende(GenreEntree genre, const QString& entree)
+{
+    QString nom;
+    switch (genre) {
+    case GenreEntree::EntreeMessage: nom = QStringLiteral("Message"); break;
+    case GenreEntree::EntreeExercice: nom = QStringLiteral("Exercice"); break;
+    case GenreEntree::EntreeDocument: nom = QStringLiteral("Document"); break;
+    default: return QString();
+    }
+    return nom + u'\n' + entree;
+}
+
 }

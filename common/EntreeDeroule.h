@@ -48,4 +48,10 @@ QString texteExercice(const QString& entree);
 QString texteMessage(const QString& entree);
 // The media file of a film: what follows "FILM", blanks trimmed.
 QString fichierFilm(const QString& entree);
+
+// What a preview cell says of an entry of kind `genre` (as the player tells
+// it) in place of a picture: its kind and the entry as written ("Message",
+// "Exercice" or "Document", a line break, the entry) for a message, an
+// exercise or a document; empty for the others.
+QString legende(GenreEntree genre, const QString& entree);
 }

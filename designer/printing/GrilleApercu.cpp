@@ -58,16 +58,4 @@ bool estPhoto(const QString& entree)
 {
     return entree.startsWith(u'P');
 }
-
-QString legende(GenreEntree genre, const QString& entree)
-{
-    QString nom;
-    switch (genre) {
-    case GenreEntree::EntreeMessage: nom = QStringLiteral("Message"); break;
-    case GenreEntree::EntreeExercice: nom = QStringLiteral("Exercice"); break;
-    case GenreEntree::EntreeDocument: nom = QStringLiteral("Document"); break;
-    default: return QString();
-    }
-    return nom + u'\n' + entree;
-}
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include "GenreEntree.h"
 
 #include <QList>
 #include <QRect>
@@ -50,9 +49,4 @@ Remplissage remplissage(int selection, int nombreEntrees, int cellules);
 bool estProgramme(const QString& entree);
 // Whether a course entry is a photo (it begins with "P").
 bool estPhoto(const QString& entree);
-// What the cell of an entry of kind `genre` (as the player tells it) says
-// of it without a picture: its kind and the entry as written ("Message",
-// "Exercice" or "Document", a line break, the entry) for a message, an
-// exercise or a document; empty for the others.
-QString legende(GenreEntree genre, const QString& entree);
 }

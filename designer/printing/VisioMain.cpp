@@ -256,7 +256,7 @@ void VisioMain::FillGrid()
         // A message, an exercise or a document says what it is in its cell;
         // a document's picture, when it is one, takes the cell once decoded.
         const GenreEntree genre = EntreeDeroule::genre(entree, Chemin, &ExisteFichier);
-        if (const QString legende = GrilleApercu::legende(genre, entree); !legende.isEmpty()) {
+        if (const QString legende = EntreeDeroule::legende(genre, entree); !legende.isEmpty()) {
             m_ico[k]->setText(legende);
             if (genre != GenreEntree::EntreeDocument)
                 continue;

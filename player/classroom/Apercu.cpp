@@ -7,10 +7,12 @@
 #include "DossierProgramme.h"
 #include "Ecran.h"
 #include "EntreeDeroule.h"
+#include "ExisteFichier.h"
 #include "HoteFenetres.h"
 #include "LigneCommande.h"
 #include "ListeFichiers.h"
 #include "NavigationCours.h"
+#include "PoliceAjustee.h"
 #include "ReglagesRegistre.h"
 #include "ReglesApercu.h"
 #include "Twips.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -35,6 +38,32 @@ QRect enPixels(const QRectF& twips)
     const auto px = [dpi](double t) { return int(std::lround(t * dpi / 1440.0)); };
     const int gauche = px(twips.left()), haut = px(twips.top());
     return QRect(gauche, haut, std::max(1, px(twips.right()) - gauche), std::max(1, px(twips.bottom()) - haut));
+}
+
+// The list's names whole in its width: its own font, or a smaller one (down
+// to PoliceAjustee's floor) when the longest name of a file (a view, a photo,
+// a document: twelve characters at most) is wider. Longer entries (messages,
+// exercises, programs) show their beginning; every item tells itself whole
+// in its tooltip.
+void ajusterNoms(QListWidget* liste, const QFont& base)
+{
+    const QFontMetrics mesure(base);
+    QString plusLong;
+    int largeurMax = 0;
+    for (int i = 0; i < liste->count(); ++i) {
+        QListWidgetItem* item = liste->item(i);
+        item->setToolTip(item->text());
+        if (item->text().size() > 12)
+            continue;
+        const int largeur = mesure.horizontalAdvance(item->text());
+        if (largeur > largeurMax) {
+            largeurMax = largeur;
+            plusLong = item->text();
+        }
+    }
+    // The room of an item: the viewport less the item's own side margins.
+    const int place = liste->viewport()->width() - 2 * liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 2;
+    liste->setFont(plusLong.isEmpty() ? base : PoliceAjustee::pour(base, plusLong, place));
 }
 }
 
@@ -64,6 +93,10 @@ Apercu::Apercu(HoteFenetres& principale, const NavigationCours& cours)
     File1->setPalette(vert);
     File1->viewport()->installEventFilter(this);
     File1->hide();
+    connect(File1, &ListeFichiers::chargementChange, this, [this](bool enCours) {
+        if (!enCours)
+            ajusterNoms(File1, font());
+    });
 
     Check1 = new QCheckBox(QStringLiteral("Photos"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -81,6 +114,8 @@ Apercu::Apercu(HoteFenetres& principale, const NavigationCours& cours)
         ico->setFrameShape(QFrame::Box);
         ico->setLineWidth(1);
         ico->setScaledContents(true);
+        ico->setAlignment(Qt::AlignCenter);
+        ico->setWordWrap(true);
         ico->installEventFilter(this);
         Ico.append(ico);
     }
@@ -136,6 +171,7 @@ bool Apercu::ouvrir(const NavigationCours& cours)
     Chemin = lecture.deroule.chemin;
     for (const QString& e : lecture.deroule.entrees)
         List1->addItem(e);
+    ajusterNoms(List1, font());
     const int etap = cours.etap();
     if (List1->count() == 0 || etap < 0 || etap >= List1->count())
         return false;
@@ -150,8 +186,9 @@ void Apercu::disposer()
     setGeometry(QRect(QPoint(0, 0), Twips::versPixels(ecran)));
     // The list leaves room below it for the two boxes and "Retour", all
     // on the screen.
+    // The lists as wide as the column before the first cell, as the boxes.
     const int hauteurListe = ecran.height() - 1050;
-    List1->setGeometry(Twips::versPixels(120, 100, 735, hauteurListe));
+    List1->setGeometry(Twips::versPixels(60, 100, 925, hauteurListe));
     File1->setGeometry(List1->geometry());
     const int hautPhotos = hauteurListe + 100, hautTotale = hautPhotos + 250;
     // The boxes as wide as the column before the first cell, so that their
@@ -208,6 +245,9 @@ void Apercu::remplir(const QStringList& noms, bool dossier)
     for (int k = 0; k < noms.size() && k < Ico.size(); ++k) {
         const QString& nom = noms[k];
         Ico[k]->setToolTip(nom);
+        // A message, an exercise or a document says what it is in its cell;
+        // a document's picture, when it is one, takes the cell once decoded.
+        Ico[k]->setText(EntreeDeroule::legende(EntreeDeroule::genre(nom, Chemin, &ExisteFichier), nom));
         if (ReglesApercu::sansImage(nom, Photo != 0, dossier) || !CheminWindows::nomSimple(nom))
             continue;
         demandes.append({k, CheminWindows::joindre(Chemin, nom), Ico[k]->size()});

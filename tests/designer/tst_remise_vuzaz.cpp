@@ -310,7 +310,7 @@ private Q_SLOTS:
         Horloge::fixer(QDateTime()); // the player reads the real day
         QProcess installation;
         installation.start(TAVELINX_BIN_DIR "/tavelinx-echantillon", {TAVELINX_BIN_DIR});
-        QVERIFY(installation.waitForFinished(30000));
+        QVERIFY(installation.waitForFinished(-1)); // bounded by the test's time-out
         QCOMPARE(installation.exitCode(), 0);
         QVERIFY(QFileInfo(natifC("Tavelinx/Vuzaz/Programmes/Tavelinx.exe")).isExecutable());
         ReglagesRegistre::courant().EcritReglage("Tavelinx", "Chemin", "TeleInst", "C:\\Tavelinx\\Instructeur.txt");

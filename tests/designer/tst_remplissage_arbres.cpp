@@ -1,8 +1,8 @@
 // The site trees filled from a listing by lots, off the window's thread:
 // they end exactly as adding the entries one by one left them, and the
 // event loop serves other controls while a long listing goes in.
-#include "AttenteSignal.h"
 #include "ArbresSite.h"
+#include "AttenteSignal.h"
 #include "EnvironnementTest.h"
 #include "ListageSite.h"
 #include "RemplissageArbres.h"
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(remplissage.enCours());
         // A click on another control while the fill goes on.
         QTimer::singleShot(0, autre, [autre] { QTest::mouseClick(autre, Qt::LeftButton); });
-        QVERIFY(fini.wait(60000));
+        AttenteSignal::jusquA(fini);
         QCOMPARE(fini.size(), 1);
         QVERIFY(!remplissage.enCours());
         QCOMPARE(servis, 1);

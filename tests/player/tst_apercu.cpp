@@ -233,7 +233,7 @@ private slots:
         HoteDEssai hote;
         QPointer<Apercu> a = new Apercu(hote, c.navigation);
         QCOMPARE(a->geometry(), QRect(0, 0, 1200, 900));
-        QCOMPARE(a->List1->geometry(), QRect(8, 7, 49, 830));
+        QCOMPARE(a->List1->geometry(), QRect(4, 7, 62, 830));
         QCOMPARE(a->Ico[0]->geometry().topLeft(), QPoint(67, 7));
         QCOMPARE(a->Ico[5]->geometry().topLeft(), QPoint(444, 230));
         QCOMPARE(a->Ico[11]->geometry().bottomRight(), QPoint(1200 - 1, 900 - 1));
@@ -328,6 +328,40 @@ private slots:
         QCOMPARE(images(*a),
                  (QList<bool>{true, false, false, false, false, false, false, false, true, false, false, true}));
         QCOMPARE(site.connexions(), 0);
+        a->close();
+    }
+
+    void nomsEtLegendes()
+    {
+        // Cells with no picture say what they hold; the list shows every
+        // file name whole, in the column beside the grid.
+        const QStringList entrees{u"V0101"_s, u"MESSAGEPAUSE CAFÉ DANS DIX MINUTES"_s,
+                                  u"SPCBTREPÉRER LES VANNES"_s, u"NOTICE.TXT"_s, u"P0101"_s, u"WWWWWWWWWWWW"_s};
+        Cours c;
+        preparerCours(c, entrees, 0);
+        ecrireVue(u"V0101"_s, 0);
+        ecrireVue(u"P0101"_s, 1);
+        ecrireVue(u"WWWWWWWWWWWW"_s, 2);
+        ecrireOctets(natifVue(u"NOTICE.TXT"_s), "Consignes.\r\n");
+        HoteDEssai hote;
+        QPointer<Apercu> a = new Apercu(hote, c.navigation);
+        attendreGrille(*a);
+        QCOMPARE(a->Ico[1]->text(), u"Message\nMESSAGEPAUSE CAFÉ DANS DIX MINUTES"_s);
+        QCOMPARE(a->Ico[2]->text(), u"Exercice\nSPCBTREPÉRER LES VANNES"_s);
+        QCOMPARE(a->Ico[3]->text(), u"Document\nNOTICE.TXT"_s);
+        QCOMPARE(images(*a).mid(0, 6), (QList<bool>{true, false, false, false, true, true}));
+        QVERIFY(a->Ico[0]->text().isEmpty());
+        QVERIFY(a->Ico[3]->isVisible());
+        // Every name of a file fits the list's items, the widest included.
+        const QFontMetrics mesure(a->List1->font());
+        for (int i = 0; i < a->List1->count(); ++i) {
+            const QString nom = a->List1->item(i)->text();
+            QCOMPARE(a->List1->item(i)->toolTip(), nom);
+            if (nom.size() <= 12)
+                QVERIFY2(mesure.horizontalAdvance(nom) < a->List1->visualItemRect(a->List1->item(i)).width(),
+                         qPrintable(nom));
+        }
+        QVERIFY(a->List1->geometry().right() < a->Ico[0]->geometry().left());
         a->close();
     }
 
