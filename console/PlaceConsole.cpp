@@ -1,40 +1,16 @@
 #include "PlaceConsole.h"
-#include "EcranProjection.h"
 
-#include <QGuiApplication>
-#include <QPointer>
-#include <QScreen>
-#include <QTimer>
-#include <QWidget>
 #include <algorithm>
-
-namespace {
-// The desktop's monitors, their areas and the index of the player's.
-struct Moniteurs {
-    QList<QScreen*> ecrans;
-    QList<QRect> zones;
-    int projection = -1;
-};
-
-Moniteurs moniteurs()
-{
-    Moniteurs m;
-    m.ecrans = EcranProjection::moniteurs();
-    for (const QScreen* s : std::as_const(m.ecrans))
-        m.zones << s->geometry();
-    m.projection = int(m.ecrans.indexOf(EcranProjection::projection()));
-    return m;
-}
-}
 
 PlaceConsole PlaceConsole::choisir(std::optional<QPoint> stockee, const QList<QRect>& ecrans, int projection)
 {
     PlaceConsole p;
     if (stockee) {
-        for (const QRect& e : ecrans)
-            if (e.contains(*stockee)) {
+        for (int i = 0; i < ecrans.size(); ++i)
+            if (ecrans.at(i).contains(*stockee)) {
                 p.genre = Genre::Stockee;
                 p.place = *stockee;
+                p.ecran = i;
                 return p;
             }
     }
@@ -47,24 +23,6 @@ PlaceConsole PlaceConsole::choisir(std::optional<QPoint> stockee, const QList<QR
     return p;
 }
 
-void PlaceConsole::appliquer(QWidget* fenetre, std::optional<QPoint> stockee,
-                             const std::function<void(QRect)>& disposer)
-{
-    const Moniteurs m = moniteurs();
-    const PlaceConsole place = choisir(stockee, m.zones, m.projection);
-    switch (place.genre) {
-    case Genre::Stockee: fenetre->move(place.place); break;
-    case Genre::Origine: fenetre->move(QPoint(0, 0)); break;
-    case Genre::Agrandie: {
-        QScreen* ecran = m.ecrans.at(place.ecran);
-        fenetre->setScreen(ecran);
-        disposer(ecran->availableGeometry());
-        fenetre->showMaximized();
-        break;
-    }
-    }
-}
-
 std::optional<int> PlaceConsole::apresRetrait(const QRect& cadre, const QList<QRect>& ecrans, int projection)
 {
     if (ecrans.isEmpty())
@@ -72,28 +30,23 @@ std::optional<int> PlaceConsole::apresRetrait(const QRect& cadre, const QList<QR
     for (const QRect& e : ecrans)
         if (e.contains(cadre))
             return std::nullopt;
-    return std::max(0, choisir(std::nullopt, ecrans, projection).ecran);
+    const PlaceConsole ailleurs = choisir(std::nullopt, ecrans, projection);
+    return std::max(0, ailleurs.ecran);
 }
 
-void PlaceConsole::suivreMoniteurs(QWidget* fenetre, const std::function<void(QRect)>& disposer)
+QRect PlaceConsole::entier(const QRect& cadre, const QRect& zone, QSize minimum)
 {
-    const auto ramener = [fenetre = QPointer<QWidget>(fenetre), disposer] {
-        if (!fenetre || !fenetre->isVisible())
-            return;
-        const Moniteurs m = moniteurs();
-        const std::optional<int> i = apresRetrait(fenetre->frameGeometry(), m.zones, m.projection);
-        if (!i)
-            return;
-        QScreen* ecran = m.ecrans.at(*i);
-        // Out of the maximised state first, so that the new one applies.
-        fenetre->showNormal();
-        fenetre->setScreen(ecran);
-        fenetre->setGeometry(ecran->availableGeometry());
-        disposer(ecran->availableGeometry());
-        fenetre->showMaximized();
+    const QSize plancher = minimum.boundedTo(zone.size());
+    const QSize taille = cadre.size().boundedTo(zone.size());
+    // One axis: the corner kept while the least size fits from it, the
+    // size cut at the zone's far edge.
+    const auto axe = [](int debut, int longueur, int zoneDebut, int zoneFin, int moins) {
+        const int d = std::clamp(debut, zoneDebut, std::max(zoneDebut, zoneFin - std::min(moins, longueur)));
+        return std::pair{d, std::min(longueur, zoneFin - d)};
     };
-    // Qt moves the windows of a monitor that went only once every receiver
-    // of the signal has run: the window is looked at after that.
-    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, fenetre,
-                     [fenetre, ramener](QScreen*) { QTimer::singleShot(0, fenetre, ramener); });
+    const auto [x, largeur] = axe(cadre.left(), taille.width(), zone.left(), zone.left() + zone.width(),
+                                  plancher.width());
+    const auto [y, hauteur] = axe(cadre.top(), taille.height(), zone.top(), zone.top() + zone.height(),
+                                  plancher.height());
+    return QRect(x, y, largeur, hauteur);
 }
