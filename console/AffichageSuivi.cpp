@@ -47,16 +47,14 @@ AffichageSuivi::AffichageSuivi(Elements e, QObject* parent)
     , m_questionSite(e.questionSite)
 {
     m_texteVue = new RechercheTexte(ControlesInstructeur::AttenteBaseMs, this);
-    // Only the newest request's answer comes here: the search drops the others.
+    // Only the newest request's answer comes here, and none once the search
+    // was cancelled (the player left) or closed (the base left behind).
     connect(m_texteVue, &RechercheTexte::lue, this, [this](quint64, const ControleDonnees::Lecture& lecture) {
         m_sablierTexte.reset();
         if (m_etat.dechargee)
             return;
-        const std::optional<EtatSuivi::Suite> suite = m_modele.reponse(static_cast<bool>(lecture.erreur));
-        if (!suite)
-            return;
         m_c.Data1->adopter(lecture);
-        texteLu(*suite);
+        texteLu(m_modele.reponse(static_cast<bool>(lecture.erreur)));
     });
     m_suivi = new SuiviTelecommande(this);
     m_suivi->setEnPause([this] { return m_fenetre->isMinimized(); });
@@ -84,7 +82,6 @@ void AffichageSuivi::arreter()
     m_modeManuel->minuterie()->stop();
     m_imageSuivante->arreter();
     m_texteVue->fermer();
-    m_modele.abandonner();
     m_sablierTexte.reset();
 }
 
@@ -237,6 +234,7 @@ void AffichageSuivi::erreurTick(int numero, const QString& description)
         PlacerTexte();
         break;
     case ReactionEchec::Reaction::LecteurAbsent:
+        // The text of a view asked for before the player left never comes.
         m_texteVue->annuler();
         m_sablierTexte.reset();
         if (!echec.avis.isEmpty())
@@ -431,7 +429,6 @@ void AffichageSuivi::ouvrirData1(const QString& chemin)
     // A text on its way from the base left behind never shows, and the
     // base is left by every connection at once.
     m_texteVue->fermer();
-    m_modele.abandonner();
     m_sablierTexte.reset();
     m_c.Data1->setNomBase(chemin);
 }

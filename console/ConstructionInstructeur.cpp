@@ -7,6 +7,7 @@
 #include "CouleurBGR.h"
 #include "DispositionInstructeur.h"
 #include "Instructeur.h"
+#include "JaugeTiming.h"
 #include "ListeFichiers.h"
 #include "PanneauDiagnostic.h"
 #include "Twips.h"
@@ -126,6 +127,9 @@ void ConstructionInstructeur::controles(QMainWindow& fenetre, ControlesInstructe
         DispositionInstructeur::tailleTexte(c.AtaL->font(), c.AtaL->frameWidth(), {QStringLiteral("8888")}),
         DispositionInstructeur::tailleTexte(c.LabNumPage->font(), c.LabNumPage->frameWidth(), cinq));
     dispo.degagerTitreVue(ControlesConsole::basDuTitreLePlusHaut(c.Frame1, {QStringLiteral("Vue Actuelle")}));
+    const QMargins contenu = c.Frame1->contentsMargins();
+    dispo.degagerJauge(JaugeTiming::Haut, JaugeTiming::Bas, Twips::depuisPixels(contenu.top()),
+                       Twips::depuisPixels(contenu.bottom()));
     placer(c.Label1, dispo.label1);
     placer(c.AtaL, dispo.atal);
     placer(c.Label2, dispo.label2);

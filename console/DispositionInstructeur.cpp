@@ -47,7 +47,7 @@ void DispositionInstructeur::disposer(int largeur, int hauteur, int hauteurEcran
     label3.moveTop(hauteur - label3.height() - 700);
     frame4.moveLeft(largeur - frame4.width() - 200);
     frame4.moveTop(hauteur - frame4.height() - 700);
-    frame1.moveTop(frame4.top());
+    frame1.moveTop(frame4.top() - hausseVue);
     frame2.moveLeft(label3.left());
     frame2.moveTop(label3.top() - frame2.height());
     tailleTexte(marge, hauteurEcran);
@@ -139,6 +139,13 @@ void DispositionInstructeur::degagerTitreVue(int basTitre)
     for (QRect* r : {&label1, &label2, &atal, &labNumPage})
         r->translate(0, ecart);
     frame1.setHeight(frame1.height() + ecart);
+}
+
+void DispositionInstructeur::degagerJauge(int haut, int bas, int hautContenu, int basContenu)
+{
+    decalageJauge = std::max(0, hautContenu - haut);
+    hausseVue = std::max(0, bas + decalageJauge + basContenu - frame1.height());
+    frame1.setHeight(frame1.height() + hausseVue);
 }
 
 void DispositionInstructeur::agrandirEnvoi(QSize texte)

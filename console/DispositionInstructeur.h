@@ -82,6 +82,15 @@ struct DispositionInstructeur {
     // frame's top, stays whole: the ATA and page boxes with their captions
     // move down under it and the frame grows as much.
     void degagerTitreVue(int basTitre);
+    // The timing gauge in Frame1 (JaugeTiming), designed `haut` to `bas`
+    // twips below the frame's top, stays inside the frame's contents,
+    // which start `hautContenu` twips below its top and end `basContenu`
+    // twips above its foot: the gauge moves down under the title
+    // (decalageJauge) and the frame grows upwards as much as it must
+    // (hausseVue), its text above shortened as much.
+    void degagerJauge(int haut, int bas, int hautContenu, int basContenu);
+    int decalageJauge = 0;
+    int hausseVue = 0;
     // The lower edge of a frame's title as its style draws it, twips below
     // the frame's top.
     static int basTitre(const QGroupBox* cadre);

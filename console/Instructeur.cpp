@@ -16,6 +16,7 @@
 #include "PanneauDiagnostic.h"
 #include "PanneauTexte.h"
 #include "PlaceConsole.h"
+#include "PlacementConsole.h"
 #include "QuestionSite.h"
 #include "CadreNote.h"
 #include "AffichageSuivi.h"
@@ -83,7 +84,8 @@ Instructeur::Instructeur(QWidget* parent)
     connect(Command4, &QPushButton::clicked, m_notes.get(), &CadreNote::envoyer);
     m_verification = std::make_unique<VerificationBase>(this);
     m_timing = new SuiviTimingConsole({this, Frame1, Image4, Label3, Picture1, &suivi()->position(), &Info,
-                                       &Utilisateur, [this](int etape) { m_affichage->DessinerProgression(etape); }},
+                                       &Utilisateur, [this](int etape) { m_affichage->DessinerProgression(etape); },
+                                       m_dispo.decalageJauge},
                                       this);
     m_affichage->setTiming(m_timing);
     m_commandes = new CommandesConsole(
@@ -99,7 +101,7 @@ Instructeur::Instructeur(QWidget* parent)
     connect(MnotesVoir, &QAction::triggered, m_notes.get(), &CadreNote::voir);
     connect(MnotesEffac, &QAction::triggered, m_notes.get(), &CadreNote::effacer);
     TexteBrut::etiquettes(this);
-    resize(Twips::versPixels(QSize(11190, 8550)));
+    resize(Twips::versPixels(PlaceConsole::TailleDessin));
     move(Twips::versPixels(QPoint(60, 510)));
     setCouleurFond(bgr(ReglagesInstructeur::CouleurFondDefaut));
     AppliquerCouleurFond();
@@ -208,9 +210,9 @@ void Instructeur::Form_Load()
         setWindowTitle(QStringLiteral("Instructeur (") + m_utilisateurs->nomUtilisateur(Utilisateur) + u')');
     ActualiserAffichage();
 
-    PlaceConsole::appliquer(this, r.positionStockee ? std::optional(Twips::versPixels(r.position)) : std::nullopt,
-                            [this](QRect zone) { DisposerFenetre(zone); });
-    PlaceConsole::suivreMoniteurs(this, [this](QRect zone) { DisposerFenetre(zone); });
+    PlacementConsole::appliquer(this, r.positionStockee ? std::optional(Twips::versPixels(r.position)) : std::nullopt,
+                                [this](QRect zone) { DisposerFenetre(zone); });
+    PlacementConsole::suivreMoniteurs(this, [this](QRect zone) { DisposerFenetre(zone); });
 
     QGuiApplication::restoreOverrideCursor();
     suivi()->minuterie()->start();
@@ -321,11 +323,10 @@ void Instructeur::MAIDE_Click()
 
 void Instructeur::DisposerFenetre(QRect zone)
 {
-    // The work area of the screen: the window covers it and can still be moved.
+    // The work area of the screen: the window's frame covers it and can still be moved.
     if (zone.isNull())
         zone = Ecran::zoneDeTravail(screen());
-    const QMargins cadre(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    const QMargins cadre = PlacementConsole::bords(this);
     m_disposee = false;
     setWindowState(Qt::WindowNoState);
     setGeometry(zone.marginsRemoved(cadre));
@@ -475,12 +476,6 @@ bool Instructeur::eventFilter(QObject* objet, QEvent* evenement)
     }
     return QMainWindow::eventFilter(objet, evenement);
 }
-
-// ---------------------------------------------------------------- text
-
-// ---------------------------------------------------------------- following the course
-
-// ---------------------------------------------------------------- manual mode
 
 // ---------------------------------------------------------------- the database
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int GaucheAiguille = 4665, DroiteAiguille = 4980;
 // The on-time band's marks and the two bars.
 constexpr int HauteurLine3 = 375, HauteurLine2 = 825;
-constexpr int HautShape1 = 120, BasShape1 = 370, HautShape2 = 825, BasShape2 = 1075;
+constexpr int HautShape1 = JaugeTiming::Haut, BasShape1 = 370, HautShape2 = 825, BasShape2 = JaugeTiming::Bas;
 // Where the three discs stand, one over the other.
 const QRect PlaceDisques(3645, 180, 1140, 825);
 // Score points a twip of the needle's course stands for, and the score at
@@ -33,18 +33,12 @@ QFrame* trait(QWidget* parent, const char* nom, const QColor& couleur)
     return f;
 }
 
-QRect rectangle(int gauche, int haut, int droite, int bas)
-{
-    return Twips::versPixels(gauche, haut, droite - gauche, bas - haut);
-}
-
-// A disc of `couleur` as large as the box's smaller side, centred in it.
-QLabel* disque(QWidget* parent, const char* nom, const QColor& couleur)
+// A disc of `couleur` as large as the box `place`'s smaller side, centred in it.
+QLabel* disque(QWidget* parent, const char* nom, const QColor& couleur, const QRect& place)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(nom));
-    l->setGeometry(
-        Twips::versPixels(PlaceDisques.left(), PlaceDisques.top(), PlaceDisques.width(), PlaceDisques.height()));
+    l->setGeometry(place);
     l->setAttribute(Qt::WA_TranslucentBackground);
     const int cote = std::max(1, std::min(l->width(), l->height()));
     QPixmap image(cote, cote);
@@ -62,8 +56,9 @@ QLabel* disque(QWidget* parent, const char* nom, const QColor& couleur)
 }
 }
 
-JaugeTiming::JaugeTiming(QWidget* cadre)
+JaugeTiming::JaugeTiming(QWidget* cadre, int decalage)
     : QObject(cadre)
+    , m_decalage(decalage)
 {
     Shape1 = trait(cadre, "Shape1", Qt::red);
     Shape1->setGeometry(rectangle(GaucheAiguille, HautShape1, DroiteAiguille, BasShape1));
@@ -72,13 +67,19 @@ JaugeTiming::JaugeTiming(QWidget* cadre)
     Line3 = trait(cadre, "Line3", Qt::white);
     Line2 = trait(cadre, "Line2", Qt::white);
     for (auto [ligne, y] : {std::pair{Line3, HauteurLine3}, std::pair{Line2, HauteurLine2}})
-        ligne->setGeometry(Twips::versPixels(GaucheAiguille), Twips::versPixels(y),
-                           Twips::versPixels(DroiteAiguille - GaucheAiguille), 1);
+        ligne->setGeometry(rectangle(GaucheAiguille, y, DroiteAiguille, y).adjusted(0, 0, 0, 1));
     Aiguille = trait(cadre, "Aiguille", Qt::white);
     placerAiguille(m_hauteur);
-    Rouge = disque(cadre, "Rouge", QColor(255, 0, 0));
-    Vert = disque(cadre, "Vert", QColor(0, 255, 0));
-    Bleu = disque(cadre, "Bleu", QColor(0, 0, 255));
+    const QRect disques = rectangle(PlaceDisques.left(), PlaceDisques.top(), PlaceDisques.right() + 1,
+                                    PlaceDisques.bottom() + 1);
+    Rouge = disque(cadre, "Rouge", QColor(255, 0, 0), disques);
+    Vert = disque(cadre, "Vert", QColor(0, 255, 0), disques);
+    Bleu = disque(cadre, "Bleu", QColor(0, 0, 255), disques);
+}
+
+QRect JaugeTiming::rectangle(int gauche, int haut, int droite, int bas) const
+{
+    return Twips::versPixels(gauche, haut + m_decalage, droite - gauche, bas - haut);
 }
 
 int JaugeTiming::hauteurAiguille(double score)
@@ -108,8 +109,7 @@ void JaugeTiming::placerAiguille(int hauteur)
 {
     m_hauteur = hauteur;
     // Three pixels thick, centred on its height.
-    Aiguille->setGeometry(Twips::versPixels(GaucheAiguille), Twips::versPixels(hauteur) - 1,
-                          Twips::versPixels(DroiteAiguille - GaucheAiguille), 3);
+    Aiguille->setGeometry(rectangle(GaucheAiguille, hauteur, DroiteAiguille, hauteur).adjusted(0, -1, 0, 2));
 }
 
 void JaugeTiming::afficher(const Mesure& mesure)

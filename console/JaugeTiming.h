@@ -2,6 +2,7 @@
 #include "CalculTiming.h"
 
 #include <QObject>
+#include <QRect>
 
 struct EtatTiming;
 class QFrame;
@@ -12,16 +13,22 @@ class QWidget;
 // that moves between a red bar at the top (late) and a blue bar at the
 // bottom (ahead), two white marks around the on-time band, and a disc, red,
 // green or blue. It owns its controls, made in the frame it is given and
-// placed in twips within it; all hidden at first. The arithmetic is
+// placed in twips within it, `decalage` twips below their design places
+// (under the frame's title); all hidden at first. The arithmetic is
 // mesurer(), without any window: the score comes from CalculTiming, as the
 // player's indicator takes it. Interface thread only.
 class JaugeTiming : public QObject {
     Q_OBJECT
 public:
-    explicit JaugeTiming(QWidget* cadre);
+    explicit JaugeTiming(QWidget* cadre, int decalage = 0);
 
-    // The needle's course, twips from the frame's top: its height for a
-    // score of 90 or less (late end) and of 110 or more (ahead end).
+    // The gauge's design extent, twips from the frame's top: the red bar's
+    // top and the blue bar's foot.
+    static constexpr int Haut = 120;
+    static constexpr int Bas = 1075;
+    // The needle's course, twips from the design top of the frame: its
+    // height for a score of 90 or less (late end) and of 110 or more
+    // (ahead end).
     static constexpr int HautAiguille = 150;
     static constexpr int BasAiguille = 1050;
 
@@ -49,6 +56,8 @@ public:
     void cacher();
     // The needle's height as last placed, twips.
     int hauteur() const { return m_hauteur; }
+    // How far below its design places the gauge stands, twips.
+    int decalage() const { return m_decalage; }
 
     QFrame* Aiguille = nullptr;
     QFrame* Line2 = nullptr;
@@ -61,6 +70,9 @@ public:
 
 private:
     void placerAiguille(int hauteur);
+    // A rectangle of the gauge in the frame, from its design edges in twips.
+    QRect rectangle(int gauche, int haut, int droite, int bas) const;
 
+    int m_decalage = 0;
     int m_hauteur = 600;
 };

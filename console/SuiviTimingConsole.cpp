@@ -32,6 +32,18 @@ int nombre(const QString& texte)
     return ReglagesInstructeur::entier(texte.trimmed()).value_or(0);
 }
 
+// The height that holds the controls `panneau` shows, the foot keeping
+// below the lowest one the margin of the left side; never less than its
+// least height.
+int hauteurAjustee(const QWidget* panneau)
+{
+    QRect controles;
+    for (const QWidget* w : panneau->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(panneau))
+            controles |= w->geometry();
+    return std::max(panneau->minimumHeight(), controles.bottom() + 1 + std::max(0, controles.left()));
+}
+
 void couleurTexte(QWidget* w, const QColor& couleur)
 {
     QPalette p = w->palette();
@@ -56,7 +68,7 @@ QDialog* dialogue(QWidget* parent, const char* nom, const QString& titre, const 
 SuiviTimingConsole::SuiviTimingConsole(Fenetre fenetre, QObject* parent)
     : QObject(parent)
     , m_f(std::move(fenetre))
-    , m_jauge(new JaugeTiming(m_f.cadre))
+    , m_jauge(new JaugeTiming(m_f.cadre, m_f.decalageJauge))
     , m_icone(m_f.image4->pixmap())
 {
 }
@@ -179,8 +191,7 @@ QDialog* SuiviTimingConsole::chargerConfig()
     m_config = dialogue(m_f.fenetre, "Config", QStringLiteral("Configuration de suivi timing"), QIcon(m_icone));
     m_panneauSuivi = new PanneauSuiviTiming(*this, m_config, VarianteTiming::Console);
     m_config->layout()->addWidget(m_panneauSuivi);
-    m_config->resize(Twips::versPixels(LargeurConfig),
-                     std::max(m_panneauSuivi->minimumHeight(), Twips::versPixels(PanneauSuiviTiming::hauteur)));
+    m_config->resize(Twips::versPixels(LargeurConfig), hauteurAjustee(m_panneauSuivi));
     m_config->installEventFilter(this);
     m_panneauSuivi->charger();
     return m_config;

@@ -43,6 +43,7 @@ public:
         const bool* info = nullptr;                   // draw the ideal position (Info)
         const int* utilisateur = nullptr;             // the current instructor (Utilisateur)
         std::function<void(int)> dessinerProgression; // the plain progress bar at a step
+        int decalageJauge = 0;                        // the gauge's place below its design, twips
     };
 
     SuiviTimingConsole(Fenetre fenetre, QObject* parent);

@@ -40,15 +40,12 @@ bool EtatSuivi::sablier(Demande demande)
 
 void EtatSuivi::demande(Demande demande, const QString& vueDavant, const QString& vue)
 {
-    m_attendue = Attente{demande, vueDavant, vue};
+    m_derniere = Attente{demande, vueDavant, vue};
 }
 
-std::optional<EtatSuivi::Suite> EtatSuivi::reponse(bool echec)
+EtatSuivi::Suite EtatSuivi::reponse(bool echec) const
 {
-    if (!m_attendue)
-        return std::nullopt;
-    const Attente a = *m_attendue;
-    m_attendue.reset();
+    const Attente& a = m_derniere;
     Suite s;
     s.demande = a.demande;
     switch (a.demande) {
@@ -87,8 +84,6 @@ EtatSuivi::Echec EtatSuivi::echec(int numero, const QString& texteActuel)
         e.vueDavantEstVue = true;
         break;
     case ReactionEchec::Reaction::LecteurAbsent:
-        // The text of a view asked for before the player left never comes.
-        abandonner();
         if (texteActuel != LancezVuzaz)
             e.avis = LancezVuzaz;
         break;

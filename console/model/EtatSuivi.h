@@ -9,10 +9,12 @@
 
 // What the console decides while it follows the course or steps through it
 // in manual mode, without a window: when the download icons go, what the
-// current view shows, which view's text is asked for and whether its answer
-// is still wanted (an answer to an older or dropped request never shows),
-// when the hourglass shows, what a failure changes, and whether a manual
-// step may run. The window applies these decisions to its controls.
+// current view shows, which view's text is asked for and what its answer
+// does, when the hourglass shows, what a failure changes, and whether a
+// manual step may run. The window applies these decisions to its controls.
+// Which answers come at all is the text search's rule (RechercheTexte: only
+// the newest request's, once, none once cancelled): an answer that comes is
+// that of the last request.
 class EtatSuivi {
 public:
     // The ticks the download icons stay for.
@@ -54,12 +56,8 @@ public:
     void nouvelleVue() { m_sansTable = false; }
     // A text was asked for; `vueDavant` is the entry shown before and `vue`
     // the one asked for (only a followed view uses them). It replaces any
-    // earlier request: the text search delivers only the newest request's
-    // answer (RechercheTexte drops the others).
+    // earlier request.
     void demande(Demande demande, const QString& vueDavant = QString(), const QString& vue = QString());
-    // No answer is wanted any more (the player left, the base was closed).
-    void abandonner() { m_attendue.reset(); }
-    bool attendue() const { return m_attendue.has_value(); }
 
     // What an answer does.
     struct Suite {
@@ -79,10 +77,9 @@ public:
         // The entry the following counts as shown.
         std::optional<QString> vueMontree;
     };
-    // The answer of the newest request arrives (`echec` when the read
-    // failed); nothing when no answer is wanted any more (abandoned, or
-    // already answered).
-    std::optional<Suite> reponse(bool echec);
+    // The answer of the last request arrives (`echec` when the read
+    // failed).
+    Suite reponse(bool echec) const;
 
     // What a failure of the following changes, beyond its diagnostics.
     struct Echec {
@@ -111,7 +108,7 @@ private:
         QString vue;
     };
     int m_compteurIcones = 0;
-    std::optional<Attente> m_attendue;
+    Attente m_derniere{Demande::Suivi, QString(), QString()};
     bool m_sansTable = false;
     bool m_dansEtape = false;
 };

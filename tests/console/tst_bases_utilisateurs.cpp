@@ -12,6 +12,7 @@
 #include "ListeLecteurs.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -57,6 +58,37 @@ private Q_SLOTS:
         LanceurEnregistreur::installe().reinitialiser();
     }
     void cleanup() { VERIFIER_DIALOGUES(); }
+
+    // The users menu, opened from the menu bar, shows the current user
+    // ticked and no other.
+    void menuCoche()
+    {
+        base("TextABC.mdb");
+        base("TextSQD.mdb");
+        utilisateurLocal(2, "ABC", "TextABC.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        const auto f = demarrerSansSuivi();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        QMenu* menu = controles(*f).Mutil;
+        QMenuBar* barre = f->menuBar();
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage image = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        menu->close();
+        // The dark pixels of the tick column (left of the name) of a user's row.
+        const auto sombres = [&](int n) {
+            const QRect ligne = menu->actionGeometry(controles(*f).Util[n]);
+            int compte = 0;
+            for (int y = ligne.top(); y <= ligne.bottom(); ++y)
+                for (int x = ligne.left(); x < ligne.left() + ligne.height(); ++x)
+                    compte += qGray(image.pixel(x, y)) < 96;
+            return compte;
+        };
+        QVERIFY2(sombres(1) > sombres(2) + 4, qPrintable(QStringLiteral("%1 %2").arg(sombres(1)).arg(sombres(2))));
+        QVERIFY(controles(*f).Util[1]->isChecked());
+        QVERIFY(!controles(*f).Util[2]->isChecked());
+    }
 
     // The stored path is opened when it names an existing ".mdb" (in either
     // case); any other leads to the dialog.

@@ -109,6 +109,8 @@ private Q_SLOTS:
         if (!agrandie) {
             QVERIFY(!f->isMaximized());
             QCOMPARE(f->pos(), stockee);
+            // Its whole frame on that monitor.
+            QTRY_VERIFY(f->screen()->availableGeometry().contains(f->frameGeometry()));
             return;
         }
         QTRY_VERIFY(f->isMaximized());

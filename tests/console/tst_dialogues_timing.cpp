@@ -94,6 +94,27 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
     }
 
+    // The follow-up dialog holds its controls whole, with no empty band at
+    // its foot: below the lowest control, the margin of the left side.
+    void piedDuDialogue()
+    {
+        stocker("Instructeur", "26", "5");
+        const auto f = suivre("26", 11, 0);
+        QVERIFY(ouvrir(*f));
+        QDialog* d = f->timing()->config();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QRect controles;
+        for (QWidget* w : d->findChildren<QWidget*>())
+            if (w->isVisible() && w->parentWidget() != d)
+                controles |= QRect(w->mapTo(d, QPoint(0, 0)), w->size());
+        QVERIFY(!controles.isEmpty());
+        const int marge = controles.left();
+        QVERIFY2(controles.bottom() < d->height() && controles.right() < d->width(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(d->width()).arg(d->height())));
+        const int pied = d->height() - (controles.bottom() + 1);
+        QVERIFY2(pied <= marge, qPrintable(QStringLiteral("pied %1, marge %2").arg(pied).arg(marge)));
+    }
+
     // Opened by Image4, not modal, on the console's course and durations;
     // "OK" starts the follow-up on the window: ST, AtaST, the gauge shown,
     // Image4 emptied, the dialog hidden but loaded. "Pas de suivi" undoes

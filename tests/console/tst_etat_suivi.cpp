@@ -55,10 +55,9 @@ QString nomDe(ReactionEchec::Reaction r)
     return {};
 }
 
-QString decrire(const std::optional<EtatSuivi::Suite>& s)
+QString decrire(const EtatSuivi::Suite& suite)
 {
-    if (!s)
-        return QStringLiteral("ignorée");
+    const EtatSuivi::Suite* s = &suite;
     QStringList m{nomDe(s->demande)};
     if (s->vueDavant)
         m << QStringLiteral("avant=") + *s->vueDavant;
@@ -79,10 +78,9 @@ QString decrire(const std::optional<EtatSuivi::Suite>& s)
 //   "tic 1|0"                  a tick with the icons shown or not: "efface" when they go
 //   "vue"                      a new view from the following
 //   "demande QUI AVANT VUE"    a text asked for: "sablier" or "sans sablier"
-//   "reponse ok|ko"            the newest request's answer, read or failed: the
-//                              suite, or "ignorée" (RechercheTexte drops older ones)
+//   "reponse ok|ko"            the last request's answer, read or failed: the suite
+//                              (RechercheTexte delivers no other answer)
 //   "echec GENRE [TEXTE]"      a failure while the panel shows TEXTE: its reaction and notice
-//   "abandon"                  no answer wanted any more
 QStringList jouer(EtatSuivi& etat, const QStringList& evenements)
 {
     QStringList decisions;
@@ -108,8 +106,6 @@ QStringList jouer(EtatSuivi& etat, const QStringList& evenements)
             if (e.vueDavantEstVue)
                 d += QStringLiteral(" vue");
             decisions << d;
-        } else if (quoi == u"abandon") {
-            etat.abandonner();
         }
     }
     return decisions;
@@ -123,7 +119,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("evenements");
         QTest::addColumn<QStringList>("decisions");
-        QTest::addColumn<bool>("attendue");
 
         const QString table = QStringLiteral(
             "table avis=La base de donnée ne contient pas d'informations concernant ce cours !!! vue");
@@ -131,69 +126,54 @@ private Q_SLOTS:
 
         QTest::newRow("followed view: text loaded, entry shown")
             << QStringList{"vue", "demande suivi A B", "reponse ok"}
-            << QStringList{"sablier", "suivi avant=A charger+diag focus montrée=B"} << false;
+            << QStringList{"sablier", "suivi avant=A charger+diag focus montrée=B"};
         QTest::newRow("followed view: failed read only told")
-            << QStringList{"vue", "demande suivi A B", "reponse ko"}
-            << QStringList{"sablier", "suivi avant=A échec"} << false;
+            << QStringList{"vue", "demande suivi A B", "reponse ko"} << QStringList{"sablier", "suivi avant=A échec"};
         QTest::newRow("manual step, click, refresh")
             << QStringList{"demande etape", "reponse ok",         "demande clic",
                            "reponse ok",    "demande rafraichir", "reponse ok"}
             << QStringList{"sablier",      "etape charger focus", "sans sablier", "clic charger placer",
-                           "sans sablier", "rafraichir charger"}
-            << false;
+                           "sans sablier", "rafraichir charger"};
         QTest::newRow("a newer request replaces the one awaited")
             << QStringList{"vue", "demande suivi A B", "vue", "demande suivi B C", "reponse ok"}
-            << QStringList{"sablier", "sablier", "suivi avant=B charger+diag focus montrée=C"} << false;
-        QTest::newRow("an answer counts once")
-            << QStringList{"demande clic", "reponse ok", "reponse ok"}
-            << QStringList{"sans sablier", "clic charger placer", "ignorée"} << false;
-        QTest::newRow("answer still awaited")
-            << QStringList{"demande suivi A B"} << QStringList{"sablier"} << true;
-        QTest::newRow("player gone: the awaited text never shows")
-            << QStringList{"vue", "demande suivi A B", "echec absent", "reponse ok"}
-            << QStringList{"sablier", lancez, "ignorée"} << false;
+            << QStringList{"sablier", "sablier", "suivi avant=B charger+diag focus montrée=C"};
         QTest::newRow("player gone twice: the notice is not written again")
-            << QStringList{"echec absent", "echec absent Lancez le programme Vuzaz..."} << QStringList{lancez, "absent"}
-            << false;
+            << QStringList{"echec absent", "echec absent Lancez le programme Vuzaz..."}
+            << QStringList{lancez, "absent"};
         QTest::newRow("player gone then back: the new view's text shows")
             << QStringList{"demande suivi A B", "echec absent", "vue", "demande suivi B C", "reponse ok"}
-            << QStringList{"sablier", lancez, "sablier", "suivi avant=B charger+diag focus montrée=C"} << false;
-        QTest::newRow("base closed: no answer wanted")
-            << QStringList{"demande etape", "abandon", "reponse ok"} << QStringList{"sablier", "ignorée"} << false;
+            << QStringList{"sablier", lancez, "sablier", "suivi avant=B charger+diag focus montrée=C"};
         QTest::newRow("no table: the notice stays over the view's text")
             << QStringList{"vue", "demande suivi A B", "echec table", "reponse ok"}
-            << QStringList{"sablier", table, "suivi avant=A focus montrée=B"} << false;
+            << QStringList{"sablier", table, "suivi avant=A focus montrée=B"};
         QTest::newRow("no table then a new view: its text loads again")
             << QStringList{"vue", "demande suivi A B", "echec table", "reponse ok",
                            "vue", "demande suivi B C", "reponse ok"}
             << QStringList{"sablier", table, "suivi avant=A focus montrée=B", "sablier",
-                           "suivi avant=B charger+diag focus montrée=C"}
-            << false;
+                           "suivi avant=B charger+diag focus montrée=C"};
         QTest::newRow("no table: a click still loads the text")
             << QStringList{"echec table", "demande clic", "reponse ok"}
-            << QStringList{table, "sans sablier", "clic charger placer"} << false;
+            << QStringList{table, "sans sablier", "clic charger placer"};
         QTest::newRow("read failure and other failures keep the request")
             << QStringList{"demande suivi A B", "echec lecture", "echec autre", "reponse ok"}
-            << QStringList{"sablier", "force", "replacer", "suivi avant=A charger+diag focus montrée=B"} << false;
+            << QStringList{"sablier", "force", "replacer", "suivi avant=A charger+diag focus montrée=B"};
         QTest::newRow("icons go after 20 ticks shown") << (QStringList(19, QStringLiteral("tic 1")) << "tic 1"
                                                                                                     << "tic 1")
-                                                       << QStringList{"efface"} << false;
+                                                       << QStringList{"efface"};
         QTest::newRow("ticks without icons do not count") << (QStringList(19, QStringLiteral("tic 1")) << "tic 0"
                                                                                                        << "tic 0"
                                                                                                        << "tic 1")
-                                                          << QStringList{"efface"} << false;
+                                                          << QStringList{"efface"};
         QTest::newRow("the count starts again after the icons went")
-            << QStringList(40, QStringLiteral("tic 1")) << QStringList{"efface", "efface"} << false;
-        QTest::newRow("19 ticks: the icons stay") << QStringList(19, QStringLiteral("tic 1")) << QStringList{} << false;
+            << QStringList(40, QStringLiteral("tic 1")) << QStringList{"efface", "efface"};
+        QTest::newRow("19 ticks: the icons stay") << QStringList(19, QStringLiteral("tic 1")) << QStringList{};
     }
     void sequences()
     {
         QFETCH(QStringList, evenements);
         QFETCH(QStringList, decisions);
-        QFETCH(bool, attendue);
         EtatSuivi etat;
         QCOMPARE(jouer(etat, evenements), decisions);
-        QCOMPARE(etat.attendue(), attendue);
     }
 
     void pas_data()

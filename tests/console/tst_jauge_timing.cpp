@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTimer>
 #include <cmath>
@@ -40,10 +41,11 @@ EtatTiming etat(double minutes, double tpv)
     return e;
 }
 
-// The needle's height as the frame shows it, twips.
+// The needle's height as the frame shows it, twips from the gauge's
+// design top.
 int hauteurVue(const JaugeTiming& j)
 {
-    return Twips::depuisPixels(j.Aiguille->geometry().center().y());
+    return Twips::depuisPixels(j.Aiguille->geometry().center().y()) - j.decalage();
 }
 
 QString disqueVu(const JaugeTiming& j)
@@ -157,6 +159,48 @@ private Q_SLOTS:
         QVERIFY(std::isfinite(m.vuesTenant));
         QVERIFY(m.hauteur >= JaugeTiming::HautAiguille && m.hauteur <= JaugeTiming::BasAiguille);
         QCOMPARE(JaugeTiming::hauteurAiguille(std::numeric_limits<double>::quiet_NaN()), 600);
+    }
+
+    // The gauge lies inside the frame "Vue Actuelle", under its title and
+    // within its border, the needle at either end of its course, whatever
+    // the frame's title (the view's, the user's name); the frame itself
+    // lies in the window, under the text.
+    void jaugeDansLeCadre_data()
+    {
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("Vue Actuelle") << "Vue Actuelle";
+        QTest::newRow("nom de l'utilisateur") << "SQD";
+    }
+    void jaugeDansLeCadre()
+    {
+        QFETCH(QString, titre);
+        const auto f = suivre(11, 0, etat(50.0, 5.0));
+        QGroupBox* cadre = controles(*f).Frame1;
+        cadre->setTitle(titre);
+        JaugeTiming& j = f->timing()->jauge();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        for (const int hauteur : {JaugeTiming::HautAiguille, JaugeTiming::BasAiguille}) {
+            JaugeTiming::Mesure m;
+            m.hauteur = hauteur;
+            j.afficher(m);
+            QCOMPARE(hauteurVue(j), hauteur);
+            const QRect contenu = cadre->contentsRect();
+            for (QWidget* w : std::initializer_list<QWidget*>{j.Shape1, j.Shape2, j.Line2, j.Line3, j.Aiguille, j.Vert,
+                                                              j.Rouge, j.Bleu})
+                QVERIFY2(contenu.contains(w->geometry()),
+                         qPrintable(w->objectName()
+                                    + QStringLiteral(" %1,%2 %3x%4 hors de %5,%6 %7x%8")
+                                          .arg(w->x())
+                                          .arg(w->y())
+                                          .arg(w->width())
+                                          .arg(w->height())
+                                          .arg(contenu.x())
+                                          .arg(contenu.y())
+                                          .arg(contenu.width())
+                                          .arg(contenu.height())));
+        }
+        QVERIFY(QRect(QPoint(0, 0), controles(*f).Fond->size()).contains(cadre->geometry()));
+        QVERIFY(controles(*f).Text1->geometry().bottom() < cadre->geometry().top());
     }
 
     // The gauge on the console window at each follow-up tick: the needle,
