@@ -12,9 +12,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 using namespace CoursDEssai;
 
@@ -131,7 +134,82 @@ private Q_SLOTS:
         QCOMPARE(garde->corrections(), 0);
     }
 
+    // The window manager iconifies the player while a course runs (a key of
+    // the desktop, the minimise button of a box of its group): the player
+    // is shown again at once, full screen on the projector, on the same
+    // entry. Without a window manager the test iconifies it as one does;
+    // under openbox the player asks for it as a desktop key would.
+    void iconifieParLeGestionnaire_data()
+    {
+        QTest::addColumn<bool>("gestionnaire");
+        QTest::newRow("sans gestionnaire de fenêtres") << false;
+        QTest::newRow("openbox") << true;
+    }
+    void iconifieParLeGestionnaire()
+    {
+        QFETCH(bool, gestionnaire);
+        if (gestionnaire && !openbox())
+            QSKIP("openbox absent ou muet (paquet openbox) : le cas sans gestionnaire de fenêtres suffit");
+        const auto m = demarrerA(2);
+        // The entry is on the view, and the player has brought itself to
+        // the front (a request that would undo an iconify sent before it).
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m->geometry(), projecteur, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(fenetresVisibles().contains(idX(m.get())), 30000);
+        auto* garde = m->findChild<GardePleinEcran*>();
+        QVERIFY(garde);
+        // Qt tells of each state the desktop gives the window.
+        QSignalSpy etats(m->windowHandle(), &QWindow::windowStateChanged);
+        const auto iconifie = [&etats] {
+            return std::any_of(etats.cbegin(), etats.cend(), [](const QList<QVariant>& e) {
+                return e.at(0).value<Qt::WindowState>() & Qt::WindowMinimized;
+            });
+        };
+        if (gestionnaire) {
+            // The window manager has taken the window and given it the
+            // keyboard, as the player asked when it showed.
+            QTRY_VERIFY_WITH_TIMEOUT(etatX(m.get()).contains("Normal"), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(fenetreActive() == m->winId(), 30000);
+            // openbox may let a request go that comes too close to the
+            // window's own: asked again until the player was iconified.
+            for (int essai = 0; essai < 5 && !iconifie(); ++essai) {
+                bool ok = false;
+                bureau->executer("xdotool", {"windowminimize", idX(m.get())}, &ok);
+                QVERIFY(ok);
+                if (QTest::qWaitFor(iconifie, 3000))
+                    break;
+            }
+        } else {
+            QVERIFY(bureau->iconifierSansGestionnaire(static_cast<quint32>(m->winId())));
+        }
+        // The player was iconified, and is shown again.
+        QTRY_VERIFY_WITH_TIMEOUT(iconifie(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(fenetresVisibles().contains(idX(m.get())), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m->isMinimized(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m->isFullScreen(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m->geometry(), projecteur, 30000);
+        if (gestionnaire) {
+            // The window manager shows it full screen, no longer iconified.
+            QTRY_VERIFY_WITH_TIMEOUT(etatX(m.get()).contains("Normal"), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(etatsX(m.get()).contains("_NET_WM_STATE_FULLSCREEN"), 30000);
+            QVERIFY(!etatsX(m.get()).contains("_NET_WM_STATE_HIDDEN"));
+        }
+        QCOMPARE(m->screen()->name(), QStringLiteral("VNC-1"));
+        QCOMPARE(m->navigation().etap(), 2);
+    }
+
 private:
+    // The states the window manager gave the window (_NET_WM_STATE).
+    QString etatsX(const QWidget* w) const { return bureau->executer("xprop", {"-id", idX(w), "_NET_WM_STATE"}); }
+    // The window the window manager holds active (_NET_ACTIVE_WINDOW).
+    WId fenetreActive() const
+    {
+        const QString s = bureau->executer("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+        return s.section(u'#', 1).trimmed().toULongLong(nullptr, 16);
+    }
+    // The window's ICCCM state (WM_STATE: Normal, Iconic).
+    QString etatX(const QWidget* w) const { return bureau->executer("xprop", {"-id", idX(w), "WM_STATE"}); }
+
     QProcess* m_gestionnaire = nullptr;
 };
 

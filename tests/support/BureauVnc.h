@@ -16,11 +16,13 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <vector>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 class BureauVnc {
 public:
@@ -114,6 +116,35 @@ public:
         if (ok)
             *ok = fini && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
         return QString::fromLocal8Bit(p.readAllStandardOutput());
+    }
+    // Iconifies a window as a window manager does (ICCCM: unmapped, its
+    // WM_STATE IconicState), for a desktop without one, where a client's
+    // own iconify request (WM_CHANGE_STATE) reaches no one. False when the
+    // server refused it.
+    bool iconifierSansGestionnaire(quint32 fenetre) const
+    {
+        const QByteArray nom = affichage().toLocal8Bit();
+        xcb_connection_t* c = xcb_connect(nom.constData(), nullptr);
+        bool ok = !xcb_connection_has_error(c);
+        if (ok) {
+            static const char etat[] = "WM_STATE";
+            xcb_intern_atom_reply_t* r =
+                xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof etat - 1, etat), nullptr);
+            ok = r != nullptr;
+            if (ok) {
+                const xcb_atom_t atome = r->atom;
+                const quint32 valeur[2] = {3 /* IconicState */, 0 /* no icon window */};
+                xcb_generic_error_t* e1 = xcb_request_check(c, xcb_unmap_window_checked(c, fenetre));
+                xcb_generic_error_t* e2 = xcb_request_check(
+                    c, xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, fenetre, atome, atome, 32, 2, valeur));
+                ok = !e1 && !e2;
+                free(e1);
+                free(e2);
+            }
+            free(r);
+        }
+        xcb_disconnect(c);
+        return ok;
     }
     // Starts a program that lives beside the test (a window manager, another
     // program's window) on this display; it ends with this object.
