@@ -10,6 +10,8 @@ namespace EchecTelecommande {
 
 QString lire(const QString& application)
 {
+    if (application.isEmpty())
+        return QString();
     return ReglagesRegistre::courant().LitReglage(application, section, cle);
 }
 

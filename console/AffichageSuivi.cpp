@@ -9,6 +9,7 @@
 #include "DerouleManuel.h"
 #include "Dialogues.h"
 #include "DispositionInstructeur.h"
+#include "EchecTelecommande.h"
 #include "EtatConsole.h"
 #include "Horloge.h"
 #include "ImageProchaineVue.h"
@@ -58,6 +59,7 @@ AffichageSuivi::AffichageSuivi(Elements e, QObject* parent)
     });
     m_suivi = new SuiviTelecommande(this);
     m_suivi->setEnPause([this] { return m_fenetre->isMinimized(); });
+    m_suivi->setEchecEcriture([this] { return EchecTelecommande::lire(m_etat.sAppNom); });
     connect(m_suivi, &SuiviTelecommande::tictac, this, &AffichageSuivi::debutTick);
     connect(m_suivi, &SuiviTelecommande::lignesLues, this, &AffichageSuivi::lignesLues);
     connect(m_suivi, &SuiviTelecommande::nouvelleVue, this, &AffichageSuivi::changementDeVue);

@@ -26,6 +26,7 @@ void SuiviTelecommande::setTeleInst(const QString& teleInst)
 {
     m_teleInst = teleInst;
     m_empreinte = {};
+    m_echecEcriture = m_lireEchec ? m_lireEchec() : QString();
     surveiller(FichierTelecommande::natif(teleInst));
 }
 
@@ -112,11 +113,13 @@ void SuiviTelecommande::tic()
 
 void SuiviTelecommande::sonder()
 {
+    m_echecEcriture = m_lireEchec ? m_lireEchec() : QString();
     QString raison;
     const bool ecrit = SuiviCours::sonder(m_teleInst, &raison);
     m_raisonSonde = ecrit ? QString()
                           : QStringLiteral("Le dossier du fichier de télécommande ne peut pas être écrit : ") + raison;
-    setManuel(!ecrit, Raison::Sonde);
+    // A file the player cannot write keeps the manual mode the read forced.
+    setManuel(!ecrit || (m_manuel && !m_echecEcriture.isEmpty()), Raison::Sonde);
 }
 
 void SuiviTelecommande::lire()
@@ -152,8 +155,14 @@ void SuiviTelecommande::lireUneFois()
         else
             m_position.pbMax = *pbMax;
     }
+    QString raison = lu.raison;
+    if (numero == SuiviCours::Aucune && !m_echecEcriture.isEmpty()) {
+        // The player cannot write the file: the course has moved past it.
+        numero = SuiviCours::PermissionRefusee;
+        raison = m_echecEcriture;
+    }
     if (numero == SuiviCours::PermissionRefusee)
-        m_raisonLecture = QStringLiteral("Le fichier de télécommande ne peut pas être lu : ") + lu.raison;
+        m_raisonLecture = QStringLiteral("Le fichier de télécommande ne peut pas être lu : ") + raison;
     else if (numero == SuiviCours::Aucune)
         m_raisonLecture.clear();
     switch (numero) {

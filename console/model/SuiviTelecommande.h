@@ -72,6 +72,13 @@ public:
     // succeeds; empty when nothing said why.
     QString raisonManuel() const { return m_raisonLecture.isEmpty() ? m_raisonSonde : m_raisonLecture; }
 
+    // How the player's reason for a remote-control file it cannot write is
+    // read (nothing unless set; the console reads the player's settings).
+    // It is read with each probe: while the player says it cannot write the
+    // file, what the file holds is stale, and each read is taken as a file
+    // that cannot be read, with the player's reason.
+    void setEchecEcriture(std::function<QString()> lire) { m_lireEchec = std::move(lire); }
+
     // While `enPause` answers true (the window minimised) ticks do nothing.
     void setEnPause(std::function<bool()> enPause) { m_enPause = std::move(enPause); }
     // How the file is read (SuiviCours::lireNatif unless set); a test puts a
@@ -132,6 +139,8 @@ private:
     QString m_vueDavant;
     QString m_raisonLecture;
     QString m_raisonSonde;
+    QString m_echecEcriture;
+    std::function<QString()> m_lireEchec;
     std::function<bool()> m_enPause;
     std::function<SuiviCours::Lecture(const QString&)> m_lecture = SuiviCours::lireNatif;
     int m_intervalleSuivi = IntervalleSuivi;

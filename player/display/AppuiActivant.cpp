@@ -23,6 +23,12 @@ int& AppuiActivant::delaiActivationMs()
     return delai;
 }
 
+int& AppuiActivant::absenceMinMs()
+{
+    static int absence = 300;
+    return absence;
+}
+
 bool AppuiActivant::dansPrincipale(QObject* objet) const
 {
     return objet->isWidgetType() && static_cast<QWidget*>(objet)->window() == m_principale.data();
@@ -53,11 +59,16 @@ bool AppuiActivant::eventFilter(QObject* objet, QEvent* evenement)
         if (objet == m_principale.data() && !duLecteur(QApplication::activeWindow())) {
             m_arme = true;
             m_activee.invalidate();
+            m_parti.start();
         }
         return false;
     case QEvent::WindowActivate:
-        if (objet == m_principale.data() && m_arme)
-            m_activee.start();
+        if (objet == m_principale.data() && m_arme) {
+            if (m_parti.elapsed() < absenceMinMs())
+                m_arme = false;
+            else
+                m_activee.start();
+        }
         return false;
     case QEvent::KeyPress:
         // Typed in the window active again: it holds the keyboard.

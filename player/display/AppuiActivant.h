@@ -30,6 +30,11 @@ public:
     // How long after the window became active a press still counts as the
     // one that activated it; a test may change it for the whole process.
     static int& delaiActivationMs();
+    // How long the keyboard must have been away for the press that brings
+    // the window back to count as such: a shorter absence is the player's
+    // own shuffle (a box closed, the keyboard taken back), never a trainer
+    // who worked in another window. A test may change it for the process.
+    static int& absenceMinMs();
     // The presses held so far.
     int retenus() const { return m_retenus; }
 
@@ -54,6 +59,8 @@ private:
     bool m_arme = false;
     // Since the window became active again while armed.
     QElapsedTimer m_activee;
+    // Since the keyboard left the window.
+    QElapsedTimer m_parti;
     // The release, and the double click, of a press held.
     bool m_suiteRetenue = false;
     int m_retenus = 0;

@@ -1,6 +1,7 @@
 // The following of the course without a window: what one read of the
 // remote-control file tells, the change detection against the view on
 // screen, the probe, and the forced manual mode and the way back from it.
+#include "EchecTelecommande.h"
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
 #include "FichierTelecommande.h"
@@ -218,6 +219,38 @@ private Q_SLOTS:
         QCOMPARE(s.minuterie()->interval(), SuiviTelecommande::IntervalleSuivi);
         QCOMPARE(e.vue.size(), 0);
         QCOMPARE(s.tempo(), 1);
+    }
+
+    // The player says it cannot write the file: what the file holds is
+    // stale, so each read forces the manual mode with the player's reason
+    // and shows no view, until a probe finds the reason gone.
+    void fichierQueLeLecteurNePeutEcrire()
+    {
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        QVERIFY(EchecTelecommande::ecrire(QStringLiteral("Tavelinx"), QStringLiteral("lecture seule")));
+        SuiviTelecommande s;
+        s.setEchecEcriture([] { return EchecTelecommande::lire(QStringLiteral("Tavelinx")); });
+        s.setTeleInst(teleInst);
+        Espions e(s);
+        connect(&s, &SuiviTelecommande::nouvelleVue, &s,
+                [&s](const PositionCours& p) { s.vueMontree(p.vue); });
+        for (int tic = 1; tic <= SuiviTelecommande::TicksParSonde; ++tic) {
+            s.tic();
+            QVERIFY(s.manuel());
+            QCOMPARE(s.raisonManuel(), QStringLiteral("Le fichier de télécommande ne peut pas être lu : lecture seule"));
+            QCOMPARE(e.echec.size(), tic);
+            QCOMPARE(e.echec.last()[0].toInt(), int(SuiviCours::PermissionRefusee));
+            QCOMPARE(e.vue.size(), 0);
+        }
+        // The player writes the file again: the next probe ends it.
+        QVERIFY(EchecTelecommande::ecrire(QStringLiteral("Tavelinx"), QString()));
+        e.vider();
+        for (int tic = 1; tic <= SuiviTelecommande::TicksParSonde; ++tic)
+            s.tic();
+        QVERIFY(!s.manuel());
+        QVERIFY(s.raisonManuel().isEmpty());
+        QCOMPARE(e.vue.size(), 1);
+        QCOMPARE(s.vueDavant(), QStringLiteral("V101"));
     }
 
     // While the following runs, a change of the file (replaced by a rename,

@@ -6,6 +6,7 @@
 #include "DecoupeNomVue.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
+#include "EditeurDeroule.h"
 #include "ModeAffichageSimule.h"
 #include "Organisate.h"
 #include "EnvironnementTest.h"
@@ -609,6 +610,44 @@ private Q_SLOTS:
         ModeAffichage::installer(nullptr);
         Ecran::liberer();
         VERIFIER_DIALOGUES();
+    }
+
+    // With a course open in the main window, "Réorg livret" opens on that
+    // course's views folder and on the folder of its course file, whatever
+    // folders were kept from the tool's last use.
+    void ouvertSurLeCoursOuvert()
+    {
+        ModeAffichageSimule affichage;
+        ModeAffichage::installer(&affichage);
+        Ecran::fixer(QSize(1280, 1024));
+        vuesEtBase();
+        ecrireOctets(natifC("Cours/22 Freins.SQD"), "C:\\Tavelinx\\21\r\nA3\r\n");
+        QDir().mkpath(natifC("Ailleurs"));
+        auto& reglages = ReglagesRegistre::courant();
+        reglages.EcritReglage(app, "Chemin", "TextVisible", "Non");
+        reglages.EcritReglage(app, "Chemin", "BD", "C:\\Tavelinx\\Vuzaz\\Programmes\\TextSQD.mdb");
+        reglages.EcritReglage(app, "Chemin", "CheminOrg", "C:\\Cours");
+        reglages.EcritReglage(app, "REN_Chemin", "départ", "C:\\Ailleurs");
+        reglages.EcritReglage(app, "REN_Chemin", "départ2", "C:\\Ailleurs");
+        {
+            Organisate o;
+            QVERIFY(o.demarrer());
+            QVERIFY(QTest::qWaitForWindowExposed(&o));
+            QVERIFY(cliquerElement(o.centralWidget()->findChild<ListeFichiers*>("File1"), "22 Freins.SQD"));
+            QCOMPARE(o.editeur().chemin(), "C:\\Tavelinx\\21");
+            QTest::mouseClick(o.findChild<QPushButton*>("Command23"), Qt::LeftButton);
+            Renumeroteur* r = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* outil = qobject_cast<Renumeroteur*>(w); outil && outil->isVisible())
+                    r = outil;
+            QVERIFY(r);
+            QCOMPARE(r->findChild<ListeDossiers*>("Dir1")->chemin(), "C:\\Tavelinx\\21");
+            QCOMPARE(r->findChild<ListeFichiers*>("File2")->chemin(), "C:\\Cours");
+            QTest::mouseClick(r->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+            QTRY_VERIFY(o.isVisible());
+        }
+        ModeAffichage::installer(nullptr);
+        Ecran::liberer();
     }
 
     // ---- A failing write leaves everything as it was --------------------------------------

@@ -1031,6 +1031,41 @@ private Q_SLOTS:
         Ecran::liberer();
         VERIFIER_DIALOGUES();
     }
+
+    // With a course open in the main window, "Mise à jour" compares from
+    // that course's views folder, whatever folder was kept from its last use.
+    void ouvertSurLeCoursOuvert()
+    {
+        ModeAffichageSimule affichage;
+        ModeAffichage::installer(&affichage);
+        Ecran::fixer(QSize(1280, 1024));
+        auto& r = ReglagesRegistre::courant();
+        r.EcritReglage(app, "Chemin", "TextVisible", "Non");
+        r.EcritReglage(app, "Chemin", "CheminOrg", "C:\\Cours");
+        r.EcritReglage(app, "Chemin", "CheminSurv1", "C:\\Ailleurs");
+        r.EcritReglage(app, "Chemin", "CheminSurv2", "D:\\Tavelinx\\21");
+        fichier(natifC("Ailleurs/AUTRE"), "autre");
+        fichier(natifC("Tavelinx/21/V1"), "un");
+        fichier(natifC("Cours/22 Freins.SQD"), "C:\\Tavelinx\\21\r\nV1\r\n");
+        {
+            Organisate f;
+            QVERIFY(f.demarrer());
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QVERIFY(cliquerElement(f.centralWidget()->findChild<ListeFichiers*>("File1"), "22 Freins.SQD"));
+            QTest::mouseClick(f.findChild<QPushButton*>("Maj"), Qt::LeftButton);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* outil = qobject_cast<Surv*>(w); outil && outil->isVisible())
+                    s = outil;
+            QVERIFY(s);
+            QCOMPARE(liste1(), QStringList{"V1"});
+            QCOMPARE(c<ListeDossiers>("Dir1")->chemin(), "C:\\Tavelinx\\21");
+            clic("Command1");
+            attendreFermeture();
+        }
+        ModeAffichage::installer(nullptr);
+        Ecran::liberer();
+        VERIFIER_DIALOGUES();
+    }
 };
 
 TAVELINX_TEST_MAIN(TstSurv)

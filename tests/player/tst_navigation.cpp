@@ -486,9 +486,13 @@ private Q_SLOTS:
         QFETCH(int, retour);
         QFETCH(int, apresRetour);
         QFETCH(int, apresSuivant);
-        const int delai = AppuiActivant::delaiActivationMs();
-        const auto retablir = qScopeGuard([delai] { AppuiActivant::delaiActivationMs() = delai; });
+        const int delai = AppuiActivant::delaiActivationMs(), absence = AppuiActivant::absenceMinMs();
+        const auto retablir = qScopeGuard([delai, absence] {
+            AppuiActivant::delaiActivationMs() = delai;
+            AppuiActivant::absenceMinMs() = absence;
+        });
         AppuiActivant::delaiActivationMs() = retour == 2 ? -1 : 60000;
+        AppuiActivant::absenceMinMs() = 0;
         const auto m = demarrerA(4);
         QVERIFY(QTest::qWaitForWindowActive(m.get()));
         auto* vue = controle<QLabel>(m, "Vue");
@@ -515,6 +519,29 @@ private Q_SLOTS:
         clic(*m, vue, Qt::MouseButton(bouton));
         QCOMPARE(m->navigation().etap(), apresSuivant);
         QCOMPARE(octetsTelecommande(), telecommandeA(apresSuivant));
+    }
+
+    // The keyboard away only a moment (the player's own windows shuffling
+    // it, a box closed and the keyboard taken back): the press acts.
+    void absenceBreveNeRetientRien()
+    {
+        const int delai = AppuiActivant::delaiActivationMs(), absence = AppuiActivant::absenceMinMs();
+        const auto retablir = qScopeGuard([delai, absence] {
+            AppuiActivant::delaiActivationMs() = delai;
+            AppuiActivant::absenceMinMs() = absence;
+        });
+        AppuiActivant::delaiActivationMs() = 60000;
+        AppuiActivant::absenceMinMs() = 60000;
+        const auto m = demarrerA(4);
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        QWidget ailleurs;
+        ailleurs.show();
+        ailleurs.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &ailleurs);
+        m->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(m.get()));
+        clic(*m, controle<QLabel>(m, "Vue"), Qt::LeftButton);
+        QCOMPARE(m->navigation().etap(), 3);
     }
 
     // The keyboard went to one of the player's own windows, not to another

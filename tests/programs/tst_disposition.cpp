@@ -23,6 +23,10 @@
 #include <QFile>
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDialog>
 #include <QKeySequence>
 #include <QListWidget>
@@ -329,6 +333,66 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(fini, qPrintable(QStringLiteral("étape %1 pas faite").arg(etape)), 20000);
         QVERIFY2(fautes.isEmpty(), qPrintable(u'\n' + fautes.join(u'\n')));
     }
+    // Lists and drive boxes show their entries whole, without a scroll bar
+    // across: the widest entry fits the list's inside.
+    void listesLisibles_data()
+    {
+        QTest::addColumn<QStringList>("boutons");
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QStringList>("controles");
+        QTest::newRow("ORMO: dossiers et lecteurs") << QStringList{QStringLiteral("Ormo")} << "OrmoWMF"
+                                                    << QStringList{QStringLiteral("Dir1"), QStringLiteral("Drive1"),
+                                                                   QStringLiteral("Dir2"), QStringLiteral("Drive2")};
+    }
+    void listesLisibles()
+    {
+        QFETCH(QStringList, boutons);
+        QFETCH(QString, classe);
+        QFETCH(QStringList, controles);
+        Organisate* o = concepteur();
+        QVERIFY(o);
+        QVERIFY(QTest::qWaitForWindowExposed(o));
+        for (const QString& pas : boutons)
+            QTRY_VERIFY2(faire(o, pas), qPrintable(pas));
+        QWidget* fenetre = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->inherits(qPrintable(classe)))
+                    fenetre = t;
+            return fenetre && QTest::qWaitForWindowExposed(fenetre);
+        }());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QStringList fautes;
+        for (const QString& nom : controles) {
+            QWidget* w = fenetre->findChild<QWidget*>(nom);
+            QVERIFY2(w && w->isVisible(), qPrintable(nom));
+            if (auto* liste = qobject_cast<QListWidget*>(w)) {
+                QVERIFY2(liste->count() > 0, qPrintable(nom));
+                const int large = liste->sizeHintForColumn(0);
+                if (large > liste->viewport()->width() || liste->horizontalScrollBar()->isVisible())
+                    fautes
+                        << QStringLiteral("%1 : %2 px pour %3 px").arg(nom).arg(large).arg(liste->viewport()->width());
+            } else if (auto* boite = qobject_cast<QComboBox*>(w)) {
+                QStyleOptionComboBox option;
+                option.initFrom(boite);
+                const int place = boite->style()
+                                      ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                       boite)
+                                      .width();
+                for (int i = 0; i < boite->count(); ++i) {
+                    const int large = boite->fontMetrics().horizontalAdvance(boite->itemText(i))
+                                      + (boite->itemIcon(i).isNull() ? 0 : boite->iconSize().width() + 4);
+                    if (large > place)
+                        fautes << QStringLiteral("%1 : « %2 » %3 px pour %4 px")
+                                      .arg(nom, boite->itemText(i))
+                                      .arg(large)
+                                      .arg(place);
+                }
+            }
+        }
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
+    }
+
     // The view-text editor and its save buttons never lie over the course
     // list's column or the buttons right of it, in the normal layout and in
     // the large text.
