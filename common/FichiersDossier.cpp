@@ -16,22 +16,6 @@ namespace {
         QString cle; // the name in lower case, as the sort compares it
     };
 
-    // A name in lower case as QString::toLower() gives it; plain ASCII lowered
-    // on the spot.
-    QString minuscules(const QString& nom)
-    {
-        QString cle = nom;
-        QChar* c = cle.data();
-        for (qsizetype i = 0, n = cle.size(); i < n; ++i) {
-            const char16_t u = c[i].unicode();
-            if (u >= 0x80)
-                return nom.toLower();
-            if (u >= u'A' && u <= u'Z')
-                c[i] = QChar(char16_t(u + (u'a' - u'A')));
-        }
-        return cle;
-    }
-
     // The order of QString::compare(): code unit by code unit, a prefix first.
     bool avant(const QString& a, const QString& b)
     {
@@ -43,22 +27,33 @@ namespace {
                 return x[i] < y[i];
         return a.size() < b.size();
     }
+}
 
-    // Plain ASCII bytes are their own characters: no decoder needed. A name
-    // that does not come back to its own bytes once decoded (not UTF-8) could
-    // not be opened under the name shown: it is left out, as Qt leaves it out.
-    bool decoder(const char* octets, QString& nom)
-    {
-        const char* p = octets;
-        while (*p > 0)
-            ++p;
-        if (*p == 0) {
-            nom = QString::fromLatin1(octets, p - octets);
-            return true;
-        }
-        nom = QFile::decodeName(octets);
-        return QFile::encodeName(nom) == octets;
+bool nomLu(const char* octets, QString& nom)
+{
+    const char* p = octets;
+    while (*p > 0)
+        ++p;
+    if (*p == 0) {
+        nom = QString::fromLatin1(octets, p - octets);
+        return true;
     }
+    nom = QFile::decodeName(octets);
+    return QFile::encodeName(nom) == octets;
+}
+
+QString sansCasse(const QString& nom, bool plier)
+{
+    QString cle = nom;
+    QChar* c = cle.data();
+    for (qsizetype i = 0, n = cle.size(); i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u >= 0x80)
+            return plier ? nom.toCaseFolded() : nom.toLower();
+        if (u >= u'A' && u <= u'Z')
+            c[i] = QChar(char16_t(u + (u'a' - u'A')));
+    }
+    return cle;
 }
 
 QStringList noms(const QString& natif)
@@ -82,9 +77,9 @@ QStringList noms(const QString& natif)
         if (!fichier)
             continue;
         Entree n;
-        if (!decoder(e->d_name, n.nom))
+        if (!nomLu(e->d_name, n.nom))
             continue;
-        n.cle = minuscules(n.nom);
+        n.cle = sansCasse(n.nom, false);
         entrees.append(std::move(n));
     }
     ::closedir(d);

@@ -12,4 +12,12 @@
 // folder cannot be read. Any thread.
 namespace FichiersDossier {
 QStringList noms(const QString& natif);
+
+// An entry's name as Qt decodes it (plain ASCII needs no decoder); false
+// for a name that does not come back to its bytes (not UTF-8), which Qt's
+// listings leave out.
+bool nomLu(const char* octets, QString& nom);
+// A name without regard to case: as QString::toCaseFolded() (`plier`) or
+// QString::toLower() gives it, plain ASCII done on the spot.
+QString sansCasse(const QString& nom, bool plier);
 }

@@ -2,6 +2,7 @@
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
 #include "CheminsSurv.h"
+#include "FichiersDossier.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,36 +41,14 @@ bool ComparaisonDossiers::plusRecente(qint64 source, qint64 destination)
 
 namespace {
 
-// An entry's name as Qt decodes it; plain ASCII needs no decoder. False
-// for a name that does not come back to its bytes (no UTF-8), which Qt's
-// listing leaves out.
 bool nomLu(const char* octets, QString& nom)
 {
-    const char* p = octets;
-    while (*p > 0)
-        ++p;
-    if (*p == 0) {
-        nom = QString::fromLatin1(octets, p - octets);
-        return true;
-    }
-    nom = QFile::decodeName(octets);
-    return QFile::encodeName(nom) == octets;
+    return FichiersDossier::nomLu(octets, nom);
 }
 
-// A name folded as QString::toCaseFolded() folds it; plain ASCII folded
-// on the spot.
 QString plie(const QString& nom)
 {
-    QString cle = nom;
-    QChar* c = cle.data();
-    for (qsizetype i = 0, n = cle.size(); i < n; ++i) {
-        const char16_t u = c[i].unicode();
-        if (u >= 0x80)
-            return nom.toCaseFolded();
-        if (u >= u'A' && u <= u'Z')
-            c[i] = QChar(char16_t(u + (u'a' - u'A')));
-    }
-    return cle;
+    return FichiersDossier::sansCasse(nom, true);
 }
 
 // One folder of a drive read once: each name found as the drive layer
