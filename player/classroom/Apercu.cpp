@@ -61,8 +61,11 @@ void ajusterNoms(QListWidget* liste, const QFont& base)
             plusLong = item->text();
         }
     }
-    // The room of an item: the viewport less the item's own side margins.
-    const int place = liste->viewport()->width() - 2 * liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 2;
+    // The room of an item: the list inside its frame (its viewport is laid
+    // out only once shown) less the item's own side margins, and a pixel
+    // each side for the type's rendering.
+    const int place = liste->width() - 2 * liste->frameWidth()
+                      - 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2);
     liste->setFont(plusLong.isEmpty() ? base : PoliceAjustee::pour(base, plusLong, place));
 }
 }
