@@ -128,6 +128,20 @@ class TstDisposition : public QObject {
                     c = w;
         return c;
     }
+    // Takes the steps from `principale` and finds the window of `classe`
+    // they open, shown and laid out.
+    static void ouvrir(QWidget* principale, const QStringList& pas, const QString& classe, QWidget*& fenetre)
+    {
+        for (const QString& p : pas)
+            QTRY_VERIFY2(faire(principale, p), qPrintable(p));
+        QTRY_VERIFY([&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->inherits(qPrintable(classe)))
+                    fenetre = t;
+            return fenetre && QTest::qWaitForWindowExposed(fenetre);
+        }());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     // One step of the user, false while its control is not on show yet:
     // "#X" types the key X on the main window, "Nom=texte" clicks the row
     // of list Nom that shows that text, "Nom<<texte" types the text into
@@ -352,16 +366,10 @@ private slots:
         Organisate* o = concepteur();
         QVERIFY(o);
         QVERIFY(QTest::qWaitForWindowExposed(o));
-        for (const QString& pas : boutons)
-            QTRY_VERIFY2(faire(o, pas), qPrintable(pas));
         QWidget* fenetre = nullptr;
-        QTRY_VERIFY([&] {
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->isVisible() && t->inherits(qPrintable(classe)))
-                    fenetre = t;
-            return fenetre && QTest::qWaitForWindowExposed(fenetre);
-        }());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ouvrir(o, boutons, classe, fenetre);
+        if (QTest::currentTestFailed())
+            return;
         QStringList fautes;
         for (const QString& nom : controles) {
             QWidget* w = fenetre->findChild<QWidget*>(nom);
@@ -468,16 +476,10 @@ private slots:
         QWidget* principale = this->programme(programme);
         QVERIFY(principale);
         QVERIFY(QTest::qWaitForWindowExposed(principale));
-        for (const QString& pas : ouverture)
-            QTRY_VERIFY2(faire(principale, pas), qPrintable(pas));
         QWidget* fenetre = nullptr;
-        QTRY_VERIFY([&] {
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->isVisible() && t->inherits(qPrintable(classe)))
-                    fenetre = t;
-            return fenetre && QTest::qWaitForWindowExposed(fenetre);
-        }());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ouvrir(principale, ouverture, classe, fenetre);
+        if (QTest::currentTestFailed())
+            return;
         const QMap<QString, QRect> avant = places(fenetre);
         for (const QString& pas : gestes) {
             QTRY_VERIFY2(faire(principale, pas), qPrintable(pas));
