@@ -85,10 +85,8 @@ bool AppuiActivant::eventFilter(QObject* objet, QEvent* evenement)
         if (!appuiActivant())
             return false;
         m_suiteRetenue = true;
-        ++m_retenus;
         if (!m_principale->isActiveWindow())
             PremierPlan::amener(m_principale);
-        Q_EMIT retenu();
         return true;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: return m_suiteRetenue && dansPrincipale(objet);

@@ -35,12 +35,6 @@ public:
     // own shuffle (a box closed, the keyboard taken back), never a trainer
     // who worked in another window. A test may change it for the process.
     static int& absenceMinMs();
-    // The presses held so far.
-    int retenus() const { return m_retenus; }
-
-Q_SIGNALS:
-    // A press was held: the window was (or is being) made active instead.
-    void retenu();
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -63,5 +57,4 @@ private:
     QElapsedTimer m_parti;
     // The release, and the double click, of a press held.
     bool m_suiteRetenue = false;
-    int m_retenus = 0;
 };

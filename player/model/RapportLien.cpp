@@ -16,5 +16,4 @@ void RapportLien::prendre(const QString& raison)
         return;
     m_raison = raison;
     EchecTelecommande::ecrire(application, raison);
-    Q_EMIT change(raison);
 }

@@ -20,14 +20,10 @@ public:
     // Any thread: the outcome of a test or a write; an empty reason is a
     // success.
     void signaler(const QString& raison) { Q_EMIT issue(raison); }
-    // The reason last taken (empty: none, or none known yet).
-    QString raison() const { return m_raison.value_or(QString()); }
 
 Q_SIGNALS:
     // Carries an outcome to the object's thread (queued to itself).
     void issue(const QString& raison);
-    // The reason changed and was stored (object's thread).
-    void change(const QString& raison);
 
 private:
     void prendre(const QString& raison);
