@@ -546,8 +546,9 @@ private Q_SLOTS:
         attendreServeur();
         VERIFIER_DIALOGUES();
         QFETCH(bool, duServeur);
-        QCOMPARE(c<QLabel>("Iweb")->isVisible(), duServeur);
+        // The mark comes with the picture, once its decode has ended.
         const QImage montree = imageVue();
+        QCOMPARE(c<QLabel>("Iweb")->isVisible(), duServeur);
         if (vue == "V0101") {
             QVERIFY(montree.isNull()); // the local file is no picture either
         } else {
@@ -581,6 +582,7 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.first().defaut, propose);
         QCOMPARE(reglages().LitReglage(lecteur, "Configuration", "Site"), propose);
+        attendreVue();
         QVERIFY(c<QLabel>("Iweb")->isVisible());
     }
 
