@@ -4,15 +4,17 @@
 // tenth spelled in another case there and a tenth newer at the source.
 //
 // Both sides are timed the same way, as whole processes: this program runs
-// itself with `--une`, which lists the source folder as the tool's file
-// list does and compares it with the destination, exactly as rsync lists
-// and compares both folders; the start of each process is counted in on
-// both sides. The start alone (both folders empty) is printed too, and the
-// comparison's own time inside the process, for reference. Prints the
-// median of a few runs each and the ratio to rsync.
+// `bench_comparaison_une` (beside it), which lists the source folder as the
+// tool's file list does and compares it with the destination, exactly as
+// rsync lists and compares both folders; the start of each process is
+// counted in on both sides. That child is built from the comparison and
+// what it reads only, on Qt Core and Qt SQL (the settings the drive map
+// reads), not from the programs' libraries this one links. The start alone
+// (both folders empty) is printed too, and the comparison's own time inside
+// this process, for reference. Prints the median of a few runs each and the
+// ratio to rsync.
 //
 //   bench_comparaison [runs]
-//   bench_comparaison --une <source> <destination>   (one comparison, Windows paths)
 #include "CarteLecteurs.h"
 #include "ComparaisonDossiers.h"
 #include "EnvironnementTest.h"
@@ -76,8 +78,8 @@ double processus(const QString& commande, const QStringList& arguments, QByteArr
 
 double nous(const QString& n, QByteArray* sortie = nullptr)
 {
-    return processus(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--une"), QStringLiteral("C:\\") + n, QStringLiteral("D:\\") + n}, sortie);
+    return processus(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_comparaison_une"),
+                     {QStringLiteral("C:\\") + n, QStringLiteral("D:\\") + n}, sortie);
 }
 
 double rsync(const QString& n)
@@ -96,14 +98,6 @@ QString ms(double v)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 4 && QByteArray(argv[1]) == "--une") {
-        const QString source = QString::fromLocal8Bit(argv[2]);
-        const QString destination = QString::fromLocal8Bit(argv[3]);
-        const ComparaisonDossiers::Resultat r = ComparaisonDossiers::comparer(source, destination, listeSource(source),
-                                                                              CarteLecteurs::courante());
-        std::printf("%lld %d\n", static_cast<long long>(r.noms.size()), r.absents);
-        return 0;
-    }
     EnvironnementTest::nouveau();
     const int essais = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const bool avecRsync = !QStandardPaths::findExecutable(QStringLiteral("rsync")).isEmpty();

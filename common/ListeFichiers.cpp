@@ -1,10 +1,9 @@
 #include "ListeFichiers.h"
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
-#include "FichiersDossier.h"
 #include "MotifFichier.h"
+#include "NomsListeFichiers.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QSignalBlocker>
@@ -85,7 +84,7 @@ void ListeFichiers::rafraichir()
         remplir(suivi->result(), m_garde);
         Q_EMIT chargementChange(false);
     });
-    suivi->setFuture(QtConcurrent::run([natif, filtres] { return lireNoms(natif, filtres); }));
+    suivi->setFuture(QtConcurrent::run([natif, filtres] { return NomsListeFichiers::lire(natif, filtres); }));
     if (!std::exchange(m_lecture, true))
         Q_EMIT chargementChange(true);
 }
@@ -108,17 +107,7 @@ void ListeFichiers::setRemplissageFond(bool fond)
 
 QStringList ListeFichiers::noms(const QString& chemin, const QString& motif)
 {
-    return lireNoms(versNatif(chemin), MotifFichier::filtres(motif));
-}
-
-QStringList ListeFichiers::lireNoms(const QString& natif, const QStringList& filtres)
-{
-    if (natif.isEmpty() || filtres.isEmpty())
-        return {};
-    // Every name: the folder listed straight from the system, same names, same order.
-    if (filtres == QStringList{QStringLiteral("*")})
-        return FichiersDossier::noms(natif);
-    return QDir(natif).entryList(filtres, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    return NomsListeFichiers::noms(chemin, motif);
 }
 
 void ListeFichiers::setCouleurTexte(const QColor& couleur)

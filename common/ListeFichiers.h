@@ -32,7 +32,8 @@ public:
     // Reads the folder again, keeping the chosen file when it is still there.
     void rafraichir();
     // The names such a list shows for a folder (Windows or native path) and
-    // a pattern, in its order; empty when the folder cannot be read.
+    // a pattern, in its order; empty when the folder cannot be read. The
+    // list reads its names through NomsListeFichiers, which needs no widget.
     static QStringList noms(const QString& chemin, const QString& motif);
     // The colour of the names (the programs use it as a signal).
     void setCouleurTexte(const QColor& couleur);
@@ -46,7 +47,6 @@ Q_SIGNALS:
     void chargementChange(bool enCours);
 
 private:
-    static QStringList lireNoms(const QString& natif, const QStringList& filtres);
     void remplir(const QStringList& noms, const QString& garde);
 
     QString m_chemin;
