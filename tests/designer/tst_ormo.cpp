@@ -5,6 +5,7 @@
 // full disk, a source folder holding names with ".." and 10 000 files; then
 // the main window's button and its return.
 #include "CopieOrmo.h"
+#include "DecodageRetenu.h"
 #include "DialoguesScriptes.h"
 #include "EcrivainWmf.h"
 #include "Ecran.h"
@@ -116,9 +117,11 @@ private Q_SLOTS:
         taper("Text2", lettre);
         taper("Text1", pageTapee);
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "diapo1.wmf"));
+        attendreVues(o);
         QVERIFY(!c<QLabel>("Image1")->pixmap().isNull());
         for (int i = 0; i < noms.size(); ++i)
             clic("Command2");
+        attendreVues(o);
         QCOMPARE(entrees(natifC("Tavelinx/21")), noms);
         for (const QString& nom : noms)
             QCOMPARE(lireOctets(natifC("Tavelinx/21/" + nom)), wmfRouge());
@@ -232,6 +235,7 @@ private Q_SLOTS:
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "vue..1"));
         clic("Command2");
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "x09999"));
+        attendreVues(o);
         QVERIFY(c<QLabel>("Image1")->pixmap().isNull());
         clic("Command2");
         QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"V1.WMF", "V3.WMF"}));

@@ -4,6 +4,7 @@
 // course file, all or nothing when a write fails.
 #include "BaseTexte.h"
 #include "DecoupeNomVue.h"
+#include "DecodageRetenu.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EditeurDeroule.h"
@@ -529,6 +530,7 @@ private Q_SLOTS:
         QCOMPARE(c<QTextEdit>("Text2")->toPlainText(), "Pas d'enregistrement ! ");
         // The picture, then full screen and back.
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "A3"));
+        attendreVues(r);
         QVERIFY(!c<QLabel>("Image1")->pixmap().isNull());
         QTest::mouseClick(c<QLabel>("Image1"), Qt::LeftButton);
         QWidget* plein = nullptr;

@@ -6,6 +6,7 @@
 #include "CarteLecteurs.h"
 #include "CheminsSurv.h"
 #include "ControleDonnees.h"
+#include "DecodageRetenu.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
@@ -859,6 +860,7 @@ private Q_SLOTS:
 
         // A picture covers the update list until clicked.
         QVERIFY(cliquerElement(file1(), "V0101", Qt::LeftButton, true));
+        attendreVues(s);
         QVERIFY(image3->isVisible());
         QVERIFY(!list1()->isVisible());
         QCOMPARE(image3->pixmap().toImage().pixel(5, 5), QColor(Qt::red).rgb());
