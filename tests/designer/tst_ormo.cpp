@@ -221,6 +221,26 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
     }
 
+    // The source pane's picture is decoded off the window's thread; a file
+    // refused unread (listed, then replaced by a named pipe, a link to
+    // /dev/zero or a file far too big) is named in the empty picture.
+    void apercuHorsDeLaFenetre_data() { lignesVuesRefusees("diapo3.wmf"); }
+    void apercuHorsDeLaFenetre()
+    {
+        QFETCH(int, genre);
+        QFETCH(QString, refus);
+        ecrireOctets(natifC("ormo/export/diapo3.wmf"), wmfRouge());
+        ouvrir("C:\\ormo\\export", "C:\\Tavelinx\\21");
+        QVERIFY(FichiersHostiles::fabriquer(FichiersHostiles::Genre(genre), natifC("ormo/export/diapo3.wmf"),
+                                            ChargeurImage::octetsMax() + 1, wmfRouge()));
+        FichiersHostiles::Debloqueur garde(natifC("ormo/export/diapo3.wmf"), std::chrono::seconds(20));
+        verifierVueHorsDeLaFenetre(
+            o, c<QLabel>("Image1"), [this](const QString& nom) { cliquerElement(c<ListeFichiers>("File1"), nom); },
+            "diapo3.wmf", "diapo2.png", refus);
+        QVERIFY2(!garde.arreter(), "ORMO attendait un écrivain sur le tube");
+        VERIFIER_DIALOGUES();
+    }
+
     // An export folder with odd names and 10 000 files: every file listed,
     // a name holding ".." copied as any other, nothing written elsewhere.
     void dossierDExportCharge()
