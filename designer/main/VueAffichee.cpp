@@ -1,9 +1,9 @@
 #include "VueAffichee.h"
 #include "ChargementVue.h"
+#include "EtiquetteVue.h"
 
 #include <QFile>
 #include <QLabel>
-#include <QPixmap>
 
 VueAffichee::VueAffichee(QLabel* vue, QWidget* iweb, QObject* parent)
     : QObject(parent)
@@ -73,11 +73,6 @@ void VueAffichee::chargee(const QString& chemin, const QImage& image, const QStr
         m_iweb->raise();
     }
     m_image = image;
-    if (image.isNull()) {
-        m_vue->clear();
-        m_vue->setText(refus);
-    } else {
-        m_vue->setPixmap(QPixmap::fromImage(image));
-    }
+    EtiquetteVue::afficher(m_vue, image, refus);
     Q_EMIT montree();
 }

@@ -15,6 +15,7 @@ CadreImpression::CadreImpression(QWidget* fenetre, const QList<QPushButton*>& bo
     , m_retrait(retrait)
     , m_stopAuRepos(stopAuRepos)
     , m_serie(new SerieImpression(this))
+    , m_images(new ImagesImpression(this))
 {
     m_stop = new QPushButton(QStringLiteral("&Stoppe l'impression"), fenetre);
     m_stop->setObjectName(QStringLiteral("Command4"));
@@ -25,6 +26,8 @@ CadreImpression::CadreImpression(QWidget* fenetre, const QList<QPushButton*>& bo
     connect(m_stop, &QPushButton::clicked, m_serie, &SerieImpression::interrompre);
     connect(m_serie, &SerieImpression::progression, m_progression, &QProgressBar::setValue);
     connect(m_serie, &SerieImpression::terminee, this, &CadreImpression::finir);
+    // A page waiting for its picture gives up at once on a stop.
+    connect(m_serie, &SerieImpression::interruptionDemandee, m_images, &ImagesImpression::abandonner);
 }
 
 QList<int> CadreImpression::tableDesChoisis(QListWidget& liste)
@@ -70,6 +73,7 @@ bool CadreImpression::executerDiffere(int total, SerieImpression::PageDifferee p
 
 void CadreImpression::finir(SerieImpression::Fin fin)
 {
+    m_images->abandonner();
     retirerBoutons(false);
     if (const std::function<void()> apres = std::exchange(m_apres, nullptr))
         apres();
@@ -84,9 +88,9 @@ void CadreImpression::finir(SerieImpression::Fin fin)
 }
 
 bool CadreImpression::imprimerChoisis(QListWidget& liste, std::function<void()> apercu,
-                                      std::function<Impression::Resultat(int ligne)> page)
+                                      std::function<QString(int ligne)> chemin, PageVue page)
 {
-    if (m_serie->enCours())
+    if (m_serie->enCours() || !chemin || !page)
         return false;
     const QList<int> table = tableDesChoisis(liste);
     if (table.isEmpty()) {
@@ -98,19 +102,31 @@ bool CadreImpression::imprimerChoisis(QListWidget& liste, std::function<void()> 
         if (garde)
             garde->clearSelection();
     };
-    return executer(int(table.size()), [garde, table, apercu = std::move(apercu), page = std::move(page)](int n) {
-        if (!garde)
-            return Impression::Resultat::Echec;
-        const int ligne = table.at(n);
-        if (ligne >= garde->count())
-            return Impression::Resultat::Echec;
-        garde->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
-        apercu();
-        const Impression::Resultat r = page(ligne);
-        if (garde && garde->item(ligne))
-            garde->item(ligne)->setSelected(false);
-        return r;
-    });
+    return executerDiffere(
+        int(table.size()), [this, garde, table, apercu = std::move(apercu), chemin = std::move(chemin),
+                            page = std::move(page)](int n, const SerieImpression::ResultatPage& fin) {
+            if (!garde) {
+                fin(Impression::Resultat::Echec);
+                return;
+            }
+            const int ligne = table.at(n);
+            if (ligne >= garde->count()) {
+                fin(Impression::Resultat::Echec);
+                return;
+            }
+            garde->setCurrentRow(ligne, QItemSelectionModel::ClearAndSelect);
+            apercu();
+            const int suivante = n + 1 < table.size() ? table.at(n + 1) : -1;
+            const QString cheminSuivant = suivante >= 0 && suivante < garde->count() ? chemin(suivante) : QString();
+            m_images->attendre(
+                chemin(ligne), cheminSuivant, [garde, ligne, page, fin](const ImagesImpression::Image* image) {
+                    // Given up on a stop: the run ends before this page.
+                    const Impression::Resultat r = image ? page(ligne, *image) : Impression::Resultat::Imprime;
+                    if (garde && garde->item(ligne))
+                        garde->item(ligne)->setSelected(false);
+                    fin(r);
+                });
+        });
 }
 
 bool CadreImpression::retenirFermeture()

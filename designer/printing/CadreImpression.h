@@ -1,4 +1,5 @@
 #pragma once
+#include "ImagesImpression.h"
 #include "SerieImpression.h"
 
 #include <QList>
@@ -48,11 +49,16 @@ public:
     // The same with pages that end later (SerieImpression::executerDiffere).
     bool executerDiffere(int total, SerieImpression::PageDifferee page);
     // Prints the rows of `liste`'s print table in turn: each row is selected
-    // and made current, `apercu` shows it in the window, page(row) prints
-    // it, and it is deselected; nothing remains selected after. With no row
-    // chosen nothing runs (`terminee` with Fin::Terminee at once).
-    bool imprimerChoisis(QListWidget& liste, std::function<void()> apercu,
-                         std::function<Impression::Resultat(int ligne)> page);
+    // and made current, `apercu` shows it in the window, the picture of the
+    // file chemin(row) is decoded off the window's thread (ImagesImpression:
+    // the next row's while this one prints), page(row, picture) prints it
+    // once decoded, and the row is deselected; nothing remains selected
+    // after. A stop while a page waits for its picture ends the run before
+    // that page. With no row chosen nothing runs (`terminee` with
+    // Fin::Terminee at once).
+    using PageVue = std::function<Impression::Resultat(int ligne, const ImagesImpression::Image& image)>;
+    bool imprimerChoisis(QListWidget& liste, std::function<void()> apercu, std::function<QString(int ligne)> chemin,
+                         PageVue page);
 
     // For the window's close: true while a run is under way, which is asked
     // to stop; the window then refuses this close, and is closed again once
@@ -73,6 +79,7 @@ private:
     bool m_stopAuRepos;
     bool m_fermer = false;
     SerieImpression* m_serie;
+    ImagesImpression* m_images;
     QPushButton* m_stop;
     QProgressBar* m_progression;
     // What a run leaves to do at its end (the list's selection cleared).

@@ -8,6 +8,7 @@
 #include "CopieFichier.h"
 #include "Dialogues.h"
 #include "Ecran.h"
+#include "EtiquetteVue.h"
 #include "Lanceur.h"
 #include "ListeFichiers.h"
 #include "ReglagesRegistre.h"
@@ -225,6 +226,15 @@ void ConverteurDimage::construire()
     m_image2->setScaledContents(true);
     m_image2->setFixedSize(247, 166);
     m_image2->setFrameShape(QFrame::Box);
+    m_vue2 = new EtiquetteVue(m_image2, this);
+    connect(m_vue2, &EtiquetteVue::montree, this, [this](const QString& chemin, const QImage& image) {
+        m_occupationVue.reset();
+        if (fermetureDemandee())
+            return;
+        montreFichier(chemin, image);
+        if (std::exchange(m_viderNom, false))
+            m_text1->clear();
+    });
     auto* label9 = new QLabel(QStringLiteral("Ouvrir cette image:"));
     label9->setObjectName(QStringLiteral("Label9"));
     m_lancePaint = bouton(QStringLiteral("LancePaint"), QStringLiteral("Avec Paint"));
@@ -547,34 +557,37 @@ void ConverteurDimage::choisitFichier()
 
 bool ConverteurDimage::chargeFichier(bool viderNom)
 {
-    const QString nom = m_file1->fichier();
     const QString chemin = m_file1->cheminFichier();
-    if (nom.isEmpty())
+    if (chemin.isEmpty())
         return false;
-    return horsFenetre<QImage>([chemin] { return ChargeurImage::charger(chemin); },
-                               [this, nom, chemin, viderNom](const QImage& image) {
-                                   montreFichier(nom, chemin, image);
-                                   if (viderNom)
-                                       m_text1->clear();
-                               });
+    // A write under way comes first: the file may be the one it writes.
+    if (m_travailEnCours) {
+        Dialogues::courant().bip();
+        return false;
+    }
+    m_viderNom = viderNom;
+    if (!m_occupationVue)
+        m_occupationVue = tache();
+    // A view refused unread is named in the empty picture.
+    m_vue2->montrer(chemin, EtiquetteVue::SiIllisible::Vider);
+    return true;
 }
 
-void ConverteurDimage::montreFichier(const QString& nom, const QString& chemin, const QImage& image)
+void ConverteurDimage::montreFichier(const QString& chemin, const QImage& image)
 {
+    const QString nom = CheminWindows::nom(chemin);
     m_label1->setText(nom);
     m_text1->setText(nom);
     if (image.isNull()) {
         // Nothing of another picture may be written over this file.
         m_pictur1 = QImage();
         m_cheminPictur1.clear();
-        m_image2->clear();
         m_label7->setText(QStringLiteral("Ce fichier n'est pas une image."));
         m_command5->setEnabled(false);
         return;
     }
     m_pictur1 = image;
     m_cheminPictur1 = chemin;
-    m_image2->setPixmap(QPixmap::fromImage(image));
     m_label7->setText(QString::number(image.width()) + QStringLiteral(" X ") + QString::number(image.height()));
     m_command5->setEnabled(image.width() <= Ecran::taillePixels().width());
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <functional>
 
+class EtiquetteVue;
 class ListeFichiers;
 class QComboBox;
 class QGroupBox;
@@ -84,9 +85,10 @@ private:
     // The saving panel.
     void enregistre();
     void choisitFichier();
-    // Loads the selected file off the window's thread; false when nothing was started.
+    // Loads the selected file off the window's thread (EtiquetteVue: a newer
+    // choice drops an older load); false when nothing was started.
     bool chargeFichier(bool viderNom);
-    void montreFichier(const QString& nom, const QString& chemin, const QImage& image);
+    void montreFichier(const QString& chemin, const QImage& image);
     void redimensionne();
     // The end of "Enregistre": the error told, or the saved view shown.
     void montreEnregistrement(const QString& nom, CopieFichier::Resultat r, const QString& erreur, bool gardeLue);
@@ -117,6 +119,10 @@ private:
     // The work running off the window's thread, if any.
     QFuture<void> m_travail;
     bool m_travailEnCours = false;
+    // The selected file's load under way: the window's occupation, and
+    // whether the name typed is cleared once it shows.
+    FenetreOccupee::Tache m_occupationVue;
+    bool m_viderNom = false;
 
     QWidget* m_picture1 = nullptr;
     QLabel* m_image1 = nullptr;
@@ -132,6 +138,7 @@ private:
     QPushButton *m_command2 = nullptr, *m_lancePaint = nullptr, *m_command6 = nullptr, *m_command5 = nullptr,
                 *m_command7 = nullptr, *m_maske = nullptr;
     QLabel *m_label1 = nullptr, *m_image2 = nullptr, *m_label7 = nullptr;
+    EtiquetteVue* m_vue2 = nullptr;
     QRadioButton *m_fondBlanc = nullptr, *m_fondNoir = nullptr;
     QComboBox* m_echantillonnage = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "FJPG.h"
+#include "ChargementVue.h"
 #include "ChargeurImage.h"
 #include "CheminWindows.h"
 
@@ -40,6 +41,8 @@ FJPG::Bilan FJPG::convertir(const QString& dossierNatif, const QString& nomFichi
     }
     if (source.isEmpty() || bilan.cheminNatif.isEmpty() || !Charger(ChargeurImage::charger(source))) {
         bilan.pasUneImage = true;
+        if (!source.isEmpty())
+            bilan.refus = ChargementVue::refus(source);
         return bilan;
     }
     bilan.resultat = EcrivainJpeg::SaveDibAsJpeg(m_section, bilan.cheminNatif, *qualite, echantillonnage);
@@ -49,6 +52,8 @@ FJPG::Bilan FJPG::convertir(const QString& dossierNatif, const QString& nomFichi
 FJPG::Message FJPG::message(const Bilan& bilan, const QString& texteQualite)
 {
     const QString nom = QFileInfo(bilan.cheminNatif).fileName();
+    if (bilan.pasUneImage && !bilan.refus.isEmpty())
+        return {bilan.refus + QStringLiteral(" Aucun fichier JPG n'a été écrit."), QStringLiteral("Convertir en JPG")};
     if (bilan.pasUneImage)
         return {QStringLiteral("Cette vue n'est pas une image lisible : aucun fichier JPG n'a été écrit."),
                 QStringLiteral("Convertir en JPG")};

@@ -21,6 +21,9 @@ public:
         QString cheminNatif; // the JPEG written, or that would have been
         bool ok() const { return resultat.ok() && !pasUneImage; }
         bool pasUneImage = false;
+        // The sentence naming a view refused unread (no ordinary file, too
+        // big); empty for anything else.
+        QString refus;
     };
     struct Message {
         QString texte;

@@ -1,6 +1,7 @@
 #include "Imprimante.h"
 #include <algorithm>
-#include "ChargementVue.h"
+#include "EtiquetteVue.h"
+#include "CheminWindows.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
@@ -26,11 +27,7 @@ Imprimante::Imprimante(const QString& dossierVues, QWidget* parent)
 
     m_image1 = new QLabel(this);
     m_image1->setObjectName(QStringLiteral("Image1"));
-    m_chargement = new ChargementVue(this);
-    connect(m_chargement, &ChargementVue::chargee, this, [this](const QString&, const QImage& image) {
-        if (!image.isNull())
-            m_image1->setPixmap(QPixmap::fromImage(image));
-    });
+    m_vue = new EtiquetteVue(m_image1, this);
     m_image1->setFrameShape(QFrame::Box);
     m_image1->setScaledContents(true);
     m_image1->setFixedSize(480, 360);
@@ -87,7 +84,7 @@ void Imprimante::apercu()
     };
     // Decoded off the window's thread; a file that is no picture leaves the
     // former picture in place.
-    m_chargement->charger(chemin, taille);
+    m_vue->montrer(chemin, EtiquetteVue::SiIllisible::Garder, taille);
 }
 
 void Imprimante::imprime()
@@ -96,24 +93,28 @@ void Imprimante::imprime()
         return;
     m_cadre->imprimerChoisis(
         *m_file1, [this] { apercu(); },
-        [this](int) {
-            QSize naturelle;
-            const QImage image = PageImprimee::image(m_file1->cheminFichier(), &naturelle);
-            if (image.isNull())
-                return Impression::Resultat::Imprime; // no picture, no page
-            const auto orientation = naturelle.width() > naturelle.height() ? QPageLayout::Landscape
-                                                                            : QPageLayout::Portrait;
+        [this](int ligne) { return CheminWindows::joindre(m_file1->chemin(), m_file1->item(ligne)->text()); },
+        [](int, const ImagesImpression::Image& vue) {
+            // A file that is no picture prints no page; a view refused
+            // unread prints its empty place, named.
+            if (vue.image.isNull() && vue.refus.isEmpty())
+                return Impression::Resultat::Imprime;
+            const auto orientation = vue.naturelle.width() > vue.naturelle.height() ? QPageLayout::Landscape
+                                                                                    : QPageLayout::Portrait;
             return SerieImpression::imprimerPage(
-                QStringLiteral("Impression"), orientation, [&image](QPainter& peintre, QPrinter& imprimante) {
+                QStringLiteral("Impression"), orientation, [&vue](QPainter& peintre, QPrinter& imprimante) {
                     // The paper less 1000 twips (50 points) each way, from the
                     // top left corner of the printable area, and no larger
                     // than that area: the whole picture reaches the paper.
                     const QRectF papier = imprimante.paperRect(QPrinter::DevicePixel);
                     const QRectF zone = SerieImpression::zoneImprimable(imprimante);
                     const double marge = 50.0 * imprimante.resolution() / 72.0;
-                    peintre.drawImage(QRectF(0, 0, std::min(papier.width() - marge, zone.width()),
-                                             std::min(papier.height() - marge, zone.height())),
-                                      image);
+                    const QRectF place(0, 0, std::min(papier.width() - marge, zone.width()),
+                                       std::min(papier.height() - marge, zone.height()));
+                    if (vue.image.isNull())
+                        PageImprimee::substitut(peintre, place, vue.refus);
+                    else
+                        peintre.drawImage(place, vue.image);
                 });
         });
 }

@@ -4,7 +4,7 @@
 
 #include "CadreImpression.h"
 
-class ChargementVue;
+class EtiquetteVue;
 class ListeDossiers;
 class ListeFichiers;
 class ListeLecteurs;
@@ -16,7 +16,10 @@ class QPushButton;
 // clicked, and "Imprime les vues séléctionnées", which prints the selected
 // files in list order, one page (one print job) each, landscape for a
 // picture wider than tall and portrait otherwise, stretched to the paper
-// less 1000 twips each way. A file that is no picture prints no page. The
+// less 1000 twips each way. A file that is no picture prints no page; a
+// view refused unread (no ordinary file, too big) prints an empty frame
+// with the sentence that names it. The preview's picture and each page's
+// are decoded off the window's thread, the next page's while one prints. The
 // run shows its progress and can be stopped; it prints at most
 // CadreImpression::PagesMax files. ferme() is emitted when the window closes; it deletes
 // itself then. It writes nothing.
@@ -41,7 +44,7 @@ private:
 
     CadreImpression* m_cadre = nullptr;
     QLabel* m_image1 = nullptr;
-    ChargementVue* m_chargement = nullptr; // the preview's decode
+    EtiquetteVue* m_vue = nullptr; // the preview, decoded off the window's thread
     ListeLecteurs* m_drive1 = nullptr;
     ListeDossiers* m_dir1 = nullptr;
     ListeFichiers* m_file1 = nullptr;

@@ -1,13 +1,12 @@
 #include "LDM.h"
 #include "EtiquetteAjustee.h"
 #include "BaseTexte.h"
-#include "ChargementVue.h"
+#include "EtiquetteVue.h"
 #include "CheminWindows.h"
 #include "Deroule.h"
 #include "LecteurRtf.h"
 #include "ListeFichiers.h"
 #include "LivreDuMaitre.h"
-#include "PageImprimee.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -40,17 +39,8 @@ LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
     m_image1->setFrameShape(QFrame::Box);
     m_image1->setScaledContents(true);
     m_image1->setFixedSize(400, 280);
-    m_image1->setWordWrap(true);
     m_image1->setAlignment(Qt::AlignCenter);
-    m_image1->setTextFormat(Qt::PlainText);
-    m_chargement = new ChargementVue(this);
-    connect(m_chargement, &ChargementVue::chargee, this,
-            [this](const QString&, const QImage& image, const QSize&, const QString& refus) {
-                if (image.isNull())
-                    m_image1->setText(refus);
-                else
-                    m_image1->setPixmap(QPixmap::fromImage(image));
-            });
+    m_vue = new EtiquetteVue(m_image1, this);
     m_text1 = new QTextEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setReadOnly(true);
@@ -167,7 +157,7 @@ void LDM::apercu()
     // none, as its page prints none: the former view's picture would pass
     // for its own.
     m_image1->clear();
-    m_chargement->charger(CheminWindows::joindre(m_contexte.dossierVues, nom), taille);
+    m_vue->montrer(CheminWindows::joindre(m_contexte.dossierVues, nom), EtiquetteVue::SiIllisible::Vider, taille);
     m_text1->clear();
     const QString rtf = texteRtf(nom);
     if (!rtf.isEmpty())
@@ -181,17 +171,18 @@ void LDM::imprime()
     QListWidget* liste = listeActive();
     m_cadre->imprimerChoisis(
         *liste, [this] { apercu(); },
-        [this, liste](int ligne) {
-            const QString nom = liste->item(ligne)->text();
+        [this, liste](int ligne) { return CheminWindows::joindre(m_contexte.dossierVues, liste->item(ligne)->text()); },
+        [this, liste](int ligne, const ImagesImpression::Image& vue) {
             // The page's own picture, never the one the preview kept from an
-            // entry before: an entry that is no picture gets a placeholder.
-            const QImage image = PageImprimee::image(CheminWindows::joindre(m_contexte.dossierVues, nom));
+            // entry before: an entry that is no picture gets a placeholder,
+            // a view refused unread one that names it.
+            const QString nom = liste->item(ligne)->text();
             const QString texte = m_text1->toPlainText();
             return SerieImpression::imprimerPage(
                 QStringLiteral("Livre du maitre"), QPageLayout::Portrait, [&](QPainter& peintre, QPrinter& imprimante) {
                     LivreDuMaitre::dessinerPage(
-                        peintre, QRectF(QPointF(0, 0), imprimante.pageRect(QPrinter::DevicePixel).size()), image, texte,
-                        nom);
+                        peintre, QRectF(QPointF(0, 0), imprimante.pageRect(QPrinter::DevicePixel).size()), vue.image,
+                        texte, nom, vue.refus);
                 });
         });
 }

@@ -6,7 +6,7 @@
 #include <memory>
 
 class BaseTexte;
-class ChargementVue;
+class EtiquetteVue;
 class ListeFichiers;
 class QButtonGroup;
 class EtiquetteAjustee;
@@ -24,8 +24,11 @@ class QTextEdit;
 // (LivreDuMaitre::dessinerPage). A run prints at most CadreImpression::PagesMax items, shows
 // its progress and can be stopped. The text database is opened read-only:
 // the window writes nothing. The preview's picture is decoded off the
-// window's thread (ChargementVue), the name and text shown at once; a view
-// refused unread is named in the empty picture. ferme() is emitted when it closes; it deletes
+// window's thread (EtiquetteVue), the name and text shown at once; a view
+// refused unread is named in the empty picture. Each
+// page's picture is decoded off the window's thread too, the next one's
+// while a page prints (CadreImpression::imprimerChoisis); a view refused
+// unread prints its placeholder with the sentence that names it. ferme() is emitted when it closes; it deletes
 // itself then.
 class LDM : public QWidget {
     Q_OBJECT
@@ -56,7 +59,7 @@ private:
     std::unique_ptr<BaseTexte> m_base;
     CadreImpression* m_cadre = nullptr;
     QLabel* m_image1 = nullptr;
-    ChargementVue* m_chargement = nullptr;
+    EtiquetteVue* m_vue = nullptr;
     EtiquetteAjustee* m_label1 = nullptr;
     QTextEdit* m_text1 = nullptr;
     ListeFichiers* m_file1 = nullptr;

@@ -7,15 +7,15 @@
 
 namespace LivreDuMaitre {
 
-void dessinerPage(QPainter& peintre, const QRectF& zone, const QImage& image, const QString& texte,
-                  const QString& nom)
+void dessinerPage(QPainter& peintre, const QRectF& zone, const QImage& image, const QString& texte, const QString& nom,
+                  const QString& refus)
 {
     const PageImprimee page(zone);
     peintre.save();
     peintre.setClipRect(zone);
     const QRectF place = page.rect(100, 0, 900, 400);
     if (image.isNull())
-        PageImprimee::substitut(peintre, place);
+        PageImprimee::substitut(peintre, place, refus);
     else
         peintre.drawImage(place, image);
     peintre.setPen(Qt::black);

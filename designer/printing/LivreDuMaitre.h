@@ -12,8 +12,9 @@ class QPainter;
 // capitals at (840, 950) in 18 points bold, on an opaque background, whole:
 // in smaller type when it does not fit before the page's edge (down to
 // PoliceAjustee's least size, then moved back from the edge). A null
-// picture leaves a placeholder in its place.
+// picture leaves a placeholder in its place, with `refus` (the sentence
+// naming a view refused unread) written across it when there is one.
 namespace LivreDuMaitre {
-void dessinerPage(QPainter& peintre, const QRectF& zone, const QImage& image, const QString& texte,
-                  const QString& nom);
+void dessinerPage(QPainter& peintre, const QRectF& zone, const QImage& image, const QString& texte, const QString& nom,
+                  const QString& refus = QString());
 }

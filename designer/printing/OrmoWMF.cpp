@@ -1,16 +1,15 @@
 #include "OrmoWMF.h"
 #include "ApplicationConcepteur.h"
 #include "CarteLecteurs.h"
-#include "ChargeurImage.h"
 #include "CheminWindows.h"
 #include "CopieOrmo.h"
 #include "Dialogues.h"
 #include "DossierProgramme.h"
+#include "EtiquetteVue.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
 #include "ReglagesRegistre.h"
-#include "Sablier.h"
 #include "TexteBrut.h"
 #include "VoletFichiers.h"
 
@@ -95,6 +94,8 @@ void OrmoWMF::construire()
     m_file2 = m_volet2->fichiers();
     m_image1 = apercu(QStringLiteral("Image1"));
     m_image2 = apercu(QStringLiteral("Image2"));
+    m_vue1 = new EtiquetteVue(m_image1, this);
+    m_vue2 = new EtiquetteVue(m_image2, this);
     m_text2 = new QLineEdit;
     m_text2->setObjectName(QStringLiteral("Text2"));
     m_text1 = new QLineEdit;
@@ -183,23 +184,18 @@ void OrmoWMF::apercuSource()
     m_image1->clear();
     Fic = m_file1->currentRow();
     const QString chemin = m_file1->cheminFichier();
-    if (chemin.isEmpty())
+    if (chemin.isEmpty()) {
+        m_vue1->abandonner();
         return;
-    Sablier sablier;
-    const QImage image = ChargeurImage::charger(chemin);
-    if (!image.isNull())
-        m_image1->setPixmap(QPixmap::fromImage(image));
+    }
+    m_vue1->montrer(chemin, EtiquetteVue::SiIllisible::Vider);
 }
 
 void OrmoWMF::apercuDestination()
 {
     const QString chemin = m_file2->cheminFichier();
-    if (chemin.isEmpty())
-        return;
-    Sablier sablier;
-    const QImage image = ChargeurImage::charger(chemin);
-    if (!image.isNull())
-        m_image2->setPixmap(QPixmap::fromImage(image));
+    if (!chemin.isEmpty())
+        m_vue2->montrer(chemin, EtiquetteVue::SiIllisible::Garder);
 }
 
 // Re-reads both lists, then chooses again the source file at index Fic.
@@ -227,12 +223,7 @@ void OrmoWMF::copie()
                                      Dialogues::Icone::Exclamation);
         return;
     }
-    {
-        Sablier sablier;
-        const QImage image = ChargeurImage::charger(bilan.cheminNatif);
-        if (!image.isNull())
-            m_image2->setPixmap(QPixmap::fromImage(image));
-    }
+    m_vue2->montrer(bilan.cheminNatif, EtiquetteVue::SiIllisible::Garder);
     relire(false);
     m_text1->setText(CopieOrmo::pageSuivante(m_text1->text()));
 }

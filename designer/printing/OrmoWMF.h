@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 
+class EtiquetteVue;
 class ListeFichiers;
 class QLabel;
 class QLineEdit;
@@ -17,7 +18,10 @@ class VoletFichiers;
 // are kept in the designer's settings (section "Chemin", "Chemin1" and
 // "Chemin2") at every change. The outside program is never started: the
 // window only copies files, and re-reads the folders after a copy, a page
-// skip (double click on the page) or a click on its background.
+// skip (double click on the page) or a click on its background. The panes'
+// pictures are decoded off the window's thread (EtiquetteVue): a newer
+// click drops an older decode, and a file refused unread (no ordinary file,
+// too big) is named in its pane's empty picture.
 //
 // A copy that fails says why and leaves the page as it was. Leaving, by
 // "Retour" or the title bar, shows the main window again and has it re-read
@@ -57,6 +61,8 @@ private:
     VoletFichiers *m_volet1 = nullptr, *m_volet2 = nullptr;
     ListeFichiers *m_file1 = nullptr, *m_file2 = nullptr;
     QLabel *m_image1 = nullptr, *m_image2 = nullptr;
+    // The panes' pictures, decoded off the window's thread.
+    EtiquetteVue *m_vue1 = nullptr, *m_vue2 = nullptr;
     QLineEdit *m_text1 = nullptr, *m_text2 = nullptr;
     QPushButton *m_command1 = nullptr, *m_command2 = nullptr;
 };

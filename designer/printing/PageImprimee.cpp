@@ -1,6 +1,6 @@
 #include "PageImprimee.h"
-#include "ChargeurImage.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPen>
 
@@ -24,20 +24,14 @@ double PageImprimee::largeur(double unites) const
     return unites * m_zone.width() / 1000.0;
 }
 
-QImage PageImprimee::image(const QString& chemin, QSize* naturelle)
+QSize PageImprimee::taille(const QSize& naturelle)
 {
-    const auto taille = [](const QSize& propre) {
-        if (propre.width() <= CotePixelsMax && propre.height() <= CotePixelsMax)
-            return propre;
-        return propre.scaled(QSize(CotePixelsMax, CotePixelsMax), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    };
-    ChargeurImage::Chargement c = ChargeurImage::chargerALaTaille(chemin, taille);
-    if (naturelle)
-        *naturelle = c.image.isNull() ? QSize() : c.naturelle;
-    return c.image;
+    if (naturelle.width() <= CotePixelsMax && naturelle.height() <= CotePixelsMax)
+        return naturelle;
+    return naturelle.scaled(QSize(CotePixelsMax, CotePixelsMax), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-void PageImprimee::substitut(QPainter& peintre, const QRectF& place)
+void PageImprimee::substitut(QPainter& peintre, const QRectF& place, const QString& texte)
 {
     peintre.save();
     QPen trait(QColor(160, 160, 160));
@@ -47,5 +41,19 @@ void PageImprimee::substitut(QPainter& peintre, const QRectF& place)
     peintre.drawRect(place);
     peintre.drawLine(place.topLeft(), place.bottomRight());
     peintre.drawLine(place.topRight(), place.bottomLeft());
+    if (!texte.isEmpty()) {
+        // The sentence on an opaque band, so the crossing lines never cross it.
+        QFont police = peintre.font();
+        police.setBold(false);
+        police.setPointSizeF(12);
+        peintre.setFont(police);
+        const QRectF bande = peintre.boundingRect(place.adjusted(place.width() / 20, 0, -place.width() / 20, 0),
+                                                  Qt::AlignCenter | Qt::TextWordWrap, texte);
+        peintre.setPen(Qt::NoPen);
+        peintre.setBrush(QColor(240, 240, 240));
+        peintre.drawRect(bande);
+        peintre.setPen(Qt::black);
+        peintre.drawText(bande, Qt::AlignCenter | Qt::TextWordWrap, texte);
+    }
     peintre.restore();
 }

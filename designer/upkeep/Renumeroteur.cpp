@@ -2,7 +2,6 @@
 #include "AFFREN.h"
 #include "ApplicationConcepteur.h"
 #include "CarteLecteurs.h"
-#include "ChargeurImage.h"
 #include "CheminWindows.h"
 #include "ControleDonnees.h"
 #include "DecoupeNomVue.h"
@@ -10,6 +9,7 @@
 #include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "Ecran.h"
+#include "EtiquetteVue.h"
 #include "LecteurRtf.h"
 #include "JournalRenumerotation.h"
 #include "LargeursFixes.h"
@@ -235,6 +235,7 @@ void Renumeroteur::construire()
     // 4:3, low enough for the window to fit a 768-line screen with its title bar.
     m_image1->setFixedSize(288, 216);
     m_image1->installEventFilter(this);
+    m_vue1 = new EtiquetteVue(m_image1, this);
     m_progression = new QProgressBar;
     m_progression->setObjectName(QStringLiteral("Progression"));
     m_progression->setRange(0, 1);
@@ -415,12 +416,15 @@ void Renumeroteur::montreTexte(const QString& nom, const QString& siRien)
 
 void Renumeroteur::montreImage(const QString& nom, bool effacerSiEchec)
 {
-    const QImage image = CheminWindows::nomDansLeDossier(nom)
-                             ? ChargeurImage::charger(CheminWindows::joindre(m_file1->chemin(), nom))
-                             : QImage();
-    if (!image.isNull())
-        m_image1->setPixmap(QPixmap::fromImage(image));
-    else if (effacerSiEchec)
+    // Decoded off the window's thread; a view refused unread is named in
+    // the empty picture.
+    if (CheminWindows::nomDansLeDossier(nom)) {
+        m_vue1->montrer(CheminWindows::joindre(m_file1->chemin(), nom),
+                        effacerSiEchec ? EtiquetteVue::SiIllisible::Vider : EtiquetteVue::SiIllisible::Garder);
+        return;
+    }
+    m_vue1->abandonner();
+    if (effacerSiEchec)
         m_image1->clear();
 }
 

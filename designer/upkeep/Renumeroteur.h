@@ -7,6 +7,7 @@
 #include <memory>
 
 class ControleDonnees;
+class EtiquetteVue;
 class ExecutionRenumerotation;
 class ListeDossiers;
 class ListeFichiers;
@@ -114,6 +115,7 @@ private:
     QRadioButton* m_option1[3] = {nullptr, nullptr, nullptr};
     QScrollBar* m_hscroll1 = nullptr;
     QLabel *m_label2 = nullptr, *m_label3 = nullptr, *m_label5 = nullptr, *m_image1 = nullptr;
+    EtiquetteVue* m_vue1 = nullptr; // the picture of Image1, decoded off the window's thread
     QLabel* m_label6[2] = {nullptr, nullptr};
     QTextEdit* m_text2 = nullptr;
     QProgressBar* m_progression = nullptr;

@@ -5,9 +5,9 @@
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
 #include "CheminsSurv.h"
-#include "ChargeurImage.h"
 #include "ComparaisonDossiers.h"
 #include "Dialogues.h"
+#include "EtiquetteVue.h"
 #include "DossierProgramme.h"
 #include "FichierTexte.h"
 #include "ListeDossiers.h"
@@ -177,6 +177,13 @@ void Surv::construire()
     m_image3->setMinimumSize(1, 1);
     m_image3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_image3->installEventFilter(this);
+    m_vue3 = new EtiquetteVue(m_image3, this);
+    connect(m_vue3, &EtiquetteVue::montree, this, [this](const QString&, const QImage& image, const QString& refus) {
+        // A picture, or the sentence naming a view refused unread, covers
+        // the update list until clicked.
+        if (!image.isNull() || !refus.isEmpty())
+            m_list1->hide();
+    });
     m_list1 = new QListWidget;
     m_list1->setObjectName(QStringLiteral("List1"));
     m_list1->viewport()->installEventFilter(this);
@@ -614,6 +621,7 @@ bool Surv::estDeroule(const QString& nom)
 void Surv::voir(Volet volet, const QString& nom)
 {
     m_pb->effacer();
+    m_vue3->abandonner();
     if (nom.isEmpty())
         return;
     const QString dossier = volet == Volet::Source ? m_dir1->chemin() : m_dir2->chemin();
@@ -636,15 +644,13 @@ void Surv::voirImage(const QString& chemin)
 {
     m_pb->effacer();
     m_image3->show();
-    const QImage image = ChargeurImage::charger(chemin);
-    if (image.isNull())
-        return;
-    m_image3->setPixmap(QPixmap::fromImage(image));
-    m_list1->hide();
+    // A file that is no picture leaves the viewer and the list as they were.
+    m_vue3->montrer(chemin, EtiquetteVue::SiIllisible::Garder);
 }
 
 void Surv::revientListe(bool cacheImage)
 {
+    m_vue3->abandonner();
     if (cacheImage) {
         m_list2->hide();
         m_image3->hide();

@@ -10,6 +10,7 @@
 class BarreProgression;
 class CadreComparaison;
 class CadreRecherche;
+class EtiquetteVue;
 class ListeDossiers;
 class MiseAJourFond;
 class ListeFichiers;
@@ -155,6 +156,7 @@ private:
     ListeFichiers *m_file1 = nullptr, *m_file2 = nullptr;
     QLabel *m_nbfich1 = nullptr, *m_nbfich2 = nullptr, *m_image1 = nullptr, *m_image2 = nullptr;
     QLabel *m_disc = nullptr, *m_zip = nullptr, *m_image3 = nullptr, *m_label3 = nullptr;
+    EtiquetteVue* m_vue3 = nullptr; // the viewer's picture, decoded off the window's thread
     QListWidget *m_list1 = nullptr, *m_list2 = nullptr;
     BarreProgression* m_pb = nullptr;
     QPushButton *m_check1 = nullptr, *m_command7 = nullptr, *m_command6 = nullptr, *m_command5 = nullptr,

@@ -5,6 +5,7 @@
 // kept at the end; and the bad cases: a quality of 0, 101 or "abc", a view
 // that is no picture, a full disk, a name that would leave the folder.
 #include "ConverteurDimage.h"
+#include "DecodageRetenu.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
@@ -23,6 +24,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -384,6 +386,37 @@ private Q_SLOTS:
         }
         QCOMPARE(lireOctets(natifC(vues + "Vue1.bmp")), vue1);
         QCOMPARE(entrees(natifC(vues)), (QStringList{"Vue1.bmp", "Vue2.bmp"}));
+        VERIFIER_DIALOGUES();
+    }
+
+    // The file chosen is decoded off the window's thread, a newer choice
+    // dropping an older one; a view refused unread (listed, then replaced by
+    // a named pipe, a link to /dev/zero or a file far too big) is named in
+    // the empty picture, and nothing can be written over it.
+    void vueHorsDeLaFenetre_data() { lignesVuesRefusees("Vue2.bmp"); }
+    void vueHorsDeLaFenetre()
+    {
+        QFETCH(int, genre);
+        QFETCH(QString, refus);
+        ecrireOctets(natifC(vues + "Vue1.bmp"), ImagesDEssai::octets(QSize(200, 100), Qt::red, Qt::red, "BMP"));
+        ecrireOctets(natifC(vues + "Vue2.bmp"), lireOctets(natifC(vues + "Vue1.bmp")));
+        ouvrir();
+        QVERIFY(FichiersHostiles::fabriquer(FichiersHostiles::Genre(genre), natifC(vues + "Vue2.bmp"),
+                                            ChargeurImage::octetsMax() + 1, lireOctets(natifC(vues + "Vue1.bmp"))));
+        FichiersHostiles::Debloqueur garde(natifC(vues + "Vue2.bmp"), std::chrono::seconds(20));
+        verifierVueHorsDeLaFenetre(
+            f, c<QLabel>("Image2"), [this](const QString& nom) { cliquerElement(c<ListeFichiers>("File1"), nom); },
+            "Vue2.bmp", "Vue1.bmp", refus);
+        QVERIFY2(!garde.arreter(), "la fenêtre attendait un écrivain sur le tube");
+        QVERIFY(finie());
+        QCOMPARE(texte("Label1"), "Vue2.bmp");
+        QCOMPARE(texte("Label7"), "Ce fichier n'est pas une image.");
+        QVERIFY(!c<QPushButton>("Command5")->isEnabled());
+        // Its conversion is refused with the same words, nothing written.
+        dialogues().attendreMessage(refus + " Aucun fichier JPG n'a été écrit.");
+        clic("Command7");
+        QVERIFY(finie());
+        QVERIFY(!QFileInfo::exists(natifC(vues + "Vue2.jpg")));
         VERIFIER_DIALOGUES();
     }
 

@@ -2,8 +2,8 @@
 // named pipe, a link to /dev/zero or a file far too big, and a course file
 // far too long. The window answers at once: the view stays empty and the
 // next view shows; the course too long is refused with a message.
-#include "ChargementVue.h"
 #include "ChargeurImage.h"
+#include "DecodageRetenu.h"
 #include "DialoguesScriptes.h"
 #include "EditeurDeroule.h"
 #include "EssaiConcepteur.h"
@@ -18,50 +18,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QThreadPool>
 #include <QTimer>
-
-#include <future>
 
 using namespace FichiersTest;
 using namespace FichiersHostiles;
 
 namespace {
 const QString app = QStringLiteral("Duzovodoridu");
-
-// Holds on its worker the decode of every view whose path ends with `nom`
-// until liberer(), which waits for the held decodes to end and delivers
-// what they bring; the hold is lifted at the end of the scope.
-class DecodageRetenu {
-public:
-    explicit DecodageRetenu(const QString& nom)
-    {
-        ChargementVue::fixerPassage([nom, libre = m_libre](const QString& chemin) {
-            if (chemin.endsWith(nom))
-                libre.wait();
-        });
-    }
-    ~DecodageRetenu()
-    {
-        liberer();
-        ChargementVue::fixerPassage({});
-    }
-    DecodageRetenu(const DecodageRetenu&) = delete;
-    DecodageRetenu& operator=(const DecodageRetenu&) = delete;
-    void liberer()
-    {
-        if (!m_libere)
-            m_liberation.set_value();
-        m_libere = true;
-        QThreadPool::globalInstance()->waitForDone();
-        QTest::qWait(0);
-    }
-
-private:
-    std::promise<void> m_liberation;
-    std::shared_future<void> m_libre = m_liberation.get_future().share();
-    bool m_libere = false;
-};
 
 QByteArray png(QColor couleur)
 {

@@ -4,9 +4,12 @@
 // and the pages printed into PDF files, read back with poppler's tools.
 #include "AttenteSignal.h"
 #include "ChargementVue.h"
+#include "ChargeurImage.h"
+#include "DecodageRetenu.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "FichiersHostiles.h"
 #include "FichiersTest.h"
 #include "GrilleApercu.h"
 #include "ImagesDEssai.h"
@@ -827,6 +830,89 @@ private Q_SLOTS:
         QVERIFY(controle<QPushButton>(f.get(), imprimer)->isEnabled());
         QVERIFY(!controle<QProgressBar>(f.get(), "Progression")->isVisible());
         f.reset();
+    }
+
+    // Each page's picture is decoded off the window's thread: while a page
+    // waits for its picture the window answers and the run goes no further.
+    // A view refused unread (listed, then replaced by a named pipe, a link
+    // to /dev/zero or a file far too big) prints an empty frame that names
+    // it, and the run goes on; a stop while a page waits ends the run there.
+    void pagesDecodeesHorsDeLaFenetre_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<int>("genre"); // -1: the view is a picture, and the run is stopped
+        QTest::addColumn<QString>("texte");
+        using FichiersHostiles::Genre;
+        for (const char* fenetre : {"Imprimante", "LDM"}) {
+            QTest::addRow("%s, tube nommé", fenetre)
+                << fenetre << int(Genre::Tube) << "« V0002 » n'est pas un fichier ordinaire.";
+            QTest::addRow("%s, lien vers /dev/zero", fenetre)
+                << fenetre << int(Genre::Zero) << "« V0002 » n'est pas un fichier ordinaire.";
+            QTest::addRow("%s, trop grand", fenetre)
+                << fenetre << int(Genre::TropGrand) << "« V0002 » est trop grand (plus de 128 Mo).";
+            QTest::addRow("%s, arrêt pendant un décodage", fenetre) << fenetre << -1 << QString();
+        }
+    }
+    void pagesDecodeesHorsDeLaFenetre()
+    {
+        if (!MotsPdf::disponible())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QFETCH(QString, fenetre);
+        QFETCH(int, genre);
+        QFETCH(QString, texte);
+        const QStringList liste = vues(3);
+        for (const QString& v : liste)
+            ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+        ContexteConcepteur contexte;
+        contexte.dossierVues = "C:\\Cours\\V";
+        contexte.entrees = liste;
+        std::unique_ptr<QWidget> f;
+        if (fenetre == "Imprimante")
+            f = std::make_unique<Imprimante>(contexte.dossierVues);
+        else
+            f = std::make_unique<LDM>(contexte);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        attendreVues(f.get());
+        auto* l = f->findChild<QListWidget*>(fenetre == "LDM" ? "List1" : "File1");
+        QCOMPARE(l->count(), 3);
+        if (genre >= 0)
+            QVERIFY(FichiersHostiles::fabriquer(FichiersHostiles::Genre(genre), natifC("Cours/V/V0002"),
+                                                ChargeurImage::octetsMax() + 1, lireOctets(natifC("Cours/V/V0001"))));
+        l->selectAll();
+        FichiersHostiles::Debloqueur garde(natifC("Cours/V/V0002"), std::chrono::seconds(20));
+        DecodageRetenu retenu(QStringLiteral("V0002"));
+        QSignalSpy fin(f->findChild<CadreImpression*>(), &CadreImpression::terminee);
+        QTest::mouseClick(controle<QPushButton>(f.get(), "Command3"), Qt::LeftButton);
+        retenu.attendreRetenue();
+        QTRY_COMPARE(fichiersPdf().size(), 1);
+        bool tire = false;
+        QTimer::singleShot(0, f.get(), [&tire] { tire = true; });
+        QTRY_VERIFY(tire);
+        QCOMPARE(fichiersPdf().size(), 1);
+        QVERIFY(fin.isEmpty());
+        if (genre < 0) {
+            // The run ends while the picture is still held, its page unprinted.
+            QTest::mouseClick(controle<QPushButton>(f.get(), "Command4"), Qt::LeftButton);
+            AttenteSignal::jusquA(fin);
+            retenu.liberer();
+            QCOMPARE(fichiersPdf().size(), 1);
+            QVERIFY(controle<QPushButton>(f.get(), "Command3")->isEnabled());
+            QVERIFY(controle<QPushButton>(f.get(), "Command3")->isVisible());
+            return;
+        }
+        retenu.liberer();
+        AttenteSignal::jusquA(fin);
+        QVERIFY2(!garde.arreter(), "l'impression attendait un écrivain sur le tube");
+        QCOMPARE(fichiersPdf().size(), 3);
+        const QList<MotsPdf::Page> pages = MotsPdf::lire(pdf->filePath(fichiersPdf().at(1)));
+        QCOMPARE(pages.size(), 1);
+        QStringList mots;
+        for (const MotsPdf::Mot& m : pages.first().mots)
+            mots.append(m.texte);
+        // Compatibility form: the type's ligatures read as their letters.
+        const QString lu = mots.join(u' ').replace("&apos;", "'").normalized(QString::NormalizationForm_KC);
+        QVERIFY2(lu.contains(texte), qPrintable(lu));
     }
 
     // ---- Picture printing -------------------------------------------------

@@ -5,6 +5,7 @@
 // full disk, a source folder holding names with ".." and 10 000 files; then
 // the main window's button and its return.
 #include "CopieOrmo.h"
+#include "DecodageRetenu.h"
 #include "DialoguesScriptes.h"
 #include "EcrivainWmf.h"
 #include "Ecran.h"
@@ -116,9 +117,11 @@ private Q_SLOTS:
         taper("Text2", lettre);
         taper("Text1", pageTapee);
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "diapo1.wmf"));
+        attendreVues(o);
         QVERIFY(!c<QLabel>("Image1")->pixmap().isNull());
         for (int i = 0; i < noms.size(); ++i)
             clic("Command2");
+        attendreVues(o);
         QCOMPARE(entrees(natifC("Tavelinx/21")), noms);
         for (const QString& nom : noms)
             QCOMPARE(lireOctets(natifC("Tavelinx/21/" + nom)), wmfRouge());
@@ -218,6 +221,26 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
     }
 
+    // The source pane's picture is decoded off the window's thread; a file
+    // refused unread (listed, then replaced by a named pipe, a link to
+    // /dev/zero or a file far too big) is named in the empty picture.
+    void apercuHorsDeLaFenetre_data() { lignesVuesRefusees("diapo3.wmf"); }
+    void apercuHorsDeLaFenetre()
+    {
+        QFETCH(int, genre);
+        QFETCH(QString, refus);
+        ecrireOctets(natifC("ormo/export/diapo3.wmf"), wmfRouge());
+        ouvrir("C:\\ormo\\export", "C:\\Tavelinx\\21");
+        QVERIFY(FichiersHostiles::fabriquer(FichiersHostiles::Genre(genre), natifC("ormo/export/diapo3.wmf"),
+                                            ChargeurImage::octetsMax() + 1, wmfRouge()));
+        FichiersHostiles::Debloqueur garde(natifC("ormo/export/diapo3.wmf"), std::chrono::seconds(20));
+        verifierVueHorsDeLaFenetre(
+            o, c<QLabel>("Image1"), [this](const QString& nom) { cliquerElement(c<ListeFichiers>("File1"), nom); },
+            "diapo3.wmf", "diapo2.png", refus);
+        QVERIFY2(!garde.arreter(), "ORMO attendait un écrivain sur le tube");
+        VERIFIER_DIALOGUES();
+    }
+
     // An export folder with odd names and 10 000 files: every file listed,
     // a name holding ".." copied as any other, nothing written elsewhere.
     void dossierDExportCharge()
@@ -232,6 +255,7 @@ private Q_SLOTS:
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "vue..1"));
         clic("Command2");
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "x09999"));
+        attendreVues(o);
         QVERIFY(c<QLabel>("Image1")->pixmap().isNull());
         clic("Command2");
         QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"V1.WMF", "V3.WMF"}));

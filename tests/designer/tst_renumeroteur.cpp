@@ -4,6 +4,7 @@
 // course file, all or nothing when a write fails.
 #include "BaseTexte.h"
 #include "DecoupeNomVue.h"
+#include "DecodageRetenu.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EditeurDeroule.h"
@@ -504,6 +505,32 @@ private Q_SLOTS:
 
     // ---- Files mode, display, full-screen picture ------------------------------------------
 
+    // The picture is decoded off the window's thread; a view refused unread
+    // (listed, then replaced by a named pipe, a link to /dev/zero or a file
+    // far too big) is named in the empty picture.
+    void imageHorsDeLaFenetre_data() { lignesVuesRefusees("A9"); }
+    void imageHorsDeLaFenetre()
+    {
+        QFETCH(int, genre);
+        QFETCH(QString, refus);
+        vuesEtBase();
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(natifC("Tavelinx/21/A3"), "BMP"));
+        ReglagesRegistre::courant().EcritReglage(app, "REN_Chemin", "départ", "C:\\Tavelinx\\21");
+        Renumeroteur* r = renumeroteur();
+        dialogues().attendreMessage("Attention, les déroulés de cours appelant les vues modifiées");
+        QTest::mouseClick(c<QRadioButton>("Option1(0)"), Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        QVERIFY(FichiersHostiles::fabriquer(FichiersHostiles::Genre(genre), natifC("Tavelinx/21/A9"),
+                                            ChargeurImage::octetsMax() + 1, lireOctets(natifC("Tavelinx/21/A3"))));
+        FichiersHostiles::Debloqueur garde(natifC("Tavelinx/21/A9"), std::chrono::seconds(20));
+        verifierVueHorsDeLaFenetre(
+            r, c<QLabel>("Image1"), [this](const QString& nom) { cliquerElement(c<ListeFichiers>("File1"), nom); },
+            "A9", "A3", refus);
+        QVERIFY2(!garde.arreter(), "l'outil attendait un écrivain sur le tube");
+    }
+
     void modeFichiers()
     {
         vuesEtBase();
@@ -529,6 +556,7 @@ private Q_SLOTS:
         QCOMPARE(c<QTextEdit>("Text2")->toPlainText(), "Pas d'enregistrement ! ");
         // The picture, then full screen and back.
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "A3"));
+        attendreVues(r);
         QVERIFY(!c<QLabel>("Image1")->pixmap().isNull());
         QTest::mouseClick(c<QLabel>("Image1"), Qt::LeftButton);
         QWidget* plein = nullptr;

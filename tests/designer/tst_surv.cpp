@@ -6,6 +6,7 @@
 #include "CarteLecteurs.h"
 #include "CheminsSurv.h"
 #include "ControleDonnees.h"
+#include "DecodageRetenu.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
@@ -833,6 +834,38 @@ private Q_SLOTS:
 
     // ---- Viewer, deletion and single copies ------------------------------------
 
+    // The viewer's picture is decoded off the window's thread; a view
+    // refused unread (listed, then replaced by a named pipe, a link to
+    // /dev/zero or a file far too big) is named in the empty picture, which
+    // covers the update list until clicked.
+    void visionneuseHorsDeLaFenetre_data() { lignesVuesRefusees("HOSTILE"); }
+    void visionneuseHorsDeLaFenetre()
+    {
+        QFETCH(int, genre);
+        QFETCH(QString, refus);
+        QImage rouge(40, 30, QImage::Format_RGB32);
+        rouge.fill(Qt::red);
+        QVERIFY(QDir().mkpath(natifC("Tavelinx/21")) && QDir().mkpath(natifD("Tavelinx/21")));
+        QVERIFY(rouge.save(natifC("Tavelinx/21/V0101"), "BMP"));
+        QVERIFY(rouge.save(natifC("Tavelinx/21/HOSTILE"), "BMP"));
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        QVERIFY(FichiersHostiles::fabriquer(FichiersHostiles::Genre(genre), natifC("Tavelinx/21/HOSTILE"),
+                                            ChargeurImage::octetsMax() + 1, lireOctets(natifC("Tavelinx/21/V0101"))));
+        FichiersHostiles::Debloqueur garde(natifC("Tavelinx/21/HOSTILE"), std::chrono::seconds(20));
+        auto* image3 = c<QLabel>("Image3");
+        verifierVueHorsDeLaFenetre(
+            s, image3, [this](const QString& nom) { cliquerElement(file1(), nom, Qt::LeftButton, true); }, "HOSTILE",
+            "V0101", refus);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!garde.arreter(), "la visionneuse attendait un écrivain sur le tube");
+        QVERIFY(image3->isVisible());
+        QVERIFY(!list1()->isVisible());
+        QTest::mouseClick(image3, Qt::LeftButton);
+        QVERIFY(list1()->isVisible());
+        QVERIFY(image3->text().isEmpty());
+    }
+
     void visionneuseEtSuppression()
     {
         ecrireOctets(natifC("Tavelinx/21/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\nV0101\r\nMESSAGE CAF\xC9\r\n");
@@ -859,6 +892,7 @@ private Q_SLOTS:
 
         // A picture covers the update list until clicked.
         QVERIFY(cliquerElement(file1(), "V0101", Qt::LeftButton, true));
+        attendreVues(s);
         QVERIFY(image3->isVisible());
         QVERIFY(!list1()->isVisible());
         QCOMPARE(image3->pixmap().toImage().pixel(5, 5), QColor(Qt::red).rgb());
