@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -133,13 +134,15 @@ void LDM::choisirListe(bool disponibles)
     apercu();
 }
 
-QString LDM::texteRtf(const QString& nom)
+void LDM::chargerTexte(QTextDocument& document, const QString& nom)
 {
+    document.clear();
     const QString ata = AtaDuChemin(m_contexte.dossierVues);
     if (ata.isEmpty() || !m_base->ouverte())
-        return QString();
+        return;
     const std::optional<LigneTexte> ligne = m_base->trouveTexte({ata, nom});
-    return ligne && ligne->texte ? *ligne->texte : QString();
+    if (ligne && ligne->texte && !ligne->texte->isEmpty())
+        LecteurRtf::charger(&document, *ligne->texte);
 }
 
 void LDM::apercu()
@@ -158,10 +161,7 @@ void LDM::apercu()
     // for its own.
     m_image1->clear();
     m_vue->montrer(CheminWindows::joindre(m_contexte.dossierVues, nom), EtiquetteVue::SiIllisible::Vider, taille);
-    m_text1->clear();
-    const QString rtf = texteRtf(nom);
-    if (!rtf.isEmpty())
-        LecteurRtf::charger(m_text1->document(), rtf);
+    chargerTexte(*m_text1->document(), nom);
 }
 
 void LDM::imprime()
@@ -176,8 +176,12 @@ void LDM::imprime()
             // The page's own picture, never the one the preview kept from an
             // entry before: an entry that is no picture gets a placeholder,
             // a view refused unread one that names it.
+            // The entry's own text too: the author may have previewed
+            // another entry while this page waited for its picture.
             const QString nom = liste->item(ligne)->text();
-            const QString texte = m_text1->toPlainText();
+            QTextDocument document;
+            chargerTexte(document, nom);
+            const QString texte = document.toPlainText();
             return SerieImpression::imprimerPage(
                 QStringLiteral("Livre du maitre"), QPageLayout::Portrait, [&](QPainter& peintre, QPrinter& imprimante) {
                     LivreDuMaitre::dessinerPage(

@@ -12,6 +12,7 @@ class QButtonGroup;
 class EtiquetteAjustee;
 class QLabel;
 class QListWidget;
+class QTextDocument;
 class QPushButton;
 class QTextEdit;
 
@@ -51,9 +52,9 @@ private:
     QListWidget* listeActive() const;
     void choisirListe(bool disponibles);
     void apercu();
-    // The instructor text of a view of the views folder, as RTF; empty when
-    // there is none.
-    QString texteRtf(const QString& nom);
+    // Puts the instructor text of a view of the views folder into
+    // `document` (emptied first; left empty when there is none).
+    void chargerTexte(QTextDocument& document, const QString& nom);
 
     ContexteConcepteur m_contexte;
     std::unique_ptr<BaseTexte> m_base;

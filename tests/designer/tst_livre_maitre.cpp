@@ -8,6 +8,7 @@
 #include "ContexteConcepteur.h"
 #include "DialoguesScriptes.h"
 #include "EnvironnementTest.h"
+#include "DecodageRetenu.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersHostiles.h"
 #include "FichiersTest.h"
@@ -200,6 +201,37 @@ private Q_SLOTS:
         QVERIFY(controle<QPushButton>(&f, "Command2")->isVisible());
         QCOMPARE(controle<QLabel>(&f, "Label1")->text(), "MESSIEURS - DAMES...");
         QCOMPARE(lireOctets(natifC("Cours/TextSQD.mdb")), base);
+    }
+
+    // A page prints its own entry's text, even when the author previews
+    // another entry while the page waits for its picture.
+    void texteDeLaPageQuiAttend()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        LDM f(contexte);
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        auto* list1 = controle<QListWidget>(&f, "List1");
+        list1->clearSelection();
+        cliquer(list1, 0);
+        imageMontree(f);
+        QSignalSpy fin(&f, &LDM::impressionFinie);
+        {
+            DecodageRetenu retenu(QStringLiteral("v2101"));
+            QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+            QVERIFY(retenu.attendreRetenue());
+            cliquer(list1, 1, Qt::NoModifier);
+            QCOMPARE(controle<QLabel>(&f, "Label1")->text(), "V2102");
+            QCOMPARE(controle<QTextEdit>(&f, "Text1")->toPlainText(), QString());
+            retenu.liberer();
+        }
+        AttenteSignal::jusquA(fin);
+        const QStringList pages = fichiersPdf();
+        QCOMPARE(pages.size(), 1);
+        const QString page = texteDuPdf(pdf->filePath(pages[0]));
+        QVERIFY2(page.contains("Ouvrir le capot") && page.contains("Contrôler l'huile") && page.contains("V2101"),
+                 qPrintable(page));
     }
 
     // "Vues disponibles": every file of the folder, a file that is no
