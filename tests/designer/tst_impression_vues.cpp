@@ -61,6 +61,15 @@ QStringList vues(int n)
     return liste;
 }
 
+// The views V0001 to V<n> written in C:\Cours\V as small pictures; their names.
+QStringList vuesEcrites(int n)
+{
+    const QStringList liste = vues(n);
+    for (const QString& v : liste)
+        ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+    return liste;
+}
+
 // The page sizes of a PDF file, in points, as pdfinfo reads them.
 QSizeF taillePage(const QString& pdf)
 {
@@ -250,8 +259,7 @@ private Q_SLOTS:
         QFETCH(int, option);
         QFETCH(int, colonnes);
         QFETCH(int, lignes);
-        for (const QString& v : vues(50))
-            ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+        vuesEcrites(50);
         ContexteConcepteur contexte;
         contexte.fichierSQD = cours(vues(50));
         contexte.dossierCours = "C:\\Cours";
@@ -614,9 +622,7 @@ private Q_SLOTS:
             AttenteSignal::jusquA(fin);
             QCOMPARE(fin.size(), 1);
         } else if (travail == "planche") {
-            const QStringList liste = vues(6);
-            for (const QString& v : liste)
-                ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+            const QStringList liste = vuesEcrites(6);
             ContexteConcepteur contexte;
             contexte.fichierSQD = cours(liste);
             auto* v = new VisioMain(contexte);
@@ -706,9 +712,7 @@ private Q_SLOTS:
         QFETCH(QStringList, retires);
         QFETCH(bool, masques);
         QFETCH(bool, stopAuRepos);
-        const QStringList liste = vues(20);
-        for (const QString& v : liste)
-            ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+        const QStringList liste = vuesEcrites(20);
         ContexteConcepteur contexte;
         contexte.fichierSQD = cours(liste);
         contexte.dossierVues = "C:\\Cours\\V";
@@ -761,9 +765,7 @@ private Q_SLOTS:
     // page under way is done.
     void fermeturePendantLImpression()
     {
-        const QStringList liste = vues(30);
-        for (const QString& v : liste)
-            ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+        const QStringList liste = vuesEcrites(30);
         ContexteConcepteur contexte;
         contexte.fichierSQD = cours(liste);
         auto* v = new VisioMain(contexte);
@@ -797,9 +799,7 @@ private Q_SLOTS:
         qunsetenv("TAVELINX_PRINT_DIR");
         if (!QPrinterInfo::availablePrinterNames().isEmpty() || !Impression::dossierPdf().isEmpty())
             QSKIP("this machine has a printer");
-        const QStringList liste = vues(8);
-        for (const QString& v : liste)
-            ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+        const QStringList liste = vuesEcrites(8);
         ContexteConcepteur contexte;
         contexte.fichierSQD = cours(liste);
         contexte.dossierVues = "C:\\Cours\\V";
@@ -860,9 +860,7 @@ private Q_SLOTS:
         QFETCH(QString, fenetre);
         QFETCH(int, genre);
         QFETCH(QString, texte);
-        const QStringList liste = vues(3);
-        for (const QString& v : liste)
-            ImagesDEssai::ecrire(natifC("Cours/V/" + v), QSize(64, 48), Qt::red, Qt::blue);
+        const QStringList liste = vuesEcrites(3);
         ContexteConcepteur contexte;
         contexte.dossierVues = "C:\\Cours\\V";
         contexte.entrees = liste;

@@ -134,6 +134,18 @@ class TstRenumeroteur : public QObject {
         }
     }
 
+    // The tool opened on chapter 21, whose view A3 is a small red picture;
+    // nullptr when the picture could not be written.
+    Renumeroteur* renumeroteurSurA3()
+    {
+        vuesEtBase();
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        if (!image.save(natifC("Tavelinx/21/A3"), "BMP"))
+            return nullptr;
+        ReglagesRegistre::courant().EcritReglage(app, "REN_Chemin", "départ", "C:\\Tavelinx\\21");
+        return renumeroteur();
+    }
     Renumeroteur* renumeroteur()
     {
         principale = std::make_unique<QWidget>();
@@ -513,12 +525,8 @@ private Q_SLOTS:
     {
         QFETCH(int, genre);
         QFETCH(QString, refus);
-        vuesEtBase();
-        QImage image(8, 6, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QVERIFY(image.save(natifC("Tavelinx/21/A3"), "BMP"));
-        ReglagesRegistre::courant().EcritReglage(app, "REN_Chemin", "départ", "C:\\Tavelinx\\21");
-        Renumeroteur* r = renumeroteur();
+        Renumeroteur* r = renumeroteurSurA3();
+        QVERIFY(r);
         dialogues().attendreMessage("Attention, les déroulés de cours appelant les vues modifiées");
         QTest::mouseClick(c<QRadioButton>("Option1(0)"), Qt::LeftButton);
         VERIFIER_DIALOGUES();
@@ -533,12 +541,8 @@ private Q_SLOTS:
 
     void modeFichiers()
     {
-        vuesEtBase();
-        QImage image(8, 6, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QVERIFY(image.save(natifC("Tavelinx/21/A3"), "BMP"));
-        ReglagesRegistre::courant().EcritReglage(app, "REN_Chemin", "départ", "C:\\Tavelinx\\21");
-        Renumeroteur* r = renumeroteur();
+        Renumeroteur* r = renumeroteurSurA3();
+        QVERIFY(r);
         QCOMPARE(r->windowTitle(), "Réorganisation de déroulés");
         QCOMPARE(r->Ata, "21");
         dialogues().attendreMessage("Attention, les déroulés de cours appelant les vues modifiées");
