@@ -360,11 +360,18 @@ private Q_SLOTS:
             QVERIFY2(ecran->Lechec->text().contains(annonce), qPrintable(ecran->Lechec->text()));
         QCOMPARE(ecran->Lechec->text().split(u'\n').size(), annonces.size());
         QCOMPARE(ecran->ticFinal(), 50);
+        // The tick at which the player ended, taken while the screen lives
+        // (it is deleted once closed by the end).
+        int ticDeLaFin = -1;
+        connect(ecran->T, &QTimer::timeout, ecran, [ecran, &ticDeLaFin] {
+            if (fins() > 0 && ticDeLaFin < 0)
+                ticDeLaFin = ecran->tics();
+        });
         // The entry kept is still the one written when it could be.
         if (!repriseImpossible)
             QCOMPARE(lireOctets(natifC("Tavelinx/21/Last.txt")), QByteArray("10/03/2026\r\n 12 \r\n"));
         QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 15000);
-        QCOMPARE(ecran->tics(), 50);
+        QCOMPARE(ticDeLaFin, 50);
         if (reglagesEnLectureSeule) {
             QFile::setPermissions(magasin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             ReglagesRegistre::reinitialiserCourant();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <memory>
 
 namespace {
@@ -32,6 +33,10 @@ QString sous(const QString& nom)
 
 void definirDossiers()
 {
+    // A background job of the test before (a view still being decoded after
+    // its window went) reads the environment, the drive map and through it
+    // the settings as it runs: they are replaced only once it has ended.
+    QThreadPool::globalInstance()->waitForDone();
     const QStringList noms{QStringLiteral("config"), QStringLiteral("data"), QStringLiteral("cache"),
                            QStringLiteral("run"), QStringLiteral("C"), QStringLiteral("D")};
     for (const QString& n : noms)

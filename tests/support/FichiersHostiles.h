@@ -99,10 +99,30 @@ private:
     std::thread m_fil;
 };
 
+// The address space this process already maps, in bytes (0 when unknown).
+inline rlim_t espaceAdresses()
+{
+    QFile etat(QStringLiteral("/proc/self/status"));
+    if (!etat.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& ligne : etat.readAll().split('\n')) {
+        if (ligne.startsWith("VmSize:"))
+            return rlim_t(ligne.mid(7).trimmed().split(' ').value(0).toULongLong()) * 1024;
+    }
+    return 0;
+}
+
 // A ceiling on this process's memory, so that a reader that would swallow
 // /dev/zero whole fails quickly instead of taking the machine's memory.
+// Under the address sanitizer the ceiling is counted above what the process
+// maps already: the sanitizer's shadow memory and its allocator's reserve
+// span terabytes of address space, and a ceiling below them makes the
+// runtime's own mappings fail.
 inline void plafonnerMemoire(rlim_t octets = rlim_t(6) * 1024 * 1024 * 1024)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    octets += espaceAdresses();
+#endif
     rlimit l{};
     getrlimit(RLIMIT_AS, &l);
     if (l.rlim_cur == RLIM_INFINITY || l.rlim_cur > octets) {
