@@ -1,4 +1,5 @@
 #include "DemarrageProgramme.h"
+#include "CarteLecteurs.h"
 #include "LocaleSysteme.h"
 #include "TraductionsQt.h"
 
@@ -24,6 +25,10 @@ void preparer(QApplication& application, const QString& nom)
     // the default locale, not only the translations.
     QLocale::setDefault(LocaleSysteme::locale());
     TraductionsQt::installer(application);
+    // The drive map reads the settings store through this thread's
+    // connection: it is built here, before any worker (a picture's decode)
+    // turns a path of the course into a file of this machine.
+    CarteLecteurs::courante();
 }
 
 }
