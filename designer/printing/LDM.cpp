@@ -173,11 +173,10 @@ void LDM::imprime()
         *liste, [this] { apercu(); },
         [this, liste](int ligne) { return CheminWindows::joindre(m_contexte.dossierVues, liste->item(ligne)->text()); },
         [this, liste](int ligne, const ImagesImpression::Image& vue) {
-            // The page's own picture, never the one the preview kept from an
-            // entry before: an entry that is no picture gets a placeholder,
-            // a view refused unread one that names it.
-            // The entry's own text too: the author may have previewed
-            // another entry while this page waited for its picture.
+            // The page's own picture and text, never the preview's: an entry
+            // that is no picture gets a placeholder, a view refused unread
+            // one that names it, and the author may have previewed another
+            // entry while this page waited for its picture.
             const QString nom = liste->item(ligne)->text();
             QTextDocument document;
             chargerTexte(document, nom);

@@ -26,11 +26,11 @@ class QTextEdit;
 // its progress and can be stopped. The text database is opened read-only:
 // the window writes nothing. The preview's picture is decoded off the
 // window's thread (EtiquetteVue), the name and text shown at once; a view
-// refused unread is named in the empty picture. Each
-// page's picture is decoded off the window's thread too, the next one's
-// while a page prints (CadreImpression::imprimerChoisis); a view refused
-// unread prints its placeholder with the sentence that names it. ferme() is emitted when it closes; it deletes
-// itself then.
+// refused unread is named in the empty picture. Each page's picture is
+// decoded off the window's thread too, the next one's while a page prints
+// (CadreImpression::imprimerChoisis); a view refused unread prints its
+// placeholder with the sentence that names it. ferme() is emitted when it
+// closes; it deletes itself then.
 class LDM : public QWidget {
     Q_OBJECT
 public:

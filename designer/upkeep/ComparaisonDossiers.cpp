@@ -41,16 +41,6 @@ bool ComparaisonDossiers::plusRecente(qint64 source, qint64 destination)
 
 namespace {
 
-bool nomLu(const char* octets, QString& nom)
-{
-    return FichiersDossier::nomLu(octets, nom);
-}
-
-QString plie(const QString& nom)
-{
-    return FichiersDossier::sansCasse(nom, true);
-}
-
 // One folder of a drive read once: each name found as the drive layer
 // finds it (the exact name when it exists, else the first entry in name
 // order equal without regard to case), dated by one stat() each, to the
@@ -81,7 +71,7 @@ public:
             return d;
         if (!m_lu)
             lire();
-        const auto i = m_plies.constFind(plie(nom));
+        const auto i = m_plies.constFind(FichiersDossier::sansCasse(nom, true));
         if (i == m_plies.cend() || *i == nom)
             return std::nullopt;
         return dater(*i);
@@ -126,9 +116,9 @@ private:
             if (e->d_name[0] == '.' && (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
                 continue;
             QString n;
-            if (!nomLu(e->d_name, n))
+            if (!FichiersDossier::nomLu(e->d_name, n))
                 continue;
-            const QString cle = plie(n);
+            const QString cle = FichiersDossier::sansCasse(n, true);
             const auto i = m_plies.find(cle);
             if (i == m_plies.end())
                 m_plies.insert(cle, n);
