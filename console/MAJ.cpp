@@ -84,6 +84,12 @@ MAJ::MAJ(const QString& base, int utilisateur, QWidget* parent) : QDialog(parent
     Command2 = new QPushButton(QStringLiteral("Retour"));
     colonne->addWidget(Command3);
     colonne->addWidget(Command2);
+    const std::pair<QWidget*, const char*> noms[] = {
+        {Label2, "Label2"},   {Label4, "Label4"},   {Label6, "Label6"}, {Label5, "Label5"}, {Label14, "Label14"},
+        {Label9, "Label9"},   {Label8, "Label8"},   {Label16, "Label16"}, {Label17, "Label17"}, {ImageB, "ImageB"},
+        {ImageS, "ImageS"}, {Command3, "Command3"}, {Command2, "Command2"}};
+    for (const auto& [controle, nom] : noms)
+        controle->setObjectName(QLatin1StringView(nom));
     connect(Command3, &QPushButton::clicked, this, &MAJ::CopierBaseReseau);
     connect(Command2, &QPushButton::clicked, this, &QDialog::close);
 

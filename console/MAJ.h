@@ -32,9 +32,20 @@ public:
     // 1, 10:01 to 10:59 counts 0); 0 when a date is missing.
     static int differenceHeures(const std::optional<QDateTime>& destination, const std::optional<QDateTime>& source);
 
-    // Starts the copy; its verdict shows in Label17 when it ends.
+    // Starts the copy; its verdict shows in "Label17" when it ends. The
+    // controls are named as the original form named them (objectName).
     void CopierBaseReseau();
     bool copieEnCours() const { return m_copie != nullptr; }
+
+
+Q_SIGNALS:
+    void retour();
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void montrerDestination();
 
     QString Source;
     QString Destination;
@@ -52,14 +63,6 @@ public:
     QPushButton* Command3 = nullptr;
     QPushButton* Command2 = nullptr;
 
-Q_SIGNALS:
-    void retour();
-
-protected:
-    void closeEvent(QCloseEvent* evenement) override;
-
-private:
-    void montrerDestination();
     void copieFinie(const ErreurBase& erreur);
 
     QFutureWatcher<ErreurBase>* m_copie = nullptr;

@@ -1,13 +1,12 @@
 #include "GrandeImage.h"
+#include "ChargementVue.h"
 #include "ChargeurImage.h"
 #include "Ecran.h"
 
 #include <QApplication>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QtConcurrent>
 #include <algorithm>
 
 namespace {
@@ -30,6 +29,11 @@ GrandeImage::GrandeImage(QWidget* parent)
     m_itemP->hide();
     // A click on the picture closes the window as a click beside it does.
     m_itemP->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_chargement = new ChargementVue(this);
+    connect(m_chargement, &ChargementVue::chargee, this,
+            [this](const QString&, const QImage& image, const QSize& naturelle, const QString&) {
+                montrer(image, naturelle);
+            });
 }
 
 GrandeImage::~GrandeImage()
@@ -68,46 +72,36 @@ void GrandeImage::afficher()
     if (geometry() != QRect(QPoint(0, 0), ecran))
         setGeometry(QRect(QPoint(0, 0), ecran));
     setWindowState(windowState() | Qt::WindowMaximized);
-    const int generation = ++m_generation;
-    const QString chemin = CheminImage;
-    auto* suivi = new QFutureWatcher<ChargeurImage::Chargement>(this);
-    connect(suivi, &QFutureWatcher<ChargeurImage::Chargement>::finished, this, [this, suivi, generation, ecran] {
-        suivi->deleteLater();
-        if (generation != m_generation)
-            return;
-        const ChargeurImage::Chargement c = suivi->result();
-        if (!c.image.isNull()) {
-            m_itemP->setScaledContents(true);
-            m_itemP->setPixmap(QPixmap::fromImage(c.image));
-            m_itemP->setGeometry(placement(c.naturelle, ecran));
-            m_itemP->show();
-        }
-        libereSablier();
-        Q_EMIT imageAffichee();
+    m_chargement->charger(CheminImage, [ecran](const QSize& naturelle) {
+        QSize taille = placement(naturelle, ecran).size();
+        const QSize borne(ecran.width() * facteurMax, ecran.height());
+        if (taille.width() > borne.width() || taille.height() > borne.height())
+            taille.scale(borne, Qt::KeepAspectRatio);
+        return taille;
     });
-    suivi->setFuture(QtConcurrent::run([chemin, ecran] {
-        return ChargeurImage::chargerALaTaille(chemin, [ecran](const QSize& naturelle) {
-            QSize taille = placement(naturelle, ecran).size();
-            const QSize borne(ecran.width() * facteurMax, ecran.height());
-            if (taille.width() > borne.width() || taille.height() > borne.height())
-                taille.scale(borne, Qt::KeepAspectRatio);
-            return taille;
-        });
-    }));
+}
+
+void GrandeImage::montrer(const QImage& image, const QSize& naturelle)
+{
+    if (!image.isNull()) {
+        m_itemP->setScaledContents(true);
+        m_itemP->setPixmap(QPixmap::fromImage(image));
+        m_itemP->setGeometry(placement(naturelle, Ecran::taillePixels()));
+        m_itemP->show();
+    }
+    libereSablier();
+    Q_EMIT imageAffichee();
 }
 
 void GrandeImage::libereSablier()
 {
-    if (m_sablier)
-        QApplication::restoreOverrideCursor();
-    m_sablier = false;
+    m_sablier.reset();
 }
 
 void AfficheGrandeImage(const QString& chemin, QPushButton* bouton)
 {
     auto* fenetre = new GrandeImage;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    fenetre->m_sablier = true;
+    fenetre->m_sablier.emplace();
     if (bouton)
         bouton->hide();
     fenetre->CheminImage = chemin;

@@ -1,10 +1,15 @@
 #pragma once
+#include "Sablier.h"
+
 #include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
+class ChargementVue;
+class QImage;
 class QLabel;
 class QPushButton;
 
@@ -37,12 +42,14 @@ protected:
     void mousePressEvent(QMouseEvent* evenement) override;
 
 private:
+    // Shows the decoded picture at its place on the screen.
+    void montrer(const QImage& image, const QSize& naturelle);
     void afficher();
     void libereSablier();
 
     QLabel* m_itemP = nullptr;
-    int m_generation = 0;
-    bool m_sablier = false;
+    ChargementVue* m_chargement = nullptr;
+    std::optional<Sablier> m_sablier;
     friend void AfficheGrandeImage(const QString& chemin, QPushButton* bouton);
 };
 

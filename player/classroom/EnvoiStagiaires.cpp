@@ -1,4 +1,5 @@
 #include "EnvoiStagiaires.h"
+#include "PUTsurFTP.h"
 #include "EchangesServeur.h"
 
 #include <QCoreApplication>
@@ -81,15 +82,8 @@ void EnvoiStagiaires::lancer(Envoi envoi)
 {
     const QString compte = cleCompte(envoi);
     if (!m_echanges || compte != m_compte) {
-        EchangesServeur::Compte c;
-        c.hote = envoi.hote;
-        c.utilisateur = envoi.utilisateur;
-        c.motDePasse = envoi.motDePasse;
-        c.passif = false;
-        c.ascii = true;
-        c.delais = envoi.delais;
-        c.connexionParCommande = true;
-        m_echanges = std::make_unique<EchangesServeur>(c, QStringLiteral("Vuzaz"));
+        m_echanges = std::make_unique<EchangesServeur>(
+            PUTsurFTP::compte(envoi.hote, envoi.utilisateur, envoi.motDePasse, envoi.delais), QStringLiteral("Vuzaz"));
         m_compte = compte;
         QObject::connect(m_echanges.get(), &EchangesServeur::termine, this,
                          [this](const EchangesServeur::Resultat& r) {

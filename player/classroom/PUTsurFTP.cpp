@@ -20,6 +20,20 @@ ConnexionFTP::Delais& delais()
     return d;
 }
 
+EchangesServeur::Compte compte(const QString& hote, const QString& utilisateur, const QString& motDePasse,
+                               const ConnexionFTP::Delais& delais)
+{
+    EchangesServeur::Compte c;
+    c.hote = hote;
+    c.utilisateur = utilisateur;
+    c.motDePasse = motDePasse;
+    c.passif = false;
+    c.ascii = true;
+    c.delais = delais;
+    c.connexionParCommande = true;
+    return c;
+}
+
 bool PutFtpFile(const QString& hote, const QString& utilisateur, const QString& motDePasse, const QString& dossier,
                 const QString& nomDistant, const QString& fichierLocal)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "ConnexionFTP.h"
+#include "EchangesServeur.h"
 
 #include <QString>
 #include <atomic>
@@ -21,6 +22,12 @@ namespace PUTsurFTP {
 // Short, so that a server out of reach holds an upload little. Read on the
 // program's main thread only.
 ConnexionFTP::Delais& delais();
+
+// The course server as the trainee screens reach it, for the server worker:
+// active mode, ASCII, a connection of its own for each command, these
+// time-outs.
+EchangesServeur::Compte compte(const QString& hote, const QString& utilisateur, const QString& motDePasse,
+                               const ConnexionFTP::Delais& delais);
 
 // Sends the local file (Windows form) in ASCII as `nomDistant` into the
 // server folder `dossier`, replacing any file of that name.

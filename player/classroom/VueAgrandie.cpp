@@ -1,5 +1,5 @@
 #include "VueAgrandie.h"
-#include "ChargeurImage.h"
+#include "ChargementVue.h"
 #include "CheminWindows.h"
 #include "Ecran.h"
 #include "ReglesApercu.h"
@@ -7,20 +7,13 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 namespace {
-struct Resultat {
-    QImage image;
-    QSize naturelle;
-};
-
 int pixels(double twips, double dpi)
 {
     return int(std::lround(twips * dpi / 1440.0));
@@ -49,6 +42,11 @@ VueAgrandie::VueAgrandie(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->installEventFilter(this);
     installEventFilter(this);
+    m_chargement = new ChargementVue(this);
+    connect(m_chargement, &ChargementVue::chargee, this,
+            [this](const QString&, const QImage& image, const QSize& naturelle, const QString&) {
+                recue(image, image.isNull() ? QSize() : naturelle);
+            });
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -141,32 +139,20 @@ void VueAgrandie::montrer(const QString& dossier, const QString& nom)
     show();
     raise();
 
-    const quint64 demande = ++m_demande;
     // Only a name that can mean nothing but a file of the views folder is read.
     if (!CheminWindows::nomSimple(nom)) {
-        recue(demande, QImage(), QSize());
+        m_chargement->abandonner();
+        recue(QImage(), QSize());
         return;
     }
     occupe(true);
-    const QString chemin = CheminWindows::joindre(dossier, nom);
     const QSize ecranPixels = Twips::versPixels(ecran);
-    auto* suivi = new QFutureWatcher<Resultat>(this);
-    connect(suivi, &QFutureWatcher<Resultat>::finished, this, [this, suivi, demande] {
-        const Resultat r = suivi->result();
-        suivi->deleteLater();
-        recue(demande, r.image, r.naturelle);
-    });
-    suivi->setFuture(QtConcurrent::run([chemin, ecranPixels] {
-        const auto taille = [ecranPixels](const QSize& n) { return tailleDecodage(n, ecranPixels); };
-        const ChargeurImage::Chargement c = ChargeurImage::chargerALaTaille(chemin, taille);
-        return Resultat{c.image, c.image.isNull() ? QSize() : c.naturelle};
-    }));
+    m_chargement->charger(CheminWindows::joindre(dossier, nom),
+                          [ecranPixels](const QSize& n) { return tailleDecodage(n, ecranPixels); });
 }
 
-void VueAgrandie::recue(quint64 demande, const QImage& image, const QSize& naturelle)
+void VueAgrandie::recue(const QImage& image, const QSize& naturelle)
 {
-    if (demande != m_demande)
-        return;
     occupe(false);
     const double dpi = Ecran::dpi();
     m_cadrage.ajuster(QSizeF(naturelle.width() * 1440.0 / dpi, naturelle.height() * 1440.0 / dpi));
@@ -192,7 +178,7 @@ void VueAgrandie::placer()
 
 void VueAgrandie::FermeZoom()
 {
-    ++m_demande;
+    m_chargement->abandonner();
     occupe(false);
     Image1->clear();
     Image1->move(0, Image1->y());
@@ -202,13 +188,10 @@ void VueAgrandie::FermeZoom()
 void VueAgrandie::occupe(bool oui)
 {
     m_attente = oui;
-    if (oui == m_sablier)
-        return;
-    m_sablier = oui;
-    if (oui)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    if (!oui)
+        m_sablier.reset();
+    else if (!m_sablier)
+        m_sablier.emplace();
 }
 
 bool VueAgrandie::eventFilter(QObject* objet, QEvent* evenement)

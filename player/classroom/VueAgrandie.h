@@ -1,11 +1,15 @@
 #pragma once
 #include "CadrageVueAgrandie.h"
+#include "Sablier.h"
 
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QPushButton;
 class QFrame;
+class ChargementVue;
+class QImage;
 
 // The preview's enlarged view (Picture1): a picture shown over the whole
 // screen, fitted (never enlarged), with the panel Frame1 whose buttons zoom
@@ -55,13 +59,14 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    void recue(quint64 demande, const QImage& image, const QSize& naturelle);
+    // The picture asked last, decoded (null when none or refused).
+    void recue(const QImage& image, const QSize& naturelle);
     void placer();
     void occupe(bool oui);
 
     CadrageVueAgrandie m_cadrage;
     int m_cellule = -1;
-    quint64 m_demande = 0;
+    ChargementVue* m_chargement = nullptr;
     bool m_attente = false;
-    bool m_sablier = false;
+    std::optional<Sablier> m_sablier;
 };

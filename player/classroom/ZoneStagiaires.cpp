@@ -312,14 +312,7 @@ void ZoneStagiaires::creerSalle()
     const ReglagesVuzaz& o = m_hote.options();
     if (o.serveur.isEmpty())
         return;
-    EchangesServeur::Compte c;
-    c.hote = o.serveur;
-    c.utilisateur = o.utilisateur;
-    c.motDePasse = o.motDePasse;
-    c.passif = false;
-    c.ascii = true;
-    c.delais = PUTsurFTP::delais();
-    c.connexionParCommande = true;
+    const EchangesServeur::Compte c = PUTsurFTP::compte(o.serveur, o.utilisateur, o.motDePasse, PUTsurFTP::delais());
     // Lives with the player's window, not with this dialog: the folder is
     // made even when the trainer leaves the dialog at once.
     auto* echanges = new EchangesServeur(c, QStringLiteral("Vuzaz"), m_hote.fenetre());

@@ -1,10 +1,15 @@
 #include "AnnonceEntrees.h"
+#include "EntreeDeroule.h"
 #include "NavigationCours.h"
 
+// The strip announces entries by their kind as written: the keywords and
+// the photo's P in capitals; a program is also any entry naming an ".EXE".
 namespace {
+using namespace EntreeDeroule;
+constexpr Qt::CaseSensitivity ecrit = Qt::CaseSensitive;
 bool programme(const QString& e)
 {
-    return (e.size() >= 2 && e[1] == u':') || e.contains(QStringLiteral(".EXE"));
+    return estProgramme(e) || e.contains(QStringLiteral(".EXE"));
 }
 }
 
@@ -19,7 +24,7 @@ Annonce annonce(const NavigationCours& n)
     a.bulle = QStringLiteral(" Suivant... ") + suivante;
 
     // The next entry.
-    if (suivante.startsWith(u'P')) {
+    if (estPhoto(suivante, ecrit)) {
         a.bulle = QStringLiteral(" Suit ... Photo ") + suivante;
         a.plus = Photo;
     }
@@ -28,19 +33,19 @@ Annonce annonce(const NavigationCours& n)
         a.sons << 2;
         a.plus = Programme;
     }
-    if (suivante.startsWith(QStringLiteral("SPCBT"))) {
+    if (estExercice(suivante, ecrit)) {
         a.bulle = QStringLiteral(" Suit ... Exercice ...");
         a.plus = Exercice;
     }
-    if (suivante.startsWith(QStringLiteral("MESSAGE"))) {
+    if (estMessage(suivante, ecrit)) {
         a.bulle = QStringLiteral(" Suit ... Message ...");
         a.plus = Exercice;
     }
-    if (suivante.startsWith(QStringLiteral("FILM"))) {
+    if (estFilm(suivante, ecrit)) {
         a.bulle = QStringLiteral(" Suit ... Film ...");
         a.plus = Film;
     }
-    if (suivante.startsWith(QStringLiteral("OUVRIR"))) {
+    if (estRenvoi(suivante, ecrit)) {
         a.bulle = QStringLiteral(" Fini !!!");
         a.plus = Fin;
         a.complet = true;
@@ -48,13 +53,13 @@ Annonce annonce(const NavigationCours& n)
     }
 
     // The previous entry.
-    if (precedente.startsWith(u'P'))
+    if (estPhoto(precedente, ecrit))
         a.moins = Photo;
     if (programme(precedente))
         a.moins = Programme;
-    if (precedente.startsWith(QStringLiteral("MESSAGE")) || precedente.startsWith(QStringLiteral("SPCBT")))
+    if (estMessage(precedente, ecrit) || estExercice(precedente, ecrit))
         a.moins = Exercice;
-    if (precedente.startsWith(QStringLiteral("FILM")))
+    if (estFilm(precedente, ecrit))
         a.moins = Film;
 
     // The first and the last entry.

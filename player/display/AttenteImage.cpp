@@ -72,5 +72,4 @@ void AttenteImage::finie()
     const Suite suite = std::exchange(m_suite, nullptr);
     if (suite)
         suite(image);
-    Q_EMIT servie();
 }

@@ -38,8 +38,6 @@ public:
     bool enAttente() const { return m_guetteur != nullptr; }
 
 Q_SIGNALS:
-    // The picture waited for came and its suite has run.
-    void servie();
     // A dropped picture's decoding has ended; nothing was shown of it.
     void ecartee();
 

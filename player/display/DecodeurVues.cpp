@@ -207,24 +207,6 @@ void DecodeurVues::delaisser(const Livraison& l)
         l.annule->store(true);
 }
 
-DecodeurVues::Image DecodeurVues::image(const Demande& d)
-{
-    QString c;
-    bool avance = false;
-    QFuture<Image> f = futur(d, &c, &avance);
-    f.waitForFinished();
-    Image r = f.result();
-    if (c.isEmpty())
-        return r;
-    if (auto i = m_enCours.find(c); i != m_enCours.end() && i->futur.isFinished())
-        m_enCours.erase(i);
-    if (r.annulee)
-        return Image();
-    if (!r.image.isNull() && !m_gardees.contains(c))
-        garder(c, r);
-    return r;
-}
-
 void DecodeurVues::anticiper(const QList<Demande>& demandes)
 {
     recolter();

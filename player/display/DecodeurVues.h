@@ -76,9 +76,6 @@ public:
     // A delivery no longer waited for: its decoding stops, unless it was
     // asked ahead (the look-ahead then decides).
     void delaisser(const Livraison& livraison);
-    // The picture of a request, waiting on this thread for it (tools and
-    // tests; never on the window's thread).
-    Image image(const Demande& demande);
     // Starts decoding these pictures in the background, in this order;
     // decodings not started that are not asked for again are dropped, and
     // kept pictures not asked for are let go (look-ahead on). Missing files

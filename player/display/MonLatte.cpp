@@ -287,7 +287,6 @@ void MonLatte::Affichage()
         return;
     const int etap = m_navigation.etap();
     const QString& chemin = m_navigation.chemin();
-    ++m_numeroAffichage;
     AffichageImage::abandonner(*this);
     pointeurOccupe(true);
     m_etat.InhibFocus = false;

@@ -175,8 +175,6 @@ public:
     OptionsFilm& optionsFilm() { return *m_optionsFilm; }
     // The busy pointer, or back to the normal one.
     void pointeurOccupe(bool occupe) override;
-    // Counts the displays started.
-    int numeroAffichage() const { return m_numeroAffichage; }
     // The decoder that prepares the views and photos ahead of time.
     DecodeurVues& decodeurVues() override { return *m_decodeur; }
     // The kind of the entry last handed to its handler, and what it was
@@ -396,7 +394,6 @@ private:
     bool m_fermeParLExterieur = false;
     bool m_termine = false;
     bool m_dansAnnonce = false;
-    int m_numeroAffichage = 0;
     GenreEntree m_genreAffiche = GenreEntree::EntreeVue;
     QString m_cibleAffichee;
     std::unique_ptr<DecodeurVues> m_decodeur;

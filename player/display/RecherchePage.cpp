@@ -93,7 +93,7 @@ void RecherchePage::AffichePage(const QString& page)
 
     // 3. The local file only, named as typed, inside the views folder; the
     // rest once it is decoded.
-    const bool photo = page.startsWith(u'P', Qt::CaseInsensitive);
+    const bool photo = EntreeDeroule::estPhoto(page);
     AttenteImage& attente = AffichageImage::attenteVue(h);
     const auto suite = [this, page, photo, ecran](const DecodeurVues::Image& image) {
         montrerPage(page, photo, ecran, image);

@@ -1,4 +1,5 @@
 #include "SecondeVue.h"
+#include "EntreeDeroule.h"
 #include "AttenteImage.h"
 #include "CheminWindows.h"
 #include "DecodeurVues.h"
@@ -67,7 +68,7 @@ void SecondeVue::placer(const QSize& ecranTwips)
 
 void SecondeVue::fondPour(const QString& nom)
 {
-    const bool noir = nom.startsWith(u'P', Qt::CaseInsensitive) || (nom.size() > 1 && nom[1] == u':');
+    const bool noir = EntreeDeroule::estPhoto(nom) || EntreeDeroule::estProgramme(nom);
     m_hote.fond(noir ? Qt::black : Qt::white);
 }
 

@@ -1,4 +1,5 @@
 #include "NavigationCours.h"
+#include "EntreeDeroule.h"
 #include "Deroule.h"
 #include "RemplaceTexte.h"
 
@@ -84,7 +85,7 @@ std::optional<NavigationCours::Arrivee> NavigationCours::arrivee(Mouvement m) co
         if (vues() <= 0)
             return std::nullopt;
         int derniere = vues() - 1;
-        if (entree(derniere).left(6) == u"OUVRIR")
+        if (EntreeDeroule::estRenvoi(entree(derniere), Qt::CaseSensitive))
             --derniere;
         if (derniere < 0)
             return std::nullopt;

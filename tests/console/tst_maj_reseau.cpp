@@ -102,18 +102,18 @@ private Q_SLOTS:
         QVERIFY(daterFichier(programmes + "\\TextSQD.mdb", dateLocale));
         MAJ* fenetre = ouvrir();
         QVERIFY(fenetre);
-        QCOMPARE(fenetre->Label17->text(), verdict);
-        QCOMPARE(fenetre->Command3->isEnabled(), copie);
-        QCOMPARE(fenetre->Label9->text(), programmes + "\\TextSQD.mdb");
-        QCOMPARE(fenetre->Label6->text(), source);
+        QCOMPARE(nomme<QLabel>(*fenetre, "Label17")->text(), verdict);
+        QCOMPARE(nomme<QPushButton>(*fenetre, "Command3")->isEnabled(), copie);
+        QCOMPARE(nomme<QLabel>(*fenetre, "Label9")->text(), programmes + "\\TextSQD.mdb");
+        QCOMPARE(nomme<QLabel>(*fenetre, "Label6")->text(), source);
         if (copie) {
-            QTest::mouseClick(fenetre->Command3, Qt::LeftButton);
-            QTRY_COMPARE(fenetre->Label17->text(), QStringLiteral("Mise à jour effectuée !"));
-            QVERIFY(!fenetre->Command3->isEnabled());
+            QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command3"), Qt::LeftButton);
+            QTRY_COMPARE(nomme<QLabel>(*fenetre, "Label17")->text(), QStringLiteral("Mise à jour effectuée !"));
+            QVERIFY(!nomme<QPushButton>(*fenetre, "Command3")->isEnabled());
             QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), lireOctets(BaseTexte::natif(source)));
         }
         // "Retour": the console back on its base, reading the new text.
-        QTest::mouseClick(fenetre->Command2, Qt::LeftButton);
+        QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command2"), Qt::LeftButton);
         QTRY_VERIFY(!f->findChild<MAJ*>());
         QVERIFY(f->isVisible());
         QCOMPARE(controles(*f).Data1->nomBase(), programmes + "\\TextSQD.mdb");
@@ -148,12 +148,12 @@ private Q_SLOTS:
         MAJ* fenetre = ouvrirMaj();
         QVERIFY(fenetre);
         QVERIFY(!VerrouBase::baseEnUsage(natifProgrammes("TextSQD.mdb")));
-        QTest::mouseClick(fenetre->Command3, Qt::LeftButton);
-        QTRY_COMPARE(fenetre->Label17->text(), QStringLiteral("Mise à jour effectuée !"));
+        QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command3"), Qt::LeftButton);
+        QTRY_COMPARE(nomme<QLabel>(*fenetre, "Label17")->text(), QStringLiteral("Mise à jour effectuée !"));
         QCOMPARE(dialogues().bips, 0);
         QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), lireOctets(BaseTexte::natif(source)));
         f->texteVue()->setAvantLecture(nullptr);
-        QTest::mouseClick(fenetre->Command2, Qt::LeftButton);
+        QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command2"), Qt::LeftButton);
         QTRY_VERIFY(!f->findChild<MAJ*>());
         f->Text1_Click();
         f->suivi()->minuterie()->stop();
@@ -173,17 +173,17 @@ private Q_SLOTS:
         MAJ* fenetre = ouvrir();
         QVERIFY(fenetre);
         QVERIFY(!QGuiApplication::overrideCursor());
-        QTest::mouseClick(fenetre->Command3, Qt::LeftButton);
+        QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command3"), Qt::LeftButton);
         QVERIFY(QGuiApplication::overrideCursor());
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        QVERIFY(!fenetre->Command2->isEnabled());
+        QVERIFY(!nomme<QPushButton>(*fenetre, "Command2")->isEnabled());
         fenetre->close();
         QVERIFY(f->findChild<MAJ*>() && fenetre->isVisible());
-        QTRY_COMPARE(fenetre->Label17->text(), QStringLiteral("Mise à jour effectuée !"));
+        QTRY_COMPARE(nomme<QLabel>(*fenetre, "Label17")->text(), QStringLiteral("Mise à jour effectuée !"));
         QVERIFY(!QGuiApplication::overrideCursor());
-        QVERIFY(fenetre->Command2->isEnabled());
+        QVERIFY(nomme<QPushButton>(*fenetre, "Command2")->isEnabled());
         QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), lireOctets(BaseTexte::natif(source)));
-        QTest::mouseClick(fenetre->Command2, Qt::LeftButton);
+        QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command2"), Qt::LeftButton);
         QTRY_VERIFY(!f->findChild<MAJ*>());
     }
 
@@ -199,10 +199,10 @@ private Q_SLOTS:
         QVERIFY(fenetre);
         VerrouBase autre;
         QCOMPARE(autre.prendre(natifProgrammes("TextSQD.mdb"), VerrouBase::Genre::Partage), VerrouBase::Resultat::Pris);
-        QTest::mouseClick(fenetre->Command3, Qt::LeftButton);
-        QTRY_COMPARE(fenetre->Label17->text(), QStringLiteral("Base utilisée par un autre utilisateur"));
+        QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command3"), Qt::LeftButton);
+        QTRY_COMPARE(nomme<QLabel>(*fenetre, "Label17")->text(), QStringLiteral("Base utilisée par un autre utilisateur"));
         QCOMPARE(dialogues().bips, 1);
-        QVERIFY(!fenetre->Command3->isEnabled());
+        QVERIFY(!nomme<QPushButton>(*fenetre, "Command3")->isEnabled());
         autre.rendre();
         QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), avant);
         // The title-bar button gives the console back too.

@@ -5,6 +5,7 @@
 // The tests wait for what the user would wait for, then check.
 #include "AffichageImage.h"
 #include "AttenteImage.h"
+#include "DecodeurVues.h"
 #include "MonLatte.h"
 
 #include <QtTest>
@@ -26,6 +27,21 @@ inline bool imageAttendue(MonLatte& m)
 inline void attendreImages(MonLatte& m)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!imageAttendue(m), 60000);
+}
+
+// The picture of a request as the window gets it: asked, waited for with
+// the event loop turning (the decoding runs on the decoder's pool), then
+// taken in; asked again when its decoding was called off before it ran.
+inline DecodeurVues::Image imageDecodee(DecodeurVues& d, const DecodeurVues::Demande& demande)
+{
+    DecodeurVues::Image image;
+    for (;;) {
+        const DecodeurVues::Livraison livraison = d.demander(demande);
+        if (!QTest::qWaitFor([&livraison] { return livraison.futur.isFinished(); }, 60000))
+            return image;
+        if (d.recevoir(livraison, &image))
+            return image;
+    }
 }
 
 }

@@ -6,6 +6,7 @@
 #include "AffichageImage.h"
 #include "CoursDEssai.h"
 #include "DecodeurVues.h"
+#include "VuesAttendues.h"
 #include "Ecran.h"
 #include "ImagesDEssai.h"
 #include "Twips.h"
@@ -383,14 +384,14 @@ private Q_SLOTS:
         for (int i = 0; i < 6; ++i) {
             ecrire(vue(QStringLiteral("G%1").arg(i)), QSize(40, 30), Qt::red, Qt::blue);
             const DecodeurVues::Image image =
-                d.image({"C:\\Tavelinx\\21\\" + QStringLiteral("G%1").arg(i), DecodeurVues::Mise::Etiree, ecran, 96.0});
+                VuesAttendues::imageDecodee(d, {"C:\\Tavelinx\\21\\" + QStringLiteral("G%1").arg(i), DecodeurVues::Mise::Etiree, ecran, 96.0});
             QCOMPARE(image.image.size(), QSize(4000, 2941));
             QCOMPARE(image.naturelle, QSize(40, 30));
         }
         QVERIFY(d.nombreGardees() >= 1);
         QVERIFY(qint64(d.nombreGardees()) * 4000 * 2941 * 4 <= d.octetsGardes());
         // A missing file gives no picture.
-        QVERIFY(d.image({"C:\\Tavelinx\\21\\ABSENT", DecodeurVues::Mise::Etiree, ecran, 96.0}).image.isNull());
+        QVERIFY(VuesAttendues::imageDecodee(d, {"C:\\Tavelinx\\21\\ABSENT", DecodeurVues::Mise::Etiree, ecran, 96.0}).image.isNull());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "ClavierLecteur.h"
 #include "CoursDEssai.h"
 #include "DecodeurVues.h"
+#include "VuesAttendues.h"
 #include "GestesDEssai.h"
 #include "ImagesDEssai.h"
 
@@ -304,7 +305,7 @@ private Q_SLOTS:
         coursDeVues(30);
         DecodeurVues d(ecran);
         for (int i = 0; i < 30; ++i)
-            QVERIFY(!d.image(demande(QStringLiteral("V%1").arg(i + 1))).image.isNull());
+            QVERIFY(!VuesAttendues::imageDecodee(d, demande(QStringLiteral("V%1").arg(i + 1))).image.isNull());
         QVERIFY(d.octetsOccupes() <= d.octetsGardes());
         QVERIFY(d.nombreGardees() <= DecodeurVues::imagesGardees);
         QVERIFY(d.nombreGardees() >= DecodeurVues::imagesGardees / 2);
@@ -326,7 +327,7 @@ private Q_SLOTS:
         DecodeurVues d(QSize(1024, 768));
         d.definirAnticipation(anticipation);
         for (int i = 1; i <= 5; ++i)
-            QVERIFY(!d.image(demande(QStringLiteral("V%1").arg(i))).image.isNull());
+            QVERIFY(!VuesAttendues::imageDecodee(d, demande(QStringLiteral("V%1").arg(i))).image.isNull());
         QCOMPARE(d.nombreGardees(), 5);
         d.anticiper({demande("V4"), demande("V5"), demande("V6")});
         d.attendreAnticipations();

@@ -274,7 +274,8 @@ private Q_SLOTS:
         QFETCH(QString, frappe);
         QFETCH(bool, voir);
         const auto m = demarrerA(2);
-        const int affichages = m->numeroAffichage();
+        // The view area emptied: only a new display of the entry paints it again.
+        controle<QLabel>(m, "Vue")->clear();
         touche(*m, 'P');
         taper(pave(*m), frappe);
         auto& d = DialoguesScriptes::installes();
@@ -289,12 +290,11 @@ private Q_SLOTS:
             QCOMPARE(d.vues.last().titre, "Essayez en cliquant dans la zone numéro de page");
             QCOMPARE(d.vues.last().icone, Dialogues::Icone::Critique);
             // The current entry was shown again, whole.
-            QVERIFY(m->numeroAffichage() > affichages);
             QCOMPARE(controle<QLabel>(m, "Page")->text(), "12");
             QCOMPARE(controle<QLabel>(m, "Label1")->text(), "3");
             QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), QPoint(5, 5)), Qt::red));
         } else {
-            QCOMPARE(m->numeroAffichage(), affichages);
+            QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
         }
         QCOMPARE(m->navigation().etap(), 2);
         QVERIFY(!QGuiApplication::overrideCursor());

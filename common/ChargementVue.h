@@ -8,8 +8,9 @@
 #include <functional>
 
 // Decodes the picture of one entry at a time off the window's thread, for a
-// window that shows the entry the author clicked (the designer's picture,
-// the teacher's book, the preview's full-screen view).
+// window that shows the entry the user clicked (the designer's picture, the
+// teacher's book, the preview's full-screen view, the player's enlarged
+// view of a preview cell).
 // - `charger` starts the decode on the shared thread pool and returns at
 //   once; `chargee` comes later, on the owner's thread, with the picture.
 // - Only the latest request is answered: a newer `charger` or `abandonner`
