@@ -97,17 +97,20 @@ void TransfertsGlisses::envoieFichier(QWidget* source)
     if (nom.isEmpty())
         return;
     const QString dossier = f.dossierSite();
+    // The file as the local list shows it now.
+    const QString local = f.m_filLocal->chemin();
     // The server folder as it is now: a file of that name there is replaced
     // only after the author's Yes. A folder that cannot be listed hides no
     // such file; the upload then tells what the server says.
-    f.m_echanges->lister(dossier, [this, nom, dossier, tache = f.tache()](const EchangesExplorateur::Resultat& r) {
+    f.m_echanges->lister(dossier, [this, local, nom, dossier,
+                                   tache = f.tache()](const EchangesExplorateur::Resultat& r) {
         if (f.fermetureDemandee())
             return;
         if (r.reussi && RemplacementSite::present(r.entrees, nom)
             && (!RemplacementSite::confirmer(&f, nom) || f.fermetureDemandee()))
             return;
         f.journal(QStringLiteral("Téléchargement vers site de ") + nom, QStringLiteral("Ve"));
-        f.m_transferts->envoyer(nom, dossier, [this, dossier, tache](bool parti) {
+        f.m_transferts->envoyerDe(local, nom, dossier, [this, dossier, tache](bool parti) {
             if (parti)
                 f.ChargeSite(dossier);
         });
