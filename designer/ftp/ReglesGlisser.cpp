@@ -10,6 +10,11 @@ bool arbre(Controle source)
 {
     return source == Controle::trvSiteFil;
 }
+// A single local file: an entry of the local file list or of the sorted list.
+bool fichierLocal(Controle source)
+{
+    return source == Controle::filLocal || source == Controle::List3;
+}
 }
 
 Image imageSurvol(Controle cible, Controle source)
@@ -22,9 +27,11 @@ Image imageSurvol(Controle cible, Controle source)
     case Controle::filLocal:
         return arbre(source) ? FichierAccepte : FichierGlisse;
     case Controle::trvSiteDir:
+        if (fichierLocal(source))
+            return FichierAccepte;
         return source == Controle::dirLocal ? DossierAccepte : DossierGlisse;
     case Controle::trvSiteFil:
-        return source == Controle::filLocal || source == Controle::List3 ? FichierAccepte : FichierGlisse;
+        return fichierLocal(source) ? FichierAccepte : FichierGlisse;
     case Controle::List1:
         return source == Controle::List2 ? FichierAccepte : FichierGlisse;
     case Controle::List2:
@@ -42,8 +49,10 @@ Depot depot(Controle source, Controle cible)
     case Controle::filLocal:
         return arbre(source) ? Depot::TelechargeFichier : Depot::Rien;
     case Controle::trvSiteFil:
-        return source == Controle::filLocal || source == Controle::List3 ? Depot::EnvoieFichier : Depot::Rien;
+        return fichierLocal(source) ? Depot::EnvoieFichier : Depot::Rien;
     case Controle::trvSiteDir:
+        if (fichierLocal(source))
+            return Depot::EnvoieFichier;
         return source == Controle::dirLocal ? Depot::EnvoieDossier : Depot::Rien;
     case Controle::List1:
         return source == Controle::List2 ? Depot::TelechargeComparaison : Depot::Rien;

@@ -19,7 +19,7 @@ enum Image { AucuneImage = -1, FichierGlisse = 0, FichierAccepte = 7, DossierGli
 enum class Depot {
     Rien,
     TelechargeFichier,      // a server file onto the local file list
-    EnvoieFichier,          // a local file (file list or sorted list) onto the server's files
+    EnvoieFichier,          // a local file (file list or sorted list) onto the server's files or folders
     EnvoieDossier,          // a local folder onto the server's folder tree
     TelechargeComparaison,  // a name missing locally onto the local comparison list
     EnvoieComparaison,      // a name missing on the site onto the site comparison list

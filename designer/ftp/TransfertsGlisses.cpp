@@ -8,6 +8,7 @@
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ReglesGlisser.h"
+#include "RemplacementSite.h"
 #include "TailleFichierLocal.h"
 #include "TransfertFichier.h"
 #include "ftp1.h"
@@ -32,6 +33,9 @@ void TransfertsGlisses::deposer(QWidget* source, QWidget* cible, bool dossierGli
     const D depot = ReglesGlisser::depot(f.m_glissements->controle(source), f.m_glissements->controle(cible));
     if (depot == D::Rien || f.occupe())
         return;
+    // What lands on a server folder goes into it: it is the selected one from then on.
+    if (cible == f.m_trvSiteDir && (depot == D::EnvoieFichier || depot == D::EnvoieDossier))
+        choisirDossierSiteSous(global);
     const bool dossierChoisi = !f.dossierSite().isEmpty();
     const ftp1::Occupation occupation(&f);
     switch (depot) {
@@ -68,6 +72,13 @@ QString TransfertsGlisses::dossierLocalSous(const QPoint& global) const
     return sous.isEmpty() ? f.m_dirLocal->chemin() : sous;
 }
 
+void TransfertsGlisses::choisirDossierSiteSous(const QPoint& global)
+{
+    const QPoint ici = f.m_trvSiteDir->viewport()->mapFromGlobal(global);
+    if (const QTreeWidgetItem* n = f.m_trvSiteDir->itemAt(ici))
+        f.m_arbres->selectionner(ArbresSite::cle(n));
+}
+
 void TransfertsGlisses::telechargeFichier()
 {
     const QTreeWidgetItem* n = f.fichierSurligne();
@@ -86,10 +97,23 @@ void TransfertsGlisses::envoieFichier(QWidget* source)
     if (nom.isEmpty())
         return;
     const QString dossier = f.dossierSite();
-    f.journal(QStringLiteral("Téléchargement vers site de ") + nom, QStringLiteral("Ve"));
-    f.m_transferts->envoyer(nom, dossier, [this, dossier, tache = f.tache()](bool parti) {
-        if (parti)
-            f.ChargeSite(dossier);
+    // The file as the local list shows it now.
+    const QString local = f.m_filLocal->chemin();
+    // The server folder as it is now: a file of that name there is replaced
+    // only after the author's Yes. A folder that cannot be listed hides no
+    // such file; the upload then tells what the server says.
+    f.m_echanges->lister(dossier, [this, local, nom, dossier,
+                                   tache = f.tache()](const EchangesExplorateur::Resultat& r) {
+        if (f.fermetureDemandee())
+            return;
+        if (r.reussi && RemplacementSite::present(r.entrees, nom)
+            && (!RemplacementSite::confirmer(&f, nom) || f.fermetureDemandee()))
+            return;
+        f.journal(QStringLiteral("Téléchargement vers site de ") + nom, QStringLiteral("Ve"));
+        f.m_transferts->envoyerDe(local, nom, dossier, [this, dossier, tache](bool parti) {
+            if (parti)
+                f.ChargeSite(dossier);
+        });
     });
 }
 

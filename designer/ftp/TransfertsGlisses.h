@@ -12,11 +12,14 @@ class ftp1;
 //  - a server file dropped on the local file list is fetched into the local
 //    folder, replacing a file of that name;
 //  - a local file (file list or sorted list) dropped on the server's files
-//    goes to the selected server folder, replacing a file of that name;
+//    goes to the selected server folder, dropped on a server folder into
+//    that folder; a server file of that name is replaced only after the
+//    author's Yes;
 //  - a missing name dropped from one comparison list on the other goes
 //    across, and the comparison view is built again;
 //  - a local folder dropped on the server's folder tree goes, after the
-//    author's Yes, into a server folder of its name below the selected one,
+//    author's Yes, into a server folder of its name below the selected one
+//    (the folder under the pointer, selected as the drop lands),
 //    its files one by one (not its subfolders) with the progress frame;
 //  - a server folder pressed in its tree and released on the local folder
 //    list comes down whole (CommandesSite::TelechargeDossier) into the
@@ -45,6 +48,9 @@ private:
     // The local folder (Windows form) of the folder list's entry at `global`,
     // the list's own folder when no entry is there.
     QString dossierLocalSous(const QPoint& global) const;
+    // The server folder at `global` (screen position) in the folder tree
+    // becomes the selected one; the selection stays when no folder is there.
+    void choisirDossierSiteSous(const QPoint& global);
     void telechargeFichier();
     void envoieFichier(QWidget* source);
     // A name dragged from one comparison list onto the other: sent to the

@@ -29,11 +29,16 @@ void TransfertsJournalises::telecharger(const QString& chemin, const QString& no
 
 void TransfertsJournalises::envoyer(const QString& nom, const QString& dossier, std::function<void(bool)> fin)
 {
-    TransfertFichier::envoyer(
-        m_echanges, m_dossierLocal(), nom, dossier + nom, [this, nom, fin = std::move(fin)](bool parti) {
-            m_journal((parti ? QStringLiteral("''Upload'' réussi de ") : QStringLiteral("''Upload'' échoué de ")) + nom,
-                      parti ? QStringLiteral("Ve") : QStringLiteral("Ro"));
-            if (fin)
-                fin(parti);
-        });
+    envoyerDe(m_dossierLocal(), nom, dossier, std::move(fin));
+}
+
+void TransfertsJournalises::envoyerDe(const QString& local, const QString& nom, const QString& dossier,
+                                      std::function<void(bool)> fin)
+{
+    TransfertFichier::envoyer(m_echanges, local, nom, dossier + nom, [this, nom, fin = std::move(fin)](bool parti) {
+        m_journal((parti ? QStringLiteral("''Upload'' réussi de ") : QStringLiteral("''Upload'' échoué de ")) + nom,
+                  parti ? QStringLiteral("Ve") : QStringLiteral("Ro"));
+        if (fin)
+            fin(parti);
+    });
 }

@@ -19,6 +19,10 @@ public:
     void telecharger(const QString& chemin, const QString& nom, std::function<void(bool)> fin = {});
     // The local folder's file `nom` sent into the server folder `dossier`.
     void envoyer(const QString& nom, const QString& dossier, std::function<void(bool)> fin = {});
+    // The same from the local folder `local` (Windows form), whatever the
+    // local folder is by then.
+    void envoyerDe(const QString& local, const QString& nom, const QString& dossier,
+                   std::function<void(bool)> fin = {});
 
 private:
     EchangesExplorateur& m_echanges;

@@ -288,6 +288,7 @@ class TstTransfertsSite : public QObject {
     {
         return "Voulez vous copier le répertoire ''" + nom + "'' dans le répertoire ''" + dans + "'' ?";
     }
+    QString questionRemplacement(const QString& nom) { return "Le fichier " + nom + " existe, Ecraser ?"; }
 
 private Q_SLOTS:
     void initTestCase() { ConnexionFTP::delaisParDefaut() = {5000, 5000}; }
@@ -355,7 +356,7 @@ private Q_SLOTS:
         QTest::newRow("fichier du site sur les dossiers du site") << "trvSiteFil" << "trvSiteDir" << 8;
         QTest::newRow("fichier du site sur ses fichiers") << "trvSiteFil" << "trvSiteFil" << 0;
         QTest::newRow("fichier local sur les fichiers du site") << "filLocal" << "trvSiteFil" << 7;
-        QTest::newRow("fichier local sur les dossiers du site") << "filLocal" << "trvSiteDir" << 8;
+        QTest::newRow("fichier local sur les dossiers du site") << "filLocal" << "trvSiteDir" << 7;
         QTest::newRow("fichier local sur les dossiers locaux") << "filLocal" << "dirLocal" << 8;
         QTest::newRow("fichier local sur ses fichiers") << "filLocal" << "filLocal" << 0;
         QTest::newRow("dossier local sur les dossiers du site") << "dirLocal" << "trvSiteDir" << 9;
@@ -368,7 +369,7 @@ private Q_SLOTS:
         QTest::newRow("absent du site sur sa liste") << "List1" << "List1" << 0;
         QTest::newRow("dossier local sur absents du site") << "dirLocal" << "List1" << 0;
         QTest::newRow("fichier trié sur les fichiers du site") << "List3" << "trvSiteFil" << 7;
-        QTest::newRow("fichier trié sur les dossiers du site") << "List3" << "trvSiteDir" << 8;
+        QTest::newRow("fichier trié sur les dossiers du site") << "List3" << "trvSiteDir" << 7;
         QTest::newRow("fichier trié sur les dossiers locaux") << "List3" << "dirLocal" << 8;
     }
     // The pointer shows the drag picture of the target under it; a control
@@ -457,23 +458,132 @@ private Q_SLOTS:
         QVERIFY(nomsSurSite().contains("local.bin"));
         QCOMPARE(nouvellesLignes().mid(1), QStringList({h + "Téléchargement vers site de local.bin [Ve]",
                                                         h + "''Upload'' réussi de local.bin [Ve]"}));
-        // Over a server file of that name.
+        // Over a server file of that name, after the author's Yes.
+        dialogues().attendreMessage(questionRemplacement("V0101.bmp"), Dialogues::Reponse::Oui);
         glisserFichierLocalVersSite("V0101.bmp");
         QCOMPARE(lireOctets(site("vues/V0101.bmp")), QByteArray("ancienne copie"));
         QCOMPARE(entrees(site("vues")), QStringList({"V0101.bmp", "V0102.jpg", "local.bin", "notes.txt", "sous"}));
+        VERIFIER_DIALOGUES();
         nouvellesLignes();
 
-        // Onto the server's folders instead: nothing; the file tree
-        // without a selected server folder: nothing either.
+        // Below the server's folders: into the selected one.
+        QDir().mkpath(natifD("Export/autre"));
+        ecrireOctets(natifD("Export/autre/seul.txt"), "seul");
+        filLocal()->setChemin("D:\\Export\\autre");
+        const QPoint dessous(10, dossiers()->viewport()->height() - 3);
+        QVERIFY(!dossiers()->itemAt(dessous));
+        glisser(filLocal()->viewport(), centre(filLocal(), "seul.txt"), dossiers()->viewport(), dessous);
+        QCOMPARE(lireOctets(site("vues/seul.txt")), QByteArray("seul"));
+        QCOMPARE(f->dossierSite(), "/vues/");
+        filLocal()->setChemin("D:\\Export");
+        nouvellesLignes();
+
+        // The file tree without a selected server folder: nothing.
         ecrireOctets(natifD("Export/local.bin"), "autre");
-        glisser(filLocal()->viewport(), centre(filLocal(), "local.bin"), dossiers()->viewport(),
-                dossiers()->viewport()->rect().center());
         dossiers()->clearSelection();
         glisserFichierLocalVersSite("local.bin");
         QCOMPARE(lireOctets(site("vues/local.bin")), binaire(9000, 3));
         for (const QString& l : nouvellesLignes())
             QVERIFY2(l.contains("(en local)"), qPrintable(l));
         VERIFIER_DIALOGUES();
+    }
+
+    // Dropped on a server folder of the tree, not the one selected: that
+    // folder is selected as the drop lands and the file, or the folder
+    // after the question that names it, goes into it.
+    void depotSurUnDossierDuSite_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("arrivee");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::newRow("dossier local") << "dirLocal" << "D:\\Export\\Lot" << "/depot/Lot/"
+                                       << QStringList({h + "Création du répertoire Lot [Am]",
+                                                       h + "Téléchargement vers site du dossier Lot [Ve]",
+                                                       h + "Copie réussie de 3 fichiers dans Lot [Ve]"});
+        const QStringList envoi{h + "Téléchargement vers site de local.bin [Ve]",
+                                h + "''Upload'' réussi de local.bin [Ve]"};
+        QTest::newRow("fichier local") << "filLocal" << "local.bin" << "/depot/" << envoi;
+        QTest::newRow("fichier trié") << "List3" << "local.bin" << "/depot/" << envoi;
+    }
+    void depotSurUnDossierDuSite()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, element);
+        QFETCH(QString, arrivee);
+        QFETCH(QStringList, lignes);
+        ouvrir("/", "D:\\Export");
+        QCOMPARE(f->dossierSite(), "/");
+        QPoint depart;
+        if (source == "dirLocal") {
+            depart = centreDossier(element);
+            dialogues().attendreMessage(questionCopie("Lot", "depot"), Dialogues::Reponse::Oui);
+        } else if (source == "filLocal") {
+            depart = centre(filLocal(), element);
+        } else {
+            montrerTri();
+            depart = centre(c<QListWidget>("List3"), element);
+        }
+        nouvellesLignes();
+        glisser(c<QAbstractItemView>(source)->viewport(), depart, dossiers()->viewport(),
+                centre(dossiers(), noeud("/depot/")));
+        VERIFIER_DIALOGUES();
+        QCOMPARE(f->dossierSite(), arrivee);
+        if (source == "dirLocal") {
+            QCOMPARE(entrees(site("depot/Lot")), QStringList({"deux.txt", "trois.dat", "un.bin"}));
+            for (const char* nom : {"deux.txt", "trois.dat", "un.bin"})
+                QCOMPARE(lireOctets(site("depot/Lot/") + nom), lireOctets(natifD("Export/Lot/") + nom));
+        } else {
+            QCOMPARE(entrees(site("depot")), QStringList({"local.bin"}));
+            QCOMPARE(lireOctets(site("depot/local.bin")), lireOctets(natifD("Export/local.bin")));
+            QCOMPARE(nomsSurSite(), QStringList({"local.bin"}));
+        }
+        QVERIFY(!QFileInfo::exists(site("Lot")) && !QFileInfo::exists(site("local.bin")));
+        QStringList vues = nouvellesLignes();
+        // The press in a file list tells the file's size first.
+        if (source != "dirLocal" && !vues.isEmpty())
+            vues.removeFirst();
+        QCOMPARE(vues, lignes);
+    }
+
+    // A local file dropped over a server file of its name, on the server's
+    // files or on its folder: the author is asked first; No leaves the
+    // server's file and writes nothing.
+    void remplacementSurSiteDemande_data()
+    {
+        QTest::addColumn<bool>("surDossier");
+        QTest::addColumn<bool>("oui");
+        QTest::newRow("sur les fichiers, oui") << false << true;
+        QTest::newRow("sur les fichiers, non") << false << false;
+        QTest::newRow("sur son dossier, oui") << true << true;
+        QTest::newRow("sur son dossier, non") << true << false;
+    }
+    void remplacementSurSiteDemande()
+    {
+        QFETCH(bool, surDossier);
+        QFETCH(bool, oui);
+        ouvrir("/vues/", "D:\\Export");
+        const QByteArray avant = lireOctets(site("vues/V0101.bmp"));
+        dialogues().attendreMessage(questionRemplacement("V0101.bmp"),
+                                    oui ? Dialogues::Reponse::Oui : Dialogues::Reponse::Non);
+        if (surDossier)
+            glisser(filLocal()->viewport(), centre(filLocal(), "V0101.bmp"), dossiers()->viewport(),
+                    centre(dossiers(), noeud("/vues/")));
+        else
+            glisserFichierLocalVersSite("V0101.bmp");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.size(), 1);
+        QCOMPARE(dialogues().vues[0].titre, "Attention");
+        QCOMPARE(dialogues().vues[0].boutons, Dialogues::Boutons::OuiNon);
+        QCOMPARE(dialogues().vues[0].parDefaut, std::optional(Dialogues::Reponse::Non));
+        QCOMPARE(lireOctets(site("vues/V0101.bmp")), oui ? QByteArray("ancienne copie") : avant);
+        QCOMPARE(entrees(site("vues")), QStringList({"V0101.bmp", "V0102.jpg", "notes.txt", "sous"}));
+        const QStringList lignes = nouvellesLignes().mid(1);
+        QCOMPARE(lignes, oui ? QStringList({h + "Téléchargement vers site de V0101.bmp [Ve]",
+                                            h + "''Upload'' réussi de V0101.bmp [Ve]"})
+                             : QStringList());
+        QCOMPARE(f->dossierSite(), "/vues/");
+        QVERIFY(!f->enEchange());
     }
 
     // A press beside the server's files drags no file: its drop does nothing.
@@ -860,7 +970,10 @@ private Q_SLOTS:
         qint64 vu = 0;
         connect(&f->echanges(), &EchangesExplorateur::progression, this,
                 [&vu](qint64 fait, qint64) { vu = std::max(vu, fait); });
-        // Dragged and dropped, without waiting for the end.
+        // Dragged and dropped, without waiting for the end (over the server's
+        // file after the author's Yes).
+        if (envoi)
+            dialogues().attendreMessage(questionRemplacement("lourd.bin"), Dialogues::Reponse::Oui);
         QWidget* source = envoi ? filLocal()->viewport() : fichiers()->viewport();
         QWidget* cible = envoi ? fichiers()->viewport() : filLocal()->viewport();
         const QPoint depart = envoi ? centre(filLocal(), "lourd.bin") : centre(fichiers(), fichier("lourd.bin"));
@@ -1333,6 +1446,7 @@ private Q_SLOTS:
         qint64 vu = 0;
         connect(f->echanges().serveur(), &EchangesServeur::progression, this,
                 [&vu](int, qint64 fait, qint64) { vu = std::max(vu, fait); });
+        dialogues().attendreMessage(questionRemplacement("gros.bin"), Dialogues::Reponse::Oui);
         glisserFichierLocalVersSite("gros.bin");
         QVERIFY(vu >= 1024 * 1024);
         QCOMPARE(lireOctets(site("gros/gros.bin")), QByteArray(4 * 1024 * 1024, 'G'));
@@ -1341,9 +1455,11 @@ private Q_SLOTS:
         // The first server still serves.
         etat().sServeur = m_serveur->hote();
         clic("Command6");
+        dialogues().attendreMessage(questionRemplacement("gros.bin"), Dialogues::Reponse::Oui);
         glisserFichierLocalVersSite("gros.bin");
         QCOMPARE(lireOctets(site("gros/gros.bin")), QByteArray(3 * 1024 * 1024, 'L'));
         QCOMPARE(entrees(site("gros")), QStringList({"gros.bin"}));
+        VERIFIER_DIALOGUES();
     }
 };
 
