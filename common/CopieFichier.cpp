@@ -106,10 +106,13 @@ CopieFichier::Resultat remplacer(const QString& destination, mode_t mode, const 
     const QByteArray dst = QFile::encodeName(destination);
     if (dst.isEmpty())
         return echec(CopieFichier::Resultat::Echec, ENOENT, destination, erreur);
+    // The name itself: a link is replaced by the rename, never followed.
     struct stat infoCible {};
-    if (::stat(dst.constData(), &infoCible) == 0) {
-        if (!S_ISREG(infoCible.st_mode))
+    if (::lstat(dst.constData(), &infoCible) == 0 && !S_ISLNK(infoCible.st_mode)) {
+        if (S_ISDIR(infoCible.st_mode))
             return echec(CopieFichier::Resultat::Echec, EISDIR, destination, erreur);
+        if (!S_ISREG(infoCible.st_mode))
+            return echec(CopieFichier::Resultat::Echec, ENXIO, destination, erreur);
         if (!(infoCible.st_mode & S_IWUSR))
             return echec(CopieFichier::Resultat::Echec, EACCES, destination, erreur);
     }
@@ -227,7 +230,7 @@ CopieFichier::Resultat CopieFichier::ecrire(const QByteArray& octets, const QStr
     // process's mask leaves.
     mode_t mode = 0;
     struct stat infoCible {};
-    if (::stat(QFile::encodeName(destination).constData(), &infoCible) == 0) {
+    if (::lstat(QFile::encodeName(destination).constData(), &infoCible) == 0 && S_ISREG(infoCible.st_mode)) {
         mode = infoCible.st_mode;
     } else {
         mode = 0666 & ~masqueProcessus();
