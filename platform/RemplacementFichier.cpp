@@ -68,9 +68,9 @@ Resultat remplacer(const QString& natif, const Remplir& remplir)
     const int fd = creerTemporaire(natif, &temporaire);
     if (fd < 0)
         return echec(errno);
+    AppelsFichiers& appels = AppelsFichiers::courant();
     const auto abandon = [&](int code) {
-        if (fd >= 0)
-            ::close(fd);
+        appels.fermer(fd);
         ::unlink(temporaire.constData());
         return echec(code);
     };
@@ -80,12 +80,11 @@ Resultat remplacer(const QString& natif, const Remplir& remplir)
     if (const int code = AttributsFichier::reporter(fd, natif))
         return abandon(code);
     // A delayed write error shows in close()'s answer.
-    if (::close(fd) != 0) {
-        const int code = errno;
+    if (const int code = appels.fermer(fd)) {
         ::unlink(temporaire.constData());
         return echec(code);
     }
-    if (const int code = AppelsFichiers::courant().renommer(QFile::decodeName(temporaire), natif)) {
+    if (const int code = appels.renommer(QFile::decodeName(temporaire), natif)) {
         ::unlink(temporaire.constData());
         return echec(code);
     }
