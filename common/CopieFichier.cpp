@@ -1,5 +1,5 @@
 #include "CopieFichier.h"
-#include "AppelsFichier.h"
+#include "AppelsFichiers.h"
 #include "AttributsFichier.h"
 
 #include <QDir>
@@ -26,10 +26,10 @@ public:
     Descripteur& operator=(const Descripteur&) = delete;
     int fd() const { return m_fd; }
     void echanger(Descripteur& autre) { std::swap(m_fd, autre.m_fd); }
-    // Closes now; the answer of close() (a delayed write error shows there).
+    // Closes now; 0 or the errno of close() (a delayed write error shows there).
     int fermer()
     {
-        const int r = m_fd >= 0 ? AppelsFichier::courants().fermer(m_fd) : 0;
+        const int r = m_fd >= 0 ? AppelsFichiers::courant().fermer(m_fd) : 0;
         m_fd = -1;
         return r;
     }
@@ -50,25 +50,6 @@ CopieFichier::Resultat selonCode(int code, const QString& quoi, QString* erreur)
     return echec(CopieFichier::disquePlein(code) ? CopieFichier::Resultat::DisquePlein : CopieFichier::Resultat::Echec,
                  code, quoi, erreur);
 }
-
-// Writes all the bytes, whatever the size of each write; 0, or errno.
-int ecrireTout(int fd, const char* octets, ssize_t n)
-{
-    while (n > 0) {
-        const ssize_t ecrits = AppelsFichier::courants().ecrire(fd, octets, size_t(n));
-        if (ecrits < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (ecrits == 0)
-            return ENOSPC;
-        octets += ecrits;
-        n -= ecrits;
-    }
-    return 0;
-}
-
 }
 
 namespace {
@@ -106,10 +87,13 @@ CopieFichier::Resultat remplacer(const QString& destination, mode_t mode, const 
     const QByteArray dst = QFile::encodeName(destination);
     if (dst.isEmpty())
         return echec(CopieFichier::Resultat::Echec, ENOENT, destination, erreur);
+    // The name itself: a link is replaced by the rename, never followed.
     struct stat infoCible {};
-    if (::stat(dst.constData(), &infoCible) == 0) {
-        if (!S_ISREG(infoCible.st_mode))
+    if (::lstat(dst.constData(), &infoCible) == 0 && !S_ISLNK(infoCible.st_mode)) {
+        if (S_ISDIR(infoCible.st_mode))
             return echec(CopieFichier::Resultat::Echec, EISDIR, destination, erreur);
+        if (!S_ISREG(infoCible.st_mode))
+            return echec(CopieFichier::Resultat::Echec, ENXIO, destination, erreur);
         if (!(infoCible.st_mode & S_IWUSR))
             return echec(CopieFichier::Resultat::Echec, EACCES, destination, erreur);
     }
@@ -161,8 +145,8 @@ CopieFichier::Resultat remplacer(const QString& destination, mode_t mode, const 
     if (r.code != 0)
         return abandon(r.code);
     // Some file systems report a full disk only when the data reach it.
-    if (AppelsFichier::courants().synchroniser(sortie.fd()) != 0)
-        return abandon(errno);
+    if (const int code = AppelsFichiers::courant().synchroniserOuvert(sortie.fd()))
+        return abandon(code);
     // The file replaced keeps its owner and group (and, below, the mode asked).
     if (const int code = AttributsFichier::reporter(sortie.fd(), destination))
         return abandon(code);
@@ -170,10 +154,10 @@ CopieFichier::Resultat remplacer(const QString& destination, mode_t mode, const 
         return abandon(errno);
     if (temps && ::futimens(sortie.fd(), temps) != 0)
         return abandon(errno);
-    if (sortie.fermer() != 0)
-        return abandon(errno);
-    if (AppelsFichier::courants().renommer(temporaire.constData(), dst.constData()) != 0)
-        return abandon(errno);
+    if (const int code = sortie.fermer())
+        return abandon(code);
+    if (const int code = AppelsFichiers::courant().renommer(QFile::decodeName(temporaire), destination))
+        return abandon(code);
     return CopieFichier::Resultat::Copie;
 }
 
@@ -202,7 +186,7 @@ CopieFichier::Resultat CopieFichier::copier(const QString& source, const QString
     const struct timespec temps[2] = {infoSource.st_atim, infoSource.st_mtim};
     return remplacer(
         destination, infoSource.st_mode, temps,
-        [&entree](int fd) {
+        [&entree, &destination](int fd) {
             static constexpr ssize_t taille = 1 << 16;
             QByteArray tampon(taille, Qt::Uninitialized);
             for (;;) {
@@ -214,7 +198,7 @@ CopieFichier::Resultat CopieFichier::copier(const QString& source, const QString
                 }
                 if (lus == 0)
                     return Remplissage{};
-                if (const int code = ecrireTout(fd, tampon.constData(), lus))
+                if (const int code = AppelsFichiers::courant().ecrire(fd, destination, tampon.constData(), lus))
                     return Remplissage{code, false};
             }
         },
@@ -227,15 +211,16 @@ CopieFichier::Resultat CopieFichier::ecrire(const QByteArray& octets, const QStr
     // process's mask leaves.
     mode_t mode = 0;
     struct stat infoCible {};
-    if (::stat(QFile::encodeName(destination).constData(), &infoCible) == 0) {
+    if (::lstat(QFile::encodeName(destination).constData(), &infoCible) == 0 && S_ISREG(infoCible.st_mode)) {
         mode = infoCible.st_mode;
     } else {
         mode = 0666 & ~masqueProcessus();
     }
     return remplacer(
         destination, mode, nullptr,
-        [&octets](int fd) {
-            return Remplissage{ecrireTout(fd, octets.constData(), octets.size()), false};
+        [&octets, &destination](int fd) {
+            return Remplissage{AppelsFichiers::courant().ecrire(fd, destination, octets.constData(), octets.size()),
+                               false};
         },
         destination, erreur);
 }

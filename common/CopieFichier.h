@@ -8,7 +8,9 @@
 // the target's place only once it is whole, so a failed copy never leaves a
 // half file in its place and never destroys the file that was there. The
 // copy keeps the source's modification time and permission bits. A target
-// whose owner may not write it stands for a read-only file: it is refused.
+// whose owner may not write it stands for a read-only file: it is refused,
+// and so is a target that is a folder, a pipe or a device. A target that is
+// a symbolic link is itself replaced: what it names is left untouched.
 // A file replaced keeps its owner and group (AttributsFichier). The
 // temporary file (".~copie-XXXXXX") is locked (flock) while the copy lives;
 // one that a killed copy left is unlocked, and `enleverRestes` removes it.

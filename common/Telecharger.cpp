@@ -1,15 +1,15 @@
 #include "Telecharger.h"
-#include "AttributsFichier.h"
 #include "CarteLecteurs.h"
+#include "RemplacementFichier.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
 #include <curl/curl.h>
 
 namespace {
 struct Cible {
-    QSaveFile* fichier;
+    QFile* fichier;
     qint64 tailleMax;
     bool garderDebut;
     bool atteinte = false;
@@ -100,47 +100,49 @@ bool telechargerVers(const QByteArray& adresse, const QString& natif, const Tele
             *options.echec = raison;
         return raison == Telechargement::Echec::Aucun;
     };
-    QSaveFile fichier(natif);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return echec(Telechargement::Echec::Autre);
-    CURL* c = curl_easy_init();
-    if (!c)
-        return echec(Telechargement::Echec::Autre);
-    curl_easy_setopt(c, CURLOPT_URL, adresse.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, options.protocoles);
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, options.protocoles);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options.connexion);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, options.blocage);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, options.totale);
-    curl_easy_setopt(c, CURLOPT_BUFFERSIZE, 100L * 1024L);
-    if (options.abandon) {
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progression);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options.abandon));
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    }
-    if (options.tailleMax > 0 && !options.garderDebut)
-        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.tailleMax));
-    Cible cible{&fichier, options.tailleMax, options.garderDebut};
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, versFichier);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &cible);
-    const CURLcode r = executer(c, options.abandon);
-    long statut = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut);
-    curl_easy_cleanup(c);
-    if (r != CURLE_OK && !(r == CURLE_WRITE_ERROR && cible.atteinte)) {
-        fichier.cancelWriting();
-        echec(raisonDe(r, statut));
-        return false;
-    }
-    // The file replaced keeps its owner, group and mode.
-    return echec(fichier.flush() && AttributsFichier::reporter(int(fichier.handle()), natif) == 0 && fichier.commit()
-                     ? Telechargement::Echec::Aucun
-                     : Telechargement::Echec::Autre);
+    Telechargement::Echec raison = Telechargement::Echec::Autre;
+    // The file takes its name only once the transfer is whole: a failed or
+    // abandoned one leaves the previous file as it was.
+    const RemplacementFichier::Resultat r = RemplacementFichier::remplacer(natif, [&](int fd) {
+        QFile fichier;
+        if (!fichier.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+            return EIO;
+        CURL* c = curl_easy_init();
+        if (!c)
+            return ENOMEM;
+        curl_easy_setopt(c, CURLOPT_URL, adresse.constData());
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, options.protocoles);
+        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, options.protocoles);
+        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options.connexion);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, options.blocage);
+        curl_easy_setopt(c, CURLOPT_TIMEOUT, options.totale);
+        curl_easy_setopt(c, CURLOPT_BUFFERSIZE, 100L * 1024L);
+        if (options.abandon) {
+            curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progression);
+            curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options.abandon));
+            curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        }
+        if (options.tailleMax > 0 && !options.garderDebut)
+            curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.tailleMax));
+        Cible cible{&fichier, options.tailleMax, options.garderDebut};
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, versFichier);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, &cible);
+        const CURLcode code = executer(c, options.abandon);
+        long statut = 0;
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut);
+        curl_easy_cleanup(c);
+        if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && cible.atteinte)) {
+            raison = raisonDe(code, statut);
+            return EIO;
+        }
+        return 0;
+    });
+    return echec(r ? Telechargement::Echec::Aucun : raison);
 }
 }
 

@@ -204,10 +204,11 @@ void Instructeur::Form_Load()
     show();
     DisposerFenetre();
     m_utilisateurs->ChargerUtilisateurs();
-    if (Utilisateur < 1 || Utilisateur > UtilisateursConsole::NombreMax)
-        m_utilisateurs->signalerEchec({340, QString()});
-    else
+    // A user in settings that could not be read is no missing user.
+    if (Utilisateur >= 1 && Utilisateur <= UtilisateursConsole::NombreMax)
         setWindowTitle(QStringLiteral("Instructeur (") + m_utilisateurs->nomUtilisateur(Utilisateur) + u')');
+    else if (!r.reglagesTenus)
+        m_utilisateurs->signalerEchec({340, QString()});
     ActualiserAffichage();
 
     PlacementConsole::appliquer(this, r.positionStockee ? std::optional(Twips::versPixels(r.position)) : std::nullopt,
@@ -217,7 +218,7 @@ void Instructeur::Form_Load()
     QGuiApplication::restoreOverrideCursor();
     suivi()->minuterie()->start();
 
-    sAppNom = ReglagesInstructeur::lit(Chemin, QStringLiteral("AppNom"));
+    sAppNom = ReglagesInstructeur::lireAppNom();
     while (sAppNom.isEmpty()) {
         sAppNom = dialogues
                       .saisie(this, QStringLiteral("Nom du Programmes Vuzaz"), QStringLiteral("S'il vous plait"),

@@ -52,7 +52,7 @@ int AppelsFichiers::renommer(const QString& de, const QString& vers)
 int AppelsFichiers::ecrire(int fd, const QString&, const char* octets, qint64 n)
 {
     while (n > 0) {
-        const ssize_t ecrits = ::write(fd, octets, size_t(n));
+        const ssize_t ecrits = ecrireUneFois(fd, octets, size_t(n));
         if (ecrits < 0) {
             if (errno == EINTR)
                 continue;
@@ -64,6 +64,21 @@ int AppelsFichiers::ecrire(int fd, const QString&, const char* octets, qint64 n)
         n -= ecrits;
     }
     return 0;
+}
+
+ssize_t AppelsFichiers::ecrireUneFois(int fd, const char* octets, size_t n)
+{
+    return ::write(fd, octets, n);
+}
+
+int AppelsFichiers::synchroniserOuvert(int fd)
+{
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+int AppelsFichiers::fermer(int fd)
+{
+    return ::close(fd) == 0 ? 0 : errno;
 }
 
 int AppelsFichiers::copierContenu(const QString& source, const QString& cible)

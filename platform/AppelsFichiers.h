@@ -1,10 +1,16 @@
 #pragma once
 #include <QString>
+#include <sys/types.h>
 
-// The file-system calls whose failure decides whether a file is replaced
-// (flushing to the disk, renaming, writing), behind one layer that a test
-// replaces to make one of them fail as a failing or full disk would. Each
-// answers 0 or the errno value of the failure. Paths are native.
+// The file-system calls whose failure decides whether a file is written
+// and put in its place (writing, flushing to the disk, closing, renaming),
+// behind the one layer that every writer of whole files goes through
+// (copies, replacements, text bases), so that a test replaces it to make
+// one of them fail, or answer short, as a failing or full disk would.
+// Each answers 0 or the errno value of the failure, but ecrireUneFois,
+// which answers as write(2) does. Paths are native. The process uses the
+// system's own calls unless a double is installed (tests only, installed
+// and removed on one thread while no write runs).
 class AppelsFichiers {
 public:
     virtual ~AppelsFichiers() = default;
@@ -13,8 +19,17 @@ public:
     virtual int synchroniser(const QString& natif);
     // rename(2): `vers` replaced in one step.
     virtual int renommer(const QString& de, const QString& vers);
-    // Writes all `n` bytes to `fd`, a descriptor open on `natif`.
+    // Writes all `n` bytes to `fd`, a descriptor open on `natif`, through
+    // ecrireUneFois as many times as it takes (a write cut short by a
+    // signal is tried again).
     virtual int ecrire(int fd, const QString& natif, const char* octets, qint64 n);
+    // One write(2): the bytes written, or -1 with errno set.
+    virtual ssize_t ecrireUneFois(int fd, const char* octets, size_t n);
+    // Flushes an open file to the disk (fsync).
+    virtual int synchroniserOuvert(int fd);
+    // close(2); the descriptor is closed whatever the answer (a delayed
+    // write error shows here).
+    virtual int fermer(int fd);
 
     // Copies the content of `source` into `cible` (made or emptied, its
     // permission bits kept), through ecrire(), then flushes it through

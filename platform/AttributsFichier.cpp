@@ -14,8 +14,12 @@ int reporter(int fd, const QString& cible)
     struct stat avant {};
     if (fd < 0)
         return EBADF;
-    if (::stat(QFile::encodeName(cible).constData(), &avant) != 0)
+    // The name itself: a link is replaced, not followed, and what it names
+    // gives the new file nothing.
+    if (::lstat(QFile::encodeName(cible).constData(), &avant) != 0)
         return errno == ENOENT ? 0 : errno;
+    if (!S_ISREG(avant.st_mode))
+        return 0;
     struct stat present {};
     if (::fstat(fd, &present) != 0)
         return errno;

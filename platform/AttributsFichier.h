@@ -9,7 +9,9 @@
 // temporary before the rename: it takes the replaced file's owner, group
 // and permission bits. An owner or group this process may not give (it is
 // not the superuser) is left as the system made it; the bits are always
-// kept. A target that does not exist yet leaves the temporary as it is.
+// kept. A target that does not exist yet, or whose name is not an ordinary
+// file (a symbolic link, which the rename replaces and never follows),
+// leaves the temporary as it is.
 namespace AttributsFichier {
 // `fd` is the temporary file's open descriptor; `cible` the native path of
 // the file it replaces. 0, or the errno of the call that failed.

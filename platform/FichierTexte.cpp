@@ -1,11 +1,9 @@
 #include "FichierTexte.h"
-#include "AttributsFichier.h"
 #include "Cp1252.h"
 #include "FichierOrdinaire.h"
+#include "RemplacementFichier.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 QStringList FichierTexte::decouperLignes(const QString& texte, qsizetype lignesMax)
 {
@@ -48,35 +46,10 @@ bool FichierTexte::ecrireLignes(const QString& cheminNatif, const QStringList& l
 
 bool FichierTexte::remplacerOctets(const QString& cheminNatif, const QByteArray& octets, QString* erreur)
 {
-    // A file whose owner may not write it is read-only for everyone, the
-    // superuser included, whom the access check alone would let through.
-    const QFileInfo cible(cheminNatif);
-    if (cible.exists() && !(cible.permissions() & QFileDevice::WriteOwner)) {
-        if (erreur)
-            *erreur = QStringLiteral("Fichier en lecture seule : %1").arg(cheminNatif);
-        return false;
-    }
-    QSaveFile f(cheminNatif);
-    // Unbuffered, and flushed before the commit: a short write (a full disk)
-    // shows in write()'s answer, where QSaveFile would let a failed final
-    // flush pass as a success.
-    qint64 ecrits = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ? f.write(octets) : -1;
-    // A short write says no reason: writing the rest meets the failure
-    // itself (a full disk), which then tells why.
-    if (ecrits >= 0 && ecrits < octets.size()) {
-        const qint64 reste = f.write(octets.constData() + ecrits, octets.size() - ecrits);
-        if (reste > 0)
-            ecrits += reste;
-    }
-    // The file replaced keeps its owner, group and mode.
-    if (ecrits != octets.size() || !f.flush() || AttributsFichier::reporter(int(f.handle()), cheminNatif) != 0
-        || !f.commit()) {
-        if (erreur)
-            *erreur = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    const RemplacementFichier::Resultat r = RemplacementFichier::remplacerOctets(cheminNatif, octets);
+    if (!r && erreur)
+        *erreur = r.erreur;
+    return bool(r);
 }
 
 bool FichierTexte::ajouterLigne(const QString& cheminNatif, const QString& ligne, QString* erreur)

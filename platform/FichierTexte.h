@@ -25,8 +25,10 @@ public:
     // Replaces the file with these lines, each followed by CR LF. The new
     // content takes the place of the old one only once it is wholly written:
     // on failure the previous file stays as it was and false comes back.
-    // A file whose mode does not let its owner write it is refused, whoever
-    // runs the program; the file replaced keeps its mode.
+    // The name is replaced in its folder (RemplacementFichier): a link is
+    // replaced, never written through; a name that is no ordinary file, or
+    // a file whose mode does not let its owner write it, is refused,
+    // whoever runs the program; the file replaced keeps its mode.
     static bool ecrireLignes(const QString& cheminNatif, const QStringList& lignes, QString* erreur = nullptr);
 
     // Replaces the file with these bytes, as ecrireLignes does: every write

@@ -1,4 +1,5 @@
 #include "ReglagesRegistre.h"
+#include "RaisonSysteme.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,11 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Dropped when the application object goes, before Qt's own globals: a
@@ -79,6 +85,39 @@ bool estOccupe(const QSqlError& erreur)
     return (code & 0xff) == 5 || (code & 0xff) == 6; // SQLITE_BUSY, SQLITE_LOCKED
 }
 
+// Why the store's file was refused, in French.
+QString raisonFichier(int code)
+{
+    switch (code) {
+    case ELOOP: return QStringLiteral("c'est un lien symbolique");
+    case EISDIR: return QStringLiteral("un dossier porte ce nom");
+    case ENXIO: return QStringLiteral("ce n'est pas un fichier ordinaire");
+    default: return RaisonSysteme::depuisErrno(code);
+    }
+}
+
+// What the database engine's failure means, in French: its own text is
+// English.
+QString raisonSql(const QSqlError& erreur)
+{
+    switch (erreur.nativeErrorCode().toInt() & 0xff) {
+    case 3:  // SQLITE_PERM
+    case 23: // SQLITE_AUTH
+        return QStringLiteral("accès refusé");
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return QStringLiteral("le fichier est tenu par un autre programme");
+    case 7: return QStringLiteral("mémoire insuffisante");                       // SQLITE_NOMEM
+    case 8: return QStringLiteral("lecture seule");                              // SQLITE_READONLY
+    case 10: return QStringLiteral("erreur de lecture ou d'écriture du disque"); // SQLITE_IOERR
+    case 11: return QStringLiteral("fichier abîmé");                             // SQLITE_CORRUPT
+    case 13: return QStringLiteral("disque plein");                              // SQLITE_FULL
+    case 14: return QStringLiteral("fichier impossible à ouvrir");               // SQLITE_CANTOPEN
+    case 26: return QStringLiteral("ce n'est pas un fichier de réglages");       // SQLITE_NOTADB
+    default: return QStringLiteral("le moteur de base de données refuse ce fichier");
+    }
+}
+
 enum class Schema { Bon, Occupe, Defaut };
 
 // Makes the table when the store may be written, then checks that the file
@@ -92,7 +131,7 @@ Schema verifierSchema(QSqlDatabase& db, bool lectureSeule, QString* erreur, cons
                           .arg(fichier);
             return Schema::Occupe;
         }
-        *erreur = QStringLiteral("%1 (%2) : %3").arg(quoi, fichier, e.text());
+        *erreur = QStringLiteral("%1 (%2) : %3").arg(quoi, fichier, raisonSql(e));
         return Schema::Defaut;
     };
     QSqlQuery q(db);
@@ -129,18 +168,22 @@ QString options(int attenteMs, bool lectureSeule)
 }
 
 // While it lives, a read on the application's thread waits no longer than
-// attenteFenetreMs for a busy store; writes keep the store's whole wait.
+// attenteFenetreMs for a busy store, and not at all while the store is
+// known to be held (a read already waited for it in vain: the start of a
+// program that reads many settings then costs one wait, not one per
+// setting); writes keep the store's whole wait.
 class AttenteLecture {
 public:
-    AttenteLecture(const QString& connexion, int attenteMs)
+    AttenteLecture(const QString& connexion, int attenteMs, bool tenu)
         : m_connexion(connexion)
         , m_attenteMs(attenteMs)
     {
         const bool filApplication = QCoreApplication::instance()
                                     && QThread::currentThread() == QCoreApplication::instance()->thread();
-        m_reduite = filApplication && attenteMs > ReglagesRegistre::attenteFenetreMs;
+        const int attente = tenu ? 0 : ReglagesRegistre::attenteFenetreMs;
+        m_reduite = filApplication && attenteMs > attente;
         if (m_reduite)
-            regler(ReglagesRegistre::attenteFenetreMs);
+            regler(attente);
     }
     ~AttenteLecture()
     {
@@ -247,7 +290,7 @@ void ReglagesRegistre::noterErreur(const QString& quoi, const QString& detail) c
 bool ReglagesRegistre::noterEchec(const QString& quoi, const QSqlError& erreur) const
 {
     if (!estOccupe(erreur)) {
-        noterErreur(quoi, erreur.text());
+        noterErreur(quoi, raisonSql(erreur));
         return false;
     }
     m_occupe = true;
@@ -276,7 +319,7 @@ bool ReglagesRegistre::pret(bool pourEcrire) const
     QSqlDatabase db = QSqlDatabase::database(connexion(), false);
     std::optional<AttenteLecture> attente;
     if (!pourEcrire)
-        attente.emplace(connexion(), m_attenteMs);
+        attente.emplace(connexion(), m_attenteMs, m_occupe.load());
     const Schema etat = verifierSchema(db, m_lectureSeule, &m_erreur, m_fichier);
     if (etat == Schema::Occupe) {
         m_occupe = true;
@@ -293,35 +336,53 @@ bool ReglagesRegistre::ouvrir()
         noterErreur(QStringLiteral("Dossier des réglages impossible à créer"), info.absolutePath());
         return false;
     }
-    if (!info.exists()) {
-        // Created empty and private before SQLite sees it: passwords may live here.
-        QFile f(m_fichier);
-        if (!f.open(QIODevice::WriteOnly)) {
-            noterErreur(QStringLiteral("Fichier des réglages impossible à créer"), f.errorString());
+    const QByteArray nom = QFile::encodeName(m_fichier);
+    // The store is this user's own ordinary file, never reached through a
+    // link: its mode is changed and its rows written only then.
+    int fd = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0 && errno == ENOENT) {
+        // Created empty and private before SQLite sees it: passwords may
+        // live here. O_EXCL: never through a link left at the name.
+        fd = ::open(nom.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            noterErreur(QStringLiteral("Fichier des réglages impossible à créer"), raisonFichier(errno));
             return false;
         }
-        f.close();
-        QFile::setPermissions(m_fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    } else {
-        // Kept private: group and others lose their rights; the owner's stay
-        // as the user set them (a store made read-only stays read-only).
-        const QFileDevice::Permissions avant = QFile::permissions(m_fichier);
-        const QFileDevice::Permissions prive = avant
-            & ~(QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                | QFileDevice::WriteOther | QFileDevice::ExeOther);
-        if (prive != avant)
-            QFile::setPermissions(m_fichier, prive);
-        m_lectureSeule = !(avant & QFileDevice::WriteOwner) || !QFileInfo(m_fichier).isWritable();
+    } else if (fd < 0) {
+        noterErreur(QStringLiteral("Fichier des réglages refusé"), raisonFichier(errno));
+        return false;
     }
+    struct stat etat {};
+    const int codeEtat = ::fstat(fd, &etat) == 0 ? 0 : errno;
+    QString refus;
+    if (codeEtat != 0)
+        refus = raisonFichier(codeEtat);
+    else if (!S_ISREG(etat.st_mode))
+        refus = raisonFichier(S_ISDIR(etat.st_mode) ? EISDIR : ENXIO);
+    else if (etat.st_uid != ::geteuid())
+        refus = QStringLiteral("il appartient à un autre utilisateur");
+    if (!refus.isEmpty()) {
+        ::close(fd);
+        noterErreur(QStringLiteral("Fichier des réglages refusé"),
+                    refus + QStringLiteral(" ; les réglages par défaut sont lus, aucun n'est enregistré"));
+        return false;
+    }
+    // Kept private: group and others lose their rights; the owner's stay
+    // as the user set them (a store made read-only stays read-only).
+    const mode_t prive = etat.st_mode & 0700;
+    if ((etat.st_mode & 07777) != prive)
+        ::fchmod(fd, prive);
+    ::close(fd);
+    m_lectureSeule = !(etat.st_mode & S_IWUSR) || ::access(nom.constData(), W_OK) != 0;
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connexion);
     db.setDatabaseName(m_fichier);
     db.setConnectOptions(options(m_attenteMs, m_lectureSeule));
     if (!db.open()) {
-        noterErreur(QStringLiteral("Fichier des réglages impossible à ouvrir"), db.lastError().text());
+        noterErreur(QStringLiteral("Fichier des réglages impossible à ouvrir"), raisonSql(db.lastError()));
         return false;
     }
-    const AttenteLecture attente(m_connexion, m_attenteMs);
+    const AttenteLecture attente(m_connexion, m_attenteMs, false);
     switch (verifierSchema(db, m_lectureSeule, &m_erreur, m_fichier)) {
     case Schema::Bon: m_schemaVerifie = true; break;
     case Schema::Occupe:
@@ -349,7 +410,7 @@ QString ReglagesRegistre::LitReglage(const QString& application, const QString& 
     };
     if (!pret())
         return cachee();
-    const AttenteLecture attente(connexion(), m_attenteMs);
+    const AttenteLecture attente(connexion(), m_attenteMs, m_occupe.load());
     QSqlQuery q = requete(
         connexion(),
         QStringLiteral("SELECT valeur FROM reglages WHERE application_pli = ? AND section_pli = ? AND cle_pli = ?"),
@@ -410,7 +471,7 @@ std::optional<ReglagesRegistre::Paires> ReglagesRegistre::ListeReglages(const QS
     };
     if (!pret())
         return cachee();
-    const AttenteLecture attente(connexion(), m_attenteMs);
+    const AttenteLecture attente(connexion(), m_attenteMs, m_occupe.load());
     QSqlQuery q = requete(
         connexion(),
         QStringLiteral("SELECT cle, valeur FROM reglages WHERE application_pli = ? AND section_pli = ? ORDER BY ordre"),
@@ -482,7 +543,7 @@ QStringList ReglagesRegistre::ListeSections(const QString& application) const
     QStringList sections;
     if (!m_utilisable || !pret())
         return sections;
-    const AttenteLecture attente(connexion(), m_attenteMs);
+    const AttenteLecture attente(connexion(), m_attenteMs, m_occupe.load());
     QSqlQuery q = requete(connexion(),
                           QStringLiteral("SELECT section, MIN(ordre) AS premier FROM reglages WHERE application_pli = ?"
                                          " GROUP BY section_pli ORDER BY premier"),
@@ -497,7 +558,7 @@ QStringList ReglagesRegistre::ListeApplications() const
     QStringList applications;
     if (!m_utilisable || !pret())
         return applications;
-    const AttenteLecture attente(connexion(), m_attenteMs);
+    const AttenteLecture attente(connexion(), m_attenteMs, m_occupe.load());
     QSqlQuery q = requete(connexion(),
                           QStringLiteral("SELECT application, MIN(ordre) AS premier FROM reglages"
                                          " GROUP BY application_pli ORDER BY premier"),

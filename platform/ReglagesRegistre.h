@@ -20,11 +20,16 @@ class QThread;
 //
 // A store that cannot be opened (a corrupt file, a file whose pages are
 // damaged) is never repaired or replaced: it is not usable, reads answer
-// their defaults, writes answer false, and erreur() says what went wrong.
+// their defaults, writes answer false, and erreur() says what went wrong,
+// in French. So is a store that is not this user's own ordinary file: a
+// symbolic link (dangling or not), a folder, a named pipe, a device, or a
+// file of another user is refused, its mode left and nothing written to it
+// or through it.
 //
 // A store that another program holds (a long transaction) stays usable: a
 // read waits for it briefly (attenteFenetreMs on the application's thread,
-// the store's wait on the others), then answers its default and occupe()
+// and there not at all while occupe() already says the store is held; the
+// store's wait on the others), then answers its default and occupe()
 // says so; a write waits the store's whole wait, then answers false. A key whose stored value could not be read is not
 // written until a read of it succeeds: a value the program did not read
 // never replaces the user's. Every later call tries the store again, so the

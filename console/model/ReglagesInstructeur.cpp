@@ -28,6 +28,14 @@ QString ReglagesInstructeur::lit(const QString& section, const QString& cle, con
     return ReglagesRegistre::courant().LitReglage(Application, section, cle, defaut);
 }
 
+QString ReglagesInstructeur::lireAppNom()
+{
+    const QString nom = lit(Chemin, QStringLiteral("AppNom"));
+    if (nom.isEmpty() && ReglagesRegistre::courant().occupe())
+        return QStringLiteral("Tavelinx");
+    return nom;
+}
+
 bool ReglagesInstructeur::ecrit(const QString& section, const QString& cle, const QString& valeur)
 {
     return ReglagesRegistre::courant().EcritReglage(Application, section, cle, valeur);

@@ -67,6 +67,12 @@ struct ReglagesInstructeur {
     // "True", "Vrai", a number other than 0... ; no value for anything else.
     static std::optional<bool> booleen(const QString& texte);
 
+    // The player's application name as the console starts: Chemin/AppNom;
+    // while another program holds the store, the name that could not be
+    // read is "Tavelinx" (nothing written), never a first start's question.
+    // Empty when the name must be asked.
+    static QString lireAppNom();
+
     static QString lit(const QString& section, const QString& cle, const QString& defaut = QString());
     static bool ecrit(const QString& section, const QString& cle, const QString& valeur);
 

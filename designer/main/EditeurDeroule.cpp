@@ -118,7 +118,17 @@ bool EditeurDeroule::changerChemin(const QString& nouveau)
 
 bool EditeurDeroule::fichierChange() const
 {
-    return !m_fichierSQD.isEmpty() && !EmpreinteFichier::de(m_fichierSQD).memeContenu(m_lu);
+    return surDisque() != SurDisque::Inchange;
+}
+
+EditeurDeroule::SurDisque EditeurDeroule::surDisque() const
+{
+    if (m_fichierSQD.isEmpty())
+        return SurDisque::Inchange;
+    const EmpreinteFichier present = EmpreinteFichier::de(m_fichierSQD, &m_lu);
+    if (present.pasUnFichier())
+        return SurDisque::PasUnFichier;
+    return present.memeContenu(m_lu) ? SurDisque::Inchange : SurDisque::Change;
 }
 
 void EditeurDeroule::leverMarque()

@@ -36,6 +36,11 @@ public:
     // The course file no longer holds what was last read from it or written
     // to it (another window rewrote it meanwhile).
     bool fichierChange() const;
+    // What the course file's name holds now, against what was last read
+    // from it or written to it: the same bytes, others, or no ordinary file
+    // (a named pipe, a device, a folder), which is never read.
+    enum class SurDisque { Inchange, Change, PasUnFichier };
+    SurDisque surDisque() const;
 
     // Selects an entry; anything outside the list selects none.
     void selectionner(int index);

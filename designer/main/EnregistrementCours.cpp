@@ -3,6 +3,7 @@
 #include "Deroule.h"
 #include "Dialogues.h"
 #include "EditeurDeroule.h"
+#include "FichierOrdinaire.h"
 #include "ListeFichiers.h"
 #include "LocaleSysteme.h"
 #include "ZoneVue.h"
@@ -52,9 +53,21 @@ bool EnregistrementCours::pointeVues(const QString& chemin)
 void EnregistrementCours::EcritDeroule()
 {
     const QString fichier = m_c.zone->chem->text().trimmed();
+    const EditeurDeroule::SurDisque surDisque = fichier.compare(m_editeur.fichierSQD(), Qt::CaseInsensitive) == 0
+                                                    ? m_editeur.surDisque()
+                                                    : EditeurDeroule::SurDisque::Inchange;
+    // The course file's name now holds a named pipe, a device or a folder:
+    // nothing is written there.
+    if (surDisque == EditeurDeroule::SurDisque::PasUnFichier) {
+        Dialogues::courant().message(m_c.fenetre,
+                                     FichierOrdinaire::texte(FichierOrdinaire::Refus::PasUnFichier, fichier, 0)
+                                         + QStringLiteral(" Le cours n'est pas enregistré."),
+                                     QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
+        return;
+    }
     // Another window rewrote the course file since it was read: the author's
     // list replaces it only on the author's word.
-    if (fichier.compare(m_editeur.fichierSQD(), Qt::CaseInsensitive) == 0 && m_editeur.fichierChange()
+    if (surDisque == EditeurDeroule::SurDisque::Change
         && Dialogues::courant().message(
                m_c.fenetre,
                QStringLiteral("Le fichier « %1 » a été modifié par un autre outil depuis que vous l'avez ouvert. "

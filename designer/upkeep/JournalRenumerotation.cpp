@@ -5,6 +5,7 @@
 #include "Dialogues.h"
 #include "DossierProgramme.h"
 #include "FichierTexte.h"
+#include "RemplacementFichier.h"
 #include "TemporairePrive.h"
 
 #include <QCryptographicHash>
@@ -15,7 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUuid>
 
 namespace {
@@ -41,13 +41,10 @@ QString lienDe(const QString& fichierJournal)
 
 bool ecrireEntier(const QString& chemin, const QByteArray& octets, QString* erreur)
 {
-    QSaveFile f(chemin);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(octets) == octets.size() && f.commit())
-        return true;
-    if (erreur)
-        *erreur = QStringLiteral("%1 : %2").arg(chemin, f.errorString());
-    f.cancelWriting();
-    return false;
+    const RemplacementFichier::Resultat r = RemplacementFichier::remplacerOctets(chemin, octets);
+    if (!r && erreur)
+        *erreur = QStringLiteral("%1 : %2").arg(chemin, r.erreur);
+    return bool(r);
 }
 
 QString nomEtat(JournalRenumerotation::Etat e)

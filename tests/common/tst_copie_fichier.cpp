@@ -1,9 +1,10 @@
 // The file copy of the upkeep tools: the copy takes the target's place only
 // once whole, keeps the source's date, and a failure leaves the target as
 // it was with no half file beside it.
-#include "AppelsFichier.h"
+#include "AppelsFichiers.h"
 #include "CopieFichier.h"
 #include "EnvironnementTest.h"
+#include "FichierTexte.h"
 #include "FichiersTest.h"
 #include "LimiteTailleFichier.h"
 #include "ReglagesRegistre.h"
@@ -31,37 +32,30 @@ QString d(const QString& nom)
 
 // A disk that writes a few bytes at a time, or whose flush, close or rename
 // fails with `code` (the descriptor is closed all the same).
-class AppelsEnPanne : public AppelsFichier {
+class AppelsEnPanne : public AppelsFichiers {
 public:
     QString panne;
     int code = EIO;
     size_t morceau = 0;
-    ssize_t ecrire(int fd, const void* octets, size_t n) override
+    ssize_t ecrireUneFois(int fd, const char* octets, size_t n) override
     {
-        return AppelsFichier::ecrire(fd, octets, morceau ? std::min(n, morceau) : n);
+        return AppelsFichiers::ecrireUneFois(fd, octets, morceau ? std::min(n, morceau) : n);
     }
     std::function<void()> avantSynchro;
-    int synchroniser(int fd) override
+    int synchroniserOuvert(int fd) override
     {
         if (avantSynchro)
             avantSynchro();
-        return panne == "fsync" ? echoue() : AppelsFichier::synchroniser(fd);
+        return panne == "fsync" ? code : AppelsFichiers::synchroniserOuvert(fd);
     }
     int fermer(int fd) override
     {
-        const int r = AppelsFichier::fermer(fd);
-        return panne == "close" ? echoue() : r;
+        const int r = AppelsFichiers::fermer(fd);
+        return panne == "close" ? code : r;
     }
-    int renommer(const char* de, const char* vers) override
+    int renommer(const QString& de, const QString& vers) override
     {
-        return panne == "rename" ? echoue() : AppelsFichier::renommer(de, vers);
-    }
-
-private:
-    int echoue() const
-    {
-        errno = code;
-        return -1;
+        return panne == "rename" ? code : AppelsFichiers::renommer(de, vers);
     }
 };
 }
@@ -217,25 +211,41 @@ private Q_SLOTS:
     // (as a full disk when it was one).
     void disqueQuiRepondMal_data()
     {
-        QTest::addColumn<bool>("octets"); // CopieFichier::ecrire, else copier
+        // "copie": CopieFichier::copier; "octets": CopieFichier::ecrire;
+        // "texte": a text file replaced (FichierTexte), through the same calls.
+        QTest::addColumn<QString>("ecrivain");
         QTest::addColumn<QString>("panne");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("resultat");
         const int copie = int(CopieFichier::Resultat::Copie);
         const int plein = int(CopieFichier::Resultat::DisquePlein);
         const int echec = int(CopieFichier::Resultat::Echec);
-        QTest::newRow("copie écrite par morceaux") << false << "" << 0 << copie;
-        QTest::newRow("octets écrits par morceaux") << true << "" << 0 << copie;
-        QTest::newRow("synchronisation, disque plein") << false << "fsync" << ENOSPC << plein;
-        QTest::newRow("synchronisation, erreur d'écriture") << false << "fsync" << EIO << echec;
-        QTest::newRow("fermeture, quota atteint") << false << "close" << EDQUOT << plein;
-        QTest::newRow("fermeture, erreur différée") << true << "close" << EIO << echec;
-        QTest::newRow("renommage refusé") << false << "rename" << EIO << echec;
-        QTest::newRow("renommage refusé, octets") << true << "rename" << EXDEV << echec;
+        QTest::newRow("copie écrite par morceaux") << "copie"
+                                                   << "" << 0 << copie;
+        QTest::newRow("octets écrits par morceaux") << "octets"
+                                                    << "" << 0 << copie;
+        QTest::newRow("texte écrit par morceaux") << "texte"
+                                                  << "" << 0 << copie;
+        QTest::newRow("synchronisation, disque plein") << "copie"
+                                                       << "fsync" << ENOSPC << plein;
+        QTest::newRow("synchronisation, erreur d'écriture") << "copie"
+                                                            << "fsync" << EIO << echec;
+        QTest::newRow("fermeture, quota atteint") << "copie"
+                                                  << "close" << EDQUOT << plein;
+        QTest::newRow("fermeture, erreur différée") << "octets"
+                                                    << "close" << EIO << echec;
+        QTest::newRow("fermeture, erreur différée, texte") << "texte"
+                                                           << "close" << EIO << echec;
+        QTest::newRow("renommage refusé") << "copie"
+                                          << "rename" << EIO << echec;
+        QTest::newRow("renommage refusé, octets") << "octets"
+                                                  << "rename" << EXDEV << echec;
+        QTest::newRow("renommage refusé, texte") << "texte"
+                                                 << "rename" << EIO << echec;
     }
     void disqueQuiRepondMal()
     {
-        QFETCH(bool, octets);
+        QFETCH(QString, ecrivain);
         QFETCH(QString, panne);
         QFETCH(int, code);
         QFETCH(int, resultat);
@@ -250,10 +260,14 @@ private Q_SLOTS:
         appels.morceau = 1000;
         QString erreur;
         CopieFichier::Resultat r;
-        AppelsFichier::installer(&appels);
-        r = octets ? CopieFichier::ecrire(neuf, d("cible"), &erreur)
-                   : CopieFichier::copier(d("source"), d("cible"), &erreur);
-        AppelsFichier::installer(nullptr);
+        AppelsFichiers::installer(&appels);
+        if (ecrivain == "texte")
+            r = FichierTexte::remplacerOctets(d("cible"), neuf, &erreur) ? CopieFichier::Resultat::Copie
+                                                                         : CopieFichier::Resultat::Echec;
+        else
+            r = ecrivain == "octets" ? CopieFichier::ecrire(neuf, d("cible"), &erreur)
+                                     : CopieFichier::copier(d("source"), d("cible"), &erreur);
+        AppelsFichiers::installer(nullptr);
         QCOMPARE(int(r), resultat);
         QCOMPARE(erreur.isEmpty(), r == CopieFichier::Resultat::Copie);
         QCOMPARE(lireOctets(d("cible")), r == CopieFichier::Resultat::Copie ? neuf : QByteArray("ancien"));
@@ -311,10 +325,10 @@ private Q_SLOTS:
         AppelsEnPanne appels;
         QStringList enleves{"pas de nettoyage"};
         appels.avantSynchro = [&] { enleves = CopieFichier::enleverRestes(d(QString())); };
-        AppelsFichier::installer(&appels);
+        AppelsFichiers::installer(&appels);
         QString erreur;
         const CopieFichier::Resultat r = CopieFichier::copier(d("source"), d("cible"), &erreur);
-        AppelsFichier::installer(nullptr);
+        AppelsFichiers::installer(nullptr);
         QCOMPARE(enleves, QStringList{});
         QCOMPARE(r, CopieFichier::Resultat::Copie);
         QCOMPARE(lireOctets(d("cible")), contenu);

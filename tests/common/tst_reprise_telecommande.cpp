@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace FichiersTest;
 
@@ -166,6 +167,36 @@ private Q_SLOTS:
         QVERIFY(FichierTelecommande::ecrire("C:\\Tavelinx\\Instructeur.txt", {"21", "V0142", 42, "", 41}));
         QCOMPARE(lireOctets(natifC("Tavelinx/Instructeur.txt")), QByteArray("21\r\nV0142\r\n 42 \r\n\r\n 41 \r\n"));
         QCOMPARE(FichierTelecommande::lire("C:\\Tavelinx\\Instructeur.txt").suivante(), QString());
+    }
+
+    // The remote-control file named by a link, as whoever can write the
+    // folder may leave it: the player, however privileged, writes its
+    // position and its link test into a new file under that name, never
+    // into what the link names.
+    void telecommandeParUnLien_data()
+    {
+        QTest::addColumn<bool>("testDuLien");
+        QTest::newRow("position") << false;
+        QTest::newRow("test du lien") << true;
+    }
+    void telecommandeParUnLien()
+    {
+        QFETCH(bool, testDuLien);
+        QDir().mkpath(natifC("autre"));
+        const QString cible = natifC("autre/secret.txt");
+        const QByteArray secret("ligne de quelqu'un d'autre\n");
+        ecrireOctets(cible, secret);
+        const QString nom = natifC("Tavelinx/Instructeur.txt");
+        QVERIFY(QFile::link(cible, nom));
+        if (testDuLien)
+            QVERIFY(FichierTelecommande::testerLien("C:\\Tavelinx\\Instructeur.txt"));
+        else
+            QVERIFY(FichierTelecommande::ecrire("C:\\Tavelinx\\Instructeur.txt", {"21", "V0106", 42, "V0107", 5}));
+        QCOMPARE(lireOctets(cible), secret);
+        QVERIFY(!QFileInfo(nom).isSymLink());
+        QVERIFY(QFileInfo(nom).isFile());
+        QCOMPARE(lireOctets(nom),
+                 testDuLien ? QByteArray("Hello\r\n") : QByteArray("21\r\nV0106\r\n 42 \r\nV0107\r\n 5 \r\n"));
     }
 
     void telecommandeLue_data()

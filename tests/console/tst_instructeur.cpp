@@ -5,9 +5,11 @@
 #include "ConsoleDEssai.h"
 #include "BarreEtapes.h"
 #include "ControleDonnees.h"
+#include "ControleReglages.h"
 #include "CouleurBGR.h"
 #include "InstanceUnique.h"
 #include "PanneauDiagnostic.h"
+#include "VerrouExclusif.h"
 
 #include <QAction>
 #include <QApplication>
@@ -454,6 +456,37 @@ private Q_SLOTS:
 
     // Settings that cannot be read as what they stand for start the console
     // on its defaults.
+    // Another program holds the settings store for longer than every wait
+    // of the console, from before its start: the console says so once and
+    // starts with what it could read, asking none of a first start's
+    // questions, and writes nothing over the stored values it did not read.
+    void reglagesTenusAuDemarrage()
+    {
+        base("TextABC.mdb");
+        utilisateurLocal(1, "ABC", "TextABC.mdb");
+        reglage("Chemin", "AppNom", "Vuzaz");
+        const QString magasin = ReglagesRegistre::courant().fichier();
+        VerrouExclusif autre(magasin);
+        QVERIFY(autre.pris);
+        // The store opened as a program's start opens it.
+        ReglagesRegistre::reinitialiserCourant();
+
+        dialogues().attendreMessage("Les réglages sont tenus par un autre programme");
+        ControleReglages::signalerSiInutilisable();
+        const auto f = demarrer();
+        VERIFIER_DIALOGUES();
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->appNom(), "Tavelinx");
+        QCOMPARE(f->utilisateur(), 0);
+        QCOMPARE(f->windowTitle(), "Instructeur");
+        QVERIFY(ReglagesRegistre::courant().occupe());
+
+        autre.liberer();
+        QCOMPARE(litReglage("Chemin", "AppNom"), "Vuzaz");
+        QCOMPARE(litReglage("Utilisateurs", "Utilisateur"), "1");
+        QCOMPARE(utilisateur("Nom", 1), "ABC");
+    }
+
     void reglagesIllisibles_data()
     {
         QTest::addColumn<QString>("marge");

@@ -4,6 +4,7 @@
 // without the author's word.
 #include "EssaiConcepteur.h"
 #include "FabriqueBaseTexte.h"
+#include "FichiersHostiles.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ReglagesRegistre.h"
@@ -13,6 +14,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <chrono>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace FichiersTest;
 
@@ -175,6 +180,69 @@ private Q_SLOTS:
             QVERIFY(!c<QPushButton>("Enr")->isEnabled());
         } else {
             QCOMPARE(lireOctets(natifCours()), outil);
+            QVERIFY(c<QPushButton>("Enr")->isEnabled());
+        }
+    }
+
+    // The course file's name holds something else since the course was
+    // read: a link to another file, a named pipe, a link to /dev/zero. The
+    // save answers at once: the course replaces the link itself (what the
+    // link names stays as it was), and a pipe or a device is left alone
+    // with the reason.
+    void sauvegardeSurFichierDevenu_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::newRow("lien vers un autre fichier") << "lien";
+        QTest::newRow("tube nommé") << "tube";
+        QTest::newRow("lien vers /dev/zero") << "zero";
+    }
+    void sauvegardeSurFichierDevenu()
+    {
+        QFETCH(QString, genre);
+        demarrer();
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
+        auto* list1 = c<QListWidget>("List1");
+        QVERIFY(cliquerElement(list1, "0108"));
+        QTest::keyClick(list1, Qt::Key_Delete);
+
+        const QString autre = natifC("autre/22 Autre.SQD");
+        const QByteArray secret = lignes({"C:\\Autre\\22", "0201"});
+        if (genre == "lien") {
+            QDir().mkpath(natifC("autre"));
+            ecrireOctets(autre, secret);
+            QVERIFY(QFile::remove(natifCours()));
+            QVERIFY(QFile::link(autre, natifCours()));
+            dialogues().attendreMessage("a été modifié par un autre outil", Dialogues::Reponse::Oui);
+        } else {
+            QVERIFY(FichiersHostiles::fabriquer(
+                genre == "tube" ? FichiersHostiles::Genre::Tube : FichiersHostiles::Genre::Zero, natifCours()));
+            dialogues().attendreMessage("n'est pas un fichier ordinaire. Le cours n'est pas enregistré.");
+        }
+        {
+            // A reader stuck on the pipe is let go, and the test then fails.
+            std::optional<FichiersHostiles::Debloqueur> debloqueur;
+            if (genre == "tube")
+                debloqueur.emplace(natifCours(), std::chrono::seconds(20));
+            QTest::mouseClick(c<QPushButton>("Enr"), Qt::LeftButton);
+            QTest::mouseClick(c<QPushButton>("Conf"), Qt::LeftButton);
+            QVERIFY(!debloqueur || !debloqueur->arreter());
+        }
+        VERIFIER_DIALOGUES();
+
+        const QFileInfo nom(natifCours());
+        if (genre == "lien") {
+            QCOMPARE(lireOctets(autre), secret);
+            QVERIFY(!nom.isSymLink());
+            QCOMPARE(lireOctets(natifCours()), lignes({"C:\\Tavelinx\\21", "0101", "0105", "0107"}));
+            QVERIFY(!c<QPushButton>("Enr")->isEnabled());
+        } else {
+            struct stat etat {};
+            QVERIFY(::lstat(QFile::encodeName(natifCours()).constData(), &etat) == 0);
+            if (genre == "tube")
+                QVERIFY(S_ISFIFO(etat.st_mode));
+            else
+                QCOMPARE(nom.symLinkTarget(), QStringLiteral("/dev/zero"));
+            // The changes are still the author's to save elsewhere.
             QVERIFY(c<QPushButton>("Enr")->isEnabled());
         }
     }

@@ -4,13 +4,17 @@
 #include "ReglagesRegistre.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TstReglages : public QObject {
     Q_OBJECT
@@ -172,6 +176,93 @@ private Q_SLOTS:
         QFile lu(f);
         QVERIFY(lu.open(QIODevice::ReadOnly));
         QCOMPARE(lu.readAll(), dechets);
+    }
+
+    // A store that is not this user's own ordinary file is refused whole:
+    // nothing is written to it or through it, its mode stays, reads answer
+    // their defaults, and the reason is French.
+    void magasinRefuse_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("lien vers le magasin d'un autre") << "lien"
+                                                         << "c'est un lien symbolique";
+        QTest::newRow("lien pendant vers un autre dossier") << "lien pendant"
+                                                            << "c'est un lien symbolique";
+        QTest::newRow("magasin d'un autre utilisateur") << "autre"
+                                                        << "il appartient à un autre utilisateur";
+        QTest::newRow("tube nommé") << "tube"
+                                    << "ce n'est pas un fichier ordinaire";
+        QTest::newRow("dossier") << "dossier"
+                                 << "un dossier porte ce nom";
+        QTest::newRow("déchets") << "déchets"
+                                 << "ce n'est pas un fichier de réglages";
+    }
+    void magasinRefuse()
+    {
+        QFETCH(QString, genre);
+        QFETCH(QString, raison);
+        QTemporaryDir d;
+        QVERIFY(QDir(d.path()).mkpath("autre"));
+        const QString f = d.filePath("reglages.sqlite");
+        const QString cible = d.filePath("autre/reglages.sqlite");
+        if (genre == "lien" || genre == "autre") {
+            {
+                ReglagesRegistre autre(cible);
+                QVERIFY(autre.EcritReglage("Tavelinx", "Chemin", "BD", "de l'autre"));
+            }
+            QVERIFY(::chmod(QFile::encodeName(cible).constData(), 0644) == 0);
+            if (genre == "autre") {
+                if (::geteuid() != 0)
+                    QSKIP("only the superuser can give a file to another user");
+                QVERIFY(::chown(QFile::encodeName(cible).constData(), 1000, 1000) == 0);
+                QVERIFY(QFile::rename(cible, f));
+            } else {
+                QVERIFY(QFile::link(cible, f));
+            }
+        } else if (genre == "lien pendant") {
+            QVERIFY(QFile::link(cible, f));
+        } else if (genre == "tube") {
+            QVERIFY(::mkfifo(QFile::encodeName(f).constData(), 0600) == 0);
+        } else if (genre == "dossier") {
+            QVERIFY(QDir().mkpath(f));
+        } else {
+            QFile sortie(f);
+            QVERIFY(sortie.open(QIODevice::WriteOnly));
+            QVERIFY(sortie.write(QByteArray(8192, 'x')) == 8192);
+        }
+        const QString vise = genre == "lien" ? cible : f;
+        QFile avant(vise);
+        const QByteArray octetsAvant = QFileInfo(vise).isFile() && avant.open(QIODevice::ReadOnly) ? avant.readAll()
+                                                                                                   : QByteArray();
+        const QFileDevice::Permissions modeAvant = QFile::permissions(vise);
+        {
+            ReglagesRegistre r(f, 200);
+            QVERIFY(!r.utilisable());
+            QVERIFY2(r.erreur().contains(raison), qPrintable(r.erreur()));
+            QVERIFY2(!r.erreur().contains("error", Qt::CaseInsensitive)
+                         && !r.erreur().contains("database", Qt::CaseInsensitive),
+                     qPrintable(r.erreur()));
+            QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "BD", "défaut"), "défaut");
+            QVERIFY(!r.EcritReglage("Tavelinx", "Chemin", "BD", "écrit"));
+        }
+        if (genre == "lien pendant") {
+            QVERIFY(!QFileInfo::exists(cible));
+            QVERIFY(QFileInfo(f).isSymLink());
+            return;
+        }
+        // Another user's file keeps its mode (this user's own is made private).
+        if (genre == "lien" || genre == "autre")
+            QCOMPARE(QFile::permissions(vise), modeAvant);
+        if (QFileInfo(vise).isFile()) {
+            QFile apres(vise);
+            QVERIFY(apres.open(QIODevice::ReadOnly));
+            QCOMPARE(apres.readAll(), octetsAvant);
+        }
+        if (genre == "lien") {
+            ReglagesRegistre autre(cible);
+            QCOMPARE(autre.LitReglage("Tavelinx", "Chemin", "BD"), "de l'autre");
+        }
     }
 
     void pagesAbimeesSignalees()

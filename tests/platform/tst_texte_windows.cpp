@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 class TstTexteWindows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -157,6 +161,80 @@ private Q_SLOTS:
         QCOMPARE(QFile::permissions(chemin) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
                  permissions);
         QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A file is replaced by its name in its folder: a link at the name is
+    // replaced by an ordinary file and what it named stays as it was; a
+    // name that is a pipe or a device is refused with the reason.
+    void remplacementParLeNom_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("ecrit");
+        QTest::newRow("lien vers un fichier") << "lien fichier" << true;
+        QTest::newRow("lien pendant vers un autre dossier") << "lien pendant" << true;
+        QTest::newRow("lien vers un tube nommé") << "lien tube" << true;
+        QTest::newRow("lien vers un périphérique") << "lien périphérique" << true;
+        QTest::newRow("tube nommé au nom du fichier") << "tube" << false;
+        QTest::newRow("périphérique au nom du fichier") << "périphérique" << false;
+    }
+    void remplacementParLeNom()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, ecrit);
+        QTemporaryDir d;
+        QVERIFY(QDir(d.path()).mkpath("ailleurs"));
+        const QString chemin = d.filePath("Instructeur.txt");
+        const QString cible = d.filePath("ailleurs/cible");
+        const QByteArray avant("A NE PAS TOUCHER\r\n");
+        const QByteArray c = QFile::encodeName(cible);
+        if (nom == "lien fichier") {
+            QFile f(cible);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(avant) == avant.size());
+        } else if (nom.endsWith("tube")) {
+            QVERIFY(::mkfifo(c.constData(), 0600) == 0);
+        } else if (nom.endsWith("périphérique")) {
+            // The same device as /dev/null, made where the test may lose it.
+            if (::mknod(c.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("only the superuser makes a device node");
+        }
+        if (nom.startsWith("lien"))
+            QVERIFY(QFile::link(cible, chemin));
+        else
+            QVERIFY(QFile::rename(cible, chemin));
+        struct stat cibleAvant {};
+        ::lstat(c.constData(), &cibleAvant);
+
+        QString erreur;
+        QCOMPARE(FichierTexte::ecrireLignes(chemin, {QStringLiteral("21"), QStringLiteral("0105")}, &erreur), ecrit);
+        struct stat present {};
+        QVERIFY(::lstat(QFile::encodeName(chemin).constData(), &present) == 0);
+        if (ecrit) {
+            QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+            QVERIFY(S_ISREG(present.st_mode));
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("21\r\n0105\r\n"));
+        } else {
+            QCOMPARE(erreur, QStringLiteral("ce n'est pas un fichier ordinaire"));
+            QVERIFY(!S_ISREG(present.st_mode));
+        }
+        // What the link named is as it was, byte for byte and kind for kind.
+        struct stat cibleApres {};
+        const bool cibleExiste = ::lstat(c.constData(), &cibleApres) == 0;
+        QCOMPARE(cibleExiste, nom != "lien pendant" && nom.startsWith("lien"));
+        if (cibleExiste) {
+            QCOMPARE(cibleApres.st_mode, cibleAvant.st_mode);
+            QCOMPARE(cibleApres.st_ino, cibleAvant.st_ino);
+            QCOMPARE(cibleApres.st_rdev, cibleAvant.st_rdev);
+        }
+        if (nom == "lien fichier") {
+            QFile f(cible);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), avant);
+        }
+        // No temporary file left beside the name.
+        QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"ailleurs", "Instructeur.txt"}));
     }
 
     void ajoutEnFin()

@@ -1,0 +1,49 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// Replaces a file by its name in its folder, the one way every writer of a
+// whole file does it. The new content is written into a temporary file
+// beside the name (created anew, never opened through a link), given the
+// replaced file's owner, group and mode (AttributsFichier), then renamed
+// over the name. So:
+// - a name that is a symbolic link is itself replaced by an ordinary file:
+//   what the link names is never opened, written, nor asked its owner or
+//   mode (the new file takes the mode the process's mask leaves, as a new
+//   file does);
+// - a name that is a folder, a named pipe, a device or a socket is refused,
+//   unopened, and so is an ordinary file whose owner may not write it
+//   (whoever runs the program, the superuser included);
+// - on any failure the previous file, or link, stays as it was and no
+//   temporary file is left.
+// The writes and the rename go through AppelsFichiers. Paths are native.
+// Safe on any thread.
+namespace RemplacementFichier {
+
+// Fills the temporary file open on `fd`: 0, or the errno of the failure.
+using Remplir = std::function<int(int fd)>;
+
+// What became of a replacement.
+struct Resultat {
+    // 0 once the new file has taken the name; else the errno of the step
+    // that failed (EISDIR a folder, ENXIO another kind of file, EACCES a
+    // file its owner may not write).
+    int code = 0;
+    // Empty on success; else why, as a file operation says it: the
+    // system's message for `code`, or a French sentence for a name that is
+    // not an ordinary file ("ce n'est pas un fichier ordinaire") and for a
+    // read-only file ("Fichier en lecture seule : <path>"), which
+    // RaisonFichier::enFrancais turns into the user's words.
+    QString erreur;
+    explicit operator bool() const { return code == 0; }
+};
+
+Resultat remplacer(const QString& natif, const Remplir& remplir);
+// The same with these bytes, every one of them written.
+Resultat remplacerOctets(const QString& natif, const QByteArray& octets);
+
+// The reason given for a name that is not an ordinary file.
+QString pasUnFichierOrdinaire();
+
+}
