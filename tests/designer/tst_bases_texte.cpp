@@ -1000,6 +1000,48 @@ private Q_SLOTS:
         QCOMPARE(temporairesRestants({"import-*"}), QStringList());
     }
 
+    // A source whose log cannot be applied to its copy (the engine cannot
+    // open what it needs beside the copy) is refused, saying that its last
+    // changes cannot be read: it is never imported without them.
+    void journalQuiNePeutEtreApplique()
+    {
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"25", rangees(30)}}));
+        QSqlDatabase ecrivain = QSqlDatabase::addDatabase("QSQLITE", "ecrivain");
+        ecrivain.setDatabaseName(source);
+        QVERIFY(ecrivain.open());
+        const auto fermer = qScopeGuard([&] {
+            ecrivain.close();
+            ecrivain = QSqlDatabase();
+            QSqlDatabase::removeDatabase("ecrivain");
+        });
+        {
+            QSqlQuery q(ecrivain);
+            QVERIFY(q.exec("PRAGMA journal_mode=WAL") && q.next() && q.value(0).toString() == "wal");
+            QVERIFY(q.exec("PRAGMA wal_autocheckpoint=0"));
+            QVERIFY(q.exec("INSERT INTO \"25\" (Rpage, Texte) VALUES ('W1', 'journal')"));
+        }
+        ouvrirBD();
+        AppelsPieges appels;
+        QString memoire;
+        appels.ecriture = [&](const QString& n) {
+            if (QFileInfo(n).fileName().startsWith("import-") && n.endsWith("-wal") && memoire.isEmpty()) {
+                memoire = n.chopped(4) + "-shm";
+                QDir().mkpath(memoire);
+            }
+            return 0;
+        };
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        dialogues().attendreMessage(QStringLiteral("Lecture impossible de %1 : les dernières modifications de la base "
+                                                   "(fichier -wal) ne peuvent pas être lues.")
+                                        .arg(source));
+        clic("Command6");
+        VERIFIER_DIALOGUES();
+        QVERIFY(!memoire.isEmpty());
+        QCOMPARE(c<QListWidget>("List1")->count(), 0);
+        QVERIFY(QDir(memoire).removeRecursively());
+    }
+
     // A large file that is no base (a sparse one here) is refused from its
     // header: nothing of it is copied.
     void sourceQuiNEstPasUneBase()
