@@ -79,6 +79,20 @@ int codeSqlite(const QSqlError& e)
     return e.nativeErrorCode().toInt();
 }
 
+// The name of the base's log, shared-memory or rollback file when it lies
+// beside the base as a link, which the engine refuses to follow; empty
+// when none does.
+QString compagnonEnLien(const QString& chemin)
+{
+    const QString natif = QFileInfo(chemin).isAbsolute() ? chemin : BaseTexte::natif(chemin);
+    if (natif.isEmpty())
+        return QString();
+    for (const QString& suffixe : {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+        if (QFileInfo(natif + suffixe).isSymLink())
+            return QFileInfo(natif).fileName() + suffixe;
+    return QString();
+}
+
 ErreurBase depuisSql(const QSqlError& e, const QString& quoi, const QString& chemin)
 {
     const int code = codeSqlite(e) & 0xFF;
@@ -95,6 +109,13 @@ ErreurBase depuisSql(const QSqlError& e, const QString& quoi, const QString& che
     case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
         return {CodeBase::PasUneBase, messagePasUneBase(chemin, detail)};
+    case 14: // SQLITE_CANTOPEN
+        if (const QString lien = compagnonEnLien(chemin); !lien.isEmpty())
+            return {CodeBase::Autre,
+                    QStringLiteral("%1 : le fichier %2 de la base de donnée %3 est un lien, qui n'est pas suivi.")
+                        .arg(quoi, lien, chemin)};
+        return {CodeBase::Autre,
+                QStringLiteral("%1 : un fichier de la base de donnée %2 ne peut pas être ouvert.").arg(quoi, chemin)};
     case 13: // SQLITE_FULL
         return {CodeBase::Autre, QStringLiteral("%1 : disque plein (%2).").arg(quoi, chemin)};
     default:

@@ -1,6 +1,8 @@
 #include "EchecTelecommande.h"
 #include "ReglagesRegistre.h"
 
+#include <QFileInfo>
+
 namespace {
 const QString section = QStringLiteral("TeleInst");
 const QString cle = QStringLiteral("Echec");
@@ -20,4 +22,14 @@ bool ecrire(const QString& application, const QString& raison)
     return ReglagesRegistre::courant().EcritReglage(application, section, cle, raison);
 }
 
+QString pourLecteur(const QString& natif, const QString& raison)
+{
+    const QFileInfo fichier(natif);
+    const bool fichierEnCause = fichier.isDir()
+                                || (fichier.exists() && !(fichier.permissions() & QFileDevice::WriteOwner));
+    const bool dossierEnCause = !fichierEnCause && (raison == u"accès refusé" || raison == u"lecture seule");
+    return (dossierEnCause ? QStringLiteral("Le dossier du fichier de télécommande ne peut pas être écrit")
+                           : QStringLiteral("Le fichier de télécommande ne peut pas être écrit"))
+           + QStringLiteral(" par le programme Vuzaz : ") + raison;
+}
 }

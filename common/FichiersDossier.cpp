@@ -56,33 +56,60 @@ QString sansCasse(const QString& nom, bool plier)
     return cle;
 }
 
+namespace {
+    // Calls `f` with the name of each plain file of the folder (regular
+    // files and links to them, no hidden names), unsorted; false when the
+    // folder cannot be read.
+    template <typename F>
+    bool parcourir(const QString& natif, F&& f)
+    {
+        const QByteArray chemin = QFile::encodeName(natif);
+        DIR* d = chemin.isEmpty() ? nullptr : ::opendir(chemin.constData());
+        if (!d)
+            return false;
+        const int dossier = ::dirfd(d);
+        while (const dirent* e = ::readdir(d)) {
+            // Hidden names, "." and ".." among them, are never shown.
+            if (e->d_name[0] == '.' || e->d_name[0] == 0)
+                continue;
+            bool fichier = e->d_type == DT_REG;
+            if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+                // What the link leads to: a file is shown, a broken link is not.
+                struct stat s {};
+                fichier = ::fstatat(dossier, e->d_name, &s, 0) == 0 && S_ISREG(s.st_mode);
+            }
+            if (fichier)
+                f(e->d_name);
+        }
+        ::closedir(d);
+        return true;
+    }
+}
+
+QStringList illisibles(const QString& natif)
+{
+    QStringList sortie;
+    parcourir(natif, [&sortie](const char* octets) {
+        QString nom;
+        if (!nomLu(octets, nom))
+            sortie.append(QString::fromUtf8(octets));
+    });
+    std::sort(sortie.begin(), sortie.end());
+    return sortie;
+}
+
 QStringList noms(const QString& natif)
 {
-    const QByteArray chemin = QFile::encodeName(natif);
-    DIR* d = chemin.isEmpty() ? nullptr : ::opendir(chemin.constData());
-    if (!d)
-        return {};
-    const int dossier = ::dirfd(d);
     QList<Entree> entrees;
-    while (const dirent* e = ::readdir(d)) {
-        // Hidden names, "." and ".." among them, are never shown.
-        if (e->d_name[0] == '.' || e->d_name[0] == 0)
-            continue;
-        bool fichier = e->d_type == DT_REG;
-        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
-            // What the link leads to: a file is shown, a broken link is not.
-            struct stat s {};
-            fichier = ::fstatat(dossier, e->d_name, &s, 0) == 0 && S_ISREG(s.st_mode);
-        }
-        if (!fichier)
-            continue;
+    const bool lu = parcourir(natif, [&entrees](const char* octets) {
         Entree n;
-        if (!nomLu(e->d_name, n.nom))
-            continue;
+        if (!nomLu(octets, n.nom))
+            return;
         n.cle = sansCasse(n.nom, false);
         entrees.append(std::move(n));
-    }
-    ::closedir(d);
+    });
+    if (!lu)
+        return {};
     // The same comparison, the same unstable sort and the same starting
     // order (the system's) as Qt's: names equal in lower case come out in
     // the same order too.

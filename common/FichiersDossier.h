@@ -12,6 +12,10 @@
 // folder cannot be read. Any thread.
 namespace FichiersDossier {
 QStringList noms(const QString& natif);
+// The plain files of the folder that noms() leaves out because their names
+// are not UTF-8, each shown with U+FFFD for the bytes that cannot be read,
+// sorted; empty when there are none or the folder cannot be read.
+QStringList illisibles(const QString& natif);
 
 // An entry's name as Qt decodes it (plain ASCII needs no decoder); false
 // for a name that does not come back to its bytes (not UTF-8), which Qt's

@@ -64,8 +64,10 @@ AffichageSuivi::AffichageSuivi(Elements e, QObject* parent)
     connect(m_suivi, &SuiviTelecommande::lignesLues, this, &AffichageSuivi::lignesLues);
     connect(m_suivi, &SuiviTelecommande::nouvelleVue, this, &AffichageSuivi::changementDeVue);
     connect(m_suivi, &SuiviTelecommande::echec, this, [this](int numero) {
-        // A file that cannot be read is told with its reason.
-        erreurTick(numero, numero == SuiviCours::PermissionRefusee ? m_suivi->raisonManuel() : QString());
+        // A file that cannot be read, or that the player cannot write, is
+        // told with its reason.
+        const bool raison = numero == SuiviCours::PermissionRefusee || numero == SuiviCours::EcritureLecteur;
+        erreurTick(numero, raison ? m_suivi->raisonManuel() : QString());
     });
     connect(m_suivi, &SuiviTelecommande::modeManuel, this,
             [this](bool manuel, SuiviTelecommande::Raison raison) { changementDeMode(manuel, int(raison)); });

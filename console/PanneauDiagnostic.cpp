@@ -61,7 +61,8 @@ void PanneauDiagnostic::montrerLignes(const PositionCours& position, const QStri
 void PanneauDiagnostic::montrerEchec(int numero, const QString& description, const QString& heure,
                                      const QString& vueDavant, const QString& vue)
 {
-    const QString d = description + QStringLiteral("( ") + QString::number(numero) + QStringLiteral(" )");
+    const QString d = numero < 0 ? description
+                                 : description + QStringLiteral("( ") + QString::number(numero) + QStringLiteral(" )");
     LabEA->setText(d);
     LabDE->setText(d + QStringLiteral(" à :") + heure);
     Label8->setText(vueDavant + QStringLiteral(" / ") + vue);

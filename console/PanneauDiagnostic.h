@@ -21,7 +21,8 @@ public:
     // The five lines as read, and "before / current".
     void montrerLignes(const PositionCours& position, const QString& vueDavant);
     // A failure: description and number as the current error, and as the
-    // last one with its time `heure` ("hh:mm:ss"); "before / current".
+    // last one with its time `heure` ("hh:mm:ss"); "before / current". A
+    // number below zero is no system error's and is not shown.
     void montrerEchec(int numero, const QString& description, const QString& heure, const QString& vueDavant,
                       const QString& vue);
 

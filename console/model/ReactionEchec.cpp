@@ -7,6 +7,7 @@ namespace ReactionEchec {
 Reaction pour(int numero)
 {
     switch (numero) {
+    case SuiviCours::EcritureLecteur:
     case SuiviCours::FinDeFichier:
     case SuiviCours::PermissionRefusee:
     case SuiviCours::DisqueNonPret: return Reaction::ModeForce;

@@ -10,6 +10,9 @@ namespace SuiviCours {
 
 // Numbers of the failures the following of the course tells apart.
 enum Erreur : int {
+    // The player says it cannot write the file (its own sentence tells
+    // why): no system error of the console's, so no number is shown.
+    EcritureLecteur = -1,
     Aucune = 0,
     Depassement = 6,          // a number too large
     TypeIncompatible = 13,    // a text that is not a number

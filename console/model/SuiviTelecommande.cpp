@@ -155,19 +155,22 @@ void SuiviTelecommande::lireUneFois()
         else
             m_position.pbMax = *pbMax;
     }
-    QString raison = lu.raison;
-    if (numero == SuiviCours::Aucune && !m_echecEcriture.isEmpty()) {
-        // The player cannot write the file: the course has moved past it.
-        numero = SuiviCours::PermissionRefusee;
-        raison = m_echecEcriture;
-    }
+    // The player says it cannot write the file: what the file holds is
+    // stale (the course has moved past it), and a folder at its name is no
+    // sign that the player left.
+    const bool dossierASaPlace = numero == SuiviCours::FichierIntrouvable && QFileInfo(natif).isDir();
+    if (!m_echecEcriture.isEmpty() && (numero == SuiviCours::Aucune || dossierASaPlace))
+        numero = SuiviCours::EcritureLecteur;
     if (numero == SuiviCours::PermissionRefusee)
-        m_raisonLecture = QStringLiteral("Le fichier de télécommande ne peut pas être lu : ") + raison;
+        m_raisonLecture = QStringLiteral("Le fichier de télécommande ne peut pas être lu : ") + lu.raison;
+    else if (numero == SuiviCours::EcritureLecteur)
+        m_raisonLecture = m_echecEcriture;
     else if (numero == SuiviCours::Aucune)
         m_raisonLecture.clear();
     switch (numero) {
     case SuiviCours::Aucune:
         break;
+    case SuiviCours::EcritureLecteur:
     case SuiviCours::FinDeFichier:
     case SuiviCours::PermissionRefusee:
     case SuiviCours::DisqueNonPret:

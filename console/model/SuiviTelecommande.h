@@ -67,16 +67,17 @@ public:
     int tempo() const { return m_tempo; }
     // Why the following last entered the manual mode by itself, in French
     // ("Le fichier de télécommande ne peut pas être lu : accès refusé", "Le
-    // dossier du fichier de télécommande ne peut pas être écrit : ..."): the
-    // read's reason until a read succeeds, else the probe's until a probe
-    // succeeds; empty when nothing said why.
+    // dossier du fichier de télécommande ne peut pas être écrit : ...", or
+    // the player's own sentence): the read's reason until a read succeeds,
+    // else the probe's until a probe succeeds; empty when nothing said why.
     QString raisonManuel() const { return m_raisonLecture.isEmpty() ? m_raisonSonde : m_raisonLecture; }
 
     // How the player's reason for a remote-control file it cannot write is
     // read (nothing unless set; the console reads the player's settings).
     // It is read with each probe: while the player says it cannot write the
-    // file, what the file holds is stale, and each read is taken as a file
-    // that cannot be read, with the player's reason.
+    // file, what the file holds is stale, and each read of it, or of a
+    // folder standing at its name, fails with SuiviCours::EcritureLecteur,
+    // the player's sentence as the reason.
     void setEchecEcriture(std::function<QString()> lire) { m_lireEchec = std::move(lire); }
 
     // While `enPause` answers true (the window minimised) ticks do nothing.

@@ -86,6 +86,15 @@ ErreurBase copierInstantane(const QString& natif, const QString& copie, const QS
                 .arg(chemin)};
 }
 
+// False for a file that does not start as every SQLite base does (its
+// first 16 bytes); a file that cannot be opened is left to the copy, which
+// tells why.
+bool enTeteSQLite(const QString& natif)
+{
+    QFile f(natif);
+    return !f.open(QIODevice::ReadOnly) || f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
 bool estMaj(const QString& nom)
 {
     return nom.compare(kMaj, Qt::CaseInsensitive) == 0;
@@ -119,6 +128,10 @@ ErreurBase ImportTables::ouvrirSource(const QString& chemin)
     const QString natif = BaseTexte::natif(chemin);
     if (natif.isEmpty() || !QFileInfo(natif).isFile())
         return {CodeBase::FichierAbsent, QStringLiteral("Base de donnée introuvable : %1").arg(chemin)};
+    // A file that is no base is told before anything of it is copied.
+    if (!enTeteSQLite(natif))
+        return {CodeBase::PasUneBase,
+                QStringLiteral("Ce fichier n'est pas une base de donnée valide : %1").arg(chemin)};
     // A folder without room for the lock file (read-only) leaves the source unlocked.
     if (m_verrou.prendre(natif, VerrouBase::Genre::Partage, 2000) == VerrouBase::Resultat::Occupe)
         return {CodeBase::BaseOccupee,

@@ -143,17 +143,29 @@ bool nomSimple(const QString& nom)
 }
 
 ComparaisonDossiers::Resultat ComparaisonDossiers::comparer(const QString& source, const QString& destination,
-                                                            const QStringList& fichiers, const CarteLecteurs& carte)
+                                                            const QStringList& listes, const CarteLecteurs& carte)
 {
     Resultat r;
-    // Both folders on mapped drives and every name a plain one: each folder
-    // read at most once and each file dated by one call.
     const QString natifSource = CheminWindows::aUnLecteur(source) ? carte.versNatif(source) : QString();
     const QString natifCible = CheminWindows::aUnLecteur(destination) ? carte.versNatif(destination) : QString();
-    if (!natifSource.isEmpty() && !natifCible.isEmpty() && std::all_of(fichiers.cbegin(), fichiers.cend(), nomSimple)) {
+    // A name that cannot stand in a Windows folder (one holding "\") can
+    // neither be looked at nor copied there: it is told, not compared.
+    QStringList fichiers;
+    fichiers.reserve(listes.size());
+    for (const QString& nom : listes) {
+        if (nomSimple(nom))
+            fichiers << nom;
+        else if (!nom.isEmpty())
+            r.nonCopiables << nom;
+    }
+    if (!natifSource.isEmpty())
+        r.nonCopiables << FichiersDossier::illisibles(natifSource);
+    // Both folders on mapped drives: each folder read at most once and each
+    // file dated by one call.
+    if (!natifSource.isEmpty() && !natifCible.isEmpty()) {
         DossierLu de(natifSource);
         DossierLu vers(natifCible);
-        for (const QString& nom : fichiers) {
+        for (const QString& nom : std::as_const(fichiers)) {
             if (nom == fichierReprise)
                 continue;
             const std::optional<qint64> dateSource = de.date(nom);

@@ -26,6 +26,10 @@ public:
     struct Resultat {
         QStringList noms;   // to copy, in the order of the source list
         int absents = 0;    // of which missing at the destination
+        // Source files that can be neither compared nor copied: the listed
+        // names holding a backslash, in list order, then the files of the source
+        // folder whose names are not UTF-8 (FichiersDossier::illisibles).
+        QStringList nonCopiables;
     };
     // Looks at each named file of the source folder in turn, each name
     // found in its folder without regard to case through `carte`. A file

@@ -15,6 +15,7 @@
 #include "ListeLecteurs.h"
 #include "MiseAJourDossier.h"
 #include "MiseAJourFond.h"
+#include "RapportMiseAJour.h"
 #include "ReglagesRegistre.h"
 #include "RepeintImmediat.h"
 #include "Sablier.h"
@@ -410,6 +411,7 @@ void Surv::leveCheck1()
 void Surv::CompareFolders()
 {
     m_list1->clear();
+    m_nonCopiables.clear();
     m_label3->clear();
     const int generation = ++m_generationComparaison;
     // Whether the destination's list is empty is known once it is read.
@@ -466,6 +468,7 @@ void Surv::montreComparaison(const ComparaisonDossiers::Resultat& r)
     if (r.absents > 0)
         Dialogues::courant().bip();
     m_list1->addItems(r.noms);
+    m_nonCopiables = r.nonCopiables;
     m_label3->setText(QString::number(r.noms.size()) + suiteLabel3);
     PBmax = r.noms.size();
     if (m_file1->count() > 0) {
@@ -496,8 +499,10 @@ void Surv::miseAJour()
     if (occupe())
         return;
     m_pb->effacer();
-    if (m_list1->count() == 0)
+    if (m_list1->count() == 0) {
+        rapporte({});
         return;
+    }
     // The copies go from and to the folders compared, whatever the panes
     // show meanwhile.
     const QString source = m_dir1->chemin();
@@ -544,11 +549,20 @@ void Surv::copiesTerminees()
         m_file1->rafraichir();
         m_file2->rafraichir();
         montreNombres();
+        if (!m_retourDemande)
+            rapporte(bilan.echecs);
     }
     // A close asked meanwhile happens as the run ends.
     m_occupationCopies.reset();
     if (std::exchange(m_retourDemande, false) && !fermetureDemandee())
         retour();
+}
+
+void Surv::rapporte(const QStringList& echecs)
+{
+    const QString texte = RapportMiseAJour::texte(m_nonCopiables, echecs);
+    if (!texte.isEmpty())
+        Dialogues::courant().message(this, texte, QStringLiteral("Mise à Jour"), Dialogues::Icone::Exclamation);
 }
 
 void Surv::copieUnique(const QString& nom, bool relireListes)

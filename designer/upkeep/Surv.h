@@ -101,6 +101,8 @@ private:
     void miseAJour();
     void copiesAvancees(int faits);
     void copiesTerminees();
+    // The box that names the files not copied, when there are any.
+    void rapporte(const QStringList& echecs);
     void inverse();
     void creeDossier();
     void supprime(Volet volet);
@@ -143,6 +145,9 @@ private:
     // The destination's list being read, and a comparison waiting for it.
     std::unique_ptr<Sablier> m_sablierFile2;
     bool m_comparaisonEnAttente = false;
+    // The source files the last comparison could neither compare nor copy,
+    // named in the report of "M.A.J".
+    QStringList m_nonCopiables;
     // The copies of "M.A.J" under way: their busy pointer, the window's
     // occupation, the bar's scale and the cells drawn so far.
     MiseAJourFond* m_copies = nullptr;

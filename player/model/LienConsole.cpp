@@ -1,4 +1,5 @@
 #include "LienConsole.h"
+#include "EchecTelecommande.h"
 #include "EcrivainFond.h"
 #include "RapportLien.h"
 
@@ -48,7 +49,7 @@ void LienConsole::tester()
         if (!reussi)
             actif->store(false);
         if (nomme)
-            rapport->signaler(reussi ? QString() : raison);
+            rapport->signaler(reussi ? QString() : EchecTelecommande::pourLecteur(natif, raison));
     });
 }
 
@@ -65,7 +66,8 @@ void LienConsole::ecrire(const FichierTelecommande::Position& position)
             return;
         // A failed write leaves the course going on; the console is told why.
         QString raison;
-        rapport->signaler(FichierTelecommande::ecrireNatif(natif, position, &raison) ? QString() : raison);
+        const bool ecrit = FichierTelecommande::ecrireNatif(natif, position, &raison);
+        rapport->signaler(ecrit ? QString() : EchecTelecommande::pourLecteur(natif, raison));
     });
 }
 

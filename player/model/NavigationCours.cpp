@@ -10,9 +10,11 @@ NavigationCours::NavigationCours(QObject* parent)
 {
 }
 
-int NavigationCours::charger(const QString& fichier)
+int NavigationCours::charger(const QString& fichier, bool* illisible)
 {
     const Deroule::Lecture lu = Deroule::lire(fichier, MaxEntrees);
+    if (illisible)
+        *illisible = lu.illisible;
     if (lu.illisible || lu.deroule.entrees.isEmpty())
         return 0;
     definirCours(fichier,

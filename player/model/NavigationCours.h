@@ -43,8 +43,9 @@ public:
     // reader: when it has at least one entry, the course becomes it (its
     // views folder with "vuzaz" written "Vuzaz"), at its first entry, and
     // the answer is how many entries the file holds up to MaxEntrees;
-    // otherwise nothing changes and the answer is 0.
-    int charger(const QString& fichier);
+    // otherwise nothing changes and the answer is 0. `illisible`, when
+    // given, tells a file that could not be opened or read.
+    int charger(const QString& fichier, bool* illisible = nullptr);
     // The course given whole (entries past MaxEntrees dropped), at its
     // first entry.
     void definirCours(const QString& fichier, const QString& chemin, const QStringList& entrees);

@@ -108,9 +108,21 @@ bool OuvertureCours::charger(const NavigationCours::Cours& avant)
     const QString fichier = CommandeVuzaz::sansGuillemets(m_cours.fichier());
     m_cours.vider();
     m_cours.definirFichier(fichier);
-    if (m_cours.charger(fichier) > LimitesCours::AvertissementLecteur)
+    bool illisible = false;
+    if (m_cours.charger(fichier, &illisible) > LimitesCours::AvertissementLecteur)
         Dialogues::courant().message(m_parent, MessageTropDeVues, QString(), Dialogues::Icone::Critique);
     if (m_cours.entrees().isEmpty()) {
+        // A missing or empty file gives nothing without a word; something
+        // that stands at the name but cannot be read (a pipe, a device, a
+        // file refused) is told.
+        const QFileInfo info(versNatif(fichier));
+        if (illisible && info.exists())
+            Dialogues::courant().message(m_parent,
+                                         QStringLiteral("Le déroulé de cours « %1 » ne peut pas être ouvert : %2.")
+                                             .arg(fichier, info.isFile()
+                                                               ? QStringLiteral("il ne peut pas être lu")
+                                                               : QStringLiteral("ce n'est pas un fichier ordinaire")),
+                                         QString(), Dialogues::Icone::Exclamation);
         m_cours.retablir(avant); // nothing read: the course that was open stays, whole
         return false;
     }

@@ -29,10 +29,11 @@ struct stat etat(const QString& natif)
     return s;
 }
 
-bool donner(const QString& natif, mode_t mode)
+// Gives the file to `proprietaire` in the shared group.
+bool donner(const QString& natif, uid_t proprietaire, mode_t mode)
 {
     const QByteArray n = QFile::encodeName(natif);
-    return ::chown(n.constData(), autreUtilisateur, autreGroupe) == 0 && ::chmod(n.constData(), mode) == 0;
+    return ::chown(n.constData(), proprietaire, autreGroupe) == 0 && ::chmod(n.constData(), mode) == 0;
 }
 }
 
@@ -48,25 +49,31 @@ private Q_SLOTS:
     void proprietaireGarde_data()
     {
         QTest::addColumn<QString>("chemin");
-        QTest::newRow("lignes d'un fichier texte") << "lignes";
-        QTest::newRow("octets d'un fichier texte") << "texte";
-        QTest::newRow("copie d'un fichier") << "copie";
-        QTest::newRow("octets écrits en entier") << "octets";
-        QTest::newRow("base remplacée par une copie") << "base remplacée";
-        QTest::newRow("base compactée") << "base compactée";
+        QTest::addColumn<bool>("aUnAutre"); // else the trainer's own file, in the shared group
+        QTest::newRow("lignes d'un fichier texte") << "lignes" << true;
+        QTest::newRow("octets d'un fichier texte") << "texte" << true;
+        QTest::newRow("copie d'un fichier") << "copie" << true;
+        QTest::newRow("octets écrits en entier") << "octets" << true;
+        QTest::newRow("base remplacée par une copie") << "base remplacée" << true;
+        QTest::newRow("base compactée") << "base compactée" << true;
+        QTest::newRow("lignes du formateur, groupe partagé") << "lignes" << false;
+        QTest::newRow("copie du formateur, groupe partagé") << "copie" << false;
+        QTest::newRow("base du formateur compactée, groupe partagé") << "base compactée" << false;
     }
     void proprietaireGarde()
     {
         if (::geteuid() != 0)
             QSKIP("only the superuser can give a file to another user, and only its saves could take it away");
         QFETCH(QString, chemin);
+        QFETCH(bool, aUnAutre);
+        const uid_t proprietaire = aUnAutre ? autreUtilisateur : ::geteuid();
         const bool base = chemin.startsWith("base");
         const QString cible = natifC(base ? "partage/TextABC.mdb" : "partage/21 Moteur.SQD");
         if (base)
             QVERIFY(FabriqueBaseTexte::creer(cible, {{"21", {{"A1", FabriqueBaseTexte::rtf("vue A1")}}}}));
         else
             ecrireOctets(cible, "C:\\Tavelinx\\21\r\nA1\r\n");
-        QVERIFY(donner(cible, 0664));
+        QVERIFY(donner(cible, proprietaire, 0664));
 
         QString erreur;
         bool fait = false;
@@ -96,7 +103,7 @@ private Q_SLOTS:
         }
         QVERIFY2(fait, qPrintable(erreur));
         const struct stat apres = etat(cible);
-        QCOMPARE(apres.st_uid, autreUtilisateur);
+        QCOMPARE(apres.st_uid, proprietaire);
         QCOMPARE(apres.st_gid, autreGroupe);
         QCOMPARE(apres.st_mode & 07777, mode_t(0664));
         // The content did change: the file was replaced, not left.

@@ -183,6 +183,38 @@ private Q_SLOTS:
                  genre == "absent" || genre == "dossier" ? 0 : 1);
     }
 
+    // A base whose log, shared-memory or rollback file is a link (to a
+    // file elsewhere, absent here) cannot be used: every way in refuses it
+    // and says why, in French, naming the base.
+    void compagnonEnLien_data()
+    {
+        QTest::addColumn<QString>("suffixe");
+        QTest::newRow("journal WAL") << "-wal";
+        QTest::newRow("mémoire partagée") << "-shm";
+        QTest::newRow("journal d'annulation") << "-journal";
+    }
+    void compagnonEnLien()
+    {
+        QFETCH(QString, suffixe);
+        const QString f = natifC("Tavelinx/TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "un"}}}}));
+        if (suffixe != "-journal")
+            QCOMPARE(FabriqueBaseTexte::requete(f, "PRAGMA journal_mode=WAL"), QStringList{"wal"});
+        QVERIFY(QFile::link(natifC("ailleurs") + suffixe, f + suffixe));
+
+        // The first use that needs the file tells why it cannot.
+        ControleDonnees data1;
+        data1.setNomBase(f);
+        const bool utilisable = data1.baseUtilisable();
+        QVERIFY(!utilisable || !data1.AjouteTexte({"21", "V0102"}, "x").has_value());
+        const QString message = data1.erreur().message;
+        QVERIFY2(message.contains(
+                     QStringLiteral("le fichier TextABC.mdb%1 de la base de donnée %2 est un lien").arg(suffixe, f)),
+                 qPrintable(message));
+        QVERIFY2(!message.contains("unable", Qt::CaseInsensitive), qPrintable(message));
+        QVERIFY(!QFileInfo::exists(natifC("ailleurs") + suffixe));
+    }
+
     void nouvelleBaseVideEstUtilisable()
     {
         const QString windows = "C:\\Tavelinx\\Vuzaz\\Programmes\\" + BaseTexte::nomFichierBase("abc");

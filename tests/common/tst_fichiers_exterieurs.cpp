@@ -109,6 +109,10 @@ private Q_SLOTS:
                                       << "« %1 » n'est pas un fichier ordinaire.";
         QTest::newRow("trop grand") << int(Genre::TropGrand) << int(FichierOrdinaire::Refus::TropGrand)
                                     << "« %1 » est trop grand (plus de 1 Mo).";
+        QTest::newRow("prise") << int(Genre::Prise) << int(FichierOrdinaire::Refus::PasUnFichier)
+                               << "« %1 » n'est pas un fichier ordinaire.";
+        QTest::newRow("taille annoncée nulle") << int(Genre::TailleNulle) << int(FichierOrdinaire::Refus::TropGrand)
+                                               << "« %1 » est trop grand (plus de 1 Mo).";
     }
     void raisons()
     {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <sys/stat.h>
 
 class TstRaisonFichier : public QObject {
@@ -50,6 +51,23 @@ private Q_SLOTS:
         }
         QVERIFY(!fait);
         QCOMPARE(RaisonFichier::enFrancais(erreur), raison);
+    }
+
+    // Failures no test folder can bring about, as the file operation words
+    // them (the system's message for its error).
+    void erreurDuSysteme_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("quota atteint sur le partage de l'école") << int(EDQUOT) << "disque plein";
+        QTest::newRow("disque en lecture seule") << int(EROFS) << "lecture seule";
+        QTest::newRow("disque qui ne répond plus") << int(EIO) << "erreur de lecture ou d'écriture du disque";
+    }
+    void erreurDuSysteme()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, raison);
+        QCOMPARE(RaisonFichier::enFrancais(qt_error_string(code)), raison);
     }
 
     void lecture_data()

@@ -9,6 +9,7 @@
 #include "ControleDonnees.h"
 #include "CouleurBGR.h"
 #include "DecodageVue.h"
+#include "EchecTelecommande.h"
 #include "FichiersTest.h"
 #include "FilsActifs.h"
 #include "Horloge.h"
@@ -519,6 +520,56 @@ private Q_SLOTS:
         tic(*f);
         QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
         QCOMPARE(controles(*f).Frame2->LabEA->text(), "Aucune");
+    }
+
+    // The player cannot write the file and says why in its settings: the
+    // mark and the diagnostics panel tell the trainer its sentence as it
+    // stands, with no error number, in forced manual mode; a folder at the
+    // file's name is not taken for a player that left.
+    void lecteurQuiNePeutEcrire_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("fichier en lecture seule")
+            << "fichier"
+            << "Le fichier de télécommande ne peut pas être écrit par le programme Vuzaz : lecture seule";
+        QTest::newRow("dossier que le lecteur ne peut écrire")
+            << "dossier"
+            << "Le dossier du fichier de télécommande ne peut pas être écrit par le programme Vuzaz : accès refusé";
+        QTest::newRow("un dossier à sa place")
+            << "place"
+            << "Le fichier de télécommande ne peut pas être écrit par le programme Vuzaz : un dossier porte ce nom";
+    }
+    void lecteurQuiNePeutEcrire()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, raison);
+        vueLocale(2);
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 5, "V102", 0);
+        tic(*f);
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
+
+        if (cas == "place") {
+            QVERIFY(QFile::remove(natifTeleInst()));
+            QVERIFY(QDir().mkpath(natifTeleInst()));
+        }
+        QVERIFY(EchecTelecommande::ecrire(QStringLiteral("Tavelinx"), raison));
+        f->suivi()->setTeleInst(teleInst);
+        controles(*f).LabErr->show();
+        tic(*f);
+
+        QVERIFY(f->suivi()->manuel());
+        QVERIFY(!controles(*f).Lman->isHidden());
+        QCOMPARE(couleurTexte(controles(*f).Lman), CouleurBGR::versQColor(0x0080FF));
+        QCOMPARE(controles(*f).Lman->toolTip(), raison);
+        QCOMPARE(controles(*f).Frame2->LabEA->text(), raison);
+        QCOMPARE(controles(*f).Frame2->LabDE->text(), raison + QStringLiteral(" à :14:05:09"));
+        QVERIFY(!controles(*f).Frame2->isHidden());
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
+        QCOMPARE(controles(*f).LabNumPage->text(), "V101");
+        QDir(natifTeleInst()).removeRecursively();
+        QVERIFY(EchecTelecommande::ecrire(QStringLiteral("Tavelinx"), QString()));
     }
 
     // "C'est FINI !" stands at the last entry while the course runs; once

@@ -221,13 +221,34 @@ private Q_SLOTS:
         QCOMPARE(s.tempo(), 1);
     }
 
-    // The player says it cannot write the file: what the file holds is
-    // stale, so each read forces the manual mode with the player's reason
-    // and shows no view, until a probe finds the reason gone.
+    // The player says it cannot write the file (its sentence in its
+    // settings): the console takes it as the reason as it stands, for a
+    // file it reads well but whose lines are stale, and for a folder at the
+    // file's name, which is no sign that the player left. Once the player
+    // writes the file again the next probe ends the manual mode.
+    void fichierQueLeLecteurNePeutEcrire_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("fichier en lecture seule")
+            << "fichier"
+            << "Le fichier de télécommande ne peut pas être écrit par le programme Vuzaz : lecture seule";
+        QTest::newRow("dossier que le lecteur ne peut écrire")
+            << "dossier"
+            << "Le dossier du fichier de télécommande ne peut pas être écrit par le programme Vuzaz : accès refusé";
+        QTest::newRow("un dossier à sa place")
+            << "place"
+            << "Le fichier de télécommande ne peut pas être écrit par le programme Vuzaz : un dossier porte ce nom";
+    }
     void fichierQueLeLecteurNePeutEcrire()
     {
-        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
-        QVERIFY(EchecTelecommande::ecrire(QStringLiteral("Tavelinx"), QStringLiteral("lecture seule")));
+        QFETCH(QString, cas);
+        QFETCH(QString, raison);
+        if (cas == "place")
+            QVERIFY(QDir().mkpath(natifTeleInst()));
+        else
+            QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        QVERIFY(EchecTelecommande::ecrire(QStringLiteral("Tavelinx"), raison));
         SuiviTelecommande s;
         s.setEchecEcriture([] { return EchecTelecommande::lire(QStringLiteral("Tavelinx")); });
         s.setTeleInst(teleInst);
@@ -237,12 +258,14 @@ private Q_SLOTS:
         for (int tic = 1; tic <= SuiviTelecommande::TicksParSonde; ++tic) {
             s.tic();
             QVERIFY(s.manuel());
-            QCOMPARE(s.raisonManuel(), QStringLiteral("Le fichier de télécommande ne peut pas être lu : lecture seule"));
+            QCOMPARE(s.raisonManuel(), raison);
             QCOMPARE(e.echec.size(), tic);
-            QCOMPARE(e.echec.last()[0].toInt(), int(SuiviCours::PermissionRefusee));
+            QCOMPARE(e.echec.last()[0].toInt(), int(SuiviCours::EcritureLecteur));
             QCOMPARE(e.vue.size(), 0);
         }
         // The player writes the file again: the next probe ends it.
+        QDir(natifTeleInst()).removeRecursively();
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
         QVERIFY(EchecTelecommande::ecrire(QStringLiteral("Tavelinx"), QString()));
         e.vider();
         for (int tic = 1; tic <= SuiviTelecommande::TicksParSonde; ++tic)

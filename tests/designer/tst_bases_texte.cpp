@@ -26,6 +26,7 @@
 #include "TypeLecteur.h"
 #include "VerrouBase.h"
 
+#include <atomic>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -923,6 +924,151 @@ private Q_SLOTS:
         QCOMPARE(entrees(natifC("Autre")), aCote);
         QCOMPARE(empreinte(source), avant);
         QCOMPARE(empreinte(source + "-wal"), avantJournal);
+        QCOMPARE(temporairesRestants({"import-*"}), QStringList());
+    }
+
+    // The source's writer starts its log again while the source is being
+    // copied (its log written back into the base, then new rows in a new
+    // log): the copy is made again, and every row committed comes across.
+    void journalRecommencePendantLaCopie()
+    {
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"25", rangees(30)}}));
+        QSqlDatabase ecrivain = QSqlDatabase::addDatabase("QSQLITE", "ecrivain");
+        ecrivain.setDatabaseName(source);
+        QVERIFY(ecrivain.open());
+        const auto fermer = qScopeGuard([&] {
+            ecrivain.close();
+            ecrivain = QSqlDatabase();
+            QSqlDatabase::removeDatabase("ecrivain");
+        });
+        const auto inserer = [](QSqlQuery& q, const QString& prefixe, int n) {
+            if (!q.exec("BEGIN"))
+                return false;
+            for (int i = 1; i <= n; ++i) {
+                if (!q.prepare("INSERT INTO \"25\" (Rpage, Texte) VALUES (?, ?)"))
+                    return false;
+                q.addBindValue(prefixe + QString::number(i));
+                q.addBindValue(QStringLiteral("journal %1").arg(i));
+                if (!q.exec())
+                    return false;
+            }
+            return q.exec("COMMIT");
+        };
+        {
+            QSqlQuery q(ecrivain);
+            QVERIFY(q.exec("PRAGMA journal_mode=WAL") && q.next() && q.value(0).toString() == "wal");
+            QVERIFY(q.exec("PRAGMA wal_autocheckpoint=0"));
+            QVERIFY(inserer(q, "W", 200));
+        }
+        QVERIFY(QFileInfo(source + "-wal").size() > 0);
+        ouvrirBD();
+        AppelsPieges appels;
+        std::atomic<bool> recommence = false;
+        std::atomic<bool> reussi = false;
+        // Once the base is copied and its log is being copied, the writer
+        // (through a connection of its own) writes its log back, empties it
+        // and commits five more rows.
+        appels.ecriture = [&](const QString& n) {
+            const QString nom = QFileInfo(n).fileName();
+            if (!nom.startsWith("import-") || !nom.endsWith("-wal") || recommence.exchange(true))
+                return 0;
+            {
+                QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "ecrivain2");
+                autre.setDatabaseName(source);
+                if (autre.open()) {
+                    QSqlQuery q(autre);
+                    reussi = q.exec("PRAGMA wal_checkpoint(TRUNCATE)") && q.next() && q.value(0).toInt() == 0
+                             && inserer(q, "X", 5);
+                }
+                autre.close();
+            }
+            QSqlDatabase::removeDatabase("ecrivain2");
+            return 0;
+        };
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        clic("Command6");
+        VERIFIER_DIALOGUES();
+        QVERIFY(recommence);
+        QVERIFY(reussi);
+        doubleClicListe("List1", "25");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(c<QLabel>("LabInfo")->text(), "La Table 25 a été créée : 235 enregistrements importés");
+        QCOMPARE(lignesDe(natifSQD(), "25").last(), "X5|journal 5");
+        clic("Command7");
+        bd.reset();
+        QCOMPARE(temporairesRestants({"import-*"}), QStringList());
+    }
+
+    // A source whose log cannot be applied to its copy (the engine cannot
+    // open what it needs beside the copy) is refused, saying that its last
+    // changes cannot be read: it is never imported without them.
+    void journalQuiNePeutEtreApplique()
+    {
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"25", rangees(30)}}));
+        QSqlDatabase ecrivain = QSqlDatabase::addDatabase("QSQLITE", "ecrivain");
+        ecrivain.setDatabaseName(source);
+        QVERIFY(ecrivain.open());
+        const auto fermer = qScopeGuard([&] {
+            ecrivain.close();
+            ecrivain = QSqlDatabase();
+            QSqlDatabase::removeDatabase("ecrivain");
+        });
+        {
+            QSqlQuery q(ecrivain);
+            QVERIFY(q.exec("PRAGMA journal_mode=WAL") && q.next() && q.value(0).toString() == "wal");
+            QVERIFY(q.exec("PRAGMA wal_autocheckpoint=0"));
+            QVERIFY(q.exec("INSERT INTO \"25\" (Rpage, Texte) VALUES ('W1', 'journal')"));
+        }
+        ouvrirBD();
+        AppelsPieges appels;
+        QString memoire;
+        appels.ecriture = [&](const QString& n) {
+            if (QFileInfo(n).fileName().startsWith("import-") && n.endsWith("-wal") && memoire.isEmpty()) {
+                memoire = n.chopped(4) + "-shm";
+                QDir().mkpath(memoire);
+            }
+            return 0;
+        };
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        dialogues().attendreMessage(QStringLiteral("Lecture impossible de %1 : les dernières modifications de la base "
+                                                   "(fichier -wal) ne peuvent pas être lues.")
+                                        .arg(source));
+        clic("Command6");
+        VERIFIER_DIALOGUES();
+        QVERIFY(!memoire.isEmpty());
+        QCOMPARE(c<QListWidget>("List1")->count(), 0);
+        QVERIFY(QDir(memoire).removeRecursively());
+    }
+
+    // A large file that is no base (a sparse one here) is refused from its
+    // header: nothing of it is copied.
+    void sourceQuiNEstPasUneBase()
+    {
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QDir().mkpath(natifC("Autre"));
+        {
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write("Standard Jet DB") == 15);
+            QVERIFY(f.resize(qint64(64) * 1024 * 1024));
+        }
+        ouvrirBD();
+        AppelsPieges appels;
+        std::atomic<int> ecritures = 0;
+        appels.ecriture = [&](const QString& n) {
+            if (!QFileInfo(n).fileName().startsWith("import-"))
+                return 0;
+            ++ecritures;
+            return ENOSPC;
+        };
+        dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+        dialogues().attendreMessage(QStringLiteral("Ce fichier n'est pas une base de donnée valide"));
+        clic("Command6");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(ecritures.load(), 0);
+        QCOMPARE(c<QListWidget>("List1")->count(), 0);
         QCOMPARE(temporairesRestants({"import-*"}), QStringList());
     }
 

@@ -507,7 +507,10 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
     }
 
-    void autresEchecsSansMessage()
+    // A copy that fails (the source gone since the comparison, a read-only
+    // destination) does not stop the run: the next files follow, and the
+    // report at its end names each file not copied.
+    void autresEchecsNommes()
     {
         fichier(natifC("Tavelinx/21/V1"), "un", 3600);
         fichier(natifC("Tavelinx/21/V2"), "deux", 3600);
@@ -517,13 +520,53 @@ private Q_SLOTS:
         ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
         QCOMPARE(liste1(), (QStringList{"V1", "V2", "V3"}));
         QVERIFY(QFile::remove(natifC("Tavelinx/21/V1"))); // gone since the comparison
+        dialogues().attendreMessage("Ces fichiers n'ont pas été copiés :\nV1\nV2");
         maj();
+        QTRY_COMPARE(dialogues().vues.size(), 1);
         VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().texte, "Ces fichiers n'ont pas été copiés :\nV1\nV2");
         QVERIFY(!QFileInfo::exists(natifD("Tavelinx/21/V1")));
         QCOMPARE(lireOctets(natifD("Tavelinx/21/V2")), QByteArray("deux protégé"));
         QCOMPARE(lireOctets(natifD("Tavelinx/21/V3")), QByteArray("trois"));
         QCOMPARE(cellules(), (QList<int>{0, 1, 2}));
         QVERIFY(liste1().isEmpty());
+    }
+
+    // Names the update cannot take: two that are not UTF-8 (a Windows disk's
+    // "café" in its own code page, two bytes that no text holds) and one
+    // holding a backslash. The other files are copied; the report names
+    // these three, each with why, even when nothing else is to copy.
+    void nomsQueLaMiseAJourNePeutPrendre_data()
+    {
+        QTest::addColumn<bool>("autreFichier");
+        QTest::newRow("avec un fichier à copier") << true;
+        QTest::newRow("seuls") << false;
+    }
+    void nomsQueLaMiseAJourNePeutPrendre()
+    {
+        QFETCH(bool, autreFichier);
+        const QByteArray dossier = QFile::encodeName(natifC("Tavelinx/21/"));
+        for (const QByteArray& nom : {QByteArray("caf\xe9.bmp"), QByteArray("\xff\xfe.txt"), QByteArray("a\\b.txt")}) {
+            const int fd = ::open((dossier + nom).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "x", 1), ssize_t(1));
+            ::close(fd);
+        }
+        if (autreFichier)
+            fichier(natifC("Tavelinx/21/V1"), "un", 3600);
+        ouvrir("C:\\Tavelinx\\21", "D:\\Tavelinx\\21");
+        QCOMPARE(liste1(), autreFichier ? QStringList{"V1"} : QStringList{});
+        const QString rapport = QStringLiteral("Ces fichiers n'ont pas été copiés :\n"
+                                               "a\\b.txt (nom invalide : « \\ »)\n"
+                                               "caf\uFFFD.bmp (nom illisible)\n"
+                                               "\uFFFD\uFFFD.txt (nom illisible)");
+        dialogues().attendreMessage("Ces fichiers n'ont pas été copiés");
+        maj();
+        QTRY_COMPARE(dialogues().vues.size(), 1);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().texte, rapport);
+        QCOMPARE(dialogues().vues.last().titre, "Mise à Jour");
+        QCOMPARE(entrees(natifD("Tavelinx/21")), autreFichier ? QStringList{"V1"} : QStringList{});
     }
 
     // Events run between the copies; the run keeps to the folders it

@@ -135,7 +135,8 @@ private Q_SLOTS:
 
     // The remote-control file cannot be written, from the start or from a
     // move on: the course goes on and nothing is shown to the class, but
-    // the reason reaches the console through the player's settings. Once
+    // the reason reaches the console through the player's settings, saying
+    // whether the file or its folder refused the player. Once
     // the file is written again the reason goes.
     void fichierQuiNePeutPasEtreEcrit_data()
     {
@@ -144,9 +145,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("raison");
         for (bool debut : {false, true}) {
             const QString quand = debut ? QStringLiteral(" dès le départ") : QStringLiteral(" en cours");
-            QTest::newRow(qPrintable("fichier en lecture seule" + quand)) << "fichier" << debut << "lecture seule";
-            QTest::newRow(qPrintable("dossier en lecture seule" + quand)) << "dossier" << debut << "accès refusé";
-            QTest::newRow(qPrintable("un dossier à sa place" + quand)) << "place" << debut << "un dossier porte ce nom";
+            QTest::newRow(qPrintable("fichier en lecture seule" + quand))
+                << "fichier" << debut
+                << "Le fichier de télécommande ne peut pas être écrit par le programme Vuzaz : lecture seule";
+            QTest::newRow(qPrintable("dossier en lecture seule" + quand))
+                << "dossier" << debut
+                << "Le dossier du fichier de télécommande ne peut pas être écrit par le programme Vuzaz : accès refusé";
+            QTest::newRow(qPrintable("un dossier à sa place" + quand))
+                << "place" << debut
+                << "Le fichier de télécommande ne peut pas être écrit par le programme Vuzaz : un dossier porte ce nom";
         }
     }
     void fichierQuiNePeutPasEtreEcrit()

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
+#include <sys/stat.h>
 
 using namespace CoursDEssai;
 
@@ -319,20 +320,39 @@ private Q_SLOTS:
         QCOMPARE(m->entree(-1), QString());
     }
 
+    // A course that gives no entry leaves the course empty; a missing or
+    // empty file says nothing, but a name that holds no file to read (a
+    // pipe, a device) is told, with why.
     void coursIllisibles_data()
     {
-        QTest::addColumn<QByteArray>("contenu"); // "-": no file
-        QTest::newRow("absent") << QByteArray("-");
-        QTest::newRow("vide") << QByteArray();
-        QTest::newRow("une seule ligne") << QByteArray("C:\\Tavelinx\\21\r\n");
+        QTest::addColumn<QByteArray>("contenu"); // "-": no file; "<tube>": a pipe; "<zero>": /dev/zero
+        QTest::addColumn<QString>("message");
+        const QString pasUnFichier = QStringLiteral("Le déroulé de cours « C:\\Tavelinx\\21 X.SQD » ne peut pas être "
+                                                    "ouvert : ce n'est pas un fichier ordinaire.");
+        QTest::newRow("absent") << QByteArray("-") << "";
+        QTest::newRow("vide") << QByteArray() << "";
+        QTest::newRow("une seule ligne") << QByteArray("C:\\Tavelinx\\21\r\n") << "";
+        QTest::newRow("tube") << QByteArray("<tube>") << pasUnFichier;
+        QTest::newRow("/dev/zero") << QByteArray("<zero>") << pasUnFichier;
     }
     void coursIllisibles()
     {
         QFETCH(QByteArray, contenu);
-        if (contenu != "-")
-            ecrireOctets(natifC("Tavelinx/21 X.SQD"), contenu);
+        QFETCH(QString, message);
+        const QString natif = natifC("Tavelinx/21 X.SQD");
+        if (contenu == "<tube>")
+            QCOMPARE(::mkfifo(QFile::encodeName(natif).constData(), 0644), 0);
+        else if (contenu == "<zero>")
+            QVERIFY(QFile::link("/dev/zero", natif));
+        else if (contenu != "-")
+            ecrireOctets(natif, contenu);
+        if (!message.isEmpty())
+            DialoguesScriptes::installes().attendreMessage(message);
         const auto m = demarrer({"C:\\Tavelinx\\21 X.SQD"});
         attendreImages(m);
+        VERIFIER_DIALOGUES();
+        if (!message.isEmpty())
+            QCOMPARE(DialoguesScriptes::installes().vues.last().texte, message);
         QCOMPARE(m->navigation().vues(), 0);
         QCOMPARE(m->navigation().etap(), 0);
         QCOMPARE(fins(), 0);

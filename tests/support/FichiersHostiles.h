@@ -25,6 +25,11 @@ enum class Genre {
     Zero,      // a symbolic link to /dev/zero: bytes without end
     Dossier,   // a folder under the file's name
     TropGrand, // an ordinary file past the bound, its head a real picture
+    Prise,     // a local socket under the file's name
+    // A symbolic link to a file of the system that says it is empty and
+    // gives bytes past any bound (/proc/self/pagemap), as a file growing
+    // while it is read does.
+    TailleNulle,
 };
 
 inline QString nom(Genre g)
@@ -34,6 +39,8 @@ inline QString nom(Genre g)
     case Genre::Zero: return QStringLiteral("lien vers /dev/zero");
     case Genre::Dossier: return QStringLiteral("dossier");
     case Genre::TropGrand: return QStringLiteral("trop grand");
+    case Genre::Prise: return QStringLiteral("prise");
+    case Genre::TailleNulle: return QStringLiteral("taille annoncée nulle");
     }
     return QString();
 }
@@ -52,6 +59,8 @@ inline bool fabriquer(Genre g, const QString& natif, qint64 octets = 0, const QB
         QFile f(natif);
         return f.open(QIODevice::WriteOnly) && f.write(tete) == tete.size() && f.resize(octets);
     }
+    case Genre::Prise: return ::mknod(QFile::encodeName(natif).constData(), S_IFSOCK | 0600, 0) == 0;
+    case Genre::TailleNulle: return QFile::link(QStringLiteral("/proc/self/pagemap"), natif);
     }
     return false;
 }
