@@ -115,6 +115,15 @@ QString ErreurReseau::ligne(const QString& phrase, const QString& technique)
     return t.isEmpty() ? phrase : phrase + QStringLiteral(" (") + t + u')';
 }
 
+QString phraseDe(const QString& ligne)
+{
+    // Every sentence ends with a full stop; the technical text follows it.
+    const qsizetype fin = ligne.indexOf(QStringLiteral(". ("));
+    if (fin < 0 || !ligne.endsWith(u')'))
+        return ligne;
+    return ligne.left(fin + 1);
+}
+
 int ErreurReseau::derniereRefus(const QList<QByteArray>& reponses)
 {
     for (auto i = reponses.size() - 1; i >= 0; --i) {

@@ -19,6 +19,9 @@ QString phrase(int codeCurl, int reponseFtp, const QString& serveur);
 QString phraseFtp(int reponseFtp, const QString& serveur);
 // The line shown: the sentence, then " (technical)" when there is any.
 QString ligne(const QString& phrase, const QString& technique);
+// The French sentence alone of a line made by ligne(), for a box that the
+// user reads (a log keeps the whole line); any other text as it is.
+QString phraseDe(const QString& ligne);
 // The code of the last refusal (a line beginning 4xx or 5xx) among the
 // server's replies, 0 when none.
 int derniereRefus(const QList<QByteArray>& reponses);

@@ -1,4 +1,5 @@
 #include "NotesServeur.h"
+#include "ErreurReseau.h"
 #include "CarteLecteurs.h"
 #include <QWidget>
 #include "Cp1252.h"
@@ -272,7 +273,7 @@ bool NotesServeur::voir(const QString& site, const QString& code, std::function<
                 if (*joint)
                     message(QStringLiteral("Pas de notes prises"), m_programme, int(Dialogues::Icone::Information));
                 else
-                    message(QStringLiteral("Les notes n'ont pas pu être lues : ") + m_echecWeb, m_programme,
+                    message(QStringLiteral("Les notes n'ont pas pu être lues : ") + ErreurReseau::phraseDe(m_echecWeb), m_programme,
                             int(Dialogues::Icone::Critique));
                 return;
             }
@@ -373,7 +374,7 @@ void NotesServeur::resultat(const EchangesServeur::Resultat& r)
         if (!r.reussi) {
             lacherConnexion();
             if (m_action == Action::Envoi) {
-                message(QStringLiteral("Echec a la connexion") + avecRaison(r.erreur), m_programme,
+                message(QStringLiteral("Echec a la connexion") + avecRaison(ErreurReseau::phraseDe(r.erreur)), m_programme,
                         int(Dialogues::Icone::Critique));
                 terminer(false);
             } else {
@@ -404,7 +405,7 @@ void NotesServeur::resultat(const EchangesServeur::Resultat& r)
             // The next action connects afresh, with the settings as they are then.
             lacherConnexion();
             message(QStringLiteral("Echec a la récupération du fichier sur ") + m_serveur + QStringLiteral(" : ")
-                        + (m_raison.isEmpty() ? r.erreur : m_raison)
+                        + ErreurReseau::phraseDe(m_raison.isEmpty() ? r.erreur : m_raison)
                         + QStringLiteral("\nLa note n'a pas été envoyée, les notes du serveur restent telles quelles."),
                     m_programme, int(Dialogues::Icone::Critique));
             terminer(false);
@@ -428,7 +429,7 @@ void NotesServeur::resultat(const EchangesServeur::Resultat& r)
             // on a new connection.
             if (!r.reussi) {
                 lacherConnexion();
-                message(QStringLiteral("Echec a l'expédition sur ") + m_serveur + QStringLiteral(" : ") + r.erreur
+                message(QStringLiteral("Echec a l'expédition sur ") + m_serveur + QStringLiteral(" : ") + ErreurReseau::phraseDe(r.erreur)
                             + QStringLiteral("\nLa note n'a pas été envoyée, elle reste dans sa boîte."),
                         m_programme, int(Dialogues::Icone::Critique));
             }

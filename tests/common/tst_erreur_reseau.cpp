@@ -92,6 +92,25 @@ private Q_SLOTS:
         QCOMPARE(ErreurReseau::ligne(QStringLiteral("Phrase."), technique), attendue);
     }
 
+    // What a box shows of a line: the French sentence alone.
+    void phraseDe_data()
+    {
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<QString>("attendue");
+        QTest::newRow("avec le détail") << ErreurReseau::ligne(QStringLiteral("Impossible de joindre 127.0.0.1:1."),
+                                                               QStringLiteral("Failed to connect (0 ms)"))
+                                        << "Impossible de joindre 127.0.0.1:1.";
+        QTest::newRow("sans détail") << "Phrase." << "Phrase.";
+        QTest::newRow("parenthèse de la phrase") << "Le serveur s ne répond plus (délai dépassé)."
+                                                 << "Le serveur s ne répond plus (délai dépassé).";
+    }
+    void phraseDe()
+    {
+        QFETCH(QString, ligne);
+        QFETCH(QString, attendue);
+        QCOMPARE(ErreurReseau::phraseDe(ligne), attendue);
+    }
+
     void derniereRefus_data()
     {
         QTest::addColumn<QList<QByteArray>>("reponses");

@@ -126,6 +126,11 @@ private Q_SLOTS:
         dialogues().attendreMessage(QStringLiteral("Echec a la connexion"));
         noter(QStringLiteral("à garder"));
         VERIFIER_DIALOGUES();
+        // A server that does not answer is told in French only.
+        const QString raison = dialogues().vues.last().texte;
+        QVERIFY2(raison.startsWith(QStringLiteral("Echec a la connexion : ")) && raison.endsWith(u'.')
+                     && !raison.contains(QStringLiteral("Failed")) && !raison.contains(QStringLiteral("Couldn't")),
+                 qPrintable(raison));
         if (ranger) {
             vueLocale(3);
             position(QStringLiteral("21"), QStringLiteral("V102"), 4, QStringLiteral("V103"), 2);
@@ -198,10 +203,10 @@ private Q_SLOTS:
         dialogues().attendreMessage(QStringLiteral("Echec a la connexion"));
         noter(QStringLiteral("à garder"));
         QCOMPARE(dialogues().vues.last().icone, DialoguesScriptes::Icone::Critique);
-        // The reason comes with it, in French.
-        QVERIFY2(dialogues().vues.last().texte.startsWith(
-                     QStringLiteral("Echec a la connexion : Le serveur 127.0.0.1 refuse l'identifiant ou le mot de passe.")),
-                 qPrintable(dialogues().vues.last().texte));
+        // The reason comes with it, in French alone: no word of the server's
+        // or the network library's own.
+        QCOMPARE(dialogues().vues.last().texte,
+                 QStringLiteral("Echec a la connexion : Le serveur 127.0.0.1 refuse l'identifiant ou le mot de passe."));
         QCOMPARE(serveur(), QByteArray("avant\r\n"));
         QCOMPARE(controle<QPlainTextEdit>("Text4")->toPlainText(), QStringLiteral("à garder"));
         QVERIFY(!controle<QPushButton>("Command4")->isHidden());
