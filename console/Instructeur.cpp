@@ -201,8 +201,8 @@ void Instructeur::Form_Load()
             m_utilisateurs->signalerEchec({Data1->erreur().numeroJet(), Data1->erreur().message});
     }
 
-    show();
-    DisposerFenetre();
+    PlacementConsole::appliquer(this, r.positionStockee ? std::optional(Twips::versPixels(r.position)) : std::nullopt,
+                                [this](QRect zone) { DisposerFenetre(zone); });
     m_utilisateurs->ChargerUtilisateurs();
     if (Utilisateur < 1 || Utilisateur > UtilisateursConsole::NombreMax)
         m_utilisateurs->signalerEchec({340, QString()});
@@ -210,8 +210,6 @@ void Instructeur::Form_Load()
         setWindowTitle(QStringLiteral("Instructeur (") + m_utilisateurs->nomUtilisateur(Utilisateur) + u')');
     ActualiserAffichage();
 
-    PlacementConsole::appliquer(this, r.positionStockee ? std::optional(Twips::versPixels(r.position)) : std::nullopt,
-                                [this](QRect zone) { DisposerFenetre(zone); });
     PlacementConsole::suivreMoniteurs(this, [this](QRect zone) { DisposerFenetre(zone); });
 
     QGuiApplication::restoreOverrideCursor();

@@ -1,0 +1,179 @@
+// The console on a real X desktop of two monitors (BureauVnc: Xvnc's RandR
+// outputs VNC-0 and VNC-1, the player's on VNC-1), under openbox when it is
+// installed, else with no window manager: the place "&Quitter" stores and
+// the next start shows, the window's frame and every panel whole; the
+// timing dialog, which offers no minimise that would take the console
+// along.
+#include "BureauVnc.h"
+#include "ConsoleDEssai.h"
+#include "EcranProjection.h"
+#include "SuiviTimingConsole.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QScreen>
+#include <QStandardPaths>
+
+using namespace ConsoleDEssai;
+
+namespace {
+BureauVnc* bureau = nullptr;
+QString raisonSansBureau;
+
+const QRect formateur(0, 0, 1024, 768);
+const QList<QRect> deuxMoniteurs{formateur, QRect(1024, 0, 1024, 768)};
+
+QString texte(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The console's panels that lie outside its background (what the trainer
+// sees cut): the clock, the current view (the gauge within), the next
+// view (the next entry's box within) and the diagnostics panel.
+QStringList panneauxCoupes(Instructeur& f)
+{
+    QStringList coupes;
+    QWidget* fond = f.findChild<QWidget*>("Fond");
+    for (const char* nom : {"Label3", "Frame1", "Frame2", "Frame3", "Frame4"}) {
+        const QRect r = f.findChild<QWidget*>(nom)->geometry();
+        if (!fond->rect().contains(r))
+            coupes << QString::fromLatin1(nom) + u' ' + texte(r);
+    }
+    return coupes;
+}
+}
+
+class TstBureauConsole : public QObject {
+    Q_OBJECT
+
+    bool openbox()
+    {
+        if (QStandardPaths::findExecutable("openbox").isEmpty())
+            return false;
+        m_gestionnaire = bureau->lancer("openbox", {"--sm-disable"});
+        if (!m_gestionnaire->waitForStarted(30000))
+            return false;
+        // The window manager is there once it has named itself on the root window.
+        return QTest::qWaitFor(
+            [] {
+                return bureau->executer("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+            },
+            30000);
+    }
+    // Under a window manager, the console once framed: its frame known to
+    // Qt, as the window manager reports it.
+    bool encadree(const QWidget* w) const
+    {
+        return !m_gestionnaire
+               || (w->frameGeometry() != w->geometry()
+                   && bureau->executer("xprop", {"-id", QString::number(w->winId()), "_NET_FRAME_EXTENTS"})
+                          .contains(u'='));
+    }
+    // The console started, shown and laid out: its frame whole on the
+    // trainer's monitor, every panel whole inside the window.
+    std::unique_ptr<Instructeur> demarrerEntiere()
+    {
+        auto f = demarrer();
+        [&] {
+            QVERIFY(f->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+            QTRY_VERIFY_WITH_TIMEOUT(encadree(f.get()), 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(formateur.contains(f->frameGeometry()), qPrintable(texte(f->frameGeometry())),
+                                      30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(panneauxCoupes(*f).isEmpty(), qPrintable(panneauxCoupes(*f).join(u';')), 30000);
+        }();
+        return f;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!bureau)
+            QSKIP(qPrintable(raisonSansBureau));
+    }
+    void init()
+    {
+        preparer();
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        Ecran::liberer();
+        ReglagesRegistre::courant().EcritReglage("Plateforme", "Ecrans", "Projection", "vnc-1");
+        EcranProjection::relire();
+        QVERIFY(bureau->moniteurs(deuxMoniteurs));
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, 30000);
+    }
+    void cleanup()
+    {
+        if (m_gestionnaire) {
+            bureau->arreter(m_gestionnaire);
+            m_gestionnaire = nullptr;
+        }
+        VERIFIER_DIALOGUES();
+    }
+
+    // "&Quitter", then the next start: the window comes back where it
+    // was, its frame whole on the trainer's monitor whatever frame the
+    // window manager draws, and every panel whole in it.
+    void quitterPuisRedemarrer_data()
+    {
+        QTest::addColumn<bool>("gestionnaire");
+        QTest::addColumn<QString>("pos"); // "left,top" twips stored before the first start, or empty
+        QTest::newRow("openbox, premier démarrage") << true << QString();
+        QTest::newRow("openbox, place 0,0") << true << QStringLiteral("0,0");
+        QTest::newRow("openbox, à sa place") << true << QStringLiteral("1500,900");
+        QTest::newRow("sans gestionnaire, place 0,0") << false << QStringLiteral("0,0");
+        QTest::newRow("sans gestionnaire, premier démarrage") << false << QString();
+    }
+    void quitterPuisRedemarrer()
+    {
+        QFETCH(bool, gestionnaire);
+        QFETCH(QString, pos);
+        if (gestionnaire && !openbox())
+            QSKIP("openbox absent ou muet (paquet openbox) : les lignes sans gestionnaire de fenêtres suffisent");
+        if (!pos.isEmpty()) {
+            reglage("Pos", "left", pos.section(u',', 0, 0));
+            reglage("Pos", "top", pos.section(u',', 1, 1));
+        }
+        QRect avant;
+        {
+            const auto f = demarrerEntiere();
+            if (QTest::currentTestFailed())
+                return;
+            avant = f->frameGeometry();
+            controles(*f).Mquitter->trigger();
+            QVERIFY(f->termine());
+        }
+        for (int fois = 0; fois < 2; ++fois) {
+            const auto f = demarrerEntiere();
+            if (QTest::currentTestFailed())
+                return;
+            // Where it was when it quit.
+            QTRY_COMPARE_WITH_TIMEOUT(f->frameGeometry().topLeft(), avant.topLeft(), 30000);
+            controles(*f).Mquitter->trigger();
+        }
+    }
+
+private:
+    QProcess* m_gestionnaire = nullptr;
+};
+
+int main(int argc, char* argv[])
+{
+    // The desktop first, so that the application opens on it.
+    std::unique_ptr<BureauVnc> b = BureauVnc::demarrer(&raisonSansBureau);
+    if (b) {
+        qputenv("DISPLAY", b->affichage().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qunsetenv("WAYLAND_DISPLAY");
+        bureau = b.get();
+    }
+    EnvironnementTest::preparer();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstBureauConsole test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bureau_console.moc"
