@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace ConsoleDEssai;
 
@@ -47,11 +48,26 @@ QStringList panneauxCoupes(Instructeur& f)
 class TstBureauConsole : public QObject {
     Q_OBJECT
 
-    bool openbox()
+    // openbox, its title bars drawn in a font of `points` (0: its own).
+    bool openbox(int points = 0)
     {
         if (QStandardPaths::findExecutable("openbox").isEmpty())
             return false;
-        m_gestionnaire = bureau->lancer("openbox", {"--sm-disable"});
+        QStringList arguments{"--sm-disable"};
+        if (points > 0) {
+            QFile rc(m_dossier.filePath("rc.xml"));
+            if (!rc.open(QIODevice::WriteOnly))
+                return false;
+            rc.write(QStringLiteral("<?xml version=\"1.0\"?>\n<openbox_config "
+                                    "xmlns=\"http://openbox.org/3.4/rc\"><theme><font place=\"ActiveWindow\"><size>%1"
+                                    "</size></font><font place=\"InactiveWindow\"><size>%1</size></font></theme>"
+                                    "</openbox_config>\n")
+                         .arg(points)
+                         .toUtf8());
+            rc.close();
+            arguments << "--config-file" << rc.fileName();
+        }
+        m_gestionnaire = bureau->lancer("openbox", arguments);
         if (!m_gestionnaire->waitForStarted(30000))
             return false;
         // The window manager is there once it has named itself on the root window.
@@ -118,18 +134,21 @@ private Q_SLOTS:
     void quitterPuisRedemarrer_data()
     {
         QTest::addColumn<bool>("gestionnaire");
+        QTest::addColumn<int>("titre"); // the points of openbox's title bars, 0: its own
         QTest::addColumn<QString>("pos"); // "left,top" twips stored before the first start, or empty
-        QTest::newRow("openbox, premier démarrage") << true << QString();
-        QTest::newRow("openbox, place 0,0") << true << QStringLiteral("0,0");
-        QTest::newRow("openbox, à sa place") << true << QStringLiteral("1500,900");
-        QTest::newRow("sans gestionnaire, place 0,0") << false << QStringLiteral("0,0");
-        QTest::newRow("sans gestionnaire, premier démarrage") << false << QString();
+        QTest::newRow("openbox, premier démarrage") << true << 0 << QString();
+        QTest::newRow("openbox, place 0,0") << true << 0 << QStringLiteral("0,0");
+        QTest::newRow("openbox, à sa place") << true << 0 << QStringLiteral("1500,900");
+        QTest::newRow("openbox, haute barre de titre") << true << 28 << QStringLiteral("0,0");
+        QTest::newRow("sans gestionnaire, place 0,0") << false << 0 << QStringLiteral("0,0");
+        QTest::newRow("sans gestionnaire, premier démarrage") << false << 0 << QString();
     }
     void quitterPuisRedemarrer()
     {
         QFETCH(bool, gestionnaire);
+        QFETCH(int, titre);
         QFETCH(QString, pos);
-        if (gestionnaire && !openbox())
+        if (gestionnaire && !openbox(titre))
             QSKIP("openbox absent ou muet (paquet openbox) : les lignes sans gestionnaire de fenêtres suffisent");
         if (!pos.isEmpty()) {
             reglage("Pos", "left", pos.section(u',', 0, 0));
@@ -155,7 +174,14 @@ private Q_SLOTS:
     }
 
 private:
+    // The window's ICCCM state (WM_STATE: Normal, Iconic).
+    QString etatX(const QWidget* w) const
+    {
+        return bureau->executer("xprop", {"-id", QString::number(w->winId()), "WM_STATE"});
+    }
+
     QProcess* m_gestionnaire = nullptr;
+    QTemporaryDir m_dossier;
 };
 
 int main(int argc, char* argv[])
