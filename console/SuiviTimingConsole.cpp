@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 // The follow-up dialog's width as it loads, twips.
@@ -214,8 +215,15 @@ void SuiviTimingConsole::montrer(QDialog* d, bool modal)
             activerConfig();
     } else {
         d->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        // Not modal, it stands beside the console rather than for it: a
+        // window manager that minimises a dialog with its owner (openbox)
+        // then leaves the console on screen.
+        d->winId();
+        d->windowHandle()->setTransientParent(modal ? m_f.fenetre->window()->windowHandle() : nullptr);
         d->show();
     }
+    if (d->isMinimized())
+        d->showNormal();
     d->raise();
     d->activateWindow();
 }

@@ -173,6 +173,49 @@ private Q_SLOTS:
         }
     }
 
+    // The timing dialog minimised leaves the console on screen: under
+    // openbox, which iconifies a dialog's owner with it; with no window
+    // manager, the dialog is no transient of the console's.
+    void dialogueTimingSansReduction_data()
+    {
+        QTest::addColumn<bool>("gestionnaire");
+        QTest::newRow("openbox") << true;
+        QTest::newRow("sans gestionnaire") << false;
+    }
+    void dialogueTimingSansReduction()
+    {
+        QFETCH(bool, gestionnaire);
+        if (gestionnaire && !openbox())
+            QSKIP("openbox absent ou muet (paquet openbox) : la ligne sans gestionnaire de fenêtres suffit");
+        const auto f = demarrerEntiere();
+        if (QTest::currentTestFailed())
+            return;
+        f->AfficherConfigTiming();
+        QDialog* d = f->timing()->config();
+        QVERIFY(d);
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        const QString idDialogue = QString::number(d->winId());
+        if (gestionnaire) {
+            QTRY_VERIFY_WITH_TIMEOUT(etatX(d).contains("Normal"), 30000);
+            // Minimised, it goes alone; asked for again, it comes back.
+            bool ok = false;
+            bureau->executer("xdotool", {"windowminimize", idDialogue}, &ok);
+            QVERIFY(ok);
+            QTRY_VERIFY_WITH_TIMEOUT(etatX(d).contains("Iconic"), 30000);
+            QVERIFY2(etatX(f.get()).contains("Normal"), qPrintable(etatX(f.get())));
+            QVERIFY(!f->isMinimized());
+            f->AfficherConfigTiming();
+            QCOMPARE(f->timing()->config(), d);
+            QTRY_VERIFY_WITH_TIMEOUT(etatX(d).contains("Normal"), 30000);
+            QVERIFY(etatX(f.get()).contains("Normal"));
+        }
+        // It is not the console's transient, which window managers would
+        // minimise along with it.
+        const QString transitoire = bureau->executer("xprop", {"-id", idDialogue, "WM_TRANSIENT_FOR"});
+        QVERIFY2(transitoire.section(u'#', 1).trimmed().toULongLong(nullptr, 16) != f->winId(),
+                 qPrintable(transitoire));
+    }
+
 private:
     // The window's ICCCM state (WM_STATE: Normal, Iconic).
     QString etatX(const QWidget* w) const
