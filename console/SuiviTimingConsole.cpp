@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -72,6 +73,8 @@ SuiviTimingConsole::SuiviTimingConsole(Fenetre fenetre, QObject* parent)
     , m_jauge(new JaugeTiming(m_f.cadre, m_f.decalageJauge))
     , m_icone(m_f.image4->pixmap())
 {
+    // Esc that no control of the console used reaches its window.
+    m_f.fenetre->installEventFilter(this);
 }
 
 SuiviTimingConsole::~SuiviTimingConsole()
@@ -238,6 +241,12 @@ bool SuiviTimingConsole::eventFilter(QObject* objet, QEvent* evenement)
     // The event first: the dialog is not asked anything while in its destructor.
     if (evenement->type() == QEvent::Show && objet == m_config)
         activerConfig();
+    // Esc in the console closes the follow-up dialog, as its close box does.
+    if (objet == m_f.fenetre && evenement->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape && m_config && m_config->isVisible()) {
+        m_config->close();
+        return true;
+    }
     return QObject::eventFilter(objet, evenement);
 }
 
