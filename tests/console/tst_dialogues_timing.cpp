@@ -556,6 +556,25 @@ private Q_SLOTS:
         QVERIFY(f->isVisible());
     }
 
+    // The player leaves while the follow-up runs: the gauge goes with the
+    // rest of the course, the timing picture comes back.
+    void lecteurParti()
+    {
+        stocker("Instructeur", "26", "5");
+        const auto f = suivre("26", 11, 0);
+        QVERIFY(ouvrir(*f));
+        QTest::mouseClick(f->timing()->panneauSuivi()->Command1, Qt::LeftButton);
+        QVERIFY(f->timing()->ST);
+        tic(*f);
+        QVERIFY(!jaugeCachee(*f));
+        QFile::remove(natifTeleInst());
+        tic(*f);
+        QCOMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
+        QVERIFY(jaugeCachee(*f));
+        QVERIFY(!f->timing()->ST);
+        QVERIFY(!controles(*f).Image4->pixmap().isNull());
+    }
+
     // Closing the console closes both dialogs.
     void fermeture()
     {
