@@ -253,6 +253,9 @@ void AffichageSuivi::erreurTick(int numero, const QString& description)
         m_c.AtaL->clear();
         m_c.Text2->clear();
         m_c.Text3->clear();
+        // The timing follow-up of that course ends, its gauge with it.
+        if (m_timing)
+            m_timing->ArreterSuivi();
         m_suivi->position() = PositionCours{};
         placerTexte(true);
         break;

@@ -140,8 +140,12 @@ bool CommandesConsole::eventFilter(QObject* objet, QEvent* evenement)
         auto* boite = static_cast<QWidget*>(objet);
         const QWidget* focus = boite->window()->focusWidget();
         ToucheCommande(ToucheVirtuelle::depuisEvenement(static_cast<QKeyEvent*>(evenement)));
-        if (objet == m_c.text1)
+        if (objet == m_c.text1) {
             m_panneau.avantFrappe();
+            // The text comes back once the key went in, even when its
+            // release goes elsewhere (a box the command opened).
+            QMetaObject::invokeMethod(this, [this] { m_panneau.apresFrappe(); }, Qt::QueuedConnection);
+        }
         // A command that moved the focus (the note pad) keeps its key.
         return boite->window()->focusWidget() != focus;
     }

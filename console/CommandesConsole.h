@@ -19,7 +19,8 @@ class QWidget;
 // the large one back, since the note pad lies in it); after any key the
 // next-entry boxes are filled again; then the key goes on to the box,
 // unless the command took the focus elsewhere. What a key types
-// into the instructor text is undone when it comes up (PanneauTexte).
+// into the instructor text is undone once the key went in, wherever its
+// release goes (PanneauTexte).
 // The font buttons PM(0) and PM(1) (Click 5, DblClick 10 steps; keypad +
 // and -) change the text's step within the sizes the panel accepts: a step
 // whose text the panel refuses, or a larger step whose text would run past

@@ -201,7 +201,7 @@ void ConstructionInstructeur::controles(QMainWindow& fenetre, ControlesInstructe
     placer(c.File1, {10, 675, 1305, 1260});
     c.File1->hide();
 
-    for (QWidget* w : std::initializer_list<QWidget*>{c.Image3, c.Image4, c.Label4, c.Text1, c.Text1->viewport(),
+    for (QWidget* w : std::initializer_list<QWidget*>{c.Fond, c.Image3, c.Image4, c.Label4, c.Text1, c.Text1->viewport(),
                                                       c.Text2, c.Text3, c.Text4})
         w->installEventFilter(filtre);
 

@@ -16,8 +16,9 @@ namespace ConstructionInstructeur {
 // The client area and its controls, at their places as designed; the
 // places of `dispo` are widened where the fonts need more room (the ATA
 // and page boxes, the next-entry boxes, "Envoyer", the frames' titles).
-// The controls the window reacts to by mouse or key get `filtre` as their
-// event filter.
+// The controls the window reacts to by mouse or key, and the background
+// whose size it lays the controls out for, get `filtre` as their event
+// filter.
 void controles(QMainWindow& fenetre, ControlesInstructeur& c, DispositionInstructeur& dispo, QObject* filtre);
 // The menu bar, each entry connected to its handler in the window or in
 // the users' part of the console; the entries left without a handler are

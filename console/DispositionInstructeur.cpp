@@ -44,15 +44,15 @@ void DispositionInstructeur::disposer(int largeur, int hauteur, int hauteurEcran
         policeLabel3 -= 6;
         tailleHorloge();
     }
-    label3.moveTop(hauteur - label3.height() - 700);
+    label3.moveTop(hauteur - label3.height() - PiedDessin);
     frame4.moveLeft(largeur - frame4.width() - 200);
-    frame4.moveTop(hauteur - frame4.height() - 700);
+    frame4.moveTop(hauteur - frame4.height() - PiedDessin);
     frame1.moveTop(frame4.top() - hausseVue);
     frame2.moveLeft(label3.left());
     frame2.moveTop(label3.top() - frame2.height());
     tailleTexte(marge, hauteurEcran);
     frame3.moveLeft(text1.width() + tMarge.width() + tMarge.left() - frame3.width());
-    frame3.moveTop(hauteur - frame3.height() - 700);
+    frame3.moveTop(hauteur - frame3.height() - PiedDessin);
 }
 
 void DispositionInstructeur::appliquerMarge(int marge, int hauteurEcran)

@@ -54,6 +54,13 @@ struct DispositionInstructeur {
     // The narrowest text the margin leaves, twips.
     static constexpr int LargeurTexteMin = 1500;
 
+    // The lowest panels stand PiedDessin twips above the foot of the
+    // window as drawn (its outer size); laid out in a background, they end
+    // EcartPied above its foot, whatever frame and menu bar lie around it:
+    // the height to lay out for a background `fond` twips high.
+    static constexpr int PiedDessin = 700, EcartPied = 60;
+    static constexpr int hauteurPourFond(int fond) { return fond + PiedDessin - EcartPied; }
+
     // Fits the controls to a window of `largeur` x `hauteur` twips (its
     // outer size) on a screen `hauteurEcran` twips high, with the margin
     // `marge`. Text1 keeps its left edge (the text placement sets it).

@@ -40,6 +40,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -201,8 +202,8 @@ void Instructeur::Form_Load()
             m_utilisateurs->signalerEchec({Data1->erreur().numeroJet(), Data1->erreur().message});
     }
 
-    show();
-    DisposerFenetre();
+    PlacementConsole::appliquer(this, r.positionStockee ? std::optional(Twips::versPixels(r.position)) : std::nullopt,
+                                [this](QRect zone) { DisposerFenetre(zone); });
     m_utilisateurs->ChargerUtilisateurs();
     // A user in settings that could not be read is no missing user.
     if (Utilisateur >= 1 && Utilisateur <= UtilisateursConsole::NombreMax)
@@ -211,8 +212,6 @@ void Instructeur::Form_Load()
         m_utilisateurs->signalerEchec({340, QString()});
     ActualiserAffichage();
 
-    PlacementConsole::appliquer(this, r.positionStockee ? std::optional(Twips::versPixels(r.position)) : std::nullopt,
-                                [this](QRect zone) { DisposerFenetre(zone); });
     PlacementConsole::suivreMoniteurs(this, [this](QRect zone) { DisposerFenetre(zone); });
 
     QGuiApplication::restoreOverrideCursor();
@@ -331,28 +330,20 @@ void Instructeur::DisposerFenetre(QRect zone)
     m_disposee = false;
     setWindowState(Qt::WindowNoState);
     setGeometry(zone.marginsRemoved(cadre));
-    disposerPour(zone.size());
+    // The background as it will be once the window has that size.
+    disposerPour(zone.marginsRemoved(cadre).size() - QSize(0, menuBar()->sizeHint().height()));
     m_disposee = true;
 }
 
-void Instructeur::disposerPour(QSize pixels)
+void Instructeur::disposerPour(QSize fond)
 {
     // The clock's box holds the widest time of its font.
-    m_dispo.redisposer(m_dispoDessin, Twips::depuisPixels(pixels.width()), Twips::depuisPixels(pixels.height()),
-                       hauteurEcranTwips(), Marge, ReglagesInstructeur::MargeMin, [](double points) {
+    m_dispo.redisposer(m_dispoDessin, Twips::depuisPixels(fond.width()),
+                       DispositionInstructeur::hauteurPourFond(Twips::depuisPixels(fond.height())), hauteurEcranTwips(), Marge, ReglagesInstructeur::MargeMin, [](double points) {
                            return DispositionInstructeur::tailleTexte(police(QStringLiteral("Arial"), points, true), 0,
                                                                       {QStringLiteral("88:88")});
                        });
     ConstructionInstructeur::disposer(*this, m_dispo);
-}
-
-void Instructeur::resizeEvent(QResizeEvent* evenement)
-{
-    QMainWindow::resizeEvent(evenement);
-    // The layout follows the size the window really gets (a window
-    // manager's choice, a maximised window, another monitor).
-    if (m_disposee)
-        disposerPour(frameGeometry().size());
 }
 
 QColor Instructeur::couleurFond() const
@@ -454,7 +445,11 @@ void Instructeur::Command3_Click()
 
 bool Instructeur::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (evenement->type() == QEvent::MouseButtonRelease
+    // The layout follows the room the window really gets (a window
+    // manager's frame and choice, a maximised window, another monitor).
+    if (objet == Fond && evenement->type() == QEvent::Resize && m_disposee)
+        disposerPour(Fond->size());
+    else if (evenement->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
         if (objet == Image3)
             Image3_Click();

@@ -130,7 +130,6 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
-    void resizeEvent(QResizeEvent* evenement) override;
 
 private:
     // What a tick, a new view and a manual step show.
@@ -159,7 +158,8 @@ private:
     // The places as built, which each layout starts from.
     DispositionInstructeur m_dispoDessin;
     bool m_disposee = false;
-    void disposerPour(QSize pixels);
+    // Lays the controls out in a background of `fond` pixels.
+    void disposerPour(QSize fond);
     std::unique_ptr<InstanceUnique> m_instance;
     bool m_termine = false;
 };

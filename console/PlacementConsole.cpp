@@ -1,4 +1,5 @@
 #include "PlacementConsole.h"
+#include "AttenteCadre.h"
 #include "EcranProjection.h"
 #include "PlaceConsole.h"
 #include "Twips.h"
@@ -64,23 +65,35 @@ void appliquer(QWidget* fenetre, std::optional<QPoint> stockee, const std::funct
 {
     const Moniteurs m = moniteurs();
     const PlaceConsole place = PlaceConsole::choisir(stockee, m.zones, m.projection);
-    switch (place.genre) {
-    case PlaceConsole::Genre::Stockee:
-        fenetre->move(place.place);
-        garderEntiere(fenetre, m.ecrans.at(place.ecran)->availableGeometry());
-        break;
-    case PlaceConsole::Genre::Origine:
-        // The top left corner of the free area (a panel may lie above it).
-        fenetre->move(m.ecrans.isEmpty() ? QPoint(0, 0) : m.ecrans.first()->availableGeometry().topLeft());
-        break;
-    case PlaceConsole::Genre::Agrandie: {
+    if (place.genre == PlaceConsole::Genre::Agrandie) {
         QScreen* ecran = m.ecrans.at(place.ecran);
         fenetre->setScreen(ecran);
         disposer(ecran->availableGeometry());
         fenetre->showMaximized();
-        break;
+        return;
     }
-    }
+    // Where the frame goes, with room for the frame to come: placed before
+    // the window is first shown, the window manager puts the frame it draws
+    // there (a window moved once shown is moved by its inside, which needs
+    // the frame known).
+    const bool garder = place.genre == PlaceConsole::Genre::Stockee;
+    // The stored place kept whole on its monitor's free area; else the top
+    // left corner of the first monitor's free area (a panel may lie above it).
+    const QRect zone = garder               ? m.ecrans.at(place.ecran)->availableGeometry()
+                       : m.ecrans.isEmpty() ? QRect()
+                                            : m.ecrans.first()->availableGeometry();
+    const QPoint coin = garder ? place.place : zone.topLeft();
+    const auto placer = [fenetre, garder, zone, coin, disposer] {
+        disposer(QRect());
+        fenetre->move(coin);
+        if (garder)
+            garderEntiere(fenetre, zone);
+    };
+    placer();
+    fenetre->show();
+    // Once framed, again with the frame as drawn: the window takes the room
+    // the frame leaves.
+    AttenteCadre::apres(fenetre, placer);
 }
 
 void suivreMoniteurs(QWidget* fenetre, const std::function<void(QRect)>& disposer)

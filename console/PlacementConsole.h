@@ -19,9 +19,12 @@ namespace PlacementConsole {
 // a window without a frame; else room for a title bar and borders.
 QMargins bords(const QWidget* fenetre);
 
-// Chooses among the monitors of the desktop and puts `fenetre` there: at
-// its place (its frame kept whole on that monitor), or maximised on its
-// monitor after `disposer` laid it out for that monitor's free area.
+// Chooses among the monitors of the desktop, puts `fenetre` there and
+// shows it: at its place (its frame kept whole on that monitor, laid out
+// first by `disposer` for the default zone, given as a null rectangle),
+// or maximised on its monitor after `disposer` laid it out for that
+// monitor's free area. The stored place is the frame's top left corner,
+// as QWidget::pos() gives it.
 void appliquer(QWidget* fenetre, std::optional<QPoint> stockee, const std::function<void(QRect)>& disposer);
 
 // From now on, each time a monitor goes, a shown `fenetre` that no longer

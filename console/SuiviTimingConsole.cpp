@@ -13,8 +13,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 // The follow-up dialog's width as it loads, twips.
@@ -71,6 +73,8 @@ SuiviTimingConsole::SuiviTimingConsole(Fenetre fenetre, QObject* parent)
     , m_jauge(new JaugeTiming(m_f.cadre, m_f.decalageJauge))
     , m_icone(m_f.image4->pixmap())
 {
+    // Esc that no control of the console used reaches its window.
+    m_f.fenetre->installEventFilter(this);
 }
 
 SuiviTimingConsole::~SuiviTimingConsole()
@@ -214,8 +218,15 @@ void SuiviTimingConsole::montrer(QDialog* d, bool modal)
             activerConfig();
     } else {
         d->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        // Not modal, it stands beside the console rather than for it: a
+        // window manager that minimises a dialog with its owner (openbox)
+        // then leaves the console on screen.
+        d->winId();
+        d->windowHandle()->setTransientParent(modal ? m_f.fenetre->window()->windowHandle() : nullptr);
         d->show();
     }
+    if (d->isMinimized())
+        d->showNormal();
     d->raise();
     d->activateWindow();
 }
@@ -230,6 +241,12 @@ bool SuiviTimingConsole::eventFilter(QObject* objet, QEvent* evenement)
     // The event first: the dialog is not asked anything while in its destructor.
     if (evenement->type() == QEvent::Show && objet == m_config)
         activerConfig();
+    // Esc in the console closes the follow-up dialog, as its close box does.
+    if (objet == m_f.fenetre && evenement->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape && m_config && m_config->isVisible()) {
+        m_config->close();
+        return true;
+    }
     return QObject::eventFilter(objet, evenement);
 }
 

@@ -27,6 +27,9 @@ struct PositionCours;
 // console's own (application "Instructeur"), the timing lists lie in the
 // folder of the current instructor's network database.
 //
+// Esc pressed in the console where no control gives it a meaning closes
+// the follow-up dialog, as the dialog's close box does.
+//
 // It reads the window through `Fenetre` and never keeps the window's class.
 // Interface thread only.
 class SuiviTimingConsole : public QObject, private HoteSuiviTiming, private HoteDurees {

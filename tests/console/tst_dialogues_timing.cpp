@@ -528,6 +528,53 @@ private Q_SLOTS:
         QVERIFY(jaugeCachee(*f));
     }
 
+    // Esc with the keyboard in the console's window closes the follow-up
+    // dialog, as its close box does; the follow-up goes on.
+    void echapDansLaConsole_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::newRow("texte de l'instructeur") << "Text1";
+        QTest::newRow("prochaine vue") << "Text2";
+        QTest::newRow("fenêtre") << "Instructeur";
+    }
+    void echapDansLaConsole()
+    {
+        QFETCH(QString, controle);
+        stocker("Instructeur", "26", "5");
+        const auto f = suivre("26", 11, 0);
+        QVERIFY(ouvrir(*f));
+        QTest::mouseClick(f->timing()->panneauSuivi()->Command1, Qt::LeftButton);
+        QVERIFY(f->timing()->ST);
+        QVERIFY(ouvrir(*f));
+        QPointer<QDialog> d = f->timing()->config();
+        QVERIFY(d && d->isVisible());
+        QWidget* w = controle == u"Instructeur" ? f.get() : f->findChild<QWidget*>(controle);
+        QVERIFY(w);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!d);
+        QVERIFY(f->timing()->ST);
+        QVERIFY(f->isVisible());
+    }
+
+    // The player leaves while the follow-up runs: the gauge goes with the
+    // rest of the course, the timing picture comes back.
+    void lecteurParti()
+    {
+        stocker("Instructeur", "26", "5");
+        const auto f = suivre("26", 11, 0);
+        QVERIFY(ouvrir(*f));
+        QTest::mouseClick(f->timing()->panneauSuivi()->Command1, Qt::LeftButton);
+        QVERIFY(f->timing()->ST);
+        tic(*f);
+        QVERIFY(!jaugeCachee(*f));
+        QFile::remove(natifTeleInst());
+        tic(*f);
+        QCOMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
+        QVERIFY(jaugeCachee(*f));
+        QVERIFY(!f->timing()->ST);
+        QVERIFY(!controles(*f).Image4->pixmap().isNull());
+    }
+
     // Closing the console closes both dialogs.
     void fermeture()
     {

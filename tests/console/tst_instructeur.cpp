@@ -407,7 +407,8 @@ private Q_SLOTS:
         QTest::newRow("- du pavé") << "500" << "pavé-" << 400;
         QTest::newRow("- du clavier") << "500" << "-" << 500;
         QTest::newRow("lettre") << "500" << "a" << 500;
-        QTest::newRow("au bord du texte") << "14000" << "MargePlus" << 1024 * 15 - 240 - 1500;
+        // -1: the widest the text leaves in the window's background.
+        QTest::newRow("au bord du texte") << "14000" << "MargePlus" << -1;
     }
     void commandesDeMarge()
     {
@@ -429,6 +430,8 @@ private Q_SLOTS:
             else
                 QTest::keyClicks(controles(*f).TMarge, commande);
         }
+        if (attendue < 0)
+            attendue = Twips::depuisPixels(controles(*f).Fond->width()) - 240 - 1500;
         QCOMPARE(f->marge(), attendue);
         QCOMPARE(utilisateur("Marge", 1), QString::number(attendue));
         QCOMPARE(controles(*f).TMarge->text(), QString());

@@ -97,10 +97,18 @@ private Q_SLOTS:
         QCOMPARE(f->suivi()->vueDavant(), "V102");
     }
 
-    // The player gone, then "M" cancelled: the notice stays through the
-    // manual refresh, and nothing of the course left shows.
+    // The player gone, then "M" cancelled (the menu, or the key typed in
+    // the text): the notice stays through the manual refresh, and nothing
+    // of the course left shows, nor the key typed.
+    void lecteurPartiPuisManuelAnnule_data()
+    {
+        QTest::addColumn<bool>("touche");
+        QTest::newRow("menu") << false;
+        QTest::newRow("touche M") << true;
+    }
     void lecteurPartiPuisManuelAnnule()
     {
+        QFETCH(bool, touche);
         const auto f = demarrerSansSuivi();
         position("21", "V104", 5, "V105", 3);
         tic(*f);
@@ -109,7 +117,12 @@ private Q_SLOTS:
         tic(*f);
         QCOMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
-        controles(*f).Mmanuel->trigger();
+        // The key is let go while the box is up: its release goes to the box.
+        if (touche)
+            QTest::keyPress(controles(*f).Text1, Qt::Key_M);
+        else
+            controles(*f).Mmanuel->trigger();
+        QTRY_COMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
         rafraichir(*f);
         QCOMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
         QCOMPARE(controles(*f).LabNumPage->text(), QString());
