@@ -128,19 +128,20 @@ QString options(int attenteMs, bool lectureSeule)
         .arg(lectureSeule ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString());
 }
 
-// While it lives, a read on the application's thread waits no longer than
-// attenteFenetreMs for a busy store; writes keep the store's whole wait.
+// While it lives, a call on the application's thread waits no longer than
+// `fenetreMs` for a busy store (attenteFenetreMs for a read,
+// attenteEcritureFenetreMs for a write); other threads keep the store's wait.
 class AttenteLecture {
 public:
-    AttenteLecture(const QString& connexion, int attenteMs)
+    AttenteLecture(const QString& connexion, int attenteMs, int fenetreMs = ReglagesRegistre::attenteFenetreMs)
         : m_connexion(connexion)
         , m_attenteMs(attenteMs)
     {
         const bool filApplication = QCoreApplication::instance()
                                     && QThread::currentThread() == QCoreApplication::instance()->thread();
-        m_reduite = filApplication && attenteMs > ReglagesRegistre::attenteFenetreMs;
+        m_reduite = filApplication && attenteMs > fenetreMs;
         if (m_reduite)
-            regler(ReglagesRegistre::attenteFenetreMs);
+            regler(fenetreMs);
     }
     ~AttenteLecture()
     {
@@ -274,9 +275,8 @@ bool ReglagesRegistre::pret(bool pourEcrire) const
     if (m_schemaVerifie)
         return true;
     QSqlDatabase db = QSqlDatabase::database(connexion(), false);
-    std::optional<AttenteLecture> attente;
-    if (!pourEcrire)
-        attente.emplace(connexion(), m_attenteMs);
+    const AttenteLecture attente(connexion(), m_attenteMs,
+                                 pourEcrire ? attenteEcritureFenetreMs : attenteFenetreMs);
     const Schema etat = verifierSchema(db, m_lectureSeule, &m_erreur, m_fichier);
     if (etat == Schema::Occupe) {
         m_occupe = true;
@@ -380,6 +380,7 @@ bool ReglagesRegistre::EcritReglage(const QString& application, const QString& s
     }
     // One statement, so one transaction: a value written by another program
     // at the same moment is never lost, the later write simply wins.
+    const AttenteLecture attente(connexion(), m_attenteMs, attenteEcritureFenetreMs);
     QSqlQuery q = requete(
         connexion(),
         QStringLiteral("INSERT INTO reglages (application, application_pli, section, section_pli, cle, cle_pli, valeur)"
@@ -453,6 +454,7 @@ bool ReglagesRegistre::effacer(const QString& condition, const QStringList& vale
     QVariantList liees;
     for (const QString& v : valeurs)
         liees.append(plier(v));
+    const AttenteLecture attente(connexion(), m_attenteMs, attenteEcritureFenetreMs);
     QSqlQuery q = requete(connexion(), QStringLiteral("DELETE FROM reglages WHERE ") + condition, liees);
     if (!q.isActive()) {
         noterEchec(QStringLiteral("Effacement des réglages impossible"), q.lastError());
