@@ -96,11 +96,16 @@ bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::
         if (fin && aAttendu)
             fin();
     });
-    p->start();
-    if (!p->waitForStarted(5000)) {
+    // Not waited for: an opener that cannot start is a document the desktop
+    // could not show, told later like the others.
+    QObject::connect(p, &QProcess::errorOccurred, p, [p, refus](QProcess::ProcessError erreur) {
+        if (erreur != QProcess::FailedToStart)
+            return;
+        p->deleteLater();
         --ouvreursVivants();
-        delete p;
-        return false;
-    }
+        if (refus)
+            refus();
+    });
+    p->start();
     return true;
 }

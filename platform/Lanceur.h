@@ -16,7 +16,8 @@ public:
     virtual bool ouvrirDocument(const QString& cheminNatif) = 0;
     // The same, and when the desktop then could not show the document (its
     // opener failed at once: no application for it, one that cannot start,
-    // an action that failed), `refus` runs later on the caller's thread.
+    // an action that failed, an opener that could not start), `refus` runs
+    // later on the caller's thread; the caller never waits for the opener.
     // Otherwise, when the desktop's opener waited for the application (as
     // xdg-open does outside a desktop environment: it ran a second or more),
     // `fin` runs later on the caller's thread once it ended, the document's

@@ -5,7 +5,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
-#include <optional>
+#include <QTimer>
+#include <memory>
 
 namespace {
 ModeAffichage*& installe()
@@ -14,23 +15,6 @@ ModeAffichage*& installe()
     return m;
 }
 
-// Runs xrandr with its arguments; no value when it could not run or failed.
-std::optional<QString> xrandr(const QStringList& arguments)
-{
-    const QString programme = QStandardPaths::findExecutable(QStringLiteral("xrandr"));
-    if (programme.isEmpty())
-        return std::nullopt;
-    QProcess p;
-    p.start(programme, arguments);
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished(1000);
-        return std::nullopt;
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
 }
 
 ModeAffichage& ModeAffichage::courant()
@@ -75,17 +59,68 @@ QString ModeAffichageXRandR::sortiePourMode(const QString& sortieXrandr, int lar
     return primaire.isEmpty() ? premiere : primaire;
 }
 
-ModeAffichage::Resultat ModeAffichageXRandR::changer(int largeur, int hauteur, int bits)
+bool ModeAffichageXRandR::surX11() const
 {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb") || bits != profondeur())
-        return Resultat::Refuse;
-    const std::optional<QString> etat = xrandr({QStringLiteral("--query")});
-    if (!etat)
-        return Resultat::Refuse;
-    const QString sortie = sortiePourMode(*etat, largeur, hauteur);
-    if (sortie.isEmpty())
-        return Resultat::Refuse;
-    const QString mode = QStringLiteral("%1x%2").arg(largeur).arg(hauteur);
-    return xrandr({QStringLiteral("--output"), sortie, QStringLiteral("--mode"), mode}) ? Resultat::Change
-                                                                                         : Resultat::Refuse;
+    return QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
+void ModeAffichageXRandR::xrandr(const QString& programme, const QStringList& arguments,
+                                 std::function<void(std::optional<QString>)> fin)
+{
+    if (programme.isEmpty()) {
+        QTimer::singleShot(0, [fin] { fin(std::nullopt); });
+        return;
+    }
+    // The process ends itself: its answer, its failure or the time-out,
+    // whichever comes first, gives the one call of `fin`.
+    auto* p = new QProcess;
+    auto* limite = new QTimer(p);
+    limite->setSingleShot(true);
+    auto fait = std::make_shared<bool>(false);
+    const auto conclure = [p, fin, fait](std::optional<QString> sortie) {
+        if (*fait)
+            return;
+        *fait = true;
+        p->disconnect();
+        if (p->state() != QProcess::NotRunning) {
+            // Reaped when it ends; the caller does not wait for it.
+            QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+            p->kill();
+        } else {
+            p->deleteLater();
+        }
+        fin(std::move(sortie));
+    };
+    QObject::connect(p, &QProcess::finished, p, [p, conclure](int code, QProcess::ExitStatus etat) {
+        if (etat != QProcess::NormalExit || code != 0)
+            conclure(std::nullopt);
+        else
+            conclure(QString::fromLocal8Bit(p->readAllStandardOutput()));
+    });
+    QObject::connect(p, &QProcess::errorOccurred, p, [conclure](QProcess::ProcessError erreur) {
+        if (erreur == QProcess::FailedToStart)
+            conclure(std::nullopt);
+    });
+    QObject::connect(limite, &QTimer::timeout, p, [conclure] { conclure(std::nullopt); });
+    limite->start(delaiMs);
+    p->start(programme, arguments);
+}
+
+void ModeAffichageXRandR::changer(int largeur, int hauteur, int bits, std::function<void(Resultat)> fin)
+{
+    if (!surX11() || bits != profondeur()) {
+        QTimer::singleShot(0, [fin] { fin(Resultat::Refuse); });
+        return;
+    }
+    const QString programme = QStandardPaths::findExecutable(QStringLiteral("xrandr"));
+    xrandr(programme, {QStringLiteral("--query")}, [programme, largeur, hauteur, fin](std::optional<QString> etat) {
+        const QString sortie = etat ? sortiePourMode(*etat, largeur, hauteur) : QString();
+        if (sortie.isEmpty()) {
+            fin(Resultat::Refuse);
+            return;
+        }
+        const QString mode = QStringLiteral("%1x%2").arg(largeur).arg(hauteur);
+        xrandr(programme, {QStringLiteral("--output"), sortie, QStringLiteral("--mode"), mode},
+               [fin](std::optional<QString> fait) { fin(fait ? Resultat::Change : Resultat::Refuse); });
+    });
 }

@@ -167,20 +167,21 @@ QString options(int attenteMs, bool lectureSeule)
         .arg(lectureSeule ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString());
 }
 
-// While it lives, a read on the application's thread waits no longer than
-// attenteFenetreMs for a busy store, and not at all while the store is
-// known to be held (a read already waited for it in vain: the start of a
-// program that reads many settings then costs one wait, not one per
-// setting); writes keep the store's whole wait.
+// While it lives, a call on the application's thread waits no longer than
+// `fenetreMs` for a busy store (attenteFenetreMs for a read,
+// attenteEcritureFenetreMs for a write), and a read not at all while the
+// store is known to be held (`tenu`: a read already waited for it in vain,
+// so the start of a program that reads many settings costs one wait, not
+// one per setting); other threads keep the store's wait.
 class AttenteLecture {
 public:
-    AttenteLecture(const QString& connexion, int attenteMs, bool tenu)
+    AttenteLecture(const QString& connexion, int attenteMs, int fenetreMs, bool tenu)
         : m_connexion(connexion)
         , m_attenteMs(attenteMs)
     {
         const bool filApplication = QCoreApplication::instance()
                                     && QThread::currentThread() == QCoreApplication::instance()->thread();
-        const int attente = tenu ? 0 : ReglagesRegistre::attenteFenetreMs;
+        const int attente = tenu ? 0 : fenetreMs;
         m_reduite = filApplication && attenteMs > attente;
         if (m_reduite)
             regler(attente);
@@ -317,9 +318,8 @@ bool ReglagesRegistre::pret(bool pourEcrire) const
     if (m_schemaVerifie)
         return true;
     QSqlDatabase db = QSqlDatabase::database(connexion(), false);
-    std::optional<AttenteLecture> attente;
-    if (!pourEcrire)
-        attente.emplace(connexion(), m_attenteMs, m_occupe.load());
+    const AttenteLecture attente(connexion(), m_attenteMs, pourEcrire ? attenteEcritureFenetreMs : attenteFenetreMs,
+                                 !pourEcrire && m_occupe.load());
     const Schema etat = verifierSchema(db, m_lectureSeule, &m_erreur, m_fichier);
     if (etat == Schema::Occupe) {
         m_occupe = true;
@@ -382,7 +382,7 @@ bool ReglagesRegistre::ouvrir()
         noterErreur(QStringLiteral("Fichier des réglages impossible à ouvrir"), raisonSql(db.lastError()));
         return false;
     }
-    const AttenteLecture attente(m_connexion, m_attenteMs, false);
+    const AttenteLecture attente(m_connexion, m_attenteMs, attenteFenetreMs, false);
     switch (verifierSchema(db, m_lectureSeule, &m_erreur, m_fichier)) {
     case Schema::Bon: m_schemaVerifie = true; break;
     case Schema::Occupe:
@@ -410,7 +410,7 @@ QString ReglagesRegistre::LitReglage(const QString& application, const QString& 
     };
     if (!pret())
         return cachee();
-    const AttenteLecture attente(connexion(), m_attenteMs, m_occupe.load());
+    const AttenteLecture attente(connexion(), m_attenteMs, attenteFenetreMs, m_occupe.load());
     QSqlQuery q = requete(
         connexion(),
         QStringLiteral("SELECT valeur FROM reglages WHERE application_pli = ? AND section_pli = ? AND cle_pli = ?"),
@@ -441,6 +441,7 @@ bool ReglagesRegistre::EcritReglage(const QString& application, const QString& s
     }
     // One statement, so one transaction: a value written by another program
     // at the same moment is never lost, the later write simply wins.
+    const AttenteLecture attente(connexion(), m_attenteMs, attenteEcritureFenetreMs, false);
     QSqlQuery q = requete(
         connexion(),
         QStringLiteral("INSERT INTO reglages (application, application_pli, section, section_pli, cle, cle_pli, valeur)"
@@ -471,7 +472,7 @@ std::optional<ReglagesRegistre::Paires> ReglagesRegistre::ListeReglages(const QS
     };
     if (!pret())
         return cachee();
-    const AttenteLecture attente(connexion(), m_attenteMs, m_occupe.load());
+    const AttenteLecture attente(connexion(), m_attenteMs, attenteFenetreMs, m_occupe.load());
     QSqlQuery q = requete(
         connexion(),
         QStringLiteral("SELECT cle, valeur FROM reglages WHERE application_pli = ? AND section_pli = ? ORDER BY ordre"),
@@ -514,6 +515,7 @@ bool ReglagesRegistre::effacer(const QString& condition, const QStringList& vale
     QVariantList liees;
     for (const QString& v : valeurs)
         liees.append(plier(v));
+    const AttenteLecture attente(connexion(), m_attenteMs, attenteEcritureFenetreMs, false);
     QSqlQuery q = requete(connexion(), QStringLiteral("DELETE FROM reglages WHERE ") + condition, liees);
     if (!q.isActive()) {
         noterEchec(QStringLiteral("Effacement des réglages impossible"), q.lastError());
@@ -543,7 +545,7 @@ QStringList ReglagesRegistre::ListeSections(const QString& application) const
     QStringList sections;
     if (!m_utilisable || !pret())
         return sections;
-    const AttenteLecture attente(connexion(), m_attenteMs, m_occupe.load());
+    const AttenteLecture attente(connexion(), m_attenteMs, attenteFenetreMs, m_occupe.load());
     QSqlQuery q = requete(connexion(),
                           QStringLiteral("SELECT section, MIN(ordre) AS premier FROM reglages WHERE application_pli = ?"
                                          " GROUP BY section_pli ORDER BY premier"),
@@ -558,7 +560,7 @@ QStringList ReglagesRegistre::ListeApplications() const
     QStringList applications;
     if (!m_utilisable || !pret())
         return applications;
-    const AttenteLecture attente(connexion(), m_attenteMs, m_occupe.load());
+    const AttenteLecture attente(connexion(), m_attenteMs, attenteFenetreMs, m_occupe.load());
     QSqlQuery q = requete(connexion(),
                           QStringLiteral("SELECT application, MIN(ordre) AS premier FROM reglages"
                                          " GROUP BY application_pli ORDER BY premier"),

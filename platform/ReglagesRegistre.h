@@ -30,7 +30,9 @@ class QThread;
 // read waits for it briefly (attenteFenetreMs on the application's thread,
 // and there not at all while occupe() already says the store is held; the
 // store's wait on the others), then answers its default and occupe()
-// says so; a write waits the store's whole wait, then answers false. A key whose stored value could not be read is not
+// says so; a write waits for it briefly too (attenteEcritureFenetreMs on
+// the application's thread, the store's wait on the others), then answers
+// false and erreur() says so. A key whose stored value could not be read is not
 // written until a read of it succeeds: a value the program did not read
 // never replaces the user's. Every later call tries the store again, so the
 // settings are read as soon as the other program lets go of it. A store whose owner may not
@@ -57,6 +59,8 @@ public:
     // The longest wait for a busy store at a read on the application's
     // thread (the windows' thread), whatever the store's own wait.
     static constexpr int attenteFenetreMs = 250;
+    // The same at a write (or a removal) on the application's thread.
+    static constexpr int attenteEcritureFenetreMs = 500;
     // The store the program works with; reinitialiserCourant() drops it so
     // the next call opens the store named by the environment again.
     static ReglagesRegistre& courant();

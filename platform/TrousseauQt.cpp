@@ -18,13 +18,13 @@ const QStringList servicesTrousseau{
     QStringLiteral("org.kde.kwalletd5"), QStringLiteral("org.kde.kwalletd")};
 
 // The bus's list of names (or of names it can start), empty when it does
-// not answer within a second.
+// not answer within a quarter of a second (the bus answers at once).
 QStringList nomsDuBus(QDBusConnection& bus, const char* methode)
 {
     const QDBusMessage appel = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QString::fromLatin1(methode));
-    const QDBusMessage reponse = bus.call(appel, QDBus::Block, 1000);
+    const QDBusMessage reponse = bus.call(appel, QDBus::Block, 250);
     if (reponse.type() != QDBusMessage::ReplyMessage || reponse.arguments().isEmpty())
         return {};
     return reponse.arguments().constFirst().toStringList();

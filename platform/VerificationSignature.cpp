@@ -14,10 +14,15 @@ VerificationSignature::VerificationSignature(QObject* parent)
 VerificationSignature::~VerificationSignature()
 {
     if (m_processus) {
-        m_processus->disconnect(this);
-        m_processus->kill();
-        m_processus->waitForFinished(2000);
-        delete m_processus;
+        // Killed and not waited for: the event loop reaps it, then it goes.
+        QProcess* processus = m_processus;
+        processus->disconnect(this);
+        if (processus->state() == QProcess::NotRunning) {
+            delete processus;
+            return;
+        }
+        connect(processus, &QProcess::finished, processus, &QObject::deleteLater);
+        processus->kill();
     }
 }
 

@@ -11,7 +11,10 @@
 #include "RenommageVue.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
 
 class TstAidesConcepteur : public QObject {
     Q_OBJECT
@@ -64,7 +67,59 @@ private Q_SLOTS:
     {
         ModeAffichage::installer(nullptr);
         ModeAffichageXRandR reel;
-        QCOMPARE(reel.changer(1024, 768, reel.profondeur()), ModeAffichage::Resultat::Refuse);
+        std::optional<ModeAffichage::Resultat> resultat;
+        reel.changer(1024, 768, reel.profondeur(), [&](ModeAffichage::Resultat r) { resultat = r; });
+        QTRY_VERIFY(resultat);
+        QCOMPARE(*resultat, ModeAffichage::Resultat::Refuse);
+    }
+
+    // xrandr held (a slow display): the caller's event loop keeps turning
+    // while it runs, and the outcome comes once xrandr has answered.
+    void xrandrLentNeRetientPasLaFenetre()
+    {
+        struct SurX11 : ModeAffichageXRandR {
+            bool surX11() const override { return true; }
+        };
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const QString porte = dossier.filePath("porte"), lance = dossier.filePath("lance"),
+                      appels = dossier.filePath("appels");
+        QFile script(dossier.filePath("xrandr"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "echo \"$*\" >> '%1'\n"
+                                    "touch '%2'\n"
+                                    "while [ ! -e '%3' ]; do sleep 0.02; done\n"
+                                    "echo 'HDMI-1 connected primary 1920x1080+0+0'\n"
+                                    "echo '   1920x1080     60.00*+'\n"
+                                    "echo '   1024x768      60.00'\n")
+                         .arg(appels, lance, porte)
+                         .toLocal8Bit());
+        script.close();
+        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QByteArray chemin = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(dossier.path()) + ':' + chemin);
+
+        SurX11 x;
+        std::optional<ModeAffichage::Resultat> resultat;
+        x.changer(1024, 768, x.profondeur(), [&](ModeAffichage::Resultat r) { resultat = r; });
+        qputenv("PATH", chemin);
+        QVERIFY(!resultat);
+        // The event loop turns while xrandr is held.
+        bool tour = false;
+        QTimer::singleShot(0, [&] { tour = true; });
+        QTRY_VERIFY(tour);
+        QTRY_VERIFY(QFile::exists(lance));
+        QVERIFY(!resultat);
+
+        QFile ouverte(porte);
+        QVERIFY(ouverte.open(QIODevice::WriteOnly));
+        ouverte.close();
+        QTRY_VERIFY(resultat);
+        QCOMPARE(*resultat, ModeAffichage::Resultat::Change);
+        QFile lus(appels);
+        QVERIFY(lus.open(QIODevice::ReadOnly));
+        QCOMPARE(lus.readAll(), QByteArray("--query\n--output HDMI-1 --mode 1024x768\n"));
     }
 
     void sortieXRandR()

@@ -243,12 +243,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("attente"); // before the opener ends, seconds
         QTest::addColumn<int>("refus");
         QTest::addColumn<int>("fin");
-        QTest::newRow("aucune application (3)") << 3 << "0" << 1 << 0;
-        QTest::newRow("l'application ne démarre pas (4)") << 4 << "0" << 1 << 0;
-        QTest::newRow("document introuvable (2)") << 2 << "0" << 1 << 0;
-        QTest::newRow("confié au bureau") << 0 << "0" << 0 << 0;
-        QTest::newRow("montré puis fermé") << 0 << "1.3" << 0 << 1;
-        QTest::newRow("montré puis l'application échoue") << 4 << "1.3" << 0 << 1;
+        QTest::addColumn<QString>("interprete");
+        QTest::newRow("aucune application (3)") << 3 << "0" << 1 << 0 << "/bin/sh";
+        QTest::newRow("l'application ne démarre pas (4)") << 4 << "0" << 1 << 0 << "/bin/sh";
+        QTest::newRow("document introuvable (2)") << 2 << "0" << 1 << 0 << "/bin/sh";
+        QTest::newRow("confié au bureau") << 0 << "0" << 0 << 0 << "/bin/sh";
+        QTest::newRow("montré puis fermé") << 0 << "1.3" << 0 << 1 << "/bin/sh";
+        QTest::newRow("montré puis l'application échoue") << 4 << "1.3" << 0 << 1 << "/bin/sh";
+        // Told later like the others: the caller does not wait for its start.
+        QTest::newRow("l'ouvreur ne démarre pas") << 0 << "0" << 1 << 0 << "/absent/sh";
     }
     void ouvreurDuBureau()
     {
@@ -256,13 +259,13 @@ private Q_SLOTS:
         QFETCH(QString, attente);
         QFETCH(int, refus);
         QFETCH(int, fin);
+        QFETCH(QString, interprete);
         QTemporaryDir d;
         const QString trace = d.filePath("ouvert");
         QFile script(d.filePath("xdg-open"));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nsleep %1\nprintf '%s' \"$1\" > '%2'\nexit %3\n")
-                         .arg(attente, trace)
-                         .arg(sortie)
+        script.write(QStringLiteral("#!%4\nsleep %1\nprintf '%s' \"$1\" > '%2'\nexit %3\n")
+                         .arg(attente, trace, QString::number(sortie), interprete)
                          .toUtf8());
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
@@ -278,6 +281,10 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(LanceurSysteme::ouvreursEnCours(), 0, 10000);
         QCOMPARE(refusNombre, refus);
         QCOMPARE(finNombre, fin);
+        if (interprete != "/bin/sh") {
+            QVERIFY(!QFile::exists(trace));
+            return;
+        }
         QFile f(trace);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QFile::encodeName(d.filePath("NOTICE.TXT")));

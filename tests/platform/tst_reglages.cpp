@@ -355,6 +355,32 @@ private Q_SLOTS:
         QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "BD"), "après");
     }
 
+    // A write on the windows' thread to a store another program holds waits
+    // only briefly, however long the store's own wait: it answers false and
+    // says why, and the next write after the other program lets go is made.
+    void ecritureTenueNAttendPasLaFenetre()
+    {
+        const QString f = fichier("ecriture-tenue.sqlite");
+        // Longer than any test may run: a write that kept it would never end.
+        ReglagesRegistre r(f, 3600 * 1000);
+        QVERIFY(r.EcritReglage("Tavelinx", "Chemin", "BD", "avant"));
+        {
+            QSqlDatabase autre = QSqlDatabase::addDatabase("QSQLITE", "autre-programme");
+            autre.setDatabaseName(f);
+            QVERIFY(autre.open());
+            QSqlQuery q(autre);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(!r.EcritReglage("Tavelinx", "Chemin", "BD", "pendant"));
+            QVERIFY2(r.erreur().contains("autre programme"), qPrintable(r.erreur()));
+            QVERIFY(!r.EffaceReglages("Tavelinx", "Chemin"));
+            QVERIFY(q.exec("ROLLBACK"));
+            autre.close();
+        }
+        QSqlDatabase::removeDatabase("autre-programme");
+        QVERIFY(r.EcritReglage("Tavelinx", "Chemin", "BD", "après"));
+        QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "BD"), "après");
+    }
+
     // Another program holds the store in a long transaction from before
     // the start: the store stays usable, reads answer their defaults after
     // a short wait and say the store is held, in French; a key that could

@@ -4,7 +4,7 @@
 #include <QList>
 
 // The display of the tests: answers `resultat` to every change and records
-// what was asked.
+// what was asked, at once.
 class ModeAffichageSimule : public ModeAffichage {
 public:
     struct Demande {
@@ -15,9 +15,9 @@ public:
     int bits = 32;
 
     int profondeur() override { return bits; }
-    Resultat changer(int largeur, int hauteur, int b) override
+    void changer(int largeur, int hauteur, int b, std::function<void(Resultat)> fin) override
     {
         demandes.append({largeur, hauteur, b});
-        return resultat;
+        fin(resultat);
     }
 };

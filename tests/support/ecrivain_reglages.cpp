@@ -4,6 +4,7 @@
 #include "ReglagesRegistre.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 int main(int argc, char* argv[])
 {
@@ -16,11 +17,24 @@ int main(int argc, char* argv[])
     const QString application = QString::fromLocal8Bit(argv[2]);
     const QString prefixe = QString::fromLocal8Bit(argv[3]);
     const int nombre = QByteArray(argv[4]).toInt();
-    for (int i = 0; i < nombre; ++i) {
-        if (!reglages.EcritReglage(application, QStringLiteral("Commun"), prefixe + QString::number(i), QString::number(i)))
-            return 4;
-        if (!reglages.EcritReglage(application, QStringLiteral("Dernier"), QStringLiteral("Ecrivain"), prefixe))
-            return 5;
-    }
-    return 0;
+    // On a worker thread, which waits the store's whole wait: the windows'
+    // thread gives up after a short wait, and this one writes as fast as it can.
+    int sortie = 0;
+    QThread* fil = QThread::create([&] {
+        for (int i = 0; i < nombre; ++i) {
+            if (!reglages.EcritReglage(application, QStringLiteral("Commun"), prefixe + QString::number(i),
+                                       QString::number(i))) {
+                sortie = 4;
+                return;
+            }
+            if (!reglages.EcritReglage(application, QStringLiteral("Dernier"), QStringLiteral("Ecrivain"), prefixe)) {
+                sortie = 5;
+                return;
+            }
+        }
+    });
+    fil->start();
+    fil->wait();
+    delete fil;
+    return sortie;
 }
