@@ -46,7 +46,7 @@ void centrer(QWidget* fenetre, const QWidget* principale)
     const QSize taille = fenetre->isVisible() ? fenetre->frameGeometry().size() : fenetre->size();
     const QRect z = zone(principale);
     surMoniteur(fenetre, principale);
-    fenetre->move(z.left() + z.width() / 2 - taille.width() / 2, z.top() + z.height() / 2 - taille.height() / 2);
+    fenetre->move(z.left() + (z.width() - taille.width()) / 2, z.top() + (z.height() - taille.height()) / 2);
 }
 
 void couvrir(QWidget* fenetre, const QWidget* principale)

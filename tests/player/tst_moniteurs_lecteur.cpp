@@ -12,11 +12,13 @@
 #include "GestesDEssai.h"
 #include "GotoPage.h"
 #include "Pause.h"
+#include "Quitter.h"
 #include "Twips.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -130,7 +132,7 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("attendue");
         const auto centree = [](const QSize& twips) {
             const QSize t = Twips::versPixels(twips);
-            return QRect(projecteur.topLeft() + QPoint(512 - t.width() / 2, 384 - t.height() / 2), t);
+            return QRect(projecteur.topLeft() + QPoint((1024 - t.width()) / 2, (768 - t.height()) / 2), t);
         };
         const QRect pave(projecteur.topLeft() + Twips::versPixels(QPoint(6915, 3150)),
                          Twips::versPixels(QSize(1845, 4605)));
@@ -168,6 +170,61 @@ private Q_SLOTS:
         QCOMPARE(w->screen()->name(), QStringLiteral("VNC-1"));
         // The desktop shows it there too.
         QTRY_COMPARE_WITH_TIMEOUT(geometrieX(w), attendue, 30000);
+        m->autresFenetres().toutDecharger();
+    }
+
+    // The settings box "Configuration, Sortie..." is open and the player has
+    // the keyboard again (the window manager gave it back when the box was
+    // iconified and the player shown again): a key is the box's, never the
+    // course's. Under openbox the box is iconified as its minimise button
+    // does and the keys come from the keyboard; without a window manager
+    // the player is given the keyboard as the window manager gives it.
+    void toucheDerriereUneBoite_data()
+    {
+        QTest::addColumn<bool>("gestionnaire");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("modificateurs");
+        QTest::newRow("Alt+R sans gestionnaire de fenêtres") << false << int('R') << int(Qt::AltModifier);
+        QTest::newRow("flèche droite sans gestionnaire de fenêtres") << false << int(VK::RIGHT) << 0;
+        QTest::newRow("openbox : boîte réduite, puis Alt+R") << true << int('R') << int(Qt::AltModifier);
+    }
+    void toucheDerriereUneBoite()
+    {
+        QFETCH(bool, gestionnaire);
+        QFETCH(int, code);
+        QFETCH(int, modificateurs);
+        if (gestionnaire && !openbox())
+            QSKIP("openbox absent ou muet (paquet openbox) : les cas sans gestionnaire de fenêtres suffisent");
+        const auto m = demarrerA(3);
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m->geometry(), projecteur, 30000);
+        touche(*m, 'Q');
+        const QPointer<Quitter> q = m->autresFenetres().fenetre<Quitter>();
+        QVERIFY(q);
+        QTRY_VERIFY_WITH_TIMEOUT(q->isVisible(), 30000);
+        QVERIFY(q->Option2->isChecked());
+        if (gestionnaire) {
+            if (!QTest::qWaitFor([&] { return fenetreActive() == q->winId(); }, 60000))
+                QSKIP(qPrintable(QStringLiteral("openbox n'a pas activé la boîte : ") + etatDuBureau(q.data())));
+            bool ok = false;
+            bureau->executer("xdotool", {"windowminimize", idX(q.data())}, &ok);
+            QVERIFY(ok);
+            // The player and its box are shown again, the keyboard on the box.
+            QTRY_VERIFY_WITH_TIMEOUT(m->findChild<GardePleinEcran*>()->corrections() > 0, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(etatX(q.data()).contains("Normal"), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(fenetreActive(), q->winId(), 30000);
+            bureau->executer("xdotool", {"key", "--clearmodifiers", "alt+r"}, &ok);
+            QVERIFY(ok);
+            QTRY_VERIFY_WITH_TIMEOUT(q->Option3->isChecked(), 30000);
+        } else {
+            // The key comes to the player's window itself.
+            m->activateWindow();
+            touche(*m, code, Qt::KeyboardModifiers(modificateurs));
+            QCOMPARE(m->navigation().etap(), 3);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), q.data(), 30000);
+        }
+        QCOMPARE(m->navigation().etap(), 3);
+        QVERIFY(q->isVisible());
         m->autresFenetres().toutDecharger();
     }
 
