@@ -10,6 +10,7 @@
 #include "ExisteFichier.h"
 #include "HoteFenetres.h"
 #include "LigneCommande.h"
+#include "MoniteurLecteur.h"
 #include "ListeFichiers.h"
 #include "NavigationCours.h"
 #include "PoliceAjustee.h"
@@ -186,7 +187,7 @@ bool Apercu::ouvrir(const NavigationCours& cours)
 void Apercu::disposer()
 {
     const QSize ecran = Ecran::tailleTwips();
-    setGeometry(QRect(QPoint(0, 0), Twips::versPixels(ecran)));
+    MoniteurLecteur::couvrir(this, m_principale.fenetre());
     // The list leaves room below it for the two boxes and "Retour", all
     // on the screen.
     // The lists as wide as the column before the first cell, as the boxes.

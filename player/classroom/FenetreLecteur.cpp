@@ -1,7 +1,10 @@
 #include "FenetreLecteur.h"
 #include "HoteFenetres.h"
+#include "MoniteurLecteur.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
+#include <QShowEvent>
 
 FenetreLecteur::FenetreLecteur(HoteFenetres& principale, const QString& nom, bool arreteTimer1, bool relanceTimer1)
     : QDialog(principale.fenetre(), cadreDialogue)
@@ -12,6 +15,24 @@ FenetreLecteur::FenetreLecteur(HoteFenetres& principale, const QString& nom, boo
     setAttribute(Qt::WA_DeleteOnClose);
     if (arreteTimer1)
         principale.arreterMenage();
+}
+
+void FenetreLecteur::showEvent(QShowEvent* evenement)
+{
+    if (!evenement->spontaneous()) {
+        if (m_place)
+            move(*m_place);
+        else if (!testAttribute(Qt::WA_Moved))
+            MoniteurLecteur::centrer(this, m_principale.fenetre());
+    }
+    QDialog::showEvent(evenement);
+}
+
+void FenetreLecteur::hideEvent(QHideEvent* evenement)
+{
+    if (!evenement->spontaneous())
+        m_place = frameGeometry().topLeft();
+    QDialog::hideEvent(evenement);
 }
 
 void FenetreLecteur::closeEvent(QCloseEvent* evenement)

@@ -1,5 +1,7 @@
 #pragma once
 #include <QDialog>
+#include <QPoint>
+#include <optional>
 
 class HoteFenetres;
 
@@ -11,6 +13,9 @@ class HoteFenetres;
 // twice changes nothing the second time.
 // The windows are transients of the main window and offer no minimise nor
 // maximise: minimising one would take the full-screen player along with it.
+// They open on the monitor the player is on (MoniteurLecteur): a window that
+// did not place itself is centred there at its first showing, and shown
+// again where it stood when it was hidden, its frame included.
 class FenetreLecteur : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +29,8 @@ public:
     bool chargee() const { return !m_dechargee; }
 
 protected:
+    void showEvent(QShowEvent* evenement) override;
+    void hideEvent(QHideEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     // Esc unloads the window, as closing it does.
     void reject() override;
@@ -35,4 +42,6 @@ protected:
 private:
     bool m_relanceTimer1;
     bool m_dechargee = false;
+    // Where the window stood, frame included, when it was last hidden.
+    std::optional<QPoint> m_place;
 };

@@ -2,6 +2,8 @@
 #include "AiguillesHorloge.h"
 #include "CouleurBGR.h"
 #include "Ecran.h"
+#include "HoteFenetres.h"
+#include "MoniteurLecteur.h"
 #include "Horloge.h"
 #include "LocaleSysteme.h"
 #include "Twips.h"
@@ -62,8 +64,7 @@ FormHeure::FormHeure(HoteFenetres& m)
     LJour->setText(LocaleSysteme::majuscules(LocaleSysteme::dateMotif(maintenant.date(), QStringLiteral("dddd dd mmmm"))));
     PlaceAiguilles();
 
-    const QSize ecran = Ecran::taillePixels();
-    move(ecran.width() / 2 - taille.width() / 2, ecran.height() / 2 - taille.height() / 2);
+    MoniteurLecteur::centrer(this, m.fenetre());
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);

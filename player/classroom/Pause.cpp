@@ -1,7 +1,8 @@
 #include "Pause.h"
 #include "CouleurBGR.h"
-#include "Ecran.h"
 #include "ImagesPause.h"
+#include "HoteFenetres.h"
+#include "MoniteurLecteur.h"
 #include "Pauses.h"
 #include "PremierPlan.h"
 #include "Twips.h"
@@ -39,8 +40,7 @@ Pause::Pause(HoteFenetres& m, Pauses& pauses)
     setCursor(Qt::ArrowCursor);
     const QSize taille = Twips::versPixels(QSize(Largeur, Hauteur));
     setFixedSize(taille);
-    const QSize ecran = Ecran::taillePixels();
-    move((ecran.width() - taille.width()) / 2, (ecran.height() - taille.height()) / 2);
+    MoniteurLecteur::centrer(this, m.fenetre());
 
     // The pictures of a break first, so that the time lies over them.
     i = image(this, QStringLiteral("i"), S::Question, 720, 360, 1200, 1935);

@@ -392,6 +392,12 @@ void Quitter::AP_Click()
     apropos->aPropos();
 }
 
+void Quitter::reject()
+{
+    Option3->setChecked(true);
+    Command1_Click();
+}
+
 void Quitter::Command1_Click()
 {
     m_principale.relancerMenage();

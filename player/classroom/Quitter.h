@@ -82,8 +82,8 @@ public:
     void ChangeCurseur();
 
 protected:
-    // No way out but "Go...".
-    void reject() override {}
+    // Esc goes back to the course, as "&Revenir au programme" then "Go..." do.
+    void reject() override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:

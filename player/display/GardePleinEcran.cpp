@@ -1,4 +1,5 @@
 #include "GardePleinEcran.h"
+#include "BoiteOuverte.h"
 #include "EcranProjection.h"
 
 #include <QApplication>
@@ -41,6 +42,15 @@ void GardePleinEcran::relacher()
 
 bool GardePleinEcran::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (evenement->type() == QEvent::WindowActivate && objet == m_principale && m_garde) {
+        // The desktop gave the player the keyboard while a box of its own is
+        // open: the keyboard goes on to the box.
+        QTimer::singleShot(0, this, [this] {
+            if (m_principale && QApplication::activeWindow() == m_principale)
+                BoiteOuverte::rendreClavier(m_principale);
+        });
+        return false;
+    }
     if (evenement->type() != QEvent::WindowStateChange || !m_garde || !objet->isWidgetType())
         return false;
     auto* fenetre = static_cast<QWidget*>(objet);
@@ -71,6 +81,7 @@ void GardePleinEcran::reafficher(QWidget* fenetre)
     fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
     fenetre->show();
     fenetre->raise();
+    BoiteOuverte::rendreClavier(m_principale);
     ++m_corrections;
     Q_EMIT corrige();
 }
@@ -83,7 +94,9 @@ void GardePleinEcran::replacer()
         m_principale->show();
     }
     m_principale->raise();
-    m_principale->activateWindow();
+    // The keyboard goes back to a box of the player left open, else to the player.
+    if (!BoiteOuverte::rendreClavier(m_principale))
+        m_principale->activateWindow();
     ++m_corrections;
     Q_EMIT corrige();
 }

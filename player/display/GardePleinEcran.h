@@ -14,7 +14,9 @@ class QWidget;
 //   player never minimises itself, so no iconify is the trainer's own;
 // - when a monitor comes and it is the projector's (EcranProjection), the
 //   main window goes back to it full screen; when a monitor goes, the
-//   window covers the whole of the monitor the desktop gave it.
+//   window covers the whole of the monitor the desktop gave it;
+// - the keyboard the desktop gives the main window while a box of the
+//   player is open (BoiteOuverte) goes on to the box.
 // Nothing is done before garder() nor after relacher(), nor while the main
 // window is hidden (the leaving screen). Works on the window's thread; each
 // correction is queued, never made inside the event that told of it.

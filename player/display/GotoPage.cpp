@@ -1,5 +1,6 @@
 #include "GotoPage.h"
 #include "HoteFenetres.h"
+#include "MoniteurLecteur.h"
 #include "Twips.h"
 
 #include <QEvent>
@@ -36,7 +37,7 @@ GotoPage::GotoPage(HoteFenetres& principale, QLabel& page, bool deuxieme, const 
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     setFixedSize(Twips::versPixels(QSize(Largeur, Hauteur)));
-    move(Twips::versPixels(QPoint(Gauche, Haut)));
+    MoniteurLecteur::placer(this, principale.fenetre(), Twips::versPixels(QPoint(Gauche, Haut)));
 
     auto bouton = [this](const QString& texte, const QString& nom, const QRect& ou) {
         auto* b = new QPushButton(texte, this);

@@ -3,6 +3,7 @@
 #include "AffichageExercice.h"
 #include "AideClavier.h"
 #include "AnticipationVues.h"
+#include "BoiteOuverte.h"
 #include "AffichageFilm.h"
 #include "AffichageImage.h"
 #include "AffichageMessage.h"
@@ -580,6 +581,9 @@ bool MonLatte::eventFilter(QObject* objet, QEvent* evenement)
         return true;
     if (evenement->type() == QEvent::KeyPress && objet->isWidgetType()
         && static_cast<QWidget*>(objet)->window() == this) {
+        // While a box of the player is open the keys are its own.
+        if (BoiteOuverte::rendreClavier(this))
+            return true;
         auto* touche = static_cast<QKeyEvent*>(evenement);
         const int code = ToucheVirtuelle::depuisEvenement(touche);
         // A key of the map goes no further than the window; in move mode no

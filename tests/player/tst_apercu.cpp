@@ -709,7 +709,7 @@ private slots:
         QVERIFY(h->isVisible());
         QCOMPARE(hote.journal, QStringList{u"arrêt"_s});
         QCOMPARE(h->size(), QSize(417, 407));
-        QCOMPARE(h->pos(), QPoint(600 - 208, 450 - 203));
+        QCOMPARE(h->pos(), QPoint((1200 - 417) / 2, (900 - 407) / 2));
         QCOMPARE(h->digit->text(), u"23:59:58"_s);
         QCOMPARE(h->LJour->text(), u"MARDI 10 MARS"_s);
         QCOMPARE(h->LM.p2(), QPointF(3127.5 + 1500 * std::sin(59 * double(6.2831855f) / 60), 3052.5 - 1500 * std::cos(59 * double(6.2831855f) / 60)));

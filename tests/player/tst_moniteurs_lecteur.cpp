@@ -3,14 +3,22 @@
 // classroom's projector is): the projector's monitor named by the
 // settings, the projector unplugged and plugged back, another monitor
 // plugged.
+#include "Apercu.h"
 #include "BureauVnc.h"
 #include "CoursDEssai.h"
 #include "EcranProjection.h"
+#include "FormHeure.h"
 #include "GardePleinEcran.h"
+#include "GestesDEssai.h"
+#include "GotoPage.h"
+#include "Pause.h"
+#include "Quitter.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -20,6 +28,7 @@
 #include <algorithm>
 
 using namespace CoursDEssai;
+using namespace GestesDEssai;
 
 namespace {
 BureauVnc* bureau = nullptr;
@@ -111,6 +120,112 @@ private Q_SLOTS:
         QVERIFY(m->isFullScreen());
         QVERIFY(m->isVisible());
         QCOMPARE(m->navigation().etap(), 3);
+    }
+
+    // Each window of the player opens on the projector's monitor, where the
+    // player is, at its place there: the break screen and the clock centred,
+    // the page keypad at its corner from the monitor's, the preview grid
+    // over the whole monitor.
+    void fenetresSurLeProjecteur_data()
+    {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QRect>("attendue");
+        const auto centree = [](const QSize& twips) {
+            const QSize t = Twips::versPixels(twips);
+            return QRect(projecteur.topLeft() + QPoint((1024 - t.width()) / 2, (768 - t.height()) / 2), t);
+        };
+        const QRect pave(projecteur.topLeft() + Twips::versPixels(QPoint(6915, 3150)),
+                         Twips::versPixels(QSize(1845, 4605)));
+        QTest::newRow("écran de pause") << "Pause" << centree(QSize(8430, 4245));
+        QTest::newRow("horloge (H)") << "FormHeure" << centree(QSize(6255, 6105));
+        QTest::newRow("pavé de page (P)") << "P" << pave;
+        QTest::newRow("pavé de la seconde vue (2)") << "2" << pave;
+        QTest::newRow("grille d'aperçu") << "Apercu" << projecteur;
+    }
+    void fenetresSurLeProjecteur()
+    {
+        QFETCH(QString, fenetre);
+        QFETCH(QRect, attendue);
+        const auto m = demarrerA(1);
+        QTRY_COMPARE_WITH_TIMEOUT(m->geometry(), projecteur, 30000);
+        QWidget* w = nullptr;
+        if (fenetre == u"Pause") {
+            Pause* p = m->autresFenetres().charger<Pause>();
+            p->montrer();
+            w = p;
+        } else if (fenetre == u"FormHeure") {
+            touche(*m, 'H');
+            w = m->autresFenetres().fenetre<FormHeure>();
+        } else if (fenetre == u"Apercu") {
+            m->AfficheMenu(true);
+            clic(*m, controle<QLabel>(m, "Page"));
+            w = m->autresFenetres().fenetre<Apercu>();
+        } else {
+            touche(*m, fenetre.front().unicode());
+            w = m->autresFenetres().pave();
+        }
+        QVERIFY(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), attendue, 30000);
+        QCOMPARE(w->screen()->name(), QStringLiteral("VNC-1"));
+        // The desktop shows it there too.
+        QTRY_COMPARE_WITH_TIMEOUT(geometrieX(w), attendue, 30000);
+        m->autresFenetres().toutDecharger();
+    }
+
+    // The settings box "Configuration, Sortie..." is open and the player has
+    // the keyboard again (the window manager gave it back when the box was
+    // iconified and the player shown again): a key is the box's, never the
+    // course's. Under openbox the box is iconified as its minimise button
+    // does and the keys come from the keyboard; without a window manager
+    // the player is given the keyboard as the window manager gives it.
+    void toucheDerriereUneBoite_data()
+    {
+        QTest::addColumn<bool>("gestionnaire");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("modificateurs");
+        QTest::newRow("Alt+R sans gestionnaire de fenêtres") << false << int('R') << int(Qt::AltModifier);
+        QTest::newRow("flèche droite sans gestionnaire de fenêtres") << false << int(VK::RIGHT) << 0;
+        QTest::newRow("openbox : boîte réduite, puis Alt+R") << true << int('R') << int(Qt::AltModifier);
+    }
+    void toucheDerriereUneBoite()
+    {
+        QFETCH(bool, gestionnaire);
+        QFETCH(int, code);
+        QFETCH(int, modificateurs);
+        if (gestionnaire && !openbox())
+            QSKIP("openbox absent ou muet (paquet openbox) : les cas sans gestionnaire de fenêtres suffisent");
+        const auto m = demarrerA(3);
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m->geometry(), projecteur, 30000);
+        touche(*m, 'Q');
+        const QPointer<Quitter> q = m->autresFenetres().fenetre<Quitter>();
+        QVERIFY(q);
+        QTRY_VERIFY_WITH_TIMEOUT(q->isVisible(), 30000);
+        QVERIFY(q->Option2->isChecked());
+        if (gestionnaire) {
+            if (!QTest::qWaitFor([&] { return fenetreActive() == q->winId(); }, 60000))
+                QSKIP(qPrintable(QStringLiteral("openbox n'a pas activé la boîte : ") + etatDuBureau(q.data())));
+            bool ok = false;
+            bureau->executer("xdotool", {"windowminimize", idX(q.data())}, &ok);
+            QVERIFY(ok);
+            // The player and its box are shown again, the keyboard on the box.
+            QTRY_VERIFY_WITH_TIMEOUT(m->findChild<GardePleinEcran*>()->corrections() > 0, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(etatX(q.data()).contains("Normal"), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(fenetreActive(), q->winId(), 30000);
+            bureau->executer("xdotool", {"key", "--clearmodifiers", "alt+r"}, &ok);
+            QVERIFY(ok);
+            QTRY_VERIFY_WITH_TIMEOUT(q->Option3->isChecked(), 30000);
+        } else {
+            // The key comes to the player's window itself.
+            m->activateWindow();
+            touche(*m, code, Qt::KeyboardModifiers(modificateurs));
+            QCOMPARE(m->navigation().etap(), 3);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), q.data(), 30000);
+        }
+        QCOMPARE(m->navigation().etap(), 3);
+        QVERIFY(q->isVisible());
+        m->autresFenetres().toutDecharger();
     }
 
     // A monitor that is not the projector's comes: the player stays.
@@ -211,6 +326,17 @@ private Q_SLOTS:
     }
 
 private:
+    // Where the X server has the window's inside (xwininfo's absolute corner and size).
+    QRect geometrieX(const QWidget* w) const
+    {
+        const QString s = bureau->executer("xwininfo", {"-id", idX(w)});
+        const auto valeur = [&s](const QString& cle) {
+            const qsizetype i = s.indexOf(cle);
+            return i < 0 ? -1 : s.mid(i + cle.size()).section(u'\n', 0, 0).trimmed().toInt();
+        };
+        return QRect(valeur(QStringLiteral("Absolute upper-left X:")), valeur(QStringLiteral("Absolute upper-left Y:")),
+                     valeur(QStringLiteral("Width:")), valeur(QStringLiteral("Height:")));
+    }
     // The states the window manager gave the window (_NET_WM_STATE).
     QString etatsX(const QWidget* w) const { return bureau->executer("xprop", {"-id", idX(w), "_NET_WM_STATE"}); }
     // The window the window manager holds active (_NET_ACTIVE_WINDOW).

@@ -157,6 +157,31 @@ private Q_SLOTS:
         QCOMPARE(q->zoneStagiaires->Text1[3]->echoMode(), QLineEdit::Password);
     }
 
+    // Esc goes back to the course, as "Revenir au programme" then "Go..."
+    // do, whichever way out was chosen: the box unloads, the player stays
+    // on its entry, nothing of the exit runs.
+    void echapRevientAuCours_data()
+    {
+        QTest::addColumn<bool>("optionChangee");
+        QTest::newRow("sortie avec la page choisie") << false;
+        QTest::newRow("une option changée") << true;
+    }
+    void echapRevientAuCours()
+    {
+        QFETCH(bool, optionChangee);
+        const auto m = demarrerA(2);
+        QPointer<Quitter> q = ouvrir(*m);
+        QVERIFY(q->Option2->isChecked());
+        if (optionChangee)
+            cocher(q->Check5, Qt::LeftButton);
+        QTest::keyClick(q->Command1, Qt::Key_Escape);
+        QTRY_VERIFY(!q || !q->isVisible());
+        QVERIFY(!m->autresFenetres().fenetre<frmSplash>());
+        QVERIFY(m->isVisible());
+        QCOMPARE(m->navigation().etap(), 2);
+        QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
+    }
+
     // ---------------------------------------------------------------- options
 
     void options()
