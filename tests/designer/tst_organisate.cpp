@@ -776,6 +776,21 @@ private Q_SLOTS:
         QVERIFY(!f->editeur().modif());
     }
 
+    // The player's resume file, written beside the views, is not one of them.
+    void repriseHorsDesVues()
+    {
+        ecrireOctets(natifC("Tavelinx/21/Last.txt"), "16/12/2026\r\n 2 \r\n");
+        ecrireOctets(natifC("Tavelinx/21/LAST.TXT.BAK"), "x");
+        demarrer();
+        ouvrirMoteur();
+        QTRY_VERIFY(textes(file2()).contains("V0101"));
+        QVERIFY(!textes(file2()).contains("Last.txt"));
+        QVERIFY(textes(file2()).contains("LAST.TXT.BAK"));
+        clic("Command2");
+        QTRY_VERIFY(textes(file2()).contains("V0101"));
+        QVERIFY(!textes(file2()).contains("Last.txt"));
+    }
+
     void vueALaCorbeille()
     {
         demarrer();
@@ -930,6 +945,21 @@ private Q_SLOTS:
             QVERIFY(cliquerElement(file1(), "22 Autre.SQD"));
             QCOMPARE(file1()->couleurTexte(), QColor(Qt::black));
         }
+    }
+
+    // A long course name given on the command line shows whole, in a
+    // smaller type when it must.
+    void nomLongEntier()
+    {
+        ecrireOctets(natifC("Tavelinx/32 Train atterrissage.SQD"), coursMoteur);
+        demarrer("C:\\Tavelinx\\32 Train atterrissage.SQD");
+        VERIFIER_DIALOGUES();
+        auto* label11 = c<QLabel>("Label11");
+        QCOMPARE(label11->text(), "C:\\Tavelinx\\32 Train atterrissage.SQD");
+        QVERIFY(label11->font().pointSizeF() >= 6.0);
+        const int texte = QFontMetrics(label11->font()).horizontalAdvance(label11->text());
+        QVERIFY2(texte <= label11->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 px dans %2 px").arg(texte).arg(label11->contentsRect().width())));
     }
 
     void ligneDeCommandeHorsLecteurs()
