@@ -93,9 +93,21 @@ void ListeFichiers::remplir(const QStringList& n, const QString& garde)
 {
     const QSignalBlocker bloque(this);
     clear();
-    addItems(n);
+    if (m_exclus.isEmpty()) {
+        addItems(n);
+    } else {
+        for (const QString& nom : n)
+            if (!m_exclus.contains(nom, Qt::CaseInsensitive))
+                addItem(nom);
+    }
     if (!garde.isEmpty())
         choisir(garde);
+}
+
+void ListeFichiers::setExclus(const QStringList& noms)
+{
+    m_exclus = noms;
+    rafraichir();
 }
 
 void ListeFichiers::setRemplissageFond(bool fond)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QListWidget>
+#include <QStringList>
 
 // A Windows file list: the normal files of one folder (no folders, no
 // hidden files) whose names match a pattern ("*.SQD", "*", several joined
@@ -23,6 +24,9 @@ public:
     bool setChemin(const QString& cheminWindows);
     QString motif() const { return m_motif; }
     void setMotif(const QString& motif);
+    // Names never shown, whatever the pattern (compared without regard to
+    // case): files of the folder that are not the list's kind.
+    void setExclus(const QStringList& noms);
     // The chosen file's name, empty when none is chosen.
     QString fichier() const;
     // The chosen file joined to the folder, empty when none is chosen.
@@ -51,6 +55,7 @@ private:
 
     QString m_chemin;
     QString m_motif = QStringLiteral("*");
+    QStringList m_exclus;
     bool m_fond = false;
     bool m_lecture = false;
     int m_generation = 0;

@@ -211,6 +211,9 @@ void Registre::Liste(int programme)
     m_vScroll1->setMaximum(hauteur);
     m_defilement = false;
     RafraichitMarques();
+    for (const Rangee& r : std::as_const(m_rangees))
+        if (m_stockee == QStringList{application, r.titre->text(), r.section->text()})
+            r.valeur->setFocus();
 }
 
 void Registre::RafraichitMarques()
@@ -248,6 +251,8 @@ void Registre::Stocke(int k)
         Dialogues::courant().message(this, ReglagesRegistre::courant().erreur(), QString(), Dialogues::Icone::Critique);
         return;
     }
+    m_stockee = {application, r.titre->text(), r.section->text()};
+    r.valeur->setFocus();
     RafraichitMarques();
 }
 

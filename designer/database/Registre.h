@@ -2,6 +2,7 @@
 #include "ReglagesProgramme.h"
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -18,7 +19,9 @@ class QScrollBar;
 // value is edited and stores the row when clicked (blue once stored). Its
 // box `TApp` holds the player's application name, under which "Vuzaz"
 // lists the player's settings; a row is stored under the application the
-// list was made from. "Imprimer" prints the list; passwords and the
+// list was made from. Storing a row never moves it; the row stored last
+// keeps the focus, listed again under the same application too.
+// "Imprimer" prints the list; passwords and the
 // player's access code show masked and never print.
 class Registre : public QWidget {
     Q_OBJECT
@@ -63,4 +66,6 @@ private:
     QScrollBar* m_vScroll1 = nullptr;
     QList<Rangee> m_rangees;
     bool m_defilement = false;
+    // The row stored last: application, section and key.
+    QStringList m_stockee;
 };

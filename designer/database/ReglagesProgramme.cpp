@@ -157,14 +157,22 @@ QList<Ligne> lister(const QString& application, const QStringList& sections, con
         for (Ligne& l : dansSection)
             if (l.secret)
                 l.valeur = Secrets::lit(application, section, l.cle).value_or(l.valeur);
+        // The known keys in their table's order, stored or not, then the
+        // other stored keys: storing a value never moves a row.
+        QList<Ligne> ordonnees;
         for (const Connu& connu : connus) {
             if (!memeNom(connu.section, section))
                 continue;
-            const bool listee = std::any_of(dansSection.cbegin(), dansSection.cend(),
-                                            [&](const Ligne& l) { return memeNom(l.cle, connu.cle); });
-            if (!listee)
-                dansSection.append({section, connu.cle, connu.defaut, secret(section, connu.cle), false, true});
+            const auto stockee = std::find_if(dansSection.begin(), dansSection.end(),
+                                              [&](const Ligne& l) { return memeNom(l.cle, connu.cle); });
+            if (stockee == dansSection.end()) {
+                ordonnees.append({section, connu.cle, connu.defaut, secret(section, connu.cle), false, true});
+            } else {
+                ordonnees.append(*stockee);
+                dansSection.erase(stockee);
+            }
         }
+        dansSection = ordonnees + dansSection;
         for (Ligne& l : dansSection)
             l.masque = masquee(section, l.cle);
         if (dansSection.isEmpty())

@@ -5,10 +5,11 @@
 
 // The settings of one of the three programs, or of the platform layer they
 // share ("Plateforme"), as the settings editor lists them: a fixed list of
-// sections per program, in a fixed order, each section's stored keys and
-// values in the store's order, then the keys the programs read there that
-// are not stored, with the value the programs take without them, so that
-// each one can be set. A section with neither gives one row with its name
+// sections per program, in a fixed order; in each section the keys the
+// programs read there, in the order of their table, with their stored value
+// or, when not stored, the value the programs take without them (so that
+// each one can be set), then the other stored keys in the store's order:
+// storing a value never moves a row. A section with neither gives one row with its name
 // only. Passwords are secret rows: their value is read and written through
 // Secrets, shown masked and never printed; the player's access code is
 // shown masked and never printed too, though it stays in the store, where
@@ -56,8 +57,8 @@ bool secret(const QString& section, const QString& cle);
 // the player's access code (FichierEleve/CodeAcces).
 bool masquee(const QString& section, const QString& cle);
 
-// The rows of an application's sections, with the known keys not stored
-// after the stored ones of their section. The section name is written as
+// The rows of an application's sections, each section's known keys first
+// in their table's order, then its other stored keys. The section name is written as
 // the list gives it.
 QList<Ligne> lister(const QString& application, const QStringList& sections, const QList<Connu>& connus = {});
 

@@ -1,5 +1,6 @@
 #include "ColonnesCours.h"
 #include "ControlesOrganisate.h"
+#include "EtiquetteAjustee.h"
 #include "LargeursFixes.h"
 #include "ListeFichiers.h"
 #include "OutilsLigne.h"
@@ -32,7 +33,8 @@ void ColonnesCours::construire(QHBoxLayout* haut, QWidget* principale, std::func
     cre = bouton(QStringLiteral("Cré"), QStringLiteral("Nouveau"),
                  QStringLiteral("Va créer un fichier SQD dans la liste à gauche, qu'il faudra modifier. Ira créer un "
                                 "répertoire ATA et une table dans la base de données."));
-    label11 = etiquette(QStringLiteral("Label11"));
+    label11 = new EtiquetteAjustee;
+    label11->setObjectName(QStringLiteral("Label11"));
     label10 = etiquette(QStringLiteral("Label10"));
     deblok = bouton(QStringLiteral("Deblok"), QStringLiteral("Déverrouille"),
                     QStringLiteral("Débloque cette liste, mais les modifications seront perdues... (Bouton ''Sauve'' "
@@ -41,7 +43,7 @@ void ColonnesCours::construire(QHBoxLayout* haut, QWidget* principale, std::func
     colFichier->addWidget(volet1->dossiers(), 2);
     colFichier->addWidget(file1, 3);
     // The course's name and date never widen the column when a course opens.
-    for (QLabel* l : {label11, label10}) {
+    for (QLabel* l : std::initializer_list<QLabel*>{label11, label10}) {
         LargeursFixes::sansElargir(l);
         LargeursFixes::hauteurDeLigne(l);
     }
@@ -59,6 +61,8 @@ void ColonnesCours::construire(QHBoxLayout* haut, QWidget* principale, std::func
     file2->setObjectName(QStringLiteral("File2"));
     fond(file2, vertClair);
     file2->setMotif(QStringLiteral("SQD"));
+    // The player's resume file lies among the views: it is none.
+    file2->setExclus({QStringLiteral("Last.txt")});
     colVues->addWidget(file2, 1);
     colVues->addWidget(etiquette(QStringLiteral("Label4"), QStringLiteral("Fichier (vue)")));
     text2 = new QLineEdit;

@@ -1,4 +1,5 @@
 #pragma once
+#include "EtiquetteAjustee.h"
 #include "ExecuteLigne.h"
 
 #include <functional>
@@ -26,7 +27,8 @@ struct ColonnesCours {
     VoletFichiers* volet1 = nullptr;
     ListeFichiers* file1 = nullptr;
     QGroupBox* frame1 = nullptr;
-    QLabel *label11 = nullptr, *label10 = nullptr;
+    EtiquetteAjustee* label11 = nullptr; // the course file's name, whole in a smaller type when long
+    QLabel* label10 = nullptr;
     QPushButton *cre = nullptr, *deblok = nullptr, *command1 = nullptr;
     ListeFichiers* file2 = nullptr;
     QLineEdit *text2 = nullptr, *text4 = nullptr;

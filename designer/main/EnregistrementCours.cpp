@@ -143,16 +143,23 @@ void EnregistrementCours::cliqueChemin()
 
 void EnregistrementCours::confirmeChemin()
 {
+    // Only the frame the author sees confirms a folder.
+    if (m_c.zone->frame4->isHidden())
+        return;
     const QString nouveau = m_c.zone->text5->text();
     const auto defaut = [this] {
         Dialogues::courant().message(m_c.fenetre,
                                      QStringLiteral("Défaut dans fichier SQD (Ce chemin de vue n'est pas croyable)"),
                                      QString(), Dialogues::Icone::Aucune);
     };
+    m_c.zone->frame4->hide();
+    // A folder that cannot be listed is refused: the course keeps its own.
+    if (nouveau.isEmpty() || !m_c.cours->file2->setChemin(nouveau)) {
+        defaut();
+        return;
+    }
+    m_c.cours->file2->setMotif(QStringLiteral("*"));
     m_c.zone->labChem->setText(nouveau);
     if (!m_editeur.changerChemin(nouveau))
         defaut();
-    if (!pointeVues(nouveau))
-        defaut();
-    m_c.zone->frame4->hide();
 }

@@ -20,8 +20,10 @@ struct ZoneVue;
 //   course-file list in red while the course holds unsaved changes;
 // - a click on the views folder row opens "Source des vues du cours"
 //   (`Frame4`) on the course's views folder; "Confirmation" makes the
-//   typed folder the course's (one message for each step that fails) and
-//   points the available views at it.
+//   typed folder the course's and points the available views at it, or
+//   refuses a folder that cannot be listed (the course, its label and the
+//   available views keep the former one); its buttons act only while the
+//   frame is shown.
 // It takes the controls it uses and the course editor; it owns nothing.
 class EnregistrementCours : public QObject {
     Q_OBJECT

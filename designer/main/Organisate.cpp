@@ -307,7 +307,7 @@ void Organisate::OuvreLigneCommande(const QString& ligne)
 
 void Organisate::ouvreCours(const QString& fichier, const QString& nom)
 {
-    m_cours.label11->setText(nom);
+    m_cours.label11->setTexte(nom);
     m_cours.label10->setText(dateFichier(fichier));
     m_editeur->setFichierSQD(fichier);
     LitDeroule();

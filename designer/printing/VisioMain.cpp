@@ -12,6 +12,7 @@
 #include "LigneCommande.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
+#include "NomsEntiers.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ VisioMain::VisioMain(const ContexteConcepteur& contexte, QWidget* parent)
     m_list1 = new QListWidget(m_bande);
     m_list1->setObjectName(QStringLiteral("List1"));
     m_list1->setSelectionMode(QAbstractItemView::SingleSelection);
+    NomsEntiers::suivre(m_list1);
     auto* frame1 = new QGroupBox(QStringLiteral("Col X Lignes"), m_bande);
     frame1->setObjectName(QStringLiteral("Frame1"));
     auto* options = new QGridLayout(frame1);

@@ -17,7 +17,8 @@ class QRadioButton;
 
 // The course preview "Apercu": a course as a grid of up to 42 thumbnails in
 // one of twelve arrangements, decoded off this thread at the size of their
-// cells; a press on the list fills the grid from the pressed entry; a cell
+// cells; the list shows every file name whole (NomsEntiers) and fills the
+// grid from the entry pressed; a cell
 // opens its entry full screen (or starts its program); any folder's course
 // files can be read in; "Impression" opens the contact sheets over it. It
 // reads course files and never writes them. ferme() is emitted when the

@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -300,10 +301,22 @@ private Q_SLOTS:
     }
 
     // The course's entries show whole in the strip's list: a message or an
-    // exercise of a dozen capitals is read, not cut after six.
+    // exercise of a dozen capitals is read, not cut after six; file names of
+    // wide letters take a smaller type (not under 6 points), a long course's
+    // scroll bar included; every entry tells itself whole in its tooltip.
+    void nomsEntiersDansLaListe_data()
+    {
+        QTest::addColumn<QStringList>("entrees");
+        QTest::newRow("capitales") << QStringList{"MESSAGEPAUSE", "SPCBTREGLAGE", "V0001"};
+        QTest::newRow("lettres larges") << QStringList{"V0001", "WWWWWWWWWWWW", "MMMMMMMM.JPG"};
+        QStringList longue = vues(80);
+        longue.insert(40, "WWWWWWWWWWWW");
+        longue.append("MESSAGEPAUSE CAFÉ DANS DIX MINUTES");
+        QTest::newRow("cours long") << longue;
+    }
     void nomsEntiersDansLaListe()
     {
-        const QStringList entrees{"MESSAGEPAUSE", "SPCBTREGLAGE", "V0001"};
+        QFETCH(QStringList, entrees);
         ContexteConcepteur contexte;
         contexte.fichierSQD = cours(entrees);
         auto* v = new VisioMain(contexte);
@@ -313,13 +326,21 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(v));
         remplie(v);
         auto* liste = controle<QListWidget>(v, "List1");
+        QCOMPARE(liste->count(), entrees.size());
+        QVERIFY(liste->font().pointSizeF() >= 6.0);
+        // The text of an item lies inside the item's margins, in the part of
+        // the list that shows.
+        const int marge = liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1;
         for (int i = 0; i < liste->count(); ++i) {
-            const int texte = liste->fontMetrics().horizontalAdvance(liste->item(i)->text());
-            QVERIFY2(liste->visualItemRect(liste->item(i)).left() + texte <= liste->viewport()->width(),
-                     qPrintable(QStringLiteral("%1 : %2 px dans %3 px")
-                                    .arg(liste->item(i)->text())
-                                    .arg(texte)
-                                    .arg(liste->viewport()->width())));
+            const QString nom = liste->item(i)->text();
+            QCOMPARE(liste->item(i)->toolTip(), nom);
+            if (nom.size() > 12)
+                continue;
+            const QRect place = liste->visualItemRect(liste->item(i));
+            const int texte = liste->fontMetrics().horizontalAdvance(nom);
+            const int droite = std::min(place.right() + 1, liste->viewport()->width()) - marge;
+            QVERIFY2(place.left() + marge + texte <= droite,
+                     qPrintable(QStringLiteral("%1 : %2 px dans %3 px").arg(nom).arg(texte).arg(droite - marge)));
         }
     }
 

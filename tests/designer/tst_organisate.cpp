@@ -24,6 +24,7 @@
 #include "EnregistrementCours.h"
 #include "ZoneVue.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -775,6 +776,21 @@ private Q_SLOTS:
         QVERIFY(!f->editeur().modif());
     }
 
+    // The player's resume file, written beside the views, is not one of them.
+    void repriseHorsDesVues()
+    {
+        ecrireOctets(natifC("Tavelinx/21/Last.txt"), "16/12/2026\r\n 2 \r\n");
+        ecrireOctets(natifC("Tavelinx/21/LAST.TXT.BAK"), "x");
+        demarrer();
+        ouvrirMoteur();
+        QTRY_VERIFY(textes(file2()).contains("V0101"));
+        QVERIFY(!textes(file2()).contains("Last.txt"));
+        QVERIFY(textes(file2()).contains("LAST.TXT.BAK"));
+        clic("Command2");
+        QTRY_VERIFY(textes(file2()).contains("V0101"));
+        QVERIFY(!textes(file2()).contains("Last.txt"));
+    }
+
     void vueALaCorbeille()
     {
         demarrer();
@@ -831,11 +847,60 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QCOMPARE(textes(list1()), (QStringList{"P0101", "MESSAGEPAUSE CAFÉ", "V0102"}));
         QVERIFY(f->editeur().modif());
-        QCOMPARE(file2()->count(), 0);
+        // The refused folder leaves the available views on the course's own.
+        QTRY_VERIFY(textes(file2()).contains("V0102"));
+        QCOMPARE(f->editeur().chemin(), "C:\\Tavelinx\\21");
         // Abandon hides the frame.
         QTest::mouseClick(c<QWidget>("Label7"), Qt::LeftButton);
         clic("Command6");
         QVERIFY(!c<QGroupBox>("Frame4")->isVisible());
+    }
+
+    void cheminDeVuesRefuse_data()
+    {
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<bool>("parLeCadre");
+        QTest::newRow("dossier absent") << "C:\\Tavelinx\\33" << true;
+        QTest::newRow("boîte vidée") << "" << true;
+        QTest::newRow("bouton du cadre fermé") << "" << false;
+    }
+    void cheminDeVuesRefuse()
+    {
+        QFETCH(QString, saisie);
+        QFETCH(bool, parLeCadre);
+        demarrer();
+        ouvrirMoteur();
+        choisirLigne(0);
+        clic("Supp");
+        if (parLeCadre) {
+            QTest::mouseClick(c<QWidget>("Label7"), Qt::LeftButton);
+            c<QLineEdit>("Text5")->setText(saisie);
+            dialogues().attendreMessage("Défaut dans fichier SQD (Ce chemin de vue n'est pas croyable)");
+            clic("Command7");
+        } else {
+            // The frame's button pressed while the frame is closed, as an
+            // assistive tool can.
+            QSignalSpy clics(c<QPushButton>("Command7"), &QPushButton::clicked);
+            QAccessibleInterface* bouton = QAccessible::queryAccessibleInterface(c<QPushButton>("Command7"));
+            QVERIFY(bouton && bouton->actionInterface());
+            bouton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(clics.count(), 1);
+        }
+        VERIFIER_DIALOGUES();
+        // The former folder stays, shown and listed.
+        QCOMPARE(c<QLabel>("LabChem")->text(), "C:\\TAVELINX\\21");
+        QCOMPARE(f->editeur().chemin(), "C:\\Tavelinx\\21");
+        QTRY_VERIFY(textes(file2()).contains("V0101"));
+        // The next save keeps it as line 1.
+        clic("Enr");
+        clic("Conf");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")),
+                 QByteArray("C:\\Tavelinx\\21\r\nP0101\r\nMESSAGEPAUSE CAF\xC9\r\nV0102\r\n"));
+        // And the frame opens again on it.
+        QTest::mouseClick(c<QWidget>("Label7"), Qt::LeftButton);
+        QVERIFY(c<QGroupBox>("Frame4")->isVisible());
+        QCOMPARE(c<QLineEdit>("Text5")->text(), "C:\\Tavelinx\\21");
     }
 
     void rafraichirLesListes()
@@ -880,6 +945,21 @@ private Q_SLOTS:
             QVERIFY(cliquerElement(file1(), "22 Autre.SQD"));
             QCOMPARE(file1()->couleurTexte(), QColor(Qt::black));
         }
+    }
+
+    // A long course name given on the command line shows whole, in a
+    // smaller type when it must.
+    void nomLongEntier()
+    {
+        ecrireOctets(natifC("Tavelinx/32 Train atterrissage.SQD"), coursMoteur);
+        demarrer("C:\\Tavelinx\\32 Train atterrissage.SQD");
+        VERIFIER_DIALOGUES();
+        auto* label11 = c<QLabel>("Label11");
+        QCOMPARE(label11->text(), "C:\\Tavelinx\\32 Train atterrissage.SQD");
+        QVERIFY(label11->font().pointSizeF() >= 6.0);
+        const int texte = QFontMetrics(label11->font()).horizontalAdvance(label11->text());
+        QVERIFY2(texte <= label11->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 px dans %2 px").arg(texte).arg(label11->contentsRect().width())));
     }
 
     void ligneDeCommandeHorsLecteurs()

@@ -325,6 +325,52 @@ private Q_SLOTS:
         QCOMPARE(rangees().filter(section + u'|' + cle + u'|').size(), 1);
     }
 
+    // Storing a value moves no row: listed again, every row stands where it
+    // stood and the stored one keeps the focus, so that the next edit at the
+    // same place changes the same key.
+    void rangeeApresStockage_data()
+    {
+        QTest::addColumn<int>("programme");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("cle");
+        QTest::newRow("marges des PDF") << 4 << "Impression"
+                                        << "Marges";
+        QTest::newRow("salle du lecteur") << 1 << "FichierEleve"
+                                          << "Salle";
+        QTest::newRow("compression du concepteur") << 0 << "Pos"
+                                                   << "Comp";
+    }
+    void rangeeApresStockage()
+    {
+        QFETCH(int, programme);
+        QFETCH(QString, section);
+        QFETCH(QString, cle);
+        ouvrir();
+        const QString bouton = QStringLiteral("Command2(%1)").arg(programme);
+        clic(bouton);
+        const int k = rangee(section, cle);
+        QVERIFY(k > 0);
+        QStringList attendues = rangees();
+        attendues[k - 1] = section + u'|' + cle + u'|' + "7";
+        QTest::mouseClick(boite("Valeur", k), Qt::LeftButton);
+        boite("Valeur", k)->selectAll();
+        QTest::keyClicks(boite("Valeur", k), "7");
+        QTest::mouseClick(marque(k), Qt::LeftButton);
+        QCOMPARE(rangees(), attendues);
+        QCOMPARE(r->focusWidget(), boite("Valeur", k));
+        clic(bouton);
+        QCOMPARE(rangees(), attendues);
+        QCOMPARE(r->focusWidget(), boite("Valeur", k));
+        // The next value typed at the same place goes to the same key.
+        boite("Valeur", k)->selectAll();
+        QTest::keyClicks(boite("Valeur", k), "0");
+        QTest::mouseClick(marque(k), Qt::LeftButton);
+        QCOMPARE(reglages().LitReglage(c<QLabel>("Label1")->text(), section, cle), "0");
+        clic(bouton);
+        attendues[k - 1] = section + u'|' + cle + u'|' + "0";
+        QCOMPARE(rangees(), attendues);
+    }
+
     // A stored key is listed once, with its stored value, not its default.
     void cleStockeeListeeUneFois()
     {

@@ -1,0 +1,38 @@
+#pragma once
+#include <QFont>
+#include <QObject>
+
+class QListWidget;
+
+// Keeps every file name of a list whole in the list's width: the list's own
+// font (the one it has when followed) when the widest name fits, else the
+// same font made smaller (PoliceAjustee, never under its floor). Names are
+// the items of at most `longueurMax` characters; longer items (messages,
+// exercises, programs) show their beginning. Every item tells itself whole
+// in its tooltip. The list is fitted again whenever its items or its width
+// change. The object belongs to the list and works on the window's thread.
+class NomsEntiers : public QObject {
+    Q_OBJECT
+public:
+    // Starts following `liste`.
+    static NomsEntiers* suivre(QListWidget* liste, int longueurMax = 12);
+
+    // The room of an item's text in the list: its width inside its frame,
+    // less a vertical scroll bar (whether shown or not, so that a bar that
+    // comes with more items cuts no name) and the item's own margins.
+    static int place(const QListWidget* liste);
+
+    // Fits the list's font to its names now.
+    void ajuster();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    NomsEntiers(QListWidget* liste, int longueurMax);
+
+    QListWidget* m_liste;
+    QFont m_base;
+    int m_longueurMax;
+    bool m_enCours = false;
+};
