@@ -20,7 +20,10 @@ NomsEntiers::NomsEntiers(QListWidget* liste, int longueurMax)
 {
     liste->installEventFilter(this);
     QAbstractItemModel* modele = liste->model();
-    connect(modele, &QAbstractItemModel::rowsInserted, this, &NomsEntiers::ajuster);
+    // Rows added one at a time (a list filled item by item) are measured
+    // alone: the list is not measured again whole at each one.
+    connect(modele, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int premiere, int derniere) { ajouterRangees(premiere, derniere); });
     connect(modele, &QAbstractItemModel::rowsRemoved, this, &NomsEntiers::ajuster);
     connect(modele, &QAbstractItemModel::modelReset, this, &NomsEntiers::ajuster);
     ajuster();
@@ -38,24 +41,29 @@ int NomsEntiers::place(const QListWidget* liste)
 
 void NomsEntiers::ajuster()
 {
+    m_largeurMax = 0;
+    m_plusLong.clear();
+    ajouterRangees(0, m_liste->count() - 1);
+}
+
+void NomsEntiers::ajouterRangees(int premiere, int derniere)
+{
     if (m_enCours)
         return;
     m_enCours = true;
     const QFontMetrics mesure(m_base);
-    QString plusLong;
-    int largeurMax = 0;
-    for (int i = 0; i < m_liste->count(); ++i) {
+    for (int i = std::max(0, premiere); i <= derniere && i < m_liste->count(); ++i) {
         QListWidgetItem* item = m_liste->item(i);
         item->setToolTip(item->text());
         if (item->text().size() > m_longueurMax)
             continue;
         const int largeur = mesure.horizontalAdvance(item->text());
-        if (largeur > largeurMax) {
-            largeurMax = largeur;
-            plusLong = item->text();
+        if (largeur > m_largeurMax) {
+            m_largeurMax = largeur;
+            m_plusLong = item->text();
         }
     }
-    const QFont police = plusLong.isEmpty() ? m_base : PoliceAjustee::pour(m_base, plusLong, place(m_liste));
+    const QFont police = m_plusLong.isEmpty() ? m_base : PoliceAjustee::pour(m_base, m_plusLong, place(m_liste));
     if (police != m_liste->font())
         m_liste->setFont(police);
     m_enCours = false;

@@ -30,9 +30,14 @@ protected:
 
 private:
     NomsEntiers(QListWidget* liste, int longueurMax);
+    // Measures the rows from `premiere` to `derniere` against the widest
+    // name so far, then fits the font.
+    void ajouterRangees(int premiere, int derniere);
 
     QListWidget* m_liste;
     QFont m_base;
     int m_longueurMax;
+    QString m_plusLong;
+    int m_largeurMax = 0;
     bool m_enCours = false;
 };

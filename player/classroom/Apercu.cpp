@@ -13,7 +13,7 @@
 #include "MoniteurLecteur.h"
 #include "ListeFichiers.h"
 #include "NavigationCours.h"
-#include "PoliceAjustee.h"
+#include "NomsEntiers.h"
 #include "ReglagesRegistre.h"
 #include "ReglesApercu.h"
 #include "Twips.h"
@@ -41,34 +41,6 @@ QRect enPixels(const QRectF& twips)
     return QRect(gauche, haut, std::max(1, px(twips.right()) - gauche), std::max(1, px(twips.bottom()) - haut));
 }
 
-// The list's names whole in its width: its own font, or a smaller one (down
-// to PoliceAjustee's floor) when the longest name of a file (a view, a photo,
-// a document: twelve characters at most) is wider. Longer entries (messages,
-// exercises, programs) show their beginning; every item tells itself whole
-// in its tooltip.
-void ajusterNoms(QListWidget* liste, const QFont& base)
-{
-    const QFontMetrics mesure(base);
-    QString plusLong;
-    int largeurMax = 0;
-    for (int i = 0; i < liste->count(); ++i) {
-        QListWidgetItem* item = liste->item(i);
-        item->setToolTip(item->text());
-        if (item->text().size() > 12)
-            continue;
-        const int largeur = mesure.horizontalAdvance(item->text());
-        if (largeur > largeurMax) {
-            largeurMax = largeur;
-            plusLong = item->text();
-        }
-    }
-    // The room of an item: the list inside its frame (its viewport is laid
-    // out only once shown) less the item's own side margins, and a pixel
-    // each side for the type's rendering.
-    const int place = liste->width() - 2 * liste->frameWidth()
-                      - 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2);
-    liste->setFont(plusLong.isEmpty() ? base : PoliceAjustee::pour(base, plusLong, place));
-}
 }
 
 Apercu::Apercu(HoteFenetres& principale, const NavigationCours& cours)
@@ -88,6 +60,7 @@ Apercu::Apercu(HoteFenetres& principale, const NavigationCours& cours)
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List1->viewport()->installEventFilter(this);
+    NomsEntiers::suivre(List1);
     File1 = new ListeFichiers(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -97,10 +70,7 @@ Apercu::Apercu(HoteFenetres& principale, const NavigationCours& cours)
     File1->setPalette(vert);
     File1->viewport()->installEventFilter(this);
     File1->hide();
-    connect(File1, &ListeFichiers::chargementChange, this, [this](bool enCours) {
-        if (!enCours)
-            ajusterNoms(File1, font());
-    });
+    NomsEntiers::suivre(File1);
 
     Check1 = new QCheckBox(QStringLiteral("Photos"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -175,7 +145,6 @@ bool Apercu::ouvrir(const NavigationCours& cours)
     Chemin = lecture.deroule.chemin;
     for (const QString& e : lecture.deroule.entrees)
         List1->addItem(e);
-    ajusterNoms(List1, font());
     const int etap = cours.etap();
     if (List1->count() == 0 || etap < 0 || etap >= List1->count())
         return false;

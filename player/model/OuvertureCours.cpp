@@ -79,8 +79,13 @@ OuvertureCours::Choix OuvertureCours::choisir(bool changement, const QString& pr
 
 QString OuvertureCours::choisirDansDialogue(const QString& propose, bool* defaut)
 {
-    const QString depart = ReglagesRegistre::courant().LitReglage(
-        DossierProgramme::nomApplication(), QStringLiteral("Chemin"), QStringLiteral("Chemin"), QStringLiteral("C:\\"));
+    // The folder of the last course chosen here; before any, the folder of
+    // the course open (given on the command line or handed over), else C:.
+    QString depart = ReglagesRegistre::courant().LitReglage(DossierProgramme::nomApplication(),
+                                                            QStringLiteral("Chemin"), QStringLiteral("Chemin"));
+    if (depart.isEmpty())
+        depart = CheminWindows::aUnLecteur(m_cours.fichier()) ? CheminWindows::dossier(m_cours.fichier())
+                                                              : QStringLiteral("C:\\");
     QString dossier = versNatif(depart);
     if (!propose.isEmpty()) {
         const QString fichier = CheminWindows::aUnLecteur(propose) ? versNatif(propose) : dossier + u'/' + propose;

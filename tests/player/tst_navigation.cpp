@@ -3,6 +3,7 @@
 // clicks on the view, the background and the bottom band, the strip's
 // buttons, the jumps to the first and last entries, the break check before a
 // forward move, the pointer over the view, and a course without entries.
+#include "CarteLecteurs.h"
 #include "Apercu.h"
 #include "AppuiActivant.h"
 #include "BandeauLecteur.h"
@@ -20,6 +21,7 @@
 #include "SourisLecteur.h"
 #include "Twips.h"
 
+#include <QFileInfo>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -322,6 +324,9 @@ private Q_SLOTS:
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         touche(*m, 'N');
         QCOMPARE(DialoguesScriptes::installes().vues.last().titre, "Choisissez un ATA");
+        // No course chosen here yet: the dialog opens on the open course's folder.
+        QCOMPARE(QFileInfo(DialoguesScriptes::installes().vues.last().defaut).canonicalFilePath(),
+                 QFileInfo(versNatif("C:\\Tavelinx")).canonicalFilePath());
         QCOMPARE(m->navigation().etap(), 2);
         QCOMPARE(m->navigation().fichier(), coursW);
 
