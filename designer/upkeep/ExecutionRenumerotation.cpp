@@ -128,6 +128,14 @@ ExecutionRenumerotation::ExecutionRenumerotation(const PlanRenumerotation& plan,
 
 ExecutionRenumerotation::~ExecutionRenumerotation() = default;
 
+QList<QPair<QString, QString>> ExecutionRenumerotation::renommages() const
+{
+    QList<QPair<QString, QString>> r;
+    for (const JournalRenumerotation::Deplacement& d : m_journal.deplacements)
+        r.append({QFileInfo(d.de).fileName(), QFileInfo(d.vers).fileName()});
+    return r;
+}
+
 namespace {
 bool arret(RenumerotationVues::Point p, int n)
 {

@@ -39,6 +39,9 @@ public:
     // True once the run ended (held, failed and undone, or cut short).
     bool finie() const { return m_finie; }
     const RenumerotationVues::Bilan& bilan() const { return m_bilan; }
+    // The renames of view files the run makes, in order (names of the views
+    // folder, set-asides included).
+    QList<QPair<QString, QString>> renommages() const;
 
 private:
     bool echec();

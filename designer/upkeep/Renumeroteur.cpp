@@ -573,6 +573,7 @@ void Renumeroteur::finExecution(bool annulee)
     const FenetreOccupee::Tache occupation = std::move(m_occupation);
     m_sablier.reset();
     if (execution->terminee()) {
+        Q_EMIT vuesRenommees(m_file1->chemin(), execution->renommages());
         if (annulee)
             Dialogues::courant().message(this, QStringLiteral("La réorganisation était terminée : elle est conservée."),
                                          QString(), Dialogues::Icone::Information);
