@@ -211,6 +211,31 @@ private Q_SLOTS:
             QVERIFY(c<QPushButton>("Enr")->isEnabled());
         }
     }
+
+    // The list, with an unsaved change, names a view that a tool renamed
+    // while rewriting the course: the save says which views are gone and
+    // does not offer to write them; the tool's file stays.
+    void sauvegardeDeVuesDisparues()
+    {
+        demarrer();
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
+        auto* list1 = c<QListWidget>("List1");
+        QVERIFY(cliquerElement(list1, "0101"));
+        QTest::keyClick(list1, Qt::Key_Delete);
+        f->hide();
+        QVERIFY(QFile::rename(natifC("Tavelinx/21/0108"), natifC("Tavelinx/21/0110")));
+        const QByteArray outil = lignes({"C:\\Tavelinx\\21", "0101", "0105", "0107", "0110"});
+        ecrireOctets(natifCours(), outil);
+        f->show();
+        QCOMPARE(textes(list1), (QStringList{"0105", "0107", "0108"}));
+        dialogues().attendreMessage("votre liste nomme des vues qui n'existent plus dans le dossier des vues : 0108. "
+                                    "Il n'a pas été remplacé.");
+        QTest::mouseClick(c<QPushButton>("Enr"), Qt::LeftButton);
+        QTest::mouseClick(c<QPushButton>("Conf"), Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(lireOctets(natifCours()), outil);
+        QVERIFY(c<QPushButton>("Enr")->isEnabled());
+    }
 };
 
 TAVELINX_TEST_MAIN(TstRelectureCours)
