@@ -116,6 +116,20 @@ bool EditeurDeroule::changerChemin(const QString& nouveau)
     return lu;
 }
 
+void EditeurDeroule::suivreVues(const std::function<QString(const QString&)>& suivre)
+{
+    bool change = false;
+    for (QString& e : m_entrees) {
+        const QString nouveau = e.isEmpty() ? e : suivre(e);
+        if (nouveau != e) {
+            e = nouveau;
+            change = true;
+        }
+    }
+    if (change)
+        Q_EMIT deroulementChange();
+}
+
 bool EditeurDeroule::fichierChange() const
 {
     return surDisque() != SurDisque::Inchange;

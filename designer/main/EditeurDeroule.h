@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The course being edited in the designer: the course file it came from
 // (`FichierSQD`), its views folder (`Chemin`), its entries, the selected
@@ -75,6 +76,11 @@ public:
     // again from the course file (its line 1 skipped); unsaved changes are
     // never thrown away. False when the file had to be read and could not be.
     bool changerChemin(const QString& nouveau);
+
+    // A tool renamed views of the course's folder: each entry takes the
+    // name `suivre` gives it (its own when its view did not move), so that
+    // it still names the picture it named. The mark is left as it is.
+    void suivreVues(const std::function<QString(const QString&)>& suivre);
 
     void leverMarque();
     void baisserMarque();

@@ -4,10 +4,14 @@
 #include "Dialogues.h"
 #include "EditeurDeroule.h"
 #include "FichierOrdinaire.h"
+#include "EntreeDeroule.h"
+#include "CarteLecteurs.h"
+#include "CheminWindows.h"
 #include "ListeFichiers.h"
 #include "LocaleSysteme.h"
 #include "ZoneVue.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +19,24 @@
 
 namespace {
 const QString motifAucuneVue = QStringLiteral("AZA.AZA");
+
+// The view entries of the list whose file is not in the views folder.
+QStringList vuesAbsentes(const EditeurDeroule& editeur)
+{
+    QStringList absentes;
+    if (editeur.chemin().isEmpty())
+        return absentes;
+    for (const QString& e : editeur.entrees()) {
+        if (e.trimmed().isEmpty() || EntreeDeroule::genreEcrit(e) != GenreEntree::EntreeVue
+            || !CheminWindows::nomDansLeDossier(e))
+            continue;
+        const QString natif = versNatif(CheminWindows::joindre(editeur.chemin(), e));
+        if (natif.isEmpty() || !QFileInfo(natif).isFile())
+            absentes << e;
+    }
+    absentes.removeDuplicates();
+    return absentes;
+}
 }
 
 EnregistrementCours::EnregistrementCours(const Controles& controles, EditeurDeroule& editeur, QObject* parent)
@@ -66,8 +88,22 @@ void EnregistrementCours::EcritDeroule()
         return;
     }
     // Another window rewrote the course file since it was read: the author's
-    // list replaces it only on the author's word.
-    if (surDisque == EditeurDeroule::SurDisque::Change
+    // list replaces it only on the author's word, and never when it names
+    // views that are no longer there (the tool renamed or removed them).
+    const bool change = surDisque == EditeurDeroule::SurDisque::Change;
+    if (change) {
+        if (const QStringList absentes = vuesAbsentes(m_editeur); !absentes.isEmpty()) {
+            Dialogues::courant().message(
+                m_c.fenetre,
+                QStringLiteral("Le fichier « %1 » a été modifié par un autre outil depuis que vous l'avez ouvert, et "
+                               "votre liste nomme des vues qui n'existent plus dans le dossier des vues : %2. Il n'a "
+                               "pas été remplacé.")
+                    .arg(fichier, absentes.join(QStringLiteral(", "))),
+                QStringLiteral("Attention"), Dialogues::Icone::Exclamation);
+            return;
+        }
+    }
+    if (change
         && Dialogues::courant().message(
                m_c.fenetre,
                QStringLiteral("Le fichier « %1 » a été modifié par un autre outil depuis que vous l'avez ouvert. "

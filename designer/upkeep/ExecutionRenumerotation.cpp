@@ -3,8 +3,12 @@
 #include "CheminWindows.h"
 #include "Cp1252.h"
 #include "Deroule.h"
+#include "DossierOuvert.h"
 #include "DossierProgramme.h"
 #include "FichierCours.h"
+#include "FichierTexte.h"
+
+#include <QCryptographicHash>
 
 #include <QDir>
 #include <QFile>
@@ -122,6 +126,16 @@ ExecutionRenumerotation::ExecutionRenumerotation(const PlanRenumerotation& plan,
 {
 }
 
+ExecutionRenumerotation::~ExecutionRenumerotation() = default;
+
+QList<QPair<QString, QString>> ExecutionRenumerotation::renommages() const
+{
+    QList<QPair<QString, QString>> r;
+    for (const JournalRenumerotation::Deplacement& d : m_journal.deplacements)
+        r.append({QFileInfo(d.de).fileName(), QFileInfo(d.vers).fileName()});
+    return r;
+}
+
 namespace {
 bool arret(RenumerotationVues::Point p, int n)
 {
@@ -132,9 +146,18 @@ bool arret(RenumerotationVues::Point p, int n)
 bool ExecutionRenumerotation::preparer()
 {
     m_journal.dossier = versNatif(m_dossier);
-    if (!m_journal.dossier.isEmpty() && QFileInfo::exists(JournalRenumerotation::fichier(m_journal.dossier))) {
+    if (!m_journal.dossier.isEmpty()
+        && (QFileInfo::exists(JournalRenumerotation::fichier(m_journal.dossier))
+            || QFileInfo::exists(JournalRenumerotation::fichierDansLesVues(m_journal.dossier)))) {
         m_bilan.erreur = QStringLiteral("Une réorganisation interrompue attend d'être reprise dans %1").arg(m_dossier);
         return false;
+    }
+    if (!m_journal.dossier.isEmpty()) {
+        m_vues = std::make_unique<DossierOuvert>(m_journal.dossier);
+        if (!m_vues->ouvert()) {
+            m_bilan.erreur = QStringLiteral("Dossier indisponible : %1 (%2)").arg(m_dossier, m_vues->erreur());
+            return false;
+        }
     }
     // The course file: checked and its old content kept before anything moves.
     m_ecrireCours = !m_cours.fichier.isEmpty() && !m_cours.chemin.isEmpty() && !m_cours.entrees.isEmpty();
@@ -155,8 +178,19 @@ bool ExecutionRenumerotation::preparer()
             m_bilan.erreur = QStringLiteral("Fichier en lecture seule ou illisible : %1").arg(m_cours.fichier);
             return false;
         }
-        m_journal.coursAvant = *ancien;
-        m_journal.coursApres = octetsDe(Deroule::lignes(m_cours.chemin, m_cours.entrees));
+        m_coursAvant = *ancien;
+        // What the rewrite renames, line by line: the entries as they were
+        // listed before the plan against the same entries after it.
+        QStringList avant = m_cours.entrees;
+        for (const PlanRenumerotation::Etape& e : m_plan.etapes)
+            if (e.index >= 0 && e.index < avant.size())
+                avant[e.index] = e.ancienNom;
+        const QStringList lignesAvant = Deroule::lignes(m_cours.chemin, avant);
+        const QStringList lignesApres = Deroule::lignes(m_cours.chemin, m_cours.entrees);
+        for (qsizetype k = 1; k < lignesApres.size() && k < lignesAvant.size(); ++k)
+            if (lignesAvant[k] != lignesApres[k])
+                m_journal.renommagesCours.append({k, lignesAvant[k], lignesApres[k]});
+        m_journal.empreinteCours = QCryptographicHash::hash(octetsDe(lignesApres), QCryptographicHash::Sha256);
     }
     if (!deplacements(m_plan, m_dossier, m_journal, &m_bilan.erreur))
         return false;
@@ -183,14 +217,9 @@ bool ExecutionRenumerotation::etape(int i)
         if (arret(RenumerotationVues::Point::Renommage, i))
             return interruption();
         const JournalRenumerotation::Deplacement& d = m_journal.deplacements[i];
-        QFile f(d.de);
-        // QFile never renames onto an existing file.
-        if (QFileInfo::exists(d.vers) || !f.rename(d.vers)) {
-            m_bilan.erreur = QStringLiteral("%1 : %2").arg(
-                QFileInfo(d.de).fileName(),
-                f.error() != QFile::NoError ? f.errorString() : QStringLiteral("le fichier existe"));
+        // Never onto an existing name, and only in the folder opened at the start.
+        if (!m_vues || !m_vues->renommer(QFileInfo(d.de).fileName(), QFileInfo(d.vers).fileName(), &m_bilan.erreur))
             return echec();
-        }
         return true;
     }
     if (i == deplacements) {
@@ -244,7 +273,8 @@ bool ExecutionRenumerotation::valider()
     m_journal.ecrire();
     if (arret(RenumerotationVues::Point::Valide, 0))
         return true;
-    m_journal.terminer();
+    if (m_vues)
+        m_journal.terminer(*m_vues);
     m_journal.supprimer();
     return true;
 }
@@ -274,8 +304,15 @@ bool ExecutionRenumerotation::annuler(QString* erreur)
     if (m_bilan.fait)
         return false;
     m_finie = true;
-    if (!m_journal.annuler(erreur))
+    if (m_vues && !m_journal.defaireDeplacements(*m_vues, erreur))
         return false;
+    // The course file gets back the content read before the run.
+    if (m_ecrireCours && !m_coursAvant.isEmpty()) {
+        const std::optional<QByteArray> present = lireOctets(m_journal.cours);
+        if ((!present || *present != m_coursAvant)
+            && !FichierTexte::remplacerOctets(m_journal.cours, m_coursAvant, erreur))
+            return false;
+    }
     m_journal.supprimer();
     return true;
 }

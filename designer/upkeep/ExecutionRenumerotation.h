@@ -5,6 +5,9 @@
 #include "RenumerotationVues.h"
 
 #include <QHash>
+#include <memory>
+
+class DossierOuvert;
 
 // One renumbering carried out a step at a time, so that the window that
 // runs it answers between two steps: `preparer` checks the plan and writes
@@ -22,6 +25,7 @@ class ExecutionRenumerotation {
 public:
     ExecutionRenumerotation(const PlanRenumerotation& plan, const QString& dossier, const QString& ata, BaseTexte* base,
                             const RenumerotationVues::Cours& cours);
+    ~ExecutionRenumerotation();
 
     // False (bilan().erreur) when the run cannot start; nothing changed then.
     bool preparer();
@@ -35,6 +39,9 @@ public:
     // True once the run ended (held, failed and undone, or cut short).
     bool finie() const { return m_finie; }
     const RenumerotationVues::Bilan& bilan() const { return m_bilan; }
+    // The renames of view files the run makes, in order (names of the views
+    // folder, set-asides included).
+    QList<QPair<QString, QString>> renommages() const;
 
 private:
     bool echec();
@@ -47,6 +54,9 @@ private:
     BaseTexte* m_base;
     RenumerotationVues::Cours m_cours;
     JournalRenumerotation m_journal;
+    // The views folder, opened once: every move goes through it.
+    std::unique_ptr<DossierOuvert> m_vues;
+    QByteArray m_coursAvant; // the course file as read before the run
     bool m_ecrireCours = false;
     bool m_avecBase = false;
     bool m_finie = false;

@@ -2,11 +2,13 @@
 #include "BaseTexte.h"
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
+#include "Cp1252.h"
 #include "Dialogues.h"
+#include "DossierOuvert.h"
 #include "DossierProgramme.h"
+#include "EtatPrive.h"
 #include "FichierTexte.h"
 #include "RemplacementFichier.h"
-#include "TemporairePrive.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,24 +22,14 @@
 
 namespace {
 const QString kProgramme = QStringLiteral("Duzovodoridu");
-const QString kPrefixeLien = QStringLiteral("renumerotation-");
-const QString kSuffixeLien = QStringLiteral(".lien");
-const QString kNomJournal = QStringLiteral(".renumerotation.journal");
+const QString kPrefixe = QStringLiteral("renumerotation-");
+const QString kSuffixe = QStringLiteral(".journal");
+const QString kNomDansLesVues = QStringLiteral(".renumerotation.journal");
 // A refused journal's new name: never looked for again.
 const QString kPrefixeRefuse = QStringLiteral(".renumerotation.refuse-");
-// Far above the journal of the longest course (its content twice, and two
-// paths for each of its views).
+// Far above the journal of the longest course (two paths for each of its
+// views, and its renamed entries).
 constexpr qint64 kTailleMax = 16 * 1024 * 1024;
-
-QString lienDe(const QString& fichierJournal)
-{
-    const QString dossier = TemporairePrive::dossier(kProgramme);
-    if (dossier.isEmpty())
-        return QString();
-    const QByteArray empreinte =
-        QCryptographicHash::hash(QFile::encodeName(fichierJournal), QCryptographicHash::Sha1).toHex().left(16);
-    return dossier + u'/' + kPrefixeLien + QString::fromLatin1(empreinte) + kSuffixeLien;
-}
 
 bool ecrireEntier(const QString& chemin, const QByteArray& octets, QString* erreur)
 {
@@ -105,6 +97,14 @@ QString refusVue(const QString& dossier, const QString& chemin, bool misDeCote)
 }
 }
 
+bool JournalRenumerotation::dansLaRacine(const QString& dossierReel)
+{
+    const QString racine =
+        QFileInfo(versNatif(QStringLiteral("C:\\") + DossierProgramme::nomApplication())).canonicalFilePath();
+    return !racine.isEmpty() && !dossierReel.isEmpty()
+           && (dossierReel == racine || dossierReel.startsWith(racine + u'/'));
+}
+
 bool JournalRenumerotation::coursAdmis(const QString& natif)
 {
     if (natif.isEmpty() || !QFileInfo(natif).isAbsolute() || QDir::cleanPath(natif) != natif
@@ -114,10 +114,7 @@ bool JournalRenumerotation::coursAdmis(const QString& natif)
     // Not a link: its content would be another file's.
     if (f.isSymLink() || (f.exists() && !f.isFile()))
         return false;
-    const QString racine =
-        QFileInfo(versNatif(QStringLiteral("C:\\") + DossierProgramme::nomApplication())).canonicalFilePath();
-    const QString dossier = f.dir().canonicalPath();
-    return !racine.isEmpty() && !dossier.isEmpty() && (dossier == racine || dossier.startsWith(racine + u'/'));
+    return dansLaRacine(f.dir().canonicalPath());
 }
 
 QString JournalRenumerotation::refus() const
@@ -134,6 +131,10 @@ QString JournalRenumerotation::refus() const
             return r;
     if (!cours.isEmpty() && !coursAdmis(cours))
         return QStringLiteral("son journal nomme un fichier de déroulé refusé : %1").arg(cours);
+    for (const RenommageCours& r : renommagesCours)
+        // Line 1 is the views folder, never renamed.
+        if (cours.isEmpty() || r.ligne < 1 || r.ancien.isEmpty() || r.nouveau.isEmpty())
+            return QStringLiteral("son journal nomme une ligne de déroulé refusée");
     if (!base.isEmpty() && !BaseTexte::nomDeTableAta(table))
         return QStringLiteral("son journal nomme une table refusée : %1").arg(table);
     return QString();
@@ -141,7 +142,19 @@ QString JournalRenumerotation::refus() const
 
 QString JournalRenumerotation::fichier(const QString& dossierNatif)
 {
-    return QDir(dossierNatif).filePath(kNomJournal);
+    const QString etat = EtatPrive::dossier(kProgramme);
+    if (etat.isEmpty() || dossierNatif.isEmpty())
+        return QString();
+    const QByteArray empreinte = QCryptographicHash::hash(QFile::encodeName(QDir::cleanPath(dossierNatif)),
+                                                          QCryptographicHash::Sha256)
+                                     .toHex()
+                                     .left(32);
+    return etat + u'/' + kPrefixe + QString::fromLatin1(empreinte) + kSuffixe;
+}
+
+QString JournalRenumerotation::fichierDansLesVues(const QString& dossierNatif)
+{
+    return QDir(dossierNatif).filePath(kNomDansLesVues);
 }
 
 bool JournalRenumerotation::ecrire(QString* erreur) const
@@ -152,8 +165,11 @@ bool JournalRenumerotation::ecrire(QString* erreur) const
     o[QStringLiteral("base")] = base;
     o[QStringLiteral("table")] = table;
     o[QStringLiteral("cours")] = cours;
-    o[QStringLiteral("coursAvant")] = QString::fromLatin1(coursAvant.toBase64());
-    o[QStringLiteral("coursApres")] = QString::fromLatin1(coursApres.toBase64());
+    o[QStringLiteral("empreinteCours")] = QString::fromLatin1(empreinteCours.toHex());
+    QJsonArray renommages;
+    for (const RenommageCours& r : renommagesCours)
+        renommages.append(QJsonArray{QString::number(r.ligne), r.ancien, r.nouveau});
+    o[QStringLiteral("renommagesCours")] = renommages;
     QJsonArray moves;
     for (const Deplacement& d : deplacements)
         moves.append(QJsonArray{d.de, d.vers});
@@ -164,14 +180,16 @@ bool JournalRenumerotation::ecrire(QString* erreur) const
                                                   {QStringLiteral("ancienne"), temoin->ancienne},
                                                   {QStringLiteral("nouvelle"), temoin->nouvelle}};
     const QString journal = fichier(dossier);
-    // The link first: a journal is never there without the way to it.
-    const QString lien = lienDe(journal);
-    if (lien.isEmpty() || !ecrireEntier(lien, journal.toUtf8(), erreur))
+    if (journal.isEmpty()) {
+        if (erreur)
+            *erreur = QStringLiteral("le dossier d'état du programme ne peut pas être créé");
         return false;
+    }
     return ecrireEntier(journal, QJsonDocument(o).toJson(QJsonDocument::Compact), erreur);
 }
 
-std::optional<JournalRenumerotation> JournalRenumerotation::lire(const QString& fichierJournal, QString* refus)
+std::optional<JournalRenumerotation> JournalRenumerotation::lire(const QString& fichierJournal, QString* refus,
+                                                                 QString* dossierLu)
 {
     const auto refuser = [refus](const QString& pourquoi) {
         if (refus)
@@ -180,6 +198,8 @@ std::optional<JournalRenumerotation> JournalRenumerotation::lire(const QString& 
     };
     if (refus)
         refus->clear();
+    if (dossierLu)
+        dossierLu->clear();
     const qint64 taille = QFileInfo(fichierJournal).size();
     if (taille > kTailleMax)
         return refuser(QStringLiteral("son journal est trop gros (%1 octets)").arg(taille));
@@ -195,6 +215,10 @@ std::optional<JournalRenumerotation> JournalRenumerotation::lire(const QString& 
         return endommage();
     const QJsonObject o = doc.object();
     JournalRenumerotation j;
+    j.dossier = o.value(QStringLiteral("dossier")).toString();
+    // The folder it names is its own only when its name is keyed by it.
+    if (dossierLu && !j.dossier.isEmpty() && fichier(j.dossier) == fichierJournal)
+        *dossierLu = j.dossier;
     const QString etat = o.value(QStringLiteral("etat")).toString();
     if (etat == QStringLiteral("prevu"))
         j.etat = Etat::Prevu;
@@ -204,12 +228,18 @@ std::optional<JournalRenumerotation> JournalRenumerotation::lire(const QString& 
         j.etat = Etat::Valide;
     else
         return endommage();
-    j.dossier = o.value(QStringLiteral("dossier")).toString();
     j.base = o.value(QStringLiteral("base")).toString();
     j.table = o.value(QStringLiteral("table")).toString();
     j.cours = o.value(QStringLiteral("cours")).toString();
-    j.coursAvant = QByteArray::fromBase64(o.value(QStringLiteral("coursAvant")).toString().toLatin1());
-    j.coursApres = QByteArray::fromBase64(o.value(QStringLiteral("coursApres")).toString().toLatin1());
+    j.empreinteCours = QByteArray::fromHex(o.value(QStringLiteral("empreinteCours")).toString().toLatin1());
+    for (const QJsonValue& v : o.value(QStringLiteral("renommagesCours")).toArray()) {
+        const QJsonArray r = v.toArray();
+        bool ok = false;
+        const qsizetype ligne = r.size() == 3 ? r[0].toString().toLongLong(&ok) : -1;
+        if (!ok)
+            return endommage();
+        j.renommagesCours.append({ligne, r[1].toString(), r[2].toString()});
+    }
     for (const QJsonValue& v : o.value(QStringLiteral("deplacements")).toArray()) {
         const QJsonArray d = v.toArray();
         if (d.size() != 2 || d[0].toString().isEmpty() || d[1].toString().isEmpty())
@@ -237,75 +267,113 @@ std::optional<JournalRenumerotation> JournalRenumerotation::lire(const QString& 
 void JournalRenumerotation::supprimer() const
 {
     const QString journal = fichier(dossier);
-    QFile::remove(journal);
-    const QString lien = lienDe(journal);
-    if (!lien.isEmpty())
-        QFile::remove(lien);
+    if (!journal.isEmpty())
+        QFile::remove(journal);
 }
 
-bool JournalRenumerotation::annuler(QString* erreur) const
+bool JournalRenumerotation::defaireDeplacements(const DossierOuvert& vues, QString* erreur) const
 {
     bool ok = true;
     for (qsizetype i = deplacements.size(); i > 0; --i) {
-        const Deplacement& d = deplacements[i - 1];
+        const QString de = QFileInfo(deplacements[i - 1].de).fileName();
+        const QString vers = QFileInfo(deplacements[i - 1].vers).fileName();
         // A move that did not run has nothing to undo.
-        if (!QFileInfo::exists(d.vers) || QFileInfo::exists(d.de))
+        if (vues.genre(vers) == DossierOuvert::Genre::Absent || vues.genre(de) != DossierOuvert::Genre::Absent)
             continue;
-        QFile f(d.vers);
-        if (!f.rename(d.de)) {
-            ok = false;
-            if (erreur)
-                *erreur = QStringLiteral("%1 : %2").arg(d.vers, f.errorString());
-        }
-    }
-    if (!cours.isEmpty() && !coursAvant.isEmpty()) {
-        bool lu = false;
-        const QByteArray present = lireTout(cours, &lu);
-        if ((!lu || present != coursAvant) && !FichierTexte::remplacerOctets(cours, coursAvant, erreur))
+        if (!vues.renommer(vers, de, erreur))
             ok = false;
     }
     return ok;
 }
 
-void JournalRenumerotation::terminer() const
+void JournalRenumerotation::terminer(const DossierOuvert& vues) const
 {
     for (const QString& f : aEffacer)
-        QFile::remove(f);
+        vues.effacer(QFileInfo(f).fileName());
+}
+
+std::function<void()>& JournalRenumerotation::entreVerificationEtTravail()
+{
+    static std::function<void()> essai;
+    return essai;
+}
+
+JournalRenumerotation::Issue JournalRenumerotation::annuler(const DossierOuvert& vues,
+                                                            const DossierOuvert* dossierCours, QString* erreur) const
+{
+    // The course first: whatever stops here leaves everything as it was.
+    std::optional<QByteArray> nouveau;
+    if (dossierCours) {
+        const QString nom = QFileInfo(cours).fileName();
+        const std::optional<QByteArray> present = dossierCours->lire(nom, erreur);
+        if (!present)
+            return Issue::Impossible;
+        QList<QByteArray> lignes = present->split('\n');
+        for (QByteArray& l : lignes)
+            if (l.endsWith('\r'))
+                l.chop(1);
+        // Only the course whose views folder is the journal's own.
+        const QString vuesDuCours = lignes.isEmpty() ? QString() : versNatif(Cp1252::decoder(lignes.first()));
+        if (vuesDuCours.isEmpty() || QDir::cleanPath(vuesDuCours) != QDir::cleanPath(dossier)) {
+            if (erreur)
+                *erreur =
+                    QStringLiteral("son journal nomme un fichier de déroulé d'un autre dossier de vues : %1").arg(cours);
+            return Issue::Refusee;
+        }
+        // Still as the run wrote it: its entries are renamed back in place.
+        if (!empreinteCours.isEmpty()
+            && QCryptographicHash::hash(*present, QCryptographicHash::Sha256) == empreinteCours) {
+            for (const RenommageCours& r : renommagesCours)
+                if (r.ligne < lignes.size() && lignes[r.ligne] == Cp1252::encoder(r.nouveau))
+                    lignes[r.ligne] = Cp1252::encoder(r.ancien);
+            nouveau = lignes.join("\r\n");
+        }
+    }
+    if (!defaireDeplacements(vues, erreur))
+        return Issue::Impossible;
+    if (nouveau && !dossierCours->remplacer(QFileInfo(cours).fileName(), *nouveau, erreur))
+        return Issue::Impossible;
+    return Issue::Annulee;
 }
 
 QList<JournalRenumerotation::Reprise> JournalRenumerotation::reprendre(const QString& dossierVues)
 {
-    QStringList journaux;
-    const QString prive = TemporairePrive::dossier(kProgramme);
-    if (!prive.isEmpty())
-        for (const QString& nom :
-             QDir(prive).entryList({kPrefixeLien + u'*' + kSuffixeLien}, QDir::Files | QDir::Hidden)) {
-            const QString lien = QDir(prive).filePath(nom);
-            bool lu = false;
-            const QString journal = QString::fromUtf8(lireTout(lien, &lu));
-            if (lu && QFileInfo::exists(journal))
-                journaux << journal;
-            else if (lu)
-                QFile::remove(lien); // the renumbering ended after writing its link
-        }
-    if (!dossierVues.isEmpty() && QFileInfo::exists(fichier(dossierVues)))
-        journaux << fichier(dossierVues);
-    journaux.removeDuplicates();
-
     QList<Reprise> reprises;
+    // A journal inside a views folder came with the folder: never followed.
+    if (!dossierVues.isEmpty() && QFileInfo(fichierDansLesVues(dossierVues)).isFile()) {
+        Reprise r;
+        r.dossier = dossierVues;
+        r.issue = Issue::Refusee;
+        r.erreur = QStringLiteral("son journal se trouve dans le dossier des vues, d'où aucun journal n'est suivi");
+        r.misDeCote = mettreDeCote(fichierDansLesVues(dossierVues));
+        reprises << r;
+    }
+
+    QStringList journaux;
+    const QString etat = EtatPrive::dossier(kProgramme);
+    if (!etat.isEmpty())
+        for (const QString& nom : QDir(etat).entryList({kPrefixe + u'*' + kSuffixe}, QDir::Files | QDir::Hidden))
+            journaux << QDir(etat).filePath(nom);
+    const QString leSien = fichier(dossierVues);
+
     for (const QString& journal : std::as_const(journaux)) {
         Reprise r;
-        r.dossier = QFileInfo(journal).absolutePath();
-        QString refus;
-        const std::optional<JournalRenumerotation> j = lire(journal, &refus);
-        if (!j && !refus.isEmpty()) {
+        QString refus, dossierLu;
+        const std::optional<JournalRenumerotation> j = lire(journal, &refus, &dossierLu);
+        // The folder it was written for; unknown when it cannot be read.
+        r.dossier = journal == leSien ? dossierVues : dossierLu;
+        const auto refuser = [&](const QString& pourquoi) {
             r.issue = Issue::Refusee;
-            r.erreur = refus;
+            r.erreur = pourquoi;
             r.misDeCote = mettreDeCote(journal);
             reprises << r;
+        };
+        if (!j && !refus.isEmpty()) {
+            refuser(refus);
             continue;
         }
         if (!j) {
+            r.dossier = r.dossier.isEmpty() ? journal : r.dossier;
             r.erreur = QStringLiteral("journal illisible : %1").arg(journal);
             reprises << r;
             continue;
@@ -329,14 +397,50 @@ QList<JournalRenumerotation::Reprise> JournalRenumerotation::reprendre(const QSt
             }
             terminer = *cle == j->temoin->nouvelle;
         }
-        if (terminer) {
-            j->terminer();
-            r.issue = Issue::Terminee;
-        } else if (j->annuler(&r.erreur)) {
-            r.issue = Issue::Annulee;
-        } else {
+
+        // The folders are opened once and checked; the work goes through
+        // those openings only.
+        const DossierOuvert vues(j->dossier);
+        if (!vues.ouvert()) {
+            r.erreur = vues.erreur();
             reprises << r;
             continue;
+        }
+        if (vues.cheminReel() != QFileInfo(j->dossier).canonicalFilePath()) {
+            r.erreur = QStringLiteral("le dossier %1 a changé pendant la reprise").arg(j->dossier);
+            reprises << r;
+            continue;
+        }
+        std::optional<DossierOuvert> dossierCours;
+        if (!terminer && !j->cours.isEmpty()) {
+            dossierCours.emplace(QFileInfo(j->cours).absolutePath());
+            if (!dossierCours->ouvert()) {
+                r.erreur = dossierCours->erreur();
+                reprises << r;
+                continue;
+            }
+            if (!dansLaRacine(dossierCours->cheminReel())) {
+                refuser(QStringLiteral("son journal nomme un fichier de déroulé refusé : %1").arg(j->cours));
+                continue;
+            }
+        }
+        if (entreVerificationEtTravail())
+            entreVerificationEtTravail()();
+
+        if (terminer) {
+            j->terminer(vues);
+            r.issue = Issue::Terminee;
+        } else {
+            r.issue = j->annuler(vues, dossierCours ? &*dossierCours : nullptr, &r.erreur);
+            if (r.issue == Issue::Refusee) {
+                refuser(r.erreur);
+                continue;
+            }
+            if (r.issue != Issue::Annulee) {
+                reprises << r;
+                continue;
+            }
+            r.erreur.clear();
         }
         j->supprimer();
         reprises << r;
@@ -346,19 +450,10 @@ QList<JournalRenumerotation::Reprise> JournalRenumerotation::reprendre(const QSt
 
 QString JournalRenumerotation::mettreDeCote(const QString& fichierJournal)
 {
-    // Only a journal's own name is renamed: a link of the private folder
-    // could name any file.
-    QString nouveau;
+    // Renamed in its own folder to a name never looked for again.
     const QFileInfo f(fichierJournal);
-    if (f.fileName() == kNomJournal) {
-        const QString nom = kPrefixeRefuse + QUuid::createUuid().toString(QUuid::Id128).left(12);
-        if (QFile::rename(fichierJournal, f.dir().filePath(nom)))
-            nouveau = nom;
-    }
-    const QString lien = lienDe(fichierJournal);
-    if (!lien.isEmpty())
-        QFile::remove(lien);
-    return nouveau;
+    const QString nom = kPrefixeRefuse + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    return QFile::rename(fichierJournal, f.dir().filePath(nom)) ? nom : QString();
 }
 
 QString JournalRenumerotation::message(const Reprise& reprise)
@@ -366,6 +461,10 @@ QString JournalRenumerotation::message(const Reprise& reprise)
     // The folder as the author knows it, in Windows form when a drive maps it.
     const QString windows = versWindows(reprise.dossier);
     const QString dossier = windows.isEmpty() ? reprise.dossier : windows;
+    const QString aCote = reprise.misDeCote.isEmpty()
+                              ? QStringLiteral("Son journal n'a pas pu être mis de côté.")
+                              : QStringLiteral("Son journal a été mis de côté sous le nom %1 ; il ne sera plus suivi.")
+                                    .arg(reprise.misDeCote);
     switch (reprise.issue) {
     case Issue::Terminee:
         return QStringLiteral("Une réorganisation de vues interrompue dans le dossier %1 a été terminée : les vues, "
@@ -376,13 +475,12 @@ QString JournalRenumerotation::message(const Reprise& reprise)
                               "leurs textes et le déroulé ont repris leurs anciens noms.")
             .arg(dossier);
     case Issue::Refusee:
+        if (reprise.dossier.isEmpty())
+            return QStringLiteral("Une réorganisation de vues interrompue a été refusée : %1. Rien n'a été changé. %2")
+                .arg(reprise.erreur, aCote);
         return QStringLiteral("Une réorganisation de vues interrompue dans le dossier %1 a été refusée : %2. Rien n'a "
                               "été changé. %3")
-            .arg(dossier, reprise.erreur,
-                 reprise.misDeCote.isEmpty()
-                     ? QStringLiteral("Son journal n'a pas pu être mis de côté.")
-                     : QStringLiteral("Son journal a été mis de côté sous le nom %1 ; il ne sera plus suivi.")
-                           .arg(reprise.misDeCote));
+            .arg(dossier, reprise.erreur, aCote);
     case Issue::Impossible: break;
     }
     return QStringLiteral("Une réorganisation de vues interrompue dans le dossier %1 n'a pas pu être reprise (%2). "

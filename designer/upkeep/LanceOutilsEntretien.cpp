@@ -6,6 +6,8 @@
 #include "ListeDossiers.h"
 #include "Organisate.h"
 #include "ReglagesRegistre.h"
+#include "CarteLecteurs.h"
+#include "RenommagesVues.h"
 #include "RenommeLecteurs.h"
 #include "Renumeroteur.h"
 
@@ -53,9 +55,22 @@ void LanceRenumeroteur(Organisate* fenetre, const QIcon& icone)
     // pointer. The flag says whether the tool goes while it still stands.
     const auto principaleDebout = std::make_shared<bool>(true);
     const QPointer<Organisate> principale(fenetre);
-    QObject::connect(outil, &QObject::destroyed, fenetre, [principale, principaleDebout] {
-        if (*principaleDebout && principale)
-            principale->OuvreBase();
+    // The views the tool renames in the course's folder: a list with unsaved
+    // changes follows them, so that its save names the same pictures.
+    const auto renommages = std::make_shared<RenommagesVues>();
+    const QString vuesDuCours = versNatif(cours.chemin());
+    QObject::connect(outil, &Renumeroteur::vuesRenommees, fenetre,
+                     [renommages, vuesDuCours](const QString& dossier, const QList<QPair<QString, QString>>& r) {
+                         if (!vuesDuCours.isEmpty() && versNatif(dossier) == vuesDuCours)
+                             renommages->ajouter(r);
+                     });
+    QObject::connect(outil, &QObject::destroyed, fenetre, [principale, principaleDebout, renommages] {
+        if (!*principaleDebout || !principale)
+            return;
+        principale->OuvreBase();
+        EditeurDeroule& editeur = principale->editeur();
+        if (editeur.modif() && !renommages->vide())
+            editeur.suivreVues([renommages](const QString& nom) { return renommages->suivre(nom); });
     });
     QObject::connect(fenetre, &QObject::destroyed, outil, [outil, principaleDebout] {
         *principaleDebout = false;

@@ -303,9 +303,12 @@ void Renumeroteur::prendDossierVues(const QString& dossier)
 {
     Chemin = dossier;
     Ata = AtaDuChemin(dossier);
-    // A journal left in the folder (its link lost): completed or undone now.
+    // A journal of the folder: completed or undone now (one found inside the
+    // folder is set aside).
     const QString natif = versNatif(dossier);
-    if (!natif.isEmpty() && QFileInfo::exists(JournalRenumerotation::fichier(natif)))
+    if (!natif.isEmpty()
+        && (QFileInfo::exists(JournalRenumerotation::fichier(natif))
+            || QFileInfo::exists(JournalRenumerotation::fichierDansLesVues(natif))))
         JournalRenumerotation::reprendreEtDire(this, natif);
     m_file1->setChemin(dossier);
 }
@@ -570,6 +573,7 @@ void Renumeroteur::finExecution(bool annulee)
     const FenetreOccupee::Tache occupation = std::move(m_occupation);
     m_sablier.reset();
     if (execution->terminee()) {
+        Q_EMIT vuesRenommees(m_file1->chemin(), execution->renommages());
         if (annulee)
             Dialogues::courant().message(this, QStringLiteral("La réorganisation était terminée : elle est conservée."),
                                          QString(), Dialogues::Icone::Information);

@@ -65,6 +65,11 @@ public:
     void LitDerouleRenum();
     void PreviewNewNames();
 
+Q_SIGNALS:
+    // A renumbering held: the view files of `dossier` (Windows form) were
+    // renamed so, in that order (set-asides included).
+    void vuesRenommees(const QString& dossier, const QList<QPair<QString, QString>>& renommages);
+
 protected:
     void partir() override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;

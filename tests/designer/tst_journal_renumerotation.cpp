@@ -39,9 +39,10 @@ QString sqd()
 }
 const QString aside = QStringLiteral(".renum-0123456789abcdef0123456789abcdef");
 
-// A journal written by hand, as a crash (or someone else) left it.
+// A journal written by hand, as a crash (or someone else) left it. With a
+// course, the run rewrote it to `coursEcrit` renaming line 1 from A3 to A4.
 void poserJournal(const QString& etat, const QList<QStringList>& deplacements, const QStringList& aEffacer,
-                  const QString& cours = QString(), const QByteArray& coursAvant = QByteArray(),
+                  const QString& cours = QString(), const QByteArray& coursEcrit = QByteArray(),
                   const QString& dossier = versNatif(QStringLiteral("C:\\Tavelinx\\21")))
 {
     QJsonArray moves;
@@ -52,11 +53,15 @@ void poserJournal(const QString& etat, const QList<QStringList>& deplacements, c
                         {"base", QString()},
                         {"table", QString()},
                         {"cours", cours},
-                        {"coursAvant", QString::fromLatin1(coursAvant.toBase64())},
-                        {"coursApres", QString()},
+                        {"empreinteCours",
+                         QString::fromLatin1(QCryptographicHash::hash(coursEcrit, QCryptographicHash::Sha256).toHex())},
+                        {"renommagesCours", cours.isEmpty() ? QJsonArray() : QJsonArray{QJsonArray{"1", "A3", "A4"}}},
                         {"deplacements", moves},
                         {"aEffacer", QJsonArray::fromStringList(aEffacer)}};
-    ecrireOctets(journal(), QJsonDocument(o).toJson(QJsonDocument::Compact));
+    ecrireOctets(JournalRenumerotation::fichier(dossier == versNatif(QStringLiteral("C:\\Tavelinx\\22"))
+                                                    ? versNatif(QStringLiteral("C:\\Tavelinx\\21"))
+                                                    : dossier),
+                 QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
 // One step A3 -> A4, without base.
@@ -88,19 +93,17 @@ private Q_SLOTS:
 
     // ---- Starting a run ----------------------------------------------------------------
 
-    // The journal's link cannot be written (a folder holds its name): the
-    // run does not start and nothing moves.
-    void lienImpossibleRienNeBouge()
+    // The journal cannot be written (a file holds the name of the state
+    // folder): the run does not start and nothing moves.
+    void journalImpossibleRienNeBouge()
     {
-        const QString prive = TemporairePrive::dossier(QStringLiteral("Duzovodoridu"));
-        QVERIFY(!prive.isEmpty());
-        const QByteArray empreinte =
-            QCryptographicHash::hash(QFile::encodeName(journal()), QCryptographicHash::Sha1).toHex().left(16);
-        QVERIFY(QDir().mkpath(prive + "/renumerotation-" + QString::fromLatin1(empreinte) + ".lien"));
+        const QString etat = qEnvironmentVariable("XDG_STATE_HOME") + "-fichier";
+        ecrireOctets(etat, "pas un dossier");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(etat));
         ExecutionRenumerotation e(planA3A4(), "C:\\Tavelinx\\21", "21", nullptr, {});
         QVERIFY(!e.preparer());
-        QVERIFY(!e.bilan().erreur.isEmpty());
-        QVERIFY(!QFileInfo::exists(journal()));
+        QCOMPARE(e.bilan().erreur, "le dossier d'état du programme ne peut pas être créé");
+        QCOMPARE(lireOctets(etat), "pas un dossier");
         QCOMPARE(entrees(vues()), (QStringList{"A3", "A9"}));
     }
 
@@ -131,7 +134,6 @@ private Q_SLOTS:
             attendus.insert(1, "A4");
         } else if (cas == "journal") {
             ecrireOctets(journal(), "en attente");
-            attendus.prepend(".renumerotation.journal");
         } else {
             ecrireOctets(sqd(), "C:\\Tavelinx\\21\r\nA3\r\nA9\r\n");
             QVERIFY(QFile::setPermissions(sqd(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
@@ -253,14 +255,108 @@ private Q_SLOTS:
         }
     }
 
+    // A received views folder whose course lies beside its views: the run
+    // A3 -> A4 was cut short after the course was rewritten. Between the
+    // check of the journal and its undo, the course file or the whole
+    // folder is swapped for a link to a folder outside: the undo never
+    // reaches it (its files stay byte for byte), and works on the folder
+    // it checked or on nothing.
+    void verificationPuisEchange_data()
+    {
+        QTest::addColumn<QString>("echange");
+        QTest::addColumn<int>("issue");
+        QTest::newRow("déroulé remplacé par un lien") << "déroulé" << int(JournalRenumerotation::Issue::Impossible);
+        QTest::newRow("dossier des vues remplacé par un lien")
+            << "dossier" << int(JournalRenumerotation::Issue::Annulee);
+    }
+    void verificationPuisEchange()
+    {
+        QFETCH(QString, echange);
+        QFETCH(int, issue);
+        const QString recu = natifC("Tavelinx/RECU");
+        const QString dehors = natifD("Dehors");
+        const QByteArray ecrit = "C:\\Tavelinx\\RECU\r\nA4\r\nA9\r\n";
+        QDir().mkpath(recu);
+        QDir().mkpath(dehors);
+        ecrireOctets(recu + "/A4", "image A3");
+        ecrireOctets(recu + "/c.SQD", ecrit);
+        // Outside: what the undo would write into or rename, were it followed.
+        ecrireOctets(dehors + "/A4", "dehors A4");
+        ecrireOctets(dehors + "/c.SQD", ecrit);
+        poserJournal("prevu", {{recu + "/A3", recu + "/A4"}}, {}, recu + "/c.SQD", ecrit, recu);
+        JournalRenumerotation::entreVerificationEtTravail() = [&] {
+            if (echange == "déroulé") {
+                QFile::remove(recu + "/c.SQD");
+                QFile::link(dehors + "/c.SQD", recu + "/c.SQD");
+            } else {
+                QFile::rename(recu, recu + "-vrai");
+                QFile::link(dehors, recu);
+            }
+        };
+        const QList<JournalRenumerotation::Reprise> r = JournalRenumerotation::reprendre(recu);
+        JournalRenumerotation::entreVerificationEtTravail() = nullptr;
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(int(r[0].issue), issue);
+        QCOMPARE(entrees(dehors), (QStringList{"A4", "c.SQD"}));
+        QCOMPARE(lireOctets(dehors + "/A4"), "dehors A4");
+        QCOMPARE(lireOctets(dehors + "/c.SQD"), ecrit);
+        if (echange == "déroulé") {
+            QVERIFY2(r[0].erreur.contains("c.SQD : c'est un lien, il n'est pas suivi"), qPrintable(r[0].erreur));
+            // Nothing changed; the journal waits for the next start.
+            QCOMPARE(lireOctets(recu + "/A4"), "image A3");
+            QVERIFY(QFileInfo::exists(JournalRenumerotation::fichier(recu)));
+        } else {
+            // Undone in the folder that was checked.
+            QCOMPARE(lireOctets(recu + "-vrai/A3"), "image A3");
+            QCOMPARE(lireOctets(recu + "-vrai/c.SQD"), "C:\\Tavelinx\\RECU\r\nA3\r\nA9\r\n");
+        }
+    }
+
+    // A journal never writes content of its own into a course: the course
+    // is rewritten only by renaming its entries back, and only when it is
+    // still as the run wrote it and names the journal's views folder.
+    void coursReecritParRenommage_data()
+    {
+        QTest::addColumn<QByteArray>("present");
+        QTest::addColumn<int>("issue");
+        QTest::addColumn<QByteArray>("apres");
+        const QByteArray ecrit = "C:\\Tavelinx\\21\r\nA4\r\nA4\r\nA9\r\n";
+        const int annulee = int(JournalRenumerotation::Issue::Annulee);
+        QTest::newRow("tel que la réorganisation l'a écrit")
+            << ecrit << annulee << QByteArray("C:\\Tavelinx\\21\r\nA3\r\nA4\r\nA9\r\n");
+        const QByteArray change = "C:\\Tavelinx\\21\r\nA4\r\nA9\r\n";
+        QTest::newRow("changé depuis") << change << annulee << change;
+        const QByteArray autre = "C:\\Tavelinx\\22\r\nA4\r\nA4\r\nA9\r\n";
+        QTest::newRow("d'un autre dossier de vues") << autre << int(JournalRenumerotation::Issue::Refusee) << autre;
+    }
+    void coursReecritParRenommage()
+    {
+        QFETCH(QByteArray, present);
+        QFETCH(int, issue);
+        QFETCH(QByteArray, apres);
+        ecrireOctets(sqd(), present);
+        QVERIFY(QFile::rename(vues("A3"), vues("A4")));
+        poserJournal("prevu", {{vues("A3"), vues("A4")}}, {}, sqd(), "C:\\Tavelinx\\21\r\nA4\r\nA4\r\nA9\r\n");
+        // What an older journal carried: never written anywhere.
+        QJsonObject o = QJsonDocument::fromJson(lireOctets(journal())).object();
+        o["coursAvant"] = QString::fromLatin1(QByteArray("contenu porté par le journal").toBase64());
+        ecrireOctets(journal(), QJsonDocument(o).toJson(QJsonDocument::Compact));
+        const QList<JournalRenumerotation::Reprise> r = JournalRenumerotation::reprendre(vues());
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(int(r[0].issue), issue);
+        QCOMPARE(lireOctets(sqd()), apres);
+        QCOMPARE(entrees(vues()).contains("A3"), issue == int(JournalRenumerotation::Issue::Annulee));
+    }
+
     // An undo that cannot put the course file back is not reported as
     // done: the journal stays for the next start.
     void repriseAnnulationEchouee()
     {
-        const QByteArray avant = "C:\\Tavelinx\\21\r\n" + QByteArray(200000, 'x') + "\r\nA3\r\nA9\r\n";
-        ecrireOctets(sqd(), "C:\\Tavelinx\\21\r\nA4\r\nA9\r\n");
+        const QByteArray avant = "C:\\Tavelinx\\21\r\nA3\r\n" + QByteArray(200000, 'x') + "\r\nA9\r\n";
+        const QByteArray ecrit = "C:\\Tavelinx\\21\r\nA4\r\n" + QByteArray(200000, 'x') + "\r\nA9\r\n";
+        ecrireOctets(sqd(), ecrit);
         QVERIFY(QFile::rename(vues("A3"), vues("A4")));
-        poserJournal("prevu", {{vues("A3"), vues("A4")}}, {}, sqd(), avant);
+        poserJournal("prevu", {{vues("A3"), vues("A4")}}, {}, sqd(), ecrit);
         QList<JournalRenumerotation::Reprise> r;
         {
             LimiteTailleFichier limite(100000);

@@ -52,11 +52,12 @@ class TstRelectureCours : public EssaiConcepteur {
                               liste->visualItemRect(trouves.first()).center());
         }
     }
-    // "+2" on the chosen entries of the renumbering tool, and the end of its run.
-    static void plusDeux(Renumeroteur* r, const QStringList& noms)
+    // "+2" (or "-2") on the chosen entries of the renumbering tool, and the
+    // end of its run.
+    static void plusDeux(Renumeroteur* r, const QStringList& noms, const QString& bouton = QStringLiteral("Plus"))
     {
         choisir(r->findChild<QListWidget*>("List2"), noms);
-        QTest::mouseClick(r->findChild<QPushButton*>("Plus"), Qt::LeftButton);
+        QTest::mouseClick(r->findChild<QPushButton*>(bouton), Qt::LeftButton);
         QTRY_VERIFY(!r->occupe());
     }
     // Removes the entry of the course list, inserts `nouvelle` after
@@ -129,6 +130,38 @@ private Q_SLOTS:
         retireInsereSauve("0109", "0101", "0103");
         QCOMPARE(lireOctets(natifCours()), lignes({"C:\\Tavelinx\\21", "0101", "0103", "0107", "0110"}));
         VERIFIER_DIALOGUES();
+    }
+
+    // An entry removed and not saved, then "-2" on 0105, 0107 and 0108 in
+    // the renumbering tool: back in the main window the unsaved list names
+    // the pictures it named under their new names, and its save (the
+    // author replacing the file the tool rewrote) names only views that
+    // exist, each the picture it was.
+    void renumerotationDUneListeNonSauvee()
+    {
+        demarrer();
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
+        auto* list1 = c<QListWidget>("List1");
+        QVERIFY(cliquerElement(list1, "0101"));
+        QTest::keyClick(list1, Qt::Key_Delete);
+        QCOMPARE(textes(list1), (QStringList{"0105", "0107", "0108"}));
+        QTest::mouseClick(c<QPushButton>("Command23"), Qt::LeftButton);
+        auto* r = fenetreOuverte<Renumeroteur>();
+        QVERIFY(r);
+        QVERIFY(cliquerElement(r->findChild<ListeFichiers*>("File2"), "21 Moteur.SQD"));
+        plusDeux(r, {"0105", "0107", "0108"}, "Moins");
+        QCOMPARE(lireOctets(natifCours()), lignes({"C:\\Tavelinx\\21", "0101", "0103", "0105", "0106"}));
+        QTest::mouseClick(r->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        QTRY_VERIFY(f->isVisible());
+        QTRY_COMPARE(textes(list1), (QStringList{"0103", "0105", "0106"}));
+        dialogues().attendreMessage("a été modifié par un autre outil", Dialogues::Reponse::Oui);
+        QTest::mouseClick(c<QPushButton>("Enr"), Qt::LeftButton);
+        QTest::mouseClick(c<QPushButton>("Conf"), Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(lireOctets(natifCours()), lignes({"C:\\Tavelinx\\21", "0103", "0105", "0106"}));
+        QCOMPARE(lireOctets(natifC("Tavelinx/21/0103")), "image 0105");
+        QCOMPARE(lireOctets(natifC("Tavelinx/21/0105")), "image 0107");
+        QCOMPARE(lireOctets(natifC("Tavelinx/21/0106")), "image 0108");
     }
 
     // Another course opened: nothing of the former one's entry stays on
@@ -245,6 +278,31 @@ private Q_SLOTS:
             // The changes are still the author's to save elsewhere.
             QVERIFY(c<QPushButton>("Enr")->isEnabled());
         }
+    }
+
+    // The list, with an unsaved change, names a view that a tool renamed
+    // while rewriting the course: the save says which views are gone and
+    // does not offer to write them; the tool's file stays.
+    void sauvegardeDeVuesDisparues()
+    {
+        demarrer();
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
+        auto* list1 = c<QListWidget>("List1");
+        QVERIFY(cliquerElement(list1, "0101"));
+        QTest::keyClick(list1, Qt::Key_Delete);
+        f->hide();
+        QVERIFY(QFile::rename(natifC("Tavelinx/21/0108"), natifC("Tavelinx/21/0110")));
+        const QByteArray outil = lignes({"C:\\Tavelinx\\21", "0101", "0105", "0107", "0110"});
+        ecrireOctets(natifCours(), outil);
+        f->show();
+        QCOMPARE(textes(list1), (QStringList{"0105", "0107", "0108"}));
+        dialogues().attendreMessage("votre liste nomme des vues qui n'existent plus dans le dossier des vues : 0108. "
+                                    "Il n'a pas été remplacé.");
+        QTest::mouseClick(c<QPushButton>("Enr"), Qt::LeftButton);
+        QTest::mouseClick(c<QPushButton>("Conf"), Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(lireOctets(natifCours()), outil);
+        QVERIFY(c<QPushButton>("Enr")->isEnabled());
     }
 };
 

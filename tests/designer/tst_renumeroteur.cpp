@@ -11,8 +11,10 @@
 #include "ModeAffichageSimule.h"
 #include "Organisate.h"
 #include "EnvironnementTest.h"
+#include "EtatPrive.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
+#include "JournalRenumerotation.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "PlanRenumerotation.h"
@@ -25,6 +27,7 @@
 #include "TemporairePrive.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -55,6 +58,18 @@ QByteArray lignes(const QList<QByteArray>& l)
     for (const QByteArray& x : l)
         o += x + "\r\n";
     return o;
+}
+
+// The journal of the views folder of chapter 21, in the designer's state folder.
+QString journal21()
+{
+    return JournalRenumerotation::fichier(natifC("Tavelinx/21"));
+}
+
+// What the designer's state folder holds.
+QStringList etatsRestants()
+{
+    return QDir(EtatPrive::dossier("Duzovodoridu")).entryList(QDir::Files | QDir::Hidden);
 }
 
 QString natifBase()
@@ -774,8 +789,10 @@ private Q_SLOTS:
         dialogues().attendreMessage("Fichier indisponible");
         renumeroter("Plus");
         RenumerotationVues::arretEssai() = nullptr;
-        // Left as a killed process leaves it: the journal beside the views.
-        QVERIFY(QFileInfo::exists(natifC("Tavelinx/21/.renumerotation.journal")));
+        // Left as a killed process leaves it: the journal in the state folder,
+        // none beside the views.
+        QVERIFY(QFileInfo::exists(journal21()));
+        QCOMPARE(entrees(natifC("Tavelinx/21")).filter(".renumerotation"), QStringList());
         delete f.data();
         principale.reset();
         dialogues().reinitialiser();
@@ -794,7 +811,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         // Nothing is left to recover: a later opening says nothing.
-        QCOMPARE(temporairesRestants({"renumerotation-*"}), QStringList());
+        QCOMPARE(etatsRestants(), QStringList());
         delete f.data();
         dialogues().reinitialiser();
         renumeroteur();
@@ -972,8 +989,8 @@ private Q_SLOTS:
         if (apres > 0)
             QCOMPARE(vues, 4);
         QVERIFY(principale->isVisible() || geste == "destruction");
-        QVERIFY(!QFileInfo::exists(natifC("Tavelinx/21/.renumerotation.journal")));
-        QCOMPARE(temporairesRestants({"renumerotation-*"}), QStringList());
+        QVERIFY(!QFileInfo::exists(journal21()));
+        QCOMPARE(etatsRestants(), QStringList());
         verifierToutOuRien(terminee, sqd, avant);
         if (QTest::currentTestFailed())
             return;
@@ -1061,10 +1078,12 @@ private Q_SLOTS:
 
     // ---- A journal that names files of others is refused ------------------------------
 
-    // A journal placed in a views folder by someone else, or damaged, is
-    // never followed: the canary (a file it names, or would damage) stays
-    // whole, the views stay, the author is told what was found and that
-    // nothing changed, and the journal is set aside for good.
+    // A journal written by someone else, or damaged, is never followed: the
+    // canary (a file it names, or would damage) stays whole, the views
+    // stay, the author is told what was found and that nothing changed, and
+    // the journal is set aside for good. A journal is looked for in the
+    // designer's state folder only; one that came inside a views folder (a
+    // received folder) is set aside unread.
     void journauxForges_data()
     {
         QTest::addColumn<QString>("cas");
@@ -1077,18 +1096,26 @@ private Q_SLOTS:
                                        << "hors du dossier des vues";
         QTest::newRow("effacement d'une vue") << "effacer une vue"
                                               << "n'est pas l'un des siens";
+        QTest::newRow("vue par un lien vers l'extérieur") << "vue lien"
+                                                          << "lien vers l'extérieur du dossier";
         QTest::newRow("déroulé par un lien vers l'extérieur") << "lien"
                                                               << "fichier de déroulé refusé";
         QTest::newRow("déroulé d'un autre genre") << "autre genre"
                                                   << "fichier de déroulé refusé";
         QTest::newRow("déroulé hors du dossier du produit") << "hors racine"
                                                             << "fichier de déroulé refusé";
+        QTest::newRow("déroulé d'un dossier voisin du produit") << "voisin"
+                                                                << "fichier de déroulé refusé";
+        QTest::newRow("déroulé d'un autre dossier de vues") << "autres vues"
+                                                            << "d'un autre dossier de vues";
         QTest::newRow("écrit pour un autre dossier") << "autre dossier"
                                                      << "écrit pour un autre dossier";
         QTest::newRow("journal endommagé") << "endommagé"
                                            << "son journal est endommagé";
         QTest::newRow("journal trop gros") << "trop gros"
                                            << "son journal est trop gros";
+        QTest::newRow("reçu dans le dossier des vues") << "reçu"
+                                                       << "se trouve dans le dossier des vues";
     }
     void journauxForges()
     {
@@ -1099,18 +1126,27 @@ private Q_SLOTS:
         const QString aside = v + "/.renum-0123456789abcdef0123456789abcdef";
         QDir().mkpath(natifC("Tavelinx/22"));
         QString canari = natifC("Tavelinx/22/A1");
+        QByteArray avantCanari = "canari";
         QJsonObject o{{"etat", "prevu"},
                       {"dossier", v},
                       {"base", ""},
                       {"table", ""},
                       {"cours", ""},
                       {"coursAvant", QString::fromLatin1(QByteArray("forgé").toBase64())},
-                      {"coursApres", ""},
                       {"deplacements", QJsonArray{}},
                       {"aEffacer", QJsonArray{}}};
         const auto valide = [&o](const QString& efface) {
             o["etat"] = "valide";
             o["aEffacer"] = QJsonArray{efface};
+        };
+        // A course whose A3 the run renamed A4, as the run would have left it.
+        const auto coursRenomme = [&](const QString& fichier, const QByteArray& vues) {
+            canari = fichier;
+            avantCanari = lignes({vues, "A4", "A9"});
+            o["cours"] = fichier;
+            o["empreinteCours"] = QString::fromLatin1(
+                QCryptographicHash::hash(avantCanari, QCryptographicHash::Sha256).toHex());
+            o["renommagesCours"] = QJsonArray{QJsonArray{"1", "A3", "A4"}};
         };
         if (cas == "effacer dehors") {
             valide(canari);
@@ -1120,7 +1156,12 @@ private Q_SLOTS:
             valide(v + "/../22/A1");
         } else if (cas == "effacer une vue") {
             canari = v + "/A4";
+            avantCanari = "image A4";
             valide(canari);
+        } else if (cas == "vue lien") {
+            // A5 leads out; undoing the move would take it in as view A6.
+            QVERIFY(QFile::link(canari, v + "/A5"));
+            o["deplacements"] = QJsonArray{QJsonArray{v + "/A6", v + "/A5"}};
         } else if (cas == "lien") {
             QVERIFY(QFile::link(canari, natifC("Tavelinx/Lien.SQD")));
             o["cours"] = natifC("Tavelinx/Lien.SQD");
@@ -1129,6 +1170,10 @@ private Q_SLOTS:
         } else if (cas == "hors racine") {
             canari = natifD("Cours/21 Moteur.SQD");
             o["cours"] = canari;
+        } else if (cas == "voisin") {
+            coursRenomme(natifC("Tavelinx2/21 Moteur.SQD"), "C:\\Tavelinx\\21");
+        } else if (cas == "autres vues") {
+            coursRenomme(natifC("Tavelinx/22 Moteur.SQD"), "C:\\Tavelinx\\22");
         } else if (cas == "autre dossier") {
             o["dossier"] = natifC("Tavelinx/22");
             valide(canari);
@@ -1137,22 +1182,31 @@ private Q_SLOTS:
             o["deplacements"] = QJsonArray{QJsonArray{v + "/A5", aside}};
             valide(aside);
             o["bourrage"] = QString(17 * 1024 * 1024, u'b');
+        } else if (cas == "reçu") {
+            // A received folder bringing the plan of a renumbering, of a
+            // course of the author's (which it could have rewritten).
+            coursRenomme(natifC("Tavelinx/Moteur.SQD"), "C:\\Tavelinx\\21");
+            o["deplacements"] = QJsonArray{QJsonArray{v + "/A3", v + "/A4"}};
         }
-        const QByteArray avantCanari = canari.endsWith("A4") ? QByteArray("image A4") : QByteArray("canari");
         if (!canari.endsWith("A4"))
             ecrireOctets(canari, avantCanari);
         QByteArray journal = QJsonDocument(o).toJson(QJsonDocument::Compact);
         if (cas == "endommagé")
             journal.chop(40);
-        ecrireOctets(v + "/.renumerotation.journal", journal);
+        const QString fichierJournal = cas == "reçu" ? v + "/.renumerotation.journal" : journal21();
+        ecrireOctets(fichierJournal, journal);
 
         ReglagesRegistre::courant().EcritReglage(app, "REN_Chemin", "départ", "C:\\Tavelinx\\21");
         dialogues().attendreMessage("a été refusée");
         renumeroteur();
         VERIFIER_DIALOGUES();
         const QString message = dialogues().vues.last().texte;
-        QVERIFY2(message.startsWith("Une réorganisation de vues interrompue dans le dossier C:\\Tavelinx\\21 a été "
-                                    "refusée : "),
+        // A journal that cannot be read, or not for the folder it names, does
+        // not say its folder.
+        const QString dossier = cas == "endommagé" || cas == "trop gros" || cas == "autre dossier"
+                                    ? ""
+                                    : "dans le dossier C:\\Tavelinx\\21 ";
+        QVERIFY2(message.startsWith("Une réorganisation de vues interrompue " + dossier + "a été refusée : "),
                  qPrintable(message));
         QVERIFY2(message.contains(trouve), qPrintable(message));
         QVERIFY2(message.contains("Rien n'a été changé."), qPrintable(message));
@@ -1163,10 +1217,12 @@ private Q_SLOTS:
             QCOMPARE(lireOctets(v + "/" + n), "image " + QByteArray(n.toLatin1()));
         QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
         // Set aside, whole, under a name no later opening follows.
-        QVERIFY(!QFileInfo::exists(v + "/.renumerotation.journal"));
-        const QStringList aCote = QDir(v).entryList({".renumerotation.refuse-*"}, QDir::Files | QDir::Hidden);
+        QVERIFY(!QFileInfo::exists(fichierJournal));
+        const QString dossierJournal = QFileInfo(fichierJournal).absolutePath();
+        const QStringList aCote =
+            QDir(dossierJournal).entryList({".renumerotation.refuse-*"}, QDir::Files | QDir::Hidden);
         QCOMPARE(aCote.size(), 1);
-        QCOMPARE(lireOctets(v + "/" + aCote.first()), journal);
+        QCOMPARE(lireOctets(dossierJournal + "/" + aCote.first()), journal);
         delete f.data();
         dialogues().reinitialiser();
         renumeroteur();

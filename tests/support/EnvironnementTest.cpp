@@ -45,6 +45,7 @@ void definirDossiers()
     qputenv("XDG_CONFIG_HOME", sous(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", sous(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", sous(QStringLiteral("cache")).toLocal8Bit());
+    qputenv("XDG_STATE_HOME", sous(QStringLiteral("state")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", sous(QStringLiteral("run")).toLocal8Bit());
     qputenv("TAVELINX_DRIVE_C", sous(QStringLiteral("C")).toLocal8Bit());
     qputenv("TAVELINX_DRIVE_D", sous(QStringLiteral("D")).toLocal8Bit());

@@ -1,0 +1,178 @@
+#include "DossierOuvert.h"
+#include "RaisonSysteme.h"
+
+#include <QFile>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// A name of the folder only: anything else is refused before a call.
+bool nomSimple(const QString& nom)
+{
+    return !nom.isEmpty() && nom != QStringLiteral(".") && nom != QStringLiteral("..") && !nom.contains(u'/')
+           && !nom.contains(QChar(0));
+}
+
+void dire(QString* erreur, const QString& nom, int code)
+{
+    if (erreur)
+        *erreur = QStringLiteral("%1 : %2").arg(nom, code == ELOOP ? QStringLiteral("c'est un lien, il n'est pas suivi")
+                                                                   : RaisonSysteme::depuisErrno(code));
+}
+}
+
+DossierOuvert::DossierOuvert(const QString& natif)
+{
+    m_fd = ::open(QFile::encodeName(natif).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (m_fd < 0) {
+        const int code = errno;
+        m_erreur =
+            code == ELOOP || code == ENOTDIR
+                ? QStringLiteral("le dossier %1 n'est pas un dossier (un lien n'est pas suivi)").arg(natif)
+                : QStringLiteral("le dossier %1 ne s'ouvre pas (%2)").arg(natif, RaisonSysteme::depuisErrno(code));
+    }
+}
+
+DossierOuvert::~DossierOuvert()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+QString DossierOuvert::cheminReel() const
+{
+    if (m_fd < 0)
+        return QString();
+    char tampon[4096];
+    const QByteArray lien = "/proc/self/fd/" + QByteArray::number(m_fd);
+    const ssize_t n = ::readlink(lien.constData(), tampon, sizeof tampon - 1);
+    if (n <= 0 || tampon[0] != '/')
+        return QString();
+    return QFile::decodeName(QByteArray(tampon, int(n)));
+}
+
+DossierOuvert::Genre DossierOuvert::genre(const QString& nom) const
+{
+    struct stat s {};
+    if (m_fd < 0 || !nomSimple(nom)
+        || ::fstatat(m_fd, QFile::encodeName(nom).constData(), &s, AT_SYMLINK_NOFOLLOW) != 0)
+        return Genre::Absent;
+    if (S_ISLNK(s.st_mode))
+        return Genre::Lien;
+    return S_ISREG(s.st_mode) ? Genre::Fichier : Genre::Autre;
+}
+
+bool DossierOuvert::renommer(const QString& de, const QString& vers, QString* erreur) const
+{
+    if (m_fd < 0 || !nomSimple(de) || !nomSimple(vers)) {
+        dire(erreur, de, EINVAL);
+        return false;
+    }
+    if (::renameat2(m_fd, QFile::encodeName(de).constData(), m_fd, QFile::encodeName(vers).constData(),
+                    RENAME_NOREPLACE)
+        != 0) {
+        const int code = errno;
+        if (erreur)
+            *erreur = code == EEXIST ? QStringLiteral("%1 : le fichier existe").arg(de)
+                                     : QStringLiteral("%1 : %2").arg(de, RaisonSysteme::depuisErrno(code));
+        return false;
+    }
+    return true;
+}
+
+bool DossierOuvert::effacer(const QString& nom) const
+{
+    return m_fd >= 0 && nomSimple(nom) && ::unlinkat(m_fd, QFile::encodeName(nom).constData(), 0) == 0;
+}
+
+std::optional<QByteArray> DossierOuvert::lire(const QString& nom, QString* erreur) const
+{
+    if (m_fd < 0 || !nomSimple(nom)) {
+        dire(erreur, nom, EINVAL);
+        return std::nullopt;
+    }
+    const int fd = ::openat(m_fd, QFile::encodeName(nom).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        dire(erreur, nom, errno);
+        return std::nullopt;
+    }
+    struct stat s {};
+    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
+        ::close(fd);
+        if (erreur)
+            *erreur = QStringLiteral("%1 : ce n'est pas un fichier").arg(nom);
+        return std::nullopt;
+    }
+    QByteArray octets;
+    char tampon[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, tampon, sizeof tampon);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            dire(erreur, nom, errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        octets.append(tampon, int(n));
+    }
+    ::close(fd);
+    return octets;
+}
+
+bool DossierOuvert::remplacer(const QString& nom, const QByteArray& octets, QString* erreur) const
+{
+    if (m_fd < 0 || !nomSimple(nom)) {
+        dire(erreur, nom, EINVAL);
+        return false;
+    }
+    const QByteArray cible = QFile::encodeName(nom);
+    struct stat s {};
+    if (::fstatat(m_fd, cible.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
+        dire(erreur, nom, errno);
+        return false;
+    }
+    if (!S_ISREG(s.st_mode)) {
+        dire(erreur, nom, S_ISLNK(s.st_mode) ? ELOOP : EISDIR);
+        return false;
+    }
+    const QByteArray temporaire = "." + cible + ".tmp-"
+                                  + QUuid::createUuid().toString(QUuid::Id128).left(12).toLatin1();
+    const int fd = ::openat(m_fd, temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            s.st_mode & 07777);
+    if (fd < 0) {
+        dire(erreur, nom, errno);
+        return false;
+    }
+    int code = 0;
+    qsizetype fait = 0;
+    while (code == 0 && fait < octets.size()) {
+        const ssize_t n = ::write(fd, octets.constData() + fait, size_t(octets.size() - fait));
+        if (n < 0 && errno != EINTR)
+            code = errno;
+        else if (n > 0)
+            fait += n;
+    }
+    if (code == 0 && ::fchmod(fd, s.st_mode & 07777) != 0)
+        code = errno;
+    if (code == 0 && ::fsync(fd) != 0)
+        code = errno;
+    if (::close(fd) != 0 && code == 0)
+        code = errno;
+    if (code == 0 && ::renameat(m_fd, temporaire.constData(), m_fd, cible.constData()) != 0)
+        code = errno;
+    if (code != 0) {
+        ::unlinkat(m_fd, temporaire.constData(), 0);
+        dire(erreur, nom, code);
+        return false;
+    }
+    ::fsync(m_fd);
+    return true;
+}

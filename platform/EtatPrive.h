@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+// Where a program keeps the state it must find again after a crash (work
+// journals), away from any folder that files received from others reach:
+// one folder a program, $XDG_STATE_HOME/tavelinx/<programme> (by default
+// ~/.local/state/tavelinx/<programme>), that only its owner can open.
+namespace EtatPrive {
+// The program's native folder, made (owner only) when it is missing; empty
+// when it cannot be made.
+QString dossier(const QString& programme);
+}
