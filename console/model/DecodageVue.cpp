@@ -4,6 +4,19 @@
 #include <QPointer>
 #include <QRunnable>
 
+namespace {
+DecodageVue::Passage& passage()
+{
+    static DecodageVue::Passage p;
+    return p;
+}
+}
+
+void DecodageVue::fixerPassage(Passage p)
+{
+    passage() = std::move(p);
+}
+
 DecodageVue::DecodageVue(QObject* parent)
     : QObject(parent)
 {
@@ -32,7 +45,9 @@ void DecodageVue::demander(const QString& natif, const QSize& taille, const QStr
     auto requete = std::make_shared<Requete>();
     m_courante = requete;
     QPointer<DecodageVue> moi(this);
-    m_pool.start([moi, requete, natif, taille, etiquette] {
+    m_pool.start([moi, requete, natif, taille, etiquette, attente = passage()] {
+        if (attente)
+            attente(natif);
         if (requete->annulee)
             return;
         QImage image = ChargeurImage::chargerALaTaille(natif, [&requete, taille](const QSize& naturelle) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QThreadPool>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 // Decodes the next view's picture on a worker thread, so that a picture
@@ -27,6 +28,11 @@ public:
     bool enCours() const { return m_courante != nullptr; }
     // Waits at most `ms` for the worker threads to be idle (tests, the end).
     bool attendre(int ms) { return m_pool.waitForDone(ms); }
+
+    // Called on the worker with the file before each decode, for the tests
+    // to hold a decode there; none by default. Set it while no decode runs.
+    using Passage = std::function<void(const QString& natif)>;
+    static void fixerPassage(Passage passage);
 
 Q_SIGNALS:
     // The picture of the last request (null when the file is no picture

@@ -141,7 +141,8 @@ private Q_SLOTS:
         o.blocage = 600;
         o.abandon = &abandon;
         std::thread t([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            // Once the download waits on the server.
+            muet.attendreConnexions(2);
             abandon = true;
         });
         QVERIFY(!Telecharger(muet.url() + "Tavelinx/21/V0102", "C:\\Temp\\V0102", o));

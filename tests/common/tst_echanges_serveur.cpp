@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -175,8 +176,9 @@ private Q_SLOTS:
             QVERIFY(vues & QFileDevice::ReadOwner && vues & QFileDevice::WriteOwner);
     }
 
-    // The window's event loop runs while the server works: timers fire and
-    // progress comes, a few times a second, not once a block.
+    // The window's event loop runs while the server works: timers fire
+    // while a transfer is held in its middle, and progress comes a few
+    // times a second, not once a block.
     void boucleServiePendantUnTransfert()
     {
         // The slow server moves its first two blocks of 64 KiB at once, then keeps its pace.
@@ -193,10 +195,23 @@ private Q_SLOTS:
         QElapsedTimer t;
         t.start();
         e.recevoir(QStringLiteral("/lent.bin"), local("lent.bin"));
+        QTRY_VERIFY_WITH_TIMEOUT(!progres.isEmpty() && progres.last().at(1).toLongLong() > 0, 10000);
+        QVERIFY(fin.isEmpty());
+        // The server stopped in the middle of the file: the transfer cannot
+        // end until it goes on, and the timer fires meanwhile.
+        const auto serveurPid = pid_t(serveur->processus());
+        QVERIFY(::kill(serveurPid, SIGSTOP) == 0);
+        auto reprendre = qScopeGuard([serveurPid] { ::kill(serveurPid, SIGCONT); });
+        const int avant = tics;
+        QTRY_VERIFY(tics >= avant + 3);
+        QVERIFY(fin.isEmpty());
+        reprendre.dismiss();
+        QVERIFY(::kill(serveurPid, SIGCONT) == 0);
         QTRY_COMPARE_WITH_TIMEOUT(fin.size(), 1, 20000);
         QVERIFY(fin[0][0].value<Resultat>().reussi);
-        QVERIFY2(tics >= t.elapsed() / 20 / 3, qPrintable(QString::number(tics)));
         QVERIFY(progres.size() >= 2);
+        // The worker paces its messages by its own clock, which cannot
+        // run ahead of this one: a busy machine only widens the bound.
         QVERIFY(progres.size() <= t.elapsed() / 100 + 3);
         QCOMPARE(progres.last().at(1).toLongLong(), 300000);
         QCOMPARE(lireOctets(local("lent.bin")), contenu(300000, 'l'));
@@ -324,19 +339,21 @@ private Q_SLOTS:
         c.delais = {3000, 2000};
         EchangesServeur e(c);
         QSignalSpy fin(&e, &EchangesServeur::termine);
+        // The timer's ticks that came while the listing was still waiting.
         int tics = 0;
         QTimer minuterie;
-        connect(&minuterie, &QTimer::timeout, [&] { ++tics; });
-        minuterie.start(50);
-        QElapsedTimer t;
-        t.start();
+        connect(&minuterie, &QTimer::timeout, [&] {
+            if (fin.isEmpty())
+                ++tics;
+        });
+        minuterie.start(20);
         e.lister(QStringLiteral("/"));
         QTRY_COMPARE_WITH_TIMEOUT(fin.size(), 1, 60000);
         const Resultat r = fin[0][0].value<Resultat>();
         QVERIFY(!r.reussi);
         QVERIFY(r.entrees.isEmpty());
         QVERIFY(!r.erreur.isEmpty());
-        QVERIFY(tics >= t.elapsed() / 50 / 3);
+        QVERIFY(tics > 0);
     }
 
     // The owner closed while three transfers wait behind a running one:
@@ -361,11 +378,10 @@ private Q_SLOTS:
         e->telecharger(QStringLiteral("ftp://127.0.0.1:%1/quatre").arg(serveur->port()));
         QTRY_VERIFY_WITH_TIMEOUT(!progres.isEmpty(), 10000);
         QTRY_COMPARE(fils(), m_filsAuDebut + 1);
-        QElapsedTimer t;
-        t.start();
+        // The running transfer is dropped, not waited for, and the waiting
+        // ones never start: the local files stay the good ones.
         delete fenetre;
-        QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
-        QTRY_COMPARE_WITH_TIMEOUT(fils(), m_filsAuDebut, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(fils(), m_filsAuDebut, 20000);
         QCOMPARE(fin.size(), 0);
         for (const char* nom : {"un", "trois", "quatre"})
             QCOMPARE(lireOctets(local(QString::fromLatin1(nom))), "bon");

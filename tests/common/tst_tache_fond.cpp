@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class TstTacheFond : public QObject {
@@ -180,7 +181,15 @@ private Q_SLOTS:
             return true;
         }));
         QTRY_VERIFY(!tache);
-        QTest::qWait(20);
+        // Steps come one a turn of the event loop: twenty turns later, a
+        // step left behind would have run.
+        int tours = 0;
+        std::function<void()> tour = [&] {
+            if (++tours < 20)
+                QTimer::singleShot(0, this, tour);
+        };
+        QTimer::singleShot(0, this, tour);
+        QTRY_COMPARE(tours, 20);
         QVERIFY(faites >= 2 && faites < 10);
         QCOMPARE(signaux, 0);
     }

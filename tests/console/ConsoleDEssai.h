@@ -262,10 +262,7 @@ inline std::unique_ptr<Instructeur> demarrerSansSuivi()
 // its thread); false when it has not come within `ms`.
 inline bool attendreTexte(Instructeur& f, int ms = 10000)
 {
-    QDeadlineTimer fin(ms);
-    while (f.texteVue()->enCours() && !fin.hasExpired())
-        QTest::qWait(1);
-    return !f.texteVue()->enCours();
+    return QTest::qWaitFor([&f] { return !f.texteVue()->enCours(); }, ms);
 }
 // One follow-up tick and the text it asked for, if any.
 inline void tic(Instructeur& f)

@@ -16,6 +16,7 @@
 #include "ImageProchaineVue.h"
 #include "JournalMessages.h"
 #include "LecteurRtf.h"
+#include "PassageRetenu.h"
 #include "ReglagesInstructeur.h"
 #include "ServeurBoucle.h"
 #include "ServeurMuet.h"
@@ -333,27 +334,39 @@ private Q_SLOTS:
     void imageDecodeeAPart()
     {
         ImagesDEssai::ecrire(natifC("Tavelinx/21/V102"), QSize(2400, 1800), couleurVue(2), couleurVue(2), "PNG");
+        ImagesDEssai::ecrire(natifC("Tavelinx/21/V101"), QSize(2400, 1800), couleurVue(1), couleurVue(1), "PNG");
         vueLocale(4);
         const auto f = demarrerSansSuivi();
-        position("21", "V101", 5, "V102", 0);
-        tic(*f);
-        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
-        QVERIFY(f->imageSuivante()->decodage()->enCours());
-        QVERIFY(controles(*f).Image3->pixmap().isNull());
-        QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
-
-        // Another picture is on its way when the next move comes.
-        position("21", "V102", 5, "V101", 1);
-        ImagesDEssai::ecrire(natifC("Tavelinx/21/V101"), QSize(2400, 1800), couleurVue(1), couleurVue(1), "PNG");
-        tic(*f);
-        QVERIFY(controles(*f).Image3->pixmap().isNull()); // the picture of V102 is no longer the next one
-        position("21", "V103", 5, "V104", 2);
-        tic(*f);
-        QVERIFY(f->imageSuivante()->decodage()->attendre(30000));
-        QTRY_VERIFY(!f->imageSuivante()->decodage()->enCours());
-        QCoreApplication::processEvents();
-        QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
-        QCOMPARE(controles(*f).Text2->text(), "V104");
+        DecodageVue* decodage = f->imageSuivante()->decodage();
+        {
+            // The picture's decode held on its worker: the tick is over.
+            PassageRetenu retenu("V102", DecodageVue::fixerPassage);
+            position("21", "V101", 5, "V102", 0);
+            tic(*f);
+            QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
+            QVERIFY(retenu.attendreRetenue());
+            QVERIFY(decodage->enCours());
+            QVERIFY(controles(*f).Image3->pixmap().isNull());
+            retenu.liberer();
+            QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
+            QVERIFY(decodage->attendre(30000));
+        }
+        {
+            // Another picture is on its way when the next move comes.
+            PassageRetenu retenu("V101", DecodageVue::fixerPassage);
+            position("21", "V102", 5, "V101", 1);
+            tic(*f);
+            QVERIFY(retenu.attendreRetenue());
+            QVERIFY(controles(*f).Image3->pixmap().isNull()); // the picture of V102 is no longer the next one
+            position("21", "V103", 5, "V104", 2);
+            tic(*f);
+            retenu.liberer();
+            QVERIFY(decodage->attendre(30000));
+            QTRY_VERIFY(!decodage->enCours());
+            QCoreApplication::processEvents();
+            QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
+            QCOMPARE(controles(*f).Text2->text(), "V104");
+        }
     }
 
     // What the next entry gets, by its length.

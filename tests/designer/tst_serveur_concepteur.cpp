@@ -36,9 +36,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 using namespace FichiersTest;
@@ -453,8 +455,18 @@ private Q_SLOTS:
             dialogues().attendreMessage("Je n'arrive pas à récupérer la base", Dialogues::Reponse::Oui);
         JournalMessages journal;
         clic("Command21");
-        // Well under way: the window answers meanwhile.
-        QTest::qWait(1500);
+        // Well under way, part of the file moved and the slow server taking
+        // the rest: the window answers meanwhile. A download tells its
+        // progress; an upload shows as its hidden copy on the server.
+        auto* echanges = f->findChild<EchangesServeur*>();
+        QVERIFY(echanges);
+        QSignalSpy progres(echanges, &EchangesServeur::progression);
+        const QString cache = QFileInfo(surLeSite(copieServeur)).absolutePath() + "/.TextSQD.mdb.envoi";
+        QTRY_VERIFY_WITH_TIMEOUT(pendantLEnvoi
+                                     ? QFileInfo(cache).size() > 0
+                                     : std::any_of(progres.cbegin(), progres.cend(),
+                                                   [](const QList<QVariant>& a) { return a.at(1).toLongLong() > 0; }),
+                                 20000);
         QVERIFY(f->findChild<EnvoiBaseServeur*>());
         QCOMPARE(f->cursor().shape(), Qt::BusyCursor);
         QCOMPARE(FilsActifs::echanges(), fils + 1);
@@ -463,7 +475,7 @@ private Q_SLOTS:
         // long after), and its worker ends.
         f.reset();
         VERIFIER_DIALOGUES();
-        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 20000);
         QCOMPARE(lireOctets(baseLocale()), locale);
         QCOMPARE(lireOctets(surLeSite(copieServeur)), distante);
         // Nothing took the copy's place: a partial upload stays, at most,

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -394,17 +395,35 @@ private Q_SLOTS:
         moyen.write(QByteArray(1023 * 1024 + 512, 'b'));
         moyen.close();
         DialoguesQt reels;
+        // What the dialog showed, read while it is open; the dialog is
+        // closed whatever the reading found, and the checks come after.
         QStringList coupes;
+        QString echec = QStringLiteral("la boîte de fichiers ne s'est pas ouverte");
         int lignes = 0;
-        QTimer::singleShot(0, this, [&] {
+        QTimer guet;
+        connect(&guet, &QTimer::timeout, this, [&] {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!d)
                 return;
+            guet.stop();
+            const auto fermer = qScopeGuard([d] { d->reject(); });
             auto* vue = d->findChild<QTreeView*>("treeView");
-            QVERIFY(vue && vue->isVisible());
-            QTRY_COMPARE(vue->model()->rowCount(vue->rootIndex()), 3);
+            if (!vue || !vue->isVisible()) {
+                echec = QStringLiteral("pas de vue détaillée");
+                return;
+            }
+            if (!QTest::qWaitFor([vue] { return vue->model()->rowCount(vue->rootIndex()) == 3; })) {
+                echec = QStringLiteral("%1 lignes au lieu de 3").arg(vue->model()->rowCount(vue->rootIndex()));
+                return;
+            }
             // The columns placed once the rows came.
-            QTRY_VERIFY(vue->columnWidth(1) > QFontMetrics(vue->font()).horizontalAdvance("145 octets"));
+            if (!QTest::qWaitFor([vue] {
+                    return vue->columnWidth(1) > QFontMetrics(vue->font()).horizontalAdvance("145 octets");
+                })) {
+                echec = QStringLiteral("colonne des tailles en %1 px").arg(vue->columnWidth(1));
+                return;
+            }
+            echec.clear();
             const QFontMetrics mesure(vue->font());
             lignes = vue->model()->rowCount(vue->rootIndex());
             for (int ligne = 0; ligne < lignes; ++ligne)
@@ -419,10 +438,11 @@ private Q_SLOTS:
                 coupes << QStringLiteral("colonnes jusqu'à %1 px sur %2").arg(fin).arg(vue->viewport()->width());
             if (vue->columnWidth(0) < mesure.horizontalAdvance("Sous-dossier") + 30)
                 coupes << QStringLiteral("noms en %1 px").arg(vue->columnWidth(0));
-            d->reject();
         });
+        guet.start(0);
         QCOMPARE(reels.ouvrirFichier(nullptr, "Choisissez un fichier", "C:\\Tavelinx\\Docs", "Tous (*.*)|*.*"),
                  QString());
+        QVERIFY2(echec.isEmpty(), qPrintable(echec));
         QCOMPARE(lignes, 3);
         QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(", ")));
     }

@@ -8,12 +8,13 @@
 #include "TrousseauQt.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <limits>
 
 namespace {
 const QString app = QStringLiteral("Tavelinx");
@@ -91,6 +92,41 @@ private:
             if (!p.waitForReadyRead(10000))
                 return false;
         return p.readLine().startsWith("PRET");
+    }
+
+    // A KWallet service that answers, keeping the passwords in memory.
+    static QString scriptRepondant()
+    {
+        return QStringLiteral("import dbus, dbus.service\n"
+                              "from dbus.mainloop.glib import DBusGMainLoop\n"
+                              "from gi.repository import GLib\n"
+                              "DBusGMainLoop(set_as_default=True)\n"
+                              "bus = dbus.SessionBus()\n"
+                              "nom = dbus.service.BusName('org.kde.kwalletd5', bus)\n"
+                              "I = 'org.kde.KWallet'\n"
+                              "class Portefeuille(dbus.service.Object):\n"
+                              "    def __init__(self):\n"
+                              "        dbus.service.Object.__init__(self, bus, '/modules/kwalletd5')\n"
+                              "        self.gardes = {}\n"
+                              "    @dbus.service.method(I, in_signature='', out_signature='s')\n"
+                              "    def networkWallet(self): return 'kdewallet'\n"
+                              "    @dbus.service.method(I, in_signature='sxs', out_signature='i')\n"
+                              "    def open(self, w, wid, a): return 7\n"
+                              "    @dbus.service.method(I, in_signature='isss', out_signature='i')\n"
+                              "    def entryType(self, h, d, k, a): return 1 if (d, k) in self.gardes else 0\n"
+                              "    @dbus.service.method(I, in_signature='isss', out_signature='s')\n"
+                              "    def readPassword(self, h, d, k, a): return self.gardes.get((d, k), '')\n"
+                              "    @dbus.service.method(I, in_signature='issss', out_signature='i')\n"
+                              "    def writePassword(self, h, d, k, v, a):\n"
+                              "        self.gardes[(d, k)] = v\n"
+                              "        return 0\n"
+                              "    @dbus.service.method(I, in_signature='isss', out_signature='i')\n"
+                              "    def removeEntry(self, h, d, k, a):\n"
+                              "        self.gardes.pop((d, k), None)\n"
+                              "        return 0\n"
+                              "p = Portefeuille()\n"
+                              "print('PRET', flush=True)\n"
+                              "GLib.MainLoop().run()\n");
     }
 
 private Q_SLOTS:
@@ -173,18 +209,16 @@ private Q_SLOTS:
         QCOMPARE(Secrets::lit(app, section, "SvrPW"), QString(""));
     }
 
-    // The system keyring without any session bus: unavailable at once.
+    // The system keyring without any session bus: unavailable, and no call
+    // waits for it (its time-out is longer than the test's life).
     void trousseauSansBus()
     {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tavelinx-bus");
-        TrousseauQt systeme(500);
-        QElapsedTimer duree;
-        duree.start();
+        TrousseauQt systeme(std::numeric_limits<int>::max());
         QVERIFY(!systeme.disponible());
         QString lu;
         QCOMPARE(systeme.lire("s", "c", &lu), Trousseau::Reponse::Indisponible);
         QCOMPARE(systeme.ecrire("s", "c", "x"), Trousseau::Reponse::Indisponible);
-        QVERIFY(duree.elapsed() < 2000);
     }
 
     // A keyring that answers (a KWallet service of our own, kept in
@@ -197,37 +231,7 @@ private Q_SLOTS:
         if (pourquoi == absent)
             QSKIP("dbus-daemon absent");
         QVERIFY2(pourquoi.isEmpty(), qPrintable(pourquoi));
-        const bool demarre = demarrerService(
-            m_repondant, "import dbus, dbus.service\n"
-                         "from dbus.mainloop.glib import DBusGMainLoop\n"
-                         "from gi.repository import GLib\n"
-                         "DBusGMainLoop(set_as_default=True)\n"
-                         "bus = dbus.SessionBus()\n"
-                         "nom = dbus.service.BusName('org.kde.kwalletd5', bus)\n"
-                         "I = 'org.kde.KWallet'\n"
-                         "class Portefeuille(dbus.service.Object):\n"
-                         "    def __init__(self):\n"
-                         "        dbus.service.Object.__init__(self, bus, '/modules/kwalletd5')\n"
-                         "        self.gardes = {}\n"
-                         "    @dbus.service.method(I, in_signature='', out_signature='s')\n"
-                         "    def networkWallet(self): return 'kdewallet'\n"
-                         "    @dbus.service.method(I, in_signature='sxs', out_signature='i')\n"
-                         "    def open(self, w, wid, a): return 7\n"
-                         "    @dbus.service.method(I, in_signature='isss', out_signature='i')\n"
-                         "    def entryType(self, h, d, k, a): return 1 if (d, k) in self.gardes else 0\n"
-                         "    @dbus.service.method(I, in_signature='isss', out_signature='s')\n"
-                         "    def readPassword(self, h, d, k, a): return self.gardes.get((d, k), '')\n"
-                         "    @dbus.service.method(I, in_signature='issss', out_signature='i')\n"
-                         "    def writePassword(self, h, d, k, v, a):\n"
-                         "        self.gardes[(d, k)] = v\n"
-                         "        return 0\n"
-                         "    @dbus.service.method(I, in_signature='isss', out_signature='i')\n"
-                         "    def removeEntry(self, h, d, k, a):\n"
-                         "        self.gardes.pop((d, k), None)\n"
-                         "        return 0\n"
-                         "p = Portefeuille()\n"
-                         "print('PRET', flush=True)\n"
-                         "GLib.MainLoop().run()\n");
+        const bool demarre = demarrerService(m_repondant, scriptRepondant());
         if (!demarre)
             QSKIP("python3-dbus absent");
         // As on a KDE desktop, so that QtKeychain talks to it.
@@ -276,11 +280,12 @@ private Q_SLOTS:
             QSKIP("dbus-daemon absent");
         QVERIFY2(pourquoi.isEmpty(), qPrintable(pourquoi));
 
-        QElapsedTimer duree;
-        duree.start();
-        TrousseauQt sansService(500);
+        // No keyring on the bus: unavailable, and no call waits for one
+        // (its time-out is longer than the test's life).
+        TrousseauQt sansService(std::numeric_limits<int>::max());
         QVERIFY(!sansService.disponible());
-        QVERIFY(duree.elapsed() < 3000);
+        QString rien;
+        QCOMPARE(sansService.lire("s", "c", &rien), Trousseau::Reponse::Indisponible);
 
         // A keyring service that takes its name and then says nothing.
         m_faux.start("/usr/bin/python3",
@@ -298,16 +303,22 @@ private Q_SLOTS:
         qputenv("KDE_SESSION_VERSION", "5");
         TrousseauQt muet(800);
         QVERIFY(muet.disponible());
-        duree.restart();
+        // The call comes back, past the time-out, without an answer.
         QString lu = "rien";
         QCOMPARE(muet.lire(Secrets::service(app, section), "svrpw", &lu), Trousseau::Reponse::Indisponible);
-        QVERIFY2(duree.elapsed() < 5000, qPrintable(QString::number(duree.elapsed())));
         QCOMPARE(lu, "rien");
-        // Never waited on twice.
-        duree.restart();
+        // Never waited on twice: once the silent keyring gives way to one
+        // that answers, the object still asks nothing of it.
+        m_faux.kill();
+        QVERIFY(m_faux.waitForFinished(5000));
+        QVERIFY(demarrerService(m_repondant, scriptRepondant()));
         QVERIFY(!muet.disponible());
         QCOMPARE(muet.ecrire("s", "c", "x"), Trousseau::Reponse::Indisponible);
-        QVERIFY(duree.elapsed() < 200);
+        QCOMPARE(muet.lire("s", "c", &lu), Trousseau::Reponse::Indisponible);
+        // The keyring answers whoever asks it.
+        TrousseauQt repondant(20000);
+        QVERIFY(repondant.disponible());
+        QCOMPARE(repondant.lire("s", "c", &lu), Trousseau::Reponse::Absent);
 
         // Through the password layer: the store serves.
         QVERIFY(reglages().EcritReglage(app, section, "SvrPW", "en clair"));

@@ -28,12 +28,13 @@
 #include "RenvoiCours.h"
 
 #include <QLabel>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 #include <atomic>
+#include <future>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -201,16 +202,17 @@ private Q_SLOTS:
         HoteAffichageDEssai h;
         h.chemin = u"C:\\Tavelinx\\21"_s;
         h.reglagesDEssai.imageWeb = false;
-        std::atomic<bool> libre{false};
+        // The decode of V0101 held on its worker until the test lets it go
+        // (at the latest when the test ends, passed or not).
+        std::promise<void> liberation;
+        const std::shared_future<void> libre = liberation.get_future().share();
+        auto liberer = qScopeGuard([&liberation] { liberation.set_value(); });
         std::atomic<int> retenues{0};
-        h.decodeur.definirDecodage([&](const QString& natif, DecodeurVues::Mise mise, const QSize& ecran, double dpi,
-                                       const std::atomic<bool>&) {
+        h.decodeur.definirDecodage([&retenues, libre](const QString& natif, DecodeurVues::Mise mise, const QSize& ecran,
+                                                      double dpi, const std::atomic<bool>&) {
             if (QFileInfo(natif).fileName() == u"V0101") {
                 ++retenues;
-                QElapsedTimer t;
-                t.start();
-                while (!libre && t.elapsed() < 20000)
-                    QThread::msleep(2);
+                libre.wait();
             }
             return DecodeurVues::decoder(natif, mise, ecran, dpi);
         });
@@ -222,7 +224,8 @@ private Q_SLOTS:
         AffichageImage::afficher(h, u"P0101"_s);
         QTRY_VERIFY(h.journal.contains(u"affichée"_s));
         QCOMPARE(h.page, u"P0101"_s);
-        libre = true;
+        liberer.dismiss();
+        liberation.set_value();
         AttenteSignal::jusquA(ecartees);
         QCOMPARE(h.journal.count(u"affichée"_s), 1);
         QCOMPARE(h.envois, QStringList{u"P0101"_s});

@@ -478,11 +478,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("retour");
         QTest::addColumn<int>("apresRetour");  // the entry after the press that comes back
         QTest::addColumn<int>("apresSuivant"); // and after the next press
-        QTest::newRow("gauche, lecteur inactif") << int(Qt::LeftButton) << false << 0 << 4 << 3;
-        QTest::newRow("droit, lecteur inactif") << int(Qt::RightButton) << false << 0 << 4 << 5;
-        QTest::newRow("gauche, activé par le clic") << int(Qt::LeftButton) << false << 1 << 4 << 3;
-        QTest::newRow("double clic, lecteur inactif") << int(Qt::LeftButton) << true << 0 << 4 << 3;
-        QTest::newRow("gauche, revenu avant le clic") << int(Qt::LeftButton) << false << 2 << 3 << 2;
+        // The next click, on the view or on a strip's button (which acts
+        // on the release).
+        QTest::addColumn<bool>("suivantSurUnBouton");
+        QTest::newRow("gauche, lecteur inactif") << int(Qt::LeftButton) << false << 0 << 4 << 3 << false;
+        QTest::newRow("droit, lecteur inactif") << int(Qt::RightButton) << false << 0 << 4 << 5 << false;
+        QTest::newRow("gauche, activé par le clic") << int(Qt::LeftButton) << false << 1 << 4 << 3 << false;
+        QTest::newRow("double clic, lecteur inactif") << int(Qt::LeftButton) << true << 0 << 4 << 3 << false;
+        QTest::newRow("gauche, revenu avant le clic") << int(Qt::LeftButton) << false << 2 << 3 << 2 << false;
+        QTest::newRow("gauche, lecteur inactif, puis Plus") << int(Qt::LeftButton) << false << 0 << 4 << 5 << true;
+        QTest::newRow("double clic, lecteur inactif, puis Plus") << int(Qt::LeftButton) << true << 0 << 4 << 5 << true;
     }
     void appuiQuiRameneLeLecteur()
     {
@@ -491,6 +496,7 @@ private Q_SLOTS:
         QFETCH(int, retour);
         QFETCH(int, apresRetour);
         QFETCH(int, apresSuivant);
+        QFETCH(bool, suivantSurUnBouton);
         const int delai = AppuiActivant::delaiActivationMs(), absence = AppuiActivant::absenceMinMs();
         const auto retablir = qScopeGuard([delai, absence] {
             AppuiActivant::delaiActivationMs() = delai;
@@ -521,7 +527,10 @@ private Q_SLOTS:
         QCOMPARE(m->navigation().etap(), apresRetour);
         QCOMPARE(octetsTelecommande(), telecommandeA(apresRetour));
 
-        clic(*m, vue, Qt::MouseButton(bouton));
+        if (suivantSurUnBouton)
+            clic(*m, m->bandeau().bouton(CibleSouris::Plus));
+        else
+            clic(*m, vue, Qt::MouseButton(bouton));
         QCOMPARE(m->navigation().etap(), apresSuivant);
         QCOMPARE(octetsTelecommande(), telecommandeA(apresSuivant));
     }

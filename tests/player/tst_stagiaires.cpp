@@ -472,7 +472,6 @@ private Q_SLOTS:
         QString vue = "V0101";
         TelecStagiaire(*m, vue);
         QTRY_VERIFY_WITH_TIMEOUT(lireOctets(journalLent).contains("STOR"), 5000);
-        QTest::qWait(300);
         QVERIFY(EnvoiStagiaires::courant().occupe());
         QVERIFY(::kill(pid_t(lent->processus()), SIGKILL) == 0);
         ATTENDRE_ENVOIS();

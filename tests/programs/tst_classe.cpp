@@ -37,6 +37,21 @@ class TstClasse : public EssaiClasse {
         }
         QVERIFY2(fini, "le lecteur ne se ferme pas sur Échap");
     }
+    // The trainer closes the console with its "Quitter" menu (Alt+Q),
+    // typed again while the console still runs, in case a busy machine lost
+    // it.
+    void quitterConsole(Programme& instructeur)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(instructeur.pid()).isEmpty(), 60000);
+        QElapsedTimer t;
+        t.start();
+        bool fini = false;
+        while (!fini && t.elapsed() < 60000) {
+            m_x->touche(instructeur.pid(), QStringLiteral("alt+q"));
+            fini = instructeur.finit(3000);
+        }
+        QVERIFY2(fini, "la console ne se ferme pas par « Quitter »");
+    }
     // How many pixels of the screen are of about this colour (a JPEG view
     // keeps its flat colours within a few steps).
     static int environ(const QImage& ecran, const QColor& couleur, int ecart = 8)
@@ -110,6 +125,8 @@ private Q_SLOTS:
         lecteur = std::make_unique<Programme>(*m_x, 0, "Vuzaz");
         QVERIFY(lecteur->demarre());
         QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(5, 0, true, true), 60000);
+        quitter(*lecteur);
+        quitterConsole(instructeur);
     }
 
     // The trainer moves through the course with the player's keys; after
@@ -143,6 +160,7 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(textes[i], images[i], images[i] == 0, true), 60000);
         }
         quitter(lecteur);
+        quitterConsole(instructeur);
     }
 
     // The course opens a document: its application's window takes the
@@ -194,6 +212,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(constater(m_x->capture(1)).texte, 2, 60000);
         QVERIFY(m_x->pidDuClavier() != instructeur.pid());
         quitter(lecteur);
+        quitterConsole(instructeur);
     }
 
     // The classroom as the set-up leaves it on a new machine: the sample
@@ -244,6 +263,7 @@ private Q_SLOTS:
         QVERIFY(m_x->pidDuClavier() != instructeur.pid());
         quitter(lecteur);
         QTRY_COMPARE_WITH_TIMEOUT(consoleExemple(), QStringLiteral("texte 0, image 0"), 60000);
+        quitterConsole(instructeur);
     }
     // The sample tool writes a classroom only into a folder that exists:
     // an option or a wrong folder gets the usage and nothing written.

@@ -83,33 +83,6 @@ inline bool preparer()
         && r.EcritReglage("Instructeur", "Utilisateurs", "Utilisateur", "1");
 }
 
-// A program of the classroom (TAVELINX_BIN_DIR/<nom>, or <nom> when it is an
-// absolute path) shown on one screen, started with `arguments` and the
-// variables of `ajouts` over its environment, ended with this object.
-class Programme {
-public:
-    Programme(const EcranX& x, int ecran, const QString& nom, const QStringList& arguments = {},
-              const QProcessEnvironment& ajouts = {})
-    {
-        QProcessEnvironment environnement = x.environnement(ecran);
-        environnement.insert(ajouts);
-        m_processus.setProcessEnvironment(environnement);
-        m_processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_processus.start(QDir(QStringLiteral(TAVELINX_BIN_DIR)).filePath(nom), arguments);
-    }
-    ~Programme()
-    {
-        m_processus.kill();
-        m_processus.waitForFinished(5000);
-    }
-    bool demarre() { return m_processus.waitForStarted(30000); }
-    qint64 pid() const { return m_processus.processId(); }
-    bool finit(int ms) { return m_processus.waitForFinished(ms); }
-
-private:
-    QProcess m_processus;
-};
-
 // For the benchmarks: the classroom prepared and a private X server
 // started; nullptr, with the reason on the error output, when either fails.
 inline std::unique_ptr<EcranX> classeSurEcranX()

@@ -2,6 +2,7 @@
 #include "ClasseDEssai.h"
 #include "EnvironnementTest.h"
 #include "Horloge.h"
+#include "Programme.h"
 
 #include <QtTest>
 #include <memory>

@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -46,6 +47,19 @@ public:
         for (int c; (c = ::accept(m_socket, nullptr, nullptr)) >= 0;)
             m_connexions.append(c);
         return int(m_connexions.size());
+    }
+
+    // Returns once `n` connections have come, false when they have not come
+    // within `ms`. Blocks the calling thread, which may be another than the
+    // test's while the test's thread uses nothing of the server.
+    bool attendreConnexions(int n, int ms = 30000)
+    {
+        while (connexions() < n) {
+            pollfd attente{m_socket, POLLIN, 0};
+            if (::poll(&attente, 1, ms) <= 0)
+                return connexions() >= n;
+        }
+        return true;
     }
 
     // How many of the connections so far the client has closed (it gave up
