@@ -22,6 +22,7 @@
 #include "ClasseDEssai.h"
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
+#include "Programme.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -30,6 +31,7 @@
 #include <QThread>
 #include <QtEndian>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "OutilsBanc.h"
@@ -169,6 +171,8 @@ Essai essayer(const EcranX& x, const QString& programme, const QStringList& argu
     QElapsedTimer t;
     t.start();
     Programme p(x, 0, programme, arguments);
+    // Measured, not tested: however the run ends, the program is ended here.
+    const std::unique_ptr<Programme, void (*)(Programme*)> fin(&p, [](Programme* q) { q->tuer(); });
     if (!p.demarre() || !centre.attendre(0, 60000))
         return e;
     e.demarrageMs = double(t.nsecsElapsed()) / 1e6;

@@ -13,6 +13,7 @@
 #include "ClasseDEssai.h"
 #include "EnvironnementTest.h"
 #include "FichierTelecommande.h"
+#include "Programme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 using namespace ClasseDEssai;
@@ -71,6 +73,8 @@ int main(int argc, char* argv[])
         return 1;
     placer(1);
     Programme console(*x, 1, programme);
+    // Measured, not tested: however the run ends, the console is ended here.
+    const std::unique_ptr<Programme, void (*)(Programme*)> fin(&console, [](Programme* q) { q->tuer(); });
     if (!console.demarre())
         return 1;
     QElapsedTimer debut;

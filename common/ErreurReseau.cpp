@@ -115,7 +115,7 @@ QString ErreurReseau::ligne(const QString& phrase, const QString& technique)
     return t.isEmpty() ? phrase : phrase + QStringLiteral(" (") + t + u')';
 }
 
-QString phraseDe(const QString& ligne)
+QString ErreurReseau::phraseDe(const QString& ligne)
 {
     // Every sentence ends with a full stop; the technical text follows it.
     const qsizetype fin = ligne.indexOf(QStringLiteral(". ("));

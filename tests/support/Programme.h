@@ -28,6 +28,8 @@ public:
     }
     ~Programme()
     {
+        if (m_tue)
+            return;
         const bool enMarche = m_processus.state() != QProcess::NotRunning;
         if (enMarche) {
             m_processus.kill();
@@ -43,6 +45,14 @@ public:
     bool demarre() { return m_processus.waitForStarted(30000); }
     qint64 pid() const { return m_processus.processId(); }
     bool finit(int ms) { return m_processus.waitForFinished(ms); }
+    // Ends the program at once and takes its end as expected: for a caller
+    // that measures a program and does not test how it ends (a benchmark).
+    void tuer()
+    {
+        m_tue = true;
+        m_processus.kill();
+        m_processus.waitForFinished(5000);
+    }
 
     // Why the program, once ended, failed: empty when it ended with status
     // 0 and no sanitizer's report.
@@ -77,4 +87,5 @@ private:
     QString m_nom;
     QProcess m_processus;
     QByteArray m_erreurs;
+    bool m_tue = false;
 };
