@@ -11,7 +11,11 @@ namespace TemporairePrive {
 QString dossier(const QString& programme)
 {
     // $XDG_CACHE_HOME, else ~/.cache.
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return dossierSous(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), programme);
+}
+
+QString dossierSous(const QString& base, const QString& programme)
+{
     if (base.isEmpty() || programme.isEmpty())
         return QString();
     const QString d = QDir::cleanPath(base + QStringLiteral("/tavelinx/") + programme);

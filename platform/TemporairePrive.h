@@ -12,4 +12,8 @@ QString dossier(const QString& programme);
 // A new empty file of that folder whose name starts with `prefixe` and is
 // unique; empty when it cannot be made. The caller deletes it.
 QString nouveauFichier(const QString& programme, const QString& prefixe);
+// The folder `base`/tavelinx/`programme`, made when it is missing, it and
+// its parent opened to their owner only; empty when it cannot be made or a
+// name is empty.
+QString dossierSous(const QString& base, const QString& programme);
 }

@@ -1,6 +1,6 @@
 // The player started on a course file that no author made: a named pipe,
 // a link to /dev/zero, a folder, a file far too big. It opens at once on no
-// course, as on a missing file, and keeps answering.
+// course, saying why, and keeps answering.
 #include "CoursDEssai.h"
 #include "FichierTexte.h"
 #include "FichiersHostiles.h"
@@ -30,6 +30,10 @@ private Q_SLOTS:
         // A real course at its head: only the bound keeps it out.
         QVERIFY(fabriquer(Genre(genre), natif, FichierTexte::octetsMax + 1, "C:\\Tavelinx\\21\r\nV0101\r\n"));
         Debloqueur garde(natif, std::chrono::seconds(20));
+        DialoguesScriptes::installes().attendreMessage(
+            Genre(genre) == Genre::TropGrand
+                ? QStringLiteral("« C:\\Tavelinx\\21 X.SQD » ne peut pas être ouvert : il ne peut pas être lu.")
+                : QStringLiteral("« C:\\Tavelinx\\21 X.SQD » ne peut pas être ouvert : ce n'est pas un fichier ordinaire."));
         const auto m = demarrer({"C:\\Tavelinx\\21 X.SQD"});
         attendreImages(m);
         QVERIFY2(!garde.arreter(), "le lecteur attendait un écrivain sur le tube");
