@@ -13,7 +13,9 @@ void dessinerPage(QPainter& peintre, const QRectF& zone, const QImage& image, co
     const PageImprimee page(zone);
     peintre.save();
     peintre.setClipRect(zone);
-    const QRectF place = page.rect(100, 0, 900, 400);
+    // The picture's 900 units across stand over the rule's, centred on the
+    // page (not from unit 100, which ran it to the page's right edge).
+    const QRectF place = page.rect(50, 0, 900, 400);
     if (image.isNull())
         PageImprimee::substitut(peintre, place, refus);
     else

@@ -14,11 +14,13 @@
 #include "FichiersTest.h"
 #include "ImagesDEssai.h"
 #include "LDM.h"
+#include "LivreDuMaitre.h"
 #include "ListeFichiers.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -77,6 +79,44 @@ class TstLivreMaitre : public QObject {
     }
 
 private Q_SLOTS:
+    // On the printed page the picture stands centred over the rule below
+    // it, whatever the page's margins.
+    void imageCentreeSurLaRegle_data()
+    {
+        QTest::addColumn<QRectF>("zone");
+        QTest::newRow("page entière") << QRectF(0, 0, 1000, 1000);
+        QTest::newRow("marges") << QRectF(37, 20, 520, 800);
+    }
+    void imageCentreeSurLaRegle()
+    {
+        QFETCH(QRectF, zone);
+        QImage feuille(1100, 1000, QImage::Format_RGB32);
+        feuille.fill(Qt::white);
+        QImage vue(40, 30, QImage::Format_RGB32);
+        vue.fill(Qt::red);
+        {
+            QPainter peintre(&feuille);
+            LivreDuMaitre::dessinerPage(peintre, zone, vue, QString(), QStringLiteral("V1"), QString());
+        }
+        // The extent across of the pixels of one colour on a row.
+        const auto etendue = [&feuille](int y, QRgb couleur) {
+            int debut = -1, fin = -1;
+            for (int x = 0; x < feuille.width(); ++x)
+                if (feuille.pixel(x, y) == couleur) {
+                    if (debut < 0)
+                        debut = x;
+                    fin = x;
+                }
+            return std::pair{debut, fin};
+        };
+        const auto [imageDebut, imageFin] = etendue(int(zone.top() + zone.height() * 0.2), qRgb(255, 0, 0));
+        const auto [regleDebut, regleFin] = etendue(int(zone.top() + zone.height() * 0.45), qRgb(0, 0, 0));
+        QVERIFY(imageDebut >= 0 && regleDebut >= 0);
+        QVERIFY2(std::abs((imageDebut + imageFin) - (regleDebut + regleFin)) <= 3,
+                 qPrintable(QStringLiteral("image %1..%2, règle %3..%4")
+                                .arg(imageDebut).arg(imageFin).arg(regleDebut).arg(regleFin)));
+    }
+
     void init()
     {
         EnvironnementTest::nouveau();
