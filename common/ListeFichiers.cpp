@@ -58,6 +58,13 @@ bool ListeFichiers::choisir(const QString& nom)
     return false;
 }
 
+void ListeFichiers::choisirFichier(const QString& cheminWindows)
+{
+    if (CheminWindows::dossier(cheminWindows).compare(m_chemin, Qt::CaseInsensitive) != 0
+        || !choisir(CheminWindows::nom(cheminWindows)))
+        setCurrentRow(-1);
+}
+
 void ListeFichiers::rafraichir()
 {
     const QString garde = m_lecture ? m_garde : fichier();

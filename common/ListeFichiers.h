@@ -33,6 +33,9 @@ public:
     QString cheminFichier() const;
     // Chooses the file of that name (compared without regard to case).
     bool choisir(const QString& nom);
+    // Selects the file `cheminWindows` when it lies in the list's folder and
+    // is listed; otherwise leaves no file selected.
+    void choisirFichier(const QString& cheminWindows);
     // Reads the folder again, keeping the chosen file when it is still there.
     void rafraichir();
     // The names such a list shows for a folder (Windows or native path) and

@@ -74,6 +74,8 @@ private Q_SLOTS:
             QCOMPARE(list1()->currentItem()->text(), "V0101");
             QCOMPARE(list1()->count(), 3);
             QCOMPARE(textA()->toPlainText(), "Vanne principale fermee");
+            // The file list shows the course still open, not the one clicked.
+            QCOMPARE(c<ListeFichiers>("File1")->fichier(), "21 Moteur.SQD");
             return;
         }
         if (facon == u"autre vue") {
