@@ -345,10 +345,8 @@ void Organisate::cliqueFichier()
         m_cours.file1->setCouleurTexte(Qt::black);
     m_boutons.prog->setEnabled(false);
     m_boutons.btTest->setEnabled(true);
-    if (m_editeur->modif() || !quitteTexte()) {
-        m_cours.file1->choisirFichier(m_editeur->fichierSQD()); // the course still open
-        return;
-    }
+    if (m_editeur->modif() || !quitteTexte())
+        return m_cours.file1->choisirFichier(m_editeur->fichierSQD()); // back on the course still open
     ouvreCours(CheminWindows::joindre(m_cours.file1->chemin(), nom), nom);
 }
 

@@ -22,35 +22,28 @@ class TstClasse : public EssaiClasse {
     {
         return Constat{texte, image, fini, barre}.decrire();
     }
-    // The trainer leaves the player with Esc, typed into its window once it
-    // is on screen; typed again while the player still runs, in case a busy
-    // machine lost it.
+    // The trainer ends a program with a key typed into its window once it is
+    // on screen, typed again while the program still runs, in case a busy
+    // machine lost it: each try waits for the program's end.
+    void fermer(Programme& programme, const QString& touche, const char* echec)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(programme.pid()).isEmpty(), 60000);
+        bool fini = false;
+        for (int essai = 0; !fini && essai < 20; ++essai) {
+            m_x->touche(programme.pid(), touche);
+            fini = programme.finit(3000);
+        }
+        QVERIFY2(fini, echec);
+    }
+    // The trainer leaves the player with Esc.
     void quitter(Programme& lecteur)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(lecteur.pid()).isEmpty(), 60000);
-        QElapsedTimer t;
-        t.start();
-        bool fini = false;
-        while (!fini && t.elapsed() < 60000) {
-            m_x->touche(lecteur.pid(), QStringLiteral("Escape"));
-            fini = lecteur.finit(3000);
-        }
-        QVERIFY2(fini, "le lecteur ne se ferme pas sur Échap");
+        fermer(lecteur, QStringLiteral("Escape"), "le lecteur ne se ferme pas sur Échap");
     }
-    // The trainer closes the console with its "Quitter" menu (Alt+Q),
-    // typed again while the console still runs, in case a busy machine lost
-    // it.
+    // The trainer closes the console with its "Quitter" menu (Alt+Q).
     void quitterConsole(Programme& instructeur)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(instructeur.pid()).isEmpty(), 60000);
-        QElapsedTimer t;
-        t.start();
-        bool fini = false;
-        while (!fini && t.elapsed() < 60000) {
-            m_x->touche(instructeur.pid(), QStringLiteral("alt+q"));
-            fini = instructeur.finit(3000);
-        }
-        QVERIFY2(fini, "la console ne se ferme pas par « Quitter »");
+        fermer(instructeur, QStringLiteral("alt+q"), "la console ne se ferme pas par « Quitter »");
     }
     // How many pixels of the screen are of about this colour (a JPEG view
     // keeps its flat colours within a few steps).
