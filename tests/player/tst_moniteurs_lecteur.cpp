@@ -91,6 +91,25 @@ class TstMoniteursLecteur : public QObject {
             30000);
     }
 
+    // openbox started, and framing windows: a window of the test's own,
+    // shown again until openbox frames it (openbox named on the root window
+    // may still let a window mapped at once go unmanaged).
+    bool openboxPret(const QString& configuration = {})
+    {
+        if (!openbox(configuration))
+            return false;
+        QWidget essai;
+        essai.setWindowTitle(QStringLiteral("essai"));
+        essai.setGeometry(10, 10, 80, 40);
+        for (int fois = 0; fois < 5; ++fois) {
+            essai.show();
+            if (QTest::qWaitFor([&] { return cadreX(essai.winId()).isValid(); }, 5000))
+                return true;
+            essai.hide();
+        }
+        return false;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -316,7 +335,7 @@ private Q_SLOTS:
                     + police + "</font><font place=\"InactiveWindow\">" + police
                     + "</font></theme></openbox_config>\n");
             f.close();
-            if (!openbox(rc))
+            if (!openboxPret(rc))
                 QSKIP("openbox absent ou muet (paquet openbox) : les cas sans gestionnaire de fenêtres suffisent");
         }
         ecrireCoursDe({"V0101", "SPCBT1. Lire la page 12", "MESSAGE Pause"});
@@ -392,6 +411,67 @@ private Q_SLOTS:
         });
         m->AllerA(ligne);
         QVERIFY(vue);
+    }
+
+    // Under openbox, a box of the player closed and opened again, or hidden
+    // and shown again, comes back where it stood: its frame, where the
+    // desktop shows it, does not creep by the frame's size at each showing.
+    void boiteRouverteSurPlace_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<bool>("cachee"); // hidden and shown again rather than closed
+        QTest::newRow("configuration et sortie, fermée") << int('Q') << "Quitter" << false;
+        QTest::newRow("suivi timing, fermée") << int('T') << "Config" << false;
+        QTest::newRow("configuration et sortie, cachée") << int('Q') << "Quitter" << true;
+        QTest::newRow("suivi timing, cachée") << int('T') << "Config" << true;
+    }
+    void boiteRouverteSurPlace()
+    {
+        QFETCH(int, touche);
+        QFETCH(QString, fenetre);
+        QFETCH(bool, cachee);
+        if (!openboxPret())
+            QSKIP("openbox absent ou muet (paquet openbox) : sans gestionnaire de fenêtres, pas de cadre qui bouge");
+        const auto m = demarrerA(0);
+        QTRY_COMPARE_WITH_TIMEOUT(m->geometry(), projecteur, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 30000);
+        QRect premiere;
+        QPointer<QDialog> f;
+        for (int fois = 0; fois < 4; ++fois) {
+            if (cachee && f)
+                f->show();
+            else
+                GestesDEssai::touche(*m, touche);
+            QTRY_VERIFY_WITH_TIMEOUT((f = m->findChild<QDialog*>(fenetre)) && f->isVisible(), 30000);
+            // The frame, once the window manager has put it and it stays.
+            QRect cadre, avant;
+            int pareils = 0;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        cadre = cadreX(f->winId());
+                        pareils = cadre.isValid() && cadre == avant ? pareils + 1 : 0;
+                        avant = cadre;
+                        return pareils >= 3;
+                    },
+                    60000))
+                QSKIP(qPrintable(QStringLiteral("openbox n'a pas encadré la boîte : ") + etatDuBureau(f.data())));
+            QVERIFY2(projecteur.contains(cadre),
+                     qPrintable(QStringLiteral("cadre en %1,%2").arg(cadre.x()).arg(cadre.y())));
+            if (fois == 0)
+                premiere = cadre;
+            else
+                QCOMPARE(cadre, premiere);
+            if (cachee) {
+                f->hide();
+                QTRY_VERIFY_WITH_TIMEOUT(!cadreX(f->winId()).isValid(), 30000);
+            } else {
+                f->close();
+                QTRY_VERIFY_WITH_TIMEOUT(!f, 30000);
+            }
+        }
+        if (f)
+            f->close();
     }
 
     // A monitor that is not the projector's comes: the player stays.
@@ -492,6 +572,26 @@ private Q_SLOTS:
     }
 
 private:
+    // The frame the window manager put around `fenetre`, on the desktop;
+    // none while the window is not framed.
+    QRect cadreX(WId fenetre) const
+    {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+        if (!c)
+            return {};
+        xcb_query_tree_reply_t* arbre = xcb_query_tree_reply(c, xcb_query_tree(c, static_cast<xcb_window_t>(fenetre)),
+                                                             nullptr);
+        QRect cadre;
+        if (arbre && arbre->parent != arbre->root) {
+            xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, arbre->parent), nullptr);
+            if (g)
+                cadre = QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+            free(g);
+        }
+        free(arbre);
+        return cadre;
+    }
     // The width of the title openbox draws over `fenetre`: the ink in the
     // widest item shown in its bar (the label between the icon and the
     // buttons), whose background is the same across each of its rows. -1
