@@ -1,4 +1,5 @@
 #include "LargeurTitre.h"
+#include "BarreTitre.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -11,7 +12,8 @@
 #include <QSpacerItem>
 
 namespace {
-// The title bar's icon, its three buttons and its margins.
+// Without a window manager that tells its bar: the icon, three buttons and
+// the margins of a common bar.
 constexpr int margeBarre = 130;
 }
 
@@ -19,7 +21,9 @@ int LargeurTitre::minimum(const QString& titre)
 {
     QFont gras = QApplication::font();
     gras.setBold(true);
-    const int voulu = QFontMetrics(gras).horizontalAdvance(titre) + margeBarre;
+    int voulu = QFontMetrics(gras).horizontalAdvance(titre) + margeBarre;
+    if (const std::optional<BarreTitre::Barre> barre = BarreTitre::courante())
+        voulu = std::max(voulu, barre->largeurTexte(titre) + barre->placeElements);
     const QScreen* ecran = QGuiApplication::primaryScreen();
     return ecran ? std::min(voulu, ecran->availableGeometry().width() - 40) : voulu;
 }
@@ -47,4 +51,16 @@ void LargeurTitre::appliquer(QDialog* boite)
         return;
     }
     boite->setMinimumWidth(largeur);
+}
+
+void LargeurTitre::elargir(QWidget* fenetre)
+{
+    if (!fenetre || fenetre->windowTitle().isEmpty())
+        return;
+    const int largeur = minimum(fenetre->windowTitle());
+    if (fenetre->width() >= largeur)
+        return;
+    // A minimum past the maximum takes the maximum along.
+    fenetre->setMinimumWidth(largeur);
+    fenetre->resize(largeur, fenetre->height());
 }

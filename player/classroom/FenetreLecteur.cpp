@@ -1,5 +1,6 @@
 #include "FenetreLecteur.h"
 #include "HoteFenetres.h"
+#include "LargeurTitre.h"
 #include "MoniteurLecteur.h"
 
 #include <QCloseEvent>
@@ -20,6 +21,7 @@ FenetreLecteur::FenetreLecteur(HoteFenetres& principale, const QString& nom, boo
 void FenetreLecteur::showEvent(QShowEvent* evenement)
 {
     if (!evenement->spontaneous()) {
+        LargeurTitre::elargir(this);
         if (m_place)
             move(*m_place);
         else if (!testAttribute(Qt::WA_Moved))

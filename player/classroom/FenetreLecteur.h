@@ -15,7 +15,8 @@ class HoteFenetres;
 // maximise: minimising one would take the full-screen player along with it.
 // They open on the monitor the player is on (MoniteurLecteur): a window that
 // did not place itself is centred there at its first showing, and shown
-// again where it stood when it was hidden, its frame included.
+// again where it stood when it was hidden, its frame included. Each is at
+// least as wide as its whole title needs (LargeurTitre).
 class FenetreLecteur : public QDialog {
     Q_OBJECT
 public:

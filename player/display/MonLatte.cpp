@@ -3,7 +3,6 @@
 #include "AffichageExercice.h"
 #include "AideClavier.h"
 #include "AnticipationVues.h"
-#include "BoiteOuverte.h"
 #include "AffichageFilm.h"
 #include "AffichageImage.h"
 #include "AffichageMessage.h"
@@ -28,6 +27,7 @@
 #include "FichierTelecommande.h"
 #include "FichiersDeSeance.h"
 #include "FormHeure.h"
+#include "FiltreBoiteOuverte.h"
 #include "GardePleinEcran.h"
 #include "Horloge.h"
 #include "LanceDuzovodoridu.h"
@@ -102,8 +102,10 @@ MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &MonLatte::Timer1_Timer);
     m_gardeEcran = new GardePleinEcran(this);
 
-    // Every key reaches the window before the control that has the focus.
+    // Every key reaches the window before the control that has the focus,
+    // and while a box is open, the box's rule before the window.
     qApp->installEventFilter(this);
+    new FiltreBoiteOuverte(this);
 }
 
 MonLatte::~MonLatte()
@@ -581,9 +583,6 @@ bool MonLatte::eventFilter(QObject* objet, QEvent* evenement)
         return true;
     if (evenement->type() == QEvent::KeyPress && objet->isWidgetType()
         && static_cast<QWidget*>(objet)->window() == this) {
-        // While a box of the player is open the keys are its own.
-        if (BoiteOuverte::rendreClavier(this))
-            return true;
         auto* touche = static_cast<QKeyEvent*>(evenement);
         const int code = ToucheVirtuelle::depuisEvenement(touche);
         // A key of the map goes no further than the window; in move mode no

@@ -10,22 +10,32 @@
 #include "FormHeure.h"
 #include "GardePleinEcran.h"
 #include "GestesDEssai.h"
+#include "DialoguesQt.h"
 #include "GotoPage.h"
+#include "LargeurTitre.h"
 #include "Pause.h"
 #include "Quitter.h"
 #include "Twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
+#include <xcb/xcb.h>
 
 using namespace CoursDEssai;
 using namespace GestesDEssai;
@@ -59,11 +69,18 @@ class TstMoniteursLecteur : public QObject {
             .split(u'\n', Qt::SkipEmptyParts);
     }
     QString idX(const QWidget* w) const { return QString::number(w->winId()); }
-    bool openbox()
+    // openbox with the system's configuration, or with `configuration`.
+    bool openbox(const QString& configuration = {})
     {
         if (QStandardPaths::findExecutable("openbox").isEmpty())
             return false;
-        m_gestionnaire = bureau->lancer("openbox", {"--sm-disable"});
+        QStringList arguments{"--sm-disable"};
+        if (!configuration.isEmpty())
+            arguments << "--config-file" << configuration;
+        // The mark a window manager of an earlier row left on the root
+        // window would answer for this one.
+        bureau->executer("xprop", {"-root", "-remove", "_NET_SUPPORTING_WM_CHECK"});
+        m_gestionnaire = bureau->lancer("openbox", arguments);
         if (!m_gestionnaire->waitForStarted(30000))
             return false;
         // The window manager is there once it has named itself on the root window.
@@ -72,6 +89,25 @@ class TstMoniteursLecteur : public QObject {
                 return bureau->executer("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
             },
             30000);
+    }
+
+    // openbox started, and framing windows: a window of the test's own,
+    // shown again until openbox frames it (openbox named on the root window
+    // may still let a window mapped at once go unmanaged).
+    bool openboxPret(const QString& configuration = {})
+    {
+        if (!openbox(configuration))
+            return false;
+        QWidget essai;
+        essai.setWindowTitle(QStringLiteral("essai"));
+        essai.setGeometry(10, 10, 80, 40);
+        for (int fois = 0; fois < 5; ++fois) {
+            essai.show();
+            if (QTest::qWaitFor([&] { return cadreX(essai.winId()).isValid(); }, 5000))
+                return true;
+            essai.hide();
+        }
+        return false;
     }
 
 private Q_SLOTS:
@@ -237,6 +273,207 @@ private Q_SLOTS:
         m->autresFenetres().toutDecharger();
     }
 
+    // Each box of the player with a long title shows it whole in the
+    // window manager's bar. Under openbox, with a title font of the test's
+    // own configuration (larger than the program's), the title the bar
+    // draws over the box (the label openbox leaves between the icon and
+    // the buttons) is as long as the one it draws over a window wide enough
+    // for any title; without a window manager, the box is as wide as the
+    // minimum the program computes for its title.
+    void titresEntiersSousOpenbox_data()
+    {
+        QTest::addColumn<bool>("gestionnaire");
+        QTest::addColumn<int>("touche"); // 0: the course's entry `ligne` opens a message box
+        QTest::addColumn<QString>("depuis");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("sans gestionnaire : configuration et sortie") << false << int('Q') << ""
+                                                                     << ""
+                                                                     << "Quitter" << 0 << "Configuration, Sortie...";
+        QTest::newRow("sans gestionnaire : exercice") << false << 0 << ""
+                                                      << ""
+                                                      << "" << 1 << "Veuillez effectuer l'exercice suivant:";
+        QTest::newRow("openbox : configuration et sortie") << true << int('Q') << ""
+                                                           << ""
+                                                           << "Quitter" << 0 << "Configuration, Sortie...";
+        QTest::newRow("openbox : suivi timing") << true << int('T') << ""
+                                                << ""
+                                                << "Config" << 0 << "Configuration de suivi timing";
+        QTest::newRow("openbox : durées du timing") << true << int('T') << "Config"
+                                                    << "Command3"
+                                                    << "Timing" << 0 << "Timing Programme Vuzaz";
+        QTest::newRow("openbox : exercice") << true << 0 << ""
+                                            << ""
+                                            << "" << 1 << "Veuillez effectuer l'exercice suivant:";
+        QTest::newRow("openbox : message") << true << 0 << ""
+                                           << ""
+                                           << "" << 2 << "Messieurs - Dames...";
+    }
+    void titresEntiersSousOpenbox()
+    {
+        QFETCH(bool, gestionnaire);
+        QFETCH(int, touche);
+        QFETCH(QString, depuis);
+        QFETCH(QString, bouton);
+        QFETCH(QString, fenetre);
+        QFETCH(int, ligne);
+        QFETCH(QString, titre);
+        QTemporaryDir dossier;
+        if (gestionnaire) {
+            // The same font over active and inactive windows: the title's
+            // length does not hang on which window has the keyboard.
+            const QByteArray police =
+                "<name>DejaVu Sans</name><size>10</size><weight>bold</weight><slant>normal</slant>";
+            const QString rc = dossier.filePath("rc.xml");
+            QFile f(rc);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">"
+                    "<theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout>"
+                    "<font place=\"ActiveWindow\">"
+                    + police + "</font><font place=\"InactiveWindow\">" + police
+                    + "</font></theme></openbox_config>\n");
+            f.close();
+            if (!openboxPret(rc))
+                QSKIP("openbox absent ou muet (paquet openbox) : les cas sans gestionnaire de fenêtres suffisent");
+        }
+        ecrireCoursDe({"V0101", "SPCBT1. Lire la page 12", "MESSAGE Pause"});
+        const auto m = demarrerA(0);
+        QTRY_COMPARE_WITH_TIMEOUT(m->geometry(), projecteur, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 30000);
+        // The whole title, as the bar draws it over a wide window on the
+        // other monitor.
+        int reference = -1;
+        if (gestionnaire) {
+            QWidget large;
+            large.setWindowTitle(titre);
+            large.setGeometry(10, 100, 1000, 60);
+            large.show();
+            int avant = -2;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        const int vu = titreDessine(large.winId());
+                        const bool stable = vu > 0 && vu == avant;
+                        avant = vu;
+                        return stable;
+                    },
+                    60000))
+                QSKIP(qPrintable(QStringLiteral("openbox n'a pas encadré la fenêtre : ") + etatDuBureau(&large)));
+            reference = avant;
+        }
+        // The box's title as the bar draws it is the whole one.
+        const auto verifier = [&](QWidget* boite) {
+            QCOMPARE(boite->windowTitle(), titre);
+            if (!gestionnaire) {
+                QVERIFY2(boite->width() >= LargeurTitre::minimum(titre),
+                         qPrintable(
+                             QStringLiteral("%1 px pour %2 px").arg(boite->width()).arg(LargeurTitre::minimum(titre))));
+                return;
+            }
+            int vu = -1;
+            (void)QTest::qWaitFor([&] { return (vu = titreDessine(boite->winId())) >= reference - 1; }, 20000);
+            QVERIFY2(vu >= reference - 1,
+                     qPrintable(QStringLiteral("titre dessiné sur %1 px au lieu de %2 (boîte de %3 px)")
+                                    .arg(vu)
+                                    .arg(reference)
+                                    .arg(boite->width())));
+        };
+
+        if (touche) {
+            GestesDEssai::touche(*m, touche);
+            if (!depuis.isEmpty()) {
+                QDialog* d = nullptr;
+                QTRY_VERIFY_WITH_TIMEOUT((d = m->findChild<QDialog*>(depuis)) && d->isVisible(), 30000);
+                QTest::mouseClick(d->findChild<QAbstractButton*>(bouton), Qt::LeftButton);
+            }
+            QDialog* f = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((f = m->findChild<QDialog*>(fenetre)) && f->isVisible(), 30000);
+            verifier(f);
+            m->autresFenetres().toutDecharger();
+            return;
+        }
+        // The real message box, as the program shows it.
+        DialoguesScriptes* scriptes = &DialoguesScriptes::installes();
+        DialoguesQt reels;
+        Dialogues::installer(&reels);
+        const auto remettre = qScopeGuard([scriptes] { Dialogues::installer(scriptes); });
+        bool vue = false;
+        QTimer::singleShot(0, m.get(), [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            const auto fermer = qScopeGuard([boite] { boite->accept(); });
+            if (QTest::qWaitForWindowExposed(boite, 30000)) {
+                vue = true;
+                verifier(boite);
+            }
+        });
+        m->AllerA(ligne);
+        QVERIFY(vue);
+    }
+
+    // Under openbox, a box of the player closed and opened again, or hidden
+    // and shown again, comes back where it stood: its frame, where the
+    // desktop shows it, does not creep by the frame's size at each showing.
+    void boiteRouverteSurPlace_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<bool>("cachee"); // hidden and shown again rather than closed
+        QTest::newRow("configuration et sortie, fermée") << int('Q') << "Quitter" << false;
+        QTest::newRow("suivi timing, fermée") << int('T') << "Config" << false;
+        QTest::newRow("configuration et sortie, cachée") << int('Q') << "Quitter" << true;
+        QTest::newRow("suivi timing, cachée") << int('T') << "Config" << true;
+    }
+    void boiteRouverteSurPlace()
+    {
+        QFETCH(int, touche);
+        QFETCH(QString, fenetre);
+        QFETCH(bool, cachee);
+        if (!openboxPret())
+            QSKIP("openbox absent ou muet (paquet openbox) : sans gestionnaire de fenêtres, pas de cadre qui bouge");
+        const auto m = demarrerA(0);
+        QTRY_COMPARE_WITH_TIMEOUT(m->geometry(), projecteur, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 30000);
+        QRect premiere;
+        QPointer<QDialog> f;
+        for (int fois = 0; fois < 4; ++fois) {
+            if (cachee && f)
+                f->show();
+            else
+                GestesDEssai::touche(*m, touche);
+            QTRY_VERIFY_WITH_TIMEOUT((f = m->findChild<QDialog*>(fenetre)) && f->isVisible(), 30000);
+            // The frame, once the window manager has put it and it stays.
+            QRect cadre, avant;
+            int pareils = 0;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        cadre = cadreX(f->winId());
+                        pareils = cadre.isValid() && cadre == avant ? pareils + 1 : 0;
+                        avant = cadre;
+                        return pareils >= 3;
+                    },
+                    60000))
+                QSKIP(qPrintable(QStringLiteral("openbox n'a pas encadré la boîte : ") + etatDuBureau(f.data())));
+            QVERIFY2(projecteur.contains(cadre),
+                     qPrintable(QStringLiteral("cadre en %1,%2").arg(cadre.x()).arg(cadre.y())));
+            if (fois == 0)
+                premiere = cadre;
+            else
+                QCOMPARE(cadre, premiere);
+            if (cachee) {
+                f->hide();
+                QTRY_VERIFY_WITH_TIMEOUT(!cadreX(f->winId()).isValid(), 30000);
+            } else {
+                f->close();
+                QTRY_VERIFY_WITH_TIMEOUT(!f, 30000);
+            }
+        }
+        if (f)
+            f->close();
+    }
+
     // A monitor that is not the projector's comes: the player stays.
     void autreMoniteurBranche()
     {
@@ -335,6 +572,84 @@ private Q_SLOTS:
     }
 
 private:
+    // The frame the window manager put around `fenetre`, on the desktop;
+    // none while the window is not framed.
+    QRect cadreX(WId fenetre) const
+    {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+        if (!c)
+            return {};
+        xcb_query_tree_reply_t* arbre = xcb_query_tree_reply(c, xcb_query_tree(c, static_cast<xcb_window_t>(fenetre)),
+                                                             nullptr);
+        QRect cadre;
+        if (arbre && arbre->parent != arbre->root) {
+            xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, arbre->parent), nullptr);
+            if (g)
+                cadre = QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+            free(g);
+        }
+        free(arbre);
+        return cadre;
+    }
+    // The width of the title openbox draws over `fenetre`: the ink in the
+    // widest item shown in its bar (the label between the icon and the
+    // buttons), whose background is the same across each of its rows. -1
+    // while the window has no such bar.
+    int titreDessine(WId fenetre) const
+    {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+        if (!c)
+            return -1;
+        const auto enfants = [c](xcb_window_t w, xcb_window_t* parent = nullptr) {
+            QList<xcb_window_t> liste;
+            xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+            if (r) {
+                const xcb_window_t* e = xcb_query_tree_children(r);
+                for (int i = 0; i < xcb_query_tree_children_length(r); ++i)
+                    liste << e[i];
+                if (parent)
+                    *parent = r->parent;
+            }
+            free(r);
+            return liste;
+        };
+        xcb_window_t cadre = 0;
+        enfants(static_cast<xcb_window_t>(fenetre), &cadre);
+        xcb_window_t etiquette = 0;
+        int largeur = 0;
+        for (const xcb_window_t partie : enfants(cadre))
+            for (const xcb_window_t element : enfants(partie)) {
+                xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+                    c, xcb_get_window_attributes(c, element), nullptr);
+                const bool montre = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+                free(a);
+                xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, element), nullptr);
+                if (montre && g && g->height >= 8 && g->height < 60 && g->width > largeur) {
+                    largeur = g->width;
+                    etiquette = element;
+                }
+                free(g);
+            }
+        if (!etiquette)
+            return -1;
+        const QImage image = QGuiApplication::primaryScreen()->grabWindow(etiquette).toImage();
+        int premiere = -1, derniere = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor fond = image.pixelColor(0, y), point = image.pixelColor(x, y);
+                if (std::abs(fond.red() - point.red()) + std::abs(fond.green() - point.green())
+                        + std::abs(fond.blue() - point.blue())
+                    > 60) {
+                    if (premiere < 0)
+                        premiere = x;
+                    derniere = x;
+                    break;
+                }
+            }
+        return premiere < 0 ? 0 : derniere - premiere + 1;
+    }
     // Where the X server has the window's inside (xwininfo's absolute corner and size).
     QRect geometrieX(const QWidget* w) const
     {
