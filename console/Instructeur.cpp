@@ -28,6 +28,7 @@
 #include "CompteServeurConsole.h"
 #include "ReglagesInstructeur.h"
 #include "RechercheTexte.h"
+#include "Sablier.h"
 #include "SuiviTelecommande.h"
 #include "SuiviTimingConsole.h"
 #include "ToucheVirtuelle.h"
@@ -112,8 +113,6 @@ Instructeur::~Instructeur()
 {
     m_notes.reset();
     m_verification.reset();
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
 }
 
 void Instructeur::construireNotes()
@@ -168,7 +167,7 @@ void Instructeur::Form_Load()
         m_termine = true;
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Sablier sablier;
     suivi()->minuterie()->stop();
     suivi()->setManuel(false);
     Lman->hide();
@@ -214,7 +213,7 @@ void Instructeur::Form_Load()
 
     PlacementConsole::suivreMoniteurs(this, [this](QRect zone) { DisposerFenetre(zone); });
 
-    QGuiApplication::restoreOverrideCursor();
+    sablier.liberer();
     suivi()->minuterie()->start();
 
     sAppNom = ReglagesInstructeur::lireAppNom();

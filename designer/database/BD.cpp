@@ -196,9 +196,7 @@ void BD::showEvent(QShowEvent* evenement)
     if (m_charge)
         return;
     m_charge = true;
-    // The caller's hourglass, once the window is there.
-    if (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    m_sablierChargement.reset();
     RefreshTables();
 }
 
@@ -442,7 +440,7 @@ void BD::CompactDB()
     const QString source = m_label1->text();
     for (QWidget* w : std::initializer_list<QWidget*>{m_command1, m_command2, m_command3, m_command4, m_command6})
         w->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_sablierCompactage.emplace();
     m_label1->setText(QStringLiteral("Compactage en cours..."));
     m_label1->setProperty("source", source);
     m_compactage->demarrer(source);
@@ -451,7 +449,7 @@ void BD::CompactDB()
 void BD::finCompactage(const ErreurBase& erreur, bool rouverte)
 {
     m_label1->setText(m_label1->property("source").toString());
-    QApplication::restoreOverrideCursor();
+    m_sablierCompactage.reset();
     for (QWidget* w : std::initializer_list<QWidget*>{m_command1, m_command2, m_command3, m_command4, m_command6})
         w->setEnabled(true);
     // The reason, when it is known, follows the message.

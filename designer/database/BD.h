@@ -1,10 +1,12 @@
 #pragma once
 #include "ErreurBase.h"
 #include "ListeTables.h"
+#include "Sablier.h"
 
 #include <QDialog>
 #include <QList>
 #include <functional>
+#include <optional>
 
 class CadreImport;
 class CaseMultiligne;
@@ -21,8 +23,8 @@ class QPushButton;
 // counts and a total, the deletion of a table on a double click after one
 // or two questions, the protected owner code (ProtectionBase), a new empty
 // base (NouvelleBase), the compaction of the active base (CompactageBase),
-// and the import frame (CadreImport). The main window sets the hourglass
-// before showing it; the window puts the pointer back once it is loaded.
+// and the import frame (CadreImport). The hourglass shows from the start of
+// its loading until it is first shown, and while the base is compacted.
 class BD : public QDialog {
     Q_OBJECT
 public:
@@ -62,6 +64,8 @@ private:
     QWidget* m_principale;
     ControleDonnees& m_data1;
     std::function<void()> m_marqueProtegee;
+    std::optional<Sablier> m_sablierChargement{std::in_place}; // until first shown
+    std::optional<Sablier> m_sablierCompactage;
     bool m_charge = false;
     bool m_toutVoir = false;
     QLabel* m_label1 = nullptr;

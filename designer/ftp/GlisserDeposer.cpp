@@ -29,10 +29,8 @@ void GlisserDeposer::abandonner()
 {
     if (m_arme && qApp)
         qApp->removeEventFilter(this);
-    if (m_visible)
-        QApplication::restoreOverrideCursor();
+    m_pointeur.reset();
     m_arme = false;
-    m_visible = false;
     m_source = nullptr;
 }
 
@@ -48,23 +46,22 @@ QWidget* GlisserDeposer::controleSous(const QPoint& global) const
 
 void GlisserDeposer::suivre(const QPoint& global)
 {
-    if (!m_visible) {
+    if (!m_pointeur) {
         if ((global - m_depart).manhattanLength() < QApplication::startDragDistance())
             return;
-        m_visible = true;
-        QApplication::setOverrideCursor(QCursor(m_icone));
+        m_pointeur.emplace(QCursor(m_icone));
     }
     if (!imageSurvol)
         return;
     const QPixmap image = imageSurvol(m_source, controleSous(global));
     if (!image.isNull())
-        QApplication::changeOverrideCursor(QCursor(image));
+        m_pointeur->changer(QCursor(image));
 }
 
 void GlisserDeposer::relacher(const QPoint& global)
 {
     suivre(global);
-    const bool deposer = m_visible;
+    const bool deposer = visible();
     QWidget* source = m_source;
     QWidget* cible = controleSous(global);
     abandonner();
@@ -89,7 +86,7 @@ bool GlisserDeposer::eventFilter(QObject* objet, QEvent* evenement)
             return false;
         }
         suivre(global);
-        return m_visible;
+        return visible();
     }
     if (souris->button() != Qt::LeftButton)
         return false;

@@ -1,9 +1,12 @@
 #pragma once
+#include "Sablier.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -45,7 +48,7 @@ public:
 
     QWidget* source() const { return m_source; }
     // The pointer has gone past the drag distance: the drag shows.
-    bool visible() const { return m_visible; }
+    bool visible() const { return m_pointeur.has_value(); }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -60,5 +63,5 @@ private:
     QPixmap m_icone;
     QPoint m_depart;
     bool m_arme = false;
-    bool m_visible = false;
+    std::optional<Sablier> m_pointeur; // the drag's picture over the program, while the drag shows
 };

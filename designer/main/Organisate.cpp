@@ -40,13 +40,13 @@
 #include "RepriseDemarrage.h"
 #include "ResetRegistre.h"
 #include "RetourOutil.h"
+#include "Sablier.h"
 #include "TravailNonEnregistre.h"
 #include "Twips.h"
 #include "VoletFichiers.h"
 #include "VueAffichee.h"
 #include "LitAppNom.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -412,7 +412,7 @@ void Organisate::choisitVue()
         m_cours.file2->setCurrentRow(-1);
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Sablier sablier;
     m_vue->effacer();
     m_zone.iweb->hide();
     m_boutons.cTexte->lower();
@@ -425,7 +425,6 @@ void Organisate::choisitVue()
     // The editor no longer shows the selected entry's text: no save.
     if (texteVisible())
         m_vueTexte->vider();
-    QApplication::restoreOverrideCursor();
 }
 
 void Organisate::List1_Click(int ligne)
@@ -442,7 +441,7 @@ void Organisate::List1_Click(int ligne)
 
 void Organisate::afficheLigne()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Sablier sablier;
     m_vue->effacer();
     m_zone.iweb->hide();
     m_boutons.prog->setEnabled(true);
@@ -460,7 +459,6 @@ void Organisate::afficheLigne()
     if (texteVisible())
         ChargeTexte();
     m_boutons.cTexte->raise();
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- Building the sequence ------------------------------------------------
@@ -654,8 +652,7 @@ void Organisate::AjouteTexte()
 
 void Organisate::ouvreBD()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The window puts the pointer back once it is shown.
+    // The window shows the hourglass from its loading until it is shown.
     BD fenetre(this, Data1(), [this] { MarqueBaseProtegee(); });
     fenetre.exec();
     m_retourOutil->signaler();

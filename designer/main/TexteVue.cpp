@@ -5,7 +5,6 @@
 #include "EditeurTexte.h"
 #include "NettoyageBase.h"
 
-#include <QApplication>
 #include <QWidget>
 
 namespace {
@@ -24,12 +23,7 @@ TexteVue::TexteVue(BaseActive& base, EditeurTexte& texte, QWidget* fenetre, QWid
     connect(m_nettoyage, &NettoyageBase::termine, this, &TexteVue::finNettoyage);
 }
 
-TexteVue::~TexteVue()
-{
-    // A pass cut short by the window's end: its busy pointer goes with it.
-    if (m_nettoyage->enCours())
-        QApplication::restoreOverrideCursor();
-}
+TexteVue::~TexteVue() = default;
 
 void TexteVue::charger(const QString& chemin, const QString& fichierSQD, const QString& entree)
 {
@@ -100,7 +94,7 @@ bool TexteVue::metAJour(const QString& entree)
                titreEndommage, Dialogues::Icone::Question, Dialogues::Boutons::OuiNon, Dialogues::Reponse::Non)
                != Dialogues::Reponse::Oui)
         return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sablier sablier;
     const QString rtf = m_texte.rtf();
     const BaseActive::Resultat r = m_base.MetAJourTexte(entree, rtf);
     if (r.blancAjoute)
@@ -108,7 +102,7 @@ bool TexteVue::metAJour(const QString& entree)
     // A text whose empty form was refused stays marked, as written with a blank.
     m_texte.marque(r.fait && !r.blancAjoute);
     m_liste->setFocus();
-    QApplication::restoreOverrideCursor();
+    sablier.liberer();
     if (!r.fait) {
         echec(r.erreur);
         return false;
@@ -121,12 +115,12 @@ bool TexteVue::metAJour(const QString& entree)
 
 bool TexteVue::ajoute(const QString& entree)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Sablier sablier;
     const QString rtf = m_texte.rtf();
     const BaseActive::Resultat r = m_base.AjouteTexte(entree, rtf);
     if (r.rtf != rtf)
         m_texte.charger(r.rtf);
-    QApplication::restoreOverrideCursor();
+    sablier.liberer();
     if (!r.fait) {
         m_texte.marque(false);
         echec(r.erreur);
@@ -177,13 +171,13 @@ void TexteVue::nettoie(const QString& chemin, const QString& fichierSQD, const Q
         return;
     }
     m_apresNettoyage = std::move(apres);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_sablierNettoyage.emplace();
     m_nettoyage->demarrer(AtaDuVuzaz(chemin, fichierSQD), entrees);
 }
 
 void TexteVue::finNettoyage()
 {
-    QApplication::restoreOverrideCursor();
+    m_sablierNettoyage.reset();
     const NettoyageBase::Bilan& bilan = m_nettoyage->bilan();
     Q_EMIT baseChangee();
     Dialogues::courant().message(m_fenetre, NettoyageBase::rapport(bilan), QStringLiteral("Nettoyage base de donnée."),

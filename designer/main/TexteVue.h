@@ -1,5 +1,6 @@
 #pragma once
 #include "ErreurBase.h"
+#include "Sablier.h"
 
 #include <QObject>
 #include <QStringList>
@@ -68,6 +69,7 @@ private:
     QWidget* m_liste;
     NettoyageBase* m_nettoyage;
     std::function<void()> m_apresNettoyage;
+    std::optional<Sablier> m_sablierNettoyage; // from the start of the pass to its end
     // The text on show was read from a damaged RTF.
     bool m_endommage = false;
     // The stored RTF of the view on show, as loaded or last stored.

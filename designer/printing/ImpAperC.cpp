@@ -7,7 +7,6 @@
 #include "SerieImpression.h"
 #include "VisioMain.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,7 +57,7 @@ ImpAperC::ImpAperC(VisioMain* apercu, const QString& fichierConcepteur)
     setObjectName(QStringLiteral("ImpAperC"));
     setWindowTitle(QStringLiteral("Impression d'aperçu"));
     setModal(true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Sablier sablier;
     Chemin = apercu->Chemin + u'\\';
     m_list1 = apercu->entrees();
     NbPages = PlancheContact::nombrePages(int(m_list1.size()));
@@ -149,7 +148,6 @@ ImpAperC::ImpAperC(VisioMain* apercu, const QString& fichierConcepteur)
 
     m_page.first()->setChecked(true);
     affichePage(0);
-    QApplication::restoreOverrideCursor();
 }
 
 void ImpAperC::affichePage(int page)
@@ -225,12 +223,12 @@ void ImpAperC::PrintPage(const std::function<void(Impression::Resultat)>& fin)
     // pointer; the wait ends with the pictures or a stop, and with the
     // window (the pointer given back, nothing printed).
     auto* attente = new QObject(this);
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    connect(attente, &QObject::destroyed, [] { QApplication::restoreOverrideCursor(); });
-    const auto reprendre = [attente, imprimer] {
-        // Gone, the wait answers nothing more (and the pointer is back).
+    m_sablierImages.emplace(Qt::BusyCursor);
+    const auto reprendre = [this, attente, imprimer] {
+        // Gone, the wait answers nothing more; the pointer is back.
         const auto suite = imprimer;
         delete attente;
+        m_sablierImages.reset();
         suite();
     };
     connect(images, &ImagesPlanche::completee, attente, reprendre);

@@ -1,10 +1,12 @@
 #pragma once
-#include <functional>
 #include "Impression.h"
+#include "Sablier.h"
 
 #include <QDialog>
 #include <QList>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 class CadreImpression;
 class ImagesPlanche;
@@ -70,6 +72,7 @@ private:
     CadreImpression* m_cadre = nullptr;
     ImagesPlanche* m_ecran = nullptr;
     ImagesPlanche* m_papier[2] = {nullptr, nullptr};
+    std::optional<Sablier> m_sablierImages; // while a print waits for its pictures
     QList<QRadioButton*> m_page;
     QList<QLabel*> m_image;
     QList<QLabel*> m_labIm;

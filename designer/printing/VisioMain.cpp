@@ -15,7 +15,6 @@
 #include "NomsEntiers.h"
 #include "Twips.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
@@ -163,11 +162,7 @@ VisioMain::VisioMain(const ContexteConcepteur& contexte, QWidget* parent)
     }
 }
 
-VisioMain::~VisioMain()
-{
-    if (m_sablier)
-        QApplication::restoreOverrideCursor();
-}
+VisioMain::~VisioMain() = default;
 
 QStringList VisioMain::entrees() const
 {
@@ -269,10 +264,8 @@ void VisioMain::FillGrid()
     }
     if (r.derniere >= r.premiere)
         m_list1->setCurrentRow(r.derniere);
-    if (!m_sablier && !demandes.isEmpty()) {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        m_sablier = true;
-    }
+    if (!m_sablier && !demandes.isEmpty())
+        m_sablier.emplace(Qt::BusyCursor);
     m_chargeur->charger(demandes);
 }
 
@@ -284,10 +277,7 @@ void VisioMain::vignette(int k, const QImage& image)
 
 void VisioMain::finRemplissage()
 {
-    if (m_sablier) {
-        QApplication::restoreOverrideCursor();
-        m_sablier = false;
-    }
+    m_sablier.reset();
     Q_EMIT grilleRemplie();
 }
 

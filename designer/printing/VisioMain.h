@@ -1,9 +1,11 @@
 #pragma once
 #include "ContexteConcepteur.h"
+#include "Sablier.h"
 
 #include <QImage>
 #include <QList>
 #include <QWidget>
+#include <optional>
 
 class ChargementVue;
 class ChargeurVignettes;
@@ -68,7 +70,7 @@ private:
 
     ContexteConcepteur m_contexte;
     ChargeurVignettes* m_chargeur = nullptr;
-    bool m_sablier = false;
+    std::optional<Sablier> m_sablier; // while the grid fills
     QList<QLabel*> m_ico;
     QListWidget* m_list1 = nullptr;
     ListeDossiers* m_dir1 = nullptr;

@@ -7,7 +7,6 @@
 #include "TexteBrut.h"
 #include "CarteLecteurs.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -78,7 +77,6 @@ CadreRecherche::~CadreRecherche()
         return;
     m_tache->annuler();
     m_tache->attendre();
-    QApplication::restoreOverrideCursor();
     if (m_occupation)
         m_occupation->abandonner();
 }
@@ -98,7 +96,7 @@ void CadreRecherche::rechercher()
         m_occupation = fenetre->tache();
         connect(fenetre, &FenetreOccupee::arretDemande, m_tache, &TacheFond::annuler, Qt::UniqueConnection);
     }
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_sablier.emplace(Qt::BusyCursor);
     m_label5->setText(QStringLiteral("0"));
     m_lblCount->setText(QStringLiteral("0"));
     m_label6->clear();
@@ -132,7 +130,7 @@ void CadreRecherche::montrerCompte(qint64 trouves, qint64, const QVariant& ko)
 
 void CadreRecherche::finRecherche(bool annulee)
 {
-    QApplication::restoreOverrideCursor();
+    m_sablier.reset();
     const RechercheFichiers::Bilan bilan = *m_resultat;
     m_resultat.reset();
     if (m_retire) {

@@ -2,9 +2,11 @@
 #include <QGroupBox>
 #include "FenetreOccupee.h"
 #include "RechercheFichiers.h"
+#include "Sablier.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -53,6 +55,7 @@ private:
     TacheFond* m_tache = nullptr;
     FenetreOccupee::Tache m_occupation;
     std::shared_ptr<RechercheFichiers::Bilan> m_resultat;
+    std::optional<Sablier> m_sablier; // while the walk runs
     QLineEdit* m_txtSearchSpec = nullptr;
     QLabel *m_lblCount = nullptr, *m_label5 = nullptr, *m_label6 = nullptr;
     QPushButton *m_cmdSearch = nullptr, *m_command2 = nullptr;

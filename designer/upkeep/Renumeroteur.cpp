@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <QDir>
+#include <QEvent>
 #include <QSet>
 #include <QFileInfo>
 #include <QGridLayout>

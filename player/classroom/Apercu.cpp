@@ -19,7 +19,6 @@
 #include "Twips.h"
 #include "VueAgrandie.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -120,10 +119,7 @@ Apercu::Apercu(HoteFenetres& principale, const NavigationCours& cours)
     show();
 }
 
-Apercu::~Apercu()
-{
-    occupe(false);
-}
+Apercu::~Apercu() = default;
 
 bool Apercu::ouvrir(const NavigationCours& cours)
 {
@@ -279,13 +275,10 @@ void Apercu::dechargement()
 
 void Apercu::occupe(bool oui)
 {
-    if (oui == m_sablier)
-        return;
-    m_sablier = oui;
-    if (oui)
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    if (!oui)
+        m_sablier.reset();
+    else if (!m_sablier)
+        m_sablier.emplace(Qt::BusyCursor);
 }
 
 bool Apercu::eventFilter(QObject* objet, QEvent* evenement)

@@ -1,8 +1,10 @@
 #pragma once
 #include "FenetreLecteur.h"
+#include "Sablier.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class ChargeurVignettes;
 class ListeFichiers;
@@ -79,5 +81,5 @@ private:
     // The main window's views folder, which "Totale" lists.
     QString m_dossierPrincipal;
     ChargeurVignettes* m_chargeur = nullptr;
-    bool m_sablier = false;
+    std::optional<Sablier> m_sablier; // while the grid fills
 };

@@ -7,7 +7,6 @@
 #include "PremierPlan.h"
 #include "Twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 
 namespace {
@@ -80,10 +79,6 @@ Pause::Pause(HoteFenetres& m, Pauses& pauses)
         for (QLabel* l : *montrees)
             l->show();
     }
-
-    // The pointer is the ordinary one again, wherever a wait had left it.
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
 }
 
 void Pause::montrer()

@@ -41,7 +41,6 @@
 #include "OuvertureDocument.h"
 #include "PremierPlan.h"
 #include "Pause.h"
-#include "PointeurOccupe.h"
 #include "PositionTelecommande.h"
 #include "Quitter.h"
 #include "RecherchePage.h"
@@ -111,8 +110,6 @@ MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
 MonLatte::~MonLatte()
 {
     qApp->removeEventFilter(this);
-    if (QGuiApplication::overrideCursor())
-        pointeurOccupe(false);
 }
 
 void MonLatte::definirFinProgramme(std::function<void()> fin)
@@ -122,7 +119,7 @@ void MonLatte::definirFinProgramme(std::function<void()> fin)
 
 void MonLatte::pointeurOccupe(bool occupe)
 {
-    PointeurOccupe::montrer(occupe);
+    m_pointeurOccupe.montrer(occupe);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -394,6 +391,8 @@ void MonLatte::ouvrirSuiviTiming()
 
 void MonLatte::montrerEcranPause()
 {
+    // The break screen comes with the ordinary pointer.
+    pointeurOccupe(false);
     m_fenetres.charger<Pause>()->montrer();
 }
 

@@ -28,6 +28,7 @@
 #include "NavigationCours.h"
 #include "OuvertureCours.h"
 #include "Pauses.h"
+#include "PointeurOccupe.h"
 #include "ReglagesVuzaz.h"
 #include "EtatLecteur.h"
 #include "FenetresLecteur.h"
@@ -398,6 +399,7 @@ private:
     QString m_cibleAffichee;
     std::unique_ptr<DecodeurVues> m_decodeur;
     EtatLecteur m_etat;
+    PointeurOccupe m_pointeurOccupe;
     FenetresLecteur m_fenetres;
     DeplacementsLecteur m_deplacements;
     ActionsLecteur m_actions;

@@ -1,21 +1,9 @@
 #include "PointeurOccupe.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
-namespace PointeurOccupe {
-
-void montrer(bool occupe)
+void PointeurOccupe::montrer(bool occupe)
 {
-    if (occupe) {
-        if (QGuiApplication::overrideCursor())
-            QGuiApplication::changeOverrideCursor(Qt::BusyCursor);
-        else
-            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    } else {
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-    }
-}
-
+    if (!occupe)
+        m_sablier.reset();
+    else if (!m_sablier)
+        m_sablier.emplace(Qt::BusyCursor);
 }

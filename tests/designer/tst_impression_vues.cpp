@@ -155,8 +155,13 @@ class TstImpressionVues : public QObject {
     static void remplie(VisioMain* v)
     {
         QSignalSpy fin(v, &VisioMain::grilleRemplie);
-        if (v->remplissageEnCours())
+        if (v->remplissageEnCours()) {
+            // The arrow with hourglass for the whole fill, and no longer.
+            QVERIFY(QApplication::overrideCursor());
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
             AttenteSignal::jusquA(fin);
+        }
+        QVERIFY(!QApplication::overrideCursor());
     }
     static QStringList bulles(VisioMain* v)
     {

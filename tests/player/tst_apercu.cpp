@@ -95,9 +95,13 @@ QList<bool> images(const Apercu& a)
 void attendreGrille(Apercu& a)
 {
     if (a.remplissageEnCours()) {
+        // The arrow with hourglass for the whole fill, and no longer.
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
         QSignalSpy fin(&a, &Apercu::grilleRemplie);
         QVERIFY(fin.wait(20000));
     }
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 QList<int> selection(const QListWidget* l)
 {

@@ -10,6 +10,7 @@
 #include "HoteDeplacements.h"
 #include "Pauses.h"
 #include "PointeurOccupe.h"
+#include "Sablier.h"
 #include "DispositionLecteur.h"
 #include "NavigationCours.h"
 #include "PositionTelecommande.h"
@@ -250,20 +251,28 @@ private Q_SLOTS:
     {
         QFETCH(QList<bool>, demandes);
         QFETCH(bool, occupe);
-        for (bool d : demandes)
-            PointeurOccupe::montrer(d);
-        const QCursor* p = QGuiApplication::overrideCursor();
-        QCOMPARE(p != nullptr, occupe);
-        if (p) {
-            QCOMPARE(p->shape(), Qt::BusyCursor);
-            // One busy pointer however many times it was asked for.
-            QGuiApplication::restoreOverrideCursor();
-            QVERIFY(!QGuiApplication::overrideCursor());
+        {
+            PointeurOccupe pointeur;
+            for (bool d : demandes)
+                pointeur.montrer(d);
+            const QCursor* p = QGuiApplication::overrideCursor();
+            QCOMPARE(p != nullptr, occupe);
+            if (p)
+                QCOMPARE(p->shape(), Qt::BusyCursor);
         }
-        // A pointer set by another part of the program goes as well.
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        PointeurOccupe::montrer(true);
-        PointeurOccupe::montrer(false);
+        // It goes with its owner.
+        QVERIFY(!QGuiApplication::overrideCursor());
+        // A pointer held by another part of the program stays with it, shown
+        // again once the player's is given back.
+        {
+            const Sablier autre;
+            PointeurOccupe pointeur;
+            pointeur.montrer(true);
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+            pointeur.montrer(false);
+            QVERIFY(QGuiApplication::overrideCursor());
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
