@@ -12,8 +12,9 @@ class QPushButton;
 // and the printing of the course; each opens its window through
 // LanceOutil. The frame lies over the picture and keeps within its width,
 // its buttons in as many rows as that takes (RangeesBoutons), so that it
-// never covers the frames and buttons right of the picture. The switch shows or hides the frame, changes its own
-// picture and tooltip, and parks the focus on the window's off-screen box `dummy`.
+// never covers the frames and buttons right of the picture. The switch
+// shows or hides the frame, changes its own picture and tooltip, and parks
+// the focus on the window's off-screen box `dummy`.
 class CadrePlus : public QFrame {
     Q_OBJECT
 public:
