@@ -2,10 +2,11 @@
 #include "LanceOutil.h"
 #include "LanceOutilsEntretien.h"
 #include "Organisate.h"
+#include "RangeesBoutons.h"
 #include "Twips.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -13,6 +14,10 @@
 namespace {
 const QString bulleMontre = QStringLiteral("Affiche les boutons rarement utilisés");
 const QString bulleCache = QStringLiteral("Cache ces boutons");
+// The frame's place over the picture frame `Fvue` (left 75, 8490 wide), in
+// twips: its right edge stays inside the picture, clear of the frames and
+// buttons right of it.
+constexpr int gauche = 120, haut = 5400, largeurMax = 75 + 8490 - 45 - gauche;
 }
 
 CadrePlus::CadrePlus(Organisate* fenetre, QWidget* parent)
@@ -26,8 +31,7 @@ CadrePlus::CadrePlus(Organisate* fenetre, QWidget* parent)
     m_image6[0] = style->standardIcon(QStyle::SP_TitleBarShadeButton);
     m_image6[1] = style->standardIcon(QStyle::SP_TitleBarUnshadeButton);
 
-    auto* ligne = new QHBoxLayout(this);
-    ligne->setContentsMargins(4, 4, 4, 4);
+    QList<QPushButton*> boutons;
     const auto bouton = [&](const QString& nom, const QString& texte, const QString& bulle,
                             QStyle::StandardPixmap image) {
         auto* b = new QPushButton(texte, this);
@@ -35,13 +39,13 @@ CadrePlus::CadrePlus(Organisate* fenetre, QWidget* parent)
         b->setToolTip(bulle);
         b->setIcon(style->standardIcon(image));
         connect(b, &QPushButton::clicked, fenetre, [fenetre, nom] { LanceOutil(nom, fenetre); });
-        ligne->addWidget(b);
+        boutons << b;
         return b;
     };
     bouton(QStringLiteral("Ormo"), QStringLiteral("ORMO"),
            QStringLiteral("Permet de récupérer les vues affichées par le logiciel ORMO."),
            QStyle::SP_FileDialogDetailedView);
-    ligne->addLayout(BoutonsEntretien(fenetre));
+    boutons << BoutonsEntretien(fenetre);
     bouton(QStringLiteral("Maj"), QStringLiteral("Mise à jour"),
            QStringLiteral("Pour les mises à jour entre disque dur, disquette Zip ou réseau."),
            QStyle::SP_DriveHDIcon);
@@ -57,8 +61,21 @@ CadrePlus::CadrePlus(Organisate* fenetre, QWidget* parent)
     bouton(QStringLiteral("Command13"), QStringLiteral("Imprim Déroulé"),
            QStringLiteral("Imprimer le déroulé de ce cours"), QStyle::SP_FileIcon)
         ->setEnabled(false);
+    // As many buttons a row as the picture's width takes.
+    auto* grille = new QGridLayout(this);
+    grille->setContentsMargins(4, 4, 4, 4);
+    grille->setSpacing(6);
+    QList<int> largeurs;
+    for (QPushButton* b : boutons)
+        largeurs << b->sizeHint().width();
+    const int place = Twips::versPixels(largeurMax) - 8 - 2 * frameWidth();
+    const int colonnes = RangeesBoutons::colonnes(largeurs, grille->horizontalSpacing(), place);
+    for (int i = 0; i < boutons.size(); ++i) {
+        boutons[i]->setParent(this);
+        grille->addWidget(boutons[i], i / colonnes, i % colonnes);
+    }
     adjustSize();
-    move(Twips::versPixels(QPoint(120, 5400)));
+    move(Twips::versPixels(QPoint(gauche, haut)));
     hide();
 
     m_command22 = new QPushButton;

@@ -55,7 +55,9 @@ void ColonnesCours::construire(QHBoxLayout* haut, QWidget* principale, std::func
     haut->addWidget(frame1, 3);
 
     // Available views.
-    auto* colVues = new QVBoxLayout;
+    colonneVues = new QWidget;
+    auto* colVues = new QVBoxLayout(colonneVues);
+    colVues->setContentsMargins(0, 0, 0, 0);
     colVues->addWidget(etiquette(QStringLiteral("Label3"), QStringLiteral("Vues Disponibles  ")));
     file2 = new ListeFichiers;
     file2->setObjectName(QStringLiteral("File2"));
@@ -80,10 +82,12 @@ void ColonnesCours::construire(QHBoxLayout* haut, QWidget* principale, std::func
                              QStringLiteral("Envoi dans la corbeille l'image selectionnée (dans la liste verte) ."));
     colVues->addWidget(text4);
     colVues->addLayout(enLigne({renImage, supressionImage}));
-    haut->addLayout(colVues, 3);
+    haut->addWidget(colonneVues, 3);
 
     // Insertion and the preview of the sequence.
-    auto* colInser = new QVBoxLayout;
+    colonneInser = new QWidget;
+    auto* colInser = new QVBoxLayout(colonneInser);
+    colInser->setContentsMargins(0, 0, 0, 0);
     inser = bouton(QStringLiteral("Inser"), QStringLiteral("&Insere ici  --->"),
                    QStringLiteral("Insère cette vue entre les deux autres, à droite. (touche Insert)"));
     colInser->addStretch();
@@ -107,7 +111,7 @@ void ColonnesCours::construire(QHBoxLayout* haut, QWidget* principale, std::func
     position->addStretch();
     colInser->addLayout(position);
     colInser->addStretch();
-    haut->addLayout(colInser, 2);
+    haut->addWidget(colonneInser, 2);
 
     // The course list.
     auto* colListe = new QVBoxLayout;
@@ -129,4 +133,12 @@ void ColonnesCours::construire(QHBoxLayout* haut, QWidget* principale, std::func
                   QStringLiteral("Retire cette vue du cours, ne retire pas la vue du disque dur. (Touche Suppr)"));
     colListe->addLayout(enLigne({renom, supp}));
     haut->addLayout(colListe, 3);
+}
+
+void ColonnesCours::montrePosition(int selection, int total)
+{
+    label1->setText(selection >= 0 ? QString::number(selection + 1) : QStringLiteral("X"));
+    label2->setText(QString::number(total));
+    line2->show();
+    label14->show();
 }

@@ -21,8 +21,9 @@ class VoletFichiers;
 // boxes `Text2` and `Text4`, "RENOMMER" and "Supprimer >"; "&Insere ici
 // --->" with the preview of the sequence `Prev(0..2)` and the position
 // "X / 0"; the course list `List1` (light yellow) with the line box `Text1`,
-// the line's tools (OutilsLigne), "Renomme" and "&Retire". It only builds
-// the controls; the window wires them and keeps them in this structure.
+// the line's tools (OutilsLigne), "Renomme" and "&Retire". It builds the
+// controls and shows the position; the window wires them and keeps them in
+// this structure.
 struct ColonnesCours {
     VoletFichiers* volet1 = nullptr;
     ListeFichiers* file1 = nullptr;
@@ -36,6 +37,8 @@ struct ColonnesCours {
     QLabel* prev[3] = {nullptr, nullptr, nullptr};
     QLabel *label14 = nullptr, *label1 = nullptr, *line2 = nullptr, *label2 = nullptr;
     QListWidget* list1 = nullptr;
+    // The available views' and the insertion's columns, each a widget of its own.
+    QWidget *colonneVues = nullptr, *colonneInser = nullptr;
     QLineEdit* text1 = nullptr;
     QPushButton *renom = nullptr, *supp = nullptr;
 
@@ -43,4 +46,7 @@ struct ColonnesCours {
     // the file lists' model and the line's tools; `contexte` gives what
     // "E&xecute" needs at each click.
     void construire(QHBoxLayout* haut, QWidget* principale, std::function<ContexteLigne()> contexte);
+    // Shows the position "n / total" of the selected line (`selection`
+    // from 0, "X" when none is selected).
+    void montrePosition(int selection, int total);
 };

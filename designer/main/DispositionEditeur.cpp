@@ -65,9 +65,11 @@ DispositionEditeur::DispositionEditeur(const Controles& controles, QObject* pare
     m_c.vue->installEventFilter(this);
     m_c.textA->installEventFilter(this);
     // The editor takes the place of the lists, which keep theirs when hidden.
-    QSizePolicy politique = m_c.frame1->sizePolicy();
-    politique.setRetainSizeWhenHidden(true);
-    m_c.frame1->setSizePolicy(politique);
+    for (QWidget* w : QList<QWidget*>{m_c.frame1} + m_c.colonnes) {
+        QSizePolicy politique = w->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politique);
+    }
     connect(m_c.frame3, &BarreTexte::grandTexte, this, &DispositionEditeur::basculeGrandTexte);
 }
 
@@ -185,7 +187,9 @@ void DispositionEditeur::basculeGrandTexte()
         TY = f1.top();
         TX = f1.left();
         PlaceTexte(true);
+        couvreColonnes(true);
     } else {
+        couvreColonnes(false);
         m_c.pendule->arreter();
         m_c.frame3->setBlanc(false);
         m_c.frame3->montreGrandTexte(false);
@@ -194,6 +198,23 @@ void DispositionEditeur::basculeGrandTexte()
         BasculeGrandeVue();
     }
     m_c.textA->setFocus();
+}
+
+void DispositionEditeur::couvreColonnes(bool couvrir)
+{
+    for (QWidget* w : std::as_const(m_couvertes))
+        w->show();
+    m_couvertes.clear();
+    if (!couvrir)
+        return;
+    // The editor and its save buttons, where their parent placed them.
+    QWidget* parent = m_c.textA->parentWidget();
+    const QRect grandTexte = m_c.textA->geometry().united(m_c.command18->geometry()).united(m_c.command19->geometry());
+    for (QWidget* w : std::as_const(m_c.colonnes))
+        if (!w->isHidden() && grandTexte.intersects(QRect(w->parentWidget()->mapTo(parent, w->pos()), w->size()))) {
+            w->hide();
+            m_couvertes << w;
+        }
 }
 
 void DispositionEditeur::deplace(int codeVirtuel, Qt::KeyboardModifiers modificateurs)

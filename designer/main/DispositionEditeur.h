@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -21,7 +22,9 @@ class QTextEdit;
 // - large text (`Check2` ticked): the editor takes the place of the
 //   course-file lists `Frame1`, its toolbar in its lower right corner, and
 //   the clock runs; the editor and its save buttons stop short of the
-//   course list `List1`, which stays in full view.
+//   course list `List1`, which stays in full view, and the columns the
+//   large text lies over (the available views, the insertion strip) are
+//   hidden while it lasts, so that no piece of them shows beside it.
 // A left press or a double click on `Vue` switches the large picture; any
 // other press asks for the picture to be read again (rechargeImage).
 class DispositionEditeur : public QObject {
@@ -39,6 +42,8 @@ public:
         QWidget* picture1 = nullptr;
         Pendule* pendule = nullptr;
         QWidget* list1 = nullptr;
+        // The columns between the lists and the course list.
+        QList<QWidget*> colonnes;
     };
 
     // Where PlaceTexte puts the editor, its toolbar and the save buttons.
@@ -88,10 +93,13 @@ private:
     QRect frame1Twips() const;
     void cadreVue(bool blanc);
     void deplace(int codeVirtuel, Qt::KeyboardModifiers modificateurs);
+    // Hides the columns the large text lies over, or shows them again.
+    void couvreColonnes(bool couvrir);
 
     Controles m_c;
     Placement m_placement;
     bool m_bigVue = false;
     int m_selA = 0;
     bool m_deplace = false;
+    QList<QWidget*> m_couvertes;
 };

@@ -153,8 +153,9 @@ void Organisate::construire()
             return std::nullopt;
         return texte->toString().size();
     });
+    const QList<QWidget*> colonnes{m_cours.colonneVues, m_cours.colonneInser};
     m_disposition = new DispositionEditeur({this, m_textA, m_frame3, m_command18, m_command19, m_cours.frame1,
-                                            m_zone.fvue, m_zone.vue, m_zone.picture1, pendule, m_cours.list1},
+                                            m_zone.fvue, m_zone.vue, m_zone.picture1, pendule, m_cours.list1, colonnes},
                                            this);
     m_vueTexte = new TexteVue(*m_base, *m_texte, this, m_cours.list1, this);
     m_vue = new VueAffichee(m_zone.vue, m_zone.iweb, this);
@@ -367,31 +368,9 @@ void Organisate::montreListe()
     m_remplissage = false;
 }
 
-void Organisate::montrePosition()
-{
-    const int selection = m_editeur->selection();
-    m_cours.label1->setText(selection >= 0 ? QString::number(selection + 1) : QStringLiteral("X"));
-    m_cours.label2->setText(QString::number(m_editeur->entrees().size()));
-    m_cours.line2->show();
-    m_cours.label14->show();
-}
-
 QImage Organisate::imageVue() const
 {
     return m_vue->image();
-}
-
-void Organisate::photo(bool estPhoto, bool depuisListe)
-{
-    QPushButton* b = depuisListe ? m_zone.command8 : m_zone.command9;
-    if (estPhoto) {
-        b->show();
-        b->raise();
-        b->setFocus();
-    } else {
-        m_zone.command8->hide();
-        m_zone.command9->hide();
-    }
 }
 
 void Organisate::EffaceVue()
@@ -399,11 +378,11 @@ void Organisate::EffaceVue()
     for (QLabel* p : m_cours.prev)
         p->clear();
     m_cours.text1->clear();
-    photo(false, true);
+    m_zone.montrePhoto(false, true);
     m_cours.text2->clear();
     m_cours.text4->clear();
     m_vue->effacer();
-    montrePosition();
+    m_cours.montrePosition(m_editeur->selection(), int(m_editeur->entrees().size()));
 }
 
 void Organisate::choisitVue()
@@ -419,7 +398,7 @@ void Organisate::choisitVue()
     const QString nom = m_cours.file2->fichier();
     m_cours.text2->setText(nom);
     m_cours.text4->setText(RenommageVue::nomPropose(nom));
-    photo(EntreeDeroule::estPhoto(nom), false);
+    m_zone.montrePhoto(EntreeDeroule::estPhoto(nom), false);
     m_cheminImage = CheminWindows::joindre(m_cours.file2->chemin(), nom);
     m_vue->montrer(m_cheminImage);
     // The editor no longer shows the selected entry's text: no save.
@@ -439,7 +418,7 @@ void Organisate::List1_Click(int ligne)
     afficheLigne();
 }
 
-void Organisate::afficheLigne()
+void Organisate::afficheLigne(bool texte)
 {
     const Sablier sablier;
     m_vue->effacer();
@@ -450,13 +429,13 @@ void Organisate::afficheLigne()
     BullesAide::poser(m_cours.text1, TexteBrut::bulle(ligne), bullesRangees());
     m_cours.prev[0]->setText(ligne);
     m_cours.prev[2]->setText(m_editeur->ligneSuivante());
-    photo(EntreeDeroule::estPhoto(ligne), true);
+    m_zone.montrePhoto(EntreeDeroule::estPhoto(ligne), true);
     m_cheminImage = CheminWindows::joindre(m_editeur->chemin(), ligne);
     if (!ligne.isEmpty())
         m_vue->montrer(m_cheminImage);
-    montrePosition();
+    m_cours.montrePosition(m_editeur->selection(), int(m_editeur->entrees().size()));
     m_cours.list1->setFocus();
-    if (texteVisible())
+    if (texte && texteVisible())
         ChargeTexte();
     m_boutons.cTexte->raise();
 }
@@ -476,7 +455,7 @@ void Organisate::insere()
 void Organisate::retire()
 {
     m_editeur->retirer();
-    montrePosition();
+    m_cours.montrePosition(m_editeur->selection(), int(m_editeur->entrees().size()));
 }
 
 void Organisate::renomme()
@@ -505,6 +484,9 @@ void Organisate::rafraichitListes()
     m_cours.file1->rafraichir();
     m_cours.file2->rafraichir();
     EffaceVue();
+    // The picture and the line box follow the line the list and the editor stay on.
+    if (m_editeur->selection() >= 0)
+        afficheLigne(false);
 }
 
 // ---- The text database and the view's text -------------------------------

@@ -141,10 +141,9 @@ private:
     void ouvreCours(const QString& fichier, const QString& nom);
     // Available views and course list.
     void choisitVue();
-    void afficheLigne();
+    // Shows the selected line; its text too unless `texte` is false.
+    void afficheLigne(bool texte = true);
     void montreListe();
-    void montrePosition();
-    void photo(bool estPhoto, bool depuisListe);
     // Building the sequence.
     void insere();
     void retire();

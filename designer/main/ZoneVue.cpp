@@ -76,3 +76,16 @@ void ZoneVue::construire(QVBoxLayout* principal, QWidget* centre)
 
     colDroite->addStretch();
 }
+
+void ZoneVue::montrePhoto(bool estPhoto, bool depuisListe)
+{
+    QPushButton* b = depuisListe ? command8 : command9;
+    if (estPhoto) {
+        b->show();
+        b->raise();
+        b->setFocus();
+    } else {
+        command8->hide();
+        command9->hide();
+    }
+}

@@ -16,8 +16,8 @@ class QWidget;
 // (`Command8` for the course list, `Command9` for the available views) and
 // the hidden frames "Enregistrement" (`Frame2`) and "Source des vues du
 // cours" (`Frame4`). The picture and the frames are placed in twips (the
-// editor's layouts move them). It only builds the controls; the window
-// wires them and keeps them in this structure.
+// editor's layouts move them). It builds the controls and shows the photo
+// buttons; the window wires them and keeps them in this structure.
 struct ZoneVue {
     QWidget *label7 = nullptr, *fvue = nullptr, *picture1 = nullptr;
     QLabel *label5 = nullptr, *labChem = nullptr, *vue = nullptr, *iweb = nullptr;
@@ -30,4 +30,8 @@ struct ZoneVue {
     // Adds the views folder row and the room of the picture to `principal`
     // and places the rest over `centre`, the window's central widget.
     void construire(QVBoxLayout* principal, QWidget* centre);
+    // For a photo, shows in front and focuses the "Photo" button of the
+    // course list (`depuisListe`) or of the available views; otherwise
+    // hides both.
+    void montrePhoto(bool estPhoto, bool depuisListe);
 };

@@ -12,7 +12,6 @@
 #include "Renumeroteur.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QPointer>
 #include <QPushButton>
@@ -80,9 +79,8 @@ void LanceRenumeroteur(Organisate* fenetre, const QIcon& icone)
     outil->show();
 }
 
-QLayout* BoutonsEntretien(Organisate* fenetre)
+QList<QPushButton*> BoutonsEntretien(Organisate* fenetre)
 {
-    auto* ligne = new QHBoxLayout;
     auto* command14 = new QPushButton(QStringLiteral("Lecteur"));
     command14->setIcon(QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon));
     command14->setObjectName(QStringLiteral("Command14"));
@@ -95,8 +93,5 @@ QLayout* BoutonsEntretien(Organisate* fenetre)
     QObject::connect(command14, &QPushButton::clicked, fenetre, [fenetre] { LanceRenommeLecteurs(fenetre); });
     QObject::connect(command23, &QPushButton::clicked, fenetre,
                      [fenetre, command23] { LanceRenumeroteur(fenetre, command23->icon()); });
-    for (QPushButton* b : {command14, command23})
-        ligne->addWidget(b);
-    ligne->addStretch(1);
-    return ligne;
+    return {command14, command23};
 }

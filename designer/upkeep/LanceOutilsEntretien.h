@@ -1,8 +1,9 @@
 #pragma once
+#include <QList>
 
 class Organisate;
 class QIcon;
-class QLayout;
+class QPushButton;
 
 // Opens the course upkeep windows from the designer's main window, which
 // hides and comes back when the window closes:
@@ -16,5 +17,5 @@ void LanceRenommeLecteurs(Organisate* fenetre);
 void LanceRenumeroteur(Organisate* fenetre, const QIcon& icone);
 
 // The main window's two picture buttons that open them, "Command14" and
-// "Command23", side by side.
-QLayout* BoutonsEntretien(Organisate* fenetre);
+// "Command23", in that order, without a parent: the caller places them.
+QList<QPushButton*> BoutonsEntretien(Organisate* fenetre);

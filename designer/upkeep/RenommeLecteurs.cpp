@@ -1,5 +1,6 @@
 #include "RenommeLecteurs.h"
 #include "ApplicationConcepteur.h"
+#include "BoutonElide.h"
 #include "CheminWindows.h"
 #include "Dialogues.h"
 #include "ListeFichiers.h"
@@ -19,6 +20,11 @@ const QString sectionChemin = QStringLiteral("Chemin");
 const QString cleText1 = QStringLiteral("Text1");
 const QString cleText2 = QStringLiteral("Text2");
 const QString racineC = QStringLiteral("C:\\");
+
+QString legendeExecution(const QString& retire, const QString& remplace)
+{
+    return QStringLiteral("Retire ''") + retire + QStringLiteral("'' Remplace par ") + remplace;
+}
 }
 
 RenommeLecteurs::RenommeLecteurs(QWidget* principale, const QString& dossier, QWidget* parent)
@@ -39,7 +45,9 @@ RenommeLecteurs::RenommeLecteurs(QWidget* principale, const QString& dossier, QW
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text2 = new QLineEdit(racineC);
     m_text2->setObjectName(QStringLiteral("Text2"));
-    m_command1 = new QPushButton;
+    // The button keeps the room of the default caption: a long path typed
+    // never narrows the lists beside it.
+    m_command1 = new BoutonElide(legendeExecution(racineC, racineC));
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setEnabled(false);
     m_label1 = new QLabel(QStringLiteral("0"));
@@ -84,8 +92,9 @@ RenommeLecteurs::RenommeLecteurs(QWidget* principale, const QString& dossier, QW
 
 void RenommeLecteurs::legende()
 {
-    m_command1->setText(QStringLiteral("Retire ''") + m_text1->text() + QStringLiteral("'' Remplace par ")
-                        + m_text2->text());
+    const QString legende = legendeExecution(m_text1->text(), m_text2->text());
+    m_command1->setText(legende);
+    m_command1->setToolTip(legende);
 }
 
 void RenommeLecteurs::changeDossier()

@@ -14,7 +14,9 @@ class VoletFichiers;
 // folder) of the course files of one folder, from the chosen file down to
 // the last of the list (ReecritureChemin): the first occurrence of the text
 // to remove (Text1, without regard to case), with whatever precedes it,
-// becomes the replacement (Text2). Label1 counts the files rewritten in the
+// becomes the replacement (Text2). The run button `Command1` names both
+// texts; it keeps its width whatever is typed (the lists beside it keep
+// theirs), its caption cut to that width and whole in its tooltip. Label1 counts the files rewritten in the
 // last run; a file that could not be rewritten is left whole and not
 // counted. The two texts are kept (settings "Chemin"/"Text1", "Text2") by
 // "&Retour", the way out. A run rewrites one file per turn of the event loop

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -254,6 +255,55 @@ private Q_SLOTS:
         verifierNormale();
         QVERIFY(!pendule()->enMarche());
         QCOMPARE(QApplication::focusWidget(), textA());
+    }
+
+    // In the large text, "Listes" leaves the picture and the line box on
+    // the line the list and the editor stay on, the text typed kept; no
+    // piece of the insertion strip shows beside the editor, until the
+    // normal layout comes back.
+    void listesEnGrandTexte()
+    {
+        demarrerSur("V0102");
+        QTest::mouseClick(check2(), Qt::LeftButton);
+        QVERIFY(check2()->isChecked());
+        const QStringList bande{"Inser", "Prev(0)", "Prev(1)", "Prev(2)", "Label14", "Label1", "Line2", "Label2"};
+        const auto bandeCachee = [&] {
+            const QRect editeur(textA()->mapTo(f.get(), QPoint()), textA()->size());
+            for (const QString& nom : bande) {
+                const QWidget* w = c<QWidget>(nom);
+                if (w->isVisible())
+                    return nom;
+                // Nothing of it lies under the editor either.
+                if (editeur.intersects(QRect(w->mapTo(f.get(), QPoint()), w->size())) && w->isVisibleTo(f.get()))
+                    return nom;
+            }
+            return QString();
+        };
+        QCOMPARE(bandeCachee(), QString());
+        choisir("V0101");
+        QCOMPARE(bandeCachee(), QString());
+        QCOMPARE(imageVue().pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(textA()->toPlainText(), "Vanne principale");
+        textA()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(textA(), " ouverte");
+        QTest::mouseClick(c<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(list1()->currentItem()->text(), "V0101");
+        QCOMPARE(c<QLineEdit>("Text1")->text(), "V0101");
+        QCOMPARE(c<QLabel>("Prev(0)")->text(), "V0101");
+        QCOMPARE(c<QLabel>("Label1")->text(), "1");
+        QCOMPARE(textA()->toPlainText(), "Vanne principale ouverte");
+        const QImage image = imageVue();
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), QSize(40, 30));
+        QCOMPARE(image.pixelColor(1, 1), QColor(Qt::red));
+        QVERIFY(!c<QLabel>("Vue")->pixmap().isNull());
+        QCOMPARE(bandeCachee(), QString());
+        // The normal layout shows the strip again.
+        QTest::mouseClick(check2(), Qt::LeftButton);
+        verifierNormale();
+        for (const QString& nom : bande)
+            QVERIFY2(c<QWidget>(nom)->isVisible(), qPrintable(nom));
+        QVERIFY(c<QWidget>("File2")->isVisible());
     }
 
     // The face clicked: the clock goes, the layout stays.

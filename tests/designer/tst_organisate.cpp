@@ -903,18 +903,37 @@ private Q_SLOTS:
         QCOMPARE(c<QLineEdit>("Text5")->text(), "C:\\Tavelinx\\21");
     }
 
+    // "Listes" reads the lists again; the picture, the line box and the
+    // preview stay on the course list's selected line, and are cleared when
+    // no line is selected (a view chosen among the available ones).
+    void rafraichirLesListes_data()
+    {
+        QTest::addColumn<bool>("ligneChoisie");
+        QTest::newRow("ligne choisie") << true;
+        QTest::newRow("vue disponible choisie") << false;
+    }
     void rafraichirLesListes()
     {
+        QFETCH(bool, ligneChoisie);
         demarrer();
         ouvrirMoteur();
-        choisirLigne(0);
+        if (ligneChoisie)
+            choisirLigne(1);
+        else
+            QVERIFY(cliquerElement(file2(), "V0102"));
         image(natifC("Tavelinx/21/V0104"), "BMP", Qt::cyan);
         ecrireOctets(natifC("Tavelinx/23 Neuf.SQD"), "C:\\Tavelinx\\21\r\n");
         clic("Command2");
         QVERIFY(textes(file2()).contains("V0104"));
         QVERIFY(textes(file1()).contains("23 Neuf.SQD"));
-        QVERIFY(c<QLabel>("Prev(0)")->text().isEmpty());
-        QVERIFY(imageVue().isNull());
+        QCOMPARE(c<QLabel>("Prev(0)")->text(), ligneChoisie ? "P0101" : "");
+        QCOMPARE(c<QLineEdit>("Text1")->text(), ligneChoisie ? "P0101" : "");
+        QCOMPARE(c<QLabel>("Label1")->text(), ligneChoisie ? "2" : "X");
+        QCOMPARE(c<QLineEdit>("Text2")->text(), "");
+        if (ligneChoisie)
+            QCOMPARE(imageVue().size(), QSize(40, 30));
+        else
+            QVERIFY(imageVue().isNull());
     }
 
     // ---- Command line -----------------------------------------------------

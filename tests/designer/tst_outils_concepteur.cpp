@@ -16,6 +16,7 @@
 #include "ListeFichiers.h"
 #include "LocaleSysteme.h"
 #include "Organisate.h"
+#include "RangeesBoutons.h"
 #include "Registre.h"
 #include "ReglagesRegistre.h"
 
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -407,6 +409,87 @@ private Q_SLOTS:
         // Without a course the printing buttons wait.
         for (const char* b : {"Command13", "Command16", "CLivreduMaitre"})
             QVERIFY2(!c<QPushButton>(b)->isEnabled(), b);
+    }
+
+    // The strip breaks into rows within a width, its columns as wide as
+    // their widest button.
+    void rangeesDeBoutons_data()
+    {
+        QTest::addColumn<QList<int>>("largeurs");
+        QTest::addColumn<int>("largeurMax");
+        QTest::addColumn<int>("colonnes");
+        const QList<int> huit{80, 90, 100, 90, 110, 100, 120, 130};
+        QTest::newRow("tout sur une ligne") << huit << 2000 << 8;
+        QTest::newRow("juste assez pour huit") << huit << 820 + 7 * 6 << 8;
+        QTest::newRow("un pixel de moins") << huit << 820 + 7 * 6 - 1 << 7;
+        // Four columns: 110, 100, 120, 130 wide, three gaps.
+        QTest::newRow("deux rangées") << huit << 460 + 3 * 6 << 4;
+        QTest::newRow("un bouton trop large") << QList<int>{80, 900, 80} << 500 << 1;
+        QTest::newRow("aucun bouton") << QList<int>{} << 500 << 1;
+    }
+    void rangeesDeBoutons()
+    {
+        QFETCH(QList<int>, largeurs);
+        QFETCH(int, largeurMax);
+        QFETCH(int, colonnes);
+        QCOMPARE(RangeesBoutons::colonnes(largeurs, 6, largeurMax), colonnes);
+    }
+
+    // With the strip open, the path boxes of the save frame and of the
+    // views folder frame take the author's clicks and keys, and every button
+    // of the strip stays in view, under nothing.
+    void cadrePlusLaisseLesChemins_data()
+    {
+        QTest::addColumn<QString>("cadre");
+        QTest::addColumn<QString>("boite");
+        QTest::newRow("Enregistrement") << "Frame2"
+                                        << "Chem";
+        QTest::newRow("Source des vues du cours") << "Frame4"
+                                                  << "Text5";
+    }
+    void cadrePlusLaisseLesChemins()
+    {
+        QFETCH(QString, cadre);
+        QFETCH(QString, boite);
+        demarrer();
+        ouvrir("21 Moteur.SQD");
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        montrePlus();
+        if (cadre == "Frame2") {
+            QVERIFY(cliquerElement(c<QListWidget>("List1"), "12"));
+            clic("Supp");
+            clic("Enr");
+        } else {
+            QTest::mouseClick(c<QWidget>("Label7"), Qt::LeftButton);
+        }
+        QVERIFY(c<QWidget>(cadre)->isVisible());
+        QVERIFY(c<QWidget>("Plus")->isVisible());
+        auto* b = c<QLineEdit>(boite);
+        const auto dansFenetre = [this](const QWidget* w) { return QRect(w->mapTo(f.get(), QPoint()), w->size()); };
+        QVERIFY(!dansFenetre(c<QWidget>("Plus")).intersects(dansFenetre(c<QWidget>(cadre))));
+        // A click at the box's centre, through the window, lands on the box.
+        const QPoint centre = dansFenetre(b).center();
+        QCOMPARE(f->childAt(centre), b);
+        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, centre);
+        QTRY_COMPARE(QApplication::focusWidget(), b);
+        const QString avant = b->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClicks(QApplication::focusWidget(), "\\X");
+        QCOMPARE(b->text(), avant + "\\X");
+        // Every button of the strip shows whole in the window, under nothing.
+        const QList<QPushButton*> boutons = c<QWidget>("Plus")->findChildren<QPushButton*>();
+        QCOMPARE(boutons.size(), 8);
+        for (QPushButton* p : boutons) {
+            QVERIFY2(p->isVisible(), qPrintable(p->objectName()));
+            QVERIFY2(f->rect().contains(dansFenetre(p)), qPrintable(p->objectName()));
+            QVERIFY2(dansFenetre(c<QWidget>("Plus")).contains(dansFenetre(p)), qPrintable(p->objectName()));
+            QCOMPARE(f->childAt(dansFenetre(p).center()), p);
+        }
+        // Clicked through the window, a button of the strip answers.
+        dialogues().attendreMessage("Voulez vous imprimer", Dialogues::Reponse::Non);
+        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, dansFenetre(c<QWidget>("Command13")).center());
+        VERIFIER_DIALOGUES();
     }
 
     void lanceurs_data()

@@ -19,6 +19,7 @@
 #include "ListeFichiers.h"
 #include "PlanRenumerotation.h"
 #include "ReglagesRegistre.h"
+#include "BoutonElide.h"
 #include "RenommeLecteurs.h"
 #include "RenumerotationVues.h"
 #include "TacheFond.h"
@@ -368,6 +369,50 @@ private Q_SLOTS:
         QCOMPARE(lireOctets(natifC("Cours/B.SQD")), avant);
         QCOMPARE(lireOctets(natifC("Cours/C.SQD")), avant);
         QCOMPARE(ReglagesRegistre::courant().LitReglage(app, "Chemin", "Text2", "?"), "D:\\");
+    }
+
+    // Long paths typed in either box leave the lists their width: the run
+    // button keeps its own, its caption whole in its tooltip.
+    void cheminsLongsTapes_data()
+    {
+        QTest::addColumn<QString>("boite");
+        QTest::newRow("texte à retirer") << "Text1";
+        QTest::newRow("remplacement") << "Text2";
+    }
+    void cheminsLongsTapes()
+    {
+        QFETCH(QString, boite);
+        QDir().mkpath(natifC("Cours"));
+        for (const QString n : {"A.SQD", "B.SQD"})
+            ecrireOctets(natifC("Cours/") + n, lignes({"C:\\Vuzaz\\21", "V1"}));
+        principale = std::make_unique<QWidget>();
+        f = new RenommeLecteurs(principale.get(), "C:\\Cours", principale.get());
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QStringList listes{"Drive1", "Dir1", "File1"};
+        QList<int> largeurs;
+        for (const QString& l : listes)
+            largeurs << c(l)->width();
+        const QSize fenetre = f->size();
+        const int bouton = c("Command1")->width();
+        const QString chemin = "D:\\Formation\\Aeronautique\\Conditionnement d'air\\Archives 2026\\Vues";
+        taper(boite, chemin);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (int i = 0; i < listes.size(); ++i)
+            QCOMPARE(c(listes[i])->width(), largeurs[i]);
+        QCOMPARE(f->size(), fenetre);
+        auto* command1 = c<BoutonElide>("Command1");
+        QCOMPARE(command1->width(), bouton);
+        const QString legende = boite == "Text1" ? "Retire ''" + chemin + "'' Remplace par C:\\"
+                                                 : "Retire ''C:\\'' Remplace par " + chemin;
+        QCOMPARE(command1->text(), legende);
+        QCOMPARE(command1->toolTip(), legende);
+        // The caption drawn is cut to the button, never past its edge.
+        QVERIFY(command1->texteAffiche().endsWith(QChar(0x2026)));
+        QVERIFY(command1->fontMetrics().horizontalAdvance(command1->texteAffiche()) < command1->width());
+        clic("Command2");
+        QTRY_VERIFY(f.isNull());
     }
 
     // ---- Renumbering: views mode -------------------------------------------------------

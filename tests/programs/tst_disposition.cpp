@@ -460,6 +460,10 @@ private slots:
             << "concepteur" << QStringList{QStringLiteral("BoutonRechCh")} << "FormChemin"
             << QStringList{QStringLiteral("Text1<<") + QString(80, u'W'),
                            QStringLiteral("Text2<<C:\\Tavelinx\\21\\") + QString(80, u'W')};
+        QTest::newRow("Lecteur: chemins longs tapés")
+            << "concepteur" << QStringList{QStringLiteral("Command14")} << "RenommeLecteurs"
+            << QStringList{QStringLiteral("Text1<<Tavelinx\\Vuzaz\\Programmes\\Anciens\\Cours"),
+                           QStringLiteral("Text2<<Formation\\Aeronautique\\Archives 2026\\Vues")};
         QTest::newRow("Réorg livret: cadre manuel") << "concepteur" << QStringList{QStringLiteral("Command23")}
                                                     << "Renumeroteur" << QStringList{QStringLiteral("Command5")};
         // The new names previewed once the entries to renumber are chosen.
