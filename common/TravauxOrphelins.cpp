@@ -24,16 +24,8 @@ Gardien*& gardien()
 // The application's end: what still runs is waited for, then freed.
 void toutAttendre()
 {
-    Gardien* g = std::exchange(gardien(), nullptr);
-    if (!g)
-        return;
-    for (QThread* fil : std::as_const(g->fils)) {
-        fil->wait();
-        delete fil;
-    }
-    for (QFuture<void>& futur : g->futurs)
-        futur.waitForFinished();
-    delete g;
+    TravauxOrphelins::attendreTous();
+    delete std::exchange(gardien(), nullptr);
 }
 
 Gardien& leGardien()
@@ -115,6 +107,21 @@ void TravauxOrphelins::adopter(const QFuture<void>& futur)
         return;
     leGardien().futurs.append(futur);
     balayer();
+}
+
+void TravauxOrphelins::attendreTous()
+{
+    Gardien* g = gardien();
+    if (!g)
+        return;
+    const QList<QThread*> fils = std::exchange(g->fils, {});
+    for (QThread* fil : fils) {
+        fil->wait();
+        delete fil;
+    }
+    const QList<QFuture<void>> futurs = std::exchange(g->futurs, {});
+    for (QFuture<void> futur : futurs)
+        futur.waitForFinished();
 }
 
 int TravauxOrphelins::restants()

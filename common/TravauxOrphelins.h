@@ -24,13 +24,17 @@ class QThreadPool;
 // - `adopter(QFuture)`: a task of Qt's global pool, counted until it ends.
 // - `restants()` counts what was handed over and is still running (for the
 //   tests' wait for work left behind).
-// - At the program's end (the application object's destruction), the keeper
-//   waits for the few still running: no window is left by then, and a
-//   worker must not be cut off in the middle of a file it replaces.
+// - At the program's end the keeper waits for the few still running
+//   (`attendreTous`, which each program's main calls once its window is
+//   gone and before the application goes, so that a print job still has its
+//   fonts; else the application object's destruction): no window is left by
+//   then, and a worker must not be cut off in the middle of a file it
+//   replaces.
 // Called on the application's thread only.
 namespace TravauxOrphelins {
 void adopter(QThread* fil);
 void adopter(QThreadPool* pool);
 void adopter(const QFuture<void>& futur);
 int restants();
+void attendreTous();
 }
