@@ -1,32 +1,49 @@
 #include "ChargeurVignettes.h"
 #include "ChargeurImage.h"
+#include "LienProprietaire.h"
+#include "TravauxOrphelins.h"
 
-#include <QMetaObject>
-#include <QPointer>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
 
+namespace {
+ChargeurVignettes::Passage& passage()
+{
+    static ChargeurVignettes::Passage p;
+    return p;
+}
+}
+
+void ChargeurVignettes::fixerPassage(Passage p)
+{
+    passage() = std::move(p);
+}
+
 ChargeurVignettes::ChargeurVignettes(QObject* parent)
     : QObject(parent)
+    , m_pool(new QThreadPool)
+    , m_lien(LienProprietaire::vers(this))
     , m_serieCourante(std::make_shared<std::atomic<quint64>>(0))
 {
     // A few decoders at once: each holds at most one reduced picture and the
     // reader's own buffers, which the picture loader bounds.
-    m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
+    m_pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
 }
 
 ChargeurVignettes::~ChargeurVignettes()
 {
+    m_lien->couper();
     abandonner();
-    m_pool.waitForDone();
+    // The decodings under way end on their own, delivering nothing.
+    TravauxOrphelins::adopter(m_pool);
 }
 
 void ChargeurVignettes::abandonner()
 {
     ++m_serie;
     m_serieCourante->store(m_serie);
-    m_pool.clear();
+    m_pool->clear();
     m_restantes = 0;
 }
 
@@ -39,10 +56,11 @@ void ChargeurVignettes::charger(const QList<Demande>& demandes)
         Q_EMIT finie();
         return;
     }
-    QPointer<ChargeurVignettes> moi(this);
     for (const Demande& d : demandes) {
         auto courante = m_serieCourante;
-        m_pool.start([moi, courante, serie, d] {
+        m_pool->start([lien = m_lien, moi = this, courante, serie, d, attente = passage()] {
+            if (attente)
+                attente(d.chemin);
             if (courante->load() != serie)
                 return;
             const auto taille = [&d](const QSize& naturelle) {
@@ -51,13 +69,9 @@ void ChargeurVignettes::charger(const QList<Demande>& demandes)
             QImage image = ChargeurImage::chargerALaTaille(d.chemin, taille).image;
             if (courante->load() != serie)
                 return;
-            QMetaObject::invokeMethod(
-                moi.data(),
-                [moi, serie, cellule = d.cellule, image = std::move(image)] {
-                    if (moi)
-                        moi->recue(serie, cellule, image);
-                },
-                Qt::QueuedConnection);
+            lien->poster([moi, serie, cellule = d.cellule, image = std::move(image)] {
+                moi->recue(serie, cellule, image);
+            });
         });
     }
 }

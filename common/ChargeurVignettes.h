@@ -4,7 +4,10 @@
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
+#include <functional>
 #include <memory>
+
+class LienProprietaire;
 
 // Decodes the thumbnails of a grid (the designer's preview, the player's)
 // away from the user-interface thread, several at a time, each one at the
@@ -13,8 +16,9 @@
 // empty). A new series drops what the former one had not yet delivered;
 // the pictures come back through vignette() on the thread that owns the
 // loader, as each one is ready, then finie() once the whole series has come
-// back. Destroying the loader waits for the decodings under way and
-// delivers nothing more.
+// back. Destroying the loader does not wait for the decodings under way:
+// each ends on its own with what it was given (TravauxOrphelins keeps their
+// threads), delivering nothing more.
 class ChargeurVignettes : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +41,12 @@ public:
     // cell's size, never larger than the picture itself; empty when either is.
     static QSize tailleVignette(const QSize& naturelle, const QSize& cellule);
 
+    // Called on the worker with the picture's path before each decode, for
+    // the tests to hold a decode there; none by default. Set it while no
+    // decode runs.
+    using Passage = std::function<void(const QString& chemin)>;
+    static void fixerPassage(Passage passage);
+
 Q_SIGNALS:
     // `image` is null when the file is missing, is no picture or was refused.
     void vignette(int cellule, const QImage& image);
@@ -45,7 +55,9 @@ Q_SIGNALS:
 private:
     void recue(quint64 serie, int cellule, const QImage& image);
 
-    QThreadPool m_pool;
+    // Handed to TravauxOrphelins at the end.
+    QThreadPool* m_pool;
+    std::shared_ptr<LienProprietaire> m_lien;
     quint64 m_serie = 0;
     int m_restantes = 0;
     std::shared_ptr<std::atomic<quint64>> m_serieCourante;

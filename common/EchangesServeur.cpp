@@ -1,6 +1,8 @@
 #include "EchangesServeur.h"
 #include "EtatFTP.h"
+#include "LienProprietaire.h"
 #include "TemporairePrive.h"
+#include "TravauxOrphelins.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -19,6 +22,17 @@ namespace {
 constexpr qint64 pasProgressionMs = 100;
 // How long the clean-up of a cancelled upload may take once the object closes.
 constexpr int fermetureMs = 1000;
+
+EchangesServeur::Passage& passage()
+{
+    static EchangesServeur::Passage p;
+    return p;
+}
+}
+
+void EchangesServeur::fixerPassage(Passage p)
+{
+    passage() = std::move(p);
 }
 
 struct EchangesServeur::Commande {
@@ -33,7 +47,8 @@ struct EchangesServeur::Commande {
     bool fichierPossede = false;
 };
 
-// What the window's thread and the worker share, under one lock.
+// What the window's thread and the worker share, under one lock. The worker
+// holds it too, and may outlive the object.
 struct EchangesServeur::Partage {
     struct Progression {
         int numero;
@@ -61,8 +76,11 @@ struct EchangesServeur::Partage {
     Compte compte;
     bool ftp = false;
     QString programme;
+    // The object, reached only through the link, on its own thread.
     EchangesServeur* proprietaire = nullptr;
+    std::shared_ptr<LienProprietaire> lien;
     QThread* fil = nullptr;
+    Passage passage;
     int dernierNumero = 0;
 
     // Under the lock: queues an event and makes sure the window's thread
@@ -75,10 +93,12 @@ struct EchangesServeur::Partage {
                 return;
             }
         }
+        if (lien->coupe())
+            return; // the object is gone: no one takes it
         livraisons.append(std::move(e));
         if (!livraisonDemandee) {
             livraisonDemandee = true;
-            QMetaObject::invokeMethod(proprietaire, &EchangesServeur::livrer, Qt::QueuedConnection);
+            lien->poster([moi = proprietaire] { moi->livrer(); });
         }
     }
 };
@@ -93,7 +113,9 @@ EchangesServeur::EchangesServeur(const Compte& compte, const QString& programme,
     m_partage->ftp = true;
     m_partage->programme = programme;
     m_partage->proprietaire = this;
-    m_partage->fil = QThread::create([this] { travailler(); });
+    m_partage->lien = LienProprietaire::vers(this);
+    m_partage->passage = passage();
+    m_partage->fil = QThread::create([partage = m_partage] { travailler(*partage); });
     m_partage->fil->setObjectName(QStringLiteral("EchangesServeur"));
     m_partage->fil->start();
 }
@@ -116,16 +138,17 @@ EchangesServeur::~EchangesServeur()
             if (c.fichierPossede)
                 aSupprimer << c.chemin;
         p.file.clear();
+        // Results that no one will take: their files go.
+        for (const Partage::Evenement& e : std::as_const(p.livraisons))
+            if (const auto* r = std::get_if<Resultat>(&e); r && p.possedes.contains(r->fichier))
+                aSupprimer << r->fichier;
+        p.livraisons.clear();
+        p.lien->couper();
     }
     p.reveil.notify_all();
-    p.fil->wait();
-    delete p.fil;
-    p.fil = nullptr;
-    // Results that no one will take: their files go.
-    for (const Partage::Evenement& e : std::as_const(p.livraisons))
-        if (const auto* r = std::get_if<Resultat>(&e); r && p.possedes.contains(r->fichier))
-            aSupprimer << r->fichier;
-    p.livraisons.clear();
+    // The command under way ends on its own, cancelled (its files removed
+    // by the worker); the thread is not waited for.
+    TravauxOrphelins::adopter(std::exchange(p.fil, nullptr));
     for (const QString& f : std::as_const(aSupprimer))
         QFile::remove(f);
 }
@@ -301,9 +324,8 @@ void EchangesServeur::livrer()
     }
 }
 
-void EchangesServeur::travailler()
+void EchangesServeur::travailler(Partage& p)
 {
-    Partage& p = *m_partage;
     std::unique_ptr<ConnexionFTP> connexion;
     if (p.ftp) {
         connexion = std::make_unique<ConnexionFTP>();
@@ -332,6 +354,8 @@ void EchangesServeur::travailler()
             p.annulerCourant = false;
             p.publier(Partage::Debut{cmd.numero});
         }
+        if (p.passage)
+            p.passage(cmd.numero);
         Resultat r;
         r.numero = cmd.numero;
         r.genre = cmd.genre;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // The exchanges of a program with one server, made on a thread of their own
@@ -42,8 +43,11 @@
 // Cancel. annuler() drops a waiting command, or stops the running one
 // within a few hundredths of a second (about a second for a web fetch); a
 // cancelled command sends no more signal. annulerTout() does so for all.
-// Destroying the object cancels everything, waits for the worker thread to
-// end (it never outlives the object) and removes the files it owned. The
+// Destroying the object cancels everything and returns at once, whatever
+// the worker is doing: the worker owns what it uses (shared state), ends the
+// command under way on its own as for a cancel (TravauxOrphelins keeps its
+// thread meanwhile) and tells no one; the files this object owned are
+// removed, those of the command under way by the worker as it ends. The
 // partial copy of an upload cut short then goes too when the server answers
 // within a second; else it stays on the server under its temporary name,
 // never in the place of the file.
@@ -125,6 +129,12 @@ public:
     // The commands given and not yet ended or cancelled, in order.
     QList<int> enCours() const;
 
+    // Called on the worker with each command's number before it runs, for
+    // the tests to hold a command there; none by default. Taken by each
+    // object when it is made.
+    using Passage = std::function<void(int numero)>;
+    static void fixerPassage(Passage passage);
+
 Q_SIGNALS:
     // A command starts on the worker.
     void commence(int numero);
@@ -138,7 +148,7 @@ private:
     int ajouter(Commande commande);
     int simple(Genre genre, const QString& chemin = QString(), const QString& autre = QString());
     void livrer();
-    void travailler();
+    static void travailler(Partage& p);
 
     std::shared_ptr<Partage> m_partage;
     QList<int> m_enCours;

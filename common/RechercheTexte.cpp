@@ -1,10 +1,13 @@
 #include "RechercheTexte.h"
+#include "LienProprietaire.h"
+#include "TravauxOrphelins.h"
 
 #include <QThread>
 
 RechercheTexte::RechercheTexte(int attenteMs, QObject* parent)
     : QObject(parent)
     , m_attenteMs(attenteMs)
+    , m_lien(LienProprietaire::vers(this))
 {
     for (Ouvrier& o : m_ouvriers) {
         o.fil = new QThread(this);
@@ -20,13 +23,21 @@ RechercheTexte::RechercheTexte(int attenteMs, QObject* parent)
 RechercheTexte::~RechercheTexte()
 {
     annuler();
+    m_lien->couper();
     for (Ouvrier& o : m_ouvriers) {
-        // The connection is closed on the thread that opened it.
+        // After the read under way, if any: the connection is closed and
+        // removed on the thread that opened it, and the worker ends; it is
+        // not waited for.
         ControleDonnees* donnees = o.donnees;
-        QMetaObject::invokeMethod(donnees, [donnees] { donnees->fermer(); }, Qt::BlockingQueuedConnection);
-        o.fil->quit();
-        o.fil->wait();
-        delete donnees;
+        QMetaObject::invokeMethod(
+            donnees,
+            [donnees] {
+                donnees->fermer();
+                donnees->deleteLater();
+                QThread::currentThread()->quit();
+            },
+            Qt::QueuedConnection);
+        TravauxOrphelins::adopter(o.fil);
     }
 }
 
@@ -75,9 +86,11 @@ void RechercheTexte::envoyer(int index, const Demande& demande)
     o.occupe = true;
     ControleDonnees* donnees = o.donnees;
     const auto avant = m_avantLecture;
+    // The read uses only what it was given and the worker's own data
+    // control; its answer comes back through the link, while this object lives.
     QMetaObject::invokeMethod(
         donnees,
-        [this, index, donnees, demande, avant] {
+        [lien = m_lien, moi = this, index, donnees, demande, avant] {
             if (avant)
                 (*avant)(demande.requete);
             if (donnees->nomBase() != demande.nomBase)
@@ -85,9 +98,8 @@ void RechercheTexte::envoyer(int index, const Demande& demande)
             donnees->setSource(SourceEnregistrements::deTexte(demande.requete));
             const bool reussie = donnees->rafraichir();
             const ControleDonnees::Lecture lecture = donnees->lecture(reussie);
-            QMetaObject::invokeMethod(
-                this, [this, index, numero = demande.numero, lecture] { repondue(index, numero, lecture); },
-                Qt::QueuedConnection);
+            lien->poster(
+                [moi, index, numero = demande.numero, lecture] { moi->repondue(index, numero, lecture); });
         },
         Qt::QueuedConnection);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class LienProprietaire;
 class QThread;
 
 // Reads the instructor text of a view off the window's thread, so that a
@@ -29,6 +30,9 @@ public:
     // `attenteMs`: how long a busy base is waited for, as the window's own
     // data control does.
     explicit RechercheTexte(int attenteMs, QObject* parent = nullptr);
+    // Returns at once, a read under way or not: each worker closes its
+    // connection after the read in hand and ends on its own
+    // (TravauxOrphelins keeps it meanwhile); no answer comes any more.
     ~RechercheTexte() override;
 
     // Asks for the row of `requete` in the base `nomBase` (as a data control
@@ -68,6 +72,8 @@ private:
     void repondue(int index, quint64 numero, const ControleDonnees::Lecture& lecture);
 
     int m_attenteMs;
+    // The workers' way back to this object.
+    std::shared_ptr<LienProprietaire> m_lien;
     std::array<Ouvrier, 2> m_ouvriers{};
     std::optional<Demande> m_enAttente;
     quint64 m_derniere = 0;

@@ -1,15 +1,20 @@
 #include "TacheFond.h"
+#include "LienProprietaire.h"
+#include "TravauxOrphelins.h"
 
 #include <QMetaObject>
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 // What the worker and the owner share for one run: the control and the
 // latest progress waiting to be delivered.
 struct TacheFond::Partage {
     Controle controle;
+    // The way to the runner while it lives.
+    std::shared_ptr<LienProprietaire> lien;
     QMutex verrou;
     bool enAttente = false;
     bool aLivrer = false;
@@ -33,9 +38,10 @@ TacheFond::~TacheFond()
 {
     if (!m_fil)
         return;
+    // Nothing more reaches this object; the worker ends on its own.
+    m_partage->lien->couper();
     m_partage->controle.m_annulee = true;
-    m_fil->wait();
-    delete m_fil;
+    TravauxOrphelins::adopter(std::exchange(m_fil, nullptr));
 }
 
 bool TacheFond::demarrer(Travail travail)
@@ -43,11 +49,12 @@ bool TacheFond::demarrer(Travail travail)
     if (enCours() || !travail)
         return false;
     auto partage = std::make_shared<Partage>();
+    partage->lien = LienProprietaire::vers(this);
     m_partage = partage;
-    // The worker runs only while this object lives (its destructor waits
-    // for it), so `this` may be captured as it is.
+    // The worker may outlive this object: it reaches it only through the
+    // link, whose calls run on this object's thread while it lives.
     std::weak_ptr<Partage> faible = partage;
-    partage->controle.m_rapporter = [this, faible](qint64 faites, qint64 total, const QVariant& etat) {
+    partage->controle.m_rapporter = [faible, moi = this](qint64 faites, qint64 total, const QVariant& etat) {
         const std::shared_ptr<Partage> p = faible.lock();
         if (!p)
             return;
@@ -59,10 +66,10 @@ bool TacheFond::demarrer(Travail travail)
         if (p->enAttente)
             return;
         p->enAttente = true;
-        // Queued to the owner's thread; dropped by Qt if the owner is gone.
-        QMetaObject::invokeMethod(this, &TacheFond::livrer, Qt::QueuedConnection);
+        p->lien->poster([moi] { moi->livrer(); });
     };
     m_fil = QThread::create([partage, travail = std::move(travail)] { travail(partage->controle); });
+    m_fil->setObjectName(QStringLiteral("TacheFond"));
     connect(m_fil, &QThread::finished, this, &TacheFond::finir, Qt::QueuedConnection);
     QTimer::singleShot(0, this, [this] {
         if (m_fil)
@@ -109,12 +116,6 @@ void TacheFond::etapeSuivante()
     m_etape = nullptr;
     m_etapesAnnulees = false;
     Q_EMIT terminee(annulee);
-}
-
-void TacheFond::attendre()
-{
-    if (m_fil)
-        m_fil->wait();
 }
 
 void TacheFond::livrer()

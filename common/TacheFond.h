@@ -30,12 +30,14 @@ class QThread;
 //   last values before the end always arrive before `terminee`.
 // - `terminee(annulee)` comes once, on the runner's thread, after the work
 //   returned. Destroying the runner (closing the window that owns it)
-//   cancels the work and waits for the worker to end, so no thread outlives
-//   the window and nothing it writes is left half-done; `terminee` is not
-//   emitted then.
-// - The work touches no widget and no database connection of another
-//   thread: it takes copies of what it needs and leaves its result in what
-//   it captured, which the owner reads once `terminee` came.
+//   cancels the work and returns at once, whatever step the worker is in:
+//   the worker is handed to TravauxOrphelins and ends on its own at its
+//   next step (a step that replaces a file finishes it or leaves the old
+//   one whole, as it would on a cancel); no signal comes any more.
+// - The work may outlive its runner and its window: it touches no widget,
+//   no database connection of another thread and nothing of its owner; it
+//   takes copies of what it needs and leaves its result in shared state it
+//   captured (std::shared_ptr), which the owner reads once `terminee` came.
 // Contract of the step form: `etape(i)` runs for i from 0 to total - 1, in
 // order, each from the event loop; after each one `progression(i + 1,
 // total)`; a step answers false to end the series early; a cancel ends it
@@ -65,10 +67,6 @@ public:
     // Asks the work under way to stop at its next step; nothing when idle.
     void annuler();
     bool enCours() const { return m_fil != nullptr || m_etape; }
-    // Blocks until the worker under way has returned (for the owner's last
-    // steps before it goes away); `terminee` still comes from the event loop.
-    // Nothing for the step form.
-    void attendre();
 
 Q_SIGNALS:
     void progression(qint64 faites, qint64 total, const QVariant& etat);

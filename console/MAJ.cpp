@@ -4,6 +4,7 @@
 #include "EntretienBase.h"
 #include "ErreurBase.h"
 #include "LocaleSysteme.h"
+#include "TravauxOrphelins.h"
 #include "UtilisateursConsole.h"
 
 #include <QCloseEvent>
@@ -137,8 +138,10 @@ void MAJ::montrerDestination()
 
 MAJ::~MAJ()
 {
+    // The copy uses only its two paths and replaces the base whole or not at
+    // all: it ends on its own, its watcher gone with the window.
     if (m_copie)
-        m_copie->waitForFinished();
+        TravauxOrphelins::adopter(QFuture<void>(m_copie->future()));
 }
 
 void MAJ::CopierBaseReseau()

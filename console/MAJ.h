@@ -18,7 +18,9 @@ class QPushButton;
 // dates and sizes, and a verdict. The copy puts the new file in place whole
 // or not at all (refused while another program holds the local base), and
 // can be made once an opening. The copy runs off the window's thread with
-// the hourglass pointer; meanwhile the window cannot be closed. "Retour"
+// the hourglass pointer; meanwhile the window cannot be closed (destroyed
+// all the same, at the program's end, it does not wait for the copy, which
+// ends on its own through TravauxOrphelins). "Retour"
 // and the title-bar button both give the console back (`retour`).
 class MAJ : public QDialog {
     Q_OBJECT

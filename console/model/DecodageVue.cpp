@@ -1,7 +1,8 @@
 #include "DecodageVue.h"
 #include "ChargeurImage.h"
+#include "LienProprietaire.h"
+#include "TravauxOrphelins.h"
 
-#include <QPointer>
 #include <QRunnable>
 
 namespace {
@@ -19,17 +20,20 @@ void DecodageVue::fixerPassage(Passage p)
 
 DecodageVue::DecodageVue(QObject* parent)
     : QObject(parent)
+    , m_pool(new QThreadPool)
+    , m_lien(LienProprietaire::vers(this))
 {
     // Two workers: a request is never queued behind a cancelled decoding
     // that is still running.
-    m_pool.setMaxThreadCount(2);
+    m_pool->setMaxThreadCount(2);
 }
 
 DecodageVue::~DecodageVue()
 {
+    m_lien->couper();
     annuler();
-    m_pool.clear();
-    m_pool.waitForDone();
+    // A decoding under way ends on its own, delivering nothing.
+    TravauxOrphelins::adopter(m_pool);
 }
 
 void DecodageVue::annuler()
@@ -44,8 +48,7 @@ void DecodageVue::demander(const QString& natif, const QSize& taille, const QStr
     annuler();
     auto requete = std::make_shared<Requete>();
     m_courante = requete;
-    QPointer<DecodageVue> moi(this);
-    m_pool.start([moi, requete, natif, taille, etiquette, attente = passage()] {
+    m_pool->start([lien = m_lien, moi = this, requete, natif, taille, etiquette, attente = passage()] {
         if (attente)
             attente(natif);
         if (requete->annulee)
@@ -57,14 +60,11 @@ void DecodageVue::demander(const QString& natif, const QSize& taille, const QStr
                        }).image;
         if (requete->annulee)
             return;
-        QMetaObject::invokeMethod(
-            moi.data(),
-            [moi, requete, image = std::move(image), etiquette] {
-                if (!moi || requete->annulee || moi->m_courante != requete)
-                    return;
-                moi->m_courante.reset();
-                Q_EMIT moi->decodee(image, etiquette);
-            },
-            Qt::QueuedConnection);
+        lien->poster([moi, requete, image = std::move(image), etiquette] {
+            if (requete->annulee || moi->m_courante != requete)
+                return;
+            moi->m_courante.reset();
+            Q_EMIT moi->decodee(image, etiquette);
+        });
     });
 }

@@ -8,12 +8,16 @@
 #include <functional>
 #include <memory>
 
+class LienProprietaire;
+
 // Decodes the next view's picture on a worker thread, so that a picture
 // slow to decode never holds up the console's window or its follow-up
 // tick. One request counts at a time: a new request, annuler() or the
 // object's end cancels the one before, whose picture is never delivered (a
 // decoding not yet started is skipped; one past its header is refused
-// before the pixels are decoded, when the cancel comes by then).
+// before the pixels are decoded, when the cancel comes by then). Its end
+// does not wait for a decoding under way, which ends on its own
+// (TravauxOrphelins keeps its thread) and delivers nothing.
 class DecodageVue : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +31,7 @@ public:
     // True from a request to the delivery of its picture.
     bool enCours() const { return m_courante != nullptr; }
     // Waits at most `ms` for the worker threads to be idle (tests, the end).
-    bool attendre(int ms) { return m_pool.waitForDone(ms); }
+    bool attendre(int ms) { return m_pool->waitForDone(ms); }
 
     // Called on the worker with the file before each decode, for the tests
     // to hold a decode there; none by default. Set it while no decode runs.
@@ -43,6 +47,8 @@ private:
     struct Requete {
         std::atomic<bool> annulee{false};
     };
-    QThreadPool m_pool;
+    // Handed to TravauxOrphelins at the end.
+    QThreadPool* m_pool;
+    std::shared_ptr<LienProprietaire> m_lien;
     std::shared_ptr<Requete> m_courante;
 };

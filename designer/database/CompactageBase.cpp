@@ -3,8 +3,10 @@
 #include "ControleDonnees.h"
 #include "EntretienBase.h"
 #include "EntretienTables.h"
+#include "TravauxOrphelins.h"
 
 #include <QThread>
+#include <utility>
 
 CompactageBase::CompactageBase(ControleDonnees& data1, QObject* parent)
     : QObject(parent)
@@ -14,11 +16,9 @@ CompactageBase::CompactageBase(ControleDonnees& data1, QObject* parent)
 
 CompactageBase::~CompactageBase()
 {
-    if (m_fil) {
-        // The file is being replaced: let that end before going.
-        m_fil->wait();
-        delete m_fil;
-    }
+    // The compaction goes on alone, into its own result: it writes beside
+    // the base and replaces it whole, or leaves it as it was.
+    TravauxOrphelins::adopter(std::exchange(m_fil, nullptr));
 }
 
 bool CompactageBase::demarrer(const QString& chemin)
@@ -27,13 +27,16 @@ bool CompactageBase::demarrer(const QString& chemin)
         return false;
     m_nomBase = m_data1.nomBase();
     m_data1.fermer();
-    m_erreur = {};
+    auto erreur = std::make_shared<ErreurBase>();
+    m_erreur = erreur;
     const QString natif = BaseTexte::natif(chemin);
-    m_fil = QThread::create([this, chemin, natif] {
-        m_erreur = natif.isEmpty() ? ErreurBase(CodeBase::FichierAbsent,
-                                                QStringLiteral("Base de donnée introuvable : %1").arg(chemin))
-                                   : EntretienBase::Compacte(natif);
+    m_fil = QThread::create([erreur, chemin, natif] {
+        *erreur = natif.isEmpty() ? ErreurBase(CodeBase::FichierAbsent,
+                                               QStringLiteral("Base de donnée introuvable : %1").arg(chemin))
+                                  : EntretienBase::Compacte(natif);
     });
+    m_fil->setObjectName(QStringLiteral("CompactageBase"));
+    // Heard on this object's thread while it lives.
     connect(m_fil, &QThread::finished, this, &CompactageBase::fin);
     m_fil->start();
     return true;
@@ -45,5 +48,6 @@ void CompactageBase::fin()
     m_fil = nullptr;
     m_data1.setNomBase(m_nomBase);
     const bool rouverte = m_data1.baseUtilisable();
-    Q_EMIT termine(m_erreur, rouverte);
+    const ErreurBase erreur = *std::exchange(m_erreur, nullptr);
+    Q_EMIT termine(erreur, rouverte);
 }

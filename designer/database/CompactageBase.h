@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class ControleDonnees;
 class QThread;
@@ -10,6 +11,9 @@ class QThread;
 // The compaction of the active base, run off the window's thread: the data
 // control `Data1` closes its base first, EntretienBase::Compacte rewrites the
 // file, and Data1 takes the same base again at the end, whatever happened.
+// Destroying it does not wait for a compaction under way: the compaction
+// ends on its own (TravauxOrphelins keeps its thread), replacing the base
+// whole or leaving it as it was, and tells no one; Data1 is not touched.
 class CompactageBase : public QObject {
     Q_OBJECT
 public:
@@ -31,5 +35,6 @@ private:
     ControleDonnees& m_data1;
     QString m_nomBase;
     QThread* m_fil = nullptr;
-    ErreurBase m_erreur;
+    // What the worker answers, shared with it.
+    std::shared_ptr<ErreurBase> m_erreur;
 };

@@ -14,6 +14,7 @@
 #include "ReglagesRegistre.h"
 #include "Sablier.h"
 #include "TemporairePrive.h"
+#include "TravauxOrphelins.h"
 #include "TexteBrut.h"
 #include "VoletFichiers.h"
 
@@ -88,8 +89,12 @@ ConverteurDimage::ConverteurDimage(LienPrincipale lien, QWidget* parent)
 
 ConverteurDimage::~ConverteurDimage()
 {
-    // The work touches nothing of the window, but its file must be whole.
-    m_travail.waitForFinished();
+    // The work touches nothing of the window and writes beside its file,
+    // which it replaces whole or not at all: it ends on its own and its
+    // result reaches no one. Its watcher goes first, while the window is
+    // whole: its slot holds the window's occupation, which tells the window.
+    qDeleteAll(findChildren<QFutureWatcherBase*>(Qt::FindDirectChildrenOnly));
+    TravauxOrphelins::adopter(m_travail);
 }
 
 template <typename T>

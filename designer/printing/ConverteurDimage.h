@@ -39,6 +39,9 @@ class VoletFichiers;
 // opening and written when the window closes. Closing, by "Retour" or
 // otherwise, deletes the temporary file, shows the main window again and
 // has it re-read its list of views. The window deletes itself when it closes.
+// The reads and writes of files run off the window's thread, on copies of
+// what they need; the window's destruction does not wait for one under
+// way, which ends on its own (TravauxOrphelins) and shows nothing.
 class ConverteurDimage : public FenetreOccupee {
     Q_OBJECT
 public:

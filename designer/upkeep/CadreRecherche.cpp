@@ -75,8 +75,9 @@ CadreRecherche::~CadreRecherche()
 {
     if (!m_tache->enCours())
         return;
+    // The walk stops at its next folder, on its own: its runner hands it
+    // over as it goes with this panel.
     m_tache->annuler();
-    m_tache->attendre();
     if (m_occupation)
         m_occupation->abandonner();
 }

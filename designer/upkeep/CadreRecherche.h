@@ -22,15 +22,15 @@ class TacheFond;
 // walk runs on a worker thread (TacheFond) while the window keeps answering,
 // under the busy pointer; a second start while it runs does nothing; a
 // close of the window stops it at its next folder and the window closes
-// once it has stopped; a failure stops it with a message, the counts kept.
+// once it has stopped (destroying the panel does not wait for it); a failure stops it with a message, the counts kept.
 class CadreRecherche : public QGroupBox {
     Q_OBJECT
 public:
     // `destination` gives the tool's destination folder at the time of a
     // history clearing.
     explicit CadreRecherche(std::function<QString()> destination, QWidget* parent = nullptr);
-    // Destroyed with its window: a walk still running is stopped and waited
-    // for.
+    // Destroyed with its window: a walk still running is asked to stop and
+    // not waited for (it ends on its own, counting into its own results).
     ~CadreRecherche() override;
 
     // The folder the next search starts from (Windows form).

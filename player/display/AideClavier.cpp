@@ -8,6 +8,7 @@
 #include "OuvreAide.h"
 #include "Twips.h"
 
+#include "TravauxOrphelins.h"
 #include <algorithm>
 #include <QPainter>
 #include <QPrinter>
@@ -103,7 +104,9 @@ AideClavier::AideClavier(HoteAide& hote, QObject* parent)
 
 AideClavier::~AideClavier()
 {
-    m_impression.waitForFinished();
+    // The print job owns its printer, its text and its picture: it ends on
+    // its own.
+    TravauxOrphelins::adopter(m_impression);
 }
 
 void AideClavier::suivre()

@@ -18,7 +18,8 @@ class QTextEdit;
 // Printing runs off the window's thread: the reminder's plain lines, then
 // the image of the player's window, landscape, as one print job. With no
 // printer, a message says so ("Pas d'imprimante disponible") and nothing
-// is printed.
+// is printed. The job owns what it prints: the reminder's end does not
+// wait for it (TravauxOrphelins keeps it until it ends).
 class AideClavier : public QObject {
     Q_OBJECT
 public:

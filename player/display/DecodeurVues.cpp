@@ -3,6 +3,7 @@
 #include "ChargeurImage.h"
 #include "Ecran.h"
 #include "MiseEnPageVue.h"
+#include "TravauxOrphelins.h"
 #include "Twips.h"
 
 #include <QFile>
@@ -16,9 +17,10 @@ constexpr int prioriteImmediate = 1000;
 }
 
 DecodeurVues::DecodeurVues(const QSize& ecranPixels)
+    : m_pool(new QThreadPool)
 {
     // Two pictures decoded side by side.
-    m_pool.setMaxThreadCount(2);
+    m_pool->setMaxThreadCount(2);
     // The frames are made on the decoding threads and freed on the window's:
     // with one allocator arena for the whole program, the memory a frame
     // leaves behind serves the next one instead of staying held, unused, by
@@ -32,8 +34,9 @@ DecodeurVues::~DecodeurVues()
 {
     for (const Tache& t : std::as_const(m_enCours))
         t.annule->store(true);
-    m_pool.clear();
-    m_pool.waitForDone();
+    // Each decoding owns what it uses (its file name, its request, its
+    // flag, its future's result): those under way end on their own.
+    TravauxOrphelins::adopter(m_pool);
 }
 
 void DecodeurVues::definirEcran(const QSize& ecranPixels)
@@ -107,7 +110,7 @@ DecodeurVues::Tache DecodeurVues::lancer(const QString& natif, const Demande& d,
                       QFile::remove(natif);
                   return r;
               })
-                  .onThreadPool(m_pool)
+                  .onThreadPool(*m_pool)
                   .withPriority(priorite)
                   .spawn();
     return t;

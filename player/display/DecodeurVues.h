@@ -28,8 +28,9 @@
 // anticiper lets go of the kept pictures it does not ask for, so kept and
 // coming pictures together stay within those asked. Decodings asked ahead
 // and no longer wanted are dropped before they start; every decoding still
-// running is told to stop when the decoder goes. Used from the interface
-// thread only.
+// running is told to stop when the decoder goes, which does not wait for
+// them: each ends on its own (TravauxOrphelins keeps its thread), its
+// picture going with its future. Used from the interface thread only.
 class DecodeurVues {
 public:
     enum class Mise { Etiree, Photo };
@@ -53,6 +54,8 @@ public:
     // is kept; empty: the screen of the program (Ecran).
     explicit DecodeurVues(const QSize& ecranPixels = QSize());
     ~DecodeurVues();
+    DecodeurVues(const DecodeurVues&) = delete;
+    DecodeurVues& operator=(const DecodeurVues&) = delete;
 
     // A picture asked for the screen, on its way: its decoding and what
     // the decoder needs to take it in once it ends.
@@ -101,7 +104,7 @@ public:
     // How many pictures were served from what was decoded ahead.
     int servisAvance() const { return m_servisAvance; }
     // Waits until every decoding started in the background has ended.
-    void attendreAnticipations() { m_pool.waitForDone(); }
+    void attendreAnticipations() { m_pool->waitForDone(); }
     // How many decodings were started.
     int decodages() const { return m_decodages; }
 
@@ -127,7 +130,7 @@ private:
     // once when the picture is kept.
     QFuture<Image> futur(const Demande& demande, QString* cle, bool* avance);
 
-    QThreadPool m_pool;
+    QThreadPool* m_pool;
     Decodage m_decodage;
     QHash<QString, Tache> m_enCours;
     QCache<QString, Image> m_gardees;

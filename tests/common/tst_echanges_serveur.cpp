@@ -1,7 +1,8 @@
 // The server worker against real loopback servers: commands queued and
 // answered in order, the window's event loop served while the server works,
 // a cancel at every stage of a transfer, servers that stop answering or
-// list too much, and an owner closed while commands wait: no crash, no
+// list too much, and an owner closed while commands wait or while one is
+// held on the worker: the owner does not wait for the worker, no crash, no
 // partial file in place of a good one, no thread left running.
 #include "EchangesServeur.h"
 #include "EnvironnementTest.h"
@@ -387,6 +388,36 @@ private Q_SLOTS:
             QCOMPARE(lireOctets(local(QString::fromLatin1(nom))), "bon");
         QCOMPARE(entrees(m_local.path()), (QStringList{"deux", "envoi", "quatre", "trois", "un"}));
         QCOMPARE(lireOctets(site("deux")), contenu(40000, 's'));
+        QVERIFY(entrees(TemporairePrive::dossier(QStringLiteral("EssaiEchanges"))).isEmpty());
+    }
+
+    // The owner destroyed while the worker is held at the start of a
+    // download, another one waiting: the destruction returns while the
+    // worker is still held; let go, the worker ends the command as
+    // cancelled, on its own, telling no one: the local file stays the good
+    // one, the private file of the waiting fetch is gone, no thread is left.
+    void destructionPendantUneCommandeRetenue()
+    {
+        ecrireOctets(site("vue"), contenu(40000, 'v'));
+        ecrireOctets(local("vue"), "bon");
+        const auto serveur = ServeurBoucle::ftp(m_site.path(), utilisateur, motDePasse);
+        QVERIFY(serveur);
+        auto loquet = FilsActifs::Loquet::nouveau();
+        EchangesServeur::fixerPassage([loquet](int) { loquet->tenir(); });
+        const auto retrait = qScopeGuard([] { EchangesServeur::fixerPassage({}); });
+        auto* e = new EchangesServeur(compte(*serveur), QStringLiteral("EssaiEchanges"));
+        QSignalSpy fin(e, &EchangesServeur::termine);
+        e->recevoir(QStringLiteral("/vue"), local("vue"));
+        e->telecharger(QStringLiteral("ftp://127.0.0.1:%1/vue").arg(serveur->port()));
+        QTRY_COMPARE(loquet->arrives(), 1);
+        QCOMPARE(fils(), m_filsAuDebut + 1);
+        QVERIFY(FilsActifs::detruitSansAttendre(*loquet, [&] { delete e; }));
+        QTRY_COMPARE_WITH_TIMEOUT(fils(), m_filsAuDebut, 20000);
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
+        QCOMPARE(loquet->arrives(), 1);
+        QCOMPARE(fin.size(), 0);
+        QCOMPARE(lireOctets(local("vue")), "bon");
+        QCOMPARE(entrees(m_local.path()), QStringList{"vue"});
         QVERIFY(entrees(TemporairePrive::dossier(QStringLiteral("EssaiEchanges"))).isEmpty());
     }
 

@@ -1,13 +1,15 @@
 // The text search keeps only the newest request: the answer of an older
 // request, or of one cancelled, is dropped and counted, even when it comes
-// after the newer one's.
+// after the newer one's; destroyed while a read runs, it does not wait for it.
 #include "EnvironnementTest.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
+#include "FilsActifs.h"
 #include "RechercheTexte.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QtTest>
 
 namespace {
@@ -70,6 +72,28 @@ private Q_SLOTS:
                 valeurs << v.toString();
             QVERIFY2(valeurs.join(u'|').contains(QStringLiteral("V102")), qPrintable(valeurs.join(u'|')));
         }
+    }
+
+    // Destroyed while a read is held on its worker: the destruction returns
+    // while the read is still held; let go, the read ends, answering no one,
+    // each worker closes and removes its connection and ends on its own.
+    void destructionPendantUneLecture()
+    {
+        const int avant = FilsActifs::nommes(QStringLiteral("RechercheTexte"));
+        auto loquet = FilsActifs::Loquet::nouveau();
+        auto recherche = std::make_unique<RechercheTexte>(1000);
+        recherche->setAvantLecture([loquet](const RequeteTexte&) { loquet->tenir(); });
+        QSignalSpy lue(recherche.get(), &RechercheTexte::lue);
+        recherche->demander(base, {QStringLiteral("21"), QStringLiteral("V101")});
+        QTRY_COMPARE(loquet->arrives(), 1);
+        QCOMPARE(FilsActifs::nommes(QStringLiteral("RechercheTexte")), avant + 2);
+        QVERIFY(FilsActifs::detruitSansAttendre(*loquet, [&] { recherche.reset(); }));
+        QTRY_COMPARE(FilsActifs::nommes(QStringLiteral("RechercheTexte")), avant);
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(lue.size(), 0);
+        // The text bases' connections of the workers are gone.
+        QCOMPARE(QSqlDatabase::connectionNames().filter(QStringLiteral("basetexte-")), QStringList());
     }
 };
 

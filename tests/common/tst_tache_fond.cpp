@@ -1,8 +1,9 @@
 // The job runner that long work runs on: progress reaches the owner's
-// thread, a cancel acts between two steps, the owner's destruction stops and
-// waits for the worker, and a second start while one runs is refused.
+// thread, a cancel acts between two steps, the owner's destruction stops the
+// worker without waiting for it, and a second start while one runs is refused.
 #include "AttenteSignal.h"
 #include "EnvironnementTest.h"
+#include "FilsActifs.h"
 #include "TacheFond.h"
 
 #include <QSemaphore>
@@ -194,29 +195,53 @@ private Q_SLOTS:
         QCOMPARE(signaux, 0);
     }
 
-    void destructionArreteEtAttend()
+    // The runner destroyed while its worker is held inside a step: the
+    // destruction returns at once, the worker ends on its own once let go,
+    // its last report reaching no one, and no thread is left.
+    void destructionSansAttente()
     {
+        const int avant = FilsActifs::taches();
         auto tache = std::make_unique<TacheFond>();
-        QSemaphore commence;
-        auto fini = std::make_shared<std::atomic<bool>>(false);
-        auto annuleeVue = std::make_shared<std::atomic<bool>>(false);
+        auto loquet = FilsActifs::Loquet::nouveau();
+        struct Etat {
+            std::atomic<bool> annuleeVue{false};
+            std::atomic<bool> fini{false};
+            QByteArray ecrit;
+        };
+        auto etat = std::make_shared<Etat>();
         int signaux = 0;
         connect(tache.get(), &TacheFond::terminee, this, [&] { ++signaux; });
-        QVERIFY(tache->demarrer([&commence, fini, annuleeVue](TacheFond::Controle& c) {
-            commence.release();
-            while (!c.annulee())
-                QThread::msleep(1);
-            annuleeVue->store(true);
-            QThread::msleep(50); // the last step's writing
-            fini->store(true);
+        connect(tache.get(), &TacheFond::progression, this, [&] { ++signaux; });
+        QVERIFY(tache->demarrer([loquet, etat](TacheFond::Controle& c) {
+            loquet->tenir();
+            etat->annuleeVue = c.annulee();
+            // After the runner went: the report reaches no one.
+            c.progression(1, 1, QStringLiteral("après"));
+            etat->ecrit = QByteArray(1 << 20, 'x');
+            etat->fini = true;
         }));
-        QVERIFY(QTest::qWaitFor([&] { return commence.tryAcquire(); }, 10000));
-        tache.reset();
-        // The worker had ended its step before the owner went away.
-        QVERIFY(annuleeVue->load());
-        QVERIFY(fini->load());
+        QTRY_COMPARE(loquet->arrives(), 1);
+        QCOMPARE(FilsActifs::taches(), avant + 1);
+        QVERIFY(FilsActifs::detruitSansAttendre(*loquet, [&] { tache.reset(); }));
+        QTRY_COMPARE(FilsActifs::taches(), avant);
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
+        QVERIFY(etat->annuleeVue);
+        QVERIFY(etat->fini);
+        QCOMPARE(etat->ecrit.size(), 1 << 20);
         QCoreApplication::processEvents();
         QCOMPARE(signaux, 0);
+    }
+
+    // Destroyed before its worker started: the work never runs.
+    void destructionAvantLeDepart()
+    {
+        auto tache = std::make_unique<TacheFond>();
+        auto lancee = std::make_shared<std::atomic<bool>>(false);
+        QVERIFY(tache->demarrer([lancee](TacheFond::Controle&) { lancee->store(true); }));
+        tache.reset();
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!lancee->load());
     }
 };
 

@@ -1,9 +1,12 @@
 // The copy of the user's network text database over his local one, through
 // the console window: the hour rule, the names rule, the configuration
-// verdict, the copy made whole, a base held by another program, and the
+// verdict, the copy made whole (also when the console ends during the copy,
+// which it does not wait for), a base held by another program, and the
 // console given back by "Retour".
 #include "ConsoleDEssai.h"
+#include "AppelsPieges.h"
 #include "BaseTexte.h"
+#include "FilsActifs.h"
 #include "MAJ.h"
 #include "VerrouBase.h"
 
@@ -185,6 +188,31 @@ private Q_SLOTS:
         QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), lireOctets(BaseTexte::natif(source)));
         QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command2"), Qt::LeftButton);
         QTRY_VERIFY(!f->findChild<MAJ*>());
+    }
+
+    // The console ended while the copy is held at its flush: the end does
+    // not wait for it; let go, the copy ends on its own and the local base
+    // is the network one, whole.
+    void finPendantLaCopie()
+    {
+        const QString source = QStringLiteral("D:\\Commun\\TextSQD.mdb");
+        reseau(source);
+        QVERIFY(daterFichier(source, le14(12, 0)));
+        QVERIFY(daterFichier(programmes + "\\TextSQD.mdb", le14(10, 0)));
+        MAJ* fenetre = ouvrir();
+        QVERIFY(fenetre);
+        auto loquet = FilsActifs::Loquet::nouveau();
+        AppelsPieges appels;
+        appels.synchro = [loquet, local = natifProgrammes("TextSQD.mdb")](const QString& natif) {
+            if (natif.startsWith(local))
+                loquet->tenir();
+            return 0;
+        };
+        QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command3"), Qt::LeftButton);
+        QTRY_COMPARE(loquet->arrives(), 1);
+        QVERIFY(FilsActifs::detruitSansAttendre(*loquet, [&] { f.reset(); }));
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
+        QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), lireOctets(BaseTexte::natif(source)));
     }
 
     // The local base held by another program: told, a beep, the base whole.

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -367,6 +368,26 @@ private Q_SLOTS:
             QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
             QCOMPARE(controles(*f).Text2->text(), "V104");
         }
+    }
+
+    // The next view's decoder destroyed while a decode is held: its end
+    // returns while the decode is held; let go, the decode ends on its own,
+    // delivering nothing.
+    void decodageDetruitEnCours()
+    {
+        const QString image = natifC("Tavelinx/21/V102");
+        ImagesDEssai::ecrire(image, QSize(64, 48), couleurVue(2), couleurVue(2), "PNG");
+        auto loquet = FilsActifs::Loquet::nouveau();
+        DecodageVue::fixerPassage([loquet](const QString&) { loquet->tenir(); });
+        const auto retrait = qScopeGuard([] { DecodageVue::fixerPassage({}); });
+        auto decodage = std::make_unique<DecodageVue>();
+        QSignalSpy decodee(decodage.get(), &DecodageVue::decodee);
+        decodage->demander(image, QSize());
+        QTRY_COMPARE(loquet->arrives(), 1);
+        QVERIFY(FilsActifs::detruitSansAttendre(*loquet, [&] { decodage.reset(); }));
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(decodee.size(), 0);
     }
 
     // What the next entry gets, by its length.

@@ -15,6 +15,7 @@
 #include "FabriqueBaseTexte.h"
 #include "FichierTravail.h"
 #include "FichiersTest.h"
+#include "FilsActifs.h"
 #include "Horloge.h"
 #include "LimiteTailleFichier.h"
 #include "LitAppNom.h"
@@ -1243,6 +1244,44 @@ private Q_SLOTS:
         QVERIFY(fin.first().at(1).toBool());
         QCOMPARE(data1.nomBase(), natifSQD());
         QVERIFY(data1.ouverte());
+    }
+
+    // Destroyed while the compaction is held at the flush of its copy: the
+    // destruction returns while it is held; let go, the compaction ends on
+    // its own and tells no one, Data1 left closed, the base whole with its
+    // rows, nothing left beside it.
+    void compactageDetruitEnCours()
+    {
+        ControleDonnees data1;
+        data1.setNomBase(natifSQD());
+        QVERIFY(data1.baseUtilisable());
+        // The files beside the base, but Data1's lock file (Data1 stays closed).
+        const auto fichiers = [] {
+            QStringList l = QDir(QFileInfo(natifSQD()).path()).entryList(QDir::Files);
+            l.removeIf([](const QString& f) { return f.endsWith(QStringLiteral(".ldb")); });
+            return l;
+        };
+        const QStringList avant = fichiers();
+        auto loquet = FilsActifs::Loquet::nouveau();
+        AppelsPieges appels;
+        appels.synchro = [loquet](const QString&) {
+            loquet->tenir();
+            return 0;
+        };
+        auto compactage = std::make_unique<CompactageBase>(data1);
+        QSignalSpy fin(compactage.get(), &CompactageBase::termine);
+        QVERIFY(compactage->demarrer(natifSQD()));
+        QTRY_COMPARE(loquet->arrives(), 1);
+        QCOMPARE(FilsActifs::nommes(QStringLiteral("CompactageBase")), 1);
+        QVERIFY(FilsActifs::detruitSansAttendre(*loquet, [&] { compactage.reset(); }));
+        QTRY_COMPARE(FilsActifs::nommes(QStringLiteral("CompactageBase")), 0);
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(fin.size(), 0);
+        QVERIFY(!data1.ouverte());
+        QVERIFY(!BaseTexte::examiner(natifSQD()));
+        QCOMPARE(FabriqueBaseTexte::requete(natifSQD(), "SELECT count(*) FROM \"21\""), QStringList{"3"});
+        QCOMPARE(fichiers(), avant);
     }
 
     // A table that another program keeps busy at the first try, and lets

@@ -4,6 +4,7 @@
 // quality typed, the paint program and the desktop's opener, the settings
 // kept at the end; and the bad cases: a quality of 0, 101 or "abc", a view
 // that is no picture, a full disk, a name that would leave the folder.
+#include "AppelsPieges.h"
 #include "ConverteurDimage.h"
 #include "DecodageRetenu.h"
 #include "DialoguesScriptes.h"
@@ -11,6 +12,7 @@
 #include "EnvironnementTest.h"
 #include "EssaiConcepteur.h"
 #include "FichiersTest.h"
+#include "FilsActifs.h"
 #include "ImagesDEssai.h"
 #include "LanceurEnregistreur.h"
 #include "LimiteTailleFichier.h"
@@ -290,6 +292,32 @@ private Q_SLOTS:
         QCOMPARE(lireOctets(natifC(vues + "Vue12.bmp")), QByteArray("ancienne vue"));
         QCOMPARE(entrees(natifC(vues)), QStringList{"Vue12.bmp"});
         VERIFIER_DIALOGUES();
+    }
+
+    // The window destroyed while a view's save is held before it takes its
+    // name: the destruction does not wait for it; let go, the save ends on
+    // its own, the view whole at its name, nothing else left in the folder.
+    void destructionPendantUnEnregistrement()
+    {
+        ouvrir();
+        garder(ImagesDEssai::reperee(QSize(1024, 768)));
+        const QByteArray gardee = lireOctets(ConverteurDimage::fichierTemporaire());
+        ecrireOctets(natifC(vues + "Vue12.bmp"), "ancienne vue");
+        taper("Text1", "Vue12");
+        auto loquet = FilsActifs::Loquet::nouveau();
+        AppelsPieges appels;
+        appels.renommage = [loquet](const QString&, const QString& vers) {
+            if (vers.endsWith(QStringLiteral("Vue12.bmp")))
+                loquet->tenir();
+            return 0;
+        };
+        clic("Command2");
+        QTRY_COMPARE(loquet->arrives(), 1);
+        QCOMPARE(lireOctets(natifC(vues + "Vue12.bmp")), QByteArray("ancienne vue"));
+        QVERIFY(FilsActifs::detruitSansAttendre(*loquet, [&] { delete f; }));
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
+        QCOMPARE(entrees(natifC(vues)), QStringList{"Vue12.bmp"});
+        QCOMPARE(lireOctets(natifC(vues + "Vue12.bmp")), gardee);
     }
 
     // A view brought to 1024 x 719 pixels over its own file, on the

@@ -9,6 +9,7 @@
 #include "ClavierLecteur.h"
 #include "CoursDEssai.h"
 #include "DecodeurVues.h"
+#include "FilsActifs.h"
 #include "VuesAttendues.h"
 #include "GestesDEssai.h"
 #include "ImagesDEssai.h"
@@ -56,6 +57,15 @@ struct DecodeurRetenu {
     std::atomic<int> finiesApresLiberation{0};
     QMutex verrou;
     QHash<QString, int> decodages;
+
+    // The decoder does not wait for its decodings when it goes: those that
+    // use this one end before it does.
+    ~DecodeurRetenu()
+    {
+        libere = true;
+        if (!QTest::qWaitFor([] { return FilsActifs::orphelins() == 0; }, 60000))
+            qWarning("Décodages encore en cours à la fin du test.");
+    }
 
     DecodeurVues::Decodage fonction()
     {
@@ -159,6 +169,28 @@ private Q_SLOTS:
         QCOMPARE(controle<QLabel>(m, "Page")->text(), QStringLiteral("V%1").arg(arrivee + 1));
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(fins(), 0);
+    }
+
+    // The decoder destroyed while a decoding is held: the destruction
+    // returns while it is held; let go, the decoding ends on its own, its
+    // picture going into its own future, marked no longer wanted.
+    void destructionPendantUnDecodage()
+    {
+        coursDeVues(2);
+        auto loquet = FilsActifs::Loquet::nouveau();
+        auto decodeur = std::make_unique<DecodeurVues>(QSize(800, 600));
+        decodeur->definirDecodage([loquet](const QString& natif, DecodeurVues::Mise mise, const QSize& ecran,
+                                           double dpi, const std::atomic<bool>&) {
+            loquet->tenir();
+            return DecodeurVues::decoder(natif, mise, ecran, dpi);
+        });
+        const DecodeurVues::Livraison livraison = decodeur->demander(demande(QStringLiteral("V1")));
+        QTRY_COMPARE(loquet->arrives(), 1);
+        QVERIFY(FilsActifs::detruitSansAttendre(*loquet, [&] { decodeur.reset(); }));
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
+        QVERIFY(livraison.futur.isFinished());
+        QVERIFY(livraison.annule->load());
+        QVERIFY(!livraison.futur.result().image.isNull());
     }
 
     // After a move, every view the next move can reach is decoded ahead:

@@ -1,0 +1,132 @@
+#include "TravauxOrphelins.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QObject>
+#include <QThread>
+#include <QThreadPool>
+#include <utility>
+
+namespace {
+struct Gardien {
+    // Receives the ends of the threads, on the application's thread.
+    QObject contexte;
+    QList<QThread*> fils;
+    QList<QFuture<void>> futurs;
+};
+
+Gardien*& gardien()
+{
+    static Gardien* g = nullptr;
+    return g;
+}
+
+// The application's end: what still runs is waited for, then freed.
+void toutAttendre()
+{
+    TravauxOrphelins::attendreTous();
+    delete std::exchange(gardien(), nullptr);
+}
+
+Gardien& leGardien()
+{
+    if (!gardien()) {
+        gardien() = new Gardien;
+        qAddPostRoutine(toutAttendre);
+    }
+    return *gardien();
+}
+
+void liberer(QThread* fil)
+{
+    Gardien* g = gardien();
+    if (!g || !g->fils.removeOne(fil))
+        return;
+    // Ended, or ending: its last instructions only.
+    fil->wait();
+    delete fil;
+}
+
+// Frees what has ended (an end whose signal came before the keeper took
+// the thread over included).
+void balayer()
+{
+    Gardien* g = gardien();
+    if (!g)
+        return;
+    g->futurs.removeIf([](const QFuture<void>& f) { return f.isFinished(); });
+    const QList<QThread*> fils = g->fils;
+    for (QThread* fil : fils)
+        if (fil->isFinished())
+            liberer(fil);
+}
+}
+
+void TravauxOrphelins::adopter(QThread* fil)
+{
+    if (!fil)
+        return;
+    Gardien& g = leGardien();
+    fil->setParent(nullptr);
+    // The owner's own connections go with it: only the keeper hears the end.
+    QObject::disconnect(fil, nullptr, nullptr, nullptr);
+    if (!fil->isRunning()) {
+        // Never started (its work never runs), or already ended.
+        fil->wait();
+        delete fil;
+        balayer();
+        return;
+    }
+    g.fils.append(fil);
+    QObject::connect(fil, &QThread::finished, &g.contexte, [fil] { liberer(fil); }, Qt::QueuedConnection);
+    balayer();
+}
+
+void TravauxOrphelins::adopter(QThreadPool* pool)
+{
+    if (!pool)
+        return;
+    pool->setParent(nullptr);
+    pool->clear();
+    if (pool->activeThreadCount() == 0) {
+        delete pool;
+        return;
+    }
+    // A pool's destruction waits for its tasks: it is made on a thread of
+    // its own, which the keeper takes over.
+    QThread* fin = QThread::create([pool] { delete pool; });
+    fin->setObjectName(QStringLiteral("TravauxOrphelins"));
+    pool->moveToThread(fin);
+    fin->start();
+    adopter(fin);
+}
+
+void TravauxOrphelins::adopter(const QFuture<void>& futur)
+{
+    if (futur.isFinished())
+        return;
+    leGardien().futurs.append(futur);
+    balayer();
+}
+
+void TravauxOrphelins::attendreTous()
+{
+    Gardien* g = gardien();
+    if (!g)
+        return;
+    const QList<QThread*> fils = std::exchange(g->fils, {});
+    for (QThread* fil : fils) {
+        fil->wait();
+        delete fil;
+    }
+    const QList<QFuture<void>> futurs = std::exchange(g->futurs, {});
+    for (QFuture<void> futur : futurs)
+        futur.waitForFinished();
+}
+
+int TravauxOrphelins::restants()
+{
+    balayer();
+    const Gardien* g = gardien();
+    return g ? int(g->fils.size() + g->futurs.size()) : 0;
+}
