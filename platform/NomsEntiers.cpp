@@ -14,7 +14,7 @@ NomsEntiers* NomsEntiers::suivre(QListWidget* liste, int longueurMax)
 
 NomsEntiers::NomsEntiers(QListWidget* liste, int longueurMax)
     : QObject(liste)
-    , m_liste(liste)
+    , m_objet(liste)
     , m_base(liste->font())
     , m_longueurMax(longueurMax)
 {
@@ -39,21 +39,33 @@ int NomsEntiers::place(const QListWidget* liste)
     return std::max(1, liste->width() - 2 * liste->frameWidth() - barre - marges);
 }
 
+QListWidget* NomsEntiers::liste() const
+{
+    // Told through the object's own type: once the list's destruction has
+    // begun (its model then resets as it goes) it is no longer a list, and
+    // nothing of it is touched.
+    return qobject_cast<QListWidget*>(m_objet);
+}
+
 void NomsEntiers::ajuster()
 {
+    QListWidget* const l = liste();
+    if (!l)
+        return;
     m_largeurMax = 0;
     m_plusLong.clear();
-    ajouterRangees(0, m_liste->count() - 1);
+    ajouterRangees(0, l->count() - 1);
 }
 
 void NomsEntiers::ajouterRangees(int premiere, int derniere)
 {
-    if (m_enCours)
+    QListWidget* const l = liste();
+    if (m_enCours || !l)
         return;
     m_enCours = true;
     const QFontMetrics mesure(m_base);
-    for (int i = std::max(0, premiere); i <= derniere && i < m_liste->count(); ++i) {
-        QListWidgetItem* item = m_liste->item(i);
+    for (int i = std::max(0, premiere); i <= derniere && i < l->count(); ++i) {
+        QListWidgetItem* item = l->item(i);
         item->setToolTip(item->text());
         if (item->text().size() > m_longueurMax)
             continue;
@@ -63,15 +75,15 @@ void NomsEntiers::ajouterRangees(int premiere, int derniere)
             m_plusLong = item->text();
         }
     }
-    const QFont police = m_plusLong.isEmpty() ? m_base : PoliceAjustee::pour(m_base, m_plusLong, place(m_liste));
-    if (police != m_liste->font())
-        m_liste->setFont(police);
+    const QFont police = m_plusLong.isEmpty() ? m_base : PoliceAjustee::pour(m_base, m_plusLong, place(l));
+    if (police != l->font())
+        l->setFont(police);
     m_enCours = false;
 }
 
 bool NomsEntiers::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (objet == m_liste && evenement->type() == QEvent::Resize)
+    if (objet == m_objet && evenement->type() == QEvent::Resize)
         ajuster();
     return QObject::eventFilter(objet, evenement);
 }

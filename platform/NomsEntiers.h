@@ -33,8 +33,10 @@ private:
     // Measures the rows from `premiere` to `derniere` against the widest
     // name so far, then fits the font.
     void ajouterRangees(int premiere, int derniere);
+    // The list followed, or null once its destruction has begun.
+    QListWidget* liste() const;
 
-    QListWidget* m_liste;
+    QObject* m_objet;
     QFont m_base;
     int m_longueurMax;
     QString m_plusLong;

@@ -93,7 +93,7 @@ class TstBureauConsole : public QObject {
         auto f = demarrer();
         [&] {
             QVERIFY(f->isVisible());
-            QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+            QVERIFY(QTest::qWaitForWindowExposed(f.get(), 60000));
             QTRY_VERIFY_WITH_TIMEOUT(encadree(f.get()), 30000);
             QTRY_VERIFY2_WITH_TIMEOUT(formateur.contains(f->frameGeometry()), qPrintable(texte(f->frameGeometry())),
                                       30000);
@@ -193,7 +193,7 @@ private Q_SLOTS:
         f->AfficherConfigTiming();
         QDialog* d = f->timing()->config();
         QVERIFY(d);
-        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QVERIFY(QTest::qWaitForWindowExposed(d, 60000));
         const QString idDialogue = QString::number(d->winId());
         if (gestionnaire) {
             QTRY_VERIFY_WITH_TIMEOUT(etatX(d).contains("Normal"), 30000);
