@@ -67,15 +67,37 @@ class TstBureauConsole : public QObject {
             rc.close();
             arguments << "--config-file" << rc.fileName();
         }
+        // The mark a window manager of an earlier row left on the root
+        // window would answer for this one.
+        bureau->executer("xprop", {"-root", "-remove", "_NET_SUPPORTING_WM_CHECK"});
         m_gestionnaire = bureau->lancer("openbox", arguments);
         if (!m_gestionnaire->waitForStarted(30000))
             return false;
         // The window manager is there once it has named itself on the root window.
-        return QTest::qWaitFor(
-            [] {
-                return bureau->executer("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-            },
-            30000);
+        if (!QTest::qWaitFor(
+                [] {
+                    return bureau->executer("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+                },
+                30000))
+            return false;
+        // and frames windows: a window of the test's own, shown again until
+        // openbox frames it (named on the root window, it may still let a
+        // window mapped at once go unmanaged).
+        QWidget essai;
+        essai.setWindowTitle(QStringLiteral("essai"));
+        essai.setGeometry(10, 10, 80, 40);
+        for (int fois = 0; fois < 5; ++fois) {
+            essai.show();
+            if (QTest::qWaitFor(
+                    [&] {
+                        return bureau->executer("xprop", {"-id", QString::number(essai.winId()), "_NET_FRAME_EXTENTS"})
+                            .contains(u'=');
+                    },
+                    5000))
+                return true;
+            essai.hide();
+        }
+        return false;
     }
     // Under a window manager, the console once framed: its frame known to
     // Qt, as the window manager reports it.
