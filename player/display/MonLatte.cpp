@@ -391,8 +391,6 @@ void MonLatte::ouvrirSuiviTiming()
 
 void MonLatte::montrerEcranPause()
 {
-    // The break screen comes with the ordinary pointer.
-    pointeurOccupe(false);
     m_fenetres.charger<Pause>()->montrer();
 }
 

@@ -100,6 +100,7 @@ public:
     void ecrireTelecommande() override { journal << u"télécommande"_s; }
     void effacerCadres() override { journal << u"cadres"_s; }
     const ReglagesVuzaz& reglages() const override { return reglagesDEssai; }
+    void pointeurOccupe(bool) override {}
     void montrerEcranPause() override
     {
         ecran = new Pause(*this, pauses);
