@@ -1,7 +1,7 @@
 #include "EchecTelecommande.h"
+#include "EchecEcriture.h"
 #include "ReglagesRegistre.h"
 
-#include <QFileInfo>
 
 namespace {
 const QString section = QStringLiteral("TeleInst");
@@ -24,11 +24,7 @@ bool ecrire(const QString& application, const QString& raison)
 
 QString pourLecteur(const QString& natif, const QString& raison)
 {
-    const QFileInfo fichier(natif);
-    const bool fichierEnCause = fichier.isDir()
-                                || (fichier.exists() && !(fichier.permissions() & QFileDevice::WriteOwner));
-    const bool dossierEnCause = !fichierEnCause && (raison == u"accès refusé" || raison == u"lecture seule");
-    return (dossierEnCause ? QStringLiteral("Le dossier du fichier de télécommande ne peut pas être écrit")
+    return (EchecEcriture::dossierEnCause(natif, raison) ? QStringLiteral("Le dossier du fichier de télécommande ne peut pas être écrit")
                            : QStringLiteral("Le fichier de télécommande ne peut pas être écrit"))
            + QStringLiteral(" par le programme Vuzaz : ") + raison;
 }

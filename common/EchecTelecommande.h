@@ -15,10 +15,7 @@ QString lire(const QString& application);
 // settings could not be written.
 bool ecrire(const QString& application, const QString& raison);
 // The sentence the player keeps when it could not write the file `natif`
-// for the short reason `raison` (RaisonFichier). The file is named when a
-// folder stands at its name, when it is marked read-only, or for any other
-// reason; its folder is named when the folder refused the new file, which
-// is written there before it takes the file's name (access refused, or a
-// read-only disk). Any thread: it looks at the file, changes nothing.
+// for the short reason `raison` (RaisonFichier). The file or its folder is
+// named as EchecEcriture::dossierEnCause decides. Any thread: it looks at the file, changes nothing.
 QString pourLecteur(const QString& natif, const QString& raison);
 }

@@ -24,12 +24,14 @@ EcrivainFond& EcrivainFond::commun()
     return ecrivain;
 }
 
-void EcrivainFond::ecrire(const QString& natif, const QStringList& lignes, std::function<void(bool)> fait)
+void EcrivainFond::ecrire(const QString& natif, const QStringList& lignes,
+                          std::function<void(bool ok, const QString& erreur)> fait)
 {
     ajouter({natif, [natif, lignes, fait = std::move(fait)] {
-                 const bool ok = !natif.isEmpty() && FichierTexte::ecrireLignes(natif, lignes);
+                 QString erreur;
+                 const bool ok = !natif.isEmpty() && FichierTexte::ecrireLignes(natif, lignes, &erreur);
                  if (fait)
-                     fait(ok);
+                     fait(ok, erreur);
              }});
 }
 

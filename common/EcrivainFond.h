@@ -30,8 +30,10 @@ public:
     static EcrivainFond& commun();
 
     // Replaces the file (native path) by these lines (Windows-1252, CR LF).
-    // `fait` runs on the writer's thread with the outcome.
-    void ecrire(const QString& natif, const QStringList& lignes, std::function<void(bool)> fait = {});
+    // `fait` runs on the writer's thread with the outcome and, on failure,
+    // the reason as the file operation gave it (RaisonFichier).
+    void ecrire(const QString& natif, const QStringList& lignes,
+                std::function<void(bool ok, const QString& erreur)> fait = {});
     // Work on the file named by `cle` (a replacement, a deletion...): while
     // it waits, newer work with the same key drops it.
     void remplacer(const QString& cle, std::function<void()> action);

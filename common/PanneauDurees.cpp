@@ -1,5 +1,7 @@
 #include "PanneauDurees.h"
+#include "CarteLecteurs.h"
 #include "Dialogues.h"
+#include "EchecEcriture.h"
 #include "DureesCours.h"
 #include "EcrivainFond.h"
 #include "HoteDurees.h"
@@ -242,8 +244,11 @@ void PanneauDurees::Command5_Click()
     if (m_variante == VarianteTiming::Lecteur && QFileInfo(chemin).suffix().isEmpty())
         chemin += QStringLiteral(".lst");
 
-    const auto echec = [this] {
-        Dialogues::courant().message(this, QStringLiteral("Fichier indisponible"),
+    // The reason, when there is one: which file or folder refused the list.
+    const auto echec = [this](const QString& raison = QString()) {
+        Dialogues::courant().message(this,
+                                     raison.isEmpty() ? QStringLiteral("Fichier indisponible")
+                                                      : QStringLiteral("Fichier indisponible\n") + raison,
                                      QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
         Q_EMIT listeEnregistree(false);
     };
@@ -273,16 +278,20 @@ void PanneauDurees::Command5_Click()
         return;
     }
     QPointer<PanneauDurees> moi(this);
-    EcrivainFond::commun().ecrire(chemin, ListeTiming::lignesFichier(Titre, lignes), [moi, echec](bool ok) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [moi, echec, ok] {
-            if (!moi)
-                return;
-            if (ok)
-                Q_EMIT moi->listeEnregistree(true);
-            else
-                echec();
+    const QString windows = versWindows(chemin);
+    const QString montre = windows.isEmpty() ? chemin : windows;
+    EcrivainFond::commun().ecrire(
+        chemin, ListeTiming::lignesFichier(Titre, lignes), [moi, echec, chemin, montre](bool ok, const QString& erreur) {
+            const QString raison = ok ? QString() : EchecEcriture::phrase(chemin, montre, erreur);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [moi, echec, ok, raison] {
+                if (!moi)
+                    return;
+                if (ok)
+                    Q_EMIT moi->listeEnregistree(true);
+                else
+                    echec(raison);
+            });
         });
-    });
 }
 
 void PanneauDurees::Command2_Click()

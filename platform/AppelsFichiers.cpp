@@ -49,6 +49,13 @@ int AppelsFichiers::renommer(const QString& de, const QString& vers)
     return std::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) == 0 ? 0 : errno;
 }
 
+int AppelsFichiers::renommerDans(int dossier, const QString& de, const QString& vers)
+{
+    return ::renameat(dossier, QFile::encodeName(de).constData(), dossier, QFile::encodeName(vers).constData()) == 0
+               ? 0
+               : errno;
+}
+
 int AppelsFichiers::ecrire(int fd, const QString&, const char* octets, qint64 n)
 {
     while (n > 0) {

@@ -19,6 +19,8 @@ public:
     virtual int synchroniser(const QString& natif);
     // rename(2): `vers` replaced in one step.
     virtual int renommer(const QString& de, const QString& vers);
+    // renameat(2) of two names of the folder open on `dossier`.
+    virtual int renommerDans(int dossier, const QString& de, const QString& vers);
     // Writes all `n` bytes to `fd`, a descriptor open on `natif`, through
     // ecrireUneFois as many times as it takes (a write cut short by a
     // signal is tried again).

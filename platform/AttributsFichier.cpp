@@ -7,17 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace AttributsFichier {
+namespace {
 
-int reporter(int fd, const QString& cible)
+// Gives the temporary open on `fd` what `avant`, the replaced file's own
+// status, holds.
+int reporterDepuis(int fd, const struct stat& avant)
 {
-    struct stat avant {};
-    if (fd < 0)
-        return EBADF;
-    // The name itself: a link is replaced, not followed, and what it names
-    // gives the new file nothing.
-    if (::lstat(QFile::encodeName(cible).constData(), &avant) != 0)
-        return errno == ENOENT ? 0 : errno;
     if (!S_ISREG(avant.st_mode))
         return 0;
     struct stat present {};
@@ -37,6 +32,32 @@ int reporter(int fd, const QString& cible)
     if (::fchmod(fd, avant.st_mode & 07777) != 0)
         return errno;
     return 0;
+}
+
+}
+
+namespace AttributsFichier {
+
+int reporter(int fd, const QString& cible)
+{
+    struct stat avant {};
+    if (fd < 0)
+        return EBADF;
+    // The name itself: a link is replaced, not followed, and what it names
+    // gives the new file nothing.
+    if (::lstat(QFile::encodeName(cible).constData(), &avant) != 0)
+        return errno == ENOENT ? 0 : errno;
+    return reporterDepuis(fd, avant);
+}
+
+int reporterDans(int fd, int dossier, const QString& nom)
+{
+    struct stat avant {};
+    if (fd < 0 || dossier < 0)
+        return EBADF;
+    if (::fstatat(dossier, QFile::encodeName(nom).constData(), &avant, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? 0 : errno;
+    return reporterDepuis(fd, avant);
 }
 
 int reporter(const QString& temporaire, const QString& cible)

@@ -16,6 +16,8 @@ namespace AttributsFichier {
 // `fd` is the temporary file's open descriptor; `cible` the native path of
 // the file it replaces. 0, or the errno of the call that failed.
 int reporter(int fd, const QString& cible);
+// The same for the file named `nom` in the folder open on `dossier`.
+int reporterDans(int fd, int dossier, const QString& nom);
 // The same for a temporary file named by its native path.
 int reporter(const QString& temporaire, const QString& cible);
 }

@@ -1,4 +1,5 @@
 #include "ReglagesRegistre.h"
+#include "DossierPrive.h"
 #include "RaisonSysteme.h"
 
 #include <QCoreApplication>
@@ -332,7 +333,18 @@ bool ReglagesRegistre::pret(bool pourEcrire) const
 bool ReglagesRegistre::ouvrir()
 {
     const QFileInfo info(m_fichier);
-    if (!QDir().mkpath(info.absolutePath())) {
+    // The programs' own folder below the user's settings folder is made and
+    // checked without following a link; a store named elsewhere lives in
+    // the folder its caller chose.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!config.isEmpty() && info.absolutePath() == QDir::cleanPath(config + QStringLiteral("/tavelinx"))) {
+        QString refus;
+        if (DossierPrive::preparer(config, {QStringLiteral("tavelinx")}, &refus).isEmpty()) {
+            noterErreur(QStringLiteral("Dossier des réglages refusé"),
+                        refus + QStringLiteral(" ; les réglages par défaut sont lus, aucun n'est enregistré"));
+            return false;
+        }
+    } else if (!QDir().mkpath(info.absolutePath())) {
         noterErreur(QStringLiteral("Dossier des réglages impossible à créer"), info.absolutePath());
         return false;
     }

@@ -7,7 +7,11 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,20 +22,185 @@ RemplacementFichier::Resultat echec(int code, const QString& erreur = QString())
     return RemplacementFichier::Resultat{code, erreur.isEmpty() ? qt_error_string(code) : erreur};
 }
 
-// A new file beside `natif`, made by this call alone (O_EXCL, never
-// through a link), with the usual mode the process's mask leaves.
-int creerTemporaire(const QString& natif, QByteArray* nom)
+// A descriptor closed on every path.
+struct Descripteur {
+    int fd = -1;
+    ~Descripteur()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The temporaries' names: ".~" then a number in base 36, then ".tmp".
+bool nomDeTemporaire(const char* nom)
 {
-    const QFileInfo info(natif);
-    const QByteArray dossier = QFile::encodeName(info.absolutePath());
+    if (nom[0] != '.' || nom[1] != '~')
+        return false;
+    const char* c = nom + 2;
+    const char* debut = c;
+    while ((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z'))
+        ++c;
+    return c > debut && c - debut <= 13 && std::strcmp(c, ".tmp") == 0;
+}
+
+// The mode a new file takes under the process's mask (the mask is read
+// where the system shows it: asking it through umask(2) would change it for
+// every thread a moment).
+mode_t modeNouveauFichier()
+{
+    static const mode_t mode = [] {
+        mode_t masque = 022;
+        QFile statut(QStringLiteral("/proc/self/status"));
+        if (statut.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& ligne : statut.readAll().split('\n'))
+                if (ligne.startsWith("Umask:")) {
+                    bool ok = false;
+                    const uint m = ligne.mid(6).trimmed().toUInt(&ok, 8);
+                    if (ok)
+                        masque = mode_t(m & 0777);
+                }
+        }
+        return mode_t(0666 & ~masque);
+    }();
+    return mode;
+}
+
+// A new file of the folder, made by this call alone (O_EXCL, never through
+// a link), readable and writable by its owner only, and locked for as long
+// as it is open: a lock nobody holds marks a temporary whose writer died.
+int creerTemporaire(int dossier, QByteArray* nom)
+{
     for (int essai = 0; essai < 16; ++essai) {
-        *nom = dossier + "/.~" + QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".tmp";
-        const int fd = ::open(nom->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        *nom = ".~" + QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".tmp";
+        const int fd = ::openat(dossier, nom->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX | LOCK_NB);
             return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
     }
     errno = EEXIST;
     return -1;
+}
+
+// Removes the temporaries that replacements cut short (a kill, a crash, a
+// power cut) left in the folder: this user's own ordinary files under the
+// temporaries' names, untouched for a while and locked by no writer.
+void effacerRestes(int dossier)
+{
+    Descripteur copie{::dup(dossier)};
+    if (copie.fd < 0)
+        return;
+    DIR* liste = ::fdopendir(copie.fd);
+    if (!liste)
+        return;
+    copie.fd = -1; // the listing owns it now
+    ::rewinddir(liste);
+    const time_t maintenant = ::time(nullptr);
+    while (const dirent* e = ::readdir(liste)) {
+        if (!nomDeTemporaire(e->d_name))
+            continue;
+        struct stat s {};
+        if (::fstatat(dossier, e->d_name, &s, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(s.st_mode)
+            || s.st_uid != ::geteuid() || maintenant - s.st_mtime < RemplacementFichier::ageRestesSecondes)
+            continue;
+        Descripteur reste{::openat(dossier, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+        struct stat ouvert {};
+        if (reste.fd < 0 || ::fstat(reste.fd, &ouvert) != 0 || ouvert.st_ino != s.st_ino || ouvert.st_dev != s.st_dev
+            || ::flock(reste.fd, LOCK_EX | LOCK_NB) != 0)
+            continue;
+        ::unlinkat(dossier, e->d_name, 0);
+    }
+    ::closedir(liste);
+}
+
+// Replaces `nom` in the folder open on `dossier`. `natifDossier` is the
+// folder's native path when the caller named one (the rename then goes
+// through AppelsFichiers::renommer, by path), `montre` the file as the
+// reasons name it.
+RemplacementFichier::Resultat remplacerOuvert(int dossier, const QString& natifDossier, const QString& nomFichier,
+                                             const QString& montre, const RemplacementFichier::Remplir& remplir)
+{
+    const QByteArray nom = QFile::encodeName(nomFichier);
+    const QString lectureSeule = QStringLiteral("Fichier en lecture seule : %1").arg(montre);
+    // The name itself, never what a link names.
+    struct stat present {};
+    const bool existe = ::fstatat(dossier, nom.constData(), &present, AT_SYMLINK_NOFOLLOW) == 0;
+    if (existe) {
+        if (S_ISDIR(present.st_mode))
+            return echec(EISDIR);
+        if (!S_ISREG(present.st_mode) && !S_ISLNK(present.st_mode))
+            return echec(ENXIO, RemplacementFichier::pasUnFichierOrdinaire());
+        // A file whose owner may not write it is read-only for everyone,
+        // the superuser included, whom the access check alone would let
+        // through.
+        if (S_ISREG(present.st_mode) && !(present.st_mode & S_IWUSR))
+            return echec(EACCES, lectureSeule);
+        // Nor is a file replaced that the running user may not write (a
+        // file of another user in a folder of this one): the rename would
+        // take it from its owner.
+        if (S_ISREG(present.st_mode)
+            && ::faccessat(dossier, nom.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+            const int code = errno;
+            if (code == EACCES || code == EPERM)
+                return echec(EACCES, lectureSeule);
+            return echec(code);
+        }
+    } else if (errno != ENOENT) {
+        return echec(errno);
+    }
+
+    effacerRestes(dossier);
+    QByteArray temporaire;
+    const int fd = creerTemporaire(dossier, &temporaire);
+    if (fd < 0)
+        return echec(errno);
+    AppelsFichiers& appels = AppelsFichiers::courant();
+    const auto abandon = [&](int code) {
+        appels.fermer(fd);
+        ::unlinkat(dossier, temporaire.constData(), 0);
+        return echec(code);
+    };
+    if (const int code = remplir(fd))
+        return abandon(code);
+    // The content is in: the file replaced gives its owner, group and
+    // mode; a new name (or a link replaced) takes a new file's mode.
+    if (existe && S_ISREG(present.st_mode)) {
+        if (const int code = AttributsFichier::reporterDans(fd, dossier, nomFichier))
+            return abandon(code);
+    } else if (::fchmod(fd, modeNouveauFichier()) != 0) {
+        return abandon(errno);
+    }
+    // On the disk before it takes the name: a power cut never leaves the
+    // name on an empty file.
+    if (const int code = appels.synchroniserOuvert(fd))
+        return abandon(code);
+    // A delayed write error shows in close()'s answer.
+    if (const int code = appels.fermer(fd)) {
+        ::unlinkat(dossier, temporaire.constData(), 0);
+        return echec(code);
+    }
+    const QString nomTemporaire = QFile::decodeName(temporaire);
+    const int code = natifDossier.isEmpty()
+                         ? appels.renommerDans(dossier, nomTemporaire, nomFichier)
+                         : appels.renommer(natifDossier + u'/' + nomTemporaire, natifDossier + u'/' + nomFichier);
+    if (code != 0) {
+        ::unlinkat(dossier, temporaire.constData(), 0);
+        return echec(code);
+    }
+    // The new name itself on the disk.
+    ::fsync(dossier);
+    return RemplacementFichier::Resultat{};
+}
+
+// Writes every byte.
+RemplacementFichier::Remplir octetsEntiers(const QString& natif, const QByteArray& octets)
+{
+    return [natif, &octets](int fd) {
+        return AppelsFichiers::courant().ecrire(fd, natif, octets.constData(), octets.size());
+    };
 }
 
 }
@@ -45,56 +214,32 @@ QString pasUnFichierOrdinaire()
 
 Resultat remplacer(const QString& natif, const Remplir& remplir)
 {
-    const QByteArray nom = QFile::encodeName(natif);
-    if (nom.isEmpty())
+    if (natif.isEmpty())
         return echec(ENOENT);
-    // The name itself, never what a link names.
-    struct stat present {};
-    if (::lstat(nom.constData(), &present) == 0) {
-        if (S_ISDIR(present.st_mode))
-            return echec(EISDIR);
-        if (!S_ISREG(present.st_mode) && !S_ISLNK(present.st_mode))
-            return echec(ENXIO, pasUnFichierOrdinaire());
-        // A file whose owner may not write it is read-only for everyone,
-        // the superuser included, whom the access check alone would let
-        // through.
-        if (S_ISREG(present.st_mode) && !(present.st_mode & S_IWUSR))
-            return echec(EACCES, QStringLiteral("Fichier en lecture seule : %1").arg(natif));
-    } else if (errno != ENOENT) {
+    const QFileInfo info(natif);
+    const QString natifDossier = info.absolutePath();
+    const QString nom = info.fileName();
+    if (nom.isEmpty() || nom == QStringLiteral(".") || nom == QStringLiteral(".."))
+        return echec(EISDIR);
+    Descripteur dossier{
+        ::open(QFile::encodeName(natifDossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dossier.fd < 0)
         return echec(errno);
-    }
-
-    QByteArray temporaire;
-    const int fd = creerTemporaire(natif, &temporaire);
-    if (fd < 0)
-        return echec(errno);
-    AppelsFichiers& appels = AppelsFichiers::courant();
-    const auto abandon = [&](int code) {
-        appels.fermer(fd);
-        ::unlink(temporaire.constData());
-        return echec(code);
-    };
-    if (const int code = remplir(fd))
-        return abandon(code);
-    // The file replaced keeps its owner, group and mode.
-    if (const int code = AttributsFichier::reporter(fd, natif))
-        return abandon(code);
-    // A delayed write error shows in close()'s answer.
-    if (const int code = appels.fermer(fd)) {
-        ::unlink(temporaire.constData());
-        return echec(code);
-    }
-    if (const int code = appels.renommer(QFile::decodeName(temporaire), natif)) {
-        ::unlink(temporaire.constData());
-        return echec(code);
-    }
-    return Resultat{};
+    return remplacerOuvert(dossier.fd, natifDossier, nom, natif, remplir);
 }
 
 Resultat remplacerOctets(const QString& natif, const QByteArray& octets)
 {
-    return remplacer(
-        natif, [&](int fd) { return AppelsFichiers::courant().ecrire(fd, natif, octets.constData(), octets.size()); });
+    return remplacer(natif, octetsEntiers(natif, octets));
+}
+
+Resultat remplacerDans(int dossier, const QString& nom, const QByteArray& octets)
+{
+    if (dossier < 0)
+        return echec(EBADF);
+    if (nom.isEmpty() || nom == QStringLiteral(".") || nom == QStringLiteral("..") || nom.contains(u'/'))
+        return echec(EINVAL);
+    return remplacerOuvert(dossier, QString(), nom, nom, octetsEntiers(nom, octets));
 }
 
 }

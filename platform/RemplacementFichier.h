@@ -5,20 +5,25 @@
 
 // Replaces a file by its name in its folder, the one way every writer of a
 // whole file does it. The new content is written into a temporary file
-// beside the name (created anew, never opened through a link), given the
-// replaced file's owner, group and mode (AttributsFichier), then renamed
-// over the name. So:
+// beside the name (".~<number>.tmp", created anew, never opened through a
+// link, readable by its owner only while it is written), given the
+// replaced file's owner, group and mode (AttributsFichier) once the content
+// is in, flushed to the disk, then renamed over the name. So:
 // - a name that is a symbolic link is itself replaced by an ordinary file:
 //   what the link names is never opened, written, nor asked its owner or
 //   mode (the new file takes the mode the process's mask leaves, as a new
 //   file does);
 // - a name that is a folder, a named pipe, a device or a socket is refused,
 //   unopened, and so is an ordinary file whose owner may not write it
-//   (whoever runs the program, the superuser included);
+//   (whoever runs the program, the superuser included) or that the running
+//   user may not write (another user's file in a folder of this one);
 // - on any failure the previous file, or link, stays as it was and no
-//   temporary file is left.
-// The writes and the rename go through AppelsFichiers. Paths are native.
-// Safe on any thread.
+//   temporary file is left;
+// - the temporaries that replacements cut short left in the folder (this
+//   user's own ordinary files under the temporaries' names, untouched for
+//   `ageRestesSecondes` and held by no writer) are removed.
+// The writes, the flush and the rename go through AppelsFichiers. Paths are
+// native. Safe on any thread.
 namespace RemplacementFichier {
 
 // Fills the temporary file open on `fd`: 0, or the errno of the failure.
@@ -28,20 +33,28 @@ using Remplir = std::function<int(int fd)>;
 struct Resultat {
     // 0 once the new file has taken the name; else the errno of the step
     // that failed (EISDIR a folder, ENXIO another kind of file, EACCES a
-    // file its owner may not write).
+    // file that may not be written).
     int code = 0;
     // Empty on success; else why, as a file operation says it: the
     // system's message for `code`, or a French sentence for a name that is
     // not an ordinary file ("ce n'est pas un fichier ordinaire") and for a
-    // read-only file ("Fichier en lecture seule : <path>"), which
-    // RaisonFichier::enFrancais turns into the user's words.
+    // file that may not be written ("Fichier en lecture seule : <path>"),
+    // which RaisonFichier::enFrancais turns into the user's words.
     QString erreur;
     explicit operator bool() const { return code == 0; }
 };
 
+// How long a temporary left in a folder lies untouched before a
+// replacement there takes it for a leftover.
+inline constexpr int ageRestesSecondes = 3600;
+
 Resultat remplacer(const QString& natif, const Remplir& remplir);
 // The same with these bytes, every one of them written.
 Resultat remplacerOctets(const QString& natif, const QByteArray& octets);
+// The same for the file `nom` (a plain name) of the folder open on the
+// descriptor `dossier`, reached through that opening only; the reasons
+// name the file by `nom`.
+Resultat remplacerDans(int dossier, const QString& nom, const QByteArray& octets);
 
 // The reason given for a name that is not an ordinary file.
 QString pasUnFichierOrdinaire();

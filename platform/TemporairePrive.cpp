@@ -1,30 +1,22 @@
 #include "TemporairePrive.h"
+#include "DossierPrive.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace TemporairePrive {
 
-QString dossier(const QString& programme)
+QString dossier(const QString& programme, QString* erreur)
 {
     // $XDG_CACHE_HOME, else ~/.cache.
-    return dossierSous(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), programme);
+    return dossierSous(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), programme, erreur);
 }
 
-QString dossierSous(const QString& base, const QString& programme)
+QString dossierSous(const QString& base, const QString& programme, QString* erreur)
 {
     if (base.isEmpty() || programme.isEmpty())
         return QString();
-    const QString d = QDir::cleanPath(base + QStringLiteral("/tavelinx/") + programme);
-    if (!QDir().mkpath(d))
-        return QString();
-    const auto proprietaire = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    QFile::setPermissions(QFileInfo(d).absolutePath(), proprietaire);
-    QFile::setPermissions(d, proprietaire);
-    return d;
+    return DossierPrive::preparer(base, {QStringLiteral("tavelinx"), programme}, erreur);
 }
 
 QString nouveauFichier(const QString& programme, const QString& prefixe)

@@ -2,6 +2,7 @@
 #include "ColonnesCours.h"
 #include "Deroule.h"
 #include "Dialogues.h"
+#include "EchecEcriture.h"
 #include "EditeurDeroule.h"
 #include "FichierOrdinaire.h"
 #include "EntreeDeroule.h"
@@ -116,7 +117,11 @@ void EnregistrementCours::EcritDeroule()
     QString erreur;
     const Deroule::Ecriture resultat = m_editeur.enregistrer(fichier, &erreur);
     if (resultat == Deroule::Ecriture::Echec) {
-        Dialogues::courant().message(m_c.fenetre, QStringLiteral("Fichier indisponible"),
+        // Which file or folder refused it, and why, for the author to act on.
+        const QString natif = versNatif(fichier);
+        Dialogues::courant().message(m_c.fenetre,
+                                     QStringLiteral("Fichier indisponible\n")
+                                         + (natif.isEmpty() ? erreur : EchecEcriture::phrase(natif, fichier, erreur)),
                                      QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
         return;
     }

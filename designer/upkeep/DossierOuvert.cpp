@@ -1,8 +1,8 @@
 #include "DossierOuvert.h"
 #include "RaisonSysteme.h"
+#include "RemplacementFichier.h"
 
 #include <QFile>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -133,9 +133,8 @@ bool DossierOuvert::remplacer(const QString& nom, const QByteArray& octets, QStr
         dire(erreur, nom, EINVAL);
         return false;
     }
-    const QByteArray cible = QFile::encodeName(nom);
     struct stat s {};
-    if (::fstatat(m_fd, cible.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(m_fd, QFile::encodeName(nom).constData(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
         dire(erreur, nom, errno);
         return false;
     }
@@ -143,36 +142,10 @@ bool DossierOuvert::remplacer(const QString& nom, const QByteArray& octets, QStr
         dire(erreur, nom, S_ISLNK(s.st_mode) ? ELOOP : EISDIR);
         return false;
     }
-    const QByteArray temporaire = "." + cible + ".tmp-"
-                                  + QUuid::createUuid().toString(QUuid::Id128).left(12).toLatin1();
-    const int fd = ::openat(m_fd, temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            s.st_mode & 07777);
-    if (fd < 0) {
-        dire(erreur, nom, errno);
-        return false;
-    }
-    int code = 0;
-    qsizetype fait = 0;
-    while (code == 0 && fait < octets.size()) {
-        const ssize_t n = ::write(fd, octets.constData() + fait, size_t(octets.size() - fait));
-        if (n < 0 && errno != EINTR)
-            code = errno;
-        else if (n > 0)
-            fait += n;
-    }
-    if (code == 0 && ::fchmod(fd, s.st_mode & 07777) != 0)
-        code = errno;
-    if (code == 0 && ::fsync(fd) != 0)
-        code = errno;
-    if (::close(fd) != 0 && code == 0)
-        code = errno;
-    if (code == 0 && ::renameat(m_fd, temporaire.constData(), m_fd, cible.constData()) != 0)
-        code = errno;
-    if (code != 0) {
-        ::unlinkat(m_fd, temporaire.constData(), 0);
-        dire(erreur, nom, code);
-        return false;
-    }
-    ::fsync(m_fd);
-    return true;
+    const RemplacementFichier::Resultat r = RemplacementFichier::remplacerDans(m_fd, nom, octets);
+    if (!r && erreur)
+        *erreur = r.erreur.startsWith(QStringLiteral("Fichier en lecture seule"))
+                      ? QStringLiteral("%1 : lecture seule").arg(nom)
+                      : QStringLiteral("%1 : %2").arg(nom, RaisonSysteme::depuisErrno(r.code));
+    return bool(r);
 }

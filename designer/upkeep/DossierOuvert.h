@@ -31,10 +31,12 @@ public:
     bool effacer(const QString& nom) const;
     // The content of a plain file of the folder (a link is refused).
     std::optional<QByteArray> lire(const QString& nom, QString* erreur = nullptr) const;
-    // Replaces the file `nom` by `octets`: written whole beside it, flushed,
+    // Replaces the file `nom` by `octets` through this opening, as
+    // RemplacementFichier replaces a file: written whole beside it, flushed,
     // then renamed over the name (a link there is refused, never written
-    // through). The file keeps its permission bits; false and the file
-    // unchanged on any failure.
+    // through; a file the running user may not write is refused). The file
+    // keeps its owner, group and mode; false and the file unchanged on any
+    // failure.
     bool remplacer(const QString& nom, const QByteArray& octets, QString* erreur = nullptr) const;
 
 private:

@@ -7,6 +7,7 @@
 #include "DossierOuvert.h"
 #include "DossierProgramme.h"
 #include "EtatPrive.h"
+#include "FichierOrdinaire.h"
 #include "FichierTexte.h"
 #include "RemplacementFichier.h"
 
@@ -47,13 +48,6 @@ QString nomEtat(JournalRenumerotation::Etat e)
     case JournalRenumerotation::Etat::Valide: break;
     }
     return QStringLiteral("valide");
-}
-
-QByteArray lireTout(const QString& chemin, bool* lu)
-{
-    QFile f(chemin);
-    *lu = f.open(QIODevice::ReadOnly);
-    return *lu ? f.readAll() : QByteArray();
 }
 
 // The name of `chemin` when it lies directly in `dossier` (both native,
@@ -140,9 +134,9 @@ QString JournalRenumerotation::refus() const
     return QString();
 }
 
-QString JournalRenumerotation::fichier(const QString& dossierNatif)
+QString JournalRenumerotation::fichier(const QString& dossierNatif, QString* erreur)
 {
-    const QString etat = EtatPrive::dossier(kProgramme);
+    const QString etat = EtatPrive::dossier(kProgramme, erreur);
     if (etat.isEmpty() || dossierNatif.isEmpty())
         return QString();
     const QByteArray empreinte = QCryptographicHash::hash(QFile::encodeName(QDir::cleanPath(dossierNatif)),
@@ -179,10 +173,11 @@ bool JournalRenumerotation::ecrire(QString* erreur) const
         o[QStringLiteral("temoin")] = QJsonObject{{QStringLiteral("ligne"), QString::number(temoin->ligne)},
                                                   {QStringLiteral("ancienne"), temoin->ancienne},
                                                   {QStringLiteral("nouvelle"), temoin->nouvelle}};
-    const QString journal = fichier(dossier);
+    QString refus;
+    const QString journal = fichier(dossier, &refus);
     if (journal.isEmpty()) {
         if (erreur)
-            *erreur = QStringLiteral("le dossier d'état du programme ne peut pas être créé");
+            *erreur = QStringLiteral("le dossier d'état du programme ne peut pas être utilisé : %1").arg(refus);
         return false;
     }
     return ecrireEntier(journal, QJsonDocument(o).toJson(QJsonDocument::Compact), erreur);
@@ -200,15 +195,20 @@ std::optional<JournalRenumerotation> JournalRenumerotation::lire(const QString& 
         refus->clear();
     if (dossierLu)
         dossierLu->clear();
-    const qint64 taille = QFileInfo(fichierJournal).size();
-    if (taille > kTailleMax)
-        return refuser(QStringLiteral("son journal est trop gros (%1 octets)").arg(taille));
-    bool lu = false;
-    const QByteArray octets = lireTout(fichierJournal, &lu);
+    // The journal's own name, never what a link there names (a device that
+    // never ends, another user's file).
+    const QFileInfo nom(fichierJournal);
+    if (nom.isSymLink())
+        return refuser(QStringLiteral("son journal est un lien vers %1, qui n'est pas suivi").arg(nom.symLinkTarget()));
+    FichierOrdinaire::Refus pourquoi = FichierOrdinaire::Refus::Aucun;
+    const std::optional<QByteArray> lu = FichierOrdinaire::lire(fichierJournal, kTailleMax, &pourquoi);
+    if (pourquoi == FichierOrdinaire::Refus::TropGrand)
+        return refuser(QStringLiteral("son journal est trop gros (plus de %1 octets)").arg(kTailleMax));
+    if (pourquoi == FichierOrdinaire::Refus::PasUnFichier)
+        return refuser(QStringLiteral("son journal n'est pas un fichier ordinaire"));
     if (!lu)
         return std::nullopt;
-    if (octets.size() > kTailleMax)
-        return refuser(QStringLiteral("son journal est trop gros (%1 octets)").arg(octets.size()));
+    const QByteArray& octets = *lu;
     const auto endommage = [&] { return refuser(QStringLiteral("son journal est endommagé")); };
     const QJsonDocument doc = QJsonDocument::fromJson(octets);
     if (!doc.isObject())
@@ -352,7 +352,7 @@ QList<JournalRenumerotation::Reprise> JournalRenumerotation::reprendre(const QSt
     QStringList journaux;
     const QString etat = EtatPrive::dossier(kProgramme);
     if (!etat.isEmpty())
-        for (const QString& nom : QDir(etat).entryList({kPrefixe + u'*' + kSuffixe}, QDir::Files | QDir::Hidden))
+        for (const QString& nom : QDir(etat).entryList({kPrefixe + u'*' + kSuffixe}, QDir::Files | QDir::System | QDir::Hidden))
             journaux << QDir(etat).filePath(nom);
     const QString leSien = fichier(dossierVues);
 

@@ -40,7 +40,9 @@ class QWidget;
 // line 1 names the journal's views folder). Any other journal (written for
 // another folder, naming another file, damaged, or past 16 MiB), and any
 // journal found inside a views folder, is refused: nothing is touched, it is
-// renamed aside (never looked for again). The folders are checked once
+// renamed aside (never looked for again). A journal is read as an ordinary
+// file of its own name, within the bound: a link there, or another kind of
+// file, is refused unread. The folders are checked once
 // opened, and the work is done through those openings (DossierOuvert), so a
 // name swapped for a link after the check fails instead of reaching out.
 class JournalRenumerotation {
@@ -72,8 +74,9 @@ public:
     std::optional<Temoin> temoin;
 
     // The journal file of a views folder (native), in the state folder;
-    // empty when that folder cannot be made.
-    static QString fichier(const QString& dossierNatif);
+    // empty when that folder cannot be made or is refused (`erreur` then
+    // says why).
+    static QString fichier(const QString& dossierNatif, QString* erreur = nullptr);
     // The name a journal found inside a views folder has (never followed).
     static QString fichierDansLesVues(const QString& dossierNatif);
     // Writes the journal whole and flushed to the disk.

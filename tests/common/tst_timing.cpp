@@ -597,6 +597,8 @@ private Q_SLOTS:
         QCOMPARE(ecrite.first().first().toBool(), false);
         QCOMPARE(DialoguesScriptes::installes().vues.last().titre, u"Opération non effectuée"_s);
         QCOMPARE(DialoguesScriptes::installes().vues.last().icone, Dialogues::Icone::Critique);
+        QCOMPARE(DialoguesScriptes::installes().vues.last().texte,
+                 u"Fichier indisponible\nLe fichier « C:\\Pris.LST » ne peut pas être écrit : un dossier porte ce nom."_s);
         QVERIFY(QFileInfo(dossier + u"/dedans"_s).isDir());
 
         // A name too short to take a title from, the title empty.

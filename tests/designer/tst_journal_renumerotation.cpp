@@ -21,6 +21,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace FichiersTest;
 
@@ -102,7 +104,8 @@ private Q_SLOTS:
         qputenv("XDG_STATE_HOME", QFile::encodeName(etat));
         ExecutionRenumerotation e(planA3A4(), "C:\\Tavelinx\\21", "21", nullptr, {});
         QVERIFY(!e.preparer());
-        QCOMPARE(e.bilan().erreur, "le dossier d'état du programme ne peut pas être créé");
+        QCOMPARE(e.bilan().erreur, "le dossier d'état du programme ne peut pas être utilisé : le dossier " + etat
+                                       + " ne peut pas être créé");
         QCOMPARE(lireOctets(etat), "pas un dossier");
         QCOMPARE(entrees(vues()), (QStringList{"A3", "A9"}));
     }
@@ -253,6 +256,167 @@ private Q_SLOTS:
                 QVERIFY(encore.issue == JournalRenumerotation::Issue::Impossible);
             QCOMPARE(lireOctets(natifC("Tavelinx/22/A1")), "canari");
         }
+    }
+
+    // A journal's name that is no journal file of its own: a link (to a
+    // device that never ends, to a journal lying elsewhere) or a named pipe.
+    // It is refused unread, saying what it is, set aside, and nothing moves.
+    void journalQuiNestPasUnFichier_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("refus");
+        QTest::newRow("lien vers un périphérique sans fin")
+            << "zéro"
+            << "son journal est un lien vers /dev/zero, qui n'est pas suivi";
+        QTest::newRow("lien vers un journal d'ailleurs") << "ailleurs"
+                                                         << "son journal est un lien vers %1, qui n'est pas suivi";
+        QTest::newRow("tube nommé") << "tube"
+                                    << "son journal n'est pas un fichier ordinaire";
+    }
+    void journalQuiNestPasUnFichier()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, refus);
+        // A4 -> aside, A3 -> A4 ran: undoing would move them back.
+        QVERIFY(QFile::rename(vues("A3"), vues("A4")));
+        const QString ailleurs = EnvironnementTest::racine() + "/ailleurs.journal";
+        QDir().mkpath(QFileInfo(journal()).absolutePath());
+        if (cas == "zéro") {
+            QVERIFY(QFile::link("/dev/zero", journal()));
+        } else if (cas == "ailleurs") {
+            poserJournal("prevu", {{vues("A3"), vues("A4")}}, {});
+            QVERIFY(QFile::rename(journal(), ailleurs));
+            QVERIFY(QFile::link(ailleurs, journal()));
+            refus = refus.arg(ailleurs);
+        } else {
+            QVERIFY(::mkfifo(QFile::encodeName(journal()).constData(), 0600) == 0);
+        }
+        const QByteArray avantAilleurs = lireOctets(ailleurs);
+        const QList<JournalRenumerotation::Reprise> r = JournalRenumerotation::reprendre(vues());
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r[0].issue, JournalRenumerotation::Issue::Refusee);
+        QCOMPARE(r[0].erreur, refus);
+        QVERIFY2(JournalRenumerotation::message(r[0]).contains(refus + ". Rien n'a été changé."),
+                 qPrintable(JournalRenumerotation::message(r[0])));
+        QVERIFY(!r[0].misDeCote.isEmpty());
+        QCOMPARE(entrees(vues()), (QStringList{"A4", "A9"}));
+        QCOMPARE(lireOctets(ailleurs), avantAilleurs);
+        QVERIFY(!QFileInfo(journal()).isSymLink() && !QFileInfo::exists(journal()));
+    }
+
+    // A run as the superuser, its state folder (or the designer's folder in
+    // it) a link to another user's folder, or that user's folder: the run
+    // does not start, says why, and that folder stays as it was.
+    void dossierEtatRefuse_data()
+    {
+        QTest::addColumn<QString>("niveau");
+        QTest::addColumn<bool>("lien");
+        QTest::newRow("tavelinx, un lien") << "tavelinx" << true;
+        QTest::newRow("Duzovodoridu, un lien") << "tavelinx/Duzovodoridu" << true;
+        QTest::newRow("Duzovodoridu, d'un autre utilisateur") << "tavelinx/Duzovodoridu" << false;
+    }
+    void dossierEtatRefuse()
+    {
+        QFETCH(QString, niveau);
+        QFETCH(bool, lien);
+        if (!lien && ::geteuid() != 0)
+            QSKIP("only the superuser can make a folder of another user");
+        const QString etat = qEnvironmentVariable("XDG_STATE_HOME");
+        QVERIFY(QDir().mkpath(etat + "/tavelinx"));
+        const QString place = etat + u'/' + niveau;
+        const QString autrui = lien ? EnvironnementTest::racine() + "/autrui-" + QFileInfo(etat).fileName() : place;
+        QDir(place).removeRecursively();
+        QVERIFY(QDir().mkpath(autrui));
+        ecrireOctets(autrui + "/garde", "à l'autre");
+        QVERIFY(::chmod(QFile::encodeName(autrui).constData(), 0755) == 0);
+        const uid_t autre = ::geteuid() == 0 ? 4242 : ::geteuid();
+        QVERIFY(::chown(QFile::encodeName(autrui).constData(), autre, autre) == 0 || ::geteuid() != 0);
+        if (lien)
+            QVERIFY(QFile::link(autrui, place));
+
+        ExecutionRenumerotation e(planA3A4(), "C:\\Tavelinx\\21", "21", nullptr, {});
+        QVERIFY(!e.preparer());
+        QCOMPARE(e.bilan().erreur, "le dossier d'état du programme ne peut pas être utilisé : le dossier " + place
+                                       + (lien ? " est un lien ; il n'est pas suivi"
+                                               : " appartient à un autre utilisateur ; il n'est pas utilisé"));
+        struct stat s {};
+        QVERIFY(::stat(QFile::encodeName(autrui).constData(), &s) == 0);
+        QCOMPARE(int(s.st_mode & 07777), 0755);
+        QCOMPARE(s.st_uid, autre);
+        QCOMPARE(entrees(autrui), QStringList{"garde"});
+        QCOMPARE(entrees(vues()), (QStringList{"A3", "A9"}));
+    }
+
+    // Where the journal of a run goes: under the state folder the user
+    // names when it is an absolute path; a relative one is ignored, as the
+    // XDG rules say (the default ~/.local/state), never taken from the
+    // folder the designer was started from.
+    void dossierEtatRelatif_data()
+    {
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<bool>("suivie");
+        QTest::newRow("chemin complet") << "absolu" << true;
+        QTest::newRow("chemin relatif") << "etat" << false;
+        QTest::newRow("chemin relatif, à la façon d'une ressource") << ":etat" << false;
+    }
+    void dossierEtatRelatif()
+    {
+        QFETCH(QString, valeur);
+        QFETCH(bool, suivie);
+        const QString racine = EnvironnementTest::racine() + "/relatif-" + QFileInfo(qEnvironmentVariable(
+                                                                                "XDG_STATE_HOME"))
+                                                                                .fileName();
+        const QString depart = racine + "/depart";
+        const QString maison = racine + "/maison";
+        QVERIFY(QDir().mkpath(depart));
+        QVERIFY(QDir().mkpath(maison));
+        const QString absolu = racine + "/absolu";
+        // The home and the working folder are the test's own until its end.
+        struct Retour {
+            QByteArray home = qgetenv("HOME");
+            QString dossier = QDir::currentPath();
+            ~Retour()
+            {
+                QDir::setCurrent(dossier);
+                qputenv("HOME", home);
+                EnvironnementTest::nouveau();
+            }
+        } retour;
+        qputenv("HOME", QFile::encodeName(maison));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(valeur == "absolu" ? absolu : valeur));
+        QVERIFY(QDir::setCurrent(depart));
+        ExecutionRenumerotation e(planA3A4(), "C:\\Tavelinx\\21", "21", nullptr, {});
+        QVERIFY2(e.preparer(), qPrintable(e.bilan().erreur));
+        const QString attendu = (suivie ? absolu : maison + "/.local/state") + "/tavelinx/Duzovodoridu";
+        QCOMPARE(QFileInfo(journal()).absolutePath(), attendu);
+        QVERIFY(QFileInfo(journal()).isFile());
+        QCOMPARE(entrees(depart), QStringList());
+        QVERIFY(e.annuler());
+    }
+
+    // An undo by the superuser puts the course back as its owner had it:
+    // its owner, group and mode stay.
+    void annulationGardeProprietaire()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only the superuser can give a file to another user, and only its undo could take it away");
+        const QByteArray ecrit = "C:\\Tavelinx\\21\r\nA4\r\nA4\r\nA9\r\n";
+        ecrireOctets(sqd(), ecrit);
+        const QByteArray nom = QFile::encodeName(sqd());
+        QVERIFY(::chown(nom.constData(), 4242, 4343) == 0);
+        QVERIFY(::chmod(nom.constData(), 0664) == 0);
+        QVERIFY(QFile::rename(vues("A3"), vues("A4")));
+        poserJournal("prevu", {{vues("A3"), vues("A4")}}, {}, sqd(), ecrit);
+        const QList<JournalRenumerotation::Reprise> r = JournalRenumerotation::reprendre(vues());
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r[0].issue, JournalRenumerotation::Issue::Annulee);
+        QCOMPARE(lireOctets(sqd()), "C:\\Tavelinx\\21\r\nA3\r\nA4\r\nA9\r\n");
+        struct stat s {};
+        QVERIFY(::lstat(nom.constData(), &s) == 0);
+        QCOMPARE(s.st_uid, uid_t(4242));
+        QCOMPARE(s.st_gid, gid_t(4343));
+        QCOMPARE(int(s.st_mode & 07777), 0664);
+        QCOMPARE(entrees(natifC("Tavelinx")).filter(".~"), QStringList());
     }
 
     // A received views folder whose course lies beside its views: the run

@@ -375,18 +375,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("chem");
         QTest::addColumn<bool>("message");
-        QTest::newRow("lecteur inconnu") << "Q:\\Tavelinx\\x.SQD" << true;
-        QTest::newRow("dossier absent") << "C:\\Absent\\x.SQD" << true;
-        QTest::newRow("chemin vide") << "" << false;
+        QTest::addColumn<QString>("raison"); // what the author reads under "Fichier indisponible"
+        QTest::newRow("lecteur inconnu") << "Q:\\Tavelinx\\x.SQD" << true << "Lecteur inconnu : Q:\\Tavelinx\\x.SQD";
+        QTest::newRow("dossier absent")
+            << "C:\\Absent\\x.SQD" << true
+            << "Le dossier « C:\\Absent » ne peut pas être écrit : dossier ou fichier introuvable.";
+        QTest::newRow("déroulé en lecture seule")
+            << "C:\\Tavelinx\\21 Moteur.SQD" << true
+            << "Le fichier « C:\\Tavelinx\\21 Moteur.SQD » ne peut pas être écrit : lecture seule.";
+        QTest::newRow("chemin vide") << "" << false << "";
     }
     void enregistrementsManques()
     {
         QFETCH(QString, chem);
         QFETCH(bool, message);
+        QFETCH(QString, raison);
         demarrer();
         ouvrirMoteur();
         choisirLigne(0);
         clic("Supp");
+        // Marked read-only since it was opened.
+        if (chem.endsWith("21 Moteur.SQD"))
+            QVERIFY(QFile::setPermissions(natifC("Tavelinx/21 Moteur.SQD"),
+                                          QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         clic("Enr");
         c<QLineEdit>("Chem")->setText(chem);
         if (message)
@@ -396,6 +407,7 @@ private Q_SLOTS:
         if (message) {
             QCOMPARE(dialogues().vues.first().titre, "Opération non effectuée");
             QCOMPARE(dialogues().vues.first().icone, Dialogues::Icone::Critique);
+            QCOMPARE(dialogues().vues.first().texte, "Fichier indisponible\n" + raison);
         }
         QVERIFY(f->editeur().modif());
         QCOMPARE(file1()->couleurTexte(), QColor(255, 0, 0));
@@ -418,6 +430,8 @@ private Q_SLOTS:
             clic("Conf");
         }
         VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().texte, "Fichier indisponible\nLe fichier « C:\\Tavelinx\\21 Moteur.SQD » ne "
+                                                "peut pas être écrit : disque plein.");
         QVERIFY(f->editeur().modif());
         QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), coursMoteur);
         // The course can still be saved once there is room.

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The folders a program makes for itself below a folder the user names
+// through the XDG variables (state, cache, settings): `base`/a/b... Each
+// level below `base` is created (mode 0700) or opened without following a
+// link, checked to be a folder of the running user's own, and given mode
+// 0700 through that opening. A link, something other than a folder, or a
+// folder of another user there is refused, unchanged, with a French
+// reason, and nothing is made below it. `base` itself is the user's own
+// setting: it may be a link, and is made (0700) when missing. Any thread.
+namespace DossierPrive {
+// The native path of `base`/`noms`..., ready; empty when it is refused or
+// cannot be made, `erreur` then saying why ("le dossier … est un lien ; il
+// n'est pas suivi"...).
+QString preparer(const QString& base, const QStringList& noms, QString* erreur = nullptr);
+}
