@@ -23,6 +23,7 @@
 #include <QThread>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 #include <thread>
 
@@ -917,6 +918,76 @@ private Q_SLOTS:
         }
         QVERIFY(!VerrouBase::baseEnUsage(f));
         QVERIFY(!QFileInfo::exists(ldb));
+    }
+
+    // The base's folder renamed and a link to another folder put in its
+    // place while the base is open: closing it removes its own lock file
+    // from the folder it was made in, never the lock file of the base the
+    // link leads to (another user's).
+    void verrouRetireDeSonDossier()
+    {
+        const QString f = natifC("Base/TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {}, kAncienTampon));
+        const QString autre = natifC("Autre/TextABC.ldb");
+        ecrireOctets(autre, "");
+        BaseTexte base;
+        QVERIFY(base.ouvrir(f));
+        QVERIFY(QFileInfo::exists(natifC("Base/TextABC.ldb")));
+        QVERIFY(QDir().rename(natifC("Base"), natifC("Base2")));
+        QVERIFY(QFile::link(natifC("Autre"), natifC("Base")));
+        base.fermer();
+        QVERIFY(QFileInfo::exists(autre));
+        QVERIFY(!QFileInfo::exists(natifC("Base2/TextABC.ldb")));
+    }
+
+    // A base whose file leaves its place while it is open (a text being
+    // edited meanwhile): the change is refused and the author told what
+    // happened, in French, neither "read-only" nor the engine's English;
+    // no file changes.
+    void baseQuitteeDepuisSonOuverture_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("message");
+        const QString deplacee = "La base de donnée %1 a été déplacée ou supprimée depuis son ouverture : elle ne peut "
+                                 "plus être modifiée.";
+        QTest::newRow("base déplacée") << "déplacée" << deplacee;
+        QTest::newRow("base supprimée") << "supprimée" << deplacee;
+        QTest::newRow("dossier de la base déplacé") << "dossier" << deplacee;
+        QTest::newRow("base remplacée par une autre")
+            << "remplacée"
+            << "La base de donnée %1 a été remplacée par un autre fichier depuis son ouverture : elle ne peut plus "
+               "être modifiée.";
+    }
+    void baseQuitteeDepuisSonOuverture()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, message);
+        const QString f = natifC("Base/TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "a"}}}}, kAncienTampon));
+        const QString autre = natifC("autre.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(autre, {{"21", {{"V0101", "b"}}}}, kAncienTampon));
+        BaseTexte base;
+        QVERIFY(base.ouvrir(f));
+        QCOMPARE(*base.trouveTexte({"21", "V0101"})->texte, "a");
+        QString ailleurs = natifC("Ailleurs.mdb");
+        if (cas == "déplacée") {
+            QVERIFY(QFile::rename(f, ailleurs));
+        } else if (cas == "supprimée") {
+            QVERIFY(QFile::remove(f));
+            ailleurs.clear();
+        } else if (cas == "dossier") {
+            QVERIFY(QDir().rename(natifC("Base"), natifC("Base2")));
+            ailleurs = natifC("Base2/TextABC.mdb");
+        } else {
+            // Renamed over the base, as a program replacing it does.
+            QCOMPARE(std::rename(QFile::encodeName(autre).constData(), QFile::encodeName(f).constData()), 0);
+            ailleurs = f;
+        }
+        const QByteArray avant = ailleurs.isEmpty() ? QByteArray() : empreinte(ailleurs);
+        QVERIFY(!base.MetAJourTexte({"21", "V0101"}, "changé", kMoment));
+        QCOMPARE(base.erreur().message, message.arg(f));
+        if (!ailleurs.isEmpty())
+            QCOMPARE(empreinte(ailleurs), avant);
     }
 
     // A base opened while another program replaces it (its exclusive lock)
