@@ -6,6 +6,7 @@
 #include "CarteLecteurs.h"
 #include "ControleDonnees.h"
 #include "EntretienBase.h"
+#include "ErreurSql.h"
 #include "EnvironnementTest.h"
 #include "FabriqueBaseTexte.h"
 #include "Horloge.h"
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <atomic>
@@ -918,6 +920,38 @@ private Q_SLOTS:
         }
         QVERIFY(!VerrouBase::baseEnUsage(f));
         QVERIFY(!QFileInfo::exists(ldb));
+    }
+
+    // The engine's "read-only" errors, told by their extended code as what
+    // happened to the base, in French, without the engine's English.
+    void erreursLectureSeuleDuMoteur_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        const QString chemin = "C:\\Bases\\TextABC.mdb";
+        QTest::newRow("fichier déplacé") << "1032"
+                                         << "Donnée non enregistrée : la base de donnée " + chemin
+                                                + " a été déplacée ou supprimée depuis son ouverture : elle ne peut "
+                                                  "plus être modifiée.";
+        QTest::newRow("dossier sans écriture") << "1544"
+                                               << "Donnée non enregistrée : le dossier de la base de donnée " + chemin
+                                                      + " ne peut pas être modifié.";
+        QTest::newRow("verrou impossible") << "520"
+                                           << "Donnée non enregistrée : le dossier de la base de donnée " + chemin
+                                                  + " ne peut pas être modifié.";
+        QTest::newRow("ouverte en lecture") << "8"
+                                            << "Donnée non enregistrée : la base de donnée " + chemin
+                                                   + " ne peut pas être modifiée : elle n'a pu être ouverte qu'en "
+                                                     "lecture (ses droits ou son disque ne permettent pas de l'écrire).";
+    }
+    void erreursLectureSeuleDuMoteur()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        const QSqlError e(QString(), "attempt to write a readonly database", QSqlError::StatementError, code);
+        const ErreurBase erreur = ErreurSql::depuis(e, "Donnée non enregistrée", "C:\\Bases\\TextABC.mdb");
+        QCOMPARE(erreur.code, CodeBase::LectureSeule);
+        QCOMPARE(erreur.message, message);
     }
 
     // The base's folder renamed and a link to another folder put in its
