@@ -933,16 +933,17 @@ private Q_SLOTS:
                                          << "Donnée non enregistrée : la base de donnée " + chemin
                                                 + " a été déplacée ou supprimée depuis son ouverture : elle ne peut "
                                                   "plus être modifiée.";
-        QTest::newRow("dossier sans écriture") << "1544"
-                                               << "Donnée non enregistrée : le dossier de la base de donnée " + chemin
-                                                      + " ne peut pas être modifié.";
-        QTest::newRow("verrou impossible") << "520"
-                                           << "Donnée non enregistrée : le dossier de la base de donnée " + chemin
-                                                  + " ne peut pas être modifié.";
-        QTest::newRow("ouverte en lecture") << "8"
-                                            << "Donnée non enregistrée : la base de donnée " + chemin
-                                                   + " ne peut pas être modifiée : elle n'a pu être ouverte qu'en "
-                                                     "lecture (ses droits ou son disque ne permettent pas de l'écrire).";
+        QTest::newRow("dossier sans écriture")
+            << "1544"
+            << "Donnée non enregistrée : le dossier de la base de donnée " + chemin + " ne peut pas être modifié.";
+        QTest::newRow("verrou impossible")
+            << "520"
+            << "Donnée non enregistrée : le dossier de la base de donnée " + chemin + " ne peut pas être modifié.";
+        QTest::newRow("ouverte en lecture")
+            << "8"
+            << "Donnée non enregistrée : la base de donnée " + chemin
+                   + " ne peut pas être modifiée : elle n'a pu être ouverte qu'en "
+                     "lecture (ses droits ou son disque ne permettent pas de l'écrire).";
     }
     void erreursLectureSeuleDuMoteur()
     {
