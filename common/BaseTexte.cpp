@@ -1,238 +1,22 @@
 #include "BaseTexte.h"
 #include "CarteLecteurs.h"
+#include "ConnexionBase.h"
+#include "ErreurSql.h"
+#include "FichierBaseTexte.h"
+#include "RequetesBase.h"
+#include "SchemaBase.h"
 #include "LocaleSysteme.h"
 #include "TamponMAJ.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
-#include <QVariant>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
-
-const QString kMaj = QStringLiteral("MAJ");
 constexpr qsizetype kTailleRpage = BaseTexte::tailleMaxEntree;
-
-QString guillemets(const QString& nom)
-{
-    return u'"' + QString(nom).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-bool estMaj(const QString& nom)
-{
-    return nom.compare(kMaj, Qt::CaseInsensitive) == 0;
-}
-
-bool estAscii(const QString& texte)
-{
-    for (QChar c : texte)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
-QString messagePasUneBase(const QString& chemin, const QString& detail = QString())
-{
-    QString m = QStringLiteral("Ce fichier n'est pas une base de donnée valide : %1").arg(chemin);
-    if (!detail.isEmpty())
-        m += QStringLiteral(" (%1)").arg(detail);
-    return m;
-}
-
-QString messageTableAbsente(const QString& table)
-{
-    return QStringLiteral("La table %1 n'existe pas dans la base de donnée.").arg(table);
-}
-
-LigneTexte ligneLue(const QSqlQuery& q)
-{
-    LigneTexte l;
-    l.id = q.value(0).toLongLong();
-    l.rpage = q.value(1).toString();
-    if (!q.value(2).isNull())
-        l.texte = q.value(2).toString();
-    return l;
-}
-
-QString messageOccupee(const QString& chemin)
-{
-    return QStringLiteral("La base de donnée %1 est utilisée par un autre programme. Réessayez quand il l'aura libérée.")
-        .arg(chemin);
-}
-
-// The refusal of a change (`quoi`: "modifiée", "compactée"...) to a base
-// that is read-only as a file.
-QString messageLectureSeule(const QString& chemin, const QString& quoi)
-{
-    return QStringLiteral("La base de donnée %1 est en lecture seule : elle ne peut pas être %2.").arg(chemin, quoi);
-}
-
-// The SQLite result code Qt reports, as a number (0 when none).
-int codeSqlite(const QSqlError& e)
-{
-    return e.nativeErrorCode().toInt();
-}
-
-// The name of the base's log, shared-memory or rollback file when it lies
-// beside the base as a link, which the engine refuses to follow; empty
-// when none does.
-QString compagnonEnLien(const QString& chemin)
-{
-    const QString natif = QFileInfo(chemin).isAbsolute() ? chemin : BaseTexte::natif(chemin);
-    if (natif.isEmpty())
-        return QString();
-    for (const QString& suffixe : {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
-        if (QFileInfo(natif + suffixe).isSymLink())
-            return QFileInfo(natif).fileName() + suffixe;
-    return QString();
-}
-
-ErreurBase depuisSql(const QSqlError& e, const QString& quoi, const QString& chemin)
-{
-    const int code = codeSqlite(e) & 0xFF;
-    const QString detail = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    switch (code) {
-    case 5: // SQLITE_BUSY
-        return {CodeBase::BaseOccupee, messageOccupee(chemin)};
-    case 6: // SQLITE_LOCKED
-        return {CodeBase::TableOccupee,
-                QStringLiteral("%1 : la table est en cours d'utilisation (%2).").arg(quoi, detail)};
-    case 8: // SQLITE_READONLY
-        return {CodeBase::LectureSeule,
-                QStringLiteral("%1 : la base de donnée %2 ne peut pas être modifiée (%3).").arg(quoi, chemin, detail)};
-    case 11: // SQLITE_CORRUPT
-    case 26: // SQLITE_NOTADB
-        return {CodeBase::PasUneBase, messagePasUneBase(chemin, detail)};
-    case 14: // SQLITE_CANTOPEN
-        if (const QString lien = compagnonEnLien(chemin); !lien.isEmpty())
-            return {CodeBase::Autre,
-                    QStringLiteral("%1 : le fichier %2 de la base de donnée %3 est un lien, qui n'est pas suivi.")
-                        .arg(quoi, lien, chemin)};
-        return {CodeBase::Autre,
-                QStringLiteral("%1 : un fichier de la base de donnée %2 ne peut pas être ouvert.").arg(quoi, chemin)};
-    case 13: // SQLITE_FULL
-        return {CodeBase::Autre, QStringLiteral("%1 : disque plein (%2).").arg(quoi, chemin)};
-    default:
-        break;
-    }
-    if (detail.contains(QStringLiteral("no such table"), Qt::CaseInsensitive))
-        return {CodeBase::TableAbsente, QStringLiteral("%1 : table absente (%2).").arg(quoi, detail)};
-    return {CodeBase::Autre, QStringLiteral("%1 : %2 (%3).").arg(quoi, detail, chemin)};
-}
-
-// One connection of its own, closed and forgotten when it goes.
-class Connexion {
-public:
-    Connexion() : m_nom(QStringLiteral("basetexte-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
-    ~Connexion() { fermer(); }
-    Connexion(const Connexion&) = delete;
-    Connexion& operator=(const Connexion&) = delete;
-
-    QSqlDatabase db() const { return QSqlDatabase::database(m_nom, false); }
-    const QString& nom() const { return m_nom; }
-    // Gives the connection up to its new owner, who closes it.
-    QString liberer()
-    {
-        QString nom = m_nom;
-        m_nom.clear();
-        return nom;
-    }
-
-    ErreurBase ouvrir(const QString& natif, bool lectureSeule, int attenteMs)
-    {
-        QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nom);
-        base.setDatabaseName(natif);
-        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(attenteMs);
-        if (lectureSeule)
-            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-        base.setConnectOptions(options);
-        if (!base.open())
-            return depuisSql(base.lastError(), QStringLiteral("Ouverture impossible"), natif);
-        QSqlQuery q(base);
-        // A base that comes from elsewhere runs none of its own code.
-        q.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
-        return {};
-    }
-
-    static void fermer(const QString& nom)
-    {
-        if (nom.isEmpty())
-            return;
-        {
-            QSqlDatabase base = QSqlDatabase::database(nom, false);
-            if (base.isValid())
-                base.close();
-        }
-        QSqlDatabase::removeDatabase(nom);
-    }
-
-private:
-    void fermer()
-    {
-        fermer(m_nom);
-        m_nom.clear();
-    }
-    QString m_nom;
-};
-
-QStringList colonnes(const QSqlDatabase& db, const QString& table)
-{
-    QStringList noms;
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(guillemets(table))))
-        while (q.next())
-            noms << q.value(1).toString().toLower();
-    return noms;
-}
-
-// True when the rows of a table can be told by their row number: the table
-// has one (it is not WITHOUT ROWID) and none of its own columns takes one of
-// the names SQLite gives it (rowid, oid, _rowid_), which would then mean the
-// column and no longer the row ("UPDATE ... WHERE rowid = 1" rewriting every
-// row whose column holds 1).
-bool lignesAdressables(const QSqlDatabase& db, const QString& table, const QStringList& champs)
-{
-    for (const QString& alias : {QStringLiteral("rowid"), QStringLiteral("oid"), QStringLiteral("_rowid_")})
-        if (champs.contains(alias))
-            return false;
-    QSqlQuery q(db);
-    return q.exec(QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(guillemets(table)));
-}
-
-// Every table is a chapter table (Rpage, Texte) or the stamp table (MAJ),
-// whose rows can be told by their row number; no view and no trigger.
-ErreurBase verifierSchema(const QSqlDatabase& db, const QString& chemin)
-{
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")))
-        return depuisSql(q.lastError(), QStringLiteral("Lecture impossible"), chemin);
-    QList<QPair<QString, QString>> objets;
-    while (q.next())
-        objets.append({q.value(0).toString(), q.value(1).toString()});
-    if (q.lastError().isValid())
-        return depuisSql(q.lastError(), QStringLiteral("Lecture impossible"), chemin);
-    q.finish();
-    for (const auto& [type, nom] : objets) {
-        if (type == QStringLiteral("index"))
-            continue;
-        if (type != QStringLiteral("table"))
-            return {CodeBase::PasUneBase, messagePasUneBase(chemin, QStringLiteral("%1 %2").arg(type, nom))};
-        const QStringList champs = colonnes(db, nom);
-        const bool bonne = (estMaj(nom) ? champs.contains(QStringLiteral("maj"))
-                                        : BaseTexte::nomDeTableAta(nom) && champs.contains(QStringLiteral("rpage"))
-                                              && champs.contains(QStringLiteral("texte")))
-            && lignesAdressables(db, nom, champs);
-        if (!bonne)
-            return {CodeBase::PasUneBase, messagePasUneBase(chemin, QStringLiteral("table %1").arg(nom))};
-    }
-    return {};
-}
 }
 
 BaseTexte::~BaseTexte()
@@ -240,39 +24,9 @@ BaseTexte::~BaseTexte()
     fermer();
 }
 
-// A file whose first bytes are not those of an SQLite base is never given
-// to the engine; an empty file is no base either.
-ErreurBase BaseTexte::examinerEnTete(const QString& natif, const QString& chemin)
+QSqlDatabase BaseTexte::db() const
 {
-    const QFileInfo info(natif);
-    if (natif.isEmpty() || !info.exists())
-        return {CodeBase::FichierAbsent, QStringLiteral("Base de donnée introuvable : %1").arg(chemin)};
-    if (!info.isFile())
-        return {CodeBase::PasUneBase, messagePasUneBase(chemin)};
-    QFile f(natif);
-    if (!f.open(QIODevice::ReadOnly))
-        return {CodeBase::Autre, QStringLiteral("Base de donnée illisible : %1 (%2)").arg(chemin, f.errorString())};
-    const QByteArray entete = f.read(16);
-    if (entete != QByteArray("SQLite format 3\0", 16))
-        return {CodeBase::PasUneBase, messagePasUneBase(chemin)};
-    return {};
-}
-
-// Read-only as a file attribute: the owner may not write it. The mode bits
-// are what counts, not access(), which lets the administrator write anyway.
-bool BaseTexte::fichierEnLectureSeule(const QString& natif)
-{
-    return !(QFileInfo(natif).permissions() & QFileDevice::WriteOwner);
-}
-
-ErreurBase BaseTexte::refusLectureSeule(const QString& chemin, const QString& quoi)
-{
-    return {CodeBase::LectureSeule, messageLectureSeule(chemin, quoi)};
-}
-
-ErreurBase BaseTexte::refusOccupee(const QString& chemin)
-{
-    return {CodeBase::BaseOccupee, messageOccupee(chemin)};
+    return QSqlDatabase::database(m_connexion, false);
 }
 
 QString BaseTexte::natif(const QString& chemin)
@@ -293,20 +47,25 @@ bool BaseTexte::ouvrir(const QString& chemin, Acces acces, int attenteMs)
     fermer();
     m_erreur = {};
     const QString cheminNatif = natif(chemin);
-    if (ErreurBase e = examinerEnTete(cheminNatif, chemin)) {
+    if (ErreurBase e = FichierBaseTexte::examinerEnTete(cheminNatif, chemin)) {
         m_erreur = e;
         return false;
     }
     if (m_verrou.prendre(cheminNatif, VerrouBase::Genre::Partage, attenteMs) == VerrouBase::Resultat::Occupe)
-        return echec(CodeBase::BaseOccupee, messageOccupee(chemin));
-    Connexion connexion;
+        return echec(CodeBase::BaseOccupee, ErreurSql::occupee(chemin));
+    ConnexionBase connexion;
     ErreurBase e = connexion.ouvrir(cheminNatif, acces == Acces::LectureSeule, attenteMs);
     if (!e)
-        e = verifierSchema(connexion.db(), chemin);
+        e = SchemaBase::verifier(connexion.db(), chemin);
     if (e) {
         m_verrou.rendre();
         m_erreur = e;
         return false;
+    }
+    struct stat s {};
+    if (::stat(QFile::encodeName(cheminNatif).constData(), &s) == 0) {
+        m_peripherique = quint64(s.st_dev);
+        m_inode = quint64(s.st_ino);
     }
     m_connexion = connexion.liberer();
     m_chemin = chemin;
@@ -317,11 +76,22 @@ bool BaseTexte::ouvrir(const QString& chemin, Acces acces, int attenteMs)
 
 void BaseTexte::fermer()
 {
-    Connexion::fermer(m_connexion);
+    ConnexionBase::fermer(m_connexion);
     m_connexion.clear();
     m_verrou.rendre();
     m_chemin.clear();
     m_natif.clear();
+    m_peripherique = m_inode = 0;
+}
+
+ErreurBase BaseTexte::fichierQuitte() const
+{
+    struct stat s {};
+    if (::stat(QFile::encodeName(m_natif).constData(), &s) != 0)
+        return {CodeBase::LectureSeule, ErreurSql::quittee(m_chemin, false)};
+    if (m_inode != 0 && (quint64(s.st_ino) != m_inode || quint64(s.st_dev) != m_peripherique))
+        return {CodeBase::LectureSeule, ErreurSql::quittee(m_chemin, true)};
+    return {};
 }
 
 bool BaseTexte::echec(CodeBase code, const QString& message)
@@ -330,9 +100,14 @@ bool BaseTexte::echec(CodeBase code, const QString& message)
     return false;
 }
 
-bool BaseTexte::echecSql(const QSqlQuery& q, const QString& quoi)
+bool BaseTexte::echecSql(const QSqlError& e, const QString& quoi)
 {
-    m_erreur = depuisSql(q.lastError(), quoi, m_chemin);
+    m_erreur = ErreurSql::depuis(e, quoi, m_chemin);
+    // An engine that speaks of a read-only base whose file left its place
+    // meanwhile is told as such.
+    if (m_erreur.code == CodeBase::LectureSeule && ouverte())
+        if (const ErreurBase quittee = fichierQuitte())
+            m_erreur = {quittee.code, QStringLiteral("%1 : %2").arg(quoi, quittee.message)};
     return false;
 }
 
@@ -344,14 +119,20 @@ bool BaseTexte::exiger(bool ecriture)
     if (ecriture && m_acces == Acces::LectureSeule)
         return echec(CodeBase::LectureSeule,
                      QStringLiteral("La base de donnée %1 est ouverte en lecture seule.").arg(m_chemin));
-    if (ecriture && fichierEnLectureSeule(m_natif))
-        return echec(CodeBase::LectureSeule, messageLectureSeule(m_chemin, QStringLiteral("modifiée")));
+    if (ecriture)
+        if (const ErreurBase quittee = fichierQuitte()) {
+            QString message = quittee.message;
+            message[0] = message[0].toUpper();
+            return echec(quittee.code, message);
+        }
+    if (ecriture && FichierBaseTexte::enLectureSeule(m_natif))
+        return echec(CodeBase::LectureSeule, ErreurSql::lectureSeule(m_chemin, QStringLiteral("modifiée")));
     return true;
 }
 
 bool BaseTexte::verifierNom(const QString& nom, bool majPermise)
 {
-    if (nomDeTableAta(nom) || (majPermise && estMaj(nom)))
+    if (nomDeTableAta(nom) || (majPermise && SchemaBase::estMaj(nom)))
         return true;
     return echec(CodeBase::NomDeTableInvalide,
                  QStringLiteral("« %1 » n'est pas un code ATA valable (1 à 4 lettres ou chiffres).").arg(nom));
@@ -380,43 +161,26 @@ bool BaseTexte::verifierChamps(const RequeteTexte& requete, const QString& rtf)
 
 bool BaseTexte::transaction(const std::function<bool()>& corps)
 {
-    const QSqlDatabase db = QSqlDatabase::database(m_connexion, false);
-    {
-        QSqlQuery debut(db);
-        if (!debut.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            return echecSql(debut, QStringLiteral("Écriture impossible"));
-    }
-    bool ok = corps();
-    if (ok) {
-        QSqlQuery fin(db);
-        if (!fin.exec(QStringLiteral("COMMIT")))
-            ok = echecSql(fin, QStringLiteral("Écriture impossible"));
-    }
-    if (!ok) {
-        QSqlQuery annule(db);
-        annule.exec(QStringLiteral("ROLLBACK"));
-    }
-    return ok;
+    QSqlError e;
+    return ConnexionBase::transaction(db(), corps, &e) || (e.isValid() && echecSql(e, QStringLiteral("Écriture impossible")));
 }
 
 bool BaseTexte::lignesSures(const QString& table)
 {
     // Checked again inside the change's transaction: another program may
     // have changed the table since the base was opened.
-    const QSqlDatabase db = QSqlDatabase::database(m_connexion, false);
-    if (lignesAdressables(db, table, colonnes(db, table)))
+    if (SchemaBase::lignesAdressables(db(), table, SchemaBase::colonnes(db(), table)))
         return true;
-    return echec(CodeBase::PasUneBase, messagePasUneBase(m_chemin, QStringLiteral("table %1").arg(table)));
+    return echec(CodeBase::PasUneBase, ErreurSql::pasUneBase(m_chemin, QStringLiteral("table %1").arg(table)));
 }
 
 bool BaseTexte::tableExisteSql(const QString& nom, bool* existe)
 {
-    QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"));
-    q.addBindValue(nom);
-    if (!q.exec())
-        return echecSql(q, QStringLiteral("Lecture impossible"));
-    *existe = q.next();
+    QSqlError e;
+    const std::optional<bool> la = RequetesBase::existe(db(), nom, &e);
+    if (!la)
+        return echecSql(e, QStringLiteral("Lecture impossible"));
+    *existe = *la;
     return true;
 }
 
@@ -424,15 +188,10 @@ std::optional<QStringList> BaseTexte::tables()
 {
     if (!exiger(false))
         return std::nullopt;
-    QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"
-                               " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name COLLATE NOCASE, name"))) {
-        echecSql(q, QStringLiteral("Liste des tables impossible"));
-        return std::nullopt;
-    }
-    QStringList noms;
-    while (q.next())
-        noms << q.value(0).toString();
+    QSqlError e;
+    auto noms = RequetesBase::tables(db(), false, &e);
+    if (!noms)
+        echecSql(e, QStringLiteral("Liste des tables impossible"));
     return noms;
 }
 
@@ -441,15 +200,14 @@ std::optional<QList<TableComptee>> BaseTexte::tablesComptees(bool tablesDuMoteur
     auto noms = tables();
     if (!noms)
         return std::nullopt;
+    QSqlError e;
     if (tablesDuMoteur) {
-        QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"
-                                   " AND name LIKE 'sqlite\\_%' ESCAPE '\\'"))) {
-            echecSql(q, QStringLiteral("Liste des tables impossible"));
+        const auto duMoteur = RequetesBase::tables(db(), true, &e);
+        if (!duMoteur) {
+            echecSql(e, QStringLiteral("Liste des tables impossible"));
             return std::nullopt;
         }
-        while (q.next())
-            noms->append(q.value(0).toString());
+        noms->append(*duMoteur);
         std::stable_sort(noms->begin(), noms->end(), [](const QString& a, const QString& b) {
             const int c = a.compare(b, Qt::CaseInsensitive);
             return c != 0 ? c < 0 : a < b;
@@ -457,12 +215,12 @@ std::optional<QList<TableComptee>> BaseTexte::tablesComptees(bool tablesDuMoteur
     }
     QList<TableComptee> comptees;
     for (const QString& nom : *noms) {
-        QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(guillemets(nom))) || !q.next()) {
-            echecSql(q, QStringLiteral("Comptage de la table %1 impossible").arg(nom));
+        const std::optional<qint64> n = RequetesBase::compter(db(), nom, &e);
+        if (!n) {
+            echecSql(e, QStringLiteral("Comptage de la table %1 impossible").arg(nom));
             return std::nullopt;
         }
-        comptees.append({nom, q.value(0).toLongLong()});
+        comptees.append({nom, *n});
     }
     return comptees;
 }
@@ -472,34 +230,31 @@ bool BaseTexte::tablePresente(const QString& nom, bool majPermise)
     bool existe = false;
     if (!exiger(false) || !verifierNom(nom, majPermise) || !tableExisteSql(nom, &existe))
         return false;
-    return existe || echec(CodeBase::TableAbsente, messageTableAbsente(nom));
+    return existe || echec(CodeBase::TableAbsente, ErreurSql::tableAbsente(nom));
 }
 
 bool BaseTexte::tableExiste(const QString& nom)
 {
     bool existe = false;
-    return exiger(false) && (nomDeTableAta(nom) || estMaj(nom)) && tableExisteSql(nom, &existe) && existe;
+    return exiger(false) && (nomDeTableAta(nom) || SchemaBase::estMaj(nom)) && tableExisteSql(nom, &existe) && existe;
 }
 
 std::optional<qint64> BaseTexte::nombreDeLignes(const QString& table)
 {
     if (!tablePresente(table, true))
         return std::nullopt;
-    QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(guillemets(table))) || !q.next()) {
-        echecSql(q, QStringLiteral("Comptage de la table %1 impossible").arg(table));
-        return std::nullopt;
-    }
-    return q.value(0).toLongLong();
+    QSqlError e;
+    const std::optional<qint64> n = RequetesBase::compter(db(), table, &e);
+    if (!n)
+        echecSql(e, QStringLiteral("Comptage de la table %1 impossible").arg(table));
+    return n;
 }
 
 bool BaseTexte::creerTableSql(const QString& nom)
 {
-    QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-    const QString sql = estMaj(nom)
-        ? QStringLiteral("CREATE TABLE \"MAJ\" (\"MAJ\" VARCHAR(100))")
-        : QStringLiteral("CREATE TABLE %1 (\"Rpage\" VARCHAR(100), \"Texte\" TEXT)").arg(guillemets(nom));
-    return q.exec(sql) || echecSql(q, QStringLiteral("Création de la table %1 impossible").arg(nom));
+    QSqlError e;
+    return RequetesBase::creerTable(db(), nom, &e)
+           || echecSql(e, QStringLiteral("Création de la table %1 impossible").arg(nom));
 }
 
 bool BaseTexte::CreeTableAta(const QString& nom, const std::optional<QDateTime>& tampon)
@@ -526,43 +281,21 @@ bool BaseTexte::SupprimeTable(const QString& nom)
             return false;
         if (!existe)
             return echec(CodeBase::TableAbsente,
-                         messageTableAbsente(nom));
-        QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-        return q.exec(QStringLiteral("DROP TABLE %1").arg(guillemets(nom)))
-            || echecSql(q, QStringLiteral("Suppression de la table %1 impossible").arg(nom));
+                         ErreurSql::tableAbsente(nom));
+        QSqlError e;
+        return RequetesBase::supprimerTable(db(), nom, &e)
+               || echecSql(e, QStringLiteral("Suppression de la table %1 impossible").arg(nom));
     });
 }
 
 // The entry's first row: no inner value when the table has none.
 std::optional<std::optional<LigneTexte>> BaseTexte::ligneDe(const RequeteTexte& requete)
 {
-    QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-    const QString table = guillemets(requete.ata);
-    // SQLite folds the case of ASCII letters only: an entry with other
-    // letters is compared here, row by row, as the program folds case.
-    const bool ascii = estAscii(requete.entree);
-    if (ascii) {
-        q.prepare(QStringLiteral("SELECT rowid, Rpage, Texte FROM %1 WHERE Rpage = ? COLLATE NOCASE ORDER BY rowid LIMIT 1")
-                      .arg(table));
-        q.addBindValue(requete.entree);
-    } else {
-        q.prepare(QStringLiteral("SELECT rowid, Rpage, Texte FROM %1 ORDER BY rowid").arg(table));
-    }
-    if (!q.exec()) {
-        echecSql(q, QStringLiteral("Lecture du texte impossible"));
-        return std::nullopt;
-    }
-    while (q.next()) {
-        const QString rpage = q.value(1).toString();
-        if (!ascii && rpage.compare(requete.entree, Qt::CaseInsensitive) != 0)
-            continue;
-        return std::optional<LigneTexte>(ligneLue(q));
-    }
-    if (q.lastError().isValid()) {
-        echecSql(q, QStringLiteral("Lecture du texte impossible"));
-        return std::nullopt;
-    }
-    return std::optional<LigneTexte>();
+    QSqlError e;
+    auto trouvee = RequetesBase::ligne(db(), requete, &e);
+    if (!trouvee)
+        echecSql(e, QStringLiteral("Lecture du texte impossible"));
+    return trouvee;
 }
 
 std::optional<LigneTexte> BaseTexte::trouveTexte(const RequeteTexte& requete)
@@ -584,14 +317,10 @@ std::optional<QList<LigneTexte>> BaseTexte::lignes(const QString& table)
 {
     if (!tablePresente(table, false))
         return std::nullopt;
-    QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-    if (!q.exec(QStringLiteral("SELECT rowid, Rpage, Texte FROM %1 ORDER BY rowid").arg(guillemets(table)))) {
-        echecSql(q, QStringLiteral("Lecture de la table %1 impossible").arg(table));
-        return std::nullopt;
-    }
-    QList<LigneTexte> toutes;
-    while (q.next())
-        toutes.append(ligneLue(q));
+    QSqlError e;
+    auto toutes = RequetesBase::lignes(db(), table, &e);
+    if (!toutes)
+        echecSql(e, QStringLiteral("Lecture de la table %1 impossible").arg(table));
     return toutes;
 }
 
@@ -608,7 +337,7 @@ std::optional<BaseTexte::Enregistrement> BaseTexte::enregistrer(const RequeteTex
         if (!existe) {
             if (!ajout || !creerTable)
                 return echec(CodeBase::TableAbsente,
-                             messageTableAbsente(requete.ata));
+                             ErreurSql::tableAbsente(requete.ata));
             if (!creerTableSql(requete.ata))
                 return false;
             fait.tableCreee = true;
@@ -618,26 +347,20 @@ std::optional<BaseTexte::Enregistrement> BaseTexte::enregistrer(const RequeteTex
         const auto trouvee = ligneDe(requete);
         if (!trouvee)
             return false;
-        QSqlQuery q(QSqlDatabase::database(m_connexion, false));
+        QSqlError e;
         if (*trouvee) {
             fait.ligneExistait = ajout;
-            q.prepare(QStringLiteral("UPDATE %1 SET Rpage = ?, Texte = ? WHERE rowid = ?").arg(guillemets(requete.ata)));
-            q.addBindValue(requete.entree);
-            q.addBindValue(rtf);
-            q.addBindValue((*trouvee)->id);
-            if (!q.exec())
-                return echecSql(q, QStringLiteral("Donnée non enregistrée"));
+            if (!reecrireLigneSql(requete.ata, (*trouvee)->id, requete.entree, rtf, QStringLiteral("Donnée non enregistrée")))
+                return false;
             fait.ligne.id = (*trouvee)->id;
         } else {
             if (!ajout)
                 return echec(CodeBase::PasDeLigne,
                              QStringLiteral("Aucun texte pour la vue %1 dans la table %2.").arg(requete.entree, requete.ata));
-            q.prepare(QStringLiteral("INSERT INTO %1 (Rpage, Texte) VALUES (?, ?)").arg(guillemets(requete.ata)));
-            q.addBindValue(requete.entree);
-            q.addBindValue(rtf);
-            if (!q.exec())
-                return echecSql(q, QStringLiteral("Donnée non enregistrée"));
-            fait.ligne.id = q.lastInsertId().toLongLong();
+            const std::optional<qint64> id = RequetesBase::ajouter(db(), requete.ata, requete.entree, rtf, &e);
+            if (!id)
+                return echecSql(e, QStringLiteral("Donnée non enregistrée"));
+            fait.ligne.id = *id;
         }
         fait.ligne.rpage = requete.entree;
         fait.ligne.texte = rtf;
@@ -666,14 +389,8 @@ std::optional<int> BaseTexte::RecleLignes(const QString& table, const QList<Recl
         if (existe) {
             if (!lignesSures(table))
                 return false;
-            // One statement on the table, its values bound.
-            auto executer = [&](const QString& sql, const QVariantList& valeurs) {
-                QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-                q.prepare(sql.arg(guillemets(table)));
-                for (const QVariant& v : valeurs)
-                    q.addBindValue(v);
-                return q.exec() || echecSql(q, QStringLiteral("Donnée non enregistrée"));
-            };
+            QSqlError e;
+            const QString impossible = QStringLiteral("Donnée non enregistrée");
             for (const Recle& r : recles) {
                 if (r.remplaceCible) {
                     for (;;) {
@@ -682,8 +399,8 @@ std::optional<int> BaseTexte::RecleLignes(const QString& table, const QList<Recl
                             return false;
                         if (!*cible)
                             break;
-                        if (!executer(QStringLiteral("DELETE FROM %1 WHERE rowid = ?"), {(*cible)->id}))
-                            return false;
+                        if (!RequetesBase::effacer(db(), table, (*cible)->id, &e))
+                            return echecSql(e, impossible);
                     }
                 }
                 const auto trouvee = ligneDe(RequeteTexte{table, r.ancienne});
@@ -691,8 +408,8 @@ std::optional<int> BaseTexte::RecleLignes(const QString& table, const QList<Recl
                     return false;
                 if (!*trouvee)
                     continue;
-                if (!executer(QStringLiteral("UPDATE %1 SET Rpage = ? WHERE rowid = ?"), {r.nouvelle, (*trouvee)->id}))
-                    return false;
+                if (!RequetesBase::recle(db(), table, (*trouvee)->id, r.nouvelle, &e))
+                    return echecSql(e, impossible);
                 ++recles_;
             }
         }
@@ -726,49 +443,41 @@ std::optional<BaseTexte::Enregistrement> BaseTexte::AjouteTexte(const RequeteTex
 bool BaseTexte::ecrireTampon(const QString& tampon)
 {
     bool existe = false;
-    if (!tableExisteSql(kMaj, &existe))
+    if (!tableExisteSql(SchemaBase::tableMaj(), &existe))
         return false;
-    if (!existe && !creerTableSql(kMaj))
+    if (!existe && !creerTableSql(SchemaBase::tableMaj()))
         return false;
-    if (!lignesSures(kMaj))
+    if (!lignesSures(SchemaBase::tableMaj()))
         return false;
-    QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-    q.prepare(QStringLiteral("UPDATE \"MAJ\" SET \"MAJ\" = ? WHERE rowid = (SELECT min(rowid) FROM \"MAJ\")"));
-    q.addBindValue(tampon);
-    if (!q.exec())
-        return echecSql(q, QStringLiteral("Écriture de la date de mise à jour impossible"));
-    if (q.numRowsAffected() > 0)
-        return true;
-    // A table MAJ without its row gets it back.
-    QSqlQuery ajout(QSqlDatabase::database(m_connexion, false));
-    ajout.prepare(QStringLiteral("INSERT INTO \"MAJ\" (\"MAJ\") VALUES (?)"));
-    ajout.addBindValue(tampon);
-    return ajout.exec() || echecSql(ajout, QStringLiteral("Écriture de la date de mise à jour impossible"));
+    QSqlError e;
+    return RequetesBase::ecrireTampon(db(), tampon, &e)
+           || echecSql(e, QStringLiteral("Écriture de la date de mise à jour impossible"));
 }
 
 std::optional<QString> BaseTexte::LitMAJ()
 {
     bool existe = false;
-    if (!exiger(false) || !tableExisteSql(kMaj, &existe))
+    if (!exiger(false) || !tableExisteSql(SchemaBase::tableMaj(), &existe))
         return std::nullopt;
     if (!existe) {
         echec(CodeBase::TableAbsente, QStringLiteral("Dernière mise à jour inconnue : la base n'a pas de table MAJ."));
         return std::nullopt;
     }
-    QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-    if (!q.exec(QStringLiteral("SELECT \"MAJ\" FROM \"MAJ\" ORDER BY rowid LIMIT 1"))) {
-        echecSql(q, QStringLiteral("Lecture de la date de mise à jour impossible"));
+    QSqlError e;
+    const std::optional<RequetesBase::Tampon> t = RequetesBase::lireTampon(db(), &e);
+    if (!t) {
+        echecSql(e, QStringLiteral("Lecture de la date de mise à jour impossible"));
         return std::nullopt;
     }
-    if (!q.next()) {
+    if (!t->ligne) {
         echec(CodeBase::PasDeLigne, QStringLiteral("Dernière mise à jour inconnue."));
         return std::nullopt;
     }
-    if (q.value(0).isNull()) {
+    if (!t->valeur) {
         echec(CodeBase::TexteNul, QStringLiteral("Dernière mise à jour inconnue."));
         return std::nullopt;
     }
-    return q.value(0).toString();
+    return t->valeur;
 }
 
 bool BaseTexte::MarqueMAJ(const QDateTime& quand)
@@ -778,102 +487,33 @@ bool BaseTexte::MarqueMAJ(const QDateTime& quand)
     return transaction([&] { return ecrireTampon(TamponMAJ::pour(quand)); });
 }
 
-ErreurBase BaseTexte::examiner(const QString& chemin)
-{
-    const QString cheminNatif = natif(chemin);
-    if (ErreurBase e = examinerEnTete(cheminNatif, chemin))
-        return e;
-    Connexion connexion;
-    if (ErreurBase e = connexion.ouvrir(cheminNatif, true, 2000))
-        return e;
-    QSqlQuery q(connexion.db());
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
-        return depuisSql(q.lastError(), QStringLiteral("Vérification impossible"), chemin);
-    const QString verdict = q.next() ? q.value(0).toString() : QString();
-    q.finish();
-    if (verdict != QStringLiteral("ok"))
-        return {CodeBase::PasUneBase, messagePasUneBase(chemin, verdict)};
-    return verifierSchema(connexion.db(), chemin);
-}
-
-ErreurBase BaseTexte::CreeBase(const QString& chemin)
-{
-    const QString cheminNatif = natif(chemin);
-    if (cheminNatif.isEmpty())
-        return {CodeBase::FichierAbsent, QStringLiteral("Chemin de base de donnée impossible : %1").arg(chemin)};
-    if (QFileInfo::exists(cheminNatif))
-        return {CodeBase::FichierExistant,
-                QStringLiteral("Cette base existe, je ne veux pas la supprimer : %1").arg(chemin)};
-    QDir().mkpath(QFileInfo(cheminNatif).absolutePath());
-    {
-        QFile f(cheminNatif);
-        // NewOnly: made here or not at all, never over a file that just came.
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (f.exists())
-                return {CodeBase::FichierExistant,
-                        QStringLiteral("Cette base existe, je ne veux pas la supprimer : %1").arg(chemin)};
-            return {CodeBase::Autre,
-                    QStringLiteral("Base de donnée impossible à créer : %1 (%2)").arg(chemin, f.errorString())};
-        }
-    }
-    ErreurBase e;
-    {
-        Connexion connexion;
-        e = connexion.ouvrir(cheminNatif, false, 2000);
-        if (!e) {
-            // Writes the header: the file is a base, empty, from now on.
-            QSqlQuery q(connexion.db());
-            if (!q.exec(QStringLiteral("PRAGMA user_version = 1")))
-                e = depuisSql(q.lastError(), QStringLiteral("Base de donnée impossible à créer"), chemin);
-        }
-    }
-    if (!e)
-        e = examinerEnTete(cheminNatif, chemin);
-    if (e)
-        QFile::remove(cheminNatif);
-    return e;
-}
-
-ErreurBase BaseTexte::copieCompacte(const QString& natif, const QString& chemin, const QString& copie)
-{
-    Connexion connexion;
-    ErreurBase e = connexion.ouvrir(natif, false, attenteParDefaut());
-    if (!e)
-        e = verifierSchema(connexion.db(), chemin);
-    if (!e) {
-        QSqlQuery q(connexion.db());
-        q.prepare(QStringLiteral("VACUUM INTO ?"));
-        q.addBindValue(copie);
-        if (!q.exec())
-            e = depuisSql(q.lastError(), QStringLiteral("Compactage impossible"), chemin);
-    }
-    return e;
-}
-
 bool BaseTexte::echecTableAbsente(const QString& nom)
 {
-    return echec(CodeBase::TableAbsente, messageTableAbsente(nom));
+    return echec(CodeBase::TableAbsente, ErreurSql::tableAbsente(nom));
 }
 
 bool BaseTexte::ajouterLigneSql(const QString& table, const QString& rpage, const std::optional<QString>& texte,
                                 const QString& quoi)
 {
-    QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-    q.prepare(QStringLiteral("INSERT INTO %1 (Rpage, Texte) VALUES (?, ?)").arg(guillemets(table)));
-    q.addBindValue(rpage);
-    q.addBindValue(texte ? QVariant(*texte) : QVariant());
-    return q.exec() || echecSql(q, quoi);
+    QSqlError e;
+    return RequetesBase::ajouter(db(), table, rpage, texte, &e) || echecSql(e, quoi);
 }
 
 bool BaseTexte::reecrireLigneSql(const QString& table, qint64 id, const QString& rpage, const QString& texte,
                                  const QString& quoi)
 {
-    QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-    q.prepare(QStringLiteral("UPDATE %1 SET Rpage = ?, Texte = ? WHERE rowid = ?").arg(guillemets(table)));
-    q.addBindValue(rpage);
-    q.addBindValue(texte);
-    q.addBindValue(id);
-    return q.exec() || echecSql(q, quoi);
+    QSqlError e;
+    return RequetesBase::reecrire(db(), table, id, rpage, texte, &e) || echecSql(e, quoi);
+}
+
+ErreurBase BaseTexte::examiner(const QString& chemin)
+{
+    return FichierBaseTexte::examiner(chemin);
+}
+
+ErreurBase BaseTexte::CreeBase(const QString& chemin)
+{
+    return FichierBaseTexte::creer(chemin);
 }
 
 QString BaseTexte::CodeProprietaire(const QString& chemin)
@@ -897,5 +537,5 @@ QString BaseTexte::nomFichierBase(const QString& code)
 bool BaseTexte::nomDeTableAta(const QString& nom)
 {
     static const QRegularExpression motif(QStringLiteral("^[A-Za-z0-9]{1,4}$"));
-    return motif.match(nom).hasMatch() && !estMaj(nom);
+    return motif.match(nom).hasMatch() && !SchemaBase::estMaj(nom);
 }

@@ -10,7 +10,8 @@
 #include <functional>
 #include <optional>
 
-class QSqlQuery;
+class QSqlDatabase;
+class QSqlError;
 
 // One row of a chapter table: its entry (`Rpage`, up to 100 characters) and
 // its instructor text (`Texte`, RTF), which may be missing (Null).
@@ -134,7 +135,7 @@ public:
     // Writes the stamp, creating table MAJ or its row as needed.
     bool MarqueMAJ(const QDateTime& quand);
 
-    // Files (their upkeep: EntretienBase).
+    // Files (FichierBaseTexte; their upkeep: EntretienBase).
     // Checks, without changing it, that a file is a sound text database.
     static ErreurBase examiner(const QString& chemin);
     // A new empty text database; an existing file is never overwritten.
@@ -157,26 +158,19 @@ private:
     // The base's upkeep works on its rows and its file through the members
     // below, as the base's own operations do.
     friend class EntretienBase;
-    // Refuses a file that is not an SQLite base by its first bytes (an
-    // empty one included) before the engine sees it.
-    static ErreurBase examinerEnTete(const QString& natif, const QString& chemin);
-    // Read-only as a file attribute (the owner's write bit).
-    static bool fichierEnLectureSeule(const QString& natif);
-    // The refusal of a change (`quoi`: "modifiée", "compactée"...) to a base
-    // that is read-only as a file.
-    static ErreurBase refusLectureSeule(const QString& chemin, const QString& quoi);
-    static ErreurBase refusOccupee(const QString& chemin);
-    // Writes a compact copy of the base (native path) into `copie`, an
-    // empty file, after checking the base's tables.
-    static ErreurBase copieCompacte(const QString& natif, const QString& chemin, const QString& copie);
     bool echecTableAbsente(const QString& nom);
     bool ajouterLigneSql(const QString& table, const QString& rpage, const std::optional<QString>& texte,
                          const QString& quoi);
     bool reecrireLigneSql(const QString& table, qint64 id, const QString& rpage, const QString& texte,
                           const QString& quoi);
 
+    // Why a change cannot reach the file opened: it was moved away, deleted
+    // or replaced by another file since; none while it is still in place.
+    ErreurBase fichierQuitte() const;
     bool echec(CodeBase code, const QString& message);
-    bool echecSql(const QSqlQuery& q, const QString& quoi);
+    bool echecSql(const QSqlError& e, const QString& quoi);
+    // The open connection.
+    QSqlDatabase db() const;
     bool exiger(bool ecriture);
     bool verifierNom(const QString& nom, bool majPermise);
     bool verifierChamps(const RequeteTexte& requete, const QString& rtf);
@@ -196,6 +190,8 @@ private:
     QString m_chemin;
     QString m_natif;
     QString m_connexion;
+    // The file opened, as the system tells it from another.
+    quint64 m_peripherique = 0, m_inode = 0;
     Acces m_acces = Acces::LectureEcriture;
     VerrouBase m_verrou;
     ErreurBase m_erreur;

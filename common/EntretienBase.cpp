@@ -3,6 +3,7 @@
 #include "AttributsFichier.h"
 #include "FichierTravail.h"
 #include "RaisonSysteme.h"
+#include "FichierBaseTexte.h"
 #include "VerrouBase.h"
 
 #include <QDir>
@@ -197,16 +198,16 @@ std::optional<EntretienBase::Import> EntretienBase::ImporteLignes(BaseTexte& bas
 ErreurBase EntretienBase::Compacte(const QString& chemin, const QString& programme)
 {
     const QString cheminNatif = BaseTexte::natif(chemin);
-    if (ErreurBase e = BaseTexte::examinerEnTete(cheminNatif, chemin))
+    if (ErreurBase e = FichierBaseTexte::examinerEnTete(cheminNatif, chemin))
         return e;
-    if (!QFileInfo(cheminNatif).isWritable() || BaseTexte::fichierEnLectureSeule(cheminNatif))
-        return BaseTexte::refusLectureSeule(chemin, QStringLiteral("compactée"));
+    if (!QFileInfo(cheminNatif).isWritable() || FichierBaseTexte::enLectureSeule(cheminNatif))
+        return FichierBaseTexte::refusLectureSeule(chemin, QStringLiteral("compactée"));
     VerrouBase verrou;
     switch (verrou.prendre(cheminNatif, VerrouBase::Genre::Exclusif)) {
     case VerrouBase::Resultat::Pris:
         break;
     case VerrouBase::Resultat::Occupe:
-        return BaseTexte::refusOccupee(chemin);
+        return FichierBaseTexte::refusOccupee(chemin);
     case VerrouBase::Resultat::Impossible:
         return {CodeBase::LectureSeule,
                 QStringLiteral("Le dossier de la base de donnée %1 ne peut pas être modifié.").arg(chemin)};
@@ -220,7 +221,7 @@ ErreurBase EntretienBase::Compacte(const QString& chemin, const QString& program
     const QString copie = travail.chemin();
     if (copie.isEmpty())
         return {CodeBase::Autre, QStringLiteral("Compactage impossible pour %1 : %2.").arg(chemin, travail.erreur())};
-    if (ErreurBase e = BaseTexte::copieCompacte(cheminNatif, chemin, copie))
+    if (ErreurBase e = FichierBaseTexte::copieCompacte(cheminNatif, chemin, copie))
         return e;
     // What is checked is what lies on the disk.
     if (const int code = AppelsFichiers::courant().synchroniser(copie))
@@ -252,11 +253,11 @@ ErreurBase EntretienBase::RemplaceBase(const QString& cible, const QString& nouv
     const QString cibleNatif = BaseTexte::natif(cible);
     if (cibleNatif.isEmpty())
         return {CodeBase::FichierAbsent, QStringLiteral("Chemin de base de donnée impossible : %1").arg(cible)};
-    if (QFileInfo(cibleNatif).isFile() && BaseTexte::fichierEnLectureSeule(cibleNatif))
-        return BaseTexte::refusLectureSeule(cible, QStringLiteral("remplacée"));
+    if (QFileInfo(cibleNatif).isFile() && FichierBaseTexte::enLectureSeule(cibleNatif))
+        return FichierBaseTexte::refusLectureSeule(cible, QStringLiteral("remplacée"));
     VerrouBase verrou;
     if (verrou.prendre(cibleNatif, VerrouBase::Genre::Exclusif) != VerrouBase::Resultat::Pris)
-        return BaseTexte::refusOccupee(cible);
+        return FichierBaseTexte::refusOccupee(cible);
     const QString copie = cibleNatif + QStringLiteral(".remplacement");
     QFile::remove(copie);
     if (!QFile::copy(BaseTexte::natif(nouvelle), copie)) {

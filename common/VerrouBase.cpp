@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -41,15 +42,21 @@ bool VerrouBase::baseEnUsage(const QString& baseNatif)
 VerrouBase::Resultat VerrouBase::prendre(const QString& baseNatif, Genre genre, int attenteMs)
 {
     rendre();
-    const QString fichier = fichierVerrou(baseNatif);
-    const QByteArray chemin = QFile::encodeName(fichier);
+    const QFileInfo fichier(fichierVerrou(baseNatif));
+    const int dossier = ::open(QFile::encodeName(fichier.absolutePath()).constData(),
+                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dossier < 0)
+        return Resultat::Impossible;
+    const QByteArray nom = QFile::encodeName(fichier.fileName());
     const QDeadlineTimer limite(std::max(attenteMs, 0));
     // A lock file removed by its last user between our open and our lock is
     // a dead one: open it again until the lock sits on the file in place.
     for (int essai = 0; essai < 20; ++essai) {
-        const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0)
+        const int fd = ::openat(dossier, nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) {
+            ::close(dossier);
             return Resultat::Impossible;
+        }
         const int operation = genre == Genre::Partage ? LOCK_SH : LOCK_EX;
         bool pris = ::flock(fd, operation | LOCK_NB) == 0;
         // A shared lock waits, a while, for a replacement under way to end.
@@ -57,17 +64,20 @@ VerrouBase::Resultat VerrouBase::prendre(const QString& baseNatif, Genre genre, 
             pris = attendrePartage(fd, limite);
         if (!pris) {
             ::close(fd);
+            ::close(dossier);
             return Resultat::Occupe;
         }
         struct stat ouvert {}, enPlace {};
-        if (::fstat(fd, &ouvert) == 0 && ::stat(chemin.constData(), &enPlace) == 0
+        if (::fstat(fd, &ouvert) == 0 && ::fstatat(dossier, nom.constData(), &enPlace, AT_SYMLINK_NOFOLLOW) == 0
             && ouvert.st_ino == enPlace.st_ino && ouvert.st_dev == enPlace.st_dev) {
             m_fd = fd;
-            m_fichier = fichier;
+            m_dossier = dossier;
+            m_nom = nom;
             return Resultat::Pris;
         }
         ::close(fd);
     }
+    ::close(dossier);
     return Resultat::Occupe;
 }
 
@@ -114,10 +124,18 @@ void VerrouBase::rendre()
 {
     if (m_fd < 0)
         return;
-    // The last user removes the file; with another user left, it stays.
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
-        ::unlink(QFile::encodeName(m_fichier).constData());
+    // The last user removes the file; with another user left, it stays. It
+    // is removed from the folder it was made in, and only while the name
+    // there is still this lock's file.
+    struct stat ouvert {};
+    struct stat enPlace {};
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(m_fd, &ouvert) == 0
+        && ::fstatat(m_dossier, m_nom.constData(), &enPlace, AT_SYMLINK_NOFOLLOW) == 0
+        && ouvert.st_ino == enPlace.st_ino && ouvert.st_dev == enPlace.st_dev)
+        ::unlinkat(m_dossier, m_nom.constData(), 0);
     ::close(m_fd);
+    ::close(m_dossier);
     m_fd = -1;
-    m_fichier.clear();
+    m_dossier = -1;
+    m_nom.clear();
 }

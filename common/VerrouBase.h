@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 class QDeadlineTimer;
@@ -8,8 +9,15 @@ class QDeadlineTimer;
 // base open holds a shared lock on it, so that a program about to replace
 // the file (compaction, update from the server) can tell that another one
 // still uses it. The file is removed by the last program that closes the
-// base. A folder where the lock file cannot be made leaves the base unlocked
-// (readers of a read-only share), never unusable.
+// base. A folder where the lock file cannot be made (or that is itself a
+// link) leaves the base unlocked (readers of a read-only share), never
+// unusable.
+//
+// The lock file is reached through the base's folder as it was opened when
+// the lock was taken (a descriptor kept until the lock is given back), never
+// again by its path: a folder renamed or swapped for a link meanwhile
+// neither sends the removal elsewhere nor removes a lock file that is not
+// the one this lock holds.
 //
 // A shared lock may be asked for on the window's thread (a base opened by a
 // data control): its wait for a replacement under way is the kernel's, run
@@ -46,5 +54,6 @@ private:
     static bool attendrePartage(int fd, const QDeadlineTimer& limite);
 
     int m_fd = -1;
-    QString m_fichier;
+    int m_dossier = -1; // the base's folder, opened with the lock
+    QByteArray m_nom;   // the lock file's name in that folder
 };

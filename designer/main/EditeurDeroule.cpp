@@ -46,6 +46,7 @@ Deroule::Lecture EditeurDeroule::ouvrir(const QString& fichierSQD)
                                         "Découpez-le en plusieurs cours.")
                              .arg(VuesOuvrables);
     }
+    m_refuse = lecture.entreesEnTrop ? fichierSQD : QString();
     m_chemin = lecture.deroule.chemin;
     m_entrees = lecture.deroule.entrees;
     m_selection = -1;
@@ -84,6 +85,15 @@ void EditeurDeroule::renommer(const QString& ligne)
 
 Deroule::Ecriture EditeurDeroule::enregistrer(const QString& fichier, QString* erreur)
 {
+    // The course refused at opening was never read: writing what is held
+    // over it would lose every entry it has.
+    if (!m_entrees.isEmpty() && !m_refuse.isEmpty() && memeFichier(fichier, m_refuse)) {
+        if (erreur)
+            *erreur = QStringLiteral("Ce cours compte plus de %1 vues : le concepteur ne peut pas l'enregistrer sans "
+                                     "perdre celles qu'il n'a pas ouvertes. Il n'a pas été modifié.")
+                          .arg(VuesOuvrables);
+        return Deroule::Ecriture::Echec;
+    }
     const Deroule::Ecriture resultat = Deroule::ecrire(fichier, m_chemin, m_entrees, erreur);
     if (resultat == Deroule::Ecriture::Ecrit)
         fixerMarque(false);

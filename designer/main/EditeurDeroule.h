@@ -51,8 +51,9 @@ public:
     // Opens a course file: every entry read is kept, even when the reading
     // reports a fault. The selection is cleared; the mark is left alone.
     // A file of more than VuesOuvrables entries is refused: the course comes
-    // back empty (a save then writes nothing), `entreesEnTrop` set and
-    // `erreur` the message for the author.
+    // back empty, `entreesEnTrop` set and `erreur` the message for the
+    // author; that file is never written over afterwards (a save to it
+    // fails, whatever was added since), until a file is opened whole.
     Deroule::Lecture ouvrir(const QString& fichierSQD);
 
     // Inserts a line just after the selected entry (at the top when none is
@@ -64,7 +65,8 @@ public:
     // Replaces the selected entry (nothing when none) and raises the mark.
     void renommer(const QString& ligne);
 
-    // Writes the course to `fichier`. Only a complete write clears the mark;
+    // Writes the course to `fichier` (never the file refused at opening:
+    // Echec, the file and the mark as they were). Only a complete write clears the mark;
     // the course stays attached to the file it came from (a write to that
     // file makes its new content the one read).
     Deroule::Ecriture enregistrer(const QString& fichier, QString* erreur = nullptr);
@@ -94,6 +96,7 @@ private:
     void fixerMarque(bool modif);
 
     QString m_fichierSQD;
+    QString m_refuse; // the course file refused at opening, whose entries were never read
     QString m_chemin;
     QStringList m_entrees;
     EmpreinteFichier m_lu;

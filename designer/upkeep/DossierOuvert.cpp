@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +55,41 @@ QString DossierOuvert::cheminReel() const
     if (n <= 0 || tampon[0] != '/')
         return QString();
     return QFile::decodeName(QByteArray(tampon, int(n)));
+}
+
+bool DossierOuvert::verrouiller(bool* occupe, QString* erreur) const
+{
+    if (occupe)
+        *occupe = false;
+    if (m_fd < 0) {
+        if (erreur)
+            *erreur = m_erreur;
+        return false;
+    }
+    int resultat = 0;
+    do
+        resultat = ::flock(m_fd, LOCK_EX | LOCK_NB);
+    while (resultat != 0 && errno == EINTR);
+    if (resultat == 0)
+        return true;
+    const int code = errno;
+    if (code == EWOULDBLOCK && occupe)
+        *occupe = true;
+    if (erreur)
+        *erreur = code == EWOULDBLOCK
+                      ? QStringLiteral("le dossier est réservé par un autre programme")
+                      : QStringLiteral("le dossier ne peut pas être réservé (%1)").arg(RaisonSysteme::depuisErrno(code));
+    return false;
+}
+
+std::optional<DossierOuvert::Identite> DossierOuvert::identite(const QString& nom) const
+{
+    struct stat s {};
+    if (m_fd < 0 || !nomSimple(nom)
+        || ::fstatat(m_fd, QFile::encodeName(nom).constData(), &s, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(s.st_mode))
+        return std::nullopt;
+    return Identite{quint64(s.st_dev), quint64(s.st_ino), qint64(s.st_size),
+                    qint64(s.st_mtim.tv_sec) * 1000000000 + qint64(s.st_mtim.tv_nsec)};
 }
 
 DossierOuvert::Genre DossierOuvert::genre(const QString& nom) const

@@ -23,6 +23,23 @@ public:
     // The folder's real path as the system knows the opened folder now.
     QString cheminReel() const;
 
+    // Takes the folder's exclusive lock (flock on the opening): every
+    // process and every user that locks the same folder, whatever name or
+    // link it came through, is held off until this object goes. Answers at
+    // once: false when another opening holds it (`occupe` then true) or
+    // when the lock cannot be taken (`erreur` says why, in French).
+    bool verrouiller(bool* occupe = nullptr, QString* erreur = nullptr) const;
+
+    // What tells one file from another in the folder: the same file keeps
+    // it when renamed; another file put in its place does not have it.
+    struct Identite {
+        quint64 peripherique = 0, inode = 0;
+        qint64 taille = 0, modificationNs = 0;
+        bool operator==(const Identite&) const = default;
+    };
+    // The identity of a plain file of the folder (links not followed).
+    std::optional<Identite> identite(const QString& nom) const;
+
     enum class Genre { Absent, Fichier, Lien, Autre };
     // What the name is in the folder, links not followed.
     Genre genre(const QString& nom) const;

@@ -35,9 +35,11 @@ QByteArray octetsDe(const QStringList& lignes)
 // The moves of the plan, worked out on the views folder as each earlier
 // move leaves it: a name is found there without regard to case, as the
 // drive layer finds it, and a target the author chose to replace is first
-// set aside under a hidden name. False (and why) for a step that cannot run.
-bool deplacements(const PlanRenumerotation& plan, const QString& dossier, JournalRenumerotation& journal,
-                  QString* erreur)
+// set aside under a hidden name. Each move keeps the identity its file has
+// before the run, found in the opened folder `vues` and followed from name
+// to name. False (and why) for a step that cannot run.
+bool deplacements(const PlanRenumerotation& plan, const QString& dossier, const DossierOuvert* vues,
+                  JournalRenumerotation& journal, QString* erreur)
 {
     const QString natif = versNatif(dossier);
     if (natif.isEmpty()) {
@@ -57,13 +59,27 @@ bool deplacements(const PlanRenumerotation& plan, const QString& dossier, Journa
         if (f.isFile())
             fichiers.insert(cle);
     }
+    // Lower-case name -> the identity of the file that bears it now.
+    QHash<QString, DossierOuvert::Identite> identites;
+    if (vues)
+        for (auto i = noms.cbegin(); i != noms.cend(); ++i)
+            if (fichiers.contains(i.key()))
+                if (const auto identite = vues->identite(i.value()))
+                    identites.insert(i.key(), *identite);
+    const auto identiteDe = [&](const QString& cle) {
+        const auto i = identites.constFind(cle);
+        return i == identites.cend() ? std::nullopt : std::optional<DossierOuvert::Identite>(*i);
+    };
     const auto retirer = [&](const QString& cle) {
         noms.remove(cle);
         fichiers.remove(cle);
+        identites.remove(cle);
     };
-    const auto ajouter = [&](const QString& nom) {
+    const auto ajouter = [&](const QString& nom, const std::optional<DossierOuvert::Identite>& identite) {
         noms.insert(nom.toLower(), nom);
         fichiers.insert(nom.toLower());
+        if (identite)
+            identites.insert(nom.toLower(), *identite);
     };
     for (const PlanRenumerotation::Etape& e : plan.etapes) {
         if (!CheminWindows::nomDansLeDossier(e.ancienNom) || !CheminWindows::nomDansLeDossier(e.nouveauNom)) {
@@ -86,14 +102,15 @@ bool deplacements(const PlanRenumerotation& plan, const QString& dossier, Journa
                 return false;
             }
             const QString aside = QStringLiteral(".renum-") + QUuid::createUuid().toString(QUuid::Id128);
-            journal.deplacements.append({d.filePath(noms.value(nouveau)), d.filePath(aside)});
+            journal.deplacements.append({d.filePath(noms.value(nouveau)), d.filePath(aside), identiteDe(nouveau)});
             journal.aEffacer << d.filePath(aside);
             retirer(nouveau);
         }
         const QString de = noms.value(ancien);
-        journal.deplacements.append({d.filePath(de), d.filePath(e.nouveauNom)});
+        const std::optional<DossierOuvert::Identite> identite = identiteDe(ancien);
+        journal.deplacements.append({d.filePath(de), d.filePath(e.nouveauNom), identite});
         retirer(ancien);
-        ajouter(e.nouveauNom);
+        ajouter(e.nouveauNom, identite);
     }
     return true;
 }
@@ -146,18 +163,26 @@ bool arret(RenumerotationVues::Point p, int n)
 bool ExecutionRenumerotation::preparer()
 {
     m_journal.dossier = versNatif(m_dossier);
-    if (!m_journal.dossier.isEmpty()
-        && (QFileInfo::exists(JournalRenumerotation::fichier(m_journal.dossier))
-            || QFileInfo::exists(JournalRenumerotation::fichierDansLesVues(m_journal.dossier)))) {
-        m_bilan.erreur = QStringLiteral("Une réorganisation interrompue attend d'être reprise dans %1").arg(m_dossier);
-        return false;
-    }
     if (!m_journal.dossier.isEmpty()) {
         m_vues = std::make_unique<DossierOuvert>(m_journal.dossier);
         if (!m_vues->ouvert()) {
             m_bilan.erreur = QStringLiteral("Dossier indisponible : %1 (%2)").arg(m_dossier, m_vues->erreur());
             return false;
         }
+        // The folder is the run's alone, from here to its end (or undo).
+        QString pourquoi;
+        if (!m_vues->verrouiller(&m_bilan.dossierOccupe, &pourquoi)) {
+            m_bilan.erreur = m_bilan.dossierOccupe
+                                 ? JournalRenumerotation::messageEnCours(m_journal.dossier)
+                                 : QStringLiteral("Dossier indisponible : %1 (%2)").arg(m_dossier, pourquoi);
+            return false;
+        }
+    }
+    if (!m_journal.dossier.isEmpty()
+        && (QFileInfo::exists(JournalRenumerotation::fichier(m_journal.dossier))
+            || QFileInfo::exists(JournalRenumerotation::fichierDansLesVues(m_journal.dossier)))) {
+        m_bilan.erreur = QStringLiteral("Une réorganisation interrompue attend d'être reprise dans %1").arg(m_dossier);
+        return false;
     }
     // The course file: checked and its old content kept before anything moves.
     m_ecrireCours = !m_cours.fichier.isEmpty() && !m_cours.chemin.isEmpty() && !m_cours.entrees.isEmpty();
@@ -192,7 +217,7 @@ bool ExecutionRenumerotation::preparer()
                 m_journal.renommagesCours.append({k, lignesAvant[k], lignesApres[k]});
         m_journal.empreinteCours = QCryptographicHash::hash(octetsDe(lignesApres), QCryptographicHash::Sha256);
     }
-    if (!deplacements(m_plan, m_dossier, m_journal, &m_bilan.erreur))
+    if (!deplacements(m_plan, m_dossier, m_vues.get(), m_journal, &m_bilan.erreur))
         return false;
     for (const PlanRenumerotation::Etape& e : m_plan.etapes)
         m_recles.append({e.ancienneCle, e.nouveauNom, e.ecrase});

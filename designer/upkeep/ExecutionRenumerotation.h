@@ -10,8 +10,9 @@
 class DossierOuvert;
 
 // One renumbering carried out a step at a time, so that the window that
-// runs it answers between two steps: `preparer` checks the plan and writes
-// the journal (nothing moves before), then `etape(i)` runs, for i from 0 to
+// runs it answers between two steps: `preparer` takes the views folder's
+// lock, held until the object goes, checks the plan and writes the journal
+// (nothing moves before), then `etape(i)` runs, for i from 0 to
 // `etapes()` - 1: one rename of a view file per step, then the course
 // file's rewrite, then the re-keying of the text rows in one transaction of
 // the base, whose commit makes the whole renumbering hold (the journal is

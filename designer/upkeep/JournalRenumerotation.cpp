@@ -61,6 +61,24 @@ QString nomDans(const QString& dossier, const QString& chemin)
     return CheminWindows::nomDansLeDossier(nom) ? nom : QString();
 }
 
+QString texteIdentite(const DossierOuvert::Identite& i)
+{
+    return QStringLiteral("%1:%2:%3:%4").arg(i.peripherique).arg(i.inode).arg(i.taille).arg(i.modificationNs);
+}
+
+std::optional<DossierOuvert::Identite> identiteDe(const QString& texte)
+{
+    const QStringList champs = texte.split(u':');
+    if (champs.size() != 4)
+        return std::nullopt;
+    bool ok[4] = {};
+    DossierOuvert::Identite i{champs[0].toULongLong(&ok[0]), champs[1].toULongLong(&ok[1]),
+                              champs[2].toLongLong(&ok[2]), champs[3].toLongLong(&ok[3])};
+    if (!(ok[0] && ok[1] && ok[2] && ok[3]))
+        return std::nullopt;
+    return i;
+}
+
 // A set-aside name the renumbering gives a replaced view.
 bool nomMisDeCote(const QString& nom)
 {
@@ -166,7 +184,7 @@ bool JournalRenumerotation::ecrire(QString* erreur) const
     o[QStringLiteral("renommagesCours")] = renommages;
     QJsonArray moves;
     for (const Deplacement& d : deplacements)
-        moves.append(QJsonArray{d.de, d.vers});
+        moves.append(d.identite ? QJsonArray{d.de, d.vers, texteIdentite(*d.identite)} : QJsonArray{d.de, d.vers});
     o[QStringLiteral("deplacements")] = moves;
     o[QStringLiteral("aEffacer")] = QJsonArray::fromStringList(aEffacer);
     if (temoin)
@@ -242,9 +260,12 @@ std::optional<JournalRenumerotation> JournalRenumerotation::lire(const QString& 
     }
     for (const QJsonValue& v : o.value(QStringLiteral("deplacements")).toArray()) {
         const QJsonArray d = v.toArray();
-        if (d.size() != 2 || d[0].toString().isEmpty() || d[1].toString().isEmpty())
+        if (d.size() < 2 || d.size() > 3 || d[0].toString().isEmpty() || d[1].toString().isEmpty())
             return endommage();
-        j.deplacements.append({d[0].toString(), d[1].toString()});
+        std::optional<DossierOuvert::Identite> identite;
+        if (d.size() == 3 && !(identite = identiteDe(d[2].toString())))
+            return endommage();
+        j.deplacements.append({d[0].toString(), d[1].toString(), identite});
     }
     for (const QJsonValue& v : o.value(QStringLiteral("aEffacer")).toArray())
         j.aEffacer << v.toString();
@@ -275,10 +296,13 @@ bool JournalRenumerotation::defaireDeplacements(const DossierOuvert& vues, QStri
 {
     bool ok = true;
     for (qsizetype i = deplacements.size(); i > 0; --i) {
-        const QString de = QFileInfo(deplacements[i - 1].de).fileName();
-        const QString vers = QFileInfo(deplacements[i - 1].vers).fileName();
-        // A move that did not run has nothing to undo.
-        if (vues.genre(vers) == DossierOuvert::Genre::Absent || vues.genre(de) != DossierOuvert::Genre::Absent)
+        const Deplacement& d = deplacements[i - 1];
+        const QString de = QFileInfo(d.de).fileName();
+        const QString vers = QFileInfo(d.vers).fileName();
+        // A move that did not run has nothing to undo; a file that is not
+        // the one the move took is another's work, left where it is.
+        if (vues.genre(vers) == DossierOuvert::Genre::Absent || vues.genre(de) != DossierOuvert::Genre::Absent
+            || (d.identite && vues.identite(vers) != d.identite))
             continue;
         if (!vues.renommer(vers, de, erreur))
             ok = false;
@@ -359,7 +383,7 @@ QList<JournalRenumerotation::Reprise> JournalRenumerotation::reprendre(const QSt
     for (const QString& journal : std::as_const(journaux)) {
         Reprise r;
         QString refus, dossierLu;
-        const std::optional<JournalRenumerotation> j = lire(journal, &refus, &dossierLu);
+        std::optional<JournalRenumerotation> j = lire(journal, &refus, &dossierLu);
         // The folder it was written for; unknown when it cannot be read.
         r.dossier = journal == leSien ? dossierVues : dossierLu;
         const auto refuser = [&](const QString& pourquoi) {
@@ -378,6 +402,37 @@ QList<JournalRenumerotation::Reprise> JournalRenumerotation::reprendre(const QSt
             reprises << r;
             continue;
         }
+        // The folders are opened once and checked; the work goes through
+        // those openings only.
+        const DossierOuvert vues(j->dossier);
+        if (!vues.ouvert()) {
+            r.erreur = vues.erreur();
+            reprises << r;
+            continue;
+        }
+        if (vues.cheminReel() != QFileInfo(j->dossier).canonicalFilePath()) {
+            r.erreur = QStringLiteral("le dossier %1 a changé pendant la reprise").arg(j->dossier);
+            reprises << r;
+            continue;
+        }
+        // Another renumbering of the folder (this journal's own, still
+        // running in another program, or another user's) is left alone.
+        bool occupe = false;
+        if (!vues.verrouiller(&occupe, &r.erreur)) {
+            if (occupe)
+                r.issue = Issue::Occupee;
+            reprises << r;
+            continue;
+        }
+        // Read again under the lock: the run that held it may have ended.
+        j = lire(journal, &refus, &dossierLu);
+        if (!j && refus.isEmpty())
+            continue;
+        if (!j) {
+            refuser(refus);
+            continue;
+        }
+
         bool terminer = j->etat == Etat::Valide || (j->etat == Etat::Validation && !j->temoin);
         if (j->etat == Etat::Validation && j->temoin) {
             // The base says whether its transaction was committed.
@@ -398,19 +453,6 @@ QList<JournalRenumerotation::Reprise> JournalRenumerotation::reprendre(const QSt
             terminer = *cle == j->temoin->nouvelle;
         }
 
-        // The folders are opened once and checked; the work goes through
-        // those openings only.
-        const DossierOuvert vues(j->dossier);
-        if (!vues.ouvert()) {
-            r.erreur = vues.erreur();
-            reprises << r;
-            continue;
-        }
-        if (vues.cheminReel() != QFileInfo(j->dossier).canonicalFilePath()) {
-            r.erreur = QStringLiteral("le dossier %1 a changé pendant la reprise").arg(j->dossier);
-            reprises << r;
-            continue;
-        }
         std::optional<DossierOuvert> dossierCours;
         if (!terminer && !j->cours.isEmpty()) {
             dossierCours.emplace(QFileInfo(j->cours).absolutePath());
@@ -466,6 +508,7 @@ QString JournalRenumerotation::message(const Reprise& reprise)
                               : QStringLiteral("Son journal a été mis de côté sous le nom %1 ; il ne sera plus suivi.")
                                     .arg(reprise.misDeCote);
     switch (reprise.issue) {
+    case Issue::Occupee: return messageEnCours(reprise.dossier) + QStringLiteral(" : rien n'y a été changé.");
     case Issue::Terminee:
         return QStringLiteral("Une réorganisation de vues interrompue dans le dossier %1 a été terminée : les vues, "
                               "leurs textes et le déroulé portent les nouveaux noms.")
@@ -486,6 +529,14 @@ QString JournalRenumerotation::message(const Reprise& reprise)
     return QStringLiteral("Une réorganisation de vues interrompue dans le dossier %1 n'a pas pu être reprise (%2). "
                           "Rien n'a été changé ; elle sera reprise au prochain démarrage.")
         .arg(dossier, reprise.erreur);
+}
+
+QString JournalRenumerotation::messageEnCours(const QString& dossierNatif)
+{
+    const QString windows = versWindows(dossierNatif);
+    return QStringLiteral("Une réorganisation de vues est en cours dans le dossier %1 (dans un autre programme ou "
+                          "par un autre utilisateur)")
+        .arg(windows.isEmpty() ? dossierNatif : windows);
 }
 
 void JournalRenumerotation::reprendreEtDire(QWidget* fenetre, const QString& dossierVues)

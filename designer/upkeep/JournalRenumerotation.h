@@ -1,4 +1,6 @@
 #pragma once
+#include "DossierOuvert.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -6,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-class DossierOuvert;
 class QWidget;
 
 // The plan of a renumbering kept on disk while it runs, so that a run cut
@@ -28,7 +29,9 @@ class QWidget;
 // are done and the base's commit decides (witness: complete if committed,
 // else undo; no witness: complete); Valide, everything holds (complete).
 // Undoing moves the files back in reverse order (a move that did not run is
-// passed over) and, when the course file is still as the run wrote it,
+// passed over, and so is a file that is no longer the one the move took:
+// each move keeps the identity of its file, so what another renumbering
+// put or moved there since stays where it is) and, when the course file is still as the run wrote it,
 // renames its entries back; completing deletes the set-aside files. Either
 // one ends by removing the journal. A journal that cannot be read or decided
 // is left in place, and nothing is changed.
@@ -45,11 +48,18 @@ class QWidget;
 // file, is refused unread. The folders are checked once
 // opened, and the work is done through those openings (DossierOuvert), so a
 // name swapped for a link after the check fails instead of reaching out.
+//
+// One renumbering or undo of a views folder at a time, for every user and
+// process: each holds the folder's lock (DossierOuvert::verrouiller) from
+// before its journal is read or written to its end; a journal whose folder
+// is locked is left alone, and read again once the lock is taken.
 class JournalRenumerotation {
 public:
     enum class Etat { Prevu, Validation, Valide };
     struct Deplacement {
         QString de, vers;
+        // The file the move takes, as it is before the move.
+        std::optional<DossierOuvert::Identite> identite;
     };
     // Line `ligne` (0 is line 1) of the course file goes from `ancien` to
     // `nouveau` when the course is rewritten.
@@ -98,12 +108,14 @@ public:
     void supprimer() const;
 
     // Moves back, in the opened views folder, what was moved, in reverse
-    // order (a move that did not run is passed over).
+    // order (a move that did not run, or whose file is no longer there, is
+    // passed over).
     bool defaireDeplacements(const DossierOuvert& vues, QString* erreur = nullptr) const;
     // Deletes the set-aside files of the opened views folder.
     void terminer(const DossierOuvert& vues) const;
 
-    enum class Issue { Terminee, Annulee, Impossible, Refusee };
+    // Occupee: another renumbering holds the folder; nothing was touched.
+    enum class Issue { Terminee, Annulee, Impossible, Refusee, Occupee };
     struct Reprise {
         Issue issue = Issue::Impossible;
         QString dossier; // native
@@ -117,6 +129,9 @@ public:
     // The same, telling the author what was done (one message each).
     static void reprendreEtDire(QWidget* fenetre, const QString& dossierVues = QString());
     static QString message(const Reprise& reprise);
+    // What an author is told of a views folder (native) that another
+    // renumbering holds: its first sentence, without a full stop.
+    static QString messageEnCours(const QString& dossierNatif);
 
     // For tests: runs once a journal and the folders it names were checked
     // and opened, before anything is changed.

@@ -24,7 +24,8 @@ class BaseTexte;
 // or no base at all change no row; a view missing from the folder changes
 // no file. The whole plan is written first (JournalRenumerotation), so that
 // a run cut short by a crash is completed or undone at the next start; a
-// folder whose journal still waits refuses a new renumbering.
+// folder whose journal still waits refuses a new renumbering, and so does a
+// folder that another renumbering (another program, another user) holds.
 class RenumerotationVues {
 public:
     struct Cours {
@@ -36,6 +37,7 @@ public:
         bool fait = false;
         QString erreur;
         int lignes = 0; // rows re-keyed
+        bool dossierOccupe = false; // another renumbering holds the views folder
     };
 
     // For tests: where a run may be cut short as by a crash (before move n,

@@ -557,8 +557,15 @@ void Renumeroteur::appliquer(const PlanRenumerotation& plan, bool cours, std::fu
         c = {FichierSQD, Chemin, plan.entrees};
     m_execution = std::make_unique<ExecutionRenumerotation>(plan, m_file1->chemin(), Ata, base, c);
     if (!m_execution->preparer()) {
+        const RenumerotationVues::Bilan bilan = m_execution->bilan();
         m_execution.reset();
-        return refus();
+        if (!bilan.dossierOccupe)
+            return refus();
+        // Another renumbering holds the folder: the author is told so.
+        m_sablier.reset();
+        Dialogues::courant().message(this, bilan.erreur + QStringLiteral(" : attendez qu'elle soit terminée."),
+                                     QStringLiteral("Opération non effectuée"), Dialogues::Icone::Exclamation);
+        return apres(false);
     }
     m_apres = std::move(apres);
     m_occupation = tache();

@@ -6,6 +6,7 @@
 #include "CarteLecteurs.h"
 #include "ControleDonnees.h"
 #include "EntretienBase.h"
+#include "ErreurSql.h"
 #include "EnvironnementTest.h"
 #include "FabriqueBaseTexte.h"
 #include "Horloge.h"
@@ -19,10 +20,12 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 #include <thread>
 
@@ -917,6 +920,109 @@ private Q_SLOTS:
         }
         QVERIFY(!VerrouBase::baseEnUsage(f));
         QVERIFY(!QFileInfo::exists(ldb));
+    }
+
+    // The engine's "read-only" errors, told by their extended code as what
+    // happened to the base, in French, without the engine's English.
+    void erreursLectureSeuleDuMoteur_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        const QString chemin = "C:\\Bases\\TextABC.mdb";
+        QTest::newRow("fichier déplacé") << "1032"
+                                         << "Donnée non enregistrée : la base de donnée " + chemin
+                                                + " a été déplacée ou supprimée depuis son ouverture : elle ne peut "
+                                                  "plus être modifiée.";
+        QTest::newRow("dossier sans écriture")
+            << "1544"
+            << "Donnée non enregistrée : le dossier de la base de donnée " + chemin + " ne peut pas être modifié.";
+        QTest::newRow("verrou impossible")
+            << "520"
+            << "Donnée non enregistrée : le dossier de la base de donnée " + chemin + " ne peut pas être modifié.";
+        QTest::newRow("ouverte en lecture")
+            << "8"
+            << "Donnée non enregistrée : la base de donnée " + chemin
+                   + " ne peut pas être modifiée : elle n'a pu être ouverte qu'en "
+                     "lecture (ses droits ou son disque ne permettent pas de l'écrire).";
+    }
+    void erreursLectureSeuleDuMoteur()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        const QSqlError e(QString(), "attempt to write a readonly database", QSqlError::StatementError, code);
+        const ErreurBase erreur = ErreurSql::depuis(e, "Donnée non enregistrée", "C:\\Bases\\TextABC.mdb");
+        QCOMPARE(erreur.code, CodeBase::LectureSeule);
+        QCOMPARE(erreur.message, message);
+    }
+
+    // The base's folder renamed and a link to another folder put in its
+    // place while the base is open: closing it removes its own lock file
+    // from the folder it was made in, never the lock file of the base the
+    // link leads to (another user's).
+    void verrouRetireDeSonDossier()
+    {
+        const QString f = natifC("Base/TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {}, kAncienTampon));
+        const QString autre = natifC("Autre/TextABC.ldb");
+        ecrireOctets(autre, "");
+        BaseTexte base;
+        QVERIFY(base.ouvrir(f));
+        QVERIFY(QFileInfo::exists(natifC("Base/TextABC.ldb")));
+        QVERIFY(QDir().rename(natifC("Base"), natifC("Base2")));
+        QVERIFY(QFile::link(natifC("Autre"), natifC("Base")));
+        base.fermer();
+        QVERIFY(QFileInfo::exists(autre));
+        QVERIFY(!QFileInfo::exists(natifC("Base2/TextABC.ldb")));
+    }
+
+    // A base whose file leaves its place while it is open (a text being
+    // edited meanwhile): the change is refused and the author told what
+    // happened, in French, neither "read-only" nor the engine's English;
+    // no file changes.
+    void baseQuitteeDepuisSonOuverture_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("message");
+        const QString deplacee = "La base de donnée %1 a été déplacée ou supprimée depuis son ouverture : elle ne peut "
+                                 "plus être modifiée.";
+        QTest::newRow("base déplacée") << "déplacée" << deplacee;
+        QTest::newRow("base supprimée") << "supprimée" << deplacee;
+        QTest::newRow("dossier de la base déplacé") << "dossier" << deplacee;
+        QTest::newRow("base remplacée par une autre")
+            << "remplacée"
+            << "La base de donnée %1 a été remplacée par un autre fichier depuis son ouverture : elle ne peut plus "
+               "être modifiée.";
+    }
+    void baseQuitteeDepuisSonOuverture()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, message);
+        const QString f = natifC("Base/TextABC.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "a"}}}}, kAncienTampon));
+        const QString autre = natifC("autre.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(autre, {{"21", {{"V0101", "b"}}}}, kAncienTampon));
+        BaseTexte base;
+        QVERIFY(base.ouvrir(f));
+        QCOMPARE(*base.trouveTexte({"21", "V0101"})->texte, "a");
+        QString ailleurs = natifC("Ailleurs.mdb");
+        if (cas == "déplacée") {
+            QVERIFY(QFile::rename(f, ailleurs));
+        } else if (cas == "supprimée") {
+            QVERIFY(QFile::remove(f));
+            ailleurs.clear();
+        } else if (cas == "dossier") {
+            QVERIFY(QDir().rename(natifC("Base"), natifC("Base2")));
+            ailleurs = natifC("Base2/TextABC.mdb");
+        } else {
+            // Renamed over the base, as a program replacing it does.
+            QCOMPARE(std::rename(QFile::encodeName(autre).constData(), QFile::encodeName(f).constData()), 0);
+            ailleurs = f;
+        }
+        const QByteArray avant = ailleurs.isEmpty() ? QByteArray() : empreinte(ailleurs);
+        QVERIFY(!base.MetAJourTexte({"21", "V0101"}, "changé", kMoment));
+        QCOMPARE(base.erreur().message, message.arg(f));
+        if (!ailleurs.isEmpty())
+            QCOMPARE(empreinte(ailleurs), avant);
     }
 
     // A base opened while another program replaces it (its exclusive lock)

@@ -30,6 +30,7 @@
 #include "VerrouBase.h"
 #include "VerrouExclusif.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -577,6 +578,47 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QCOMPARE(fondTexte(), blanc);
         QCOMPARE(tampons(), QStringList{tampon});
+    }
+
+    // The base moved away, or replaced by another base, while a text is
+    // edited: the save is refused and the box says what happened to the
+    // base, in French; the text stays to be saved, nothing is written.
+    void baseQuitteePendantLEdition_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("base déplacée") << "déplacée"
+                                       << "a été déplacée ou supprimée depuis son ouverture : elle ne peut plus "
+                                          "être modifiée.";
+        QTest::newRow("base remplacée") << "remplacée"
+                                        << "a été remplacée par un autre fichier depuis son ouverture : elle ne peut "
+                                           "plus être modifiée.";
+    }
+    void baseQuitteePendantLEdition()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, raison);
+        demarrer();
+        ouvrir("21 Moteur.SQD");
+        choisir("V0101");
+        const QString ailleurs = natifC("Ailleurs.mdb");
+        if (cas == "déplacée") {
+            QVERIFY(QFile::rename(base(), ailleurs));
+        } else {
+            // A copy of it renamed over it, as a program replacing it does.
+            QVERIFY(QFile::copy(base(), ailleurs));
+            QCOMPARE(std::rename(QFile::encodeName(ailleurs).constData(), QFile::encodeName(base()).constData()), 0);
+        }
+        const QString fichier = cas == "déplacée" ? ailleurs : base();
+        const QByteArray avant = lireOctets(fichier);
+        dialogues().attendreMessage("Donnée non enregistrée");
+        clic("Command18");
+        VERIFIER_DIALOGUES();
+        const QString titre = dialogues().vues.last().titre;
+        QVERIFY2(titre.contains(raison), qPrintable(titre));
+        QVERIFY2(!titre.contains("lecture seule") && !titre.contains("readonly"), qPrintable(titre));
+        QCOMPARE(fondTexte(), rougePale);
+        QCOMPARE(lireOctets(fichier), avant);
     }
 
     void ajoutImpossible()

@@ -185,6 +185,52 @@ private Q_SLOTS:
         QCOMPARE(f->editeur().enregistrer(f->editeur().fichierSQD()), Deroule::Ecriture::RienAEcrire);
         QCOMPARE(lireOctets(natifC("Tavelinx/21 Long.SQD")).size(), octets.size());
     }
+
+    // A course of 20,000 views, refused at opening, then edited through the
+    // course model as the window's commands would: a save over it fails and
+    // says why, its bytes stay, the unsaved-work mark stays up; a save under
+    // another name writes what was typed there.
+    void coursRefuseJamaisEcrase_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::addColumn<bool>("ailleurs");
+        QTest::newRow("vue insérée") << "insérer" << false;
+        QTest::newRow("vue insérée puis renommée") << "renommer" << false;
+        QTest::newRow("dossier des vues changé puis vue insérée") << "chemin" << false;
+        QTest::newRow("vue insérée, enregistrée sous un autre nom") << "insérer" << true;
+    }
+    void coursRefuseJamaisEcrase()
+    {
+        QFETCH(QString, geste);
+        QFETCH(bool, ailleurs);
+        QByteArray octets = "C:\\Tavelinx\\21\r\n";
+        for (int i = 0; i < 20000; ++i)
+            octets += "V0101\r\n";
+        const QString fichier = natifC("Tavelinx/21 Long.SQD");
+        ecrireOctets(fichier, octets);
+        EditeurDeroule editeur;
+        QVERIFY(editeur.ouvrir("C:\\Tavelinx\\21 Long.SQD").entreesEnTrop);
+        if (geste == "chemin")
+            editeur.changerChemin("C:\\Tavelinx\\22");
+        editeur.inserer("V0102");
+        if (geste == "renommer")
+            editeur.renommer("V0103");
+        QVERIFY(editeur.modif());
+        QString erreur;
+        const QString cible = ailleurs ? "C:\\Tavelinx\\21 Court.SQD" : editeur.fichierSQD();
+        const Deroule::Ecriture ecrit = editeur.enregistrer(cible, &erreur);
+        QCOMPARE(lireOctets(fichier), octets);
+        if (ailleurs) {
+            QCOMPARE(ecrit, Deroule::Ecriture::Ecrit);
+            QCOMPARE(lireOctets(natifC("Tavelinx/21 Court.SQD")), "\r\nV0102\r\n");
+            return;
+        }
+        QCOMPARE(ecrit, Deroule::Ecriture::Echec);
+        QCOMPARE(erreur, QStringLiteral("Ce cours compte plus de %1 vues : le concepteur ne peut pas l'enregistrer "
+                                        "sans perdre celles qu'il n'a pas ouvertes. Il n'a pas été modifié.")
+                             .arg(EditeurDeroule::VuesOuvrables));
+        QVERIFY(editeur.modif());
+    }
 };
 
 TAVELINX_TEST_MAIN(TstCoursExterieurs)

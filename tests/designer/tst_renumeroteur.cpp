@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,6 +108,32 @@ void verifierToutOuRien(bool terminee, const QString& sqd, const QByteArray& ava
         QCOMPARE(lireOctets(sqd), avant);
     }
 }
+}
+
+// Each entry of the course file (after its views folder line) names a view
+// of chapter 21, and each of those views holds the picture given for it.
+void verifierCours(const QString& sqd, const QList<QPair<QString, QByteArray>>& vues)
+{
+    QByteArray attendu = "C:\\Tavelinx\\21\r\n";
+    QStringList noms;
+    for (const auto& [nom, image] : vues) {
+        attendu += nom.toLatin1() + "\r\n";
+        noms << nom;
+        QCOMPARE(lireOctets(natifC("Tavelinx/21/") + nom), image);
+    }
+    QCOMPARE(lireOctets(sqd), attendu);
+    noms.sort();
+    QStringList presentes = entrees(natifC("Tavelinx/21"));
+    presentes.sort();
+    QCOMPARE(presentes, noms);
+}
+
+// The next line the other designer prints ("pause", "fait"...).
+QString ligneSuivante(QProcess& p)
+{
+    while (!p.canReadLine() && p.waitForReadyRead(30000)) {
+    }
+    return QString::fromUtf8(p.readLine()).trimmed();
 }
 
 class TstRenumeroteur : public QObject {
@@ -196,6 +223,19 @@ class TstRenumeroteur : public QObject {
             qWarning() << "pas en mode SQD";
         cliquerElement(c<ListeFichiers>("File2"), "21 Moteur.SQD");
         return r;
+    }
+
+    // Another designer, as a program of its own: with `autreUtilisateur`,
+    // the state folder of another user.
+    std::unique_ptr<QProcess> autreConcepteur(const QStringList& arguments, bool autreUtilisateur)
+    {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (autreUtilisateur)
+            env.insert("XDG_STATE_HOME", EnvironnementTest::racine() + "/etat-autre");
+        p->setProcessEnvironment(env);
+        p->start(QStringLiteral(TAVELINX_BIN_DIR "/renumerotation_enfant"), arguments);
+        return p;
     }
 
     // Views and base made, the course A3, A4, A9 open, A3 and A4 chosen to
@@ -750,11 +790,18 @@ private Q_SLOTS:
         QTest::newRow("déroulé en lecture seule") << "lecture seule";
         QTest::newRow("base tenue par un autre programme") << "base verrouillée";
         QTest::newRow("vue impossible à renommer") << "vue";
+        QTest::newRow("dossier des vues remplacé par un lien") << "lien";
     }
     void echecs()
     {
         QFETCH(QString, cas);
         vuesEtBase();
+        if (cas == "lien") {
+            // The views went elsewhere; a link stands in the folder's place.
+            QVERIFY(QDir().mkpath(natifD("Ailleurs")));
+            QVERIFY(QDir().rename(natifC("Tavelinx/21"), natifD("Ailleurs/21")));
+            QVERIFY(QFile::link(natifD("Ailleurs/21"), natifC("Tavelinx/21")));
+        }
         const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9"});
         coursOuvert(avant);
         const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
@@ -766,7 +813,7 @@ private Q_SLOTS:
             autre->setDatabaseName(natifBase());
             QVERIFY(autre->open());
             QVERIFY(QSqlQuery(*autre).exec("BEGIN EXCLUSIVE"));
-        } else {
+        } else if (cas == "vue") {
             // A folder bears the name A3 is to take: A4 moves first (plus runs
             // from the highest number), then A3 cannot.
             QDir().mkpath(natifC("Tavelinx/21/A5"));
@@ -1119,6 +1166,114 @@ private Q_SLOTS:
         QCOMPARE(FabriqueBaseTexte::requete(natifBase(), "SELECT count(*) FROM \"21\" WHERE Rpage = 'A1'"),
                  QStringList{"0"});
         QCOMPARE(texte("Label3"), "300 Vues correspondantes.");
+    }
+
+    // ---- One renumbering of a views folder at a time -----------------------------------
+
+    // Another designer (another program, or another user with a state folder
+    // of its own) renumbers the shared course 21 Moteur: plus 1 on A3 and A4,
+    // which moves A4 to A5 and then A3 to A4. Whatever the author does
+    // meanwhile, and whatever the other run becomes, every entry of the
+    // course names a view that is there, each view the picture it had.
+    // - "pendant": while the other run holds the folder (one move done), the
+    //   author renumbers A9: told that a reorganisation is under way, nothing
+    //   moves; the other run ends whole.
+    // - "ouverture": the same author opens the tool while a run of theirs,
+    //   in another program, holds the folder: its journal is left alone, the
+    //   run ends whole.
+    // - "reprise": the other run is killed before its base commits (views
+    //   moved, course rewritten), the author then renumbers the whole course
+    //   (A9 to A10, A5 to A6, A4 to A5), and the other user's recovery undoes
+    //   only what is still its own: none of the author's views moves back.
+    void deuxRenumerotations_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("l'auteur renumérote pendant l'autre") << "pendant";
+        QTest::newRow("l'outil s'ouvre pendant une réorganisation du même auteur") << "ouverture";
+        QTest::newRow("l'autre tuée, l'auteur au bout, puis la reprise de l'autre") << "reprise";
+    }
+    void deuxRenumerotations()
+    {
+        QFETCH(QString, cas);
+        QDir(EnvironnementTest::racine() + "/etat-autre").removeRecursively();
+        vuesEtBase();
+        const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
+        ecrireOctets(sqd, lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9"}));
+        const bool autreUtilisateur = cas != "ouverture";
+        const std::unique_ptr<QProcess> autre = autreConcepteur(
+            {"renumerote", "C:\\Tavelinx\\21 Moteur.SQD", natifBase(), "1", "plus", "A3,A4",
+             cas == "reprise" ? "validation" : "renommage:1"},
+            autreUtilisateur);
+        QCOMPARE(ligneSuivante(*autre), "pause");
+        const QString enCours = "Une réorganisation de vues est en cours dans le dossier C:\\Tavelinx\\21";
+        if (cas == "pendant") {
+            dialogues().attendreMessage(enCours);
+            coursOuvert(lireOctets(sqd));
+            choisir(c<QListWidget>("List2"), {"A9"});
+            c<QScrollBar>("HScroll1")->setValue(1);
+            renumeroter("Plus");
+            VERIFIER_DIALOGUES();
+            QCOMPARE(dialogues().vues.last().texte,
+                     enCours + " (dans un autre programme ou par un autre utilisateur) : attendez qu'elle soit terminée.");
+            QCOMPARE(textes(c<QListWidget>("List2")), (QStringList{"A3", "A4", "A9"}));
+        } else if (cas == "ouverture") {
+            dialogues().attendreMessage(enCours);
+            renumeroteur();
+            VERIFIER_DIALOGUES();
+            QCOMPARE(dialogues().vues.last().texte,
+                     enCours + " (dans un autre programme ou par un autre utilisateur) : rien n'y a été changé.");
+        } else {
+            autre->kill();
+            QVERIFY(autre->waitForFinished(30000));
+            // Views moved and course rewritten; the base's commit never came.
+            verifierCours(sqd, {{"A4", "image A3"}, {"A5", "image A4"}, {"A9", "image A9"}});
+            coursOuvert(lireOctets(sqd));
+            choisir(c<QListWidget>("List2"), {"A4", "A5", "A9"});
+            c<QScrollBar>("HScroll1")->setValue(1);
+            renumeroter("Plus");
+            VERIFIER_DIALOGUES();
+            verifierCours(sqd, {{"A5", "image A3"}, {"A6", "image A4"}, {"A10", "image A9"}});
+            const std::unique_ptr<QProcess> reprise =
+                autreConcepteur({"reprend", natifC("Tavelinx/21")}, autreUtilisateur);
+            QVERIFY(ligneSuivante(*reprise).contains("a été annulée"));
+            QCOMPARE(ligneSuivante(*reprise), "fait");
+            QVERIFY(reprise->waitForFinished(30000));
+            verifierCours(sqd, {{"A5", "image A3"}, {"A6", "image A4"}, {"A10", "image A9"}});
+            return;
+        }
+        autre->write("\n");
+        QCOMPARE(ligneSuivante(*autre), "fait");
+        QVERIFY(autre->waitForFinished(30000));
+        verifierCours(sqd, {{"A4", "image A3"}, {"A5", "image A4"}, {"A9", "image A9"}});
+    }
+
+    // A run cut short between two moves, then its views folder swapped for a
+    // link to where the views went: the recovery does not follow the link,
+    // says it could not go on and keeps the journal; the views stay as the
+    // run left them.
+    void repriseDansUnDossierDevenuLien()
+    {
+        renumerotationA3A4Prete();
+        RenumerotationVues::arretEssai() = [](RenumerotationVues::Point p, int n) {
+            return p == RenumerotationVues::Point::Renommage && n == 1;
+        };
+        dialogues().attendreMessage("Fichier indisponible");
+        renumeroter("Plus");
+        RenumerotationVues::arretEssai() = nullptr;
+        VERIFIER_DIALOGUES();
+        delete f.data();
+        principale.reset();
+        dialogues().reinitialiser();
+        QVERIFY(QDir().mkpath(natifD("Ailleurs")));
+        QVERIFY(QDir().rename(natifC("Tavelinx/21"), natifD("Ailleurs/21")));
+        QVERIFY(QFile::link(natifD("Ailleurs/21"), natifC("Tavelinx/21")));
+
+        dialogues().attendreMessage("n'a pas pu être reprise");
+        renumeroteur();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(entrees(natifD("Ailleurs/21")), (QStringList{"A3", "A5", "A9"}));
+        QCOMPARE(lireOctets(natifD("Ailleurs/21/A5")), "image A4");
+        QVERIFY(QFileInfo::exists(journal21()));
     }
 
     // ---- A journal that names files of others is refused ------------------------------
