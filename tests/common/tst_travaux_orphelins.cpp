@@ -221,11 +221,11 @@ private Q_SLOTS:
         const auto lacher = qScopeGuard([loquet] { loquet->ouvrir(); });
         auto* second = new FilAuMemeEndroit([loquet] { loquet->tenir(); });
         QCOMPARE(static_cast<const void*>(second), adresse);
+        // No event is served until the first thread's end is handed over.
         second->start();
-        QTRY_COMPARE(loquet->arrives(), 1);
         TravauxOrphelins::adopter(second);
-        // The first thread's end comes now.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QTRY_COMPARE(loquet->arrives(), 1);
         QCOMPARE(loquet->tenus(), 1);
         QCOMPARE(FilsActifs::orphelins(), 1);
         loquet->ouvrir();
