@@ -70,13 +70,14 @@ void RechercheTexte::annuler()
 void RechercheTexte::fermer()
 {
     annuler();
-    // The connections are closed on the threads that opened them, and waited
-    // for: a close only queued would leave the base held, its lock file
-    // taken, until the worker comes to it, and a replacement started right
-    // after would find the base "in use" by this very program.
+    // The connections are closed on the threads that opened them, each after
+    // the read in hand, never waited for here: a read may sit in the base's
+    // wait while another program holds it. A request made since comes after
+    // the close on its worker, and opens the base again.
     for (Ouvrier& o : m_ouvriers) {
         ControleDonnees* donnees = o.donnees;
-        QMetaObject::invokeMethod(donnees, [donnees] { donnees->fermer(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            donnees, [donnees] { donnees->fermer(); }, Qt::QueuedConnection);
     }
 }
 

@@ -40,10 +40,12 @@ public:
     quint64 demander(const QString& nomBase, const RequeteTexte& requete);
     // Drops the answer of every request made so far.
     void annuler();
-    // Drops them too, and closes the workers' connections: on return no
-    // connection of this object holds the base (a read under way is let end
-    // first, within the base wait), so that the caller may have the file
-    // replaced at once. The next request opens it again.
+    // Drops them too, and has the workers' connections closed, each on its
+    // worker as soon as its read in hand ends (at once when idle); returns
+    // without waiting for them, so a read held by another program never
+    // holds the caller. A caller about to replace the file waits, without
+    // holding its thread, until the base is no longer in use
+    // (VerrouBase::baseEnUsage). The next request opens the base again.
     void fermer();
     // True from a request until its answer is delivered or it is cancelled.
     bool enCours() const { return m_derniere != m_faite; }

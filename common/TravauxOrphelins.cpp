@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 #include <utility>
@@ -37,10 +38,13 @@ Gardien& leGardien()
     return *gardien();
 }
 
-void liberer(QThread* fil)
+// `fil` is followed by a guard, never by its address: a thread freed by
+// balayer() before its own end came leaves the guard empty, and a thread
+// made since at the same address is not the one whose end this is.
+void liberer(const QPointer<QThread>& fil)
 {
     Gardien* g = gardien();
-    if (!g || !g->fils.removeOne(fil))
+    if (!g || !fil || !g->fils.removeOne(fil.data()))
         return;
     // Ended, or ending: its last instructions only.
     fil->wait();
@@ -78,7 +82,9 @@ void TravauxOrphelins::adopter(QThread* fil)
         return;
     }
     g.fils.append(fil);
-    QObject::connect(fil, &QThread::finished, &g.contexte, [fil] { liberer(fil); }, Qt::QueuedConnection);
+    QObject::connect(
+        fil, &QThread::finished, &g.contexte, [suivi = QPointer<QThread>(fil)] { liberer(suivi); },
+        Qt::QueuedConnection);
     balayer();
 }
 

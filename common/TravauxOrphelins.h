@@ -18,7 +18,9 @@ class QThreadPool;
 // - `adopter(QThread*)`: the keeper owns the thread object from then on
 //   (it is taken from its parent) and deletes it, on the keeper's thread
 //   (the application's), once the thread has ended; a thread never started
-//   is deleted at once, its work never run.
+//   is deleted at once, its work never run. A thread's end frees that
+//   thread object only: one freed earlier, whose address a thread kept
+//   since has taken, frees nothing when its late end comes.
 // - `adopter(QThreadPool*)`: the pool's waiting tasks are dropped; the keeper
 //   owns the pool and deletes it once its running tasks have ended.
 // - `adopter(QFuture)`: a task of Qt's global pool, counted until it ends.

@@ -1,6 +1,7 @@
 #include "DemarrageProgramme.h"
 #include "CarteLecteurs.h"
 #include "LocaleSysteme.h"
+#include "SondeBus.h"
 #include "TraductionsQt.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@ QFont police()
 
 void preparer(QApplication& application, const QString& nom)
 {
+    // Before any window: a stuck session bus would hold the first one shown.
+    SondeBus::ecarterBusMuet(attenteBusMs);
     QApplication::setApplicationName(nom);
     QApplication::setFont(police());
     // Qt's own texts (sizes, dates, file types in the file dialogs) follow

@@ -62,6 +62,24 @@ int LanceurSysteme::ouvreursEnCours()
     return ouvreursVivants();
 }
 
+namespace {
+std::atomic<int>& suivi()
+{
+    static std::atomic<int> ms{60000};
+    return ms;
+}
+}
+
+int LanceurSysteme::suiviOuvreurMs()
+{
+    return suivi();
+}
+
+void LanceurSysteme::definirSuiviOuvreurMs(int ms)
+{
+    suivi() = ms;
+}
+
 bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::function<void()>& refus,
                                          const std::function<void()>& fin)
 {
@@ -78,22 +96,24 @@ bool LanceurSysteme::ouvrirDocumentSuivi(const QString& cheminNatif, const std::
     QElapsedTimer depuis;
     depuis.start();
     ++ouvreursVivants();
-    QObject::connect(p, &QProcess::finished, p, [p, refus, fin, depuis](int code, QProcess::ExitStatus etat) {
+    const qint64 suiviMs = suiviOuvreurMs();
+    QObject::connect(p, &QProcess::finished, p, [p, refus, fin, depuis, suiviMs](int code, QProcess::ExitStatus etat) {
         p->deleteLater();
-        // An opener that waited this long was waiting for the application,
-        // which showed the document: its end is the document's window
-        // closing, whatever its code.
-        const bool aAttendu = depuis.elapsed() >= attenteApplicationMs;
+        const qint64 duree = depuis.elapsed();
         const bool echec = etat != QProcess::NormalExit || code != 0;
         --ouvreursVivants();
-        if (echec && !aAttendu) {
+        if (echec && duree < suiviMs) {
             // No application, one that cannot start, or an action that
-            // failed (xdg-open's 3 and 4): the desktop did not show it.
+            // failed (xdg-open's 3 and 4), however long the desktop took to
+            // find it out on a busy machine: it did not show the document.
             if (refus)
                 refus();
             return;
         }
-        if (fin && aAttendu)
+        // An opener that succeeded after a while was waiting for the
+        // application, and one still running past the bound was showing the
+        // document: its end is the document's window closing.
+        if (fin && duree >= attenteApplicationMs)
             fin();
     });
     // Not waited for: an opener that cannot start is a document the desktop

@@ -1,10 +1,10 @@
 #include "TrousseauQt.h"
+#include "SondeBus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
@@ -18,13 +18,13 @@ const QStringList servicesTrousseau{
     QStringLiteral("org.kde.kwalletd5"), QStringLiteral("org.kde.kwalletd")};
 
 // The bus's list of names (or of names it can start), empty when it does
-// not answer within a quarter of a second (the bus answers at once).
+// not answer within TrousseauQt::attenteAppelBusMs (the bus answers at once).
 QStringList nomsDuBus(QDBusConnection& bus, const char* methode)
 {
     const QDBusMessage appel = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QString::fromLatin1(methode));
-    const QDBusMessage reponse = bus.call(appel, QDBus::Block, 250);
+    const QDBusMessage reponse = bus.call(appel, QDBus::Block, TrousseauQt::attenteAppelBusMs);
     if (reponse.type() != QDBusMessage::ReplyMessage || reponse.arguments().isEmpty())
         return {};
     return reponse.arguments().constFirst().toStringList();
@@ -63,25 +63,12 @@ TrousseauQt::TrousseauQt(int delaiMs)
 {
 }
 
-bool TrousseauQt::disponible()
+namespace {
+// Whether a keyring service is running, or can be started, on the bus at
+// `adresse` (one entry, whose daemon answered). Runs on the keyring's
+// thread, on a private connection closed after it.
+bool serviceSurLeBus(const QString& adresse, const QString& nom)
 {
-    if (m_etat != Etat::Inconnu)
-        return m_etat == Etat::Oui;
-    m_etat = Etat::Non;
-    if (!QCoreApplication::instance())
-        return false;
-    // The session bus where the D-Bus library looks for it: the address
-    // the session gives, else the user's runtime folder.
-    QString adresse = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-    if (adresse.isEmpty()) {
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
-            adresse = QStringLiteral("unix:path=") + runtime + QStringLiteral("/bus");
-    }
-    if (adresse.isEmpty())
-        return false;
-    // A private connection for the check, closed after it.
-    const QString nom = QStringLiteral("tavelinx-trousseau-%1").arg(quintptr(this));
     bool trouve = false;
     {
         QDBusConnection bus = QDBusConnection::connectToBus(adresse, nom);
@@ -93,9 +80,51 @@ bool TrousseauQt::disponible()
         }
     }
     QDBusConnection::disconnectFromBus(nom);
-    if (trouve)
-        m_etat = Etat::Oui;
     return trouve;
+}
+}
+
+bool TrousseauQt::disponible()
+{
+    if (m_etat != Etat::Inconnu)
+        return m_etat == Etat::Oui;
+    m_etat = Etat::Non;
+    if (!QCoreApplication::instance())
+        return false;
+    const QString adresses = SondeBus::adressesDeSession();
+    if (adresses.isEmpty())
+        return false;
+    // The whole check runs on the keyring's thread; this one waits for it
+    // at most attenteDisponibiliteMs. Its first step, bounded, keeps the
+    // D-Bus library away from a daemon that does not answer; a bus that
+    // then goes silent leaves the keyring's thread, never this one, waiting.
+    struct Issue {
+        QMutex verrou;
+        QWaitCondition finie;
+        bool terminee = false;
+        bool trouve = false;
+    };
+    auto issue = std::make_shared<Issue>();
+    const QString nom = QStringLiteral("tavelinx-trousseau-%1").arg(quintptr(this));
+    QMetaObject::invokeMethod(
+        contexteDuTrousseau(),
+        [adresses, nom, issue] {
+            const QString adresse = SondeBus::adresseQuiRepond(adresses, attenteSondeMs);
+            const bool trouve = !adresse.isEmpty() && serviceSurLeBus(adresse, nom);
+            const QMutexLocker garde(&issue->verrou);
+            issue->terminee = true;
+            issue->trouve = trouve;
+            issue->finie.wakeAll();
+        },
+        Qt::QueuedConnection);
+    QMutexLocker garde(&issue->verrou);
+    const QDeadlineTimer limite(attenteDisponibiliteMs);
+    while (!issue->terminee)
+        if (!issue->finie.wait(&issue->verrou, limite))
+            break;
+    if (issue->terminee && issue->trouve)
+        m_etat = Etat::Oui;
+    return m_etat == Etat::Oui;
 }
 
 Trousseau::Reponse TrousseauQt::executer(const std::function<QKeychain::Job*()>& creer, QString* texte)

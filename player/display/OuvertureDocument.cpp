@@ -36,8 +36,12 @@ void ouvrirFichier(HoteSansImage& h, const QString& cheminWindows)
     const bool demande = Lanceur::courant().ouvrirDocumentSuivi(
         natif,
         [fenetre, cheminWindows] {
-            if (fenetre)
-                direSansApplication(fenetre, cheminWindows);
+            if (!fenetre)
+                return;
+            direSansApplication(fenetre, cheminWindows);
+            // Nothing shows the document: the player, on its entry, has the
+            // keyboard again.
+            reprendreClavier(fenetre);
         },
         [fenetre] { reprendreClavier(fenetre); });
     if (!demande)

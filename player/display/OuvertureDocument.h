@@ -11,7 +11,9 @@ class HoteSansImage;
 // no window of the player has the keyboard, the player's window takes it
 // back (never left to another program's window). With photos off (AfPhoto) nothing opens and the screen stays as it
 // was. A document that no application opens is told in a message, on the dark
-// screen, at once or when the desktop reports it.
+// screen, at once or whenever the desktop's opener reports it (seconds later
+// on a busy machine), and the player's window then takes the keyboard back
+// as above.
 namespace OuvertureDocument {
 void ouvrir(HoteSansImage& hote, const QString& cheminWindows, bool dansDossierVues);
 }

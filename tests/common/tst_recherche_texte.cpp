@@ -6,10 +6,12 @@
 #include "FichiersTest.h"
 #include "FilsActifs.h"
 #include "RechercheTexte.h"
+#include "VerrouBase.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -72,6 +74,47 @@ private Q_SLOTS:
                 valeurs << v.toString();
             QVERIFY2(valeurs.join(u'|').contains(QStringLiteral("V102")), qPrintable(valeurs.join(u'|')));
         }
+    }
+
+    // Closed while another program holds the base and a read waits for it:
+    // the close returns at once, the window's thread goes on turning while
+    // the read still waits, and each connection closes once its read ends;
+    // the next request opens the base again.
+    void fermerPendantQuUnAutreTientLaBase()
+    {
+        const QString natif = FichiersTest::natifC(QStringLiteral("Textes.mdb"));
+        const QString nomAutre = QStringLiteral("autre-programme");
+        {
+            QSqlDatabase autre = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomAutre);
+            autre.setDatabaseName(natif);
+            QVERIFY(autre.open());
+            QSqlQuery q(autre);
+            QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            // The base's own wait, long enough that only a close that does
+            // not wait for the read lets the test go on before its end.
+            RechercheTexte recherche(60000);
+            QSemaphore entree;
+            recherche.setAvantLecture([&entree](const RequeteTexte&) { entree.release(); });
+            QSignalSpy lue(&recherche, &RechercheTexte::lue);
+            recherche.demander(base, {QStringLiteral("21"), QStringLiteral("V101")});
+            QVERIFY(entree.tryAcquire(1, 10000));
+            recherche.fermer();
+            bool tour = false;
+            QTimer::singleShot(0, &recherche, [&tour] { tour = true; });
+            QTRY_VERIFY(tour);
+            // Its read still waits, its connection holding the base.
+            QTRY_VERIFY(VerrouBase::baseEnUsage(natif));
+            QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+            QTRY_VERIFY(!VerrouBase::baseEnUsage(natif));
+            QCOMPARE(lue.size(), 0);
+            const quint64 numero = recherche.demander(base, {QStringLiteral("21"), QStringLiteral("V102")});
+            QTRY_COMPARE(lue.size(), 1);
+            QCOMPARE(lue[0][0].toULongLong(), numero);
+            QVERIFY(lue[0][1].value<ControleDonnees::Lecture>().reussie);
+            QTRY_COMPARE(recherche.ecartees(), 1);
+            autre.close();
+        }
+        QSqlDatabase::removeDatabase(nomAutre);
     }
 
     // Destroyed while a read is held on its worker: the destruction returns

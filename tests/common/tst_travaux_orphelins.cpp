@@ -19,12 +19,48 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 
 using FilsActifs::Loquet;
 
 namespace {
+// A thread whose object always takes one same place in memory, as the
+// allocator may give a freed thread's place to the next thread made.
+class FilAuMemeEndroit : public QThread {
+public:
+    explicit FilAuMemeEndroit(std::function<void()> travail)
+        : m_travail(std::move(travail))
+    {
+    }
+    static void* operator new(std::size_t taille);
+    static void operator delete(void* p) noexcept;
+
+protected:
+    void run() override { m_travail(); }
+
+private:
+    std::function<void()> m_travail;
+};
+
+alignas(std::max_align_t) unsigned char placeDuFil[sizeof(FilAuMemeEndroit)];
+bool placeOccupee = false;
+
+void* FilAuMemeEndroit::operator new(std::size_t taille)
+{
+    if (placeOccupee || taille > sizeof(placeDuFil))
+        throw std::bad_alloc();
+    placeOccupee = true;
+    return placeDuFil;
+}
+
+void FilAuMemeEndroit::operator delete(void*) noexcept
+{
+    placeOccupee = false;
+}
+
 // An owner of a worker, made with its worker held on `loquet`: `detruire`
 // destroys the owner; `apres` turns true once the worker, let go, has
 // written into its own state; `signaux` counts what the owner told.
@@ -163,6 +199,60 @@ private Q_SLOTS:
         QVERIFY(!fil);
         QCOMPARE(FilsActifs::orphelins(), 0);
         QVERIFY(!*lance);
+    }
+
+    // A thread freed by a sweep before its own end came: a thread kept next
+    // at the same address is not taken for it. Its end, when it comes, frees
+    // nothing, and the window's thread never waits on the running one.
+    void adresseReprise()
+    {
+        auto premierLoquet = Loquet::nouveau();
+        auto* premier = new FilAuMemeEndroit([premierLoquet] { premierLoquet->tenir(); });
+        const void* adresse = premier;
+        premier->start();
+        QTRY_COMPARE(premierLoquet->arrives(), 1);
+        TravauxOrphelins::adopter(premier);
+        premierLoquet->ouvrir();
+        // Ended; its end waits in the event queue while a sweep frees it.
+        premier->wait();
+        QCOMPARE(FilsActifs::orphelins(), 0);
+
+        auto loquet = Loquet::nouveau();
+        const auto lacher = qScopeGuard([loquet] { loquet->ouvrir(); });
+        auto* second = new FilAuMemeEndroit([loquet] { loquet->tenir(); });
+        QCOMPARE(static_cast<const void*>(second), adresse);
+        // No event is served until the first thread's end is handed over.
+        second->start();
+        TravauxOrphelins::adopter(second);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QTRY_COMPARE(loquet->arrives(), 1);
+        QCOMPARE(loquet->tenus(), 1);
+        QCOMPARE(FilsActifs::orphelins(), 1);
+        loquet->ouvrir();
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
+        QVERIFY(!placeOccupee);
+    }
+
+    // A new test's environment replaces the folders, the settings and the
+    // drive map only once the workers kept from the test before have ended:
+    // a kept worker, busy for a while on its own, has ended when it returns.
+    void environnementNeufApresLesGardes()
+    {
+        auto fini = std::make_shared<std::atomic<bool>>(false);
+        auto loquet = Loquet::nouveau();
+        QThread* fil = QThread::create([loquet, fini] {
+            loquet->tenir();
+            // Its last step, which takes a while (a file being written).
+            QThread::msleep(500);
+            *fini = true;
+        });
+        fil->start();
+        QTRY_COMPARE(loquet->arrives(), 1);
+        TravauxOrphelins::adopter(fil);
+        loquet->ouvrir();
+        EnvironnementTest::nouveau();
+        QVERIFY(*fini);
+        QCOMPARE(TravauxOrphelins::restants(), 0);
     }
 
     // Each owner destroyed while its worker is held: the destruction

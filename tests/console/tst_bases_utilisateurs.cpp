@@ -10,6 +10,7 @@
 #include "LanceurEnregistreur.h"
 #include "ListeDossiers.h"
 #include "ListeLecteurs.h"
+#include "OuvreurDEssai.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -432,6 +433,22 @@ private Q_SLOTS:
         dialogues().attendreMessage("Impossible de lancer l'aide !\n\nAucun visionneur n'a pu ouvrir le fichier "
                                     "d'aide C:\\Tavelinx\\Vuzaz\\Programmes\\instructeur.html.");
         controles(*f).MAIDE->trigger();
+    }
+
+    // A help that the desktop's viewer gives up only after seconds (no
+    // browser, on a busy machine): the instructor is told when it does.
+    void aideRefuseeApresDesSecondes()
+    {
+        const auto f = console();
+        ecrireOctets(natifProgrammes("instructeur.html"), "<html><body>Aide</body></html>");
+        const OuvreurDEssai ouvreur("3", 3);
+        QVERIFY(ouvreur.pret());
+        dialogues().attendreMessage("Impossible de lancer l'aide !\n\nAucun visionneur n'a pu ouvrir le fichier "
+                                    "d'aide C:\\Tavelinx\\Vuzaz\\Programmes\\instructeur.html.");
+        controles(*f).MAIDE->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(LanceurSysteme::ouvreursEnCours(), 0, 30000);
+        VERIFIER_DIALOGUES();
+        QVERIFY(QFile::exists(ouvreur.trace()));
     }
 
     // The window's small clicks.

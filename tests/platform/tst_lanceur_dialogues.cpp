@@ -6,6 +6,7 @@
 #include "LanceurEnregistreur.h"
 #include "LieuxDialogueFichier.h"
 #include "LigneCommande.h"
+#include "OuvreurDEssai.h"
 #include "TraductionsQt.h"
 
 #include <QApplication>
@@ -231,64 +232,63 @@ private Q_SLOTS:
         QCOMPARE(reels.saisie(nullptr, "Mot de passe", "", "", true), std::optional<QString>("secret"));
     }
 
-    // The desktop's opener, a stand-in on the PATH. One that fails at once
-    // could not show the document (no application, one that cannot start,
-    // an action that failed): the caller is told, later, on its thread.
-    // One that returns at once with success handed the document over: no
-    // refusal, and no end to wait for (the caller must not take the
-    // keyboard back then). One that waited for the application tells its
-    // end once it ended, whatever the application answered.
+    // The desktop's opener, a stand-in on the PATH. One that fails could
+    // not show the document (no application, one that cannot start, an
+    // action that failed), however long it took to find it out: the caller
+    // is told, later, on its thread. One that returns at once with success
+    // handed the document over: no refusal, and no end to wait for (the
+    // caller must not take the keyboard back then). One that waited for the
+    // application tells its end once it ended; so does one that ends,
+    // however, after the follow-up's bound, having shown the document.
     void ouvreurDuBureau_data()
     {
         QTest::addColumn<int>("sortie");
         QTest::addColumn<QString>("attente"); // before the opener ends, seconds
+        QTest::addColumn<int>("suivi");       // the follow-up's bound, ms
         QTest::addColumn<int>("refus");
         QTest::addColumn<int>("fin");
         QTest::addColumn<QString>("interprete");
-        QTest::newRow("aucune application (3)") << 3 << "0" << 1 << 0 << "/bin/sh";
-        QTest::newRow("l'application ne démarre pas (4)") << 4 << "0" << 1 << 0 << "/bin/sh";
-        QTest::newRow("document introuvable (2)") << 2 << "0" << 1 << 0 << "/bin/sh";
-        QTest::newRow("confié au bureau") << 0 << "0" << 0 << 0 << "/bin/sh";
-        QTest::newRow("montré puis fermé") << 0 << "1.3" << 0 << 1 << "/bin/sh";
-        QTest::newRow("montré puis l'application échoue") << 4 << "1.3" << 0 << 1 << "/bin/sh";
+        QTest::newRow("aucune application (3)") << 3 << "0" << 60000 << 1 << 0 << "/bin/sh";
+        QTest::newRow("l'application ne démarre pas (4)") << 4 << "0" << 60000 << 1 << 0 << "/bin/sh";
+        QTest::newRow("document introuvable (2)") << 2 << "0" << 60000 << 1 << 0 << "/bin/sh";
+        QTest::newRow("confié au bureau") << 0 << "0" << 60000 << 0 << 0 << "/bin/sh";
+        QTest::newRow("montré puis fermé") << 0 << "1.3" << 60000 << 0 << 1 << "/bin/sh";
+        // A busy machine: the desktop finds out after seconds.
+        QTest::newRow("échec après une seconde (4)") << 4 << "1.3" << 60000 << 1 << 0 << "/bin/sh";
+        QTest::newRow("aucune application, après 3 s (3)") << 3 << "3" << 60000 << 1 << 0 << "/bin/sh";
+        QTest::newRow("échec après la borne du suivi : montré") << 4 << "1.3" << 500 << 0 << 1 << "/bin/sh";
         // Told later like the others: the caller does not wait for its start.
-        QTest::newRow("l'ouvreur ne démarre pas") << 0 << "0" << 1 << 0 << "/absent/sh";
+        QTest::newRow("l'ouvreur ne démarre pas") << 0 << "0" << 60000 << 1 << 0 << "/absent/sh";
     }
     void ouvreurDuBureau()
     {
         QFETCH(int, sortie);
         QFETCH(QString, attente);
+        QFETCH(int, suivi);
         QFETCH(int, refus);
         QFETCH(int, fin);
         QFETCH(QString, interprete);
-        QTemporaryDir d;
-        const QString trace = d.filePath("ouvert");
-        QFile script(d.filePath("xdg-open"));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!%4\nsleep %1\nprintf '%s' \"$1\" > '%2'\nexit %3\n")
-                         .arg(attente, trace, QString::number(sortie), interprete)
-                         .toUtf8());
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(d.path()) + ':' + path);
+        const int suiviAvant = LanceurSysteme::suiviOuvreurMs();
+        const auto remettre = qScopeGuard([suiviAvant] { LanceurSysteme::definirSuiviOuvreurMs(suiviAvant); });
+        LanceurSysteme::definirSuiviOuvreurMs(suivi);
+        const OuvreurDEssai ouvreur(attente, sortie, interprete);
+        QVERIFY(ouvreur.pret());
         LanceurSysteme reel;
         int refusNombre = 0, finNombre = 0;
         const bool demande = reel.ouvrirDocumentSuivi(
-            d.filePath("NOTICE.TXT"), [&refusNombre] { ++refusNombre; }, [&finNombre] { ++finNombre; });
-        qputenv("PATH", path);
+            ouvreur.fichier("NOTICE.TXT"), [&refusNombre] { ++refusNombre; }, [&finNombre] { ++finNombre; });
         QVERIFY(demande);
         // The verdict is in once the opener's end has been handled.
-        QTRY_COMPARE_WITH_TIMEOUT(LanceurSysteme::ouvreursEnCours(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(LanceurSysteme::ouvreursEnCours(), 0, 20000);
         QCOMPARE(refusNombre, refus);
         QCOMPARE(finNombre, fin);
         if (interprete != "/bin/sh") {
-            QVERIFY(!QFile::exists(trace));
+            QVERIFY(!QFile::exists(ouvreur.trace()));
             return;
         }
-        QFile f(trace);
+        QFile f(ouvreur.trace());
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QFile::encodeName(d.filePath("NOTICE.TXT")));
+        QCOMPARE(f.readAll(), QFile::encodeName(ouvreur.fichier("NOTICE.TXT")));
     }
 
     // An opener that waits for the document's application (it ends when the
@@ -296,25 +296,17 @@ private Q_SLOTS:
     // end once, after it ended.
     void ouvreurQuiAttendLApplication()
     {
-        QTemporaryDir d;
-        const QString trace = d.filePath("ferme");
-        QFile script(d.filePath("xdg-open"));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nsleep 1.5\nprintf '%s' \"$1\" > '%1'\nexit 0\n").arg(trace).toUtf8());
-        script.close();
-        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(d.path()) + ':' + path);
+        const OuvreurDEssai ouvreur("1.5", 0);
+        QVERIFY(ouvreur.pret());
         LanceurSysteme reel;
         int refusNombre = 0, finNombre = 0;
         bool fermeAvantFin = false;
         QVERIFY(reel.ouvrirDocumentSuivi(
-            d.filePath("NOTICE.TXT"), [&refusNombre] { ++refusNombre; },
+            ouvreur.fichier("NOTICE.TXT"), [&refusNombre] { ++refusNombre; },
             [&] {
                 ++finNombre;
-                fermeAvantFin = QFile::exists(trace);
+                fermeAvantFin = QFile::exists(ouvreur.trace());
             }));
-        qputenv("PATH", path);
         QTRY_COMPARE_WITH_TIMEOUT(finNombre, 1, 10000);
         QVERIFY(fermeAvantFin);
         QCOMPARE(refusNombre, 0);

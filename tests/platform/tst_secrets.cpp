@@ -1,20 +1,24 @@
 // Passwords: kept in the keyring when one answers, else in the settings
 // store; moved out of the store into the keyring; and the system keyring
 // never makes the program wait when there is none or when it hangs.
+#include "BusMuet.h"
 #include "EnvironnementTest.h"
 #include "ReglagesRegistre.h"
 #include "Secrets.h"
+#include "SondeBus.h"
 #include "TrousseauMemoire.h"
 #include "TrousseauQt.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <limits>
+#include <optional>
 
 namespace {
 const QString app = QStringLiteral("Tavelinx");
@@ -219,6 +223,79 @@ private Q_SLOTS:
         QString lu;
         QCOMPARE(systeme.lire("s", "c", &lu), Trousseau::Reponse::Indisponible);
         QCOMPARE(systeme.ecrire("s", "c", "x"), Trousseau::Reponse::Indisponible);
+    }
+
+    // A session bus whose daemon accepts connections and never answers (a
+    // stuck one): the keyring is unavailable, found out without handing
+    // the bus to the D-Bus library, and no call waits for it (its time-out
+    // is longer than the test's life).
+    void trousseauSurUnBusMuet()
+    {
+        const BusMuet bus;
+        QVERIFY(!bus.adresse().isEmpty());
+        const QByteArray avant = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const auto remettre = qScopeGuard([avant] {
+            if (avant.isEmpty())
+                qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+            else
+                qputenv("DBUS_SESSION_BUS_ADDRESS", avant);
+        });
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.adresse().toUtf8());
+        TrousseauQt systeme(std::numeric_limits<int>::max());
+        QVERIFY(!systeme.disponible());
+        QString lu = "rien";
+        QCOMPARE(systeme.lire("s", "c", &lu), Trousseau::Reponse::Indisponible);
+        QCOMPARE(lu, "rien");
+        QCOMPARE(systeme.ecrire("s", "c", "x"), Trousseau::Reponse::Indisponible);
+        // Through the password layer: the store serves.
+        QVERIFY(reglages().EcritReglage(app, section, "SvrPW", "en clair"));
+        TrousseauMemoire& memoire = trousseau();
+        TrousseauQt autre(std::numeric_limits<int>::max());
+        Trousseau::installer(&autre);
+        const auto valeur = Secrets::lit(app, section, "SvrPW");
+        Trousseau::installer(&memoire);
+        QCOMPARE(valeur, "en clair");
+    }
+
+    // At a program's start, a session bus that does not answer is put out
+    // of reach of the whole process (its address one that no D-Bus library
+    // opens); a bus of another transport, which the probe does not speak,
+    // is left alone.
+    void busMuetEcarteAuDemarrage_data()
+    {
+        QTest::addColumn<bool>("muet");
+        QTest::addColumn<QString>("adresse"); // empty: the silent bus's own
+        QTest::addColumn<bool>("ecarte");
+        QTest::newRow("démon muet") << true << "" << true;
+        QTest::newRow("socket absent") << false << "unix:path=/nonexistent/tavelinx-bus" << true;
+        QTest::newRow("autre transport") << false << "tcp:host=127.0.0.1,port=1" << false;
+    }
+    void busMuetEcarteAuDemarrage()
+    {
+        QFETCH(bool, muet);
+        QFETCH(QString, adresse);
+        QFETCH(bool, ecarte);
+        std::optional<BusMuet> bus;
+        if (muet) {
+            bus.emplace();
+            adresse = bus->adresse();
+            QVERIFY(!adresse.isEmpty());
+        }
+        const QByteArray avant = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const auto remettre = qScopeGuard([avant] {
+            if (avant.isEmpty())
+                qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+            else
+                qputenv("DBUS_SESSION_BUS_ADDRESS", avant);
+        });
+        qputenv("DBUS_SESSION_BUS_ADDRESS", adresse.toUtf8());
+        QCOMPARE(SondeBus::ecarterBusMuet(250), ecarte);
+        if (ecarte)
+            QVERIFY(SondeBus::adressesDeSession() != adresse);
+        else
+            QCOMPARE(SondeBus::adressesDeSession(), adresse);
+        TrousseauQt systeme(std::numeric_limits<int>::max());
+        QVERIFY(!systeme.disponible());
     }
 
     // A keyring that answers (a KWallet service of our own, kept in

@@ -6,6 +6,7 @@
 // name is missing or cannot start.
 #include "CoursDEssai.h"
 #include "LanceurEnregistreur.h"
+#include "OuvreurDEssai.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -173,6 +174,37 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::activeWindow(), boiteActive ? &autre : static_cast<QWidget*>(m.get()));
         QTest::qWait(0);
         QCOMPARE(QApplication::activeWindow(), boiteActive ? &autre : static_cast<QWidget*>(m.get()));
+    }
+
+    // A document whose opener gives up only after seconds (a busy machine):
+    // the trainer is told when it does, and the player, still on the
+    // document's entry, takes the keyboard back from no one.
+    void documentRefuseApresDesSecondes()
+    {
+        const auto m = demarrer({coursW});
+        attendreImages(m);
+        controle<QTimer>(m, "Timer1")->stop();
+        const OuvreurDEssai ouvreur("3", 3);
+        QVERIFY(ouvreur.pret());
+        DialoguesScriptes::installes().attendreMessage(
+            "Aucune application ne sait ouvrir le document « C:\\Tavelinx\\21\\NOTICE MOTEUR.PDF »");
+        m->AllerA(Notice);
+        attendreImages(m);
+        QCOMPARE(controle<QLabel>(m, "Page")->text(), "Prg");
+        // The keyboard went to no window of the player.
+        QWidget autre;
+        autre.show();
+        autre.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &autre);
+        autre.hide();
+        QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(LanceurSysteme::ouvreursEnCours(), 0, 30000);
+        VERIFIER_DIALOGUES();
+        QFile trace(ouvreur.trace());
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        QCOMPARE(canonique(QFile::decodeName(trace.readAll())), canonique(natifC("Tavelinx/21/NOTICE MOTEUR.PDF")));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(m.get()));
+        QCOMPARE(m->findChild<QLabel*>("Label1")->text(), QString::number(int(Notice) + 1));
     }
 
     // With photos off, documents and programs start nothing and leave the

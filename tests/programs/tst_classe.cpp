@@ -2,6 +2,7 @@
 // of a real X server, the real console on screen 1, one course and one text
 // database (ClasseDEssai). The player is moved with keys typed through the
 // X server, and what the console shows is read back from screen 1 itself.
+#include "BusMuet.h"
 #include "ClasseExemple.h"
 #include "DernierCours.h"
 #include "EssaiClasse.h"
@@ -206,6 +207,41 @@ private Q_SLOTS:
         QVERIFY(m_x->pidDuClavier() != instructeur.pid());
         quitter(lecteur);
         quitterConsole(instructeur);
+    }
+
+    // A session bus whose daemon accepts connections and never answers (a
+    // stuck one): each program shows its window as with a bus that answers,
+    // the player with its course (it reads its server's password as it
+    // starts), and leaves when the trainer asks.
+    void unBusMuetNeRetientAucuneFenetre_data()
+    {
+        QTest::addColumn<QString>("programme");
+        QTest::addColumn<int>("ecran");
+        QTest::newRow("lecteur") << "Vuzaz" << 0;
+        QTest::newRow("console") << "Instructeur" << 1;
+        QTest::newRow("concepteur") << "Duzovodoridu" << 1;
+    }
+    void unBusMuetNeRetientAucuneFenetre()
+    {
+        QFETCH(QString, programme);
+        QFETCH(int, ecran);
+        const BusMuet bus;
+        QVERIFY(!bus.adresse().isEmpty());
+        QProcessEnvironment muet;
+        muet.insert("DBUS_SESSION_BUS_ADDRESS", bus.adresse());
+        reprendreA(0);
+        Programme p(*m_x, ecran, programme, {}, muet);
+        QVERIFY(p.demarre());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(p.pid()).isEmpty(), 60000);
+        if (programme == "Vuzaz") {
+            QTRY_VERIFY_WITH_TIMEOUT(environ(m_x->capture(0), couleurVue(1)) > 0, 60000);
+            quitter(p);
+        } else if (programme == "Instructeur") {
+            quitterConsole(p);
+        } else {
+            // Shown is all this row asks of the designer.
+            p.tuer();
+        }
     }
 
     // The classroom as the set-up leaves it on a new machine: the sample

@@ -7,6 +7,7 @@
 #include "ModuleMedias.h"
 #include "SonsEnregistres.h"
 #include "ReglagesRegistre.h"
+#include "TravauxOrphelins.h"
 #include "TrousseauMemoire.h"
 
 #include <QDir>
@@ -34,8 +35,10 @@ QString sous(const QString& nom)
 void definirDossiers()
 {
     // A background job of the test before (a view still being decoded after
-    // its window went) reads the environment, the drive map and through it
-    // the settings as it runs: they are replaced only once it has ended.
+    // its window went, a worker whose owner was destroyed and that the
+    // keeper holds) reads the environment, the drive map and through it the
+    // settings as it runs: they are replaced only once it has ended.
+    TravauxOrphelins::attendreTous();
     QThreadPool::globalInstance()->waitForDone();
     const QStringList noms{QStringLiteral("config"), QStringLiteral("data"), QStringLiteral("cache"),
                            QStringLiteral("run"), QStringLiteral("C"), QStringLiteral("D")};
