@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
+#include <utility>
 
 CadreNote::CadreNote(Controles controles, Hote hote, std::unique_ptr<NotesServeur> notes, QWidget* fenetre)
     : QObject(fenetre)
@@ -60,11 +62,41 @@ void CadreNote::envoyer()
     const bool parti = m_notes->envoyer(
         m_hote.codeProprietaire(), enregistrement, [this](const QString& etape) { m_c.cadre->setTitle(etape); },
         [this](bool fait) {
-            if (fait)
-                fermer();
+            std::function<void()> apres = std::exchange(m_apresEnvoi, {});
+            if (!fait)
+                return;
+            fermer();
+            if (apres && m_fenetre)
+                QTimer::singleShot(0, m_fenetre, std::move(apres));
         });
-    if (!parti)
+    if (!parti) {
+        m_apresEnvoi = {};
         Dialogues::courant().bip();
+    }
+}
+
+bool CadreNote::laisserFinir(std::function<void()> finir)
+{
+    const bool enCours = m_prise && !m_c.note->toPlainText().isEmpty();
+    if (!enCours && m_brouillon.isEmpty())
+        return true;
+    switch (Dialogues::courant().message(
+        m_fenetre, QStringLiteral("La note en cours n'a pas été envoyée. L'envoyer ?"),
+        QStringLiteral("Note non envoyée"), Dialogues::Icone::Question, Dialogues::Boutons::OuiNonAnnuler,
+        Dialogues::Reponse::Oui)) {
+    case Dialogues::Reponse::Non:
+        m_brouillon.clear();
+        m_prise = false;
+        m_c.note->clear();
+        return true;
+    case Dialogues::Reponse::Oui:
+        if (!enCours)
+            inserer();
+        m_apresEnvoi = std::move(finir);
+        envoyer();
+        return false;
+    default: return false;
+    }
 }
 
 void CadreNote::fermer()

@@ -27,6 +27,7 @@ class QWidget;
 // The database check shows its result in the same frame, read only: it is
 // never taken for a note nor sent, and closing it (Esc) keeps the note
 // waiting. A result that comes while a note is being taken is told in a box.
+// The console does not end on a note typed and not sent without asking.
 class CadreNote : public QObject {
     Q_OBJECT
 public:
@@ -70,6 +71,13 @@ public:
 
     bool occupe() const;
 
+    // Before the console ends: true when no note typed waits to be sent.
+    // Else the trainer is asked whether to send it: "Non" lets it go and
+    // the console may end; "Oui" sends it and, once it went up, calls
+    // `finir` (a note that could not go stays in the pad, the console
+    // open); "Annuler" keeps the console open, the note as it was.
+    bool laisserFinir(std::function<void()> finir);
+
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
@@ -84,4 +92,5 @@ private:
     bool m_prise = false; // the pad holds a note being taken
     bool m_verification = false; // the pad shows the database check
     QString m_brouillon;  // the note of a pad put away before it was sent
+    std::function<void()> m_apresEnvoi; // what ends the console once the note went up
 };

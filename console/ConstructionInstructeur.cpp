@@ -155,11 +155,11 @@ void ConstructionInstructeur::controles(QMainWindow& fenetre, ControlesInstructe
     c.LabFin->setFont(police(QStringLiteral("Arial"), 24, true));
     c.LabFin->setAlignment(Qt::AlignCenter);
     couleurTexte(c.LabFin, Qt::red);
-    placer(c.LabFin, {795, 1275, 3210, 705});
+    placer(c.LabFin, dispo.labFin);
     c.LabFin->hide();
     c.Iweb = etiquette(c.Frame3, "Iweb");
     icone(c.Iweb, QStyle::SP_DriveNetIcon);
-    placer(c.Iweb, {4455, 0, 180, 180});
+    placer(c.Iweb, dispo.iweb);
     c.Iweb->hide();
     c.Text4 = new QPlainTextEdit(c.Frame3);
     c.Text4->setObjectName(QStringLiteral("Text4"));
@@ -302,4 +302,12 @@ void ConstructionInstructeur::disposer(const ControlesInstructeur& c, const Disp
     placer(c.Frame2, dispo.frame2);
     placer(c.Frame3, dispo.frame3);
     placer(c.Frame4, dispo.frame4);
+    placer(c.Image3, dispo.image3);
+    placer(c.Text4, dispo.text4);
+    placer(c.Command4, dispo.command4);
+    placer(c.Text2, dispo.text2);
+    placer(c.LabFin, dispo.labFin);
+    placer(c.Iweb, dispo.iweb);
+    // The window shrinks no further than every panel allows.
+    c.Fond->setMinimumSize(Twips::versPixels(dispo.minimum));
 }

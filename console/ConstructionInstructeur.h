@@ -24,7 +24,9 @@ void controles(QMainWindow& fenetre, ControlesInstructeur& c, DispositionInstruc
 // the users' part of the console; the entries left without a handler are
 // the window's to connect.
 void menus(Instructeur& fenetre, UtilisateursInstructeur& utilisateurs, ControlesInstructeur& c);
-// The strip, the text, the clock and the frames at the places of `dispo`.
+// The strip, the text, the clock, the frames and what the next-view frame
+// holds at the places of `dispo`; the background no smaller than its
+// least room.
 void disposer(const ControlesInstructeur& c, const DispositionInstructeur& dispo);
 // `controle` at `twips` in its parent.
 void placer(QWidget* controle, const QRect& twips);

@@ -19,46 +19,99 @@ QSize DispositionInstructeur::tailleTexte(const QFont& font, int cadre, const QS
     return taille;
 }
 
-void DispositionInstructeur::tailleTexte(int marge, int hauteurEcran)
+void DispositionInstructeur::policeHorloge(double points, QSize dessin, const TailleTexte& horloge)
 {
-    text1.setWidth(std::max(0, picture1.width() - marge));
-    text1.setHeight(std::max(0, hauteurEcran - frame1.height() - text1.top() - 1000));
+    policeLabel3 = points;
+    label3.setSize(horloge ? dessin.expandedTo(horloge(points)) : dessin);
+}
+
+void DispositionInstructeur::reduireProchaineVue(double echelle)
+{
+    const int dw = frame3.width() - int(frame3.width() * echelle);
+    const int dh = frame3.height() - int(frame3.height() * echelle);
+    if (dw <= 0 && dh <= 0)
+        return;
+    frame3.setSize(frame3.size() - QSize(dw, dh));
+    for (QRect* r : {&image3, &text4})
+        r->setSize((r->size() - QSize(dw, dh)).expandedTo({0, 0}));
+    text2.translate(-dw, -dh);
+    iweb.translate(-dw, 0);
+    command4.translate(0, -dh);
+    command4.setWidth(std::clamp(text2.left() - EcartMin - command4.left(), 0, command4.width()));
+    labFin.setWidth(std::min(labFin.width(), frame3.width() - 2 * EcartMin));
+    labFin.moveLeft((frame3.width() - labFin.width()) / 2);
+    labFin.translate(0, -dh / 2);
+}
+
+void DispositionInstructeur::disposer(int largeur, int hauteur, int marge, const TailleTexte& horloge)
+{
+    const QSize dessinHorloge = label3.size();
+    picture1.setWidth(std::max(0, largeur - 2 * picture1.left()));
+    const int droite = picture1.left() + picture1.width();
+    const int pied = hauteur - EcartPied;
+    const int droiteVue = frame1.left() + frame1.width();
+
+    // The next-view frame keeps its size while the text keeps its least
+    // height above it and Frame1 stays clear of it; else it shrinks.
+    const int place = std::max(0, pied - text1.top() - HauteurTexteMin - EcartMin);
+    const double echelle = std::clamp(
+        std::min({1.0, double(droite - droiteVue - EcartMin) / frame3.width(), double(place) / frame3.height()}),
+        EchelleMin, 1.0);
+    const QSize pleine = frame3.size();
+    reduireProchaineVue(echelle);
+    frame3.moveTopLeft({droite - frame3.width(), pied - frame3.height()});
+    frame4.moveTopLeft({largeur - frame4.width() - 200, pied - frame4.height()});
+    frame1.moveTop(pied - frame1.height());
+
+    // The clock in the row along the foot, centred on the window when it
+    // can be, in its font or 6 points less; else above Frame1.
+    const int debut = droiteVue + EcartHorloge;
+    const int fin = std::min(frame3.left(), frame4.left()) - EcartHorloge;
+    bool rangee = false;
+    for (double points : {39.75, 33.75}) {
+        policeHorloge(points, dessinHorloge, horloge);
+        if (fin - debut >= label3.width()) {
+            rangee = true;
+            break;
+        }
+    }
+    if (rangee) {
+        label3.moveLeft(std::clamp(largeur / 2 - label3.width() / 2, debut, fin - label3.width()));
+        label3.moveTop(pied - label3.height());
+    } else {
+        policeHorloge(39.75, dessinHorloge, horloge);
+        label3.moveLeft(std::max(GaucheMin, frame3.left() - EcartMin - label3.width()));
+        label3.moveTop(frame1.top() - EcartMin - label3.height());
+    }
+    // The diagnostics panel above the clock, inside the window.
+    frame2.moveLeft(std::max(0, std::min(label3.left(), largeur - frame2.width())));
+    frame2.moveTop(std::max(0, label3.top() - frame2.height()));
+
+    // The text down to the highest panel along the foot.
+    const int basTexte = std::min({frame1.top(), label3.top(), frame3.top(), frame4.top()}) - EcartMin;
+    text1.setHeight(std::max(0, basTexte - text1.top()));
+    largeurTexte(marge);
+
+    // The least room: the row at the clock's place above Frame1, the
+    // next-view frame at its least size, the text at its least height.
+    const int bande = std::max(int(pleine.height() * EchelleMin), frame1.height() + EcartMin + label3.height());
+    minimum = QSize(droiteVue + EcartMin + int(pleine.width() * EchelleMin) + picture1.left(),
+                    text1.top() + HauteurTexteMin + EcartMin + bande + EcartPied);
+}
+
+void DispositionInstructeur::appliquerMarge(int marge)
+{
+    text1.moveLeft(marge + 120);
+    largeurTexte(marge);
+}
+
+void DispositionInstructeur::largeurTexte(int marge)
+{
+    const int droite = picture1.left() + picture1.width();
+    text1.setWidth(std::max(0, droite - (marge + 120)));
     tMarge.moveTop(text1.top());
     tMarge.setHeight(text1.height());
     tMarge.setWidth(marge);
-}
-
-void DispositionInstructeur::disposer(int largeur, int hauteur, int hauteurEcran, int marge,
-                                     const TailleTexte& horloge)
-{
-    const QSize dessin = label3.size();
-    auto tailleHorloge = [&] {
-        if (horloge)
-            label3.setSize(dessin.expandedTo(horloge(policeLabel3)));
-    };
-    picture1.setWidth(std::max(0, largeur - 2 * picture1.left()));
-    tailleHorloge();
-    label3.moveLeft(largeur / 2 - label3.width() / 2);
-    if (frame1.left() + frame1.width() > label3.left()) {
-        label3.moveLeft(frame1.left() + frame1.width() + 200);
-        policeLabel3 -= 6;
-        tailleHorloge();
-    }
-    label3.moveTop(hauteur - label3.height() - PiedDessin);
-    frame4.moveLeft(largeur - frame4.width() - 200);
-    frame4.moveTop(hauteur - frame4.height() - PiedDessin);
-    frame1.moveTop(frame4.top() - hausseVue);
-    frame2.moveLeft(label3.left());
-    frame2.moveTop(label3.top() - frame2.height());
-    tailleTexte(marge, hauteurEcran);
-    frame3.moveLeft(text1.width() + tMarge.width() + tMarge.left() - frame3.width());
-    frame3.moveTop(hauteur - frame3.height() - PiedDessin);
-}
-
-void DispositionInstructeur::appliquerMarge(int marge, int hauteurEcran)
-{
-    text1.moveLeft(marge + 120);
-    tailleTexte(marge, hauteurEcran);
 }
 
 int DispositionInstructeur::margeMax(int margeMin) const
@@ -158,14 +211,15 @@ void DispositionInstructeur::agrandirEnvoi(QSize texte)
         text4.setHeight(std::max(0, finPad - text4.top()));
 }
 
-void DispositionInstructeur::redisposer(const DispositionInstructeur& dessin, int largeur, int hauteur,
-                                        int hauteurEcran, int& marge, int margeMin, const TailleTexte& horloge)
+void DispositionInstructeur::redisposer(const DispositionInstructeur& dessin, int largeur, int hauteur, int& marge,
+                                        int margeMin, const TailleTexte& horloge)
 {
     const int gaucheTexte = text1.left();
     *this = dessin;
     text1.moveLeft(gaucheTexte);
+    picture1.setWidth(std::max(0, largeur - 2 * picture1.left()));
     marge = std::clamp(marge, margeMin, margeMax(margeMin));
-    disposer(largeur, hauteur, hauteurEcran, marge, horloge);
+    disposer(largeur, hauteur, marge, horloge);
 }
 
 void DispositionInstructeur::placerTexte(bool aDuTexte, int marge)

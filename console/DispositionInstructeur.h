@@ -8,7 +8,7 @@ class QFont;
 class QGroupBox;
 
 // Where the console's main controls stand, in twips, inside the window:
-// their design places, the fitting to the window's size at start-up and
+// their design places, the fitting to the room the window really gets and
 // the per-user text margin. Pure arithmetic, so that the window only copies
 // the rectangles onto its widgets.
 struct DispositionInstructeur {
@@ -36,6 +36,9 @@ struct DispositionInstructeur {
     QRect image3{60, 165, 4530, 2940};
     QRect text4{75, 195, 4485, 2415};
     QRect command4{285, 2685, 3375, 360};
+    // "C'est FINI !" and the web mark.
+    QRect labFin{795, 1275, 3210, 705};
+    QRect iweb{4455, 0, 180, 180};
     // The next entry's boxes: in the corner of Frame3, and in Frame4.
     QRect text2{3855, 2610, 720, 490};
     QRect text3{240, 270, 1575, 675};
@@ -54,24 +57,35 @@ struct DispositionInstructeur {
     // The narrowest text the margin leaves, twips.
     static constexpr int LargeurTexteMin = 1500;
 
-    // The lowest panels stand PiedDessin twips above the foot of the
-    // window as drawn (its outer size); laid out in a background, they end
-    // EcartPied above its foot, whatever frame and menu bar lie around it:
-    // the height to lay out for a background `fond` twips high.
-    static constexpr int PiedDessin = 700, EcartPied = 60;
-    static constexpr int hauteurPourFond(int fond) { return fond + PiedDessin - EcartPied; }
+    // The lowest panels end EcartPied twips above the foot of the
+    // background they are laid out in.
+    static constexpr int EcartPied = 60;
+    // The clock beside Frame1 keeps this gap to its neighbours.
+    static constexpr int EcartHorloge = 200;
+    // The least height of the instructor text, twips.
+    static constexpr int HauteurTexteMin = 1500;
+    // The next-view frame shrinks to this share of its size, no further.
+    static constexpr double EchelleMin = 0.75;
 
-    // Fits the controls to a window of `largeur` x `hauteur` twips (its
-    // outer size) on a screen `hauteurEcran` twips high, with the margin
+    // Fits the controls to a background `largeur` x `hauteur` twips (the
+    // room the window really gets under its menu bar), with the margin
     // `marge`. Text1 keeps its left edge (the text placement sets it).
-    // With `horloge`, the clock's box is at least what the time takes in
-    // the clock's font, so that no digit is cut.
-    void disposer(int largeur, int hauteur, int hauteurEcran, int marge, const TailleTexte& horloge = {});
+    // Along the foot, Frame1 stands at the left, the next-view frames at
+    // the right (Frame3 ending where the text ends) and the clock between
+    // them, in the clock's font or 6 points less; where that row does not
+    // fit, the clock stands above Frame1 on the left. The text runs from
+    // under the steps bar down to the highest of them. Smaller than the
+    // design, Frame3 and what it holds shrink (down to EchelleMin). With
+    // `horloge`, the clock's box is at least what the time takes in the
+    // clock's font, so that no digit is cut. `minimum` then holds the
+    // least background that keeps every panel whole and apart.
+    void disposer(int largeur, int hauteur, int marge, const TailleTexte& horloge = {});
+    QSize minimum;
     // The same from the design places `dessin` (a window that takes
     // another size), the text keeping its left edge; `marge` first brought
     // between `margeMin` and what that layout allows.
-    void redisposer(const DispositionInstructeur& dessin, int largeur, int hauteur, int hauteurEcran, int& marge,
-                    int margeMin, const TailleTexte& horloge = {});
+    void redisposer(const DispositionInstructeur& dessin, int largeur, int hauteur, int& marge, int margeMin,
+                    const TailleTexte& horloge = {});
     // The ATA and page boxes at least `ata` and `page` twips (what their
     // longest usual text takes in their font): the page box and the marks
     // right of it move right as far as needed, the row of them staying left
@@ -104,8 +118,9 @@ struct DispositionInstructeur {
     // "Envoyer" at least `texte` twips high, its bottom kept; the pad
     // above it ends over it.
     void agrandirEnvoi(QSize texte);
-    // The margin step: Text1 right of a strip `marge` wide.
-    void appliquerMarge(int marge, int hauteurEcran);
+    // The margin step: Text1 right of a strip `marge` wide, its right
+    // edge, top and foot kept.
+    void appliquerMarge(int marge);
     // Off the window: where an empty text panel goes.
     static constexpr int GaucheHorsVue = 40000;
     // Text1's left edge: right of the margin strip `marge` wide when the
@@ -116,5 +131,13 @@ struct DispositionInstructeur {
     int margeMax(int margeMin) const;
 
 private:
-    void tailleTexte(int marge, int hauteurEcran);
+    // Frame3 and what it holds at `echelle` of their size: the picture and
+    // the pad shrink, "Envoyer" and the next entry's box keep their size
+    // and their place from the frame's foot and right side.
+    void reduireProchaineVue(double echelle);
+    // Text1 and the margin strip for the margin `marge`: the text's
+    // width, the strip beside it as high as the text.
+    void largeurTexte(int marge);
+    // The clock at `points`, its size from `horloge` (at least its design size).
+    void policeHorloge(double points, QSize dessin, const TailleTexte& horloge);
 };

@@ -152,11 +152,6 @@ void Instructeur::construireNotes()
 
 // ---------------------------------------------------------------- controls
 
-int Instructeur::hauteurEcranTwips() const
-{
-    return Ecran::tailleTwips().height();
-}
-
 // ---------------------------------------------------------------- start-up
 
 void Instructeur::Form_Load()
@@ -231,6 +226,8 @@ void Instructeur::Form_Load()
 
 void Instructeur::Mquitter_Click()
 {
+    if (!m_notes->laisserFinir([this] { Mquitter_Click(); }))
+        return;
     ReglagesInstructeur::ecrireSortie(panneau()->taillePolice(), Utilisateur, Marge, Info,
                                       QPoint(Twips::depuisPixels(x()), Twips::depuisPixels(y())));
     close();
@@ -238,6 +235,8 @@ void Instructeur::Mquitter_Click()
 
 void Instructeur::closeEvent(QCloseEvent* evenement)
 {
+    if (!dechargee && !m_notes->laisserFinir([this] { close(); }))
+        return evenement->ignore();
     Form_Unload();
     evenement->accept();
 }
@@ -337,8 +336,8 @@ void Instructeur::DisposerFenetre(QRect zone)
 void Instructeur::disposerPour(QSize fond)
 {
     // The clock's box holds the widest time of its font.
-    m_dispo.redisposer(m_dispoDessin, Twips::depuisPixels(fond.width()),
-                       DispositionInstructeur::hauteurPourFond(Twips::depuisPixels(fond.height())), hauteurEcranTwips(), Marge, ReglagesInstructeur::MargeMin, [](double points) {
+    m_dispo.redisposer(m_dispoDessin, Twips::depuisPixels(fond.width()), Twips::depuisPixels(fond.height()), Marge,
+                       ReglagesInstructeur::MargeMin, [](double points) {
                            return DispositionInstructeur::tailleTexte(police(QStringLiteral("Arial"), points, true), 0,
                                                                       {QStringLiteral("88:88")});
                        });
@@ -365,7 +364,7 @@ void Instructeur::AppliquerCouleurFond()
 void Instructeur::AppliquerMarge()
 {
     Marge = std::clamp(Marge, ReglagesInstructeur::MargeMin, m_dispo.margeMax(ReglagesInstructeur::MargeMin));
-    m_dispo.appliquerMarge(Marge, hauteurEcranTwips());
+    m_dispo.appliquerMarge(Marge);
     TMarge->show();
     placer(Text1, m_dispo.text1);
     placer(TMarge, m_dispo.tMarge);

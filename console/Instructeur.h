@@ -148,7 +148,6 @@ private:
 
     void Form_Unload();
     void changerMarge(int ecart);
-    int hauteurEcranTwips() const;
     // The notes pad over the next-view frame, bound to this window.
     void construireNotes();
 

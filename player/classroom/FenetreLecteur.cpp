@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 
 FenetreLecteur::FenetreLecteur(HoteFenetres& principale, const QString& nom, bool arreteTimer1, bool relanceTimer1)
     : QDialog(principale.fenetre(), cadreDialogue)
@@ -20,20 +22,37 @@ FenetreLecteur::FenetreLecteur(HoteFenetres& principale, const QString& nom, boo
 
 void FenetreLecteur::showEvent(QShowEvent* evenement)
 {
+    QWidget* principale = m_principale.fenetre();
     if (!evenement->spontaneous()) {
         LargeurTitre::elargir(this);
         if (m_place)
-            move(*m_place);
+            MoniteurLecteur::placerEntiere(this, principale, *m_place);
         else if (!testAttribute(Qt::WA_Moved))
-            MoniteurLecteur::centrer(this, m_principale.fenetre());
+            MoniteurLecteur::centrer(this, principale);
+        m_moniteur = MoniteurLecteur::moniteur(principale);
+    }
+    // The player's monitor may change while the window is open.
+    if (!m_suit && principale && principale->windowHandle()) {
+        m_suit = true;
+        connect(principale->windowHandle(), &QWindow::screenChanged, this,
+                [this] { QTimer::singleShot(0, this, &FenetreLecteur::suivrePrincipale); });
     }
     QDialog::showEvent(evenement);
+}
+
+void FenetreLecteur::suivrePrincipale()
+{
+    const QRect moniteur = MoniteurLecteur::moniteur(m_principale.fenetre());
+    if (!isVisible() || moniteur.isNull() || moniteur == m_moniteur)
+        return;
+    MoniteurLecteur::placerEntiere(this, m_principale.fenetre(), frameGeometry().topLeft() - m_moniteur.topLeft());
+    m_moniteur = moniteur;
 }
 
 void FenetreLecteur::hideEvent(QHideEvent* evenement)
 {
     if (!evenement->spontaneous())
-        m_place = frameGeometry().topLeft();
+        m_place = frameGeometry().topLeft() - m_moniteur.topLeft();
     QDialog::hideEvent(evenement);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QPoint>
+#include <QRect>
 #include <optional>
 
 class HoteFenetres;
@@ -15,7 +16,10 @@ class HoteFenetres;
 // maximise: minimising one would take the full-screen player along with it.
 // They open on the monitor the player is on (MoniteurLecteur): a window that
 // did not place itself is centred there at its first showing, and shown
-// again where it stood when it was hidden, its frame included. Each is at
+// again where it stood when it was hidden, its frame included. When the
+// player goes to another monitor (the projector unplugged or plugged back),
+// a window shown goes along, at its place from the monitor's corner, whole
+// on the new monitor; a hidden one is shown there again. Each is at
 // least as wide as its whole title needs (LargeurTitre).
 class FenetreLecteur : public QDialog {
     Q_OBJECT
@@ -43,6 +47,12 @@ protected:
 private:
     bool m_relanceTimer1;
     bool m_dechargee = false;
-    // Where the window stood, frame included, when it was last hidden.
+    // Where the window stood, frame included, from the corner of the
+    // player's monitor, when it was last hidden.
     std::optional<QPoint> m_place;
+    // The player's monitor the window was last placed on.
+    QRect m_moniteur;
+    bool m_suit = false;
+    // Goes along with the player onto the monitor it is now on.
+    void suivrePrincipale();
 };

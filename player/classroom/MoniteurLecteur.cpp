@@ -4,6 +4,7 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace MoniteurLecteur {
 
@@ -55,6 +56,24 @@ void couvrir(QWidget* fenetre, const QWidget* principale)
         return;
     surMoniteur(fenetre, principale);
     fenetre->setGeometry(zone(principale));
+}
+
+QRect moniteur(const QWidget* principale)
+{
+    const QScreen* s = ecran(principale);
+    return s ? s->geometry() : QRect();
+}
+
+void placerEntiere(QWidget* fenetre, const QWidget* principale, const QPoint& decalage)
+{
+    const QRect z = moniteur(principale);
+    if (!fenetre || z.isNull())
+        return;
+    const QSize taille = fenetre->frameGeometry().size();
+    const QPoint coin = z.topLeft() + decalage;
+    surMoniteur(fenetre, principale);
+    fenetre->move(std::clamp(coin.x(), z.left(), std::max(z.left(), z.left() + z.width() - taille.width())),
+                  std::clamp(coin.y(), z.top(), std::max(z.top(), z.top() + z.height() - taille.height())));
 }
 
 }

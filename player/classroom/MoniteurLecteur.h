@@ -25,4 +25,10 @@ void placer(QWidget* fenetre, const QWidget* principale, const QPoint& coin);
 void centrer(QWidget* fenetre, const QWidget* principale);
 // `fenetre` covering the monitor's area.
 void couvrir(QWidget* fenetre, const QWidget* principale);
+// The whole area of the monitor the player is on (null without one).
+QRect moniteur(const QWidget* principale);
+// `fenetre`, shown, with its frame's corner `decalage` pixels from that
+// monitor's corner, moved in as little as it takes for its whole frame to
+// lie on the monitor.
+void placerEntiere(QWidget* fenetre, const QWidget* principale, const QPoint& decalage);
 }

@@ -43,6 +43,28 @@ QStringList panneauxCoupes(Instructeur& f)
     }
     return coupes;
 }
+
+// The panels the trainer sees (the steps bar, the margin strip, the text,
+// the clock, the current view with its gauge, the next view's frame):
+// those lying over another, and those not wholly inside the background.
+QStringList panneauxMelanges(Instructeur& f)
+{
+    QStringList fautes;
+    QWidget* fond = f.findChild<QWidget*>("Fond");
+    QList<QWidget*> vus;
+    for (const char* nom : {"Picture1", "TMarge", "Text1", "Label3", "Frame1", "Frame3", "Frame4"})
+        if (auto* w = f.findChild<QWidget*>(nom); w->isVisibleTo(fond))
+            vus << w;
+    for (qsizetype i = 0; i < vus.size(); ++i) {
+        if (!fond->rect().contains(vus[i]->geometry()))
+            fautes << vus[i]->objectName() + QStringLiteral(" hors de ") + texte(fond->rect()) + u' '
+                          + texte(vus[i]->geometry());
+        for (qsizetype j = i + 1; j < vus.size(); ++j)
+            if (vus[i]->geometry().intersects(vus[j]->geometry()))
+                fautes << vus[i]->objectName() + QStringLiteral(" sur ") + vus[j]->objectName();
+    }
+    return fautes;
+}
 }
 
 class TstBureauConsole : public QObject {
@@ -193,6 +215,55 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(f->frameGeometry().topLeft(), avant.topLeft(), 30000);
             controles(*f).Mquitter->trigger();
         }
+    }
+
+    // The layout follows the room the window really gets: kept whole from
+    // a stored place away from the corner, maximised at a first start,
+    // resized by the trainer. The instructor text, the clock, the current
+    // view and the next view each stay whole inside the window, none over
+    // another.
+    void panneauxALaTailleDeLaFenetre_data()
+    {
+        QTest::addColumn<QString>("pos");     // "left,top" twips stored, or empty
+        QTest::addColumn<QSize>("taille");    // the inside size the trainer gives it, or none
+        QTest::newRow("place 1500,900") << QStringLiteral("1500,900") << QSize();
+        QTest::newRow("place 4000,2700") << QStringLiteral("4000,2700") << QSize();
+        QTest::newRow("agrandie") << QString() << QSize();
+        QTest::newRow("800 x 560 par le formateur") << QStringLiteral("0,0") << QSize(800, 560);
+    }
+    void panneauxALaTailleDeLaFenetre()
+    {
+        QFETCH(QString, pos);
+        QFETCH(QSize, taille);
+        if (!openbox())
+            QSKIP("openbox absent ou muet (paquet openbox)");
+        if (!pos.isEmpty()) {
+            reglage("Pos", "left", pos.section(u',', 0, 0));
+            reglage("Pos", "top", pos.section(u',', 1, 1));
+        }
+        // A view followed, so that its text shows.
+        reglage("Chemin", "TeleInst", teleInst);
+        QVERIFY(QDir().mkpath(natifC("Tavelinx")));
+        position("21", "V0101", 10, "V0102", 1);
+        const auto f = demarrerEntiere();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(controles(*f).Text1->toPlainText(), QStringLiteral("Texte de la vue un"), 30000);
+        if (taille.isValid()) {
+            bool ok = false;
+            bureau->executer("xdotool", {"windowsize", QString::number(f->winId()), QString::number(taille.width()),
+                                         QString::number(taille.height())},
+                             &ok);
+            QVERIFY(ok);
+            QTRY_COMPARE_WITH_TIMEOUT(f->size(), taille, 30000);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(panneauxMelanges(*f).isEmpty(), qPrintable(panneauxMelanges(*f).join(u';')), 30000);
+        QVERIFY2(panneauxCoupes(*f).isEmpty(), qPrintable(panneauxCoupes(*f).join(u';')));
+        QVERIFY2(libellesCoupes(f.get()).isEmpty(), qPrintable(libellesCoupes(f.get()).join(u';')));
+        // The next view's small frame takes the large one's place, clear too.
+        f->Image3_Click();
+        QVERIFY2(panneauxMelanges(*f).isEmpty(), qPrintable(panneauxMelanges(*f).join(u';')));
+        controles(*f).Mquitter->trigger();
     }
 
     // The timing dialog minimised leaves the console on screen: under

@@ -174,7 +174,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QSize>("ecran");
         QTest::newRow("1024 x 768") << QSize(1024, 768);
-        QTest::newRow("800 x 600, horloge réduite") << QSize(800, 600);
+        QTest::newRow("800 x 600, horloge au-dessus du cadre") << QSize(800, 600);
     }
     void casesALaTailleDeLeurPolice()
     {
@@ -218,10 +218,10 @@ private Q_SLOTS:
             QVERIFY2(droite - gauche >= QFontMetrics(boite->font()).horizontalAdvance("P0101") * 3 / 4, qPrintable(ou));
             QVERIFY(boite->geometry().right() < boite->parentWidget()->width());
         }
-        // The clock stays beside the frame it was put beside, on the window.
+        // The clock stays on the window, clear of the frames beside it.
         QVERIFY(controles(*f).Label3->geometry().right() < controles(*f).Fond->width());
-        if (ecran.width() == 800)
-            QCOMPARE(f->disposition().label3.left(), 195 + 5040 + 200);
+        for (QWidget* cadre : {static_cast<QWidget*>(controles(*f).Frame1), static_cast<QWidget*>(controles(*f).Frame3)})
+            QVERIFY2(!controles(*f).Label3->geometry().intersects(cadre->geometry()), qPrintable(cadre->objectName()));
     }
 
     // The text of the followed view comes from the chosen user's database,

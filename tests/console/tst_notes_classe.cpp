@@ -5,6 +5,7 @@
 // again (also across a change of view) and goes up once a server answers;
 // "Voir les notes" on a site that no longer answers says why and the
 // console goes on following the player; so does the database check.
+// "&Quitter" asks about a note typed and not sent.
 #include "EssaiNotes.h"
 #include "Cp1252.h"
 #include "NotesServeur.h"
@@ -88,6 +89,83 @@ private Q_SLOTS:
         controle<QAction>("MnotesVoir")->trigger();
         attendreNotes();
         QVERIFY(texteMontre().contains(note));
+    }
+
+    // "&Quitter" (or the close box) with a note typed and not sent: the
+    // trainer is asked.
+    // "Oui" sends it to the server, then the console ends; "Non" ends the
+    // console without it; "Annuler" keeps the console open, the note in
+    // the pad, to be sent as any other. A note put away by a change of
+    // view is asked about as well.
+    void quitterAvecUneNote_data()
+    {
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("rangee"); // the pad put away by a change of view
+        QTest::addColumn<bool>("envoyee");
+        QTest::addColumn<bool>("fin");
+        QTest::addColumn<bool>("caseFermeture"); // the window's close box rather than "&Quitter"
+        QTest::newRow("Oui : envoyée, puis fin") << int(Dialogues::Reponse::Oui) << false << true << true << false;
+        QTest::newRow("Oui, note rangée : envoyée, puis fin")
+            << int(Dialogues::Reponse::Oui) << true << true << true << false;
+        QTest::newRow("Non : fin sans la note") << int(Dialogues::Reponse::Non) << false << false << true << false;
+        QTest::newRow("Annuler : la console reste")
+            << int(Dialogues::Reponse::Annuler) << false << false << false << false;
+        QTest::newRow("Annuler, note rangée : la console reste")
+            << int(Dialogues::Reponse::Annuler) << true << false << false << false;
+        QTest::newRow("case de fermeture, Oui") << int(Dialogues::Reponse::Oui) << false << true << true << true;
+        QTest::newRow("case de fermeture, Annuler")
+            << int(Dialogues::Reponse::Annuler) << false << false << false << true;
+    }
+    void quitterAvecUneNote()
+    {
+        QFETCH(int, reponse);
+        QFETCH(bool, rangee);
+        QFETCH(bool, envoyee);
+        QFETCH(bool, fin);
+        QFETCH(bool, caseFermeture);
+        const QByteArray avant = "avant\r\n";
+        ecrireOctets(surLeServeur(), avant);
+        demarrerFtp();
+        vueLocale(4);
+        console(QString());
+        const QString note = QStringLiteral("Vérifier le joint du carter");
+        controle<QAction>("MnoteInser")->trigger();
+        taper(boite(), note);
+        if (rangee) {
+            position("21", "V103", 4, "V104", 3);
+            tic(*f);
+            QCOMPARE(texteMontre(), texteVue(3));
+            QVERIFY(boite()->isHidden());
+        }
+        // The note as it goes up, with the page on show when it goes.
+        const QString record = NotesServeur::enregistrement(Horloge::maintenant(), QStringLiteral("21"),
+                                                            controle<QLabel>("LabNumPage")->text(), note);
+        dialogues().attendreMessage(QStringLiteral("La note en cours n'a pas été envoyée. L'envoyer ?"),
+                                    Dialogues::Reponse(reponse));
+        if (caseFermeture)
+            f->close();
+        else
+            controle<QAction>("Mquitter")->trigger();
+        VERIFIER_DIALOGUES();
+        QCOMPARE(dialogues().vues.last().titre, QStringLiteral("Note non envoyée"));
+        QCOMPARE(dialogues().vues.last().boutons, Dialogues::Boutons::OuiNonAnnuler);
+        attendreNotes();
+        if (fin)
+            QTRY_VERIFY_WITH_TIMEOUT(f->termine(), 20000);
+        else
+            QVERIFY(!f->termine());
+        QCOMPARE(serveur(), envoyee ? avant + Cp1252::encoder(record) : avant);
+        if (!fin) {
+            // Still there, and it goes up as any note.
+            if (rangee)
+                controle<QAction>("MnoteInser")->trigger();
+            QVERIFY(boite()->isVisible());
+            QCOMPARE(boite()->toPlainText(), note);
+            QTest::mouseClick(controle<QPushButton>("Command4"), Qt::LeftButton);
+            attendreNotes();
+            verifierNoteFermee();
+            QCOMPARE(serveur(), avant + Cp1252::encoder(record));
+        }
     }
 
     // The FTP server stops answering while the console runs: the note

@@ -15,65 +15,148 @@ class TstReglagesDisposition : public QObject {
 private Q_SLOTS:
     void init() { EnvironnementTest::nouveau(); }
 
+    // The room the window really gets (its background, pixels), a
+    // maximised window's as a window left at its place, the design's, a
+    // trainer's resize: the steps bar across the top, the text under it
+    // down to the panels along the foot, Frame1 at the left, the next
+    // view's frames at the right, the clock between them or above Frame1;
+    // every panel inside the background, none over another.
     void disposition_data()
     {
         QTest::addColumn<int>("largeur");
         QTest::addColumn<int>("hauteur");
         QTest::addColumn<int>("marge");
-        QTest::addColumn<bool>("horlogeDecalee");
-        QTest::newRow("1024 x 768") << 1024 << 768 << 100 << false;
-        QTest::newRow("1920 x 1080") << 1920 << 1080 << 600 << false;
-        QTest::newRow("800 x 600") << 800 << 600 << 100 << true;
+        QTest::addColumn<bool>("rangee"); // the clock in the row along the foot
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("reduite"); // Frame3 smaller than designed
+        QTest::newRow("1024 x 768, agrandie") << 1024 << 700 << 100 << true << 39.75 << false;
+        QTest::newRow("1920 x 1080, agrandie") << 1920 << 1010 << 600 << true << 39.75 << false;
+        QTest::newRow("800 x 600, agrandie") << 792 << 540 << 100 << false << 39.75 << false;
+        QTest::newRow("taille du dessin") << 738 << 520 << 100 << false << 39.75 << false;
+        QTest::newRow("place gardée 923 x 683") << 923 << 663 << 100 << true << 39.75 << false;
+        QTest::newRow("place gardée 746 x 588") << 746 << 568 << 100 << false << 39.75 << false;
+        QTest::newRow("redimensionnée 800 x 560") << 800 << 540 << 100 << false << 39.75 << false;
+        QTest::newRow("rangée serrée, police réduite") << 840 << 540 << 100 << true << 33.75 << false;
+        QTest::newRow("basse, 1024 x 300") << 1024 << 300 << 100 << true << 39.75 << true;
+        QTest::newRow("étroite, 620 x 500") << 620 << 500 << 100 << false << 39.75 << true;
     }
     void disposition()
     {
         QFETCH(int, largeur);
         QFETCH(int, hauteur);
         QFETCH(int, marge);
-        QFETCH(bool, horlogeDecalee);
+        QFETCH(bool, rangee);
+        QFETCH(double, points);
+        QFETCH(bool, reduite);
         const int W = largeur * 15, H = hauteur * 15;
+        const DispositionInstructeur dessin;
         DispositionInstructeur d;
-        d.disposer(W, H - 600, H, marge);
+        // The clock's box: the design's, or what 88:88 takes in Liberation Sans.
+        d.disposer(W, H, marge, [](double p) { return QSize(int(p * 60), int(p * 28)); });
+        d.appliquerMarge(marge);
+        const QRect fond(0, 0, W, H);
         QCOMPARE(d.picture1.width(), W - 240);
-        if (horlogeDecalee) {
-            QCOMPARE(d.label3.left(), 195 + 5040 + 200);
-            QCOMPARE(d.policeLabel3, 33.75);
-        } else {
-            QCOMPARE(d.label3.left(), W / 2 - 2055 / 2);
-            QCOMPARE(d.policeLabel3, 39.75);
-        }
-        QCOMPARE(d.label3.top(), H - 600 - 990 - 700);
-        QCOMPARE(d.frame4.left(), W - 2055 - 200);
-        QCOMPARE(d.frame1.top(), d.frame4.top());
-        QCOMPARE(d.frame2.left(), d.label3.left());
-        QCOMPARE(d.frame2.top() + d.frame2.height(), d.label3.top());
+        QCOMPARE(d.text1.left(), marge + 120);
         QCOMPARE(d.text1.width(), W - 240 - marge);
-        QCOMPARE(d.text1.height(), H - 1110 - 390 - 1000);
         QCOMPARE(d.tMarge.width(), marge);
         QCOMPARE(d.tMarge.height(), d.text1.height());
-        QCOMPARE(d.frame3.top(), H - 600 - 3165 - 700);
-        // The next view's frame ends where the text ends once placed.
-        d.appliquerMarge(marge, H);
-        QCOMPARE(d.text1.left(), marge + 120);
-        QCOMPARE(d.frame3.left() + d.frame3.width(), d.text1.left() + d.text1.width());
+        QCOMPARE(d.text1.top(), dessin.text1.top());
+        QVERIFY(d.text1.height() >= DispositionInstructeur::HauteurTexteMin);
         QCOMPARE(d.margeMax(100), W - 240 - 1500);
+        // The next view's frame ends where the text ends, on the foot.
+        QCOMPARE(d.frame3.left() + d.frame3.width(), d.text1.left() + d.text1.width());
+        QCOMPARE(d.frame3.bottom() + 1, H - DispositionInstructeur::EcartPied);
+        QCOMPARE(d.frame4.left(), W - d.frame4.width() - 200);
+        QCOMPARE(d.frame1.left(), dessin.frame1.left());
+        QCOMPARE(d.frame1.size(), dessin.frame1.size());
+        if (reduite) {
+            QVERIFY(d.frame3.width() < dessin.frame3.width());
+            QVERIFY(d.frame3.width() >= int(dessin.frame3.width() * DispositionInstructeur::EchelleMin));
+            // Its shape kept.
+            QVERIFY(std::abs(d.frame3.width() * dessin.frame3.height() - d.frame3.height() * dessin.frame3.width())
+                    <= dessin.frame3.width() + dessin.frame3.height());
+        } else {
+            QCOMPARE(d.frame3.size(), dessin.frame3.size());
+            QCOMPARE(d.image3, dessin.image3);
+            QCOMPARE(d.text4, dessin.text4);
+            QCOMPARE(d.command4, dessin.command4);
+        }
+        QCOMPARE(d.policeLabel3, points);
+        QCOMPARE(d.label3.size(), QSize(int(points * 60), int(points * 28)).expandedTo(dessin.label3.size()));
+        if (rangee) {
+            QCOMPARE(d.label3.bottom(), d.frame1.bottom());
+            QVERIFY(d.label3.left() >= d.frame1.right() + DispositionInstructeur::EcartHorloge);
+        } else {
+            QVERIFY(d.label3.bottom() < d.frame1.top());
+        }
+        QCOMPARE(d.frame2.top() + d.frame2.height(), d.label3.top());
+        const QList<std::pair<const char*, QRect>> panneaux{{"Text1", d.text1},   {"Label3", d.label3},
+                                                            {"Frame1", d.frame1}, {"Frame3", d.frame3},
+                                                            {"Picture1", d.picture1}, {"TMarge", d.tMarge}};
+        for (const auto& [nom, r] : panneaux)
+            QVERIFY2(fond.contains(r), nom);
+        QVERIFY(fond.contains(d.frame4));
+        QVERIFY(fond.contains(d.frame2));
+        for (qsizetype i = 0; i < panneaux.size(); ++i)
+            for (qsizetype j = i + 1; j < panneaux.size(); ++j)
+                QVERIFY2(!panneaux[i].second.intersects(panneaux[j].second),
+                         qPrintable(QStringLiteral("%1 sur %2").arg(panneaux[i].first, panneaux[j].first)));
+        // Frame4 takes Frame3's place: clear of the others too.
+        for (const QRect& r : {d.text1, d.label3, d.frame1})
+            QVERIFY(!d.frame4.intersects(r));
+        // What Frame3 holds stays inside it, "Envoyer" left of the next entry's box.
+        const QRect dedans(QPoint(0, 0), d.frame3.size());
+        for (const QRect& r : {d.image3, d.text4, d.command4, d.text2, d.labFin, d.iweb})
+            QVERIFY(dedans.contains(r));
+        QVERIFY(d.command4.right() < d.text2.left());
+        QCOMPARE(d.text2.size(), dessin.text2.size());
+        QCOMPARE(d.command4.height(), dessin.command4.height());
+        // No smaller background than the one asked for is needed.
+        QVERIFY(d.minimum.width() <= W);
+        QVERIFY(d.minimum.height() <= H);
+    }
+
+    // At the least room the layout asks for, every panel is still whole
+    // and apart; the next-view frame at its least size.
+    void dispositionMinimale()
+    {
+        DispositionInstructeur d;
+        d.disposer(30000, 20000, 100);
+        const QSize minimum = d.minimum;
+        d = DispositionInstructeur();
+        d.disposer(minimum.width(), minimum.height(), 100);
+        d.appliquerMarge(100);
+        QCOMPARE(d.minimum, minimum);
+        QCOMPARE(d.frame3.width(), int(DispositionInstructeur().frame3.width() * DispositionInstructeur::EchelleMin));
+        QCOMPARE(d.text1.height(), DispositionInstructeur::HauteurTexteMin);
+        const QRect fond(QPoint(0, 0), minimum);
+        for (const QRect& r : {d.text1, d.label3, d.frame1, d.frame3, d.frame4})
+            QVERIFY(fond.contains(r));
+        QVERIFY(!d.frame1.intersects(d.frame3));
+        QVERIFY(!d.label3.intersects(d.frame3));
+        QVERIFY(!d.label3.intersects(d.frame1));
+        QVERIFY(!d.text1.intersects(d.label3));
     }
 
     // The clock's box takes what the time needs in the clock's font (never
-    // less than its design size), centred, or beside Frame1 in the smaller
-    // font; the diagnostics panel stays above it.
+    // less than its design size), centred in the row along the foot, or in
+    // the smaller font, or above Frame1; the diagnostics panel stays above
+    // it.
     void horlogeALaTailleDeSaPolice_data()
     {
         QTest::addColumn<int>("largeur");
         QTest::addColumn<QSize>("besoin"); // at 39.75 points; 6 points less take 5/6 of it
         QTest::addColumn<QSize>("taille");
         QTest::addColumn<int>("gauche");
+        QTest::addColumn<int>("bas");
         QTest::newRow("plus petite que le dessin") << 1024 * 15 << QSize(1500, 700) << QSize(2055, 990)
-                                                   << 1024 * 15 / 2 - 2055 / 2;
+                                                   << 1024 * 15 / 2 - 2055 / 2 << 9000 - 60;
         QTest::newRow("plus large") << 1024 * 15 << QSize(2520, 1080) << QSize(2520, 1080)
-                                    << 1024 * 15 / 2 - 2520 / 2;
-        QTest::newRow("à côté du cadre, police réduite") << 800 * 15 << QSize(2520, 1200) << QSize(2140, 1019)
-                                                         << 195 + 5040 + 200;
+                                    << 1024 * 15 / 2 - 2520 / 2 << 9000 - 60;
+        QTest::newRow("à côté du cadre, police réduite")
+            << 845 * 15 << QSize(2520, 1200) << QSize(2140, 1019) << 195 + 5040 + 200 << 9000 - 60;
+        QTest::newRow("au-dessus du cadre") << 800 * 15 << QSize(2520, 1200) << QSize(2520, 1200)
+                                            << 800 * 15 - 120 - 4650 - 60 - 2520 << 9000 - 60 - 1110 - 60;
     }
     void horlogeALaTailleDeSaPolice()
     {
@@ -81,15 +164,16 @@ private Q_SLOTS:
         QFETCH(QSize, besoin);
         QFETCH(QSize, taille);
         QFETCH(int, gauche);
+        QFETCH(int, bas);
         DispositionInstructeur d;
         QList<double> demandees;
-        d.disposer(largeur, 9000, 9600, 100, [&](double points) {
+        d.disposer(largeur, 9000, 100, [&](double points) {
             demandees << points;
             return besoin * (points / 39.75);
         });
         QCOMPARE(d.label3.size(), taille);
         QCOMPARE(d.label3.left(), gauche);
-        QCOMPARE(d.label3.top() + d.label3.height(), 9000 - 700);
+        QCOMPARE(d.label3.top() + d.label3.height(), bas);
         QCOMPARE(d.frame2.top() + d.frame2.height(), d.label3.top());
         QCOMPARE(demandees.last(), d.policeLabel3);
     }
@@ -162,15 +246,15 @@ private Q_SLOTS:
         QCOMPARE(d.frame4.size(), frame4);
     }
 
-    // A screen too small for the text: sizes stop at nothing, the margin
+    // A window too small for the text: sizes stop at nothing, the margin
     // keeps its minimum.
     void ecranMinuscule()
     {
         DispositionInstructeur d;
-        d.disposer(1500, 1200, 1200, 100);
+        d.disposer(1500, 1200, 100);
         QCOMPARE(d.text1.height(), 0);
         QCOMPARE(d.margeMax(100), 100);
-        d.disposer(1'000'000, 1'000'000, 1'000'000, 100);
+        d.disposer(1'000'000, 1'000'000, 100);
         QCOMPARE(d.margeMax(100), 32767);
     }
 
@@ -192,7 +276,7 @@ private Q_SLOTS:
         QFETCH(int, marge);
         QFETCH(int, gauche);
         DispositionInstructeur d;
-        d.disposer(15360, 11520, 11520, 100);
+        d.disposer(15360, 11520, 100);
         const QSize taille = d.text1.size();
         const int haut = d.text1.top();
         d.placerTexte(aDuTexte, marge);

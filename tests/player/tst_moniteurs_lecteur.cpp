@@ -474,6 +474,61 @@ private Q_SLOTS:
             f->close();
     }
 
+    // "Configuration, Sortie..." open while the projector is unplugged:
+    // the box goes with the player onto the monitor left, its frame (title
+    // bar and buttons) wholly there; plugged back, it goes back with the
+    // player, whole on the projector. Under openbox the frame is the one
+    // the window manager draws; without one, the window's own.
+    void boiteSuitLeLecteur_data()
+    {
+        QTest::addColumn<bool>("gestionnaire");
+        QTest::newRow("sans gestionnaire de fenêtres") << false;
+        QTest::newRow("openbox") << true;
+    }
+    void boiteSuitLeLecteur()
+    {
+        QFETCH(bool, gestionnaire);
+        if (gestionnaire && !openboxPret())
+            QSKIP("openbox absent ou muet (paquet openbox) : la ligne sans gestionnaire de fenêtres suffit");
+        const auto m = demarrerA(0);
+        QTRY_COMPARE_WITH_TIMEOUT(m->geometry(), projecteur, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 30000);
+        GestesDEssai::touche(*m, 'Q');
+        QPointer<QDialog> boite;
+        QTRY_VERIFY_WITH_TIMEOUT((boite = m->findChild<QDialog*>("Quitter")) && boite->isVisible(), 30000);
+        // Its frame as the desktop has it, once it stays where it is.
+        const auto cadre = [&] { return gestionnaire ? cadreX(boite->winId()) : geometrieX(boite); };
+        const auto entiere = [&](const QRect& moniteur) {
+            QRect r, avant;
+            int pareils = 0;
+            const bool pose = QTest::qWaitFor(
+                [&] {
+                    r = cadre();
+                    pareils = r.isValid() && r == avant && moniteur.contains(r) ? pareils + 1 : 0;
+                    avant = r;
+                    return pareils >= 3;
+                },
+                30000);
+            return pose ? QString() : QStringLiteral("cadre en %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QString faute = entiere(projecteur);
+        QVERIFY2(faute.isEmpty(), qPrintable(faute));
+
+        QVERIFY(bureau->moniteurs(unMoniteur));
+        QTRY_COMPARE_WITH_TIMEOUT(noms(), QStringList{"VNC-0"}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m->geometry(), QRect(0, 0, 1024, 768), 30000);
+        faute = entiere(unMoniteur.first());
+        QVERIFY2(faute.isEmpty(), qPrintable(faute));
+        QVERIFY(boite && boite->isVisible());
+
+        QVERIFY(bureau->moniteurs(deuxMoniteurs));
+        QTRY_COMPARE_WITH_TIMEOUT(noms(), (QStringList{"VNC-0", "VNC-1"}), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m->geometry(), projecteur, 30000);
+        faute = entiere(projecteur);
+        QVERIFY2(faute.isEmpty(), qPrintable(faute));
+        boite->close();
+    }
+
     // A monitor that is not the projector's comes: the player stays.
     void autreMoniteurBranche()
     {
