@@ -368,18 +368,20 @@ private Q_SLOTS:
     }
 
     // A button of a frame that does not show, pressed all the same through
-    // the accessibility layer, does nothing: "Confirmation" and "&Abandon"
-    // of the hidden "Enregistrement", "Confirmation" of the hidden "Source
-    // des vues du cours", and the buttons of the ▼ frame while it is
-    // hidden. The course file keeps its bytes and its time, the unsaved
-    // change stays, no tool opens.
+    // the accessibility layer, does nothing. The course was saved once
+    // ("Sauve", then "Confirmation", which hides its frame and keeps the
+    // path in it): neither "Confirmation" nor "&Abandon" of the hidden
+    // "Enregistrement" acts, nor "Confirmation" of the hidden "Source des
+    // vues du cours", nor the buttons of the ▼ frame while it is hidden.
+    // The course file keeps its bytes and its time, a later change stays
+    // unsaved, no tool opens.
     void boutonCacheSansEffet_data()
     {
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<bool>("changement");
-        QTest::newRow("Confirmation, rien à enregistrer") << "Conf" << false;
-        QTest::newRow("Confirmation, un changement") << "Conf" << true;
-        QTest::newRow("Abandon, un changement") << "Abandon" << true;
+        QTest::newRow("Confirmation") << "Conf" << false;
+        QTest::newRow("Confirmation, un autre changement") << "Conf" << true;
+        QTest::newRow("Abandon, un autre changement") << "Abandon" << true;
         QTest::newRow("Confirmation du dossier des vues") << "Command7" << true;
         QTest::newRow("Aperçu du ▼") << "Command15" << false;
         QTest::newRow("Réorg livret du ▼") << "Command23" << false;
@@ -388,33 +390,35 @@ private Q_SLOTS:
     {
         QFETCH(QString, bouton);
         QFETCH(bool, changement);
-        // Written by hand, as the designer never writes it: a rewrite
-        // would show in its bytes as in its time.
-        const QByteArray main = "C:\\Tavelinx\\21\n0101\n0105\n0107\n0108\n";
-        ecrireOctets(natifCours(), main);
-        const QDateTime autrefois(QDate(2020, 3, 1), QTime(10, 0));
-        dater(natifCours(), autrefois);
         demarrer();
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
         auto* list1 = c<QListWidget>("List1");
+        QVERIFY(cliquerElement(list1, "0101"));
+        QTest::keyClick(list1, Qt::Key_Delete);
+        QTest::mouseClick(c<QPushButton>("Enr"), Qt::LeftButton);
+        QTest::mouseClick(c<QPushButton>("Conf"), Qt::LeftButton);
+        const QByteArray enregistre = lignes({"C:\\Tavelinx\\21", "0105", "0107", "0108"});
+        QCOMPARE(lireOctets(natifCours()), enregistre);
+        QVERIFY(!c<QPushButton>("Enr")->isEnabled());
         if (changement) {
-            QVERIFY(cliquerElement(list1, "0101"));
+            QVERIFY(cliquerElement(list1, "0105"));
             QTest::keyClick(list1, Qt::Key_Delete);
         }
-        QCOMPARE(c<QPushButton>("Enr")->isEnabled(), changement);
+        const QDateTime autrefois(QDate(2020, 3, 1), QTime(10, 0));
+        dater(natifCours(), autrefois);
         auto* b = c<QPushButton>(bouton);
         QVERIFY(!b->isVisible());
         QVERIFY(b->isEnabled());
         c<QLineEdit>("Text5")->setText("C:\\Tavelinx");
         presserParAccessibilite(b);
         VERIFIER_DIALOGUES();
-        QCOMPARE(lireOctets(natifCours()), main);
+        QCOMPARE(lireOctets(natifCours()), enregistre);
         QCOMPARE(QFileInfo(natifCours()).lastModified(), autrefois);
         QCOMPARE(c<QPushButton>("Enr")->isEnabled(), changement);
-        QCOMPARE(textes(list1).size(), changement ? 3 : 4);
+        const QStringList restantes = changement ? QStringList{"0107", "0108"} : QStringList{"0105", "0107", "0108"};
+        QCOMPARE(textes(list1), restantes);
         QCOMPARE(f->editeur().chemin(), "C:\\Tavelinx\\21");
         QVERIFY(f->isVisible());
-        QVERIFY(!fenetreOuverte<Renumeroteur>());
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY2(w == f.get() || !w->isVisible(), qPrintable(w->objectName()));
     }
