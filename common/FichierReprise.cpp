@@ -7,7 +7,7 @@
 
 QString FichierReprise::fichier(const QString& dossierVues)
 {
-    return CheminWindows::joindre(dossierVues, QStringLiteral("Last.txt"));
+    return CheminWindows::joindre(dossierVues, nom());
 }
 
 QStringList FichierReprise::lignes(const QDate& date, int index)

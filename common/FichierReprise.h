@@ -19,6 +19,8 @@ public:
         int index = 0;
     };
 
+    // The file's name in its views folder.
+    static QString nom() { return QStringLiteral("Last.txt"); }
     // The file of a views folder (Windows form): the folder, "\Last.txt".
     static QString fichier(const QString& dossierVues);
     // The two lines as they are written.

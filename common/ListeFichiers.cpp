@@ -1,4 +1,5 @@
 #include "ListeFichiers.h"
+#include "FichierReprise.h"
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
 #include "MotifFichier.h"
@@ -115,6 +116,11 @@ void ListeFichiers::setExclus(const QStringList& noms)
 {
     m_exclus = noms;
     rafraichir();
+}
+
+void ListeFichiers::listerVues()
+{
+    setExclus({FichierReprise::nom()});
 }
 
 void ListeFichiers::setRemplissageFond(bool fond)

@@ -27,6 +27,9 @@ public:
     // Names never shown, whatever the pattern (compared without regard to
     // case): files of the folder that are not the list's kind.
     void setExclus(const QStringList& noms);
+    // The list shows views folders: every list of views leaves out the
+    // player's resume file, which lies among them and is no view.
+    void listerVues();
     // The chosen file's name, empty when none is chosen.
     QString fichier() const;
     // The chosen file joined to the folder, empty when none is chosen.

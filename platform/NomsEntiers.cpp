@@ -1,4 +1,5 @@
 #include "NomsEntiers.h"
+#include "LignesRepliees.h"
 #include "PoliceAjustee.h"
 
 #include <QEvent>
@@ -7,18 +8,22 @@
 #include <QStyle>
 #include <algorithm>
 
-NomsEntiers* NomsEntiers::suivre(QListWidget* liste, int longueurMax)
+NomsEntiers* NomsEntiers::suivre(QListWidget* liste)
 {
-    return new NomsEntiers(liste, longueurMax);
+    return new NomsEntiers(liste);
 }
 
-NomsEntiers::NomsEntiers(QListWidget* liste, int longueurMax)
+NomsEntiers::NomsEntiers(QListWidget* liste)
     : QObject(liste)
     , m_objet(liste)
     , m_base(liste->font())
-    , m_longueurMax(longueurMax)
 {
     liste->installEventFilter(this);
+    liste->setItemDelegate(new LignesRepliees(liste));
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setTextElideMode(Qt::ElideNone);
+    // Rows are laid out again for a new width, where lines wrap otherwise.
+    liste->setResizeMode(QListView::Adjust);
     QAbstractItemModel* modele = liste->model();
     // Rows added one at a time (a list filled item by item) are measured
     // alone: the list is not measured again whole at each one.
@@ -67,8 +72,6 @@ void NomsEntiers::ajouterRangees(int premiere, int derniere)
     for (int i = std::max(0, premiere); i <= derniere && i < l->count(); ++i) {
         QListWidgetItem* item = l->item(i);
         item->setToolTip(item->text());
-        if (item->text().size() > m_longueurMax)
-            continue;
         const int largeur = mesure.horizontalAdvance(item->text());
         if (largeur > m_largeurMax) {
             m_largeurMax = largeur;

@@ -4,18 +4,19 @@
 
 class QListWidget;
 
-// Keeps every file name of a list whole in the list's width: the list's own
-// font (the one it has when followed) when the widest name fits, else the
-// same font made smaller (PoliceAjustee, never under its floor). Names are
-// the items of at most `longueurMax` characters; longer items (messages,
-// exercises, programs) show their beginning. Every item tells itself whole
-// in its tooltip. The list is fitted again whenever its items or its width
+// Keeps every line of a list whole in the list's width, file names,
+// messages, exercises and programs alike: the list's own font (the one it
+// has when followed) when the widest line fits, else the same font made
+// smaller (PoliceAjustee, never under its floor of 6 points); a line still
+// too wide at the floor is written on several lines (LignesRepliees). The
+// list never scrolls sideways. Every item tells itself whole in its
+// tooltip. The list is fitted again whenever its items or its width
 // change. The object belongs to the list and works on the window's thread.
 class NomsEntiers : public QObject {
     Q_OBJECT
 public:
     // Starts following `liste`.
-    static NomsEntiers* suivre(QListWidget* liste, int longueurMax = 12);
+    static NomsEntiers* suivre(QListWidget* liste);
 
     // The room of an item's text in the list: its width inside its frame,
     // less a vertical scroll bar (whether shown or not, so that a bar that
@@ -29,7 +30,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    NomsEntiers(QListWidget* liste, int longueurMax);
+    explicit NomsEntiers(QListWidget* liste);
     // Measures the rows from `premiere` to `derniere` against the widest
     // name so far, then fits the font.
     void ajouterRangees(int premiere, int derniere);
@@ -38,7 +39,6 @@ private:
 
     QObject* m_objet;
     QFont m_base;
-    int m_longueurMax;
     QString m_plusLong;
     int m_largeurMax = 0;
     bool m_enCours = false;

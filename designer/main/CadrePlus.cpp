@@ -3,6 +3,7 @@
 #include "LanceOutilsEntretien.h"
 #include "Organisate.h"
 #include "RangeesBoutons.h"
+#include "SiMontre.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ CadrePlus::CadrePlus(Organisate* fenetre, QWidget* parent)
         b->setObjectName(nom);
         b->setToolTip(bulle);
         b->setIcon(style->standardIcon(image));
-        connect(b, &QPushButton::clicked, fenetre, [fenetre, nom] { LanceOutil(nom, fenetre); });
+        connect(b, &QPushButton::clicked, fenetre, SiMontre::garde(b, [fenetre, nom] { LanceOutil(nom, fenetre); }));
         boutons << b;
         return b;
     };

@@ -10,7 +10,8 @@ class QPushButton;
 // ORMO copy, the views-folder rewriter, the folder update tool, the course
 // preview, the picture printing, the teacher's book, the renumbering tool
 // and the printing of the course; each opens its window through
-// LanceOutil. The frame lies over the picture and keeps within its width,
+// LanceOutil, and only while the frame shows (a button of the hidden
+// frame does nothing). The frame lies over the picture and keeps within its width,
 // its buttons in as many rows as that takes (RangeesBoutons), so that it
 // never covers the frames and buttons right of the picture. The switch
 // shows or hides the frame, changes its own picture and tooltip, and parks

@@ -63,8 +63,7 @@ void ColonnesCours::construire(QHBoxLayout* haut, QWidget* principale, std::func
     file2->setObjectName(QStringLiteral("File2"));
     fond(file2, vertClair);
     file2->setMotif(QStringLiteral("SQD"));
-    // The player's resume file lies among the views: it is none.
-    file2->setExclus({QStringLiteral("Last.txt")});
+    file2->listerVues();
     colVues->addWidget(file2, 1);
     colVues->addWidget(etiquette(QStringLiteral("Label4"), QStringLiteral("Fichier (vue)")));
     text2 = new QLineEdit;

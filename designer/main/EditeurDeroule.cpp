@@ -1,5 +1,10 @@
 #include "EditeurDeroule.h"
 #include "CarteLecteurs.h"
+#include "CheminWindows.h"
+#include "EntreeDeroule.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 // Two Windows paths of one file (drive letters and names compared as the
@@ -7,6 +12,20 @@ namespace {
 bool memeFichier(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0 || (!a.isEmpty() && versNatif(a) == versNatif(b));
+}
+
+// An entry that names a file of the views folder.
+bool nommeUneVue(const QString& entree)
+{
+    return !entree.trimmed().isEmpty() && EntreeDeroule::genreEcrit(entree) == GenreEntree::EntreeVue
+           && CheminWindows::nomDansLeDossier(entree);
+}
+
+// The entry's view is a file of the folder now.
+bool vuePresente(const QString& dossier, const QString& entree)
+{
+    const QString natif = versNatif(CheminWindows::joindre(dossier, entree));
+    return !natif.isEmpty() && QFileInfo(natif).isFile();
 }
 }
 
@@ -50,6 +69,7 @@ Deroule::Lecture EditeurDeroule::ouvrir(const QString& fichierSQD)
     m_chemin = lecture.deroule.chemin;
     m_entrees = lecture.deroule.entrees;
     m_selection = -1;
+    noterVuesDuDossier();
     Q_EMIT deroulementChange();
     return lecture;
 }
@@ -59,6 +79,7 @@ bool EditeurDeroule::inserer(const QString& ligne)
     const int place = m_selection >= 0 ? m_selection + 1 : 0;
     m_entrees.insert(place, ligne);
     m_selection = place;
+    noterVue(ligne);
     fixerMarque(true);
     Q_EMIT deroulementChange();
     return m_entrees.size() > LimiteVues;
@@ -80,6 +101,7 @@ void EditeurDeroule::renommer(const QString& ligne)
     if (m_selection < 0)
         return;
     m_entrees[m_selection] = ligne;
+    noterVue(ligne);
     Q_EMIT deroulementChange();
 }
 
@@ -97,8 +119,10 @@ Deroule::Ecriture EditeurDeroule::enregistrer(const QString& fichier, QString* e
     const Deroule::Ecriture resultat = Deroule::ecrire(fichier, m_chemin, m_entrees, erreur);
     if (resultat == Deroule::Ecriture::Ecrit)
         fixerMarque(false);
-    if (resultat == Deroule::Ecriture::Ecrit && memeFichier(fichier, m_fichierSQD))
+    if (resultat == Deroule::Ecriture::Ecrit && memeFichier(fichier, m_fichierSQD)) {
         m_lu = EmpreinteFichier::de(m_fichierSQD);
+        noterVuesDuDossier();
+    }
     return resultat;
 }
 
@@ -112,6 +136,7 @@ bool EditeurDeroule::changerChemin(const QString& nouveau)
     const bool modifieAvant = m_modif;
     fixerMarque(true);
     m_chemin = nouveau;
+    noterVuesDuDossier();
     bool lu = true;
     if (!modifieAvant) {
         m_lu = EmpreinteFichier::de(m_fichierSQD);
@@ -133,6 +158,7 @@ void EditeurDeroule::suivreVues(const std::function<QString(const QString&)>& su
         const QString nouveau = e.isEmpty() ? e : suivre(e);
         if (nouveau != e) {
             e = nouveau;
+            noterVue(e);
             change = true;
         }
     }
@@ -153,6 +179,35 @@ EditeurDeroule::SurDisque EditeurDeroule::surDisque() const
     if (present.pasUnFichier())
         return SurDisque::PasUnFichier;
     return present.memeContenu(m_lu) ? SurDisque::Inchange : SurDisque::Change;
+}
+
+QStringList EditeurDeroule::vuesDisparues() const
+{
+    QStringList disparues;
+    if (m_chemin.isEmpty())
+        return disparues;
+    for (const QString& e : m_entrees)
+        if (nommeUneVue(e) && m_vuesConnues.contains(e.toCaseFolded()) && !vuePresente(m_chemin, e))
+            disparues << e;
+    disparues.removeDuplicates();
+    return disparues;
+}
+
+void EditeurDeroule::noterVuesDuDossier()
+{
+    m_vuesConnues.clear();
+    const QString natif = m_chemin.isEmpty() ? QString() : versNatif(m_chemin);
+    if (natif.isEmpty())
+        return;
+    const QStringList noms = QDir(natif).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& nom : noms)
+        m_vuesConnues.insert(nom.toCaseFolded());
+}
+
+void EditeurDeroule::noterVue(const QString& entree)
+{
+    if (!m_chemin.isEmpty() && nommeUneVue(entree) && vuePresente(m_chemin, entree))
+        m_vuesConnues.insert(entree.toCaseFolded());
 }
 
 void EditeurDeroule::leverMarque()

@@ -4,6 +4,7 @@
 #include "LimitesCours.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -84,6 +85,12 @@ public:
     // it still names the picture it named. The mark is left as it is.
     void suivreVues(const std::function<QString(const QString&)>& suivre);
 
+    // The view entries whose file was in the views folder when the list was
+    // read (or when the entry came into it) and is there no more: views
+    // another tool renamed or removed meanwhile. An entry typed for a view
+    // not made yet is none of them.
+    QStringList vuesDisparues() const;
+
     void leverMarque();
     void baisserMarque();
 
@@ -94,12 +101,19 @@ Q_SIGNALS:
 
 private:
     void fixerMarque(bool modif);
+    // The views folder's files, as the list is read from or written to the
+    // course file.
+    void noterVuesDuDossier();
+    // Notes the entry's view when its file is there now.
+    void noterVue(const QString& entree);
 
     QString m_fichierSQD;
     QString m_refuse; // the course file refused at opening, whose entries were never read
     QString m_chemin;
     QStringList m_entrees;
     EmpreinteFichier m_lu;
+    // The views known to have been there, case-folded.
+    QSet<QString> m_vuesConnues;
     int m_selection = -1;
     bool m_modif = false;
 };

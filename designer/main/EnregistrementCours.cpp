@@ -9,6 +9,7 @@
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
 #include "ListeFichiers.h"
+#include "SiMontre.h"
 #include "LocaleSysteme.h"
 #include "ZoneVue.h"
 
@@ -20,24 +21,6 @@
 
 namespace {
 const QString motifAucuneVue = QStringLiteral("AZA.AZA");
-
-// The view entries of the list whose file is not in the views folder.
-QStringList vuesAbsentes(const EditeurDeroule& editeur)
-{
-    QStringList absentes;
-    if (editeur.chemin().isEmpty())
-        return absentes;
-    for (const QString& e : editeur.entrees()) {
-        if (e.trimmed().isEmpty() || EntreeDeroule::genreEcrit(e) != GenreEntree::EntreeVue
-            || !CheminWindows::nomDansLeDossier(e))
-            continue;
-        const QString natif = versNatif(CheminWindows::joindre(editeur.chemin(), e));
-        if (natif.isEmpty() || !QFileInfo(natif).isFile())
-            absentes << e;
-    }
-    absentes.removeDuplicates();
-    return absentes;
-}
 }
 
 EnregistrementCours::EnregistrementCours(const Controles& controles, EditeurDeroule& editeur, QObject* parent)
@@ -46,11 +29,16 @@ EnregistrementCours::EnregistrementCours(const Controles& controles, EditeurDero
     , m_editeur(editeur)
 {
     connect(m_c.enr, &QPushButton::clicked, this, &EnregistrementCours::sauve);
-    connect(m_c.zone->conf, &QPushButton::clicked, this, &EnregistrementCours::confirme);
-    connect(m_c.zone->abandon, &QPushButton::clicked, this, &EnregistrementCours::abandonne);
-    connect(m_c.cours->deblok, &QPushButton::clicked, this, &EnregistrementCours::deverrouille);
-    connect(m_c.zone->command7, &QPushButton::clicked, this, &EnregistrementCours::confirmeChemin);
-    connect(m_c.zone->command6, &QPushButton::clicked, m_c.zone->frame4, &QWidget::hide);
+    // The frames' buttons act only while their frame shows.
+    const auto relie = [this](QPushButton* bouton, void (EnregistrementCours::*action)()) {
+        connect(bouton, &QPushButton::clicked, this, SiMontre::garde(bouton, [this, action] { (this->*action)(); }));
+    };
+    relie(m_c.zone->conf, &EnregistrementCours::confirme);
+    relie(m_c.zone->abandon, &EnregistrementCours::abandonne);
+    relie(m_c.cours->deblok, &EnregistrementCours::deverrouille);
+    relie(m_c.zone->command7, &EnregistrementCours::confirmeChemin);
+    connect(m_c.zone->command6, &QPushButton::clicked, m_c.zone->frame4,
+            SiMontre::garde(m_c.zone->command6, [frame4 = m_c.zone->frame4] { frame4->hide(); }));
     connect(&m_editeur, &EditeurDeroule::marqueChangee, this, &EnregistrementCours::montreMarque);
 }
 
@@ -90,10 +78,11 @@ void EnregistrementCours::EcritDeroule()
     }
     // Another window rewrote the course file since it was read: the author's
     // list replaces it only on the author's word, and never when it names
-    // views that are no longer there (the tool renamed or removed them).
+    // views that were there and are no more (the tool renamed or removed
+    // them); a view the author named before making it is no such view.
     const bool change = surDisque == EditeurDeroule::SurDisque::Change;
     if (change) {
-        if (const QStringList absentes = vuesAbsentes(m_editeur); !absentes.isEmpty()) {
+        if (const QStringList absentes = m_editeur.vuesDisparues(); !absentes.isEmpty()) {
             Dialogues::courant().message(
                 m_c.fenetre,
                 QStringLiteral("Le fichier « %1 » a été modifié par un autre outil depuis que vous l'avez ouvert, et "
@@ -184,9 +173,6 @@ void EnregistrementCours::cliqueChemin()
 
 void EnregistrementCours::confirmeChemin()
 {
-    // Only the frame the author sees confirms a folder.
-    if (m_c.zone->frame4->isHidden())
-        return;
     const QString nouveau = m_c.zone->text5->text();
     const auto defaut = [this] {
         Dialogues::courant().message(m_c.fenetre,

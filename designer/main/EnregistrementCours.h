@@ -22,8 +22,9 @@ struct ZoneVue;
 //   (`Frame4`) on the course's views folder; "Confirmation" makes the
 //   typed folder the course's and points the available views at it, or
 //   refuses a folder that cannot be listed (the course, its label and the
-//   available views keep the former one); its buttons act only while the
-//   frame is shown.
+//   available views keep the former one).
+// The frames' buttons, and "Déverrouille", act only while they show: one
+// of a hidden frame or window does nothing.
 // It takes the controls it uses and the course editor; it owns nothing.
 class EnregistrementCours : public QObject {
     Q_OBJECT

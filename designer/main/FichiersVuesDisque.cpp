@@ -12,7 +12,7 @@ namespace FichiersVuesDisque {
 void renommer(QWidget* fenetre, const QString& dossierVues, ListeFichiers* file2, QLineEdit* text4)
 {
     const QString nouveau = text4->text();
-    if (nouveau.isEmpty())
+    if (nouveau.isEmpty() || !file2->isVisible())
         return;
     const RenommageVue::Resultat r = RenommageVue::renommer(dossierVues, file2->fichier(), nouveau, [fenetre] {
         return Dialogues::courant().message(fenetre, QStringLiteral("Ce fichier existe, voulez vous le remplacer ?"),
@@ -34,7 +34,7 @@ void renommer(QWidget* fenetre, const QString& dossierVues, ListeFichiers* file2
 void supprimer(QWidget* fenetre, ListeFichiers* file2)
 {
     const QString nom = file2->fichier();
-    if (nom.isEmpty())
+    if (nom.isEmpty() || !file2->isVisible())
         return;
     EnvoieCorbeille(CheminWindows::joindre(file2->chemin(), nom), fenetre);
     file2->rafraichir();

@@ -13,6 +13,8 @@ class QWidget;
 //   remplacer ?" when the name is taken, a beep when refused); the list is
 //   read again and the box emptied when the file was renamed or kept;
 // - sending the chosen file to the wastebasket.
+// Neither acts while the list is hidden (its column covered, the window
+// hidden by a tool).
 namespace FichiersVuesDisque {
 
 void renommer(QWidget* fenetre, const QString& dossierVues, ListeFichiers* file2, QLineEdit* text4);

@@ -41,6 +41,7 @@
 #include "ResetRegistre.h"
 #include "RetourOutil.h"
 #include "Sablier.h"
+#include "SiMontre.h"
 #include "TravailNonEnregistre.h"
 #include "Twips.h"
 #include "VoletFichiers.h"
@@ -186,7 +187,7 @@ void Organisate::construire()
     connect(m_cours.file1, &QListWidget::itemClicked, this, &Organisate::cliqueFichier);
     m_cours.file1->installEventFilter(this);
     connect(new ClicLigne(m_cours.file2), &ClicLigne::clic, this, [this](int ligne) {
-        if (!m_remplissage && ligne >= 0)
+        if (!m_remplissage && ligne >= 0 && m_cours.file2->isVisible())
             choisitVue();
     });
     connect(new ClicLigne(m_cours.list1), &ClicLigne::clic, this, &Organisate::List1_Click);
@@ -197,7 +198,7 @@ void Organisate::construire()
     m_cours.text2->installEventFilter(this);
     m_cours.file2->installEventFilter(this);
     m_cours.list1->installEventFilter(this);
-    connect(m_cours.inser, &QPushButton::clicked, this, &Organisate::insere);
+    connect(m_cours.inser, &QPushButton::clicked, this, SiMontre::garde(m_cours.inser, [this] { insere(); }));
     new RaccourciImmediat(m_cours.inser);
     connect(m_cours.supp, &QPushButton::clicked, this, &Organisate::retire);
     connect(m_cours.renom, &QPushButton::clicked, this, &Organisate::renomme);
@@ -292,7 +293,6 @@ bool Organisate::demarrer(const QString& ligneCommande)
 
 void Organisate::OuvreLigneCommande(const QString& ligne)
 {
-    m_boutons.prog->setEnabled(false);
     m_boutons.btTest->setEnabled(true);
     bool horsLecteurs = false;
     const QString fichier = CoursLigneCommande({ligne}, &horsLecteurs);
@@ -344,7 +344,6 @@ void Organisate::cliqueFichier()
     ecrit(sectionChemin, QStringLiteral("CheminOrg"), m_cours.volet1->dossier());
     if (m_cours.file1->couleurTexte() == magenta)
         m_cours.file1->setCouleurTexte(Qt::black);
-    m_boutons.prog->setEnabled(false);
     m_boutons.btTest->setEnabled(true);
     if (m_editeur->modif() || !quitteTexte())
         return m_cours.file1->choisirFichier(m_editeur->fichierSQD()); // back on the course still open
@@ -365,6 +364,7 @@ void Organisate::montreListe()
         m_cours.list1->addItems(entrees);
     }
     m_cours.list1->setCurrentRow(m_editeur->selection());
+    m_boutons.prog->setEnabled(m_editeur->selection() >= 0);
     m_remplissage = false;
 }
 
@@ -423,7 +423,6 @@ void Organisate::afficheLigne(bool texte)
     const Sablier sablier;
     m_vue->effacer();
     m_zone.iweb->hide();
-    m_boutons.prog->setEnabled(true);
     const QString ligne = m_editeur->ligneSelectionnee();
     m_cours.text1->setText(ligne);
     BullesAide::poser(m_cours.text1, TexteBrut::bulle(ligne), bullesRangees());

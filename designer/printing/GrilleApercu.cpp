@@ -48,14 +48,4 @@ Remplissage remplissage(int selection, int nombreEntrees, int cellules)
     r.derniere = std::min(r.premiere + cellules - 1, nombreEntrees - 1);
     return r;
 }
-
-bool estProgramme(const QString& entree)
-{
-    return entree.size() >= 2 && entree.at(1) == u':';
-}
-
-bool estPhoto(const QString& entree)
-{
-    return entree.startsWith(u'P');
-}
 }

@@ -43,10 +43,4 @@ struct Remplissage {
     int derniere = -1;
 };
 Remplissage remplissage(int selection, int nombreEntrees, int cellules);
-
-// Whether a course entry is a program to start rather than a picture
-// (its second character is ":").
-bool estProgramme(const QString& entree);
-// Whether a course entry is a photo (it begins with "P").
-bool estPhoto(const QString& entree);
 }

@@ -66,7 +66,7 @@ QList<Ligne> listing(const QString& titre, const QString& chemin, const QStringL
     for (const QString& ligne : lignesCours) {
         taille = ligne.size() <= 5 ? 12 : 8;
         QString texte;
-        if (ligne.startsWith(u'P'))
+        if (EntreeDeroule::estPhoto(ligne, Qt::CaseSensitive))
             texte = QString(24, u' ') + QStringLiteral("Photo ") + ligne;
         else if (ligne.size() <= 5)
             texte = QString(32, u' ') + ligne;

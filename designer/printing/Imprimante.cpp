@@ -38,6 +38,7 @@ Imprimante::Imprimante(const QString& dossierVues, QWidget* parent)
     m_file1 = new ListeFichiers(this);
     m_file1->setObjectName(QStringLiteral("File1"));
     m_file1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_file1->listerVues();
     m_command3 = new QPushButton(QStringLiteral("Imprime les vues séléctionnées"), this);
     m_command3->setObjectName(QStringLiteral("Command3"));
     m_command2 = new QPushButton(QStringLiteral("Retour"), this);

@@ -61,6 +61,7 @@ LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
     m_file1->setObjectName(QStringLiteral("File1"));
     m_file1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_file1->setEnabled(false);
+    m_file1->listerVues();
     m_list1 = new QListWidget(this);
     m_list1->setObjectName(QStringLiteral("List1"));
     m_list1->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -258,7 +258,7 @@ void VisioMain::FillGrid()
             if (genre != GenreEntree::EntreeDocument)
                 continue;
         }
-        if (GrilleApercu::estProgramme(entree) || (GrilleApercu::estPhoto(entree) && !Photo))
+        if (EntreeDeroule::estProgramme(entree) || (EntreeDeroule::estPhoto(entree, Qt::CaseSensitive) && !Photo))
             continue;
         demandes.append({k, Chemin + u'\\' + entree, m_ico[k]->size()});
     }
@@ -284,12 +284,12 @@ void VisioMain::finRemplissage()
 void VisioMain::ouvreCellule(int k)
 {
     const QString entree = m_ico.value(k) ? m_ico[k]->toolTip() : QString();
-    if (GrilleApercu::estProgramme(entree)) {
+    if (EntreeDeroule::estProgramme(entree)) {
         LigneCommande::lancer(entree); // a program that cannot start is passed over
         return;
     }
     const QSize fenetre = size();
-    const bool photo = GrilleApercu::estPhoto(entree);
+    const bool photo = EntreeDeroule::estPhoto(entree, Qt::CaseSensitive);
     QPalette fond = m_picture1->palette();
     fond.setColor(QPalette::Window, photo ? Qt::black : Qt::white);
     m_picture1->setPalette(fond);

@@ -10,6 +10,7 @@
 #include "RenommagesVues.h"
 #include "RenommeLecteurs.h"
 #include "Renumeroteur.h"
+#include "SiMontre.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -90,8 +91,10 @@ QList<QPushButton*> BoutonsEntretien(Organisate* fenetre)
     command23->setObjectName(QStringLiteral("Command23"));
     command23->setToolTip(QStringLiteral("Réorganisation après modif de livret."));
     command23->setIcon(QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
-    QObject::connect(command14, &QPushButton::clicked, fenetre, [fenetre] { LanceRenommeLecteurs(fenetre); });
-    QObject::connect(command23, &QPushButton::clicked, fenetre,
-                     [fenetre, command23] { LanceRenumeroteur(fenetre, command23->icon()); });
+    QObject::connect(command14, &QPushButton::clicked, fenetre,
+                     SiMontre::garde(command14, [fenetre] { LanceRenommeLecteurs(fenetre); }));
+    QObject::connect(command23, &QPushButton::clicked, fenetre, SiMontre::garde(command23, [fenetre, command23] {
+                         LanceRenumeroteur(fenetre, command23->icon());
+                     }));
     return {command14, command23};
 }

@@ -63,6 +63,7 @@ Apercu::Apercu(HoteFenetres& principale, const NavigationCours& cours)
     File1 = new ListeFichiers(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    File1->listerVues();
     File1->setAutoFillBackground(true);
     QPalette vert = File1->palette();
     vert.setColor(QPalette::Base, CouleurBGR::versQColor(0xC0FFC0));

@@ -40,7 +40,7 @@ bool sansImage(const QString& nom, bool photos, bool dossier)
 {
     if (photos || nom.isEmpty())
         return false;
-    return dossier ? EntreeDeroule::estPhoto(nom) : nom.startsWith(u'P');
+    return EntreeDeroule::estPhoto(nom, dossier ? Qt::CaseInsensitive : Qt::CaseSensitive);
 }
 
 bool photosActives(const QString& valeur)

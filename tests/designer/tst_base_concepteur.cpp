@@ -861,7 +861,7 @@ private Q_SLOTS:
         QVERIFY(f->Data1().ouverte());
         QVERIFY(VerrouBase::baseEnUsage(base()));
         // The folder update tool may copy the base file: the designer lets it go.
-        clic("Maj");
+        clicCadrePlus(f.get(), "Maj");
         QPointer<Surv> outil;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* s = qobject_cast<Surv*>(w); s && s->isVisible())

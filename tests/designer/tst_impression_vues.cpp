@@ -19,6 +19,7 @@
 #include "LDM.h"
 #include "PlancheContact.h"
 #include "ReglagesRegistre.h"
+#include "LignesLisibles.h"
 #include "ListeFichiers.h"
 #include "MotsPdf.h"
 #include "VisioMain.h"
@@ -347,6 +348,37 @@ private Q_SLOTS:
             QVERIFY2(place.left() + marge + texte <= droite,
                      qPrintable(QStringLiteral("%1 : %2 px dans %3 px").arg(nom).arg(texte).arg(droite - marge)));
         }
+    }
+
+    // Messages, exercises and programs are read whole in the strip's list
+    // too, the longest included: a smaller type, then the line on several
+    // lines, and no horizontal scroll bar.
+    void lignesEntieresDansLaListe_data()
+    {
+        QTest::addColumn<QStringList>("entrees");
+        QTest::newRow("message") << QStringList{"V0001", "MESSAGEPAUSE DE DIX MINUTES", "V0002"};
+        QTest::newRow("exercice") << QStringList{"SPCBTREPÉRER LES VANNES DU CIRCUIT CARBURANT", "V0001"};
+        QTest::newRow("programme") << QStringList{"V0001", "C:\\OUTILS\\SIMULATEURDEPANNE.EXE /CIRCUIT=CARBURANT"};
+        QStringList longue = vues(60);
+        longue.insert(30, "MESSAGEPAUSE CAFÉ DANS DIX MINUTES, RETOUR EN SALLE 4");
+        QTest::newRow("cours long") << longue;
+    }
+    void lignesEntieresDansLaListe()
+    {
+        QFETCH(QStringList, entrees);
+        ContexteConcepteur contexte;
+        contexte.fichierSQD = cours(entrees);
+        auto* v = new VisioMain(contexte);
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<VisioMain> garde(v);
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        remplie(v);
+        auto* liste = controle<QListWidget>(v, "List1");
+        QCOMPARE(textes(liste), entrees);
+        QVERIFY(liste->font().pointSizeF() >= 6.0);
+        const QString coupees = lignesCoupees(liste);
+        QVERIFY2(coupees.isEmpty(), qPrintable(coupees));
     }
 
     // Entries that name no picture keep their cell, with the entry as

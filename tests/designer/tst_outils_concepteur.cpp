@@ -5,6 +5,7 @@
 // frame, the help file, the course file sent to the trash and the
 // full-screen photo.
 #include "CadreAPropos.h"
+#include "CarteLecteurs.h"
 #include "DialoguesScriptes.h"
 #include "DossierProgramme.h"
 #include "Ecran.h"
@@ -546,6 +547,45 @@ private Q_SLOTS:
         QVERIFY(ldm->findChild<QListWidget*>("List1")->count() > 0);
         QTest::mouseClick(ldm->findChild<QPushButton*>("Command2"), Qt::LeftButton);
         QTRY_VERIFY(f->isVisible());
+    }
+
+    // The player's resume file lies among the views: no list of views of
+    // the designer shows it, the main window's, the teacher's book's
+    // "Vues disponibles" and "Imprim Vues" alike.
+    void repriseHorsDesListesDeVues_data()
+    {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("Vues Disponibles") << ""
+                                          << "";
+        QTest::newRow("Livre du maître, Vues disponibles") << "CLivreduMaitre"
+                                                           << "LDM";
+        QTest::newRow("Imprim Vues") << "Command16"
+                                     << "Imprimante";
+    }
+    void repriseHorsDesListesDeVues()
+    {
+        QFETCH(QString, bouton);
+        QFETCH(QString, fenetre);
+        ecrireOctets(natifC("Tavelinx/21/Last.txt"), "01/12/2026\r\n 2 \r\n");
+        demarrer();
+        ouvrir("21 Moteur.SQD");
+        const ListeFichiers* liste = c<ListeFichiers>("File2");
+        if (!bouton.isEmpty()) {
+            montrePlus();
+            clic(bouton);
+            QWidget* outil = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == fenetre)
+                    outil = w;
+            QVERIFY(outil);
+            if (auto* option1 = outil->findChild<QPushButton*>("Option1"))
+                QTest::mouseClick(option1, Qt::LeftButton);
+            liste = outil->findChild<ListeFichiers*>("File1");
+            QVERIFY(liste && liste->isEnabled());
+        }
+        QCOMPARE(QDir(versNatif(liste->chemin())), QDir(natifC("Tavelinx/21")));
+        QCOMPARE(textes(liste), (QStringList{"12", "P0101", "P3"}));
     }
 
     // ---- About, help and the trash ----------------------------------------

@@ -4,16 +4,20 @@
 // without the author's word.
 #include "EssaiConcepteur.h"
 #include "FabriqueBaseTexte.h"
+#include "EditeurDeroule.h"
 #include "FichiersHostiles.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ReglagesRegistre.h"
 #include "Renumeroteur.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include <chrono>
 #include <optional>
@@ -74,6 +78,17 @@ class TstRelectureCours : public EssaiConcepteur {
         QTest::mouseClick(c<QPushButton>("Conf"), Qt::LeftButton);
     }
 
+    // Presses a button as an assistive technology does, through its
+    // accessible "press" action, and returns once the button has clicked.
+    static void presserParAccessibilite(QAbstractButton* bouton)
+    {
+        QSignalSpy clic(bouton, &QAbstractButton::clicked);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bouton);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(clic.count(), 1);
+    }
+
 private Q_SLOTS:
     void initTestCase() { installerAffichage(); }
     void cleanupTestCase() { retirerAffichage(); }
@@ -114,7 +129,7 @@ private Q_SLOTS:
     {
         demarrer();
         QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
-        QTest::mouseClick(c<QPushButton>("Command23"), Qt::LeftButton);
+        clicCadrePlus(f.get(), "Command23");
         auto* r = fenetreOuverte<Renumeroteur>();
         QVERIFY(r);
         QCOMPARE(r->findChild<ListeDossiers*>("Dir2")->chemin().toUpper(), "C:\\TAVELINX");
@@ -145,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(cliquerElement(list1, "0101"));
         QTest::keyClick(list1, Qt::Key_Delete);
         QCOMPARE(textes(list1), (QStringList{"0105", "0107", "0108"}));
-        QTest::mouseClick(c<QPushButton>("Command23"), Qt::LeftButton);
+        clicCadrePlus(f.get(), "Command23");
         auto* r = fenetreOuverte<Renumeroteur>();
         QVERIFY(r);
         QVERIFY(cliquerElement(r->findChild<ListeFichiers*>("File2"), "21 Moteur.SQD"));
@@ -303,6 +318,109 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QCOMPARE(lireOctets(natifCours()), outil);
         QVERIFY(c<QPushButton>("Enr")->isEnabled());
+    }
+
+    // The author typed a line for a view not made yet, and another tool
+    // rewrote the course meanwhile: the save asks before replacing the
+    // tool's file and, on "Oui", writes the author's list, the typed line
+    // included. A view that was there and went is still refused, and the
+    // message names it alone.
+    void ligneTapeePuisCoursChange_data()
+    {
+        QTest::addColumn<bool>("renommee");
+        QTest::newRow("vue pas encore faite") << false;
+        QTest::newRow("vue pas encore faite, une autre disparue") << true;
+    }
+    void ligneTapeePuisCoursChange()
+    {
+        QFETCH(bool, renommee);
+        demarrer();
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
+        auto* list1 = c<QListWidget>("List1");
+        QVERIFY(cliquerElement(list1, "0108"));
+        c<QLineEdit>("Text2")->setText("0111");
+        QTest::mouseClick(c<QPushButton>("Inser"), Qt::LeftButton);
+        QCOMPARE(textes(list1), (QStringList{"0101", "0105", "0107", "0108", "0111"}));
+        f->hide();
+        if (renommee)
+            QVERIFY(QFile::rename(natifC("Tavelinx/21/0108"), natifC("Tavelinx/21/0110")));
+        const QByteArray outil = lignes({"C:\\Tavelinx\\21", "0105", "0107", renommee ? "0110" : "0108"});
+        ecrireOctets(natifCours(), outil);
+        f->show();
+        if (renommee)
+            dialogues().attendreMessage(
+                "votre liste nomme des vues qui n'existent plus dans le dossier des vues : 0108. "
+                "Il n'a pas été remplacé.");
+        else
+            dialogues().attendreMessage("a été modifié par un autre outil depuis que vous l'avez ouvert. Le remplacer "
+                                        "par votre liste ?",
+                                        Dialogues::Reponse::Oui);
+        QTest::mouseClick(c<QPushButton>("Enr"), Qt::LeftButton);
+        QTest::mouseClick(c<QPushButton>("Conf"), Qt::LeftButton);
+        VERIFIER_DIALOGUES();
+        if (renommee) {
+            QCOMPARE(lireOctets(natifCours()), outil);
+            QVERIFY(c<QPushButton>("Enr")->isEnabled());
+        } else {
+            QCOMPARE(lireOctets(natifCours()), lignes({"C:\\Tavelinx\\21", "0101", "0105", "0107", "0108", "0111"}));
+            QVERIFY(!c<QPushButton>("Enr")->isEnabled());
+        }
+    }
+
+    // A button of a frame that does not show, pressed all the same through
+    // the accessibility layer, does nothing. The course was saved once
+    // ("Sauve", then "Confirmation", which hides its frame and keeps the
+    // path in it): neither "Confirmation" nor "&Abandon" of the hidden
+    // "Enregistrement" acts, nor "Confirmation" of the hidden "Source des
+    // vues du cours", nor the buttons of the ▼ frame while it is hidden.
+    // The course file keeps its bytes and its time, a later change stays
+    // unsaved, no tool opens.
+    void boutonCacheSansEffet_data()
+    {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<bool>("changement");
+        QTest::newRow("Confirmation") << "Conf" << false;
+        QTest::newRow("Confirmation, un autre changement") << "Conf" << true;
+        QTest::newRow("Abandon, un autre changement") << "Abandon" << true;
+        QTest::newRow("Confirmation du dossier des vues") << "Command7" << true;
+        QTest::newRow("Aperçu du ▼") << "Command15" << false;
+        QTest::newRow("Réorg livret du ▼") << "Command23" << false;
+    }
+    void boutonCacheSansEffet()
+    {
+        QFETCH(QString, bouton);
+        QFETCH(bool, changement);
+        demarrer();
+        QVERIFY(cliquerElement(c<ListeFichiers>("File1"), "21 Moteur.SQD"));
+        auto* list1 = c<QListWidget>("List1");
+        QVERIFY(cliquerElement(list1, "0101"));
+        QTest::keyClick(list1, Qt::Key_Delete);
+        QTest::mouseClick(c<QPushButton>("Enr"), Qt::LeftButton);
+        QTest::mouseClick(c<QPushButton>("Conf"), Qt::LeftButton);
+        const QByteArray enregistre = lignes({"C:\\Tavelinx\\21", "0105", "0107", "0108"});
+        QCOMPARE(lireOctets(natifCours()), enregistre);
+        QVERIFY(!c<QPushButton>("Enr")->isEnabled());
+        if (changement) {
+            QVERIFY(cliquerElement(list1, "0105"));
+            QTest::keyClick(list1, Qt::Key_Delete);
+        }
+        const QDateTime autrefois(QDate(2020, 3, 1), QTime(10, 0));
+        dater(natifCours(), autrefois);
+        auto* b = c<QPushButton>(bouton);
+        QVERIFY(!b->isVisible());
+        QVERIFY(b->isEnabled());
+        c<QLineEdit>("Text5")->setText("C:\\Tavelinx");
+        presserParAccessibilite(b);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(lireOctets(natifCours()), enregistre);
+        QCOMPARE(QFileInfo(natifCours()).lastModified(), autrefois);
+        QCOMPARE(c<QPushButton>("Enr")->isEnabled(), changement);
+        const QStringList restantes = changement ? QStringList{"0107", "0108"} : QStringList{"0105", "0107", "0108"};
+        QCOMPARE(textes(list1), restantes);
+        QCOMPARE(f->editeur().chemin(), "C:\\Tavelinx\\21");
+        QVERIFY(f->isVisible());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(w == f.get() || !w->isVisible(), qPrintable(w->objectName()));
     }
 };
 

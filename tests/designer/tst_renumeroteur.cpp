@@ -767,7 +767,7 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&o));
             QVERIFY(cliquerElement(o.centralWidget()->findChild<ListeFichiers*>("File1"), "22 Freins.SQD"));
             QCOMPARE(o.editeur().chemin(), "C:\\Tavelinx\\21");
-            QTest::mouseClick(o.findChild<QPushButton*>("Command23"), Qt::LeftButton);
+            clicCadrePlus(&o, "Command23");
             Renumeroteur* r = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* outil = qobject_cast<Renumeroteur*>(w); outil && outil->isVisible())

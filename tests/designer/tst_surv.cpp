@@ -1129,7 +1129,7 @@ private Q_SLOTS:
             QVERIFY(f.demarrer());
             QVERIFY(QTest::qWaitForWindowExposed(&f));
             QVERIFY(cliquerElement(f.centralWidget()->findChild<ListeFichiers*>("File1"), "22 Freins.SQD"));
-            QTest::mouseClick(f.findChild<QPushButton*>("Maj"), Qt::LeftButton);
+            clicCadrePlus(&f, "Maj");
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* outil = qobject_cast<Surv*>(w); outil && outil->isVisible())
                     s = outil;

@@ -4,9 +4,12 @@
 // on screen.
 #include "EssaiEditeur.h"
 #include "ListeFichiers.h"
+#include "VerrouExclusif.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTextCursor>
+#include <optional>
 
 namespace {
 const QString question = QStringLiteral("n'est pas enregistré. L'enregistrer ?");
@@ -74,8 +77,10 @@ private Q_SLOTS:
             QCOMPARE(list1()->currentItem()->text(), "V0101");
             QCOMPARE(list1()->count(), 3);
             QCOMPARE(textA()->toPlainText(), "Vanne principale fermee");
-            // The file list shows the course still open, not the one clicked.
+            // The file list shows the course still open, not the one clicked,
+            // and "Vuzaz" follows the entry still selected.
             QCOMPARE(c<ListeFichiers>("File1")->fichier(), "21 Moteur.SQD");
+            QVERIFY(c<QPushButton>("Prog")->isEnabled());
             return;
         }
         if (facon == u"autre vue") {
@@ -89,6 +94,51 @@ private Q_SLOTS:
             QVERIFY(!f->isVisible());
         }
         VERIFIER_DIALOGUES();
+    }
+
+    // "Oui" to the question, and the save fails: the base is read-only or
+    // another program holds it. The author stays on the view, in the
+    // window, with the text as typed; nothing reached the base.
+    void ouiMaisSauvegardeEchoue_data()
+    {
+        QTest::addColumn<QString>("facon");
+        QTest::addColumn<QString>("cause");
+        for (const char* facon : {"autre vue", "autre cours", "fermeture"})
+            for (const char* cause : {"lecture seule", "tenue"})
+                QTest::addRow("%s, base %s", facon, cause) << QString::fromUtf8(facon) << QString::fromUtf8(cause);
+    }
+    void ouiMaisSauvegardeEchoue()
+    {
+        QFETCH(QString, facon);
+        QFETCH(QString, cause);
+        demarrerSur("V0101");
+        taperALaFin(" fermee");
+        const QString stocke = texteStocke("V0101");
+        const QFile::Permissions droits = QFile::permissions(base());
+        std::optional<VerrouExclusif> verrou;
+        if (cause == u"tenue") {
+            verrou.emplace(base());
+            QVERIFY(verrou->pris);
+        } else {
+            QVERIFY(QFile::setPermissions(base(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        dialogues().attendreMessage(question, Dialogues::Reponse::Oui);
+        dialogues().attendreMessage("Donnée non enregistrée");
+        if (facon == u"autre vue")
+            choisir("V0102");
+        else if (facon == u"autre cours")
+            QVERIFY(FichiersTest::cliquerElement(c<ListeFichiers>("File1"), "22 Autre.SQD"));
+        else
+            f->close();
+        VERIFIER_DIALOGUES();
+        verrou.reset();
+        QVERIFY(QFile::setPermissions(base(), droits));
+        QVERIFY(f->isVisible());
+        QCOMPARE(list1()->count(), 3);
+        QCOMPARE(list1()->currentItem()->text(), "V0101");
+        QCOMPARE(c<ListeFichiers>("File1")->fichier(), "21 Moteur.SQD");
+        QCOMPARE(textA()->toPlainText(), "Vanne principale fermee");
+        QCOMPARE(texteStocke("V0101"), stocke);
     }
 
     // A text typed on a view without a row, F4 pressed before any format was

@@ -12,6 +12,7 @@
 #include "HoteFenetres.h"
 #include "ImagesDEssai.h"
 #include "LanceurEnregistreur.h"
+#include "LignesLisibles.h"
 #include "ListeFichiers.h"
 #include "NavigationCours.h"
 #include "ReglesApercu.h"
@@ -356,16 +357,51 @@ private slots:
         QCOMPARE(images(*a).mid(0, 6), (QList<bool>{true, false, false, false, true, true}));
         QVERIFY(a->Ico[0]->text().isEmpty());
         QVERIFY(a->Ico[3]->isVisible());
-        // Every name of a file fits the list's items, the widest included.
-        const QFontMetrics mesure(a->List1->font());
-        for (int i = 0; i < a->List1->count(); ++i) {
-            const QString nom = a->List1->item(i)->text();
-            QCOMPARE(a->List1->item(i)->toolTip(), nom);
-            if (nom.size() <= 12)
-                QVERIFY2(mesure.horizontalAdvance(nom) < a->List1->visualItemRect(a->List1->item(i)).width(),
-                         qPrintable(nom));
-        }
+        // Every name of a file shows whole in the list's visible width, the
+        // widest included (on several lines when it must).
+        for (int i = 0; i < a->List1->count(); ++i)
+            QCOMPARE(a->List1->item(i)->toolTip(), a->List1->item(i)->text());
+        const QString coupees = lignesCoupees(a->List1);
+        QVERIFY2(coupees.isEmpty(), qPrintable(coupees));
         QVERIFY(a->List1->geometry().right() < a->Ico[0]->geometry().left());
+        a->close();
+    }
+
+    // Every line of the grid's lists is read whole, the longest included:
+    // the course's messages and exercises in its list, a long document's
+    // name among the files of the folder ("Totale"); no horizontal scroll
+    // bar.
+    void lignesEntieres_data()
+    {
+        QTest::addColumn<QStringList>("entrees");
+        QTest::addColumn<bool>("totale");
+        QTest::newRow("message") << QStringList{u"V0101"_s, u"MESSAGEPAUSE DE DIX MINUTES"_s} << false;
+        QTest::newRow("exercice") << QStringList{u"SPCBTREPÉRER LES VANNES DU CIRCUIT CARBURANT"_s, u"V0101"_s}
+                                  << false;
+        QTest::newRow("Totale, document") << QStringList{u"V0101"_s, u"NOTICE DE MONTAGE DU FILTRE.TXT"_s} << true;
+    }
+    void lignesEntieres()
+    {
+        QFETCH(QStringList, entrees);
+        QFETCH(bool, totale);
+        Cours c;
+        preparerCours(c, entrees, 0);
+        ecrireVue(u"V0101"_s, 0);
+        ecrireOctets(natifVue(u"NOTICE DE MONTAGE DU FILTRE.TXT"_s), "Consignes.\r\n");
+        HoteDEssai hote;
+        QPointer<Apercu> a = new Apercu(hote, c.navigation);
+        attendreGrille(*a);
+        QListWidget* liste = a->List1;
+        if (totale) {
+            a->Check2->click();
+            liste = a->File1;
+        }
+        QVERIFY(liste->isVisible());
+        for (const QString& e : entrees)
+            QVERIFY2(!liste->findItems(e, Qt::MatchExactly).isEmpty(), qPrintable(e));
+        QVERIFY(liste->font().pointSizeF() >= 6.0);
+        const QString coupees = lignesCoupees(liste);
+        QVERIFY2(coupees.isEmpty(), qPrintable(coupees));
         a->close();
     }
 
@@ -408,6 +444,8 @@ private slots:
         for (const QString& n : {u"V0103"_s, u"B0001"_s, u"p0002"_s, u"A0001"_s})
             ecrireVue(n, 1);
         ecrireOctets(natifVue(u".cache"_s), "x");
+        // The player's own resume file lies among the views: it is none.
+        ecrireOctets(natifVue(u"Last.txt"_s), "01/12/2026\r\n 0 \r\n");
         HoteDEssai hote;
         QPointer<Apercu> a = new Apercu(hote, c.navigation);
         attendreGrille(*a);

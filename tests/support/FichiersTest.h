@@ -57,6 +57,17 @@ inline bool cliquerElement(QListWidget* liste, const QString& texte)
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(trouves.first()).center());
     return true;
 }
+// Clicks a button of the designer's frame of rarely used buttons (`Plus`),
+// the frame shown first by its switch `Command22` as the author shows it.
+inline void clicCadrePlus(QWidget* fenetre, const QString& nom)
+{
+    QWidget* plus = controle<QWidget>(fenetre, QStringLiteral("Plus"));
+    QVERIFY(plus);
+    if (plus->isHidden())
+        QTest::mouseClick(controle<QWidget>(fenetre, QStringLiteral("Command22")), Qt::LeftButton);
+    QVERIFY(plus->isVisible());
+    QTest::mouseClick(controle<QWidget>(fenetre, nom), Qt::LeftButton);
+}
 // Sets a file's modification time.
 inline void dater(const QString& natif, const QDateTime& quand)
 {
