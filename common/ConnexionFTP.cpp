@@ -1,4 +1,6 @@
 #include "ConnexionFTP.h"
+#include "AppelFTP.h"
+#include "HoteFTP.h"
 #include "AttributsFichier.h"
 #include "LignesCRLF.h"
 #include "CopieFichier.h"
@@ -11,8 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QBuffer>
-#include <QHostAddress>
-#include <QRegularExpression>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <cerrno>
@@ -21,35 +21,10 @@
 #include <curl/curl.h>
 #include <mutex>
 
-// One libcurl call: what to ask, and what came back.
-struct AppelFTP {
-    QByteArray url;
-    bool sansCorps = false;
-    bool transfert = false;
-    QList<QByteArray> commandes;
-    QByteArray requete;
-    QIODevice* source = nullptr;
-    qint64 tailleSource = -1;
-    std::function<bool(const char*, size_t)> reception;
-
-    QList<QByteArray> reponses;
-    CURLcode code = CURLE_OK;
-    bool delaiDepasse = false;
-    bool annule = false;
-    QByteArray cheminEntree;
-    qint64 tailleAnnoncee = -1;
-    qint64 fait = 0;
-    qint64 total = 0;
-    quint64 activite = 0;
-    char erreur[CURL_ERROR_SIZE] = {};
-};
-
 namespace {
 
 constexpr qint64 listeMaximum = 64 * 1024 * 1024;
 constexpr int pasAttenteMs = 25;
-// Bulk transfers move in blocks as large as the command line tool's.
-constexpr long tamponTransfert = 100 * 1024;
 
 void initialiserCurl()
 {
@@ -60,49 +35,6 @@ void initialiserCurl()
 bool contientControle(const QString& texte)
 {
     return texte.contains(u'\r') || texte.contains(u'\n') || texte.contains(QChar(u'\0'));
-}
-
-// A user's text as it may appear in a message: on one line, not too long.
-QString visible(const QString& texte)
-{
-    QString t = texte.left(80);
-    for (QChar& c : t) {
-        if (c.category() == QChar::Other_Control)
-            c = u'?';
-    }
-    return t;
-}
-
-long secondes(int ms)
-{
-    return std::max(1L, long((ms + 999) / 1000));
-}
-
-// The folder quoted in the last "257" reply ("" inside the quotes is one ").
-std::optional<QByteArray> dossierDe257(const QList<QByteArray>& reponses)
-{
-    for (auto i = reponses.size() - 1; i >= 0; --i) {
-        const QByteArray& r = reponses.at(i);
-        if (!r.startsWith("257"))
-            continue;
-        const qsizetype ouvre = r.indexOf('"');
-        if (ouvre < 0)
-            return std::nullopt;
-        QByteArray dossier;
-        for (qsizetype j = ouvre + 1; j < r.size(); ++j) {
-            if (r.at(j) == '"') {
-                if (j + 1 < r.size() && r.at(j + 1) == '"') {
-                    dossier += '"';
-                    ++j;
-                    continue;
-                }
-                return dossier;
-            }
-            dossier += r.at(j);
-        }
-        return std::nullopt;
-    }
-    return std::nullopt;
 }
 
 // Opens a new file beside `cible`, named after it ("<name>.<letters>"), for
@@ -119,46 +51,6 @@ bool ouvrirProvisoire(QFile& fichier, const QString& cible)
     }
     return false;
 }
-
-size_t recevoirEntete(char* donnees, size_t taille, size_t nombre, void* appel)
-{
-    auto* a = static_cast<AppelFTP*>(appel);
-    QByteArray ligne(donnees, qsizetype(taille * nombre));
-    while (ligne.endsWith('\n') || ligne.endsWith('\r'))
-        ligne.chop(1);
-    a->reponses.append(ligne);
-    ++a->activite;
-    return taille * nombre;
-}
-
-size_t recevoirDonnees(char* donnees, size_t taille, size_t nombre, void* appel)
-{
-    auto* a = static_cast<AppelFTP*>(appel);
-    ++a->activite;
-    if (!a->reception)
-        return taille * nombre;
-    return a->reception(donnees, taille * nombre) ? taille * nombre : 0;
-}
-
-size_t lireSource(char* sortie, size_t taille, size_t nombre, void* appel)
-{
-    auto* a = static_cast<AppelFTP*>(appel);
-    ++a->activite;
-    const qint64 lu = a->source->read(sortie, qint64(taille * nombre));
-    return lu < 0 ? size_t(CURL_READFUNC_ABORT) : size_t(lu);
-}
-
-int suivre(void* appel, curl_off_t totalRecu, curl_off_t recu, curl_off_t totalEnvoye, curl_off_t envoye)
-{
-    auto* a = static_cast<AppelFTP*>(appel);
-    const qint64 fait = qint64(recu + envoye);
-    if (fait != a->fait)
-        ++a->activite;
-    a->fait = fait;
-    a->total = qint64(totalRecu + totalEnvoye);
-    return 0;
-}
-
 }
 
 ConnexionFTP::Delais& ConnexionFTP::delaisParDefaut()
@@ -170,47 +62,6 @@ ConnexionFTP::Delais& ConnexionFTP::delaisParDefaut()
 void ConnexionFTP::initialiserBibliotheque()
 {
     initialiserCurl();
-}
-
-std::optional<ConnexionFTP::Hote> ConnexionFTP::lireHote(const QString& texte)
-{
-    static const QRegularExpression nomHote(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]{0,252}$"));
-    const QString t = texte.trimmed();
-    Hote h;
-    QString portTexte;
-    if (t.startsWith(u'[')) {
-        const qsizetype fin = t.indexOf(u']');
-        if (fin < 0)
-            return std::nullopt;
-        h.nom = t.mid(1, fin - 1);
-        const QString reste = t.mid(fin + 1);
-        if (!reste.isEmpty()) {
-            if (!reste.startsWith(u':'))
-                return std::nullopt;
-            portTexte = reste.mid(1);
-        }
-        if (QHostAddress(h.nom).protocol() != QAbstractSocket::IPv6Protocol)
-            return std::nullopt;
-    } else if (t.count(u':') > 1) {
-        h.nom = t;
-        if (QHostAddress(h.nom).protocol() != QAbstractSocket::IPv6Protocol)
-            return std::nullopt;
-    } else {
-        const qsizetype deuxPoints = t.indexOf(u':');
-        h.nom = deuxPoints < 0 ? t : t.left(deuxPoints);
-        if (deuxPoints >= 0)
-            portTexte = t.mid(deuxPoints + 1);
-        if (!nomHote.match(h.nom).hasMatch())
-            return std::nullopt;
-    }
-    if (!portTexte.isNull()) {
-        static const QRegularExpression chiffres(QStringLiteral("^[0-9]{1,5}$"));
-        const int port = portTexte.toInt();
-        if (!chiffres.match(portTexte).hasMatch() || port < 1 || port > 65535)
-            return std::nullopt;
-        h.port = port;
-    }
-    return h;
 }
 
 ConnexionFTP::ConnexionFTP()
@@ -269,7 +120,7 @@ bool ConnexionFTP::cheminValide(const QString& chemin)
 {
     if (contientControle(chemin)) {
         echec(QStringLiteral("Nom refusé : il contient un retour à la ligne ou un caractère nul (« %1 »).")
-                  .arg(visible(chemin)));
+                  .arg(AppelFTP::visible(chemin)));
         return false;
     }
     return true;
@@ -311,50 +162,7 @@ ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
         echec(QStringLiteral("La bibliothèque réseau n'a pas pu être préparée."));
         return Fin::Echec;
     }
-    curl_easy_reset(easy);
-    curl_easy_setopt(easy, CURLOPT_URL, a.url.constData());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERNAME, m_utilisateur.constData());
-    curl_easy_setopt(easy, CURLOPT_PASSWORD, m_motDePasse.constData());
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(delais.connexionMs));
-    curl_easy_setopt(easy, CURLOPT_ACCEPTTIMEOUT_MS, long(delais.connexionMs));
-    curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, secondes(delais.silenceMs));
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, secondes(delais.silenceMs));
-    curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
-    curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
-    if (a.transfert || a.reception) {
-        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, tamponTransfert);
-        curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, tamponTransfert);
-    }
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, a.erreur);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, recevoirEntete);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &a);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, recevoirDonnees);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &a);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, suivre);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &a);
-    if (!passif)
-        curl_easy_setopt(easy, CURLOPT_FTPPORT, "-");
-    if (a.transfert && ascii)
-        curl_easy_setopt(easy, CURLOPT_TRANSFERTEXT, 1L);
-    if (a.sansCorps)
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    if (!a.requete.isEmpty())
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, a.requete.constData());
-    if (a.source) {
-        curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(easy, CURLOPT_READFUNCTION, lireSource);
-        curl_easy_setopt(easy, CURLOPT_READDATA, &a);
-        curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(a.tailleSource));
-    }
-    curl_slist* liste = nullptr;
-    for (const QByteArray& c : a.commandes)
-        liste = curl_slist_append(liste, c.constData());
-    if (liste)
-        curl_easy_setopt(easy, CURLOPT_QUOTE, liste);
+    curl_slist* liste = a.preparer(easy, {m_utilisateur, m_motDePasse, delais, passif, ascii});
 
     m_occupee = true;
     m_annule = false;
@@ -410,14 +218,8 @@ ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
             return Fin::Detruite;
         }
     }
-    if (fini) {
-        if (const char* entree = nullptr;
-            curl_easy_getinfo(easy, CURLINFO_FTP_ENTRY_PATH, &entree) == CURLE_OK && entree)
-            a.cheminEntree = entree;
-        curl_off_t taille = -1;
-        if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &taille) == CURLE_OK)
-            a.tailleAnnoncee = qint64(taille);
-    }
+    if (fini)
+        a.terminer(easy);
     curl_multi_remove_handle(multi, easy);
     curl_easy_setopt(easy, CURLOPT_QUOTE, nullptr);
     curl_slist_free_all(liste);
@@ -437,22 +239,7 @@ ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
         return Fin::Echec;
     }
     if (a.code != CURLE_OK) {
-        // A French sentence first; libcurl's own words and the server's last
-        // refusal follow in brackets.
-        QString technique = QString::fromUtf8(a.erreur).trimmed();
-        if (technique.isEmpty())
-            technique = QString::fromUtf8(curl_easy_strerror(a.code));
-        const int refus = ErreurReseau::derniereRefus(a.reponses);
-        for (auto i = a.reponses.size() - 1; refus != 0 && i >= 0; --i) {
-            const QByteArray& r = a.reponses.at(i);
-            if (r.startsWith(QByteArray::number(refus))) {
-                technique += QStringLiteral(" ; ") + visible(ListeFTP::decoderNom(r, m_utf8).trimmed());
-                break;
-            }
-        }
-        const QString serveur = a.code == CURLE_COULDNT_CONNECT ? QStringLiteral("%1:%2").arg(m_hote).arg(m_port)
-                                                                : m_hote;
-        echec(ErreurReseau::ligne(ErreurReseau::phrase(a.code, refus, serveur), technique));
+        echec(a.raison(m_hote, m_port, m_utf8));
         return Fin::Echec;
     }
     return Fin::Ok;
@@ -501,9 +288,9 @@ bool ConnexionFTP::connecter(const QString& hote, const QString& utilisateur, co
         if (motDePasse.isEmpty())
             m_motDePasse = QByteArrayLiteral("anonymous@");
     }
-    const auto h = lireHote(hote);
+    const auto h = HoteFTP::lire(hote);
     if (!h) {
-        echec(QStringLiteral("Adresse du serveur incorrecte : « %1 ».").arg(visible(hote)));
+        echec(QStringLiteral("Adresse du serveur incorrecte : « %1 ».").arg(AppelFTP::visible(hote)));
         return false;
     }
     if (contientControle(utilisateur) || contientControle(motDePasse)) {
@@ -573,7 +360,7 @@ QString ConnexionFTP::repertoireCourant()
     QList<QByteArray> reponses;
     if (commandes({"CWD " + ListeFTP::encoderNom(m_courant, m_utf8), QByteArrayLiteral("PWD")}, &reponses) != Fin::Ok)
         return QString();
-    const auto dossier = dossierDe257(reponses);
+    const auto dossier = AppelFTP::dossierCite(reponses);
     if (!dossier) {
         echec(QStringLiteral("Le serveur n'a pas donné son dossier courant."));
         return QString();
@@ -589,7 +376,7 @@ bool ConnexionFTP::changerRepertoire(const QString& chemin)
     QList<QByteArray> reponses;
     if (commandes({"CWD " + ListeFTP::encoderNom(absolu, m_utf8), QByteArrayLiteral("PWD")}, &reponses) != Fin::Ok)
         return false;
-    const auto dossier = dossierDe257(reponses);
+    const auto dossier = AppelFTP::dossierCite(reponses);
     m_courant = dossier && dossier->startsWith('/') ? ListeFTP::decoderNom(*dossier, m_utf8) : absolu;
     return true;
 }

@@ -10,7 +10,8 @@
 
 struct AppelFTP;
 
-// One connection to one FTP server, over libcurl. The control connection is
+// One connection to one FTP server, over libcurl (each exchange an AppelFTP;
+// the host as HoteFTP reads it). The control connection is
 // opened and the login checked by connecter(), then kept for the calls that
 // follow (libcurl logs in again by itself when the server dropped it).
 //
@@ -41,13 +42,6 @@ public:
     // The time-outs every new connection starts with.
     static Delais& delaisParDefaut();
 
-    // "host" or "host:port" (port 21 by default), "[v6]:port" too; no value
-    // for anything else (a URL, blanks inside, a port out of range...).
-    struct Hote {
-        QString nom;
-        int port = 21;
-    };
-    static std::optional<Hote> lireHote(const QString& texte);
     // Readies the network library once for the whole program (every new
     // connection does it too). A program that opens connections on threads
     // of its own calls it on its main thread before starting any of them.

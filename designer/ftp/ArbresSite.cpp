@@ -11,8 +11,10 @@ ArbresSite::ArbresSite(QTreeWidget* dossiers, QTreeWidget* fichiers, QHash<int, 
     QAbstractItemModel* modele = m_dossiers->model();
     m_remiseAZero =
         QObject::connect(modele, &QAbstractItemModel::modelAboutToBeReset, m_dossiers, [this] { m_parCle.clear(); });
-    m_retrait =
-        QObject::connect(modele, &QAbstractItemModel::rowsAboutToBeRemoved, m_dossiers, [this] { m_parCle.clear(); });
+    m_retrait = QObject::connect(modele, &QAbstractItemModel::rowsAboutToBeRemoved, m_dossiers, [this] {
+        if (!m_retraitInterne)
+            m_parCle.clear();
+    });
 }
 
 ArbresSite::~ArbresSite()
@@ -44,22 +46,48 @@ QString ArbresSite::construireChemin(const QString& chemin, const QString& hote)
     QTreeWidgetItem* dernier = nullptr;
     while (reste.contains(u'/')) {
         const qsizetype barre = reste.indexOf(u'/');
-        QTreeWidgetItem* n;
-        if (!dernier) {
-            n = noeud(reste.left(barre + 1), hote, Racine);
-            m_dossiers->addTopLevelItem(n);
-        } else {
-            const QString segment = reste.left(barre);
-            n = noeud(cle(dernier) + segment + u'/', segment, DossierDuChemin);
-            dernier->addChild(n);
+        const QString segment = reste.left(barre);
+        const QString c = dernier ? cle(dernier) + segment + u'/' : reste.left(barre + 1);
+        QTreeWidgetItem* n = m_parCle.value(c);
+        if (!n) {
+            n = dernier ? noeud(c, segment, DossierDuChemin) : noeud(c, hote, Racine);
+            if (dernier)
+                dernier->addChild(n);
+            else
+                m_dossiers->addTopLevelItem(n);
+            m_parCle.insert(c, n);
         }
-        m_parCle.insert(cle(n), n);
         reste = reste.mid(barre + 1);
         dernier = n;
         dernier->setExpanded(true);
     }
     m_cleListee = dernier ? cle(dernier) : QString();
     return m_cleListee;
+}
+
+QString ArbresSite::actualiserChemin(const QString& chemin, const QString& hote)
+{
+    m_fichiers->clear();
+    return construireChemin(chemin, hote);
+}
+
+void ArbresSite::retirerAbsents(const QSet<QString>& presents)
+{
+    QTreeWidgetItem* liste = dossier(m_cleListee);
+    if (!liste)
+        return;
+    for (int i = liste->childCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem* n = liste->child(i);
+        if (presents.contains(cle(n)))
+            continue;
+        // The keys of the node and of every node below it go first.
+        const QString prefixe = cle(n);
+        for (auto k = m_parCle.begin(); k != m_parCle.end();)
+            k = k.key().startsWith(prefixe) ? m_parCle.erase(k) : std::next(k);
+        m_retraitInterne = true;
+        delete liste->takeChild(i);
+        m_retraitInterne = false;
+    }
 }
 
 void ArbresSite::ajouter(const QString& cleEntree, const QString& element)
@@ -112,8 +140,19 @@ QTreeWidgetItem* ArbresSite::dossier(const QString& c) const
 
 QString ArbresSite::cleSelectionnee() const
 {
+    return cle(noeudSelectionne());
+}
+
+QTreeWidgetItem* ArbresSite::noeudSelectionne() const
+{
     const QList<QTreeWidgetItem*> choisis = m_dossiers->selectedItems();
-    return choisis.isEmpty() ? QString() : cle(choisis.first());
+    return choisis.isEmpty() ? nullptr : choisis.first();
+}
+
+QTreeWidgetItem* ArbresSite::fichierSurligne() const
+{
+    QTreeWidgetItem* n = m_fichiers->currentItem();
+    return n && n->isSelected() ? n : nullptr;
 }
 
 int ArbresSite::nombreFichiers() const

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QIcon>
 #include <QObject>
 #include <QString>
@@ -16,6 +17,10 @@ class QTreeWidgetItem;
 // it; the file tree holds the listed folder's files, flat. Every node is
 // keyed by its server path: a folder's ends with "/" ("/" for the root), a
 // file's is its folder's followed by its name.
+//
+// A listing may also keep the folder tree (actualiserChemin): every node
+// stays, the missing path nodes are added, and the listed folder's
+// subfolders become those of the new listing (retirerAbsents).
 //
 // The trees are changed only through this class; removing nodes by other
 // means is noticed and only makes later look-ups fail.
@@ -37,6 +42,13 @@ public:
     // "/") and answers the last one's key, the listed folder's; empty when
     // the path holds no "/".
     QString construireChemin(const QString& chemin, const QString& hote);
+    // The file tree emptied and the folder tree kept, with the path nodes
+    // of `chemin` it lacks added (a node already there keeps its place,
+    // picture and children); answers as construireChemin.
+    QString actualiserChemin(const QString& chemin, const QString& hote);
+    // The listed folder's subfolders whose keys `presents` lacks removed,
+    // with everything below them.
+    void retirerAbsents(const QSet<QString>& presents);
     // One entry of a listing (see ListageSite::entrees): a key beginning
     // with "?" is a subfolder of the listed folder, any other a file.
     void ajouter(const QString& cle, const QString& element);
@@ -50,6 +62,10 @@ public:
     QTreeWidgetItem* dossier(const QString& cle) const;
     // The key of the selected folder node, empty when none is selected.
     QString cleSelectionnee() const;
+    // The selected folder node, none when none is selected.
+    QTreeWidgetItem* noeudSelectionne() const;
+    // The highlighted file node (current and selected), none when none is.
+    QTreeWidgetItem* fichierSurligne() const;
     int nombreFichiers() const;
 
     static QString cle(const QTreeWidgetItem* noeud);
@@ -65,4 +81,6 @@ private:
     QString m_cleListee;
     QMetaObject::Connection m_remiseAZero;
     QMetaObject::Connection m_retrait;
+    // Nodes removed by retirerAbsents, whose keys go with them.
+    bool m_retraitInterne = false;
 };

@@ -2,12 +2,19 @@
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
 #include "Dialogues.h"
+#include "ImagesActives.h"
 #include "Lanceur.h"
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "Sablier.h"
 #include "TypeProgramme.h"
-#include "ftp1.h"
+#include "ListageSite.h"
+#include "ControlesExplorateur.h"
+#include "FenetreOccupee.h"
+#include "HoteExplorateur.h"
+#include "ModelesExplorateur.h"
+#include "ArbresSite.h"
+#include "VuesFichiers.h"
 #include "TransfertsJournalises.h"
 
 #include <QDir>
@@ -15,8 +22,11 @@
 #include <QFileInfo>
 #include <QListWidget>
 
-CommandesLocales::CommandesLocales(ftp1& fenetre)
-    : f(fenetre)
+CommandesLocales::CommandesLocales(HoteExplorateur& hote, const ControlesExplorateur& controles,
+                                   const ModelesExplorateur& modeles)
+    : f(hote)
+    , c(controles)
+    , m(modeles)
 {
 }
 
@@ -27,15 +37,12 @@ void CommandesLocales::erreur()
 
 void CommandesLocales::BTL_Click(int index)
 {
-    if (f.occupe())
+    const ImagesActives::Vue vue = ImagesActives::vue(c.List1, c.List3);
+    if (f.fenetre().occupe() || !ImagesActives::agit(ImagesActives::Barre::Locale, index, vue))
         return;
-    const bool comparaison = !f.m_List1->isHidden();
-    const bool tri = !comparaison && !f.m_List3->isHidden();
-    if (comparaison && index != 4 && index != 6 && index != 10)
-        return;
-    if (tri && index != 6 && index != 10)
-        return;
-    const ftp1::Occupation occupation(&f);
+    const bool comparaison = vue == ImagesActives::Vue::Comparaison;
+    const bool tri = vue == ImagesActives::Vue::Tri;
+    const FenetreOccupee::Occupation occupation(&f.fenetre());
     switch (index) {
     case 1:
         remonter();
@@ -55,10 +62,7 @@ void CommandesLocales::BTL_Click(int index)
     case 6:
         ouvrir(comparaison, tri);
         break;
-    case 10:
-        if (comparaison || tri)
-            envoyerSelection(comparaison);
-        break;
+    case 10: envoyerSelection(comparaison); break;
     default:
         break;
     }
@@ -66,7 +70,7 @@ void CommandesLocales::BTL_Click(int index)
 
 std::optional<QString> CommandesLocales::cheminDe(const QString& nom)
 {
-    const QString dossier = versNatif(f.m_filLocal->chemin());
+    const QString dossier = versNatif(c.filLocal->chemin());
     const QString chemin = CheminWindows::nomDansLeDossier(nom) ? CheminWindows::dansLeDossier(dossier, nom) : QString();
     if (chemin.isEmpty()) {
         f.journal(QStringLiteral("Nom refusé : ") + nom + QStringLiteral(" (un nom sans \\, / ni ..)"),
@@ -78,27 +82,27 @@ std::optional<QString> CommandesLocales::cheminDe(const QString& nom)
 
 std::optional<QString> CommandesLocales::saisie(const QString& question, const QString& titre, const QString& defaut)
 {
-    const std::optional<QString> nom = Dialogues::courant().saisie(&f, question, titre, defaut);
-    if (!nom || nom->isEmpty() || f.fermetureDemandee())
+    const std::optional<QString> nom = Dialogues::courant().saisie(&f.fenetre(), question, titre, defaut);
+    if (!nom || nom->isEmpty() || f.fenetre().fermetureDemandee())
         return std::nullopt;
     return nom;
 }
 
 bool CommandesLocales::confirmerSuppression(const QString& nom)
 {
-    return Dialogues::courant().message(&f, QStringLiteral("Etes-vous sûr de vouloir supprimer ") + nom +
-                                                QStringLiteral(" ?"),
-                                        QStringLiteral("Suppression"), Dialogues::Icone::Question,
-                                        Dialogues::Boutons::OuiNon) == Dialogues::Reponse::Oui;
+    return Dialogues::courant().message(
+               &f.fenetre(), QStringLiteral("Etes-vous sûr de vouloir supprimer ") + nom + QStringLiteral(" ?"),
+               QStringLiteral("Suppression"), Dialogues::Icone::Question, Dialogues::Boutons::OuiNon)
+           == Dialogues::Reponse::Oui;
 }
 
 void CommandesLocales::remonter()
 {
-    const int ligne = f.m_dirLocal->currentRow() < 0 ? f.m_dirLocal->count() : f.m_dirLocal->currentRow();
-    const QString dessus = f.m_dirLocal->cheminDeLigne(ligne - 1);
+    const int ligne = c.dirLocal->currentRow() < 0 ? c.dirLocal->count() : c.dirLocal->currentRow();
+    const QString dessus = c.dirLocal->cheminDeLigne(ligne - 1);
     if (dessus.isEmpty())
         return;
-    if (f.m_dirLocal->setChemin(dessus))
+    if (c.dirLocal->setChemin(dessus))
         f.changeDossier();
     else
         erreur();
@@ -117,12 +121,12 @@ void CommandesLocales::creerDossier()
         return;
     }
     f.journal(QStringLiteral("Création du répertoire ") + *nom, QStringLiteral("Am"));
-    f.m_dirLocal->rafraichir();
+    c.dirLocal->rafraichir();
 }
 
 void CommandesLocales::renommer()
 {
-    const QString ancien = f.m_filLocal->fichier();
+    const QString ancien = c.filLocal->fichier();
     if (ancien.isEmpty())
         return;
     const std::optional<QString> nouveau =
@@ -146,12 +150,12 @@ void CommandesLocales::supprimerFichier(bool comparaison)
 {
     QString nom;
     if (comparaison) {
-        if (const QListWidgetItem* element = f.m_List1->currentItem())
+        if (const QListWidgetItem* element = c.List1->currentItem())
             nom = element->text();
     } else {
-        nom = f.m_filLocal->fichier();
+        nom = c.filLocal->fichier();
     }
-    if (nom.isEmpty() || !confirmerSuppression(nom) || f.fermetureDemandee())
+    if (nom.isEmpty() || !confirmerSuppression(nom) || f.fenetre().fermetureDemandee())
         return;
     const std::optional<QString> chemin = cheminDe(nom);
     if (!chemin)
@@ -163,7 +167,7 @@ void CommandesLocales::supprimerFichier(bool comparaison)
     f.journal(QStringLiteral("Suppression du fichier ") + nom, QStringLiteral("Am"));
     f.rafraichirLocal();
     if (comparaison)
-        f.refaitComparaison();
+        m.vues->refaitComparaison();
 }
 
 void CommandesLocales::supprimerDossier()
@@ -172,7 +176,7 @@ void CommandesLocales::supprimerDossier()
     // A drive's root is never removed.
     if (dossier.size() <= 3)
         return;
-    if (!confirmerSuppression(dossier) || f.fermetureDemandee())
+    if (!confirmerSuppression(dossier) || f.fenetre().fermetureDemandee())
         return;
     const QString natif = versNatif(dossier);
     // Only an empty folder goes; a folder with files stays whole.
@@ -182,12 +186,12 @@ void CommandesLocales::supprimerDossier()
     }
     f.journal(QStringLiteral("Suppression du répertoire ") + dossier, QStringLiteral("Am"));
     // The current folder removed: its parent shows.
-    if (dossier.compare(f.m_dirLocal->chemin(), Qt::CaseInsensitive) == 0 &&
-        f.m_dirLocal->setChemin(CheminWindows::dossier(dossier))) {
+    if (dossier.compare(c.dirLocal->chemin(), Qt::CaseInsensitive) == 0
+        && c.dirLocal->setChemin(CheminWindows::dossier(dossier))) {
         f.changeDossier();
         return;
     }
-    f.m_dirLocal->rafraichir();
+    c.dirLocal->rafraichir();
     f.rafraichirLocal();
 }
 
@@ -195,10 +199,10 @@ void CommandesLocales::ouvrir(bool comparaison, bool tri)
 {
     QString nom;
     if (comparaison || tri) {
-        if (const QListWidgetItem* element = (comparaison ? f.m_List1 : f.m_List3)->currentItem())
+        if (const QListWidgetItem* element = (comparaison ? c.List1 : c.List3)->currentItem())
             nom = element->text();
     } else {
-        nom = f.m_filLocal->fichier();
+        nom = c.filLocal->fichier();
     }
     if (nom.isEmpty())
         return;
@@ -218,8 +222,8 @@ void CommandesLocales::ouvrir(bool comparaison, bool tri)
 
 void CommandesLocales::envoyerSelection(bool comparaison)
 {
-    QListWidget* liste = comparaison ? f.m_List1 : f.m_List3;
-    QString dossier = f.dossierSite();
+    QListWidget* liste = comparaison ? c.List1 : c.List3;
+    QString dossier = m.arbres->cleSelectionnee();
     if (!dossier.isEmpty() && !dossier.endsWith(u'/'))
         dossier += u'/';
     struct Choisi {
@@ -244,23 +248,23 @@ void CommandesLocales::envoyerSelection(bool comparaison)
         qsizetype suivant = 0;
     };
     auto etat = std::make_shared<Etat>();
-    etat->tache = f.tache();
+    etat->tache = f.fenetre().tache();
     etat->choisis = choisis;
     auto suivant = std::make_shared<std::function<void()>>();
     *suivant = [this, dossier, etat, comparaison, liste, faible = std::weak_ptr(suivant)] {
-        if (etat->suivant >= etat->choisis.size() || f.fermetureDemandee()) {
+        if (etat->suivant >= etat->choisis.size() || f.fenetre().fermetureDemandee()) {
             etat->sablier.liberer();
-            f.ChargeSite(dossier, [this, comparaison] {
+            m.listage->actualiser(dossier, [this, comparaison] {
                 if (comparaison)
-                    f.refaitComparaison();
+                    m.vues->refaitComparaison();
             });
             return;
         }
-        const Choisi c = etat->choisis.at(etat->suivant++);
-        f.m_transferts->envoyer(c.nom, dossier, [liste, c, suite = faible.lock()](bool parti) {
+        const Choisi choisi = etat->choisis.at(etat->suivant++);
+        m.transferts->envoyer(choisi.nom, dossier, [liste, choisi, suite = faible.lock()](bool parti) {
             // Deselected when it went (the list may have changed meanwhile).
-            if (parti && c.ligne < liste->count() && liste->item(c.ligne) == c.element)
-                liste->item(c.ligne)->setSelected(false);
+            if (parti && choisi.ligne < liste->count() && liste->item(choisi.ligne) == choisi.element)
+                liste->item(choisi.ligne)->setSelected(false);
             if (suite)
                 (*suite)();
         });

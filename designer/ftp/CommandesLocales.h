@@ -2,7 +2,9 @@
 #include <QString>
 #include <optional>
 
-class ftp1;
+struct ControlesExplorateur;
+struct ModelesExplorateur;
+class HoteExplorateur;
 
 // The local toolbar of the FTP explorer (the images BTL(1) to BTL(6) and
 // BTL(10) over the local pane), on the local folder shown by the file list:
@@ -13,14 +15,15 @@ class ftp1;
 //  file opened with the desktop's application (never a file that would run
 //  a program); 10 the names selected in the comparison or sorted list sent
 //  to the selected server folder.
-// In the comparison view only 4, 6 and 10 act, on the local comparison
-// list; in the sorted view only 6 and 10, on the sorted list.
+// Which images act in the comparison and sorted views is ImagesActives's
+// rule; there 4 and 6 act on the local comparison list, 6 and 10 on the
+// sorted list.
 // A typed name holding "\", "/" or ".." is refused with a message. A local
 // operation that fails writes " > Une erreur s'est produite" in red; what
 // was done before stays. A command is refused while another one runs.
 class CommandesLocales {
 public:
-    explicit CommandesLocales(ftp1& fenetre);
+    CommandesLocales(HoteExplorateur& hote, const ControlesExplorateur& controles, const ModelesExplorateur& modeles);
 
     void BTL_Click(int index);
 
@@ -41,5 +44,7 @@ private:
     // " > Une erreur s'est produite" in red.
     void erreur();
 
-    ftp1& f;
+    HoteExplorateur& f;
+    const ControlesExplorateur& c;
+    const ModelesExplorateur& m;
 };

@@ -5,6 +5,7 @@
 #include "Dialogues.h"
 #include "DossierTemp.h"
 #include "EchangesExplorateur.h"
+#include "ImagesActives.h"
 #include "Lanceur.h"
 #include "ListeDossiers.h"
 #include "ListeFTP.h"
@@ -12,7 +13,12 @@
 #include "Sablier.h"
 #include "TransfertFichier.h"
 #include "TypeProgramme.h"
-#include "ftp1.h"
+#include "ListageSite.h"
+#include "ControlesExplorateur.h"
+#include "FenetreOccupee.h"
+#include "HoteExplorateur.h"
+#include "ModelesExplorateur.h"
+#include "VuesFichiers.h"
 #include "TransfertsJournalises.h"
 #include "GlissementsExplorateur.h"
 #include "SuiviTransfertDossier.h"
@@ -38,8 +44,11 @@ QString parentDe(const QString& dossier)
 }
 }
 
-CommandesSite::CommandesSite(ftp1& fenetre)
-    : f(fenetre)
+CommandesSite::CommandesSite(HoteExplorateur& hote, const ControlesExplorateur& controles,
+                             const ModelesExplorateur& modeles)
+    : f(hote)
+    , c(controles)
+    , m(modeles)
 {
 }
 
@@ -51,7 +60,7 @@ void CommandesSite::erreur(const QString& raison)
 
 std::function<void(const EchangesServeur::Resultat&)> CommandesSite::siReussi(std::function<void()> reussite)
 {
-    return [this, tache = f.tache(), reussite = std::move(reussite)](const EchangesServeur::Resultat& r) {
+    return [this, tache = f.fenetre().tache(), reussite = std::move(reussite)](const EchangesServeur::Resultat& r) {
         if (r.reussi)
             reussite();
         else
@@ -61,12 +70,11 @@ std::function<void(const EchangesServeur::Resultat&)> CommandesSite::siReussi(st
 
 void CommandesSite::BTs_Click(int index)
 {
-    if (f.occupe())
+    const ImagesActives::Vue vue = ImagesActives::vue(c.List1, c.List3);
+    if (f.fenetre().occupe() || !ImagesActives::agit(ImagesActives::Barre::Site, index, vue))
         return;
-    const bool comparaison = !f.m_List1->isHidden();
-    if (comparaison && index != 4 && index != 6 && index != 10)
-        return;
-    const ftp1::Occupation occupation(&f);
+    const bool comparaison = vue == ImagesActives::Vue::Comparaison;
+    const FenetreOccupee::Occupation occupation(&f.fenetre());
     switch (index) {
     case 1:
         remonter();
@@ -86,10 +94,7 @@ void CommandesSite::BTs_Click(int index)
     case 6:
         voir(comparaison);
         break;
-    case 10:
-        if (comparaison)
-            telechargerSelection();
-        break;
+    case 10: telechargerSelection(); break;
     default:
         break;
     }
@@ -97,69 +102,69 @@ void CommandesSite::BTs_Click(int index)
 
 void CommandesSite::remonter()
 {
-    const QTreeWidgetItem* n = f.dossierChoisi();
+    const QTreeWidgetItem* n = m.arbres->noeudSelectionne();
     if (!n) {
         erreur();
         return;
     }
     // The root has no parent.
     if (const QTreeWidgetItem* parent = n->parent())
-        f.ChargeSite(ArbresSite::cle(parent));
+        m.listage->charger(ArbresSite::cle(parent));
 }
 
 void CommandesSite::creerDossier()
 {
-    const QString dossier = f.dossierSite();
+    const QString dossier = m.arbres->cleSelectionnee();
     if (dossier.isEmpty())
         return;
-    const std::optional<QString> nom =
-        Dialogues::courant().saisie(&f, QStringLiteral("Nom du nouveau répertoire:"), QStringLiteral("Création"));
-    if (!nom || nom->isEmpty() || f.fermetureDemandee())
+    const std::optional<QString> nom = Dialogues::courant().saisie(
+        &f.fenetre(), QStringLiteral("Nom du nouveau répertoire:"), QStringLiteral("Création"));
+    if (!nom || nom->isEmpty() || f.fenetre().fermetureDemandee())
         return;
-    f.m_echanges->creerDossier(dossier + *nom, siReussi([this, dossier, nom = *nom] {
-                                   f.journal(QStringLiteral("Création du répertoire ") + nom, QStringLiteral("Am"));
-                                   f.ChargeSite(dossier);
-                               }));
+    m.echanges->creerDossier(dossier + *nom, siReussi([this, dossier, nom = *nom] {
+                                 f.journal(QStringLiteral("Création du répertoire ") + nom, QStringLiteral("Am"));
+                                 m.listage->actualiser(dossier);
+                             }));
 }
 
 void CommandesSite::renommer()
 {
-    const QTreeWidgetItem* n = f.fichierSurligne();
+    const QTreeWidgetItem* n = m.arbres->fichierSurligne();
     if (!n)
         return;
     const QString cle = ArbresSite::cle(n);
     const QString ancien = n->text(0);
     const QString dossier = dossierDe(cle);
     const std::optional<QString> nouveau = Dialogues::courant().saisie(
-        &f, QStringLiteral("Nouveau nom du fichier:"), QStringLiteral("Renommer"), ancien);
-    if (!nouveau || nouveau->isEmpty() || f.fermetureDemandee())
+        &f.fenetre(), QStringLiteral("Nouveau nom du fichier:"), QStringLiteral("Renommer"), ancien);
+    if (!nouveau || nouveau->isEmpty() || f.fenetre().fermetureDemandee())
         return;
-    f.m_echanges->renommer(cle, dossier + *nouveau, siReussi([this, ancien, dossier, nouveau = *nouveau] {
-                               f.journal(ancien + QStringLiteral(" renommé en ") + nouveau, QStringLiteral("Am"));
-                               f.ChargeSite(dossier);
-                           }));
+    m.echanges->renommer(cle, dossier + *nouveau, siReussi([this, ancien, dossier, nouveau = *nouveau] {
+                             f.journal(ancien + QStringLiteral(" renommé en ") + nouveau, QStringLiteral("Am"));
+                             m.listage->actualiser(dossier);
+                         }));
 }
 
 bool CommandesSite::confirmerSuppression(const QString& nom)
 {
-    return Dialogues::courant().message(&f, QStringLiteral("Etes-vous sûr de vouloir supprimer ") + nom +
-                                                QStringLiteral(" ?"),
-                                        QStringLiteral("Suppression"), Dialogues::Icone::Question,
-                                        Dialogues::Boutons::OuiNon) == Dialogues::Reponse::Oui;
+    return Dialogues::courant().message(
+               &f.fenetre(), QStringLiteral("Etes-vous sûr de vouloir supprimer ") + nom + QStringLiteral(" ?"),
+               QStringLiteral("Suppression"), Dialogues::Icone::Question, Dialogues::Boutons::OuiNon)
+           == Dialogues::Reponse::Oui;
 }
 
 std::optional<CommandesSite::Fichier> CommandesSite::fichierVise(bool comparaison) const
 {
     if (comparaison) {
-        const QListWidgetItem* element = f.m_List2->currentItem();
-        QString dossier = f.dossierSite();
+        const QListWidgetItem* element = c.List2->currentItem();
+        QString dossier = m.arbres->cleSelectionnee();
         if (!element || dossier.isEmpty())
             return std::nullopt;
         if (!dossier.endsWith(u'/'))
             dossier += u'/';
         return Fichier{element->text(), dossier + element->text()};
     }
-    const QTreeWidgetItem* n = f.fichierSurligne();
+    const QTreeWidgetItem* n = m.arbres->fichierSurligne();
     if (!n)
         return std::nullopt;
     return Fichier{n->text(0), ArbresSite::cle(n)};
@@ -168,34 +173,34 @@ std::optional<CommandesSite::Fichier> CommandesSite::fichierVise(bool comparaiso
 void CommandesSite::supprimerFichier(bool comparaison)
 {
     const std::optional<Fichier> fichier = fichierVise(comparaison);
-    if (!fichier || !confirmerSuppression(fichier->nom) || f.fermetureDemandee())
+    if (!fichier || !confirmerSuppression(fichier->nom) || f.fenetre().fermetureDemandee())
         return;
-    f.m_echanges->supprimerFichier(fichier->chemin, siReussi([this, fichier = *fichier, comparaison] {
-                                       f.journal(QStringLiteral("Suppression du fichier ") + fichier.nom,
-                                                 QStringLiteral("Am"));
-                                       f.ChargeSite(dossierDe(fichier.chemin), [this, comparaison] {
-                                           if (comparaison)
-                                               f.refaitComparaison();
-                                       });
-                                   }));
+    m.echanges->supprimerFichier(fichier->chemin, siReussi([this, fichier = *fichier, comparaison] {
+                                     f.journal(QStringLiteral("Suppression du fichier ") + fichier.nom,
+                                               QStringLiteral("Am"));
+                                     m.listage->actualiser(dossierDe(fichier.chemin), [this, comparaison] {
+                                         if (comparaison)
+                                             m.vues->refaitComparaison();
+                                     });
+                                 }));
 }
 
 void CommandesSite::supprimerDossier()
 {
-    const QTreeWidgetItem* n = f.dossierChoisi();
+    const QTreeWidgetItem* n = m.arbres->noeudSelectionne();
     const QString dossier = ArbresSite::cle(n);
     // The server's root is never deleted, nor anything that is not a
     // folder below it.
     if (!n || dossier.size() < 3 || !dossier.startsWith(u'/') || !dossier.endsWith(u'/'))
         return;
     const QString nom = n->text(0);
-    if (!confirmerSuppression(nom) || f.fermetureDemandee())
+    if (!confirmerSuppression(nom) || f.fenetre().fermetureDemandee())
         return;
-    f.m_echanges->supprimerDossier(dossier, siReussi([this, dossier, nom] {
-                                       f.journal(QStringLiteral("Suppression du répertoire ") + nom,
-                                                 QStringLiteral("Am"));
-                                       f.ChargeSite(parentDe(dossier));
-                                   }));
+    m.echanges->supprimerDossier(dossier, siReussi([this, dossier, nom] {
+                                     f.journal(QStringLiteral("Suppression du répertoire ") + nom,
+                                               QStringLiteral("Am"));
+                                     m.listage->actualiser(parentDe(dossier));
+                                 }));
 }
 
 void CommandesSite::CreeRepTemp()
@@ -240,16 +245,16 @@ void CommandesSite::voir(bool comparaison)
         return;
     }
     auto sablier = std::make_shared<Sablier>();
-    f.m_echanges->recevoir(fichier->chemin, local,
-                           [tache = f.tache(), sablier, ouvrir](const EchangesServeur::Resultat& r) {
-                               sablier->liberer();
-                               ouvrir(r.reussi);
-                           });
+    m.echanges->recevoir(fichier->chemin, local,
+                         [tache = f.fenetre().tache(), sablier, ouvrir](const EchangesServeur::Resultat& r) {
+                             sablier->liberer();
+                             ouvrir(r.reussi);
+                         });
 }
 
 void CommandesSite::telechargerSelection()
 {
-    const QString dossier = f.dossierSite();
+    const QString dossier = m.arbres->cleSelectionnee();
     if (dossier.isEmpty()) {
         erreur();
         return;
@@ -261,8 +266,8 @@ void CommandesSite::telechargerSelection()
         QString nom;
     };
     QList<Choisi> choisis;
-    for (int i = 0; i < f.m_List2->count(); ++i)
-        if (QListWidgetItem* element = f.m_List2->item(i); element->isSelected())
+    for (int i = 0; i < c.List2->count(); ++i)
+        if (QListWidgetItem* element = c.List2->item(i); element->isSelected())
             choisis.append({i, element, element->text()});
     struct Etat {
         FenetreOccupee::Tache tache;
@@ -271,20 +276,20 @@ void CommandesSite::telechargerSelection()
         qsizetype suivant = 0;
     };
     auto etat = std::make_shared<Etat>();
-    etat->tache = f.tache();
+    etat->tache = f.fenetre().tache();
     etat->choisis = choisis;
     auto suivant = std::make_shared<std::function<void()>>();
     *suivant = [this, dossier, etat, faible = std::weak_ptr(suivant)] {
-        if (etat->suivant >= etat->choisis.size() || f.fermetureDemandee()) {
+        if (etat->suivant >= etat->choisis.size() || f.fenetre().fermetureDemandee()) {
             etat->sablier.liberer();
-            f.ChargeSite(dossier, [this, etat] { f.refaitComparaison(); });
+            m.listage->actualiser(dossier, [this, etat] { m.vues->refaitComparaison(); });
             return;
         }
-        const Choisi c = etat->choisis.at(etat->suivant++);
-        f.m_transferts->telecharger(dossier + c.nom, c.nom, [this, c, suite = faible.lock()](bool recu) {
+        const Choisi choisi = etat->choisis.at(etat->suivant++);
+        m.transferts->telecharger(dossier + choisi.nom, choisi.nom, [this, choisi, suite = faible.lock()](bool recu) {
             // Deselected when it came (the list may have changed meanwhile).
-            if (recu && c.ligne < f.m_List2->count() && f.m_List2->item(c.ligne) == c.element)
-                f.m_List2->item(c.ligne)->setSelected(false);
+            if (recu && choisi.ligne < c.List2->count() && c.List2->item(choisi.ligne) == choisi.element)
+                c.List2->item(choisi.ligne)->setSelected(false);
             if (suite)
                 (*suite)();
         });
@@ -294,8 +299,8 @@ void CommandesSite::telechargerSelection()
 
 void CommandesSite::TelechargeDossier(const QString& base)
 {
-    f.m_suiviDossier->preparer(f.width());
-    const QTreeWidgetItem* n = f.dossierChoisi();
+    m.suiviDossier->preparer(f.fenetre().width());
+    const QTreeWidgetItem* n = m.arbres->noeudSelectionne();
     if (!n)
         return;
     const QString nomSite = n->text(0);
@@ -305,10 +310,11 @@ void CommandesSite::TelechargeDossier(const QString& base)
         f.journal(QStringLiteral("Nom de répertoire refusé : ") + nomSite, QStringLiteral("Ro"));
         return;
     }
-    if (!SuiviTransfertDossier::confirmer(&f, nomSite, CheminWindows::nom(base)) || f.fermetureDemandee())
+    if (!SuiviTransfertDossier::confirmer(&f.fenetre(), nomSite, CheminWindows::nom(base))
+        || f.fenetre().fermetureDemandee())
         return;
 
-    f.m_suiviDossier->montrer();
+    m.suiviDossier->montrer();
     const QString dossierLocal = CheminWindows::joindre(base, nomSite);
     const QString natif = TransfertFichier::cheminLocal(base, nomSite);
     if (!natif.isEmpty() && QFileInfo(natif).isDir())
@@ -319,28 +325,29 @@ void CommandesSite::TelechargeDossier(const QString& base)
         f.journal(QStringLiteral("Impossible de créer le répertoire ") + dossierLocal, QStringLiteral("Ro"));
 
     // The local pane shows the new folder, the site pane the server folder.
-    if (f.m_dirLocal->setChemin(dossierLocal))
+    if (c.dirLocal->setChemin(dossierLocal))
         f.changeDossier();
-    f.ChargeSite(dossierSite, [this, nomSite, dossierLocal] {
+    m.listage->actualiser(dossierSite, [this, nomSite, dossierLocal] {
         // The files as listed now: what the author clicks meanwhile changes
         // neither where they come from nor where they go.
         QStringList noms, cles;
-        for (int i = 0; i < f.m_trvSiteFil->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* fichier = f.m_trvSiteFil->topLevelItem(i);
+        for (int i = 0; i < c.trvSiteFil->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* fichier = c.trvSiteFil->topLevelItem(i);
             noms << fichier->text(0);
             cles << ArbresSite::cle(fichier);
         }
         const int total = int(noms.size());
         f.journal(QStringLiteral("Début du chargement des ") + QString::number(total) + QStringLiteral(" fichiers."),
                   QStringLiteral("Ve"));
-        f.boucleTransfert(
+        m.suiviDossier->executer(
             total,
             [this, noms, cles, dossierLocal](int i, TransfertDossier::Fin fin) {
                 TransfertFichier::telecharger(
-                    *f.m_echanges, cles.at(i), dossierLocal, noms.at(i), [this, nom = noms.at(i), dossierLocal, fin](bool recu) {
+                    *m.echanges, cles.at(i), dossierLocal, noms.at(i),
+                    [this, nom = noms.at(i), dossierLocal, fin](bool recu) {
                         if (!recu) {
                             // A file stopped by "Annuler" is not a failure.
-                            if (!f.m_suiviDossier->annule() && !f.fermetureDemandee())
+                            if (!m.suiviDossier->annule() && !f.fenetre().fermetureDemandee())
                                 f.journal(QStringLiteral("Téléchargement échoué de ") + nom, QStringLiteral("Ro"));
                             fin(std::nullopt);
                             return;
@@ -353,7 +360,8 @@ void CommandesSite::TelechargeDossier(const QString& base)
             [this, total, nomSite](TransfertDossier::Issue issue) {
                 const TransfertDossier::Ligne ligne = TransfertDossier::ligneFinale(issue, total, nomSite);
                 f.EcritJournal(ligne.texte, ligne.code);
-                f.m_suiviDossier->cacher();
-            });
+                m.suiviDossier->cacher();
+            },
+            f.fenetre());
     });
 }

@@ -5,7 +5,9 @@
 #include <functional>
 #include <optional>
 
-class ftp1;
+struct ControlesExplorateur;
+struct ModelesExplorateur;
+class HoteExplorateur;
 
 // The site toolbar of the FTP explorer (the images BTs(1) to BTs(6) and
 // BTs(10) over the site pane), the viewing folder and the download of a
@@ -18,7 +20,8 @@ class ftp1;
 //  private viewing folder and opened with the desktop's application (never
 //  a file that would run a program); 10 the names selected in the site
 //  comparison list fetched into the local folder.
-// In the comparison view only 4, 6 and 10 act, on the site comparison list.
+// Which images act in the comparison view is ImagesActives's rule; there
+// they act on the site comparison list.
 // Each command writes its line in the log; a failure on the server writes
 // " > Une erreur s'est produite : " and why (the server's refusal, its
 // own words included) and changes nothing else. A command is
@@ -26,7 +29,7 @@ class ftp1;
 // until the command's last step.
 class CommandesSite {
 public:
-    explicit CommandesSite(ftp1& fenetre);
+    CommandesSite(HoteExplorateur& hote, const ControlesExplorateur& controles, const ModelesExplorateur& modeles);
 
     void BTs_Click(int index);
     // Makes sure the viewing folder exists, saying so in the log when it
@@ -63,5 +66,7 @@ private:
     // with the server's refusal, else `reussite`.
     std::function<void(const EchangesServeur::Resultat&)> siReussi(std::function<void()> reussite);
 
-    ftp1& f;
+    HoteExplorateur& f;
+    const ControlesExplorateur& c;
+    const ModelesExplorateur& m;
 };

@@ -1,9 +1,13 @@
 #include "ConnexionsSite.h"
 #include "EchangesExplorateur.h"
+#include "ListageSite.h"
 #include "EtatFTP.h"
 #include "LignesJournal.h"
 #include "Sablier.h"
-#include "ftp1.h"
+#include "ControlesExplorateur.h"
+#include "FenetreOccupee.h"
+#include "HoteExplorateur.h"
+#include "ModelesExplorateur.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -28,16 +32,27 @@ bool ConnexionsSite::optionLue(const QString& texte)
     return nombre ? v != 0 : true;
 }
 
-ConnexionsSite::ConnexionsSite(ftp1& fenetre)
-    : f(fenetre)
+ConnexionsSite::ConnexionsSite(HoteExplorateur& hote, const ControlesExplorateur& controles,
+                               const ModelesExplorateur& modeles)
+    : f(hote)
+    , c(controles)
+    , m(modeles)
 {
+}
+
+ConnexionsSite::~ConnexionsSite() = default;
+
+void ConnexionsSite::sablier()
+{
+    if (!m_sablier)
+        m_sablier = std::make_unique<Sablier>();
 }
 
 void ConnexionsSite::connecter(std::function<void(bool)> suite)
 {
     auto sablier = std::make_shared<Sablier>();
-    f.m_echanges->connecter(
-        [this, sablier, tache = f.tache(), suite = std::move(suite)](const EchangesExplorateur::Resultat& r) {
+    m.echanges->connecter(
+        [this, sablier, tache = f.fenetre().tache(), suite = std::move(suite)](const EchangesExplorateur::Resultat& r) {
             sablier->liberer();
             m_raison = r.reussi ? QString() : r.erreur;
             suite(r.reussi);
@@ -47,9 +62,9 @@ void ConnexionsSite::connecter(std::function<void(bool)> suite)
 void ConnexionsSite::reussie(const QString& ligne, const QString& dossier, std::function<void()> apres)
 {
     f.EcritJournal(ligne, QStringLiteral("BF"));
-    f.m_panneauEtat->setText(QStringLiteral("Statut : Connecté à ") + etat().sServeur);
-    f.ChargeSite(dossier, [this, apres = std::move(apres)] {
-        f.m_Command1->setText(QStringLiteral("Changer Site"));
+    c.panneauEtat->setText(QStringLiteral("Statut : Connecté à ") + etat().sServeur);
+    m.listage->charger(dossier, [this, apres = std::move(apres)] {
+        c.Command1->setText(QStringLiteral("Changer Site"));
         if (apres)
             apres();
     });
@@ -57,10 +72,13 @@ void ConnexionsSite::reussie(const QString& ligne, const QString& dossier, std::
 
 void ConnexionsSite::echouee(bool pasDeSite)
 {
-    f.m_panneauEtat->setText(deconnecte);
+    c.panneauEtat->setText(deconnecte);
     f.EcritJournal(LignesJournal::connexionEchouee(etat().sServeur), QStringLiteral("Ro"));
+    // Then why, in French, the library's own words after it.
+    if (!m_raison.isEmpty())
+        f.journal(m_raison, QStringLiteral("Ro"));
     if (pasDeSite)
-        f.m_fraSite->setTitle(QStringLiteral("Pas de site"));
+        c.fraSite->setTitle(QStringLiteral("Pas de site"));
 }
 
 void ConnexionsSite::automatique(const QString& dossier, std::function<void()> apres)
@@ -77,15 +95,15 @@ void ConnexionsSite::automatique(const QString& dossier, std::function<void()> a
 
 void ConnexionsSite::parDialogue(std::function<void()> apres)
 {
-    const FenetreOccupee::Tache tache = f.tache();
-    if (f.afficheConnexion)
-        f.afficheConnexion();
+    const FenetreOccupee::Tache tache = f.fenetre().tache();
+    if (m_afficheConnexion)
+        m_afficheConnexion();
     auto fin = [this, tache, apres = std::move(apres)] {
-        f.m_sablierConnexion.reset();
+        m_sablier.reset();
         if (apres)
             apres();
     };
-    if (etat().sServeur.isEmpty() || f.fermetureDemandee()) {
+    if (etat().sServeur.isEmpty() || f.fenetre().fermetureDemandee()) {
         fin();
         return;
     }
@@ -95,9 +113,6 @@ void ConnexionsSite::parDialogue(std::function<void()> apres)
             return;
         }
         echouee(true);
-        // What was typed in the dialog: say what went wrong with it.
-        if (!m_raison.isEmpty())
-            f.journal(m_raison, QStringLiteral("Ro"));
         fin();
     });
 }

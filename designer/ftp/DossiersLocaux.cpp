@@ -6,6 +6,8 @@
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
 #include "ReglagesRegistre.h"
+#include "ControlesExplorateur.h"
+#include "HoteExplorateur.h"
 #include "ftp1.h"
 
 #include <QFileInfo>
@@ -17,24 +19,24 @@ QString DossiersLocaux::depart()
     return !natif.isEmpty() && QFileInfo(natif).isDir() ? programme : QStringLiteral("C:\\");
 }
 
-DossiersLocaux DossiersLocaux::de(const ftp1& f)
+DossiersLocaux DossiersLocaux::de(const ControlesExplorateur& c)
 {
     DossiersLocaux d;
-    if (const QChar lecteur = f.m_drvLocal->lecteur(); !lecteur.isNull())
+    if (const QChar lecteur = c.drvLocal->lecteur(); !lecteur.isNull())
         d.drvloc = QString(lecteur.toLower()) + u':';
-    d.dirloc = f.m_dirLocal->chemin();
-    d.filloc = f.m_filLocal->chemin();
+    d.dirloc = c.dirLocal->chemin();
+    d.filloc = c.filLocal->chemin();
     return d;
 }
 
-void DossiersLocaux::placer(ftp1& f) const
+void DossiersLocaux::placer(HoteExplorateur& f, const ControlesExplorateur& c) const
 {
-    if (!drvloc.isEmpty() && f.m_drvLocal->setLecteur(drvloc.at(0)))
-        f.changeLecteur(f.m_drvLocal->lecteur());
-    if (!dirloc.isEmpty() && f.m_dirLocal->setChemin(dirloc))
+    if (!drvloc.isEmpty() && c.drvLocal->setLecteur(drvloc.at(0)))
+        f.changeLecteur(c.drvLocal->lecteur());
+    if (!dirloc.isEmpty() && c.dirLocal->setChemin(dirloc))
         f.changeDossier();
     if (!filloc.isEmpty())
-        f.m_filLocal->setChemin(filloc);
+        c.filLocal->setChemin(filloc);
     f.montreNombreLocal();
 }
 

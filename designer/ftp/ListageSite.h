@@ -6,8 +6,10 @@
 #include <QString>
 #include <functional>
 
+class FenetreOccupee;
 class RemplissageArbres;
-class ftp1;
+struct ControlesExplorateur;
+struct ModelesExplorateur;
 
 // The listing of a server folder into the FTP explorer's site trees. The
 // file tree stays hidden and the pointer shows the hourglass from the
@@ -18,20 +20,33 @@ class ftp1;
 // A close of the window stops the filling; the path is selected all the same.
 class ListageSite {
 public:
-    explicit ListageSite(ftp1& fenetre);
+    // `fenetre` is the explorer, busy while a listing runs.
+    ListageSite(FenetreOccupee& fenetre, const ControlesExplorateur& controles, const ModelesExplorateur& modeles);
 
     // Lists `chemin` ("/", "/a/b/"), then runs `apres` (at once when refused).
     void charger(const QString& chemin, std::function<void()> apres = {});
+    // The same after a change on the server (a transfer, a command): the
+    // folder tree keeps every folder it shows, the listed folder's
+    // subfolders as the server now has them.
+    void actualiser(const QString& chemin, std::function<void()> apres = {});
     bool enCours() const { return m_enCours; }
+    // The file tree shown again, unless a listing is filling it (it shows
+    // once filled).
+    void montreFichiers();
 
-    // The entries of a listing of `dossier` as the trees take them, in the
-    // server's order: a subfolder as "?" + dossier + name + "/", a file as
-    // dossier + name, the item being the name. Folders whose name begins
-    // with "." are left out.
+    // The entries of a listing of `dossier` as the trees take them: a
+    // subfolder as "?" + dossier + name + "/", in the server's order, then
+    // the files as dossier + name, sorted by name without regard to case as
+    // the local file list sorts them; the item is the name. Folders whose
+    // name begins with "." are left out.
     static DictionnaireOrdonne entrees(const QString& dossier, const QList<EntreeFTP>& liste);
 
 private:
-    ftp1& f;
+    void lister(const QString& chemin, std::function<void()> apres, bool garder);
+
+    FenetreOccupee& f;
+    const ControlesExplorateur& c;
+    const ModelesExplorateur& m;
     bool m_enCours = false;
     RemplissageArbres* m_remplissage = nullptr;
 };

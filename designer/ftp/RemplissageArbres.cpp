@@ -19,11 +19,13 @@ RemplissageArbres::RemplissageArbres(ArbresSite& arbres, QObject* parent)
 }
 
 void RemplissageArbres::demarrer(const QString& chemin, const QString& hote,
-                                 const std::optional<QList<EntreeFTP>>& liste)
+                                 const std::optional<QList<EntreeFTP>>& liste, bool garder)
 {
     const int generation = ++m_generation;
     m_enCours = true;
     m_arret = false;
+    m_garder = garder;
+    m_liste = liste.has_value();
     m_entrees.vider();
     m_suivant = 0;
     if (!liste) {
@@ -50,8 +52,12 @@ void RemplissageArbres::arreter()
 
 void RemplissageArbres::commencer(const QString& chemin, const QString& hote, const DictionnaireOrdonne& entrees)
 {
-    m_arbres.vider();
-    m_arbres.construireChemin(chemin, hote);
+    if (m_garder) {
+        m_arbres.actualiserChemin(chemin, hote);
+    } else {
+        m_arbres.vider();
+        m_arbres.construireChemin(chemin, hote);
+    }
     m_entrees = entrees;
     m_suivant = 0;
     lot();
@@ -87,6 +93,14 @@ void RemplissageArbres::lot()
 
 void RemplissageArbres::finir()
 {
+    // Kept folders the listing no longer has are gone from the server.
+    if (m_garder && m_liste && !m_arret) {
+        QSet<QString> presents;
+        for (const auto& p : m_entrees.paires())
+            if (p.first.startsWith(u'?'))
+                presents.insert(p.first.mid(1));
+        m_arbres.retirerAbsents(presents);
+    }
     m_enCours = false;
     m_arret = false;
     m_entrees.vider();

@@ -1,4 +1,5 @@
 #include "SuiviTransfertDossier.h"
+#include "FenetreOccupee.h"
 #include "CadreProgression.h"
 #include "Dialogues.h"
 #include "EchangesExplorateur.h"
@@ -61,4 +62,14 @@ void SuiviTransfertDossier::executer(int total, std::function<void(int, Transfer
         termine(issue);
     };
     boucle.executer(total);
+}
+
+void SuiviTransfertDossier::executer(int total, std::function<void(int, TransfertDossier::Fin)> transferer,
+                                     std::function<void(TransfertDossier::Issue)> termine, FenetreOccupee& fenetre)
+{
+    // While the files go, the window takes clicks ("Annuler" above all);
+    // the other commands refuse to run meanwhile.
+    executer(
+        total, std::move(transferer), std::move(termine), [&fenetre] { return fenetre.fermetureDemandee(); },
+        fenetre.tache());
 }

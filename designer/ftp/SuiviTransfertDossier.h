@@ -6,6 +6,7 @@
 
 class CadreProgression;
 class EchangesExplorateur;
+class FenetreOccupee;
 class QString;
 class QWidget;
 
@@ -33,6 +34,10 @@ public:
     void executer(int total, std::function<void(int, TransfertDossier::Fin)> transferer,
                   std::function<void(TransfertDossier::Issue)> termine, std::function<bool()> fermeture,
                   std::shared_ptr<void> garde);
+    // The same for `fenetre`: the loop stops when it closes, and it stays
+    // busy until `termine` ran.
+    void executer(int total, std::function<void(int, TransfertDossier::Fin)> transferer,
+                  std::function<void(TransfertDossier::Issue)> termine, FenetreOccupee& fenetre);
 
 private:
     CadreProgression* m_cadre;

@@ -4,7 +4,9 @@
 
 class QPoint;
 class QWidget;
-class ftp1;
+struct ControlesExplorateur;
+struct ModelesExplorateur;
+class HoteExplorateur;
 
 // What the drops of the FTP explorer do (see ReglesGlisser for which drop
 // does what), the upload of a whole local folder and the information a
@@ -31,7 +33,7 @@ class ftp1;
 // folder selected, no highlighted server file).
 class TransfertsGlisses {
 public:
-    explicit TransfertsGlisses(ftp1& fenetre);
+    TransfertsGlisses(HoteExplorateur& hote, const ControlesExplorateur& controles, const ModelesExplorateur& modeles);
 
     // The drop of `source` on `cible` (either may be none) at `global`
     // (screen position). `dossierGlisse`: the drag came from a press on the
@@ -57,5 +59,7 @@ private:
     // server (`envoi`) or fetched from it.
     void comparaison(bool envoi);
 
-    ftp1& f;
+    HoteExplorateur& f;
+    const ControlesExplorateur& c;
+    const ModelesExplorateur& m;
 };

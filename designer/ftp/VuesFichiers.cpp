@@ -1,12 +1,16 @@
 #include "VuesFichiers.h"
 #include "CarteLecteurs.h"
 #include "CheminWindows.h"
+#include "ListageSite.h"
 #include "ListeFichiers.h"
 #include "LocaleSysteme.h"
 #include "TailleFichierLocal.h"
 #include "TransfertFichier.h"
 #include "Sablier.h"
-#include "ftp1.h"
+#include "ControlesExplorateur.h"
+#include "FenetreOccupee.h"
+#include "HoteExplorateur.h"
+#include "ModelesExplorateur.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -32,8 +36,11 @@ public:
 };
 }
 
-VuesFichiers::VuesFichiers(ftp1& fenetre)
-    : f(fenetre)
+VuesFichiers::VuesFichiers(HoteExplorateur& hote, const ControlesExplorateur& controles,
+                           const ModelesExplorateur& modeles)
+    : f(hote)
+    , c(controles)
+    , m(modeles)
 {
 }
 
@@ -89,108 +96,114 @@ void VuesFichiers::TriSelection(QList<Entree>& entrees)
 
 void VuesFichiers::RecDelta_Click(int index)
 {
-    f.ListeCliquee = index;
+    ListeCliquee = index;
     const Sablier sablier;
-    f.m_List3->hide();
-    f.m_List3->setProperty("Tag", QString());
-    if (!f.m_List1->isHidden()) {
-        f.m_List1->hide();
-        f.m_List2->hide();
+    c.List3->hide();
+    c.List3->setProperty("Tag", QString());
+    if (!c.List1->isHidden()) {
+        c.List1->hide();
+        c.List2->hide();
     } else {
         QStringList locaux;
-        for (int i = 0; i < f.m_filLocal->count(); ++i)
-            locaux << f.m_filLocal->item(i)->text();
+        for (int i = 0; i < c.filLocal->count(); ++i)
+            locaux << c.filLocal->item(i)->text();
         QStringList site;
-        for (int i = 0; i < f.m_trvSiteFil->topLevelItemCount(); ++i)
-            site << f.m_trvSiteFil->topLevelItem(i)->text(0);
+        for (int i = 0; i < c.trvSiteFil->topLevelItemCount(); ++i)
+            site << c.trvSiteFil->topLevelItem(i)->text(0);
         const QStringList liste1 = index == 0 ? absents(locaux, site) : locaux;
         const QStringList liste2 = index == 1 ? absents(site, locaux) : site;
-        f.m_List1->clear();
-        f.m_List1->addItems(liste1);
-        f.m_List1->setGeometry(f.m_filLocal->geometry());
-        f.m_List1->show();
-        f.m_List1->raise();
-        f.m_List2->clear();
+        c.List1->clear();
+        c.List1->addItems(liste1);
+        c.List1->setGeometry(c.filLocal->geometry());
+        c.List1->show();
+        c.List1->raise();
+        c.List2->clear();
         for (const QString& nom : liste2)
-            f.m_List2->addItem(new NomSansCasse(nom));
-        f.m_List2->setGeometry(f.m_trvSiteFil->geometry());
-        f.m_List2->show();
-        f.m_List2->raise();
+            c.List2->addItem(new NomSansCasse(nom));
+        c.List2->setGeometry(c.trvSiteFil->geometry());
+        c.List2->show();
+        c.List2->raise();
     }
-    const bool comparaison = !f.m_List1->isHidden();
-    f.m_filLocal->setVisible(!comparaison);
+    const bool comparaison = !c.List1->isHidden();
+    c.filLocal->setVisible(!comparaison);
     if (comparaison)
-        f.m_trvSiteFil->hide();
+        c.trvSiteFil->hide();
     else
-        f.montreFichiersSite();
+        m.listage->montreFichiers();
     if (comparaison) {
-        f.m_LabNB[0]->setText(QString::number(f.m_List1->count()) + fichiers);
-        f.m_LabNB[1]->setText(QString::number(f.m_List2->count()) + fichiers);
+        c.LabNB[0]->setText(QString::number(c.List1->count()) + fichiers);
+        c.LabNB[1]->setText(QString::number(c.List2->count()) + fichiers);
     } else {
-        f.m_LabNB[0]->setText(QString::number(f.m_filLocal->count()) + fichiers);
-        f.m_LabNB[1]->setText(QString::number(f.m_trvSiteFil->topLevelItemCount()) + fichiers);
+        c.LabNB[0]->setText(QString::number(c.filLocal->count()) + fichiers);
+        c.LabNB[1]->setText(QString::number(c.trvSiteFil->topLevelItemCount()) + fichiers);
     }
-    f.m_BTL[10]->setVisible(comparaison);
-    f.m_BTs[10]->setVisible(comparaison);
+    c.BTL[10]->setVisible(comparaison);
+    c.BTs[10]->setVisible(comparaison);
     for (int i : {1, 2, 3, 5})
-        f.m_BTL[i]->setVisible(!comparaison);
-    f.m_BTL[4]->show();
+        c.BTL[i]->setVisible(!comparaison);
+    c.BTL[4]->show();
+}
+
+void VuesFichiers::refaitComparaison()
+{
+    c.List1->hide();
+    RecDelta_Click(ListeCliquee);
 }
 
 void VuesFichiers::Vert_Click(int index)
 {
     const QString mot = index == 0 ? QStringLiteral("DATE") : QStringLiteral("TAILLE");
-    f.m_List1->hide();
-    f.m_List2->hide();
-    f.m_BTs[10]->hide();
-    f.montreFichiersSite();
-    if (f.m_List3->property("Tag").toString() == mot) {
-        f.m_List3->hide();
-        f.m_List3->setProperty("Tag", QString());
+    c.List1->hide();
+    c.List2->hide();
+    c.BTs[10]->hide();
+    m.listage->montreFichiers();
+    if (c.List3->property("Tag").toString() == mot) {
+        c.List3->hide();
+        c.List3->setProperty("Tag", QString());
     } else {
-        f.m_List3->setProperty("Tag", mot);
+        c.List3->setProperty("Tag", mot);
         const Sablier sablier;
-        const QString dossier = versNatif(f.m_filLocal->chemin());
+        const QString dossier = versNatif(c.filLocal->chemin());
         QList<Entree> entrees;
-        entrees.reserve(f.m_filLocal->count());
-        for (int i = 0; i < f.m_filLocal->count(); ++i) {
-            const QString nom = f.m_filLocal->item(i)->text();
+        entrees.reserve(c.filLocal->count());
+        for (int i = 0; i < c.filLocal->count(); ++i) {
+            const QString nom = c.filLocal->item(i)->text();
             const QFileInfo info(CheminWindows::dansLeDossier(dossier, nom));
             entrees.append({index == 0 ? info.lastModified().toMSecsSinceEpoch() : info.size(), nom});
         }
         TriSelection(entrees);
-        f.m_List3->clear();
+        c.List3->clear();
         for (qsizetype i = entrees.size() - 1; i >= 0; --i)
-            f.m_List3->addItem(entrees.at(i).nom);
-        f.m_List3->show();
-        f.m_List3->raise();
+            c.List3->addItem(entrees.at(i).nom);
+        c.List3->show();
+        c.List3->raise();
     }
-    const bool tri = !f.m_List3->isHidden();
+    const bool tri = !c.List3->isHidden();
     for (int i = 1; i <= 5; ++i)
-        f.m_BTL[i]->setVisible(!tri);
-    f.m_BTL[10]->setVisible(tri);
+        c.BTL[i]->setVisible(!tri);
+    c.BTL[10]->setVisible(tri);
     if (!tri) {
-        f.m_List1->hide();
-        f.m_filLocal->show();
+        c.List1->hide();
+        c.filLocal->show();
     }
-    f.m_LabNB[0]->setText(QString::number(f.m_List3->count()) + fichiers);
+    c.LabNB[0]->setText(QString::number(c.List3->count()) + fichiers);
 }
 
 void VuesFichiers::appuiListe3()
 {
-    const QListWidgetItem* element = f.m_List3->currentItem();
+    const QListWidgetItem* element = c.List3->currentItem();
     if (!element)
         return;
     const QString nom = element->text();
-    const QFileInfo fichier(TransfertFichier::cheminLocal(f.m_filLocal->chemin(), nom));
+    const QFileInfo fichier(TransfertFichier::cheminLocal(c.filLocal->chemin(), nom));
     // Gone since the sort: nothing to tell but that.
     if (!fichier.isFile()) {
-        f.m_LTTT->clear();
+        c.LTTT->clear();
         f.EcritJournal(nom + QStringLiteral(" : fichier introuvable"), QStringLiteral("Ro"));
         return;
     }
     const QString taille = TexteTailleLocal(fichier.size());
-    f.m_LTTT->setText(taille);
+    c.LTTT->setText(taille);
     const QDateTime date = fichier.lastModified();
     f.EcritJournal(nom + QStringLiteral(" : ") + taille + QStringLiteral(" (Version du ")
                        + LocaleSysteme::dateCourte(date.date()) + u' ' + LocaleSysteme::heure(date.time()) + u')',

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-class ftp1;
+struct ControlesExplorateur;
+struct ModelesExplorateur;
+class HoteExplorateur;
 
 // The two other views of the explorer's files, each a list laid over the
 // file list or tree it stands in for:
@@ -18,10 +20,13 @@ class ftp1;
 // follow the view.
 class VuesFichiers {
 public:
-    explicit VuesFichiers(ftp1& fenetre);
+    VuesFichiers(HoteExplorateur& hote, const ControlesExplorateur& controles, const ModelesExplorateur& modeles);
 
     void RecDelta_Click(int index);
     void Vert_Click(int index);
+    // The comparison view last chosen built again after a change of files
+    // (the local one when none was chosen yet).
+    void refaitComparaison();
     // A press on a name of the sorted list: its size in the tooltip label
     // and the line "<name> : <size> (Version du <date> <time>)" in the log;
     // nothing without a current name.
@@ -42,5 +47,10 @@ public:
     static void TriSelection(QList<Entree>& entrees);
 
 private:
-    ftp1& f;
+    HoteExplorateur& f;
+    const ControlesExplorateur& c;
+    const ModelesExplorateur& m;
+    // The comparison view chosen last (0: local files missing on the site,
+    // 1: site files missing locally).
+    int ListeCliquee = 0;
 };

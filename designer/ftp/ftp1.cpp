@@ -81,16 +81,20 @@ ftp1::ftp1(QWidget* principale, QWidget* parent)
     setWindowIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
-    afficheConnexion = [this] { ftp2::afficher(*this); };
     construire();
     TexteBrut::etiquettes(this);
+    m_controles = {m_drvLocal, m_dirLocal,   m_filLocal,   m_List1,       m_List3,
+                   m_fraSite,  m_trvSiteDir, m_trvSiteFil, m_List2,       {m_LabNB[0], m_LabNB[1]},
+                   m_BTL,      m_BTs,        m_LTTT,       m_panneauEtat, m_Command1};
     m_echanges = std::make_unique<EchangesExplorateur>();
-    m_listageSite = std::make_unique<ListageSite>(*this);
-    m_connexions = std::make_unique<ConnexionsSite>(*this);
-    m_commandesSite = std::make_unique<CommandesSite>(*this);
-    m_commandesLocales = std::make_unique<CommandesLocales>(*this);
-    m_vues = std::make_unique<VuesFichiers>(*this);
-    m_glisses = std::make_unique<TransfertsGlisses>(*this);
+    HoteExplorateur& hote = *this;
+    m_listageSite = std::make_unique<ListageSite>(*this, m_controles, m_modeles);
+    m_connexions = std::make_unique<ConnexionsSite>(hote, m_controles, m_modeles);
+    m_connexions->setAfficheConnexion([this] { ftp2::afficher(*this); });
+    m_commandesSite = std::make_unique<CommandesSite>(hote, m_controles, m_modeles);
+    m_commandesLocales = std::make_unique<CommandesLocales>(hote, m_controles, m_modeles);
+    m_vues = std::make_unique<VuesFichiers>(hote, m_controles, m_modeles);
+    m_glisses = std::make_unique<TransfertsGlisses>(hote, m_controles, m_modeles);
     m_transferts = std::make_unique<TransfertsJournalises>(
         *m_echanges, [this] { return m_filLocal->chemin(); },
         [this](const QString& evenement, const QString& code) { journal(evenement, code); },
@@ -101,6 +105,8 @@ ftp1::ftp1(QWidget* principale, QWidget* parent)
         GlissementsExplorateur::Controles{m_dirLocal, m_filLocal, m_List1, m_List2, m_List3, m_trvSiteDir,
                                           m_trvSiteFil},
         m_BTL, [this](QWidget* s, QWidget* c, bool d, const QPoint& ou) { m_glisses->deposer(s, c, d, ou); });
+    m_modeles = {m_arbres.get(),     m_echanges.get(),     m_listageSite.get(), m_vues.get(),
+                 m_transferts.get(), m_suiviDossier.get(), m_glissements.get(), m_commandesSite.get()};
     setMinimumSize(Twips::versPixels(DispositionExplorateur::minimum));
     resize(Twips::versPixels(QSize(12390, 9015)));
 }
@@ -457,7 +463,7 @@ void ftp1::finirChargement(const Tache& tache)
 
 void ftp1::lireDossiersLocaux()
 {
-    DossiersLocaux::lus(DossiersLocaux::depart()).placer(*this);
+    DossiersLocaux::lus(DossiersLocaux::depart()).placer(*this, m_controles);
 }
 
 // ---- Connections ------------------------------------------------------------------------
@@ -470,8 +476,7 @@ void ftp1::procedureConnexion()
 
 void ftp1::sablierConnexion()
 {
-    if (!m_sablierConnexion)
-        m_sablierConnexion = std::make_unique<Sablier>();
+    m_connexions->sablier();
 }
 
 void ftp1::Reconnecte()
@@ -528,8 +533,7 @@ QString ftp1::dossierSite() const
 
 QTreeWidgetItem* ftp1::fichierSurligne() const
 {
-    QTreeWidgetItem* n = m_trvSiteFil->currentItem();
-    return n && n->isSelected() ? n : nullptr;
+    return m_arbres->fichierSurligne();
 }
 
 void ftp1::listerDossierChoisi()
@@ -586,15 +590,8 @@ void ftp1::MasqueListes()
     m_BTs[10]->hide();
     for (int i = 1; i <= 6; ++i)
         m_BTL[i]->show();
-    montreFichiersSite();
+    m_listageSite->montreFichiers();
     m_filLocal->show();
-}
-
-void ftp1::montreFichiersSite()
-{
-    // A listing running keeps the file tree hidden until it is filled.
-    if (!m_listageSite->enCours())
-        m_trvSiteFil->show();
 }
 
 // ---- Local pane -------------------------------------------------------------------------------
@@ -605,7 +602,7 @@ void ftp1::quitteComparaison()
     m_List2->hide();
     m_BTL[10]->hide();
     m_BTs[10]->hide();
-    montreFichiersSite();
+    m_listageSite->montreFichiers();
     m_filLocal->show();
 }
 
@@ -644,31 +641,10 @@ void ftp1::rafraichirLocal()
     montreNombreLocal();
 }
 
-QTreeWidgetItem* ftp1::dossierChoisi() const
-{
-    const QList<QTreeWidgetItem*> choisis = m_trvSiteDir->selectedItems();
-    return choisis.isEmpty() ? nullptr : choisis.first();
-}
-
 QString ftp1::dossierLocalSurligne() const
 {
     const QString surligne = m_dirLocal->cheminDeLigne(m_dirLocal->currentRow());
     return surligne.isEmpty() ? m_dirLocal->chemin() : surligne;
-}
-
-void ftp1::refaitComparaison()
-{
-    m_List1->hide();
-    m_vues->RecDelta_Click(ListeCliquee);
-}
-
-void ftp1::boucleTransfert(int total, std::function<void(int, TransfertDossier::Fin)> transferer,
-                            std::function<void(TransfertDossier::Issue)> termine)
-{
-    // While the files go, the window takes clicks ("Annuler" above all);
-    // the other commands refuse to run meanwhile.
-    m_suiviDossier->executer(
-        total, std::move(transferer), std::move(termine), [this] { return fermetureDemandee(); }, tache());
 }
 
 // ---- Events -------------------------------------------------------------------------------------
@@ -778,5 +754,5 @@ void ftp1::partir()
     if (const QString dossier = dossierSite(); !dossier.isEmpty())
         r.EcritReglage(ApplicationConcepteur::nom(), sectionPath, clePathSite, dossier);
     m_echanges->annulerTout();
-    DossiersLocaux::de(*this).enregistrer();
+    DossiersLocaux::de(m_controles).enregistrer();
 }

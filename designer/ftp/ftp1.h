@@ -1,10 +1,13 @@
 #pragma once
 #include "ArbresSite.h"
+#include "ConnexionsSite.h"
+#include "ControlesExplorateur.h"
+#include "DossiersLocaux.h"
 #include "FenetreOccupee.h"
 #include "GlissementsExplorateur.h"
+#include "HoteExplorateur.h"
+#include "ModelesExplorateur.h"
 #include "SuiviTransfertDossier.h"
-#include "ReglesGlisser.h"
-#include "TransfertDossier.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -20,7 +23,6 @@ class TransfertsJournalises;
 class CadreProgression;
 class CommandesLocales;
 class CommandesSite;
-class ConnexionsSite;
 class EchangesExplorateur;
 class ListageSite;
 class VuesFichiers;
@@ -40,7 +42,6 @@ class QStatusBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class Sablier;
 
 // The FTP site explorer ("Serveur FTP"): the author's machine in the local
 // pane (drive, folder and file lists), the course server in the site pane
@@ -69,7 +70,12 @@ class Sablier;
 // replaced stays whole) and the files after it. Closing the window during a
 // command stops it and closes the window once it ended. The window deletes
 // itself when it closes.
-class ftp1 : public FenetreOccupee {
+//
+// The pieces beside it (the toolbars' commands, the views of the files, the
+// listing, the connections, the drops) reach the window only through
+// HoteExplorateur, its controls (ControlesExplorateur) and each other
+// (ModelesExplorateur).
+class ftp1 : public FenetreOccupee, private HoteExplorateur {
     Q_OBJECT
 public:
     // Settings of the designer's application.
@@ -92,7 +98,7 @@ public:
 
     // ---- Operations the explorer's commands share -----------------------------
     // One line of the log in a colour code ("BF", "Ve", "Ro", "Am", "Pi").
-    void EcritJournal(const QString& texte, const QString& code);
+    void EcritJournal(const QString& texte, const QString& code) override;
     // Lists a server folder ("/", "/a/b/") into the two site trees, then
     // runs `apres` (see ListageSite).
     void ChargeSite(const QString& chemin, std::function<void()> apres = {});
@@ -128,7 +134,10 @@ public:
     // The last folder transfer was asked to stop ("Annuler").
     bool transfertAnnule() const { return m_suiviDossier->annule(); }
     // What shows the connection dialog (ftp2 by default).
-    void setAfficheConnexion(std::function<void()> affiche) { afficheConnexion = std::move(affiche); }
+    void setAfficheConnexion(std::function<void()> affiche) { m_connexions->setAfficheConnexion(std::move(affiche)); }
+    // Where the local lists stand, and putting them there (see DossiersLocaux).
+    DossiersLocaux dossiersLocaux() const { return DossiersLocaux::de(m_controles); }
+    void placerDossiersLocaux(const DossiersLocaux& d) { d.placer(*this, m_controles); }
 
 protected:
     // A close during a command stops the server call running; the window
@@ -142,13 +151,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    friend class CommandesLocales;
-    friend class CommandesSite;
-    friend class VuesFichiers;
-    friend class ListageSite;
-    friend class ConnexionsSite;
-    friend class TransfertsGlisses;
-    friend struct DossiersLocaux;
+    FenetreOccupee& fenetre() override { return *this; }
 
     void construire();
     void construireLocal();
@@ -170,35 +173,25 @@ private:
     void finirChargement(const Tache& tache);
     void listerDossierChoisi();
     void appuiFichier(const QPoint& position);
-    void montreFichiersSite();
 
     // Local pane.
     // Back to the normal files from the comparison view (its lists and
     // transfer buttons hidden).
     void quitteComparaison();
-    void changeLecteur(QChar lettre);
-    void changeDossier();
-    void montreNombreLocal();
+    void changeLecteur(QChar lettre) override;
+    void changeDossier() override;
+    void montreNombreLocal() override;
 
-    // Shared by the commands.
-    // A log line: the time of day, " > " and the event.
-    void journal(const QString& evenement, const QString& code);
-    // The local file list read again, and its count.
-    void rafraichirLocal();
-    // The folder node selected in the site tree, none when none is.
-    QTreeWidgetItem* dossierChoisi() const;
-    // The highlighted entry of the local folder list, its folder when none.
-    QString dossierLocalSurligne() const;
-    // The comparison view last chosen, built again after a change of files.
-    void refaitComparaison();
-    // The loop of a folder transfer with "Annuler" alive, the window busy
-    // until `termine`; `transferer` moves file i and ends it with its
-    // size, none when it failed.
-    void boucleTransfert(int total, std::function<void(int, TransfertDossier::Fin)> transferer,
-                         std::function<void(TransfertDossier::Issue)> termine);
-
+    // Shared by the pieces (see HoteExplorateur).
+    void journal(const QString& evenement, const QString& code) override;
+    void rafraichirLocal() override;
+    QString dossierLocalSurligne() const override;
 
     QPointer<QWidget> m_principale;
+    // What the pieces below see of the window and of each other; both
+    // outlive them.
+    ControlesExplorateur m_controles;
+    ModelesExplorateur m_modeles;
     std::unique_ptr<ArbresSite> m_arbres;
     std::unique_ptr<EchangesExplorateur> m_echanges;
     std::unique_ptr<ListageSite> m_listageSite;
@@ -211,12 +204,6 @@ private:
     std::unique_ptr<TransfertsJournalises> m_transferts;
     std::unique_ptr<SuiviTransfertDossier> m_suiviDossier;
     std::unique_ptr<GlissementsExplorateur> m_glissements;
-    // Shows the connection dialog.
-    std::function<void()> afficheConnexion;
-    // The comparison view chosen last (0: local files missing on the site,
-    // 1: site files missing locally).
-    int ListeCliquee = 0;
-    std::unique_ptr<Sablier> m_sablierConnexion;
     bool m_montree = false;
 
     QGroupBox *m_fraLocal = nullptr, *m_fraSite = nullptr, *m_fraAction = nullptr;

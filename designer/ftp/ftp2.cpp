@@ -176,13 +176,13 @@ void ftp2::connexionMemorisee(int i)
         c.TxtUtil = m_txtUtilisateur->text();
         c.txtMDP = m_txtMDP->text();
         c.TxtSite = m_TxtSite->text();
-        c.local = DossiersLocaux::de(f);
+        c.local = f.dossiersLocaux();
         legende(i);
     } else {
         m_txtUtilisateur->setText(c.TxtUtil);
         m_txtMDP->setText(c.txtMDP);
         m_TxtSite->setText(c.TxtSite);
-        c.local.placer(f);
+        f.placerDossiersLocaux(c.local);
     }
     m_Check1->setChecked(false);
     m_Check2->setChecked(false);

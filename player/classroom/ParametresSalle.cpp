@@ -1,5 +1,5 @@
 #include "ParametresSalle.h"
-#include "ConnexionFTP.h"
+#include "HoteFTP.h"
 #include "DossierProgramme.h"
 #include "ReglagesRegistre.h"
 #include "ReglagesVuzaz.h"
@@ -51,7 +51,7 @@ QString refusSalle(const QString& salle)
 
 QString refusServeur(const QString& serveur)
 {
-    if (serveur.isEmpty() || ConnexionFTP::lireHote(serveur))
+    if (serveur.isEmpty() || HoteFTP::lire(serveur))
         return QString();
     return QStringLiteral("Le serveur FTP « %1 » n'est pas valable : un nom ou une adresse IP, "
                           "suivi au besoin de « : » et d'un port de 1 à 65535.")

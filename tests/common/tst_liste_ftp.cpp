@@ -1,6 +1,7 @@
 // Reading server listings and host settings: the forms servers send, the
 // names that are dropped, and host texts that are not hosts.
 #include "ConnexionFTP.h"
+#include "HoteFTP.h"
 #include "DictionnaireOrdonne.h"
 #include "EnvironnementTest.h"
 #include "ListeFTP.h"
@@ -127,7 +128,7 @@ private Q_SLOTS:
         QFETCH(QString, texte);
         QFETCH(QString, nom);
         QFETCH(int, port);
-        const auto h = ConnexionFTP::lireHote(texte);
+        const auto h = HoteFTP::lire(texte);
         QCOMPARE(bool(h), !nom.isEmpty());
         if (h) {
             QCOMPARE(h->nom, nom);

@@ -477,6 +477,48 @@ private Q_SLOTS:
         QCOMPARE(cadreSite(), "Pas de site");
         VERIFIER_DIALOGUES();
     }
+    // A connection that fails without the dialog (at opening, or
+    // "Reconnecter") says why as well, in French, on the line after.
+    void raisonSansDialogue_data()
+    {
+        QTest::addColumn<bool>("reconnecter");
+        QTest::newRow("à l'ouverture") << false;
+        QTest::newRow("Reconnecter") << true;
+    }
+    void raisonSansDialogue()
+    {
+        QFETCH(bool, reconnecter);
+        quint16 port = 0;
+        {
+            QTcpServer libre;
+            QVERIFY(libre.listen(QHostAddress::LocalHost));
+            port = libre.serverPort();
+        }
+        const QString site = QStringLiteral("127.0.0.1:%1").arg(port);
+        TrousseauMemoire::installe().reponds = true;
+        reglerServeur(site);
+        ReglagesRegistre::courant().EcritReglage(app, "data", "ConAuto", "True");
+        principale = std::make_unique<QWidget>();
+        f = new ftp1(principale.get(), principale.get());
+        f->setAfficheConnexion([this] { ++m_dialogues; });
+        puis(f, [this] { f->charger(); });
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(m_dialogues, 0);
+        int vues = 0;
+        if (reconnecter) {
+            lignesDepuis(f, vues);
+            clic("Command6");
+        }
+        const QStringList lignes = lignesDepuis(f, vues);
+        QCOMPARE(lignes.size(), 2);
+        QCOMPARE(lignes.at(0), h + "Connexion échouée à " + site + " [Ro]");
+        const QString phrase = h + "Impossible de joindre le serveur " + site + ". (";
+        QVERIFY2(lignes.at(1).startsWith(phrase) && lignes.at(1).endsWith(") [Ro]"), qPrintable(lignes.at(1)));
+        QCOMPARE(etatAffiche(), "Statut : Déconnecté");
+        verifierSansMotDePasse({motDePasse});
+        VERIFIER_DIALOGUES();
+    }
+
     // A port where nothing listens: the log says why in French, libcurl's
     // own words only after the sentence, in brackets.
     void portFerme()

@@ -254,10 +254,17 @@ class TstExplorateur : public QObject {
     }
     QStringList fichiersAttendus(const QString& chemin)
     {
-        QStringList l;
+        // Sorted as the local files are: by name without regard to case.
+        QStringList noms;
         for (const QFileInfo& e : ordreDuServeur(site(chemin.mid(1))))
             if (!e.isDir())
-                l << chemin + e.fileName() + u'|' + e.fileName();
+                noms << e.fileName();
+        std::sort(noms.begin(), noms.end(), [](const QString& a, const QString& b) {
+            return a.toLower() != b.toLower() ? a.toLower() < b.toLower() : a < b;
+        });
+        QStringList l;
+        for (const QString& nom : std::as_const(noms))
+            l << chemin + nom + u'|' + nom;
         return l;
     }
 
@@ -343,7 +350,7 @@ private Q_SLOTS:
         const QString hote = m_serveur->hote();
         QCOMPARE(f->windowTitle(), "Serveur FTP");
         const QList<JournalActions::Ligne> lignes = journal()->lignes();
-        QCOMPARE(lignes.size(), 1);
+        QCOMPARE(lignes.size(), reussite ? 1 : 2);
         if (reussite) {
             QCOMPARE(lignes[0].texte, heure + " > Connecté à " + hote + " :" + utilisateur);
             QCOMPARE(lignes[0].couleur, bgr(0x400000));
@@ -355,6 +362,10 @@ private Q_SLOTS:
         } else {
             QCOMPARE(lignes[0].texte, heure + " > Connexion échouée à " + hote);
             QCOMPARE(lignes[0].couleur, bgr(0xFF));
+            // Then why, in French.
+            const QString raison = heure + " > Le serveur 127.0.0.1 refuse l'identifiant ou le mot de passe.";
+            QVERIFY2(lignes[1].texte.startsWith(raison), qPrintable(lignes[1].texte));
+            QCOMPARE(lignes[1].couleur, bgr(0xFF));
             QCOMPARE(etatAffiche(), "Statut : Déconnecté");
             QCOMPARE(bouton("Command1"), "Charger Site");
             QCOMPARE(cadreSite(), "Site");
@@ -382,8 +393,10 @@ private Q_SLOTS:
         // Refused: red line, no site.
         etat().sMotDePasse = mauvaisMotDePasse;
         clic("Command6");
-        QCOMPARE(journal()->lignes().size(), 3);
-        QCOMPARE(journal()->lignes().last().texte, heure + " > Connexion échouée à " + hote);
+        QCOMPARE(journal()->lignes().size(), 4);
+        QCOMPARE(journal()->lignes().at(2).texte, heure + " > Connexion échouée à " + hote);
+        QCOMPARE(journal()->lignes().at(2).couleur, bgr(0xFF));
+        QVERIFY(journal()->lignes().last().texte.startsWith(heure + " > Le serveur 127.0.0.1 refuse "));
         QCOMPARE(journal()->lignes().last().couleur, bgr(0xFF));
         QCOMPARE(etatAffiche(), "Statut : Déconnecté");
         QCOMPARE(cadreSite(), "Pas de site");
@@ -399,7 +412,7 @@ private Q_SLOTS:
         clic("Command1");
         QCOMPARE(dialoguesConnexion, 1);
         clic("Command6");
-        QCOMPARE(journal()->lignes().size(), 3);
+        QCOMPARE(journal()->lignes().size(), 4);
         QCOMPARE(etatAffiche(), "Statut : Déconnecté");
         QCOMPARE(cadreSite(), "Pas de site");
 
@@ -411,7 +424,7 @@ private Q_SLOTS:
         };
         clic("Command1");
         QCOMPARE(dialoguesConnexion, 2);
-        QCOMPARE(journal()->lignes().size(), 4);
+        QCOMPARE(journal()->lignes().size(), 5);
         QCOMPARE(journal()->lignes().last().texte, heure + " > Connecté à " + hote + " :" + utilisateur);
         QCOMPARE(etatAffiche(), "Statut : Connecté à " + hote);
         QCOMPARE(decrire(dossiers()), arbreAttendu("/"));

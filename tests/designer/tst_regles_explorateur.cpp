@@ -1,9 +1,11 @@
 // The FTP explorer's rules without its window: the stored "Connexion Auto"
-// option as read back, and which pane control a widget under the pointer
-// belongs to during a drag, with the drag pictures held by the images.
+// option as read back, which pane control a widget under the pointer
+// belongs to during a drag, with the drag pictures held by the images, and
+// which toolbar images act in each view of the files.
 #include "ConnexionsSite.h"
 #include "EnvironnementTest.h"
 #include "GlissementsExplorateur.h"
+#include "ImagesActives.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -31,6 +33,55 @@ private slots:
         QFETCH(QString, stocke);
         QFETCH(bool, active);
         QCOMPARE(ConnexionsSite::optionLue(stocke), active);
+    }
+
+    void imagesActives_data()
+    {
+        QTest::addColumn<bool>("site");
+        QTest::addColumn<int>("vue");
+        QTest::addColumn<QList<int>>("actives");
+        using V = ImagesActives::Vue;
+        QTest::newRow("locale, normale") << false << int(V::Normale) << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("locale, comparaison") << false << int(V::Comparaison) << QList<int>{4, 6, 10};
+        QTest::newRow("locale, tri") << false << int(V::Tri) << QList<int>{6, 10};
+        QTest::newRow("site, normale") << true << int(V::Normale) << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("site, comparaison") << true << int(V::Comparaison) << QList<int>{4, 6, 10};
+        QTest::newRow("site, tri") << true << int(V::Tri) << QList<int>{1, 2, 3, 4, 5, 6};
+    }
+    void imagesActives()
+    {
+        QFETCH(bool, site);
+        QFETCH(int, vue);
+        QFETCH(QList<int>, actives);
+        QList<int> vues;
+        for (int i : {1, 2, 3, 4, 5, 6, 10})
+            if (ImagesActives::agit(site ? ImagesActives::Barre::Site : ImagesActives::Barre::Locale, i,
+                                    ImagesActives::Vue(vue)))
+                vues << i;
+        QCOMPARE(vues, actives);
+    }
+    // The view shown: the comparison list over the sorted one.
+    void vueMontree_data()
+    {
+        QTest::addColumn<bool>("comparaison");
+        QTest::addColumn<bool>("tri");
+        QTest::addColumn<int>("vue");
+        using V = ImagesActives::Vue;
+        QTest::newRow("aucune") << false << false << int(V::Normale);
+        QTest::newRow("comparaison") << true << false << int(V::Comparaison);
+        QTest::newRow("tri") << false << true << int(V::Tri);
+        QTest::newRow("les deux") << true << true << int(V::Comparaison);
+    }
+    void vueMontree()
+    {
+        QFETCH(bool, comparaison);
+        QFETCH(bool, tri);
+        QFETCH(int, vue);
+        QWidget fenetre;
+        QListWidget list1(&fenetre), list3(&fenetre);
+        list1.setVisible(comparaison);
+        list3.setVisible(tri);
+        QCOMPARE(int(ImagesActives::vue(&list1, &list3)), vue);
     }
 
     void controleSousLePointeur_data()

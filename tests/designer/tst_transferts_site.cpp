@@ -169,6 +169,17 @@ class TstTransfertsSite : public QObject {
         l.sort();
         return l;
     }
+    // The keys of the folder tree, each after its parent's ("/" < "/a/" < "/a/b/").
+    QStringList clesDossiers()
+    {
+        QStringList l;
+        for (QTreeWidgetItemIterator i(dossiers()); *i; ++i) {
+            const QTreeWidgetItem* parent = (*i)->parent();
+            l << (parent ? ArbresSite::cle(parent) + " > " : QString()) + ArbresSite::cle(*i);
+        }
+        l.sort();
+        return l;
+    }
     QPoint centre(QTreeWidget* arbre, QTreeWidgetItem* n)
     {
         arbre->scrollToItem(n);
@@ -514,6 +525,9 @@ private Q_SLOTS:
         QFETCH(QStringList, lignes);
         ouvrir("/", "D:\\Export");
         QCOMPARE(f->dossierSite(), "/");
+        const QStringList racine{"/",          "/ > /a/",       "/ > /depot/", "/ > /docs/",
+                                 "/ > /gros/", "/ > /hostile/", "/ > /vide/",  "/ > /vues/"};
+        QCOMPARE(clesDossiers(), racine);
         QPoint depart;
         if (source == "dirLocal") {
             depart = centreDossier(element);
@@ -544,6 +558,29 @@ private Q_SLOTS:
         if (source != "dirLocal" && !vues.isEmpty())
             vues.removeFirst();
         QCOMPARE(vues, lignes);
+        // The tree keeps every folder it showed, the new one in its place.
+        QCOMPARE(clesDossiers(), source == "dirLocal" ? QStringList(racine) << "/depot/ > /depot/Lot/" : racine);
+        QCOMPARE(f->dossierSite(), arrivee);
+    }
+
+    // The server's files show in the order of the local files: by name,
+    // without regard to case, whatever order the server lists them in.
+    void fichiersDuSiteTries()
+    {
+        const QStringList noms{"0103", "0105", "0109", "0101", "Last.txt", "CONSIGNE", "b.txt", "A.txt"};
+        for (const QString& nom : noms) {
+            ecrireOctets(site("tri/" + nom), "x");
+            ecrireOctets(natifD("Tri/" + nom), "x");
+        }
+        ouvrir("/tri/", "D:\\Tri");
+        QTRY_COMPARE(filLocal()->count(), noms.size());
+        QStringList locaux, surSite;
+        for (int i = 0; i < filLocal()->count(); ++i)
+            locaux << filLocal()->item(i)->text();
+        for (int i = 0; i < fichiers()->topLevelItemCount(); ++i)
+            surSite << fichiers()->topLevelItem(i)->text(0);
+        QCOMPARE(locaux, QStringList({"0101", "0103", "0105", "0109", "A.txt", "b.txt", "CONSIGNE", "Last.txt"}));
+        QCOMPARE(surSite, locaux);
     }
 
     // A local file dropped over a server file of its name, on the server's

@@ -11,6 +11,7 @@
 #include "CarteLecteurs.h"
 #include "CoursDEssai.h"
 #include "DossierProgramme.h"
+#include "EchangesServeur.h"
 #include "EnvoiStagiaires.h"
 #include "HoteQuitter.h"
 #include "LanceDuzovodoridu.h"
@@ -665,6 +666,51 @@ private Q_SLOTS:
         // Opened again, the button is back.
         QTest::keyClick(q, Qt::Key_Return);
         QVERIFY(ouvrir(*m)->zoneStagiaires->Ftelec->isEnabled());
+    }
+
+    // The classroom folder made on the server when the settings are kept:
+    // two beeps once it is made; a folder there already or a refused login
+    // makes nothing and says nothing.
+    void dossierDeSalle_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("mdp");
+        QTest::addColumn<bool>("fait");
+        QTest::newRow("nouveau") << false << motDePasse << true;
+        QTest::newRow("déjà présent") << true << motDePasse << false;
+        QTest::newRow("mot de passe refusé") << false << QStringLiteral("faux") << false;
+    }
+    void dossierDeSalle()
+    {
+        QFETCH(bool, present);
+        QFETCH(QString, mdp);
+        QFETCH(bool, fait);
+        TrousseauMemoire::installe().reponds = true;
+        reglage("Configuration", "SON", "1");
+        ecrireOctets(DossierProgramme::natif() + "/xtras/Son2.WAV", "RIFF");
+        if (present)
+            QVERIFY(QDir().mkpath(m_site.filePath("S14")));
+        const auto m = demarrerA(0);
+        Quitter* q = ouvrir(*m);
+        ZoneStagiaires* z = q->zoneStagiaires;
+        QTest::mouseClick(z->Ftelec, Qt::LeftButton);
+        QTest::keyClicks(z->Text2, "QJX");
+        QTest::mouseClick(z->Command5, Qt::LeftButton);
+        QVERIFY(z->Frame2->isVisible());
+        z->Text1[0]->setText("S14");
+        z->Text1[3]->setText(mdp);
+        const QList<EchangesServeur*> avant = m->findChildren<EchangesServeur*>();
+        QTest::mouseClick(z->Command9, Qt::LeftButton);
+        QCOMPARE(z->LabSalle->text(), "S14");
+        // The worker that makes the folder goes once it answered.
+        QPointer<EchangesServeur> salle;
+        for (EchangesServeur* e : m->findChildren<EchangesServeur*>())
+            if (!avant.contains(e))
+                salle = e;
+        QVERIFY(salle);
+        QTRY_VERIFY_WITH_TIMEOUT(salle.isNull(), 10000);
+        QCOMPARE(QFileInfo(m_site.filePath("S14")).isDir(), fait || present);
+        QCOMPARE(SonsEnregistres::installe().numeros().contains(2), fait);
     }
 
     void parametresFTP()

@@ -502,17 +502,6 @@ private Q_SLOTS:
         QCOMPARE(journal().count("PASS ***"), 2);
         QVERIFY(controle<QLabel>(m, "Istag")->isVisible());
     }
-
-    void dossierDeSalle()
-    {
-        QVERIFY(PUTsurFTP::CreateDir(m_serveur->hote(), utilisateur, motDePasse, "/", "S12"));
-        QVERIFY(QFileInfo(m_site.filePath("S12")).isDir());
-        // Already there: false.
-        QVERIFY(!PUTsurFTP::CreateDir(m_serveur->hote(), utilisateur, motDePasse, "/", "S12"));
-        QVERIFY(!PUTsurFTP::CreateDir(m_serveur->hote(), utilisateur, "faux", "/", "S13"));
-        QVERIFY(!QFileInfo(m_site.filePath("S13")).exists());
-        QDir(m_site.filePath("S12")).removeRecursively();
-    }
 };
 
 TAVELINX_TEST_MAIN(TstStagiaires)
