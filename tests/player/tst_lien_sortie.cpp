@@ -9,6 +9,7 @@
 #include "DossierProgramme.h"
 #include "EchecTelecommande.h"
 #include "FormHeure.h"
+#include "IndicateurTiming.h"
 #include "LanceInstructeur.h"
 #include "LanceurEnregistreur.h"
 #include "Pause.h"
@@ -52,7 +53,7 @@ private Q_SLOTS:
         attendreImages(m);
         QVERIFY(m->lien().actif());
         // The test itself: "Hello" written and read back.
-        m->TestReseau();
+        m->lien().tester();
         attendreEcritures();
         QCOMPARE(lireOctets(natifC(fichierTelecommande)), QByteArray("Hello\r\n"));
         QVERIFY(m->lien().actif());
@@ -445,12 +446,12 @@ private Q_SLOTS:
         // Windows that stop the housekeeping timer while they are open.
         m->autresFenetres().charger<Apercu>()->show();
         QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
-        MonLatte::Decharge(m->autresFenetres().fenetre<Apercu>());
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<Apercu>());
         QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         controle<QTimer>(m, "Timer1")->stop();
-        MonLatte::Decharge(m->autresFenetres().fenetre<Apercu>()); // already unloaded: nothing changes
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<Apercu>()); // already unloaded: nothing changes
         QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
-        MonLatte::Decharge(m->autresFenetres().fenetre<Config>()); // never loaded
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<Config>()); // never loaded
         QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
 
         controle<QTimer>(m, "Timer1")->start();
@@ -492,11 +493,11 @@ private Q_SLOTS:
         attendreImages(m);
         QDir().mkpath(DossierProgramme::natif());
         QString vue = "V0101";
-        TelecStagiaire(*m, vue);
+        TelecStagiaire(m->stagiaires(), vue);
         QCOMPARE(vue, "21\\V0101");
         QCOMPARE(lireOctets(DossierProgramme::natif() + "/vueelev.vus"), QByteArray("21\\V0101$\r\n"));
         QString fin = "End";
-        TelecStagiaire(*m, fin);
+        TelecStagiaire(m->stagiaires(), fin);
         QCOMPARE(lireOctets(DossierProgramme::natif() + "/vueelev.vus"), QByteArray("End$\r\n"));
         QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
     }
@@ -524,7 +525,7 @@ private Q_SLOTS:
             const auto m = demarrer({coursW});
             attendreImages(m);
             DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
-            m->Agit(ActionLecteur::Concepteur);
+            m->actions().agir(ActionLecteur::Concepteur);
             attendreImages(m);
             QCOMPARE(DialoguesScriptes::installes().vues.last().titre, "Trouvez moi Duzovodoridu.exe");
             QCOMPARE(litReglage("ChemOrg", "ChemOrg"), QString());
@@ -538,7 +539,7 @@ private Q_SLOTS:
         ecrireOctets(DossierProgramme::natif() + "/Duzovodoridu.exe", "#!/bin/sh\n");
         const auto m = demarrer({coursW});
         attendreImages(m);
-        m->Agit(ActionLecteur::Concepteur);
+        m->actions().agir(ActionLecteur::Concepteur);
         attendreImages(m);
         QCOMPARE(LanceurEnregistreur::installe().demarrages.size(), 1);
         QCOMPARE(LanceurEnregistreur::installe().demarrages.first().arguments, QStringList{coursW});
