@@ -58,10 +58,6 @@ void FinLecteur::finir()
 {
     m_etapes.abandon();
     FichiersDeSeance::effacer(m_reglages.imageWeb, versNatif(m_etat.TeleCom));
-    // The remote-control file is deleted, or its last content written,
-    // before the player ends; a disk that does not answer holds it no
-    // longer than a few seconds.
-    m_lien.attendre(5000);
     m_fenetres.toutDecharger();
     m_etapes.arret();
     if (m_fermeParLExterieur)
@@ -69,6 +65,10 @@ void FinLecteur::finir()
     else
         m_fenetre.close();
     m_fini = true;
+    // The remote-control file is deleted, or its last content written,
+    // behind the closed window: the program waits for it once no window is
+    // left, no longer than a few seconds on a disk that does not answer.
+    m_lien.finirDerriere(5000);
     finProgramme()();
 }
 

@@ -18,12 +18,13 @@ struct ReglagesVuzaz;
 // time-outs passed, then the display under way is dropped, the session's
 // temporary files are deleted, every other window is unloaded, the
 // housekeeping stops, the main window closes and the program ends
-// (`finProgramme`).
-// With no command under way all this is done
-// before `terminer` returns. The exit that keeps the page (SortieSauvegarde)
-// sees it as its HoteSortie; the strip is given once built
-// (`definirBandeau`). Interface thread only; what is given at construction
-// outlives this object.
+// (`finProgramme`). The remote-control file's last write or deletion is not
+// waited for here: it finishes behind the closed window, the program
+// waiting for it only once no window is left. With no command under way
+// all this is done before `terminer` returns. The exit that keeps the page
+// (SortieSauvegarde) sees it as its HoteSortie; the strip is given once
+// built (`definirBandeau`). Interface thread only; what is given at
+// construction outlives this object.
 class FinLecteur : public HoteSortie {
 public:
     struct Etapes {

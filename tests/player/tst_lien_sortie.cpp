@@ -8,6 +8,8 @@
 #include "CoursDEssai.h"
 #include "DossierProgramme.h"
 #include "EchecTelecommande.h"
+#include "EcrivainFond.h"
+#include "FilsActifs.h"
 #include "FormHeure.h"
 #include "IndicateurTiming.h"
 #include "LanceInstructeur.h"
@@ -275,6 +277,48 @@ private Q_SLOTS:
         QVERIFY(!BarreDesTaches::cachee());
         // Unlike Esc, the remote-control file is left as it was.
         QCOMPARE(octetsTelecommande(), telecommande("21", "V0101", 42, "V0102", 0));
+    }
+
+    // The remote-control folder does not answer when the player ends: the
+    // window goes at once and the last write finishes behind it, the
+    // program's end waiting for it once no window is left.
+    void finSurDossierMuet_data()
+    {
+        QTest::addColumn<bool>("echap");
+        QTest::addColumn<QByteArray>("attendu");
+        QTest::newRow("Echap") << true << QByteArray();
+        QTest::newRow("fermeture de l'extérieur") << false << telecommande("21", "V0104", 42, "V0105", 3);
+    }
+    void finSurDossierMuet()
+    {
+        QFETCH(bool, echap);
+        QFETCH(QByteArray, attendu);
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::orphelins(), 0, 20000);
+        const auto m = demarrer({coursW});
+        attendreImages(m);
+        attendreEcritures();
+        // The folder stops answering: what comes next waits behind this.
+        const auto loquet = FilsActifs::Loquet::nouveau();
+        const auto liberer = qScopeGuard([loquet] { loquet->ouvrir(); });
+        EcrivainFond::commun().executer([loquet] { loquet->tenir(); });
+        QTRY_COMPARE(loquet->arrives(), 1);
+        m->AllerA(3);
+        attendreImages(m);
+        if (echap)
+            QTest::keyClick(m.get(), Qt::Key_Escape);
+        else
+            m->close();
+        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 20000);
+        QVERIFY(!m->isVisible());
+        QCOMPARE(loquet->tenus(), 1);
+        QCOMPARE(FilsActifs::orphelins(), 1);
+        QCOMPARE(lireOctets(natifC(fichierTelecommande)), telecommande("21", "V0101", 42, "V0102", 0));
+
+        loquet->ouvrir();
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::orphelins(), 0, 20000);
+        QCOMPARE(QFile::exists(natifC(fichierTelecommande)), !attendu.isEmpty());
+        if (!attendu.isEmpty())
+            QCOMPARE(lireOctets(natifC(fichierTelecommande)), attendu);
     }
 
     void sortieEnGardantLaPage()
