@@ -338,7 +338,7 @@ int main(int argc, char* argv[])
             parler(400);
             QElapsedTimer t;
             t.start();
-            m.PPlus_Click();
+            m.deplacements().plusDeux();
             attendreVue(m);
             ms << t.nsecsElapsed() / 1e6;
         }

@@ -7,7 +7,7 @@ class frmSplash;
 // The player's main window as the exit that keeps the page sees it
 // (SortieSauvegarde): the window to hide, the leaving screen, the
 // remote-control file, the strip positions, the open course
-// and whether the trainee screens are on. Implemented by MonLatte.
+// and whether the trainee screens are on. Implemented by FinLecteur.
 class HoteSortie {
 public:
     virtual ~HoteSortie() = default;

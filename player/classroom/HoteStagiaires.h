@@ -7,7 +7,7 @@ struct ReglagesVuzaz;
 // The player's window as the commands to the trainee screens see it
 // (TelecStagiaire): the ATA code of the course, its views folder, the command
 // file, the course server's settings and the mark Istag. Implemented by
-// MonLatte, and by test hosts.
+// StagiairesLecteur, and by test hosts.
 class HoteStagiaires {
 public:
     virtual ~HoteStagiaires() = default;

@@ -8,7 +8,8 @@ class IndicateurTiming;
 // The player's window as its timing follow-up sees it (MajTiming, the
 // dialog Config, the durations window Timing): the course shown and the
 // chapter followed, the follow-up values, the indicator PTiming, and the
-// two timing windows it loads. Implemented by MonLatte, and by test hosts.
+// two timing windows it loads. Implemented by TimingLecteur, and by test
+// hosts.
 class HoteTiming {
 public:
     virtual ~HoteTiming() = default;

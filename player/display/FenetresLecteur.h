@@ -59,6 +59,12 @@ public:
     QWidget* pave() const { return m_pave; }
     // Closes every window still loaded, the keypad included.
     void toutDecharger();
+    // Unloads a window when it is open; changes nothing otherwise.
+    static void Decharge(QWidget* fenetre)
+    {
+        if (fenetre)
+            fenetre->close();
+    }
 
 private:
     template <class Fenetre> QPointer<Fenetre>& pointeur()

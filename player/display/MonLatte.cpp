@@ -64,21 +64,17 @@
 #include <QTextEdit>
 #include <QTimer>
 
-namespace {
-std::function<void()>& finProgramme()
-{
-    static std::function<void()> fin = [] { QCoreApplication::exit(0); };
-    return fin;
-}
-
-}
-
 MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_ouverture(m_navigation, this)
     , m_arguments(arguments)
     , m_decodeur(std::make_unique<DecodeurVues>())
-    , m_fenetres({*this, *this, *this, *this, *this, m_pauses, m_navigation, m_reglages, [this] { Terminer(); }})
+    , m_timing(m_navigation, m_etat, m_fenetres)
+    , m_stagiaires(*this, m_navigation, m_etat, m_reglages)
+    , m_fin(*this, m_fenetres, m_lien, m_navigation, m_reglages, m_etat,
+            {[this] { m_gardeEcran->relacher(); }, [this] { AffichageImage::abandonner(*this); },
+             [this] { Timer1->stop(); }})
+    , m_fenetres({*this, m_timing, *this, m_stagiaires, m_fin, m_pauses, m_navigation, m_reglages, [this] { Terminer(); }})
     , m_deplacements(*this, m_navigation, m_pauses)
     , m_actions(*this, m_deplacements, m_navigation, m_etat)
     , m_interrupteur(*this, m_fenetres, m_etat, m_navigation)
@@ -93,6 +89,9 @@ MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
     setPalette(p);
     resize(Twips::versPixels(QSize(14595, 9780)));
     ConstructionLecteur::construire(*this);
+    m_timing.definirControles(*PTiming, *Label3);
+    m_stagiaires.definirMarque(*Istag);
+    m_fin.definirBandeau(*m_bandeau);
     TexteBrut::etiquettes(this);
 
     Timer1 = new QTimer(this);
@@ -110,11 +109,6 @@ MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
 MonLatte::~MonLatte()
 {
     qApp->removeEventFilter(this);
-}
-
-void MonLatte::definirFinProgramme(std::function<void()> fin)
-{
-    finProgramme() = fin ? std::move(fin) : std::function<void()>([] { QCoreApplication::exit(0); });
 }
 
 void MonLatte::pointeurOccupe(bool occupe)
@@ -147,70 +141,15 @@ void MonLatte::retablirTitre()
     setWindowTitle(DossierProgramme::nomApplication());
 }
 
-void MonLatte::Terminer()
-{
-    if (m_enTerminer)
-        return;
-    m_enTerminer = true;
-    m_gardeEcran->relacher();
-    // The last command ("End") reaches the stations before the command file
-    // goes; a server out of reach holds the end no longer than its time-outs.
-    // Meanwhile the player takes no key and no click (see eventFilter).
-    FinEnvoisStagiaires([garde = QPointer<MonLatte>(this)](bool) {
-        if (garde)
-            garde->finirTerminer();
-    });
-}
-
-void MonLatte::finirTerminer()
-{
-    AffichageImage::abandonner(*this);
-    FichiersDeSeance::effacer(m_reglages.imageWeb, versNatif(m_etat.TeleCom));
-    // The remote-control file is deleted, or its last content written,
-    // before the player ends; a disk that does not answer holds it no
-    // longer than a few seconds.
-    m_lien.attendre(5000);
-    m_fenetres.toutDecharger();
-    Timer1->stop();
-    if (m_fermeParLExterieur)
-        Form_Unload(); // the window is already closing
-    else
-        close();
-    m_termine = true;
-    finProgramme()();
-}
-
 void MonLatte::closeEvent(QCloseEvent* evenement)
 {
-    if (!m_enTerminer) {
-        // Closed from outside: the player ends the one way it ends.
-        m_fermeParLExterieur = true;
-        Terminer();
-    } else if (!m_fermeParLExterieur) {
-        Form_Unload();
-    }
+    m_fin.fermeture();
     evenement->accept();
 }
 
-void MonLatte::Form_Unload()
-{
-    MontrerBarre();
-}
-
-void MonLatte::CacherBarre()
+void MonLatte::cacherBarre()
 {
     BarreDesTaches::cacher();
-}
-
-void MonLatte::MontrerBarre()
-{
-    BarreDesTaches::montrer();
-}
-
-void MonLatte::Decharge(QWidget* fenetre)
-{
-    if (fenetre)
-        fenetre->close();
 }
 
 // ---------------------------------------------------------------- opening a course
@@ -224,9 +163,9 @@ void MonLatte::Charge_Click()
 
 void MonLatte::OuvreVuzaz()
 {
-    if (m_termine)
+    if (m_fin.fini())
         return;
-    arreterSuiviTiming();
+    m_timing.arreterSuiviTiming();
     m_etat.InhibFocus = true;
 
     // What is open now comes back when the opening gives no course.
@@ -276,14 +215,14 @@ void MonLatte::Retour_Click()
 
 void MonLatte::AllerA(int index)
 {
-    if (m_termine || !m_navigation.allerA(index))
+    if (m_fin.fini() || !m_navigation.allerA(index))
         return;
     Affichage();
 }
 
 void MonLatte::Affichage()
 {
-    if (m_termine)
+    if (m_fin.fini())
         return;
     const int etap = m_navigation.etap();
     const QString& chemin = m_navigation.chemin();
@@ -329,7 +268,7 @@ void MonLatte::Affichage()
     case GenreEntree::EntreeMessage: AfficheMessage(e); break;
     case GenreEntree::EntreeFilm: AfficheFilm(e); break;
     }
-    if (!m_termine && !AffichageImage::enAttente(*this))
+    if (!m_fin.fini() && !AffichageImage::enAttente(*this))
         pointeurOccupe(false); // else the picture awaited ends the display
 }
 
@@ -345,11 +284,6 @@ void MonLatte::FondNoir()
     rafraichirTiming();
 }
 
-void MonLatte::rafraichirTiming()
-{
-    RafraichitTiming(*this);
-}
-
 void MonLatte::arreterMenage()
 {
     Timer1->stop();
@@ -360,43 +294,9 @@ void MonLatte::relancerMenage()
     Timer1->start();
 }
 
-void MonLatte::arreterSuiviTiming()
-{
-    PTiming->hide();
-    m_etat.SuiviTiming = false;
-    Decharge(m_fenetres.fenetre<Config>());
-}
-
-void MonLatte::marquerSuiviTiming(const QString& ata, const QString& finEstimee)
-{
-    m_etat.AtAST = ata;
-    m_etat.SuiviTiming = true;
-    Label3->setToolTip(finEstimee);
-}
-
-QIcon MonLatte::imageLabel3() const
-{
-    return QIcon(Label3->cursor().pixmap());
-}
-
-void MonLatte::ouvrirDurees()
-{
-    MontreModal(m_fenetres.charger<Timing>());
-}
-
-void MonLatte::ouvrirSuiviTiming()
-{
-    MontreModal(m_fenetres.charger<Config>());
-}
-
 void MonLatte::montrerEcranPause()
 {
     m_fenetres.charger<Pause>()->montrer();
-}
-
-frmSplash* MonLatte::ecranDepart()
-{
-    return m_fenetres.charger<frmSplash>();
 }
 
 void MonLatte::etiquetterPage(const QString& page)
@@ -420,11 +320,6 @@ void MonLatte::definirPointeurVue(const QCursor& pointeur)
     Vue->setCursor(m_etat.CuR ? IconE : ICOFlec);
 }
 
-void MonLatte::marquerStagiaires(bool envoye)
-{
-    Istag->setVisible(envoye);
-}
-
 void MonLatte::marquerWeb(bool vue)
 {
     Iweb->setVisible(vue);
@@ -439,15 +334,6 @@ void MonLatte::amenerDevant()
 void MonLatte::rendreClavier()
 {
     Text2->setFocus();
-}
-
-void MonLatte::envoyerAuxStagiaires(const QString& entree)
-{
-    Istag->hide();
-    if (m_etat.StagiaireON) {
-        QString chose = entree;
-        TelecStagiaire(*this, chose);
-    }
 }
 
 void MonLatte::fond(const QColor& couleur)
@@ -529,24 +415,14 @@ void MonLatte::AfficheMenu(bool complet)
         AnnonceSuivante();
 }
 
-void MonLatte::RetablitIcones(int bouton)
+void MonLatte::retablirIcones()
 {
-    m_bandeau->RetablitIcones(bouton);
+    m_bandeau->RetablitIcones(0);
 }
 
-void MonLatte::EffaceCadres()
+void MonLatte::effacerCadres()
 {
     m_bandeau->EffaceCadres();
-}
-
-void MonLatte::PlaceBulle(int x)
-{
-    m_bandeau->PlaceBulle(x);
-}
-
-void MonLatte::EnregistrePositions()
-{
-    m_bandeau->EnregistrePositions();
 }
 
 // ---------------------------------------------------------------- link to the console
@@ -561,22 +437,12 @@ void MonLatte::EcritTeleInst()
     m_lien.ecrire(p);
 }
 
-void MonLatte::TestReseau()
-{
-    m_lien.tester();
-}
-
-void MonLatte::EffaceTeleInst()
-{
-    m_lien.effacer();
-}
-
 // ---------------------------------------------------------------- keys and housekeeping
 
 bool MonLatte::eventFilter(QObject* objet, QEvent* evenement)
 {
     // The player is ending: nothing of its windows answers any more.
-    if (m_enTerminer && SaisieBloquee::retenir(this, objet, evenement))
+    if (m_fin.commence() && SaisieBloquee::retenir(this, objet, evenement))
         return true;
     if (evenement->type() == QEvent::KeyPress && objet->isWidgetType()
         && static_cast<QWidget*>(objet)->window() == this) {
@@ -586,7 +452,7 @@ bool MonLatte::eventFilter(QObject* objet, QEvent* evenement)
         // key does. The others reach the control that has the focus.
         const bool prise = m_etat.Deplace || ClavierLecteur::action(code, false) != ActionLecteur::Aucune;
         if (prise) {
-            KeyDown(code, touche->modifiers());
+            m_actions.touche(code, touche->modifiers());
             return true;
         }
     }
@@ -597,7 +463,7 @@ void MonLatte::finirDeplacement()
 {
     Ldeplace->setVisible(Ldeplace->isHidden());
     Text2->setFocus();
-    EnregistrePositions();
+    m_bandeau->EnregistrePositions();
 }
 
 void MonLatte::deplacerBandeau(int dx, int dy)
@@ -611,23 +477,23 @@ void MonLatte::noterPositionBandeau()
 
 void MonLatte::Souris(CibleSouris cible, GesteSouris geste, Qt::MouseButton bouton)
 {
-    if (m_termine)
+    if (m_fin.fini())
         return;
-    Agit(SourisLecteur::action(cible, geste, bouton));
+    m_actions.agir(SourisLecteur::action(cible, geste, bouton));
 }
 
 void MonLatte::SourisBouge(CibleSouris cible, QPoint)
 {
-    if (m_termine)
+    if (m_fin.fini())
         return;
     switch (cible) {
     case CibleSouris::Vue:
         // The pointer shows again; the next housekeeping tick hides it.
         Vue->setCursor(ICOFlec);
-        RetablitIcones(0);
+        retablirIcones();
         break;
     case CibleSouris::SENSE:
-        RetablitIcones(0);
+        retablirIcones();
         break;
     default:
         break; // the strip answers the pointer itself
@@ -683,34 +549,7 @@ void MonLatte::lancerConcepteur()
         this, m_navigation.fichier(), [this] { EffaceTeleInst(); }, [this] { Terminer(); });
 }
 
-void MonLatte::commanderStagiaires(const QString& commande)
-{
-    QString chose = commande;
-    TelecStagiaire(*this, chose);
-}
-
 // ---------------------------------------------------------------- moves
-
-void MonLatte::VueSuivante()
-{
-    m_deplacements.suivante();
-}
-void MonLatte::VuePrecedente()
-{
-    m_deplacements.precedente();
-}
-void MonLatte::Dern_Click()
-{
-    m_deplacements.derniere();
-}
-void MonLatte::PPlus_Click()
-{
-    m_deplacements.plusDeux();
-}
-void MonLatte::MMoins_Click()
-{
-    m_deplacements.moinsDeux();
-}
 
 void MonLatte::afficherDeplacement(bool replieMenu)
 {
@@ -718,7 +557,7 @@ void MonLatte::afficherDeplacement(bool replieMenu)
     if (replieMenu && !m_bandeau->Help->isHidden())
         AfficheMenu(false);
     if (!m_texteInst->TextInst->isHidden())
-        RafraichitTexteInst();
+        m_texteInst->RafraichitTexteInst();
     Affichage();
 }
 
@@ -729,7 +568,7 @@ void MonLatte::annoncerPause()
 
 void MonLatte::fermerPause()
 {
-    Decharge(m_fenetres.fenetre<Pause>());
+    FenetresLecteur::Decharge(m_fenetres.fenetre<Pause>());
 }
 
 void MonLatte::encadrer(NavigationCours::Mouvement mouvement)
@@ -750,16 +589,15 @@ void MonLatte::DemandeQuitter()
     m_fenetres.charger<Quitter>()->montrer();
 }
 
-void MonLatte::AfficheHeure()
+void MonLatte::afficherHeure()
 {
     m_fenetres.charger<FormHeure>();
 }
 
 void MonLatte::Timer1_Timer()
 {
-    RetablitIcones(0);
-    if (m_etat.SuiviTiming)
-        MajTiming(*this);
+    retablirIcones();
+    m_timing.tic();
     if (m_etat.CuR)
         Vue->setCursor(IconE);
     if (m_reglages.gardeFocus && !m_etat.InhibFocus)
@@ -768,11 +606,10 @@ void MonLatte::Timer1_Timer()
 
 // ---------------------------------------------------------------- texts, pages, second view, help
 
-void MonLatte::ChargeTexteInst() { m_texteInst->ChargeTexteInst(); }
-void MonLatte::RafraichitTexteInst() { m_texteInst->RafraichitTexteInst(); }
-void MonLatte::ChercherPage() { m_recherche->ChercherPage(); }
-void MonLatte::DeuxiemeVue() { m_deuxieme->DeuxiemeVue(); }
-void MonLatte::Help_Click() { m_aide->Help_Click(); }
+void MonLatte::chargerTexteInstructeur() { m_texteInst->ChargeTexteInst(); }
+void MonLatte::chercherPage() { m_recherche->ChercherPage(); }
+void MonLatte::deuxiemeVue() { m_deuxieme->DeuxiemeVue(); }
+void MonLatte::aide() { m_aide->Help_Click(); }
 void MonLatte::effacerAnnonce()
 {
     m_bandeau->Plus->setPixmap(QPixmap());

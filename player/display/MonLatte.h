@@ -13,17 +13,15 @@
 #include "GenreEntree.h"
 #include "HoteAnnoncePause.h"
 #include "HoteFenetres.h"
-#include "EtatTiming.h"
-#include "HoteTiming.h"
-#include "IndicateurTiming.h"
 #include "HoteImage.h"
 #include "HoteQuitter.h"
 #include "HoteAide.h"
 #include "HotePage.h"
 #include "HoteSansImage.h"
-#include "HoteSortie.h"
-#include "HoteStagiaires.h"
 #include "HoteTexteInst.h"
+#include "FinLecteur.h"
+#include "StagiairesLecteur.h"
+#include "TimingLecteur.h"
 #include "LienConsole.h"
 #include "NavigationCours.h"
 #include "OuvertureCours.h"
@@ -41,16 +39,12 @@
 #include <functional>
 #include <memory>
 
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QAbstractButton;
-class QTextEdit;
 class QTimer;
 
 class AideClavier;
-class Apercu;
 class RecherchePage;
 class SecondeVue;
 class TexteInstructeur;
@@ -59,13 +53,7 @@ class DecodeurVues;
 class GardePleinEcran;
 class GestesSouris;
 class LecteurFilm;
-class Config;
-class FormHeure;
-class Pause;
-class Quitter;
-class Timing;
-
-class frmSplash;
+class IndicateurTiming;
 class OptionsFilm;
 
 // The course player's main window: one borderless white window over the
@@ -84,23 +72,21 @@ class OptionsFilm;
 // old), else the one chosen in the open dialog. Every way of ending goes
 // through Terminer.
 //
-// The display modules, the other windows, the timing indicator, the
-// announcement of a break, the page search and second view, the
-// instruction texts, the keyboard reminder and the settings dialog see the window through their
-// host interfaces (HoteImage, HoteSansImage, HoteFenetres, HoteTiming,
-// HoteAnnoncePause, HoteStagiaires, HoteSortie, HotePage, HoteTexteInst,
-// HoteAide, HoteQuitter, HoteDeplacements for the moves, HoteActions,
-// HoteDemarrage), which it
-// implements. The other windows are loaded through FenetresLecteur; what
-// the window keeps between two events is EtatLecteur.
+// The timing follow-up (TimingLecteur), the commands to the trainee
+// screens (StagiairesLecteur) and the end (FinLecteur) are classes of their
+// own that the other windows reach directly. The display modules, the other
+// windows, the announcement of a break, the page search and second view,
+// the instruction texts, the keyboard reminder and the settings dialog see
+// the window through their host interfaces (HoteImage, HoteSansImage,
+// HoteFenetres, HoteAnnoncePause, HotePage, HoteTexteInst, HoteAide,
+// HoteQuitter, HoteDeplacements for the moves, HoteActions, HoteDemarrage),
+// which it implements. The other windows are loaded through
+// FenetresLecteur; what the window keeps between two events is EtatLecteur.
 class MonLatte : public QWidget,
                  public HotePage,
                  public HoteSansImage,
                  public HoteFenetres,
-                 public HoteTiming,
                  public HoteAnnoncePause,
-                 public HoteStagiaires,
-                 public HoteSortie,
                  public HoteQuitter,
                  public HoteTexteInst,
                  public HoteAide,
@@ -121,19 +107,11 @@ public:
     // ---- Start-up and end ----
     // The start-up sequence: shows the window full screen and opens a course.
     void Form_Load();
-    // Ends the player: once the last commands to the trainee screens went
-    // (or their time-outs passed, the window taking no input meanwhile),
-    // deletes its temporary files, closes every window, then ends the
-    // program (through finProgramme). With no command under way this is
-    // done before Terminer returns.
-    void Terminer();
+    // Ends the player (see FinLecteur).
+    void Terminer() { m_fin.terminer(); }
     // True from the start of Terminer: nothing new begins while it ends.
-    bool termine() const override { return m_enTerminer; }
-    // What ends the program once Terminer has closed everything; the
-    // program's own ends the event loop. Tests put a recorder there.
-    static void definirFinProgramme(std::function<void()> fin);
-    void CacherBarre();
-    void MontrerBarre();
+    bool termine() const override { return m_fin.commence(); }
+    static void definirFinProgramme(std::function<void()> fin) { FinLecteur::definirFinProgramme(std::move(fin)); }
 
     // ---- Opening a course ----
     // Opens a course (see OuvertureCours) and shows it; with none at start-up
@@ -186,59 +164,26 @@ public:
 
     // ---- Link to the instructor's console ----
     void EcritTeleInst();
-    void TestReseau();
-    void EffaceTeleInst() override;
+    void EffaceTeleInst() override { m_lien.effacer(); }
 
-    // ---- Moves through the course ----
-    // Moves never leave the course: forward moves stop at the last entry,
-    // backward ones at the first; with no entry at all nothing moves.
-    // Next entry, unless a break is due: the break is then announced and
-    // the entry stays.
-    void VueSuivante();
-    void VuePrecedente();
-    // Position saved, then the last entry (the one before it when the last
-    // entry is a next course, "OUVRIR").
-    void Dern_Click();
-    // Two entries forward, two entries back.
-    void PPlus_Click();
-    void MMoins_Click();
-    // Hides or shows the pointer over the view.
-    void BasculeCurseur();
-    // What a key of the key map or a gesture of the mouse map asks (see
-    // ActionsLecteur).
-    void Agit(ActionLecteur action) { m_actions.agir(action); }
-
-    // ---- Keys and housekeeping ----
-    // A key by its virtual-key code, as the window sees it before any
-    // control (see ActionsLecteur::touche).
-    void KeyDown(int codeTouche, Qt::KeyboardModifiers modificateurs) { m_actions.touche(codeTouche, modificateurs); }
-    // A gesture of the mouse (see SourisLecteur and GestesSouris).
-    void Souris(CibleSouris cible, GesteSouris geste, Qt::MouseButton bouton);
-    // The pointer moved over the view, the bottom band or the background
-    // (the strip answers its own): the pointer over the view shows again,
-    // the strip's pictures come back.
-    void SourisBouge(CibleSouris cible, QPoint xy);
+    // ---- Moves, keys and housekeeping ----
+    // The moves through the course (see DeplacementsLecteur), and what a key
+    // of the key map or a gesture of the mouse map asks (see ActionsLecteur).
+    DeplacementsLecteur& deplacements() { return m_deplacements; }
+    ActionsLecteur& actions() { return m_actions; }
     void DemandeQuitter();
-    void AfficheHeure();
     void Timer1_Timer();
 
     // ---- Control strip (see BandeauLecteur) ----
     // The control strip in its full (true) or reduced layout.
     void AfficheMenu(bool complet);
-    void RetablitIcones(int bouton);
-    void EffaceCadres();
-    void PlaceBulle(int x);
-    void EnregistrePositions() override;
     BandeauLecteur& bandeau() { return *m_bandeau; }
 
-    // ---- Instruction texts (TexteInstructeur), page search
-    // (RecherchePage), second view (SecondeVue), keyboard reminder
-    // (AideClavier) ----
-    void ChargeTexteInst();
-    void RafraichitTexteInst();
-    void ChercherPage();
-    void DeuxiemeVue();
-    void Help_Click();
+    // ---- The timing follow-up, the trainee screens, the instruction texts
+    // (TexteInstructeur), page search (RecherchePage), second view
+    // (SecondeVue), keyboard reminder (AideClavier) ----
+    TimingLecteur& timing() { return m_timing; }
+    StagiairesLecteur& stagiaires() { return m_stagiaires; }
     TexteInstructeur& texteInstructeur() { return *m_texteInst; }
     RecherchePage& recherchePage() { return *m_recherche; }
     SecondeVue& secondeVue() { return *m_deuxieme; }
@@ -246,8 +191,6 @@ public:
 
     // The player's other windows, loaded on demand.
     FenetresLecteur& autresFenetres() { return m_fenetres; }
-    // Unloads a window when it is open; changes nothing otherwise.
-    static void Decharge(QWidget* fenetre);
     // What the window keeps between two events (trainee screens on, photos
     // shown, pointer hidden, the ATA codes...).
     EtatLecteur& etat() { return m_etat; }
@@ -261,6 +204,15 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    // A gesture of the mouse (see SourisLecteur and GestesSouris).
+    void Souris(CibleSouris cible, GesteSouris geste, Qt::MouseButton bouton);
+    // The pointer moved over the view, the bottom band or the background
+    // (the strip answers its own): the pointer over the view shows again,
+    // the strip's pictures come back.
+    void SourisBouge(CibleSouris cible, QPoint xy);
+    // Hides or shows the pointer over the view.
+    void BasculeCurseur();
+
     // HoteAffichage, HoteImage, HoteSansImage.
     QWidget* fenetre() override { return this; }
     bool photosAffichees() const override { return m_etat.AfPhoto; }
@@ -274,36 +226,17 @@ private:
     void marquerWeb(bool vue) override;
     void amenerDevant() override;
     void rendreClavier() override;
-    void rafraichirTiming() override;
-    void envoyerAuxStagiaires(const QString& entree) override;
+    void rafraichirTiming() override { m_timing.rafraichir(); }
+    void envoyerAuxStagiaires(const QString& entree) override { m_stagiaires.envoyer(entree); }
     void imageAffichee() override { anticiperVoisines(); }
     void fondNoir() override { FondNoir(); }
-    void effacerCadres() override { EffaceCadres(); }
+    void effacerCadres() override;
     void laisserClavier() override { m_etat.InhibFocus = true; }
-    // HoteSortie.
-    frmSplash* ecranDepart() override;
-    const NavigationCours& coursOuvert() const override { return m_navigation; }
-    bool stagiairesAllumes() const override { return m_etat.StagiaireON; }
-    // HoteFenetres, HoteTiming, HoteAnnoncePause.
+    // HoteFenetres, HoteAnnoncePause.
     void arreterMenage() override;
     void relancerMenage() override;
-    QString ataAffiche() const override { return m_etat.Ata; }
-    QString ataSuivi() const override { return m_etat.AtAST; }
-    int vuesCours() const override { return m_navigation.vues(); }
-    int etapeCours() const override { return m_navigation.etap(); }
-    EtatTiming& etatTiming() override { return m_etatTiming; }
-    IndicateurTiming& indicateurTiming() override { return *PTiming; }
-    void marquerSuiviTiming(const QString& ata, const QString& finEstimee) override;
-    void arreterSuiviTiming() override;
-    QIcon imageLabel3() const override;
-    void ouvrirDurees() override;
-    void ouvrirSuiviTiming() override;
     void ecrireTelecommande() override { EcritTeleInst(); }
     void montrerEcranPause() override;
-    // HoteStagiaires.
-    void definirAta(const QString& ata) override { m_etat.Ata = ata; }
-    QString fichierCommandes() const override { return m_etat.TeleCom; }
-    void marquerStagiaires(bool envoye) override;
     // HoteQuitter.
     ReglagesVuzaz& options() override { return m_reglages; }
     LienConsole& lienConsole() override { return m_lien; }
@@ -311,7 +244,8 @@ private:
     void definirPhotos(bool affichees) override { m_etat.AfPhoto = affichees; }
     QCursor pointeurVue() const override { return ICOFlec; }
     void definirPointeurVue(const QCursor& pointeur) override;
-    void ouvrirTiming() override { Agit(ActionLecteur::Timing); }
+    void ouvrirTiming() override { m_actions.agir(ActionLecteur::Timing); }
+    bool stagiairesAllumes() const override { return m_etat.StagiaireON; }
     void definirStagiaires(bool allumes) override { m_etat.StagiaireON = allumes; }
     QString pageAffichee() const override;
     void reafficher() override { Affichage(); }
@@ -320,7 +254,7 @@ private:
     void afficherMenu(bool complet) override { AfficheMenu(complet); }
     void annoncerSuivante() override { AnnonceSuivante(); }
     void effacerAnnonce() override;
-    void retablirIcones() override { RetablitIcones(0); }
+    void retablirIcones() override;
     void compteurs(const QString& courant, const QString& total) override;
     QLabel& page() override;
     HoteFenetres& fenetres() override { return *this; }
@@ -337,39 +271,37 @@ private:
     // HoteActions.
     void bip(int son) override;
     void retourPage() override { Retour_Click(); }
-    void chercherPage() override { ChercherPage(); }
-    void deuxiemeVue() override { DeuxiemeVue(); }
+    void chercherPage() override;
+    void deuxiemeVue() override;
     bool texteInstructeurVisible() const override;
-    void chargerTexteInstructeur() override { ChargeTexteInst(); }
+    void chargerTexteInstructeur() override;
     void basculerTexteInstructeur() override;
     bool menuComplet() const override;
     void basculerOptionsFilm() override;
     void basculerCurseur() override { BasculeCurseur(); }
-    void aide() override { Help_Click(); }
+    void aide() override;
     void marquerDeplacement() override;
     void finirDeplacement() override;
     void deplacerBandeau(int dx, int dy) override;
     void noterPositionBandeau() override;
     void demanderQuitter() override { DemandeQuitter(); }
-    void afficherHeure() override { AfficheHeure(); }
+    void afficherHeure() override;
+    void ouvrirSuiviTiming() override { m_timing.ouvrirSuiviTiming(); }
     void ouvrirApercu() override;
     void changerCours() override { Charge_Click(); }
     void lancerInstructeur() override;
     void lancerConcepteur() override;
-    void commanderStagiaires(const QString& commande) override;
+    void commanderStagiaires(const QString& commande) override { m_stagiaires.commander(commande); }
+    void marquerStagiaires(bool envoye) override { m_stagiaires.marquerStagiaires(envoye); }
     void basculerStagiaires() override { m_interrupteur.basculer(); }
     void terminer() override { Terminer(); }
     // HoteDemarrage.
-    void cacherBarre() override { CacherBarre(); }
+    void cacherBarre() override;
     void placerControles(const QSize& ecran) override { ConstructionLecteur::placerSurEcran(*this, ecran); }
     void montrerPleinEcran() override;
     void ouvrirCours(const QString& ligneCommande) override;
     void retablirTitre() override;
 
-    void Form_Unload();
-    // The steps of Terminer once the last commands to the trainee screens
-    // ended or were given up.
-    void finirTerminer();
     // Starts decoding the picture of the entry shown, then those of the
     // entries a move can reach (see NavigationCours::atteignables).
     void anticiperVoisines();
@@ -391,15 +323,15 @@ private:
     LienConsole m_lien;
     ReglagesVuzaz m_reglages;
     QStringList m_arguments;
-    bool m_enTerminer = false;
-    bool m_fermeParLExterieur = false;
-    bool m_termine = false;
     bool m_dansAnnonce = false;
     GenreEntree m_genreAffiche = GenreEntree::EntreeVue;
     QString m_cibleAffichee;
     std::unique_ptr<DecodeurVues> m_decodeur;
     EtatLecteur m_etat;
     PointeurOccupe m_pointeurOccupe;
+    TimingLecteur m_timing;
+    StagiairesLecteur m_stagiaires;
+    FinLecteur m_fin;
     FenetresLecteur m_fenetres;
     DeplacementsLecteur m_deplacements;
     ActionsLecteur m_actions;
@@ -409,8 +341,6 @@ private:
     // empty picture) and shown (the one the trainer chose).
     QCursor IconE;
     QCursor ICOFlec;
-    // The values of the timing follow-up.
-    EtatTiming m_etatTiming;
     // The controls (object names as the player knows them; F and the
     // controls on it belong to the strip, see BandeauLecteur).
     QLabel* Vue = nullptr;
@@ -428,11 +358,6 @@ private:
     // the text database button Command1.
     std::array<QPixmap, 8> Ico;
     QPixmap ImageCommand1;
-    // Controls kept for their places; nothing shows them yet.
-    QLabel* Deuze = nullptr;
-    QLabel* LabDeuze = nullptr;
-    QTextEdit* Text1 = nullptr;
-    QLabel* Rond = nullptr;
     // The pieces that own their controls on the window.
     TexteInstructeur* m_texteInst = nullptr;
     RecherchePage* m_recherche = nullptr;

@@ -2,8 +2,10 @@
 #include "EchecTelecommande.h"
 #include "EcrivainFond.h"
 #include "RapportLien.h"
+#include "TravauxOrphelins.h"
 
 #include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 LienConsole::LienConsole()
     : LienConsole(EcrivainFond::commun())
@@ -80,4 +82,12 @@ void LienConsole::effacer()
 bool LienConsole::attendre(int ms)
 {
     return m_ecrivain.attendre(ms);
+}
+
+void LienConsole::finirDerriere(int ms)
+{
+    if (m_ecrivain.attendre(0))
+        return;
+    EcrivainFond* ecrivain = &m_ecrivain;
+    TravauxOrphelins::adopter(QtConcurrent::run([ecrivain, ms] { ecrivain->attendre(ms); }));
 }

@@ -46,6 +46,10 @@ public:
     void effacer();
     // Waits until what was asked is on disk, at most `ms` ms (-1: no limit).
     bool attendre(int ms = -1);
+    // Leaves what is still asked to the program's end: it goes on behind
+    // the windows, and the program waits for it (at most `ms` ms) only once
+    // no window is left (TravauxOrphelins). Returns at once.
+    void finirDerriere(int ms);
     // The outcomes of the tests and writes, on the interface thread.
     RapportLien& rapport() const { return *m_rapport; }
 

@@ -209,7 +209,7 @@ private Q_SLOTS:
     {
         const auto m = demarrerA(4);
         m->AfficheMenu(true);
-        m->RetablitIcones(0);
+        m->bandeau().RetablitIcones(0);
         QLabel* dern = m->bandeau().bouton(CibleSouris::Dern);
         survol(*m, dern, {5, 5});
         QCOMPARE(image(dern->pixmap()), image(m->bandeau().ImaSO(3)));
@@ -282,7 +282,7 @@ private Q_SLOTS:
     {
         const auto m = demarrerA(4);
         m->AfficheMenu(true);
-        m->RetablitIcones(0);
+        m->bandeau().RetablitIcones(0);
         QLabel* debut = m->bandeau().bouton(CibleSouris::Debut);
         survol(*m, debut, {5, 5});
         survol(*m, controle<QLabel>(m, "Plus"), {6, 5});

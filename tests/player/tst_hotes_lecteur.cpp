@@ -1,7 +1,9 @@
 // The player's display modules, the break announcement, the break screen and
 // the timing indicator driven through their host interfaces by hosts of the
-// test's own, without the player's window: what each asks of its host, in
-// which order, and where it stops when a later display takes the screen.
+// test's own, and the commands to the trainee screens through the player's
+// own piece (StagiairesLecteur), all without the player's window: what each
+// asks of its host, in which order, and where it stops when a later display
+// takes the screen.
 #include "AffichageExercice.h"
 #include "AffichageImage.h"
 #include "AffichageMessage.h"
@@ -12,6 +14,7 @@
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "EtatLecteur.h"
 #include "FichiersTest.h"
 #include "HoteAnnoncePause.h"
 #include "HoteFenetres.h"
@@ -22,10 +25,13 @@
 #include "IndicateurTiming.h"
 #include "ImagesDEssai.h"
 #include "MajTiming.h"
+#include "NavigationCours.h"
 #include "Pause.h"
 #include "Pauses.h"
 #include "ReglagesVuzaz.h"
 #include "RenvoiCours.h"
+#include "StagiairesLecteur.h"
+#include "TelecStagiaire.h"
 
 #include <QLabel>
 #include <QFileInfo>
@@ -297,6 +303,61 @@ private Q_SLOTS:
         QVERIFY(!h.pauses.faite(Pauses::Soir));
         QVERIFY(h.pauses.raison().isEmpty());
         QTRY_VERIFY(!h.ecran);
+    }
+
+    // What goes to the trainee screens at a display or a station command:
+    // the command file holds the one command (a view behind its chapter,
+    // the chapter found from the views folder when the course has none),
+    // nothing goes while the screens are off, the mark Istag is hidden at a
+    // display until the upload tells, and a server out of reach hides it.
+    void stagiaires_data()
+    {
+        QTest::addColumn<bool>("allumes");
+        QTest::addColumn<QString>("ata");
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<QString>("ataApres");
+        QTest::newRow("vue, écrans allumés") << true << "22" << "" << QByteArray("22\\V0102$\r\n") << "22";
+        QTest::newRow("vue, chapitre du dossier") << true << "" << "" << QByteArray("21\\V0102$\r\n") << "21";
+        QTest::newRow("vue, écrans éteints") << false << "22" << "" << QByteArray() << "22";
+        QTest::newRow("commande de poste") << false << "22" << "BLOC" << QByteArray("BLOC$\r\n") << "22";
+    }
+    void stagiaires()
+    {
+        QFETCH(bool, allumes);
+        QFETCH(QString, ata);
+        QFETCH(QString, commande);
+        QFETCH(QByteArray, fichier);
+        QFETCH(QString, ataApres);
+        QWidget fenetre;
+        QLabel* istag = new QLabel(&fenetre);
+        NavigationCours cours;
+        cours.definirCours(u"C:\\Tavelinx\\21 Moteur.SQD"_s, u"C:\\Tavelinx\\21"_s, {u"V0101"_s, u"V0102"_s});
+        cours.definirEtap(1);
+        EtatLecteur etat;
+        etat.StagiaireON = allumes;
+        etat.Ata = ata;
+        etat.TeleCom = u"C:\\Tavelinx\\vueelev.vus"_s;
+        ReglagesVuzaz reglages;
+        reglages.serveur = u"127.0.0.1:1"_s;
+        StagiairesLecteur s(fenetre, cours, etat, reglages);
+        s.definirMarque(*istag);
+        istag->show();
+        if (commande.isEmpty())
+            s.envoyer(cours.entree(cours.etap()));
+        else
+            s.commander(commande);
+        // A display hides the mark at once; a station command leaves it to the upload.
+        QCOMPARE(istag->isHidden(), commande.isEmpty());
+        const QString natif = FichiersTest::natifC(u"Tavelinx/vueelev.vus"_s);
+        QCOMPARE(QFile::exists(natif), !fichier.isEmpty());
+        if (!fichier.isEmpty())
+            QCOMPARE(FichiersTest::lireOctets(natif), fichier);
+        QCOMPARE(etat.Ata, ataApres);
+        bool fini = false;
+        FinEnvoisStagiaires([&fini](bool) { fini = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(fini, 20000);
+        QVERIFY(istag->isHidden());
     }
 
     // The timing follow-up stops when the course shown is on another

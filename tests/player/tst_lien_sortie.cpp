@@ -8,7 +8,10 @@
 #include "CoursDEssai.h"
 #include "DossierProgramme.h"
 #include "EchecTelecommande.h"
+#include "EcrivainFond.h"
+#include "FilsActifs.h"
 #include "FormHeure.h"
+#include "IndicateurTiming.h"
 #include "LanceInstructeur.h"
 #include "LanceurEnregistreur.h"
 #include "Pause.h"
@@ -52,7 +55,7 @@ private Q_SLOTS:
         attendreImages(m);
         QVERIFY(m->lien().actif());
         // The test itself: "Hello" written and read back.
-        m->TestReseau();
+        m->lien().tester();
         attendreEcritures();
         QCOMPARE(lireOctets(natifC(fichierTelecommande)), QByteArray("Hello\r\n"));
         QVERIFY(m->lien().actif());
@@ -276,6 +279,48 @@ private Q_SLOTS:
         QCOMPARE(octetsTelecommande(), telecommande("21", "V0101", 42, "V0102", 0));
     }
 
+    // The remote-control folder does not answer when the player ends: the
+    // window goes at once and the last write finishes behind it, the
+    // program's end waiting for it once no window is left.
+    void finSurDossierMuet_data()
+    {
+        QTest::addColumn<bool>("echap");
+        QTest::addColumn<QByteArray>("attendu");
+        QTest::newRow("Echap") << true << QByteArray();
+        QTest::newRow("fermeture de l'extérieur") << false << telecommande("21", "V0104", 42, "V0105", 3);
+    }
+    void finSurDossierMuet()
+    {
+        QFETCH(bool, echap);
+        QFETCH(QByteArray, attendu);
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::orphelins(), 0, 20000);
+        const auto m = demarrer({coursW});
+        attendreImages(m);
+        attendreEcritures();
+        // The folder stops answering: what comes next waits behind this.
+        const auto loquet = FilsActifs::Loquet::nouveau();
+        const auto liberer = qScopeGuard([loquet] { loquet->ouvrir(); });
+        EcrivainFond::commun().executer([loquet] { loquet->tenir(); });
+        QTRY_COMPARE(loquet->arrives(), 1);
+        m->AllerA(3);
+        attendreImages(m);
+        if (echap)
+            QTest::keyClick(m.get(), Qt::Key_Escape);
+        else
+            m->close();
+        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 20000);
+        QVERIFY(!m->isVisible());
+        QCOMPARE(loquet->tenus(), 1);
+        QCOMPARE(FilsActifs::orphelins(), 1);
+        QCOMPARE(lireOctets(natifC(fichierTelecommande)), telecommande("21", "V0101", 42, "V0102", 0));
+
+        loquet->ouvrir();
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::orphelins(), 0, 20000);
+        QCOMPARE(QFile::exists(natifC(fichierTelecommande)), !attendu.isEmpty());
+        if (!attendu.isEmpty())
+            QCOMPARE(lireOctets(natifC(fichierTelecommande)), attendu);
+    }
+
     void sortieEnGardantLaPage()
     {
         reglage("Configuration", "SON", "0");
@@ -445,12 +490,12 @@ private Q_SLOTS:
         // Windows that stop the housekeeping timer while they are open.
         m->autresFenetres().charger<Apercu>()->show();
         QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
-        MonLatte::Decharge(m->autresFenetres().fenetre<Apercu>());
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<Apercu>());
         QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         controle<QTimer>(m, "Timer1")->stop();
-        MonLatte::Decharge(m->autresFenetres().fenetre<Apercu>()); // already unloaded: nothing changes
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<Apercu>()); // already unloaded: nothing changes
         QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
-        MonLatte::Decharge(m->autresFenetres().fenetre<Config>()); // never loaded
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<Config>()); // never loaded
         QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
 
         controle<QTimer>(m, "Timer1")->start();
@@ -492,11 +537,11 @@ private Q_SLOTS:
         attendreImages(m);
         QDir().mkpath(DossierProgramme::natif());
         QString vue = "V0101";
-        TelecStagiaire(*m, vue);
+        TelecStagiaire(m->stagiaires(), vue);
         QCOMPARE(vue, "21\\V0101");
         QCOMPARE(lireOctets(DossierProgramme::natif() + "/vueelev.vus"), QByteArray("21\\V0101$\r\n"));
         QString fin = "End";
-        TelecStagiaire(*m, fin);
+        TelecStagiaire(m->stagiaires(), fin);
         QCOMPARE(lireOctets(DossierProgramme::natif() + "/vueelev.vus"), QByteArray("End$\r\n"));
         QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
     }
@@ -524,7 +569,7 @@ private Q_SLOTS:
             const auto m = demarrer({coursW});
             attendreImages(m);
             DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
-            m->Agit(ActionLecteur::Concepteur);
+            m->actions().agir(ActionLecteur::Concepteur);
             attendreImages(m);
             QCOMPARE(DialoguesScriptes::installes().vues.last().titre, "Trouvez moi Duzovodoridu.exe");
             QCOMPARE(litReglage("ChemOrg", "ChemOrg"), QString());
@@ -538,7 +583,7 @@ private Q_SLOTS:
         ecrireOctets(DossierProgramme::natif() + "/Duzovodoridu.exe", "#!/bin/sh\n");
         const auto m = demarrer({coursW});
         attendreImages(m);
-        m->Agit(ActionLecteur::Concepteur);
+        m->actions().agir(ActionLecteur::Concepteur);
         attendreImages(m);
         QCOMPARE(LanceurEnregistreur::installe().demarrages.size(), 1);
         QCOMPARE(LanceurEnregistreur::installe().demarrages.first().arguments, QStringList{coursW});

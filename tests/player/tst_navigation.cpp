@@ -246,15 +246,15 @@ private Q_SLOTS:
                               CibleSouris::Debut, CibleSouris::Dern})
             clic(*m, m->bandeau().bouton(c));
         QCOMPARE(m->navigation().etap(), 0);
-        m->VueSuivante();
+        m->deplacements().suivante();
         attendreImages(m);
-        m->VuePrecedente();
+        m->deplacements().precedente();
         attendreImages(m);
-        m->PPlus_Click();
+        m->deplacements().plusDeux();
         attendreImages(m);
-        m->MMoins_Click();
+        m->deplacements().moinsDeux();
         attendreImages(m);
-        m->Dern_Click();
+        m->deplacements().derniere();
         attendreImages(m);
         QCOMPARE(m->navigation().etap(), 0);
         QCOMPARE(fins(), 0);
@@ -277,14 +277,14 @@ private Q_SLOTS:
         touche(*m, 'H');
         QVERIFY(m->autresFenetres().fenetre<FormHeure>() && m->autresFenetres().fenetre<FormHeure>()->chargee());
         QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
-        MonLatte::Decharge(m->autresFenetres().fenetre<FormHeure>());
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<FormHeure>());
         QCOMPARE(m->focusWidget(), controle<QLineEdit>(m, "Text2"));
         touche(*m, 'T');
         QVERIFY(m->autresFenetres().fenetre<Config>() && m->autresFenetres().fenetre<Config>()->isVisible());
         QCOMPARE(m->autresFenetres().fenetre<Config>()->windowModality(), Qt::ApplicationModal);
         QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
         focusAilleurs();
-        MonLatte::Decharge(m->autresFenetres().fenetre<Config>());
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<Config>());
         QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
         QCOMPARE(m->focusWidget(), controle<QLineEdit>(m, "Text2"));
 
@@ -447,7 +447,7 @@ private Q_SLOTS:
     {
         const auto m = demarrerA(4);
         // Nothing moved yet by a button: a double click repeats nothing.
-        m->Agit(ActionLecteur::Repete);
+        m->actions().agir(ActionLecteur::Repete);
         attendreImages(m);
         QCOMPARE(m->navigation().etap(), 4);
         // A right press, then a double click with the left button: the
@@ -458,7 +458,7 @@ private Q_SLOTS:
         QCOMPARE(m->navigation().etap(), 3);
         // Space sets the direction too.
         touche(*m, VK::SPACE);
-        m->Agit(ActionLecteur::Repete);
+        m->actions().agir(ActionLecteur::Repete);
         attendreImages(m);
         QCOMPARE(m->navigation().etap(), 5);
     }
@@ -615,7 +615,7 @@ private Q_SLOTS:
         QCOMPARE(octetsTelecommande(), telecommandeA(arrivee));
         // The strip's buttons leave the last direction alone.
         QCOMPARE(int(m->navigation().dernierBouton()), 0);
-        MonLatte::Decharge(m->autresFenetres().fenetre<Apercu>());
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<Apercu>());
     }
 
     void debutNEnregistreRien()
@@ -637,17 +637,17 @@ private Q_SLOTS:
         const QPointer<Apercu> apercu = m->autresFenetres().fenetre<Apercu>();
         clic(*m, controle<QLabel>(m, "Page"));
         QCOMPARE(m->autresFenetres().fenetre<Apercu>(), apercu);
-        MonLatte::Decharge(m->autresFenetres().fenetre<Apercu>());
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<Apercu>());
         // The top left corner: the clock.
         clic(*m, controle<QLabel>(m, "Label3"));
         QVERIFY(m->autresFenetres().fenetre<FormHeure>() && m->autresFenetres().fenetre<FormHeure>()->chargee());
-        MonLatte::Decharge(m->autresFenetres().fenetre<FormHeure>());
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<FormHeure>());
         // Quite: the settings and exit dialog.
         clic(*m, m->bandeau().bouton(CibleSouris::Quite));
         QVERIFY(m->autresFenetres().fenetre<Quitter>() && m->autresFenetres().fenetre<Quitter>()->isVisible());
         QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
         controle<QLineEdit>(m, "Text2")->clearFocus();
-        MonLatte::Decharge(m->autresFenetres().fenetre<Quitter>());
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<Quitter>());
         QCOMPARE(m->focusWidget(), controle<QLineEdit>(m, "Text2"));
         // Retour: back to the saved entry (none yet: nothing).
         clic(*m, m->bandeau().bouton(CibleSouris::Retour));

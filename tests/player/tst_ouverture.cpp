@@ -4,6 +4,7 @@
 #include "BarreDesTaches.h"
 #include "CoursDEssai.h"
 #include "DossierProgramme.h"
+#include "IndicateurTiming.h"
 #include "Twips.h"
 
 #include <QApplication>

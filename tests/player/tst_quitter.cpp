@@ -406,7 +406,7 @@ private Q_SLOTS:
         QVERIFY(q->Option3->isChecked());
         QVERIFY(m->autresFenetres().fenetre<Config>() && m->autresFenetres().fenetre<Config>()->chargee());
         QCOMPARE(m->autresFenetres().fenetre<Config>()->windowModality(), Qt::ApplicationModal);
-        MonLatte::Decharge(m->autresFenetres().fenetre<Config>());
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<Config>());
     }
 
     // ---------------------------------------------------------------- About box and leaving screen
@@ -839,10 +839,10 @@ private Q_SLOTS:
             const auto m = demarrer({coursW});
             attendreImages(m);
             // B: the console beside the player, without argument.
-            m->Agit(ActionLecteur::Instructeur);
+            m->actions().agir(ActionLecteur::Instructeur);
             attendreImages(m);
             // O: the designer on the open course; the player ends.
-            m->Agit(ActionLecteur::Concepteur);
+            m->actions().agir(ActionLecteur::Concepteur);
             attendreImages(m);
             QCOMPARE(fins(), 1);
         } else {

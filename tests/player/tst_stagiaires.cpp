@@ -83,7 +83,7 @@ private:
         m.reglages().salle = "DEF";
         m.reglages().serveur = m_serveur->hote();
         QString fin = "End";
-        TelecStagiaire(m, fin);
+        TelecStagiaire(m.stagiaires(), fin);
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("End$"));
         QVERIFY(controle<QLabel>(m, "Istag")->isVisible());
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QString, chose);
         QFETCH(QString, apres);
         const auto m = demarrerA(0);
-        TelecStagiaire(*m, chose);
+        TelecStagiaire(m->stagiaires(), chose);
         QCOMPARE(chose, apres);
         QCOMPARE(fichierLocal(), apres.toLatin1() + "$\r\n");
         ATTENDRE_ENVOIS();
@@ -270,7 +270,7 @@ private Q_SLOTS:
         const auto m = demarrerA(0);
         controle<QLabel>(m, "Istag")->show();
         QString vue = "V0105";
-        TelecStagiaire(*m, vue);
+        TelecStagiaire(m->stagiaires(), vue);
         // The local file holds the command; nothing reached the stations.
         QCOMPARE(fichierLocal(), QByteArray("21\\V0105$\r\n"));
         ATTENDRE_ENVOIS();
@@ -287,14 +287,14 @@ private Q_SLOTS:
         // stations never get the previous command again in its place.
         const auto m = demarrerA(0);
         QString vue = "V0101";
-        TelecStagiaire(*m, vue);
+        TelecStagiaire(m->stagiaires(), vue);
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0101$"));
         QFile::remove(m_journal);
         const QString teleCom = m->etat().TeleCom;
         m->etat().TeleCom = "C:\\Tavelinx\\21 Moteur.SQD\\vueelev.vus";
         QString autre = "V0102";
-        TelecStagiaire(*m, autre);
+        TelecStagiaire(m->stagiaires(), autre);
         QCOMPARE(autre, "21\\V0102");
         QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
         ATTENDRE_ENVOIS();
@@ -309,14 +309,14 @@ private Q_SLOTS:
         versLeMuet(*m, muet, 1500);
         m->etat().TeleCom = teleCom;
         QString bloquee = "V0103";
-        TelecStagiaire(*m, bloquee);
+        TelecStagiaire(m->stagiaires(), bloquee);
         QTRY_COMPARE(muet.connexions(), 1);
         m->reglages().serveur = m_serveur->hote();
         QString enAttente = "V0104";
-        TelecStagiaire(*m, enAttente);
+        TelecStagiaire(m->stagiaires(), enAttente);
         m->etat().TeleCom = "C:\\Tavelinx\\21 Moteur.SQD\\vueelev.vus";
         QString perdue = "V0105";
-        TelecStagiaire(*m, perdue);
+        TelecStagiaire(m->stagiaires(), perdue);
         QVERIFY(!controle<QLabel>(m, "Istag")->isVisible());
         ATTENDRE_ENVOIS();
         QCOMPARE(fichierLocal(), QByteArray("21\\V0104$\r\n"));
@@ -339,7 +339,7 @@ private Q_SLOTS:
         bool tic = false;
         QTimer::singleShot(300, m.get(), [&] { tic = true; });
         QString vue = "V0101";
-        TelecStagiaire(*m, vue);
+        TelecStagiaire(m->stagiaires(), vue);
         QCOMPARE(fichierLocal(), QByteArray("21\\V0101$\r\n"));
         QVERIFY(EnvoiStagiaires::courant().occupe());
         QTRY_VERIFY(tic);
@@ -350,7 +350,7 @@ private Q_SLOTS:
 
         controle<QLabel>(m, "Istag")->show();
         vue = "V0102";
-        TelecStagiaire(*m, vue);
+        TelecStagiaire(m->stagiaires(), vue);
         QTRY_VERIFY(muet.connexions() >= 2);
         m.reset();
         ATTENDRE_ENVOIS();
@@ -390,14 +390,14 @@ private Q_SLOTS:
         const auto m = demarrerA(0);
         versLeMuet(*m, muet, 1500);
         QString premiere = "V0101";
-        TelecStagiaire(*m, premiere);
+        TelecStagiaire(m->stagiaires(), premiere);
         QTRY_COMPARE(muet.connexions(), 1);
         m->reglages().serveur = m_serveur->hote();
         for (const auto& [vue, salle] : {std::pair{"V0102", "S1"}, {"V0103", "S2"}, {"V0104", "DEF"}}) {
             QVERIFY(QDir().mkpath(m_site.filePath(salle)));
             m->reglages().salle = QString::fromLatin1(salle);
             QString chose = QString::fromLatin1(vue);
-            TelecStagiaire(*m, chose);
+            TelecStagiaire(m->stagiaires(), chose);
         }
         QCOMPARE(fichierLocal(), QByteArray("21\\V0104$\r\n"));
         QCOMPARE(ficVue(), QByteArray("<absent>"));
@@ -437,7 +437,7 @@ private Q_SLOTS:
         versLeMuet(*m, muet, delaiMs);
         m->etat().StagiaireON = true;
         QString vue = "V0101";
-        TelecStagiaire(*m, vue);
+        TelecStagiaire(m->stagiaires(), vue);
         QTRY_COMPARE(muet.connexions(), 1);
         if (finVersLeBonServeur)
             m->reglages().serveur = m_serveur->hote();
@@ -470,7 +470,7 @@ private Q_SLOTS:
         m->reglages().serveur = lent->hote();
         controle<QLabel>(m, "Istag")->show();
         QString vue = "V0101";
-        TelecStagiaire(*m, vue);
+        TelecStagiaire(m->stagiaires(), vue);
         QTRY_VERIFY_WITH_TIMEOUT(lireOctets(journalLent).contains("STOR"), 5000);
         QVERIFY(EnvoiStagiaires::courant().occupe());
         QVERIFY(::kill(pid_t(lent->processus()), SIGKILL) == 0);
@@ -492,10 +492,10 @@ private Q_SLOTS:
         const auto m = demarrerA(0);
         QTimer::singleShot(0, m.get(), [&] {
             QString seconde = "V0107";
-            TelecStagiaire(*m, seconde);
+            TelecStagiaire(m->stagiaires(), seconde);
         });
         QString premiere = "V0106";
-        TelecStagiaire(*m, premiere);
+        TelecStagiaire(m->stagiaires(), premiere);
         ATTENDRE_ENVOIS();
         QCOMPARE(ficVue(), QByteArray("21\\V0107$"));
         QCOMPARE(fichierLocal(), QByteArray("21\\V0107$\r\n"));

@@ -28,7 +28,7 @@ namespace {
 // The follow-up values the player keeps.
 EtatTiming& etat(MonLatte& m)
 {
-    return static_cast<HoteTiming&>(m).etatTiming();
+    return m.timing().etatTiming();
 }
 }
 
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QVERIFY(m->autresFenetres().fenetre<Config>() && m->autresFenetres().fenetre<Config>()->isVisible());
         QCOMPARE(m->autresFenetres().fenetre<Config>()->panneau().Text4->text(), u"7,5"_s);
         QCOMPARE(m->autresFenetres().fenetre<Config>()->panneau().Text3->text(), u"1,5"_s);
-        MonLatte::Decharge(m->autresFenetres().fenetre<Config>());
+        FenetresLecteur::Decharge(m->autresFenetres().fenetre<Config>());
         QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
     }
 
