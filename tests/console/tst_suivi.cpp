@@ -341,7 +341,7 @@ private Q_SLOTS:
         DecodageVue* decodage = f->imageSuivante()->decodage();
         {
             // The picture's decode held on its worker: the tick is over.
-            PassageRetenu retenu("V102", DecodageVue::fixerPassage);
+            PassageRetenu retenu("V102", DecodageVue::Passage::fixer);
             position("21", "V101", 5, "V102", 0);
             tic(*f);
             QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
@@ -354,7 +354,7 @@ private Q_SLOTS:
         }
         {
             // Another picture is on its way when the next move comes.
-            PassageRetenu retenu("V101", DecodageVue::fixerPassage);
+            PassageRetenu retenu("V101", DecodageVue::Passage::fixer);
             position("21", "V102", 5, "V101", 1);
             tic(*f);
             QVERIFY(retenu.attendreRetenue());
@@ -378,8 +378,8 @@ private Q_SLOTS:
         const QString image = natifC("Tavelinx/21/V102");
         ImagesDEssai::ecrire(image, QSize(64, 48), couleurVue(2), couleurVue(2), "PNG");
         auto loquet = FilsActifs::Loquet::nouveau();
-        DecodageVue::fixerPassage([loquet](const QString&) { loquet->tenir(); });
-        const auto retrait = qScopeGuard([] { DecodageVue::fixerPassage({}); });
+        DecodageVue::Passage::fixer([loquet](const QString&) { loquet->tenir(); });
+        const auto retrait = qScopeGuard([] { DecodageVue::Passage::fixer({}); });
         auto decodage = std::make_unique<DecodageVue>();
         QSignalSpy decodee(decodage.get(), &DecodageVue::decodee);
         decodage->demander(image, QSize());
