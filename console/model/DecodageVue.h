@@ -32,8 +32,6 @@ public:
     void annuler();
     // True from a request to the delivery of its picture.
     bool enCours() const { return m_courante != nullptr; }
-    // Waits at most `ms` for the worker threads to be idle (tests, the end).
-    bool attendre(int ms) { return m_pool->waitForDone(ms); }
 
     // Where the tests hold a decode on its worker: called with the file
     // before each decode.

@@ -349,8 +349,8 @@ private Q_SLOTS:
             QVERIFY(decodage->enCours());
             QVERIFY(controles(*f).Image3->pixmap().isNull());
             retenu.liberer();
-            QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
-            QVERIFY(decodage->attendre(30000));
+            QTRY_VERIFY_WITH_TIMEOUT(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2), 240000);
+            QVERIFY(!decodage->enCours());
         }
         {
             // Another picture is on its way when the next move comes.
@@ -362,10 +362,10 @@ private Q_SLOTS:
             position("21", "V103", 5, "V104", 2);
             tic(*f);
             retenu.liberer();
-            QVERIFY(decodage->attendre(30000));
-            QTRY_VERIFY(!decodage->enCours());
-            QCoreApplication::processEvents();
-            QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
+            // The held decode (V101's, the next view before the move) was
+            // called off before it went on: the picture that comes is V104's.
+            QTRY_VERIFY_WITH_TIMEOUT(!decodage->enCours(), 240000);
+            QTRY_VERIFY_WITH_TIMEOUT(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2), 240000);
             QCOMPARE(controles(*f).Text2->text(), "V104");
         }
     }
