@@ -22,6 +22,7 @@
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
 #include "EnvironnementTest.h"
+#include "ExecutionProgramme.h"
 #include "FichierTelecommande.h"
 #include "FichiersTest.h"
 #include "MonLatte.h"
@@ -183,7 +184,9 @@ int main(int argc, char* argv[])
     // The walk of the memory case: the test tree and settings of the process
     // that started it.
     const bool parcoursSeul = argc > 3 && QByteArray(argv[1]) == "parcours";
-    if (!parcoursSeul)
+    if (parcoursSeul) // its allocator as the player's
+        ExecutionProgramme::reglerMemoire(ExecutionProgramme::Memoire::UneArene);
+    else
         EnvironnementTest::preparer();
     // The walk's boxes (the warning of a long course) answered as the tests answer them.
     static DialoguesScriptes dialogues;

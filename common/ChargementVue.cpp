@@ -13,17 +13,6 @@ struct Resultat {
     QSize naturelle;
     QString refus;
 };
-
-ChargementVue::Passage& passage()
-{
-    static ChargementVue::Passage p;
-    return p;
-}
-}
-
-void ChargementVue::fixerPassage(Passage p)
-{
-    passage() = std::move(p);
 }
 
 ChargementVue::ChargementVue(QObject* parent)
@@ -53,7 +42,7 @@ void ChargementVue::charger(const QString& chemin, const ChargeurImage::Taille& 
         const Resultat r = suivi->result();
         Q_EMIT chargee(chemin, r.image, r.naturelle, r.refus);
     });
-    suivi->setFuture(QtConcurrent::run([chemin, taille, attente = passage()] {
+    suivi->setFuture(QtConcurrent::run([chemin, taille, attente = Passage::appel()] {
         if (attente)
             attente(chemin);
         Resultat r;

@@ -1,5 +1,6 @@
 #pragma once
 #include "ChargeurImage.h"
+#include "PassageEssai.h"
 
 #include <QImage>
 #include <QObject>
@@ -38,10 +39,9 @@ public:
     // of the file but its kind and size. Safe on any thread.
     static QString refus(const QString& chemin);
 
-    // Called on the worker with the path before each decode, for the tests
-    // to hold a decode there; none by default. Set it while no decode runs.
-    using Passage = std::function<void(const QString& chemin)>;
-    static void fixerPassage(Passage passage);
+    // Where the tests hold a decode on its worker: called with the path
+    // before each decode.
+    using Passage = PassageEssai<ChargementVue, const QString&>;
 
 Q_SIGNALS:
     // The decode of `chemin` ended: its picture (null when none) and its

@@ -7,19 +7,6 @@
 #include <algorithm>
 #include <atomic>
 
-namespace {
-ChargeurVignettes::Passage& passage()
-{
-    static ChargeurVignettes::Passage p;
-    return p;
-}
-}
-
-void ChargeurVignettes::fixerPassage(Passage p)
-{
-    passage() = std::move(p);
-}
-
 ChargeurVignettes::ChargeurVignettes(QObject* parent)
     : QObject(parent)
     , m_pool(new QThreadPool)
@@ -58,7 +45,7 @@ void ChargeurVignettes::charger(const QList<Demande>& demandes)
     }
     for (const Demande& d : demandes) {
         auto courante = m_serieCourante;
-        m_pool->start([lien = m_lien, moi = this, courante, serie, d, attente = passage()] {
+        m_pool->start([lien = m_lien, moi = this, courante, serie, d, attente = Passage::appel()] {
             if (attente)
                 attente(d.chemin);
             if (courante->load() != serie)

@@ -1,4 +1,6 @@
 #pragma once
+#include "PassageEssai.h"
+
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -41,11 +43,9 @@ public:
     // cell's size, never larger than the picture itself; empty when either is.
     static QSize tailleVignette(const QSize& naturelle, const QSize& cellule);
 
-    // Called on the worker with the picture's path before each decode, for
-    // the tests to hold a decode there; none by default. Set it while no
-    // decode runs.
-    using Passage = std::function<void(const QString& chemin)>;
-    static void fixerPassage(Passage passage);
+    // Where the tests hold a decode on its worker: called with the
+    // picture's path before each decode.
+    using Passage = PassageEssai<ChargeurVignettes, const QString&>;
 
 Q_SIGNALS:
     // `image` is null when the file is missing, is no picture or was refused.

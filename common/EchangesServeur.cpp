@@ -1,4 +1,5 @@
 #include "EchangesServeur.h"
+#include "CadenceProgression.h"
 #include "EtatFTP.h"
 #include "LienProprietaire.h"
 #include "TemporairePrive.h"
@@ -18,21 +19,8 @@
 #include <variant>
 
 namespace {
-// Progress goes to the window a few times a second, never once a block.
-constexpr qint64 pasProgressionMs = 100;
 // How long the clean-up of a cancelled upload may take once the object closes.
 constexpr int fermetureMs = 1000;
-
-EchangesServeur::Passage& passage()
-{
-    static EchangesServeur::Passage p;
-    return p;
-}
-}
-
-void EchangesServeur::fixerPassage(Passage p)
-{
-    passage() = std::move(p);
 }
 
 struct EchangesServeur::Commande {
@@ -80,7 +68,7 @@ struct EchangesServeur::Partage {
     EchangesServeur* proprietaire = nullptr;
     std::shared_ptr<LienProprietaire> lien;
     QThread* fil = nullptr;
-    Passage passage;
+    Passage::Appel passage;
     int dernierNumero = 0;
 
     // Under the lock: queues an event and makes sure the window's thread
@@ -114,7 +102,7 @@ EchangesServeur::EchangesServeur(const Compte& compte, const QString& programme,
     m_partage->programme = programme;
     m_partage->proprietaire = this;
     m_partage->lien = LienProprietaire::vers(this);
-    m_partage->passage = passage();
+    m_partage->passage = Passage::appel();
     m_partage->fil = QThread::create([partage = m_partage] { travailler(*partage); });
     m_partage->fil->setObjectName(QStringLiteral("EchangesServeur"));
     m_partage->fil->start();
@@ -362,7 +350,7 @@ void EchangesServeur::travailler(Partage& p)
 
         QElapsedTimer depuis;
         depuis.start();
-        qint64 dernier = -pasProgressionMs;
+        CadenceProgression cadence;
         qint64 vuFait = 0;
         qint64 vuTotal = 0;
         qint64 publie = 0;
@@ -376,11 +364,8 @@ void EchangesServeur::travailler(Partage& p)
             // upload) start again from 0: the figures never go back.
             vuFait = std::max(vuFait, fait);
             vuTotal = std::max(vuTotal, total);
-            const qint64 t = depuis.elapsed();
-            if (t - dernier >= pasProgressionMs || (total > 0 && fait >= total)) {
-                dernier = t;
+            if (cadence.aDire(depuis.elapsed(), fait, total))
                 publier();
-            }
             return !p.annulerCourant.load();
         };
 

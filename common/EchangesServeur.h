@@ -1,6 +1,7 @@
 #pragma once
 #include "ConnexionFTP.h"
 #include "ListeFTP.h"
+#include "PassageEssai.h"
 #include "Telecharger.h"
 
 #include <QList>
@@ -129,11 +130,9 @@ public:
     // The commands given and not yet ended or cancelled, in order.
     QList<int> enCours() const;
 
-    // Called on the worker with each command's number before it runs, for
-    // the tests to hold a command there; none by default. Taken by each
-    // object when it is made.
-    using Passage = std::function<void(int numero)>;
-    static void fixerPassage(Passage passage);
+    // Where the tests hold a command on the worker: called with each
+    // command's number before it runs; taken by each object when it is made.
+    using Passage = PassageEssai<EchangesServeur, int>;
 
 Q_SIGNALS:
     // A command starts on the worker.

@@ -51,12 +51,10 @@ void EcrivainFond::ajouter(Tache tache)
         std::lock_guard l(m_verrou);
         if (!tache.cle.isEmpty()) {
             for (auto i = m_file.begin(); i != m_file.end();) {
-                if (i->cle == tache.cle) {
+                if (i->cle == tache.cle)
                     i = m_file.erase(i);
-                    ++m_remplaces;
-                } else {
+                else
                     ++i;
-                }
             }
         }
         m_file.push_back(std::move(tache));
@@ -96,10 +94,4 @@ bool EcrivainFond::attendre(int ms)
         return true;
     }
     return m_vide.wait_for(l, std::chrono::milliseconds(ms), fini);
-}
-
-int EcrivainFond::remplaces() const
-{
-    std::lock_guard l(m_verrou);
-    return m_remplaces;
 }

@@ -42,8 +42,6 @@ public:
     // Waits until everything asked so far is done, at most `ms` milliseconds
     // (-1: without limit). False when the time ran out.
     bool attendre(int ms = -1);
-    // How many replacements were dropped for a newer one of the same file.
-    int remplaces() const;
 
 private:
     struct Tache {
@@ -53,12 +51,11 @@ private:
     void ajouter(Tache tache);
     void boucle();
 
-    mutable std::mutex m_verrou;
+    std::mutex m_verrou;
     std::condition_variable m_reveil;
     std::condition_variable m_vide;
     std::deque<Tache> m_file;
     bool m_occupe = false;
     bool m_fin = false;
-    int m_remplaces = 0;
     std::thread m_fil;
 };

@@ -27,7 +27,7 @@ class QThreadPool;
 // - `restants()` counts what was handed over and is still running (for the
 //   tests' wait for work left behind).
 // - At the program's end the keeper waits for the few still running
-//   (`attendreTous`, which each program's main calls once its window is
+//   (`attendreTous`, which ExecutionProgramme calls once the window is
 //   gone and before the application goes, so that a print job still has its
 //   fonts; else the application object's destruction): no window is left by
 //   then, and a worker must not be cut off in the middle of a file it

@@ -5,18 +5,6 @@
 
 #include <QRunnable>
 
-namespace {
-DecodageVue::Passage& passage()
-{
-    static DecodageVue::Passage p;
-    return p;
-}
-}
-
-void DecodageVue::fixerPassage(Passage p)
-{
-    passage() = std::move(p);
-}
 
 DecodageVue::DecodageVue(QObject* parent)
     : QObject(parent)
@@ -48,7 +36,7 @@ void DecodageVue::demander(const QString& natif, const QSize& taille, const QStr
     annuler();
     auto requete = std::make_shared<Requete>();
     m_courante = requete;
-    m_pool->start([lien = m_lien, moi = this, requete, natif, taille, etiquette, attente = passage()] {
+    m_pool->start([lien = m_lien, moi = this, requete, natif, taille, etiquette, attente = Passage::appel()] {
         if (attente)
             attente(natif);
         if (requete->annulee)

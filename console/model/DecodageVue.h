@@ -1,4 +1,6 @@
 #pragma once
+#include "PassageEssai.h"
+
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -30,13 +32,10 @@ public:
     void annuler();
     // True from a request to the delivery of its picture.
     bool enCours() const { return m_courante != nullptr; }
-    // Waits at most `ms` for the worker threads to be idle (tests, the end).
-    bool attendre(int ms) { return m_pool->waitForDone(ms); }
 
-    // Called on the worker with the file before each decode, for the tests
-    // to hold a decode there; none by default. Set it while no decode runs.
-    using Passage = std::function<void(const QString& natif)>;
-    static void fixerPassage(Passage passage);
+    // Where the tests hold a decode on its worker: called with the file
+    // before each decode.
+    using Passage = PassageEssai<DecodageVue, const QString&>;
 
 Q_SIGNALS:
     // The picture of the last request (null when the file is no picture

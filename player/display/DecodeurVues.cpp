@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtConcurrent>
-#include <malloc.h>
 
 namespace {
 // The picture shown now comes before any decoding asked ahead.
@@ -21,12 +20,6 @@ DecodeurVues::DecodeurVues(const QSize& ecranPixels)
 {
     // Two pictures decoded side by side.
     m_pool->setMaxThreadCount(2);
-    // The frames are made on the decoding threads and freed on the window's:
-    // with one allocator arena for the whole program, the memory a frame
-    // leaves behind serves the next one instead of staying held, unused, by
-    // the arena of the thread that made it (about 20 MB on a course of
-    // photos). Arenas made before this call are kept.
-    ::mallopt(M_ARENA_MAX, 1);
     definirEcran(ecranPixels.isEmpty() ? Ecran::taillePixels() : ecranPixels);
 }
 
@@ -93,7 +86,6 @@ DecodeurVues::Tache DecodeurVues::lancer(const QString& natif, const Demande& d,
     t.annule = std::make_shared<std::atomic<bool>>(false);
     t.avance = avance;
     t.anticipee = avance;
-    ++m_decodages;
     const Decodage decodage = m_decodage;
     const std::shared_ptr<std::atomic<bool>> annule = t.annule;
     t.futur = QtConcurrent::task([natif, d, annule, decodage, effacer]() -> Image {

@@ -103,10 +103,6 @@ public:
     qint64 octetsOccupes() const { return m_gardees.totalCost(); }
     // How many pictures were served from what was decoded ahead.
     int servisAvance() const { return m_servisAvance; }
-    // Waits until every decoding started in the background has ended.
-    void attendreAnticipations() { m_pool->waitForDone(); }
-    // How many decodings were started.
-    int decodages() const { return m_decodages; }
 
     // Decodes one request at its display size, on any thread.
     static Image decoder(const QString& natif, Mise mise, const QSize& ecranTwips, double dpi);
@@ -136,5 +132,4 @@ private:
     QCache<QString, Image> m_gardees;
     bool m_anticipation = true;
     int m_servisAvance = 0;
-    int m_decodages = 0;
 };

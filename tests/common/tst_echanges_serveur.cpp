@@ -4,6 +4,7 @@
 // list too much, and an owner closed while commands wait or while one is
 // held on the worker: the owner does not wait for the worker, no crash, no
 // partial file in place of a good one, no thread left running.
+#include "CadenceProgression.h"
 #include "EchangesServeur.h"
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
@@ -12,7 +13,6 @@
 #include "TemporairePrive.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -193,10 +193,8 @@ private Q_SLOTS:
         QTimer minuterie;
         connect(&minuterie, &QTimer::timeout, [&] { ++tics; });
         minuterie.start(20);
-        QElapsedTimer t;
-        t.start();
         e.recevoir(QStringLiteral("/lent.bin"), local("lent.bin"));
-        QTRY_VERIFY_WITH_TIMEOUT(!progres.isEmpty() && progres.last().at(1).toLongLong() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!progres.isEmpty() && progres.last().at(1).toLongLong() > 0, 240000);
         QVERIFY(fin.isEmpty());
         // The server stopped in the middle of the file: the transfer cannot
         // end until it goes on, and the timer fires meanwhile.
@@ -204,18 +202,50 @@ private Q_SLOTS:
         QVERIFY(::kill(serveurPid, SIGSTOP) == 0);
         auto reprendre = qScopeGuard([serveurPid] { ::kill(serveurPid, SIGCONT); });
         const int avant = tics;
-        QTRY_VERIFY(tics >= avant + 3);
+        QTRY_VERIFY_WITH_TIMEOUT(tics >= avant + 3, 240000);
         QVERIFY(fin.isEmpty());
         reprendre.dismiss();
         QVERIFY(::kill(serveurPid, SIGCONT) == 0);
-        QTRY_COMPARE_WITH_TIMEOUT(fin.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(fin.size(), 1, 240000);
         QVERIFY(fin[0][0].value<Resultat>().reussi);
         QVERIFY(progres.size() >= 2);
-        // The worker paces its messages by its own clock, which cannot
-        // run ahead of this one: a busy machine only widens the bound.
-        QVERIFY(progres.size() <= t.elapsed() / 100 + 3);
+        // Their pace is CadenceProgression's (cadenceProgression).
         QCOMPARE(progres.last().at(1).toLongLong(), 300000);
         QCOMPARE(lireOctets(local("lent.bin")), contenu(300000, 'l'));
+    }
+
+    // The pace of the progress the worker tells: the first report, then one
+    // every 100 ms of its clock at most, and the complete transfer's always.
+    void cadenceProgression_data()
+    {
+        QTest::addColumn<QList<qint64>>("instants");
+        QTest::addColumn<QList<qint64>>("faits");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QList<bool>>("dits");
+        QTest::newRow("blocs rapprochés")
+            << QList<qint64>{0, 10, 20, 99, 100, 150, 205} << QList<qint64>{1, 2, 3, 4, 5, 6, 7} << qint64(100)
+            << QList<bool>{true, false, false, false, true, false, true};
+        QTest::newRow("la fin toujours dite")
+            << QList<qint64>{0, 5, 6} << QList<qint64>{10, 100, 100} << qint64(100)
+            << QList<bool>{true, true, true};
+        QTest::newRow("total inconnu")
+            << QList<qint64>{0, 50, 99, 100, 300} << QList<qint64>{10, 20, 30, 40, 50} << qint64(0)
+            << QList<bool>{true, false, false, true, true};
+        QTest::newRow("premier rapport tardif")
+            << QList<qint64>{5000, 5001, 5100} << QList<qint64>{1, 2, 3} << qint64(100)
+            << QList<bool>{true, false, true};
+    }
+    void cadenceProgression()
+    {
+        QFETCH(QList<qint64>, instants);
+        QFETCH(QList<qint64>, faits);
+        QFETCH(qint64, total);
+        QFETCH(QList<bool>, dits);
+        CadenceProgression cadence;
+        QList<bool> obtenus;
+        for (qsizetype i = 0; i < instants.size(); ++i)
+            obtenus << cadence.aDire(instants[i], faits[i], total);
+        QCOMPARE(obtenus, dits);
     }
 
     // A cancel at every stage of a download and an upload: nothing more is
@@ -263,11 +293,11 @@ private Q_SLOTS:
         } else if (etape == u"en plein transfert") {
             QTRY_VERIFY_WITH_TIMEOUT(!progres.isEmpty() && progres.last().at(1).toLongLong() > 0, 10000);
         } else if (etape == u"fini non livre") {
-            // The worker is done, but the window has not yet taken the result.
-            QElapsedTimer t;
-            t.start();
+            // The worker is done, but the window has not yet taken the result
+            // (this thread runs no event meanwhile; the test's time-out bounds
+            // the wait).
             const QString fait = envoi ? site("vue.bin") : local("vue.bin");
-            while (lireOctets(fait) != nouveau && t.elapsed() < 10000)
+            while (lireOctets(fait) != nouveau)
                 QThread::msleep(5);
             QCOMPARE(lireOctets(fait), nouveau);
         }
@@ -403,8 +433,8 @@ private Q_SLOTS:
         const auto serveur = ServeurBoucle::ftp(m_site.path(), utilisateur, motDePasse);
         QVERIFY(serveur);
         auto loquet = FilsActifs::Loquet::nouveau();
-        EchangesServeur::fixerPassage([loquet](int) { loquet->tenir(); });
-        const auto retrait = qScopeGuard([] { EchangesServeur::fixerPassage({}); });
+        EchangesServeur::Passage::fixer([loquet](int) { loquet->tenir(); });
+        const auto retrait = qScopeGuard([] { EchangesServeur::Passage::fixer({}); });
         auto* e = new EchangesServeur(compte(*serveur), QStringLiteral("EssaiEchanges"));
         QSignalSpy fin(e, &EchangesServeur::termine);
         e->recevoir(QStringLiteral("/vue"), local("vue"));

@@ -107,12 +107,12 @@ const QList<std::pair<const char*, Fabrique>>& proprietaires()
          [](const std::shared_ptr<Loquet>& loquet) {
              Essai e;
              e.fil = QStringLiteral("EchangesServeur");
-             EchangesServeur::fixerPassage([loquet, apres = e.apres](int) {
+             EchangesServeur::Passage::fixer([loquet, apres = e.apres](int) {
                  loquet->tenir();
                  *apres = true;
              });
              auto* x = new EchangesServeur(QStringLiteral("EssaiOrphelins"));
-             EchangesServeur::fixerPassage({});
+             EchangesServeur::Passage::fixer({});
              QObject::connect(x, &EchangesServeur::termine, [s = e.signaux] { ++*s; });
              x->telecharger(QStringLiteral("http://127.0.0.1:9/absent"));
              e.detruire = [x] { delete x; };
@@ -121,7 +121,7 @@ const QList<std::pair<const char*, Fabrique>>& proprietaires()
         {"ChargeurVignettes",
          [](const std::shared_ptr<Loquet>& loquet) {
              Essai e;
-             ChargeurVignettes::fixerPassage([loquet, apres = e.apres](const QString&) {
+             ChargeurVignettes::Passage::fixer([loquet, apres = e.apres](const QString&) {
                  loquet->tenir();
                  *apres = true;
              });
@@ -131,7 +131,7 @@ const QList<std::pair<const char*, Fabrique>>& proprietaires()
              c->charger({{0, QStringLiteral("C:\\Absente.bmp"), QSize(20, 20)}});
              e.detruire = [c] {
                  delete c;
-                 ChargeurVignettes::fixerPassage({});
+                 ChargeurVignettes::Passage::fixer({});
              };
              return e;
          }},

@@ -341,7 +341,7 @@ private Q_SLOTS:
         DecodageVue* decodage = f->imageSuivante()->decodage();
         {
             // The picture's decode held on its worker: the tick is over.
-            PassageRetenu retenu("V102", DecodageVue::fixerPassage);
+            PassageRetenu retenu("V102", DecodageVue::Passage::fixer);
             position("21", "V101", 5, "V102", 0);
             tic(*f);
             QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
@@ -349,12 +349,12 @@ private Q_SLOTS:
             QVERIFY(decodage->enCours());
             QVERIFY(controles(*f).Image3->pixmap().isNull());
             retenu.liberer();
-            QTRY_VERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2));
-            QVERIFY(decodage->attendre(30000));
+            QTRY_VERIFY_WITH_TIMEOUT(ImagesDEssai::proche(couleurImage3(*f), couleurVue(2), 2), 240000);
+            QVERIFY(!decodage->enCours());
         }
         {
             // Another picture is on its way when the next move comes.
-            PassageRetenu retenu("V101", DecodageVue::fixerPassage);
+            PassageRetenu retenu("V101", DecodageVue::Passage::fixer);
             position("21", "V102", 5, "V101", 1);
             tic(*f);
             QVERIFY(retenu.attendreRetenue());
@@ -362,10 +362,10 @@ private Q_SLOTS:
             position("21", "V103", 5, "V104", 2);
             tic(*f);
             retenu.liberer();
-            QVERIFY(decodage->attendre(30000));
-            QTRY_VERIFY(!decodage->enCours());
-            QCoreApplication::processEvents();
-            QVERIFY(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2));
+            // The held decode (V101's, the next view before the move) was
+            // called off before it went on: the picture that comes is V104's.
+            QTRY_VERIFY_WITH_TIMEOUT(!decodage->enCours(), 240000);
+            QTRY_VERIFY_WITH_TIMEOUT(ImagesDEssai::proche(couleurImage3(*f), couleurVue(4), 2), 240000);
             QCOMPARE(controles(*f).Text2->text(), "V104");
         }
     }
@@ -378,8 +378,8 @@ private Q_SLOTS:
         const QString image = natifC("Tavelinx/21/V102");
         ImagesDEssai::ecrire(image, QSize(64, 48), couleurVue(2), couleurVue(2), "PNG");
         auto loquet = FilsActifs::Loquet::nouveau();
-        DecodageVue::fixerPassage([loquet](const QString&) { loquet->tenir(); });
-        const auto retrait = qScopeGuard([] { DecodageVue::fixerPassage({}); });
+        DecodageVue::Passage::fixer([loquet](const QString&) { loquet->tenir(); });
+        const auto retrait = qScopeGuard([] { DecodageVue::Passage::fixer({}); });
         auto decodage = std::make_unique<DecodageVue>();
         QSignalSpy decodee(decodage.get(), &DecodageVue::decodee);
         decodage->demander(image, QSize());

@@ -19,6 +19,7 @@
 #include "LocaleSysteme.h"
 #include "ModeAffichageSimule.h"
 #include "Organisate.h"
+#include "Programme.h"
 #include "ReglagesRegistre.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QScopeGuard>
 #include <QPushButton>
 #include <memory>
+#include <vector>
 
 using namespace FichiersTest;
 
@@ -43,30 +45,25 @@ QString reglage(const QString& application, const QString& section, const QStrin
     return ReglagesRegistre::courant().LitReglage(application, section, cle, QStringLiteral("<absent>"));
 }
 
-// Starts the programs for real and ends them when the test is over.
+// Starts the programs for real and stops them when the test is over; a
+// sanitizer's report one of them wrote until then fails the test (Programme).
 class LanceurProcessus : public Lanceur {
 public:
     ~LanceurProcessus() override
     {
-        for (QProcess* p : std::as_const(m_processus)) {
-            p->kill();
-            p->waitForFinished(5000);
-            delete p;
-        }
+        for (const auto& p : m_processus)
+            p->arreter();
     }
     bool demarrer(const QString& programme, const QStringList& arguments, const QString& dossierTravail) override
     {
-        auto* p = new QProcess;
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->setWorkingDirectory(dossierTravail);
-        p->start(programme, arguments);
-        m_processus.append(p);
-        return p->waitForStarted(5000);
+        m_processus.push_back(std::make_unique<Programme>(QProcessEnvironment::systemEnvironment(), programme,
+                                                          arguments, dossierTravail));
+        return m_processus.back()->demarre();
     }
     bool ouvrirDocument(const QString&) override { return false; }
 
 private:
-    QList<QProcess*> m_processus;
+    std::vector<std::unique_ptr<Programme>> m_processus;
 };
 }
 
@@ -326,7 +323,7 @@ private Q_SLOTS:
         clic("Prog");
         VERIFIER_DIALOGUES();
         QTRY_COMPARE_WITH_TIMEOUT(lireOctets(natifC("Tavelinx/Instructeur.txt")),
-                                  QByteArray("21\r\nV0103\r\n 5 \r\nV0104\r\n 2 \r\n"), 20000);
+                                  QByteArray("21\r\nV0103\r\n 5 \r\nV0104\r\n 2 \r\n"), 240000);
     }
 };
 

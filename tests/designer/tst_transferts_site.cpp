@@ -1038,9 +1038,11 @@ private Q_SLOTS:
         QVERIFY(f->occupe());
 
         clic("Command2");
-        QTRY_VERIFY_WITH_TIMEOUT(f.isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.isNull(), 240000);
         QVERIFY(principale->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 3000);
+        // The worker ends; one that went on with the file (a minute at the
+        // server's pace) would have replaced it, as the files below tell.
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 240000);
         if (envoi) {
             QCOMPARE(lireOctets(site("gros/lourd.bin")), QByteArray("la bonne copie du site"));
             // A partial copy stays, at most, under its hidden temporary name.

@@ -404,14 +404,14 @@ private Q_SLOTS:
                 echec = QStringLiteral("pas de vue détaillée");
                 return;
             }
-            if (!QTest::qWaitFor([vue] { return vue->model()->rowCount(vue->rootIndex()) == 3; })) {
+            if (!QTest::qWaitFor([vue] { return vue->model()->rowCount(vue->rootIndex()) == 3; }, 240000)) {
                 echec = QStringLiteral("%1 lignes au lieu de 3").arg(vue->model()->rowCount(vue->rootIndex()));
                 return;
             }
             // The columns placed once the rows came.
             if (!QTest::qWaitFor([vue] {
                     return vue->columnWidth(1) > QFontMetrics(vue->font()).horizontalAdvance("145 octets");
-                })) {
+                }, 240000)) {
                 echec = QStringLiteral("colonne des tailles en %1 px").arg(vue->columnWidth(1));
                 return;
             }

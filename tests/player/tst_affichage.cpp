@@ -372,7 +372,9 @@ private Q_SLOTS:
         m2->decodeurVues().vider();
         m2->AllerA(0);
         attendreImages(m2);
-        m2->decodeurVues().attendreAnticipations(); // every decoding asked ahead has ended
+        // The look-ahead asks for its pictures as the move is made: the
+        // photo is neither decoding nor decoded.
+        QVERIFY(!m2->decodeurVues().enCours(photo));
         QVERIFY(!m2->decodeurVues().pret(photo));
     }
 

@@ -362,7 +362,9 @@ private Q_SLOTS:
             QVERIFY(!VuesAttendues::imageDecodee(d, demande(QStringLiteral("V%1").arg(i))).image.isNull());
         QCOMPARE(d.nombreGardees(), 5);
         d.anticiper({demande("V4"), demande("V5"), demande("V6")});
-        d.attendreAnticipations();
+        // The decodings asked ahead end (none is asked without look-ahead).
+        for (const char* v : {"V4", "V5", "V6"})
+            QTRY_VERIFY_WITH_TIMEOUT(!d.enCours(demande(v)), 240000);
         QCOMPARE(d.pret(demande("V1")), !anticipation);
         QCOMPARE(d.pret(demande("V3")), !anticipation);
         QVERIFY(d.pret(demande("V4")));

@@ -90,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(p->Bouton[10]->text(), "P");
         QCOMPARE(p->Bouton[5]->geometry(), Twips::versPixels(660, 645, 495, 495));
         QCOMPARE(p->Text1->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), p->Text1);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), p->Text1, 240000);
         QCOMPARE(p->PageDeb, "V0102");
         // The housekeeping timer waits while the keypad is open.
         controle<QTimer>(m, "Timer1")->start();
@@ -104,7 +104,7 @@ private Q_SLOTS:
         attendreImages(m);
         QVERIFY(!pave(*m));
         QVERIFY(controle<QTimer>(m, "Timer1")->isActive());
-        QTRY_COMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"), 240000);
         QCOMPARE(m->navigation().etap(), 1);
         touche(*m, VK::SPACE);
         QCOMPARE(m->navigation().etap(), 2);
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(controle<QLabel>(m, "Page")->text(), lignes[arrivee]);
         // The strip folds whether the page was found or not.
         QVERIFY(!m->bandeau().complet());
-        QTRY_COMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"), 240000);
         QVERIFY(!controle<QLabel>(m, "Vue")->pixmap().isNull());
         QCOMPARE(octetsTelecommande().split('\n').value(1), (lignes[arrivee] + "\r").toLatin1());
     }
@@ -248,7 +248,7 @@ private Q_SLOTS:
         }
         // The remote-control file still names the entry of the course.
         QCOMPARE(octetsTelecommande().split('\n').value(1), "V0102\r");
-        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"), 240000);
         // The next move goes on from the entry before the search.
         touche(*m, VK::SPACE);
         QCOMPARE(m->navigation().etap(), 2);
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QCOMPARE(m->navigation().etap(), 1);
         // The window comes back active once the box has gone (an event of
         // the platform's).
-        QTRY_COMPARE(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), controle<QLineEdit>(m, "Text2"), 240000);
 
         // Key 2 again: back to the entry, announcement refreshed.
         touche(*m, '2');

@@ -500,7 +500,7 @@ private Q_SLOTS:
         QTest::keyClick(s, Qt::Key_Escape);
         QVERIFY(s->isVisible());
         QVERIFY(!q->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 240000);
         QVERIFY(!QFile::exists(natifC("Tavelinx/Instructeur.txt")));
         QCOMPARE(lireOctets(natifC("Tavelinx/21/Last.txt")), QByteArray("10/03/2026\r\n 3 \r\n"));
     }

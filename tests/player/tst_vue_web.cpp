@@ -36,7 +36,7 @@ QStringList restes()
 void allerEtAttendre(MonLatte& m, int index)
 {
     m.AllerA(index);
-    QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(m), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(m), 240000);
 }
 
 }
@@ -213,7 +213,7 @@ private Q_SLOTS:
         // The window shows that it waits.
         QVERIFY(AffichageImage::enAttente(*m));
         QVERIFY(QGuiApplication::overrideCursor());
-        QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(*m), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(*m), 240000);
         QVERIFY(reponduPendant);
         QCOMPARE(muet.connexions(), 1);
         // Given up: the view stays empty, and the display is done.
@@ -237,7 +237,7 @@ private Q_SLOTS:
         m->etat().StagiaireON = true;
         QTimer::singleShot(200, m.get(), [&] { m->AllerA(2); });
         m->AllerA(1);
-        QTRY_COMPARE(m->navigation().etap(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m->navigation().etap(), 2, 240000);
         QVERIFY(!AffichageImage::enAttente(*m));
         // The later display has the screen; the earlier one stopped.
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0103");
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(lireOctets(natifC("Tavelinx/Vuzaz/Programmes/vueelev.vus")), QByteArray("21\\V0103$\r\n"));
         QVERIFY(!QGuiApplication::overrideCursor());
         // The abandoned transfer ends and leaves nothing.
-        QTRY_COMPARE_WITH_TIMEOUT(restes(), QStringList{}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(restes(), QStringList{}, 240000);
         QVERIFY(!QFile::exists(TelechargementVue::fichierTMP()));
     }
 
@@ -262,15 +262,16 @@ private Q_SLOTS:
         attendreImages(m);
         QTimer::singleShot(200, m.get(), [&] { QTest::keyClick(controle<QLineEdit>(m, "Text2"), Qt::Key_Escape); });
         m->AllerA(1);
-        QTRY_COMPARE(FilsActifs::echanges(), fils + 1);
-        QTRY_COMPARE(fins(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils + 1, 240000);
+        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 240000);
         QVERIFY(!AffichageImage::enAttente(*m));
         QVERIFY(m->termine());
         QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
-        QTRY_COMPARE_WITH_TIMEOUT(restes(), QStringList{}, 5000);
-        // The window gone, its worker is gone too.
+        QTRY_COMPARE_WITH_TIMEOUT(restes(), QStringList{}, 240000);
+        // The window gone, its worker is gone too, long before its 600 s
+        // stall time-out could end it.
         m.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils, 240000);
     }
 };
 

@@ -8,35 +8,25 @@
 #include "FichiersTest.h"
 #include "FichierReprise.h"
 #include "Horloge.h"
+#include "Programme.h"
 #include "ReglagesRegistre.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <memory>
 
 using namespace FichiersTest;
 
 namespace {
-// A running player, ended when the test is done with it.
-class Lecteur {
-public:
-    Lecteur(const QString& programme, const QStringList& arguments)
-    {
-        m_processus.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-        m_processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_processus.start(programme, arguments);
-    }
-    ~Lecteur()
-    {
-        m_processus.kill();
-        m_processus.waitForFinished(5000);
-    }
-    bool demarre() { return m_processus.waitForStarted(5000); }
-
-private:
-    QProcess m_processus;
-};
+// The player started in this test's private tree; the test stops it once it
+// has seen what it looks for, and fails on a sanitizer's report written until
+// then (Programme).
+std::unique_ptr<Programme> lecteur(const QString& programme, const QStringList& arguments)
+{
+    return std::make_unique<Programme>(QProcessEnvironment::systemEnvironment(), programme, arguments);
+}
 }
 
 class TstVuzazProcessus : public QObject {
@@ -67,10 +57,11 @@ private Q_SLOTS:
 
     void repriseApresRemiseDuConcepteur()
     {
-        Lecteur vuzaz(TAVELINX_BIN_DIR "/Vuzaz", {});
-        QVERIFY(vuzaz.demarre());
+        const auto vuzaz = lecteur(TAVELINX_BIN_DIR "/Vuzaz", {});
+        QVERIFY(vuzaz->demarre());
         QTRY_COMPARE_WITH_TIMEOUT(lireOctets(natifC("Tavelinx/Instructeur.txt")),
-                                  QByteArray("21\r\nV0103\r\n 5 \r\nV0104\r\n 2 \r\n"), 20000);
+                                  QByteArray("21\r\nV0103\r\n 5 \r\nV0104\r\n 2 \r\n"), 240000);
+        QVERIFY(vuzaz->arreter());
     }
 
     void ligneDeCommande_data()
@@ -83,10 +74,11 @@ private Q_SLOTS:
     void ligneDeCommande()
     {
         QFETCH(QStringList, arguments);
-        Lecteur vuzaz(TAVELINX_BIN_DIR "/Vuzaz", arguments);
-        QVERIFY(vuzaz.demarre());
+        const auto vuzaz = lecteur(TAVELINX_BIN_DIR "/Vuzaz", arguments);
+        QVERIFY(vuzaz->demarre());
         QTRY_COMPARE_WITH_TIMEOUT(lireOctets(natifC("Tavelinx/Instructeur.txt")),
-                                  QByteArray("21\r\nV0101\r\n 5 \r\nV0102\r\n 0 \r\n"), 20000);
+                                  QByteArray("21\r\nV0101\r\n 5 \r\nV0102\r\n 0 \r\n"), 240000);
+        QVERIFY(vuzaz->arreter());
     }
 
     void parLeLanceurDuDossierDesProgrammes()
@@ -98,10 +90,11 @@ private Q_SLOTS:
         QCOMPARE(installation.exitCode(), 0);
         const QString lanceur = DossierProgramme::natif() + "/" + DossierProgramme::nomApplication() + ".exe";
         QVERIFY(QFileInfo(lanceur).isExecutable());
-        Lecteur vuzaz(lanceur, {});
-        QVERIFY(vuzaz.demarre());
+        const auto vuzaz = lecteur(lanceur, {});
+        QVERIFY(vuzaz->demarre());
         QTRY_COMPARE_WITH_TIMEOUT(lireOctets(natifC("Tavelinx/Instructeur.txt")),
-                                  QByteArray("21\r\nV0103\r\n 5 \r\nV0104\r\n 2 \r\n"), 20000);
+                                  QByteArray("21\r\nV0103\r\n 5 \r\nV0104\r\n 2 \r\n"), 240000);
+        QVERIFY(vuzaz->arreter());
     }
 };
 

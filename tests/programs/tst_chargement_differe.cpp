@@ -3,18 +3,30 @@
 // server. No program starts with Qt Multimedia and its sound libraries: the
 // film and sound players are a module opened at the first film or sound.
 // Each program is started in this test's private tree, where none talks to
-// a server at start, and what it has mapped is read once it runs. (The
+// a server at start, on a private X server (EcranX), and what it has mapped
+// is read once its window shows. (The
 // console compares its text base with the server's copy as it starts, so it
 // opens libcurl then.)
+#include "EcranX.h"
 #include "EnvironnementTest.h"
+#include "Programme.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
+#include <memory>
 
 class TstChargementDiffere : public QObject {
     Q_OBJECT
+    std::unique_ptr<EcranX> m_x;
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QString erreur;
+        m_x = EcranX::demarrer(&erreur);
+        QVERIFY2(m_x, qPrintable(erreur));
+    }
+
     void pasChargeeAuDemarrage_data()
     {
         QTest::addColumn<QString>("nom");
@@ -30,17 +42,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, nom);
         QFETCH(QByteArray, bibliotheque);
-        QProcess p;
-        p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-        p.start(TAVELINX_BIN_DIR "/" + nom);
-        QVERIFY(p.waitForStarted(5000));
-        // Started and past its window's making.
-        QVERIFY(!p.waitForFinished(1500));
-        QFile cartes(QStringLiteral("/proc/%1/maps").arg(p.processId()));
+        Programme p(*m_x, 0, nom);
+        QVERIFY(p.demarre());
+        // Started and its window on screen.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(p.pid()).isEmpty(), 240000);
+        QFile cartes(QStringLiteral("/proc/%1/maps").arg(p.pid()));
         QVERIFY(cartes.open(QIODevice::ReadOnly));
         const QByteArray contenu = cartes.readAll();
-        p.kill();
-        p.waitForFinished(3000);
+        QVERIFY2(p.arreter(), qPrintable(nom + " s'est arrêté"));
         QVERIFY(contenu.contains("libQt6Core"));
         QVERIFY2(!contenu.contains(bibliotheque),
                  qPrintable(nom + " a chargé " + QString::fromLatin1(bibliotheque) + " au démarrage"));

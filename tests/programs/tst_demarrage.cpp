@@ -1,14 +1,17 @@
-// The three programs start under their names, the sample set-up fills the
+// The three programs start under their names, on a private X server
+// (EcranX), and end as their user ends them; the sample set-up fills the
 // program folder and a product root, and a broken settings store is told.
 #include "BaseTexte.h"
 #include "ControleReglages.h"
 #include "Deroule.h"
 #include "DialoguesScriptes.h"
+#include "EcranX.h"
 #include "EnvironnementTest.h"
 #include "FichierAide.h"
 #include "FichierTexte.h"
 #include "ListeTiming.h"
 #include "LecteurRtf.h"
+#include "Programme.h"
 #include "ReglagesRegistre.h"
 
 #include <QApplication>
@@ -16,25 +19,24 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <memory>
 
 class TstDemarrage : public QObject {
     Q_OBJECT
 private:
-    // Starts a program in this test's private tree; true when it is still
-    // running after a second (it did not fail at start-up).
-    static bool tourne(const QString& programme, const QStringList& arguments = {})
+    std::unique_ptr<EcranX> m_x;
+
+    // Starts a program in this test's private tree; true once its window
+    // shows (it did not fail at start-up). It is then stopped: a
+    // sanitizer's report written until then fails the test.
+    bool tourne(const QString& programme, const QStringList& arguments = {})
     {
-        QProcess p;
-        p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-        p.start(programme, arguments);
-        if (!p.waitForStarted(5000))
+        Programme p(*m_x, 0, programme, arguments);
+        if (!p.demarre())
             return false;
-        const bool fini = p.waitForFinished(1500);
-        if (fini)
-            qWarning().noquote() << programme << "s'est arrêté :" << p.readAllStandardError();
-        p.kill();
-        p.waitForFinished(3000);
-        return !fini;
+        const bool montre = QTest::qWaitFor([&] { return !p.enMarche() || !m_x->fenetres(p.pid()).isEmpty(); },
+                                            240000);
+        return montre && p.arreter();
     }
 
     static QStringList lireLignes(const QString& natif)
@@ -43,6 +45,12 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QString erreur;
+        m_x = EcranX::demarrer(&erreur);
+        QVERIFY2(m_x, qPrintable(erreur));
+    }
     void init() { DialoguesScriptes::installes().reinitialiser(); }
 
     void programmes_data()
@@ -55,7 +63,29 @@ private Q_SLOTS:
     void programmes()
     {
         QFETCH(QString, nom);
-        QVERIFY(tourne(TAVELINX_BIN_DIR "/" + nom));
+        QVERIFY(tourne(nom));
+    }
+
+    // The user ends each program with its own command, typed into its
+    // window: the program ends with status 0 and no sanitizer's report,
+    // its leak check at the end included.
+    void finParLUtilisateur_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("touche");
+        QTest::newRow("concepteur, « Quitter »") << "Duzovodoridu" << "alt+q";
+    }
+    void finParLUtilisateur()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, touche);
+        Programme p(*m_x, 0, nom);
+        QVERIFY(p.demarre());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(p.pid()).isEmpty(), 240000);
+        // Typed again while the program runs, in case a busy machine lost it.
+        do
+            QVERIFY(m_x->touche(p.pid(), touche) || !p.enMarche());
+        while (!p.finit(3000) && p.enMarche());
     }
 
     void installationDExemple()

@@ -6,7 +6,10 @@
 // server turns into RandR outputs "VNC-0", "VNC-1"... side by side, as a
 // classroom's projector and trainer's monitors are. Made before the
 // application object, so that the test's own windows can live on it (Qt's
-// X11 platform); the server stops with this object.
+// X11 platform); the server stops with this object, and with the test's
+// process however that ends (FinAvecEssai), as do the programs it started.
+#include "FinAvecEssai.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QProcess>
@@ -48,8 +51,10 @@ public:
         const QByteArray programme = QFile::encodeName(xvnc);
         const QByteArray fd = QByteArray::number(tube[1]);
         const QByteArray socket = QFile::encodeName(b->m_socket);
+        const pid_t parent = getpid();
         b->m_pid = fork();
         if (b->m_pid == 0) {
+            FinAvecEssai::lierAuParent(parent);
             close(tube[0]);
             const int nul = ::open("/dev/null", O_WRONLY);
             if (nul >= 0) {
@@ -91,6 +96,8 @@ public:
     }
 
     QString affichage() const { return QStringLiteral(":%1").arg(m_numero); }
+    // The server's process.
+    qint64 pidServeur() const { return m_pid; }
     // Sets the monitors (one rectangle each, the first at 0, 0); false when
     // the server refused them or could not be reached.
     bool moniteurs(const QList<QRect>& ecrans) const
@@ -157,6 +164,7 @@ public:
         p->setProcessEnvironment(e);
         p->setStandardOutputFile(QProcess::nullDevice());
         p->setStandardErrorFile(QProcess::nullDevice());
+        FinAvecEssai::lier(*p);
         p->start(programme, arguments);
         m_lances.emplace_back(p);
         return p;

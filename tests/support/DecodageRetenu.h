@@ -29,7 +29,7 @@ class DecodageRetenu {
 public:
     explicit DecodageRetenu(const QString& nom)
     {
-        ChargementVue::fixerPassage([nom, libre = m_libre, retenues = m_retenues](const QString& chemin) {
+        ChargementVue::Passage::fixer([nom, libre = m_libre, retenues = m_retenues](const QString& chemin) {
             if (!chemin.endsWith(nom))
                 return;
             ++*retenues;
@@ -39,7 +39,7 @@ public:
     ~DecodageRetenu()
     {
         liberer();
-        ChargementVue::fixerPassage({});
+        ChargementVue::Passage::fixer({});
     }
     DecodageRetenu(const DecodageRetenu&) = delete;
     DecodageRetenu& operator=(const DecodageRetenu&) = delete;

@@ -1,4 +1,5 @@
 #include "EcranX.h"
+#include "FinAvecEssai.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +24,7 @@ std::unique_ptr<EcranX> EcranX::demarrer(QString* erreur)
     const QString taille = QStringLiteral("%1x%2x24").arg(Largeur).arg(Hauteur);
     // The server writes the number of the display it took on its output.
     x->m_serveur.setStandardErrorFile(QProcess::nullDevice());
+    FinAvecEssai::lier(x->m_serveur);
     x->m_serveur.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), taille,
                               QStringLiteral("-screen"), QStringLiteral("1"), taille, QStringLiteral("-fbdir"),

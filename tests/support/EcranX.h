@@ -11,7 +11,8 @@
 // trainer's. Programs started with environnement(n) show on screen n; what a
 // screen shows is read back from its framebuffer (Xvfb keeps it in a file),
 // and keys reach a program's window through the server (Debian's xdotool),
-// as if typed. The server stops with this object.
+// as if typed. The server stops with this object, and with the test's
+// process however that ends (FinAvecEssai).
 class EcranX {
 public:
     static constexpr int Largeur = 1024, Hauteur = 768;
@@ -20,6 +21,8 @@ public:
     static std::unique_ptr<EcranX> demarrer(QString* erreur = nullptr);
     ~EcranX();
 
+    // The server's process.
+    qint64 pidServeur() const { return m_serveur.processId(); }
     // ":<display>.<screen>"
     QString affichage(int ecran) const;
     // The environment of this process, with the display of screen `ecran`

@@ -1,30 +1,41 @@
 #pragma once
 #include "EcranX.h"
+#include "FinAvecEssai.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
 #include <cstdio>
 
 // A program of the classroom (TAVELINX_BIN_DIR/<nom>, or <nom> when it is an
-// absolute path) shown on one screen of an EcranX, started with `arguments`
-// and the variables of `ajouts` over its environment. The test ends it as
-// the trainer does (a key, a menu) and waits for its end: when the object
-// goes, the current test fails if the program still runs (it is then
-// killed), ended by a signal or with a status other than 0, or wrote a
-// sanitizer's report (an error, a leak) on its error output. That output
-// is passed on to the test's own as it comes.
+// absolute path) started with `arguments` in `environnement` (or shown on
+// one screen of an EcranX, with the variables of `ajouts` over this
+// process's environment). The test ends it as the trainer does (a key, a
+// menu) and waits for its end: when the object goes, the current test fails
+// if the program still runs (it is then killed), ended by a signal or with
+// a status other than 0, or wrote a sanitizer's report (an error, a leak)
+// on its error output. A test that only looks at a program while it runs
+// stops it with arreter(): it then fails on a report written until then.
+// That output is passed on to the test's own as it comes. The program ends
+// with the test's process, however that ends (FinAvecEssai).
 class Programme {
 public:
-    Programme(const EcranX& x, int ecran, const QString& nom, const QStringList& arguments = {},
-              const QProcessEnvironment& ajouts = {})
-        : m_nom(nom)
+    Programme(const QProcessEnvironment& environnement, const QString& nom, const QStringList& arguments = {},
+              const QString& dossierTravail = {})
+        : m_nom(QFileInfo(nom).fileName())
     {
-        QProcessEnvironment environnement = x.environnement(ecran);
-        environnement.insert(ajouts);
         m_processus.setProcessEnvironment(environnement);
+        if (!dossierTravail.isEmpty())
+            m_processus.setWorkingDirectory(dossierTravail);
+        FinAvecEssai::lier(m_processus);
         QObject::connect(&m_processus, &QProcess::readyReadStandardError, [this] { lireErreurs(); });
         m_processus.start(QDir(QStringLiteral(TAVELINX_BIN_DIR)).filePath(nom), arguments);
+    }
+    Programme(const EcranX& x, int ecran, const QString& nom, const QStringList& arguments = {},
+              const QProcessEnvironment& ajouts = {})
+        : Programme(avecAjouts(x.environnement(ecran), ajouts), nom, arguments)
+    {
     }
     ~Programme()
     {
@@ -43,8 +54,23 @@ public:
     Programme& operator=(const Programme&) = delete;
 
     bool demarre() { return m_processus.waitForStarted(30000); }
+    bool enMarche() const { return m_processus.state() != QProcess::NotRunning; }
     qint64 pid() const { return m_processus.processId(); }
     bool finit(int ms) { return m_processus.waitForFinished(ms); }
+    // Ends the program at once, for a test that looked at it running: its
+    // end by the signal is expected, a sanitizer's report written until
+    // then is not (see bilan()). False when it had already ended.
+    bool arreter()
+    {
+        const bool enMarche = m_processus.state() != QProcess::NotRunning;
+        m_arrete = true;
+        m_processus.kill();
+        m_processus.waitForFinished(-1);
+        return enMarche;
+    }
+    // The test has checked bilan() itself: the object's end checks nothing
+    // more.
+    void bilanVerifie() { m_tue = true; }
     // Ends the program at once and takes its end as expected: for a caller
     // that measures a program and does not test how it ends (a benchmark).
     void tuer()
@@ -55,16 +81,16 @@ public:
     }
 
     // Why the program, once ended, failed: empty when it ended with status
-    // 0 and no sanitizer's report.
+    // 0 (or was stopped by arreter()) and wrote no sanitizer's report.
     QString bilan()
     {
         if (m_processus.state() != QProcess::NotRunning)
             return m_nom + QStringLiteral(" tourne encore");
         lireErreurs();
         QStringList raisons;
-        if (m_processus.exitStatus() != QProcess::NormalExit)
+        if (!m_arrete && m_processus.exitStatus() != QProcess::NormalExit)
             raisons << QStringLiteral("arrêté par un signal");
-        else if (m_processus.exitCode() != 0)
+        else if (!m_arrete && m_processus.exitCode() != 0)
             raisons << QStringLiteral("fini avec le code %1").arg(m_processus.exitCode());
         for (const char* rapport : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
                                     ": runtime error: ", "SUMMARY: UndefinedBehaviorSanitizer"})
@@ -74,6 +100,11 @@ public:
     }
 
 private:
+    static QProcessEnvironment avecAjouts(QProcessEnvironment environnement, const QProcessEnvironment& ajouts)
+    {
+        environnement.insert(ajouts);
+        return environnement;
+    }
     void lireErreurs()
     {
         const QByteArray lu = m_processus.readAllStandardError();
@@ -88,4 +119,5 @@ private:
     QProcess m_processus;
     QByteArray m_erreurs;
     bool m_tue = false;
+    bool m_arrete = false; // stopped by the test: the signal is expected
 };

@@ -31,7 +31,8 @@ public:
     ~ServeurMuet()
     {
         for (int c : m_connexions)
-            ::close(c);
+            if (c >= 0)
+                ::close(c);
         if (m_socket >= 0)
             ::close(m_socket);
     }
@@ -69,6 +70,8 @@ public:
         connexions();
         int n = 0;
         for (int c : std::as_const(m_connexions)) {
+            if (c < 0)
+                continue;
             // What the client sent is read (and left unanswered) first:
             // then an end of stream tells a connection it closed.
             char tampon[4096];
@@ -79,6 +82,20 @@ public:
                 ++n;
         }
         return n;
+    }
+
+    // Closes every connection come so far, as a server that gives up on
+    // its clients: each client sees the end of its connection at once,
+    // where a silent one would wait for its time-out. They still count in
+    // connexions(); fermees() no longer sees them.
+    void couper()
+    {
+        connexions();
+        for (int& c : m_connexions) {
+            if (c >= 0)
+                ::close(c);
+            c = -1;
+        }
     }
 
 private:
