@@ -6,13 +6,16 @@
 #include "LocaleSysteme.h"
 #include "TravauxOrphelins.h"
 #include "UtilisateursConsole.h"
+#include "VerrouBase.h"
 
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -162,8 +165,16 @@ void MAJ::CopierBaseReseau()
         Command2->setEnabled(true);
         copieFinie(e);
     });
-    m_copie->setFuture(QtConcurrent::run(
-        [destination = Destination, source = Source] { return EntretienBase::RemplaceBase(destination, source); }));
+    m_copie->setFuture(QtConcurrent::run([destination = Destination, source = Source] {
+        // The console's own readers leave the base as their reads end (they
+        // are not waited for on the window's thread): a short wait for them
+        // here, off it, before another program is suspected.
+        const QString natif = BaseTexte::natif(destination);
+        const QDeadlineTimer liberation(2000);
+        while (VerrouBase::baseEnUsage(natif) && !liberation.hasExpired())
+            QThread::msleep(20);
+        return EntretienBase::RemplaceBase(destination, source);
+    }));
 }
 
 void MAJ::copieFinie(const ErreurBase& e)

@@ -126,8 +126,9 @@ private Q_SLOTS:
     }
 
     // The console's own text still on its way when the trainer asks for the
-    // update and copies at once: the console's reading is over and its base
-    // left before the update window shows, never taken for another user.
+    // update and copies at once: the update window shows without waiting for
+    // the reading, which leaves the base as it ends, and the copy is never
+    // taken for another user's.
     void lectureEnCours()
     {
         const QString source = QStringLiteral("D:\\Commun\\TextSQD.mdb");
@@ -150,7 +151,6 @@ private Q_SLOTS:
         QTRY_VERIFY(*commencee);
         MAJ* fenetre = ouvrirMaj();
         QVERIFY(fenetre);
-        QVERIFY(!VerrouBase::baseEnUsage(natifProgrammes("TextSQD.mdb")));
         QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command3"), Qt::LeftButton);
         QTRY_COMPARE(nomme<QLabel>(*fenetre, "Label17")->text(), QStringLiteral("Mise à jour effectuée !"));
         QCOMPARE(dialogues().bips, 0);
