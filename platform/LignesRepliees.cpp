@@ -9,17 +9,18 @@
 
 namespace {
 constexpr int drapeaux = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere;
+
+// The rectangle that the lines of `texte` take in `largeur` pixels.
+QRect lignes(const QFontMetrics& mesure, int largeur, const QString& texte)
+{
+    return mesure.boundingRect(QRect(0, 0, std::max(1, largeur), 1 << 20), drapeaux, texte);
+}
 }
 
 LignesRepliees::LignesRepliees(QListWidget* liste)
     : QStyledItemDelegate(liste)
     , m_liste(liste)
 {
-}
-
-QRect LignesRepliees::lignes(const QFontMetrics& mesure, int largeur, const QString& texte)
-{
-    return mesure.boundingRect(QRect(0, 0, std::max(1, largeur), 1 << 20), drapeaux, texte);
 }
 
 QSize LignesRepliees::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -42,16 +43,17 @@ void LignesRepliees::paint(QPainter* painter, const QStyleOptionViewItem& option
 {
     QStyleOptionViewItem o(option);
     initStyleOption(&o, index);
-    const QFontMetrics mesure(o.font);
-    // The room the style leaves the text, whatever the item's rectangle.
-    const QWidget* vue = option.widget;
-    const QStyle* style = vue ? vue->style() : QApplication::style();
-    const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1;
-    const QRect zone = o.rect.adjusted(marge, 0, -marge, 0);
-    if (mesure.horizontalAdvance(o.text) <= zone.width()) {
+    // Lines broken at the room sizeHint measured them in, so that they fill
+    // their row as it was laid out.
+    const int place = NomsEntiers::place(m_liste);
+    if (QFontMetrics(o.font).horizontalAdvance(o.text) <= place) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
+    const QWidget* vue = option.widget;
+    const QStyle* style = vue ? vue->style() : QApplication::style();
+    const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1;
+    const QRect zone(o.rect.left() + marge, o.rect.top(), place, o.rect.height());
     // The background, the selection and the focus as the style draws them,
     // then the text on its lines.
     const QString texte = o.text;

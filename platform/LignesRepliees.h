@@ -17,9 +17,6 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // The rectangle that the lines of `texte` take in `largeur` pixels.
-    static QRect lignes(const QFontMetrics& mesure, int largeur, const QString& texte);
-
 private:
     QListWidget* m_liste;
 };

@@ -347,6 +347,7 @@ void Organisate::cliqueFichier()
     m_boutons.btTest->setEnabled(true);
     if (m_editeur->modif() || !quitteTexte())
         return m_cours.file1->choisirFichier(m_editeur->fichierSQD()); // back on the course still open
+    m_boutons.prog->setEnabled(false);
     ouvreCours(CheminWindows::joindre(m_cours.file1->chemin(), nom), nom);
 }
 
@@ -364,7 +365,6 @@ void Organisate::montreListe()
         m_cours.list1->addItems(entrees);
     }
     m_cours.list1->setCurrentRow(m_editeur->selection());
-    m_boutons.prog->setEnabled(m_editeur->selection() >= 0);
     m_remplissage = false;
 }
 
@@ -423,6 +423,7 @@ void Organisate::afficheLigne(bool texte)
     const Sablier sablier;
     m_vue->effacer();
     m_zone.iweb->hide();
+    m_boutons.prog->setEnabled(true);
     const QString ligne = m_editeur->ligneSelectionnee();
     m_cours.text1->setText(ligne);
     BullesAide::poser(m_cours.text1, TexteBrut::bulle(ligne), bullesRangees());

@@ -307,7 +307,8 @@ private Q_SLOTS:
     }
 
     // The course's entries show whole in the strip's list: a message or an
-    // exercise of a dozen capitals is read, not cut after six; file names of
+    // exercise of a dozen capitals is read, not cut after six, a longer one
+    // on several lines; file names of
     // wide letters take a smaller type (not under 6 points), a long course's
     // scroll bar included; every entry tells itself whole in its tooltip.
     void nomsEntiersDansLaListe_data()
@@ -319,6 +320,12 @@ private Q_SLOTS:
         longue.insert(40, "WWWWWWWWWWWW");
         longue.append("MESSAGEPAUSE CAFÉ DANS DIX MINUTES");
         QTest::newRow("cours long") << longue;
+        QTest::newRow("message") << QStringList{"V0001", "MESSAGEPAUSE DE DIX MINUTES", "V0002"};
+        QTest::newRow("exercice") << QStringList{"SPCBTREPÉRER LES VANNES DU CIRCUIT CARBURANT", "V0001"};
+        QTest::newRow("programme") << QStringList{"V0001", "C:\\OUTILS\\SIMULATEURDEPANNE.EXE /CIRCUIT=CARBURANT"};
+        QStringList autre = vues(60);
+        autre.insert(30, "MESSAGEPAUSE CAFÉ DANS DIX MINUTES, RETOUR EN SALLE 4");
+        QTest::newRow("cours long, message au milieu") << autre;
     }
     void nomsEntiersDansLaListe()
     {
@@ -348,35 +355,9 @@ private Q_SLOTS:
             QVERIFY2(place.left() + marge + texte <= droite,
                      qPrintable(QStringLiteral("%1 : %2 px dans %3 px").arg(nom).arg(texte).arg(droite - marge)));
         }
-    }
-
-    // Messages, exercises and programs are read whole in the strip's list
-    // too, the longest included: a smaller type, then the line on several
-    // lines, and no horizontal scroll bar.
-    void lignesEntieresDansLaListe_data()
-    {
-        QTest::addColumn<QStringList>("entrees");
-        QTest::newRow("message") << QStringList{"V0001", "MESSAGEPAUSE DE DIX MINUTES", "V0002"};
-        QTest::newRow("exercice") << QStringList{"SPCBTREPÉRER LES VANNES DU CIRCUIT CARBURANT", "V0001"};
-        QTest::newRow("programme") << QStringList{"V0001", "C:\\OUTILS\\SIMULATEURDEPANNE.EXE /CIRCUIT=CARBURANT"};
-        QStringList longue = vues(60);
-        longue.insert(30, "MESSAGEPAUSE CAFÉ DANS DIX MINUTES, RETOUR EN SALLE 4");
-        QTest::newRow("cours long") << longue;
-    }
-    void lignesEntieresDansLaListe()
-    {
-        QFETCH(QStringList, entrees);
-        ContexteConcepteur contexte;
-        contexte.fichierSQD = cours(entrees);
-        auto* v = new VisioMain(contexte);
-        v->setAttribute(Qt::WA_DeleteOnClose, false);
-        std::unique_ptr<VisioMain> garde(v);
-        v->show();
-        QVERIFY(QTest::qWaitForWindowExposed(v));
-        remplie(v);
-        auto* liste = controle<QListWidget>(v, "List1");
-        QCOMPARE(textes(liste), entrees);
-        QVERIFY(liste->font().pointSizeF() >= 6.0);
+        // Messages, exercises and programs too, the longest included: a
+        // smaller type, then the line on several lines, and no horizontal
+        // scroll bar.
         const QString coupees = lignesCoupees(liste);
         QVERIFY2(coupees.isEmpty(), qPrintable(coupees));
     }

@@ -314,7 +314,7 @@ private Q_SLOTS:
             QCOMPARE(ormo->toolTip(), "Permet de récupérer les vues affichées par le logiciel ORMO.");
             auto* file2 = f.findChild<ListeFichiers*>("File2");
             QCOMPARE(file2->count(), 1);
-            QTest::mouseClick(ormo, Qt::LeftButton);
+            clicCadrePlus(&f, "Ormo");
             o = fenetreOuverte<OrmoWMF>();
             QVERIFY(o);
             QVERIFY(!f.isVisible());

@@ -710,7 +710,7 @@ private Q_SLOTS:
             auto* command23 = o.findChild<QPushButton*>("Command23");
             QVERIFY(command23);
             QCOMPARE(command23->toolTip(), "Réorganisation après modif de livret.");
-            QTest::mouseClick(command23, Qt::LeftButton);
+            clicCadrePlus(&o, "Command23");
             Renumeroteur* r = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* outil = qobject_cast<Renumeroteur*>(w); outil && outil->isVisible())
@@ -728,7 +728,7 @@ private Q_SLOTS:
             QVERIFY(command14);
             QCOMPARE(command14->toolTip(),
                      "Change le chemin des vues d'un répertoire de fichiers SQD. (pour initiés seulement).");
-            QTest::mouseClick(command14, Qt::LeftButton);
+            clicCadrePlus(&o, "Command14");
             RenommeLecteurs* l = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* outil = qobject_cast<RenommeLecteurs*>(w); outil && outil->isVisible())

@@ -1080,7 +1080,7 @@ private Q_SLOTS:
             QVERIFY(maj);
             QCOMPARE(maj->text(), "Mise à jour");
             QCOMPARE(maj->toolTip(), "Pour les mises à jour entre disque dur, disquette Zip ou réseau.");
-            QTest::mouseClick(maj, Qt::LeftButton);
+            clicCadrePlus(&f, "Maj");
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* outil = qobject_cast<Surv*>(w))
                     s = outil;
@@ -1097,7 +1097,7 @@ private Q_SLOTS:
             attendreFermeture();
             QVERIFY(f.isVisible());
             // Opened again, the tool goes with the main window.
-            QTest::mouseClick(maj, Qt::LeftButton);
+            clicCadrePlus(&f, "Maj");
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* outil = qobject_cast<Surv*>(w); outil && outil->isVisible())
                     s = outil;

@@ -26,6 +26,16 @@ class TstTexteNonEnregistre : public EssaiEditeur {
         textA()->setFocus();
         QTest::keyClicks(textA(), texte);
     }
+    // Leaves the view: for another entry, another course, or the end.
+    void quitterPar(const QString& facon)
+    {
+        if (facon == u"autre vue")
+            choisir("V0102");
+        else if (facon == u"autre cours")
+            QVERIFY(FichiersTest::cliquerElement(c<ListeFichiers>("File1"), "22 Autre.SQD"));
+        else
+            f->close();
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -60,12 +70,7 @@ private Q_SLOTS:
         taperALaFin(" fermee");
         QCOMPARE(textA()->toPlainText(), "Vanne principale fermee");
         dialogues().attendreMessage(question, reponse);
-        if (facon == u"autre vue")
-            choisir("V0102");
-        else if (facon == u"autre cours")
-            QVERIFY(FichiersTest::cliquerElement(c<ListeFichiers>("File1"), "22 Autre.SQD"));
-        else
-            f->close();
+        quitterPar(facon);
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.last().titre, "Texte non enregistré");
         QVERIFY(dialogues().vues.last().texte.contains("« V0101 »"));
@@ -124,12 +129,7 @@ private Q_SLOTS:
         }
         dialogues().attendreMessage(question, Dialogues::Reponse::Oui);
         dialogues().attendreMessage("Donnée non enregistrée");
-        if (facon == u"autre vue")
-            choisir("V0102");
-        else if (facon == u"autre cours")
-            QVERIFY(FichiersTest::cliquerElement(c<ListeFichiers>("File1"), "22 Autre.SQD"));
-        else
-            f->close();
+        quitterPar(facon);
         VERIFIER_DIALOGUES();
         verrou.reset();
         QVERIFY(QFile::setPermissions(base(), droits));
