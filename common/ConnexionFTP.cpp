@@ -1,6 +1,7 @@
 #include "ConnexionFTP.h"
 #include "AppelFTP.h"
 #include "HoteFTP.h"
+#include "PoigneesCurl.h"
 #include "AttributsFichier.h"
 #include "LignesCRLF.h"
 #include "CopieFichier.h"
@@ -9,7 +10,6 @@
 
 #include "Cp1252.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QBuffer>
@@ -24,7 +24,6 @@
 namespace {
 
 constexpr qint64 listeMaximum = 64 * 1024 * 1024;
-constexpr int pasAttenteMs = 25;
 
 void initialiserCurl()
 {
@@ -65,6 +64,7 @@ void ConnexionFTP::initialiserBibliotheque()
 }
 
 ConnexionFTP::ConnexionFTP()
+    : m_poignees(std::make_unique<PoigneesCurl>())
 {
     initialiserCurl();
 }
@@ -74,40 +74,9 @@ ConnexionFTP::~ConnexionFTP()
     // A call may be running further up the stack (this object was released
     // from a hook): it sees the flag and returns without touching us.
     *m_vivante = false;
-    libererPoignees();
+    m_poignees->liberer();
     m_motDePasse.fill('\0');
     m_motDePasseTexte.fill(u'\0');
-}
-
-void ConnexionFTP::creerPoignees()
-{
-    libererPoignees();
-    m_multi = curl_multi_init();
-    m_easy = curl_easy_init();
-}
-
-void ConnexionFTP::libererPoignees()
-{
-    auto* multi = static_cast<CURLM*>(m_multi);
-    auto* easy = static_cast<CURL*>(m_easy);
-    if (multi && easy) {
-        // A transfer still running (released from a hook) ends here.
-        curl_multi_remove_handle(multi, easy);
-        // The connections of the pool are closed with the last time-outs
-        // seen: keep the wait for the server's answer to QUIT short.
-        curl_easy_reset(easy);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, 2L);
-        curl_multi_add_handle(multi, easy);
-        curl_multi_remove_handle(multi, easy);
-    }
-    if (easy)
-        curl_easy_cleanup(easy);
-    if (multi)
-        curl_multi_cleanup(multi);
-    m_easy = nullptr;
-    m_multi = nullptr;
 }
 
 void ConnexionFTP::echec(const QString& texte)
@@ -156,56 +125,21 @@ QByteArray ConnexionFTP::url(const QString& cheminAbsolu, bool dossier) const
 
 ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
 {
-    auto* multi = static_cast<CURLM*>(m_multi);
-    auto* easy = static_cast<CURL*>(m_easy);
-    if (!multi || !easy) {
+    if (!m_poignees->pretes()) {
         echec(QStringLiteral("La bibliothèque réseau n'a pas pu être préparée."));
         return Fin::Echec;
     }
-    curl_slist* liste = a.preparer(easy, {m_utilisateur, m_motDePasse, delais, passif, ascii});
-
     m_occupee = true;
     m_annule = false;
     m_derniereAnnulee = false;
     const std::shared_ptr<bool> vivante = m_vivante;
-    curl_multi_add_handle(multi, easy);
-    QElapsedTimer silence;
-    silence.start();
-    quint64 activiteVue = 0;
     qint64 faitVu = -1;
-    bool fini = false;
-    const qint64 silenceMax = qint64(delais.connexionMs) + delais.silenceMs;
-    while (true) {
-        int actifs = 0;
-        curl_multi_perform(multi, &actifs);
-        int restants = 0;
-        while (CURLMsg* m = curl_multi_info_read(multi, &restants)) {
-            if (m->msg == CURLMSG_DONE) {
-                a.code = m->data.result;
-                fini = true;
-            }
-        }
-        if (fini)
-            break;
-        if (a.activite != activiteVue) {
-            activiteVue = a.activite;
-            silence.restart();
-        } else if (silence.elapsed() > silenceMax) {
-            a.delaiDepasse = true;
-            break;
-        }
-        if (m_annule) {
-            a.annule = true;
-            break;
-        }
-        curl_multi_poll(multi, nullptr, 0, pasAttenteMs, nullptr);
+    const auto tour = [this, &a, &vivante, &faitVu] {
         if (progression && a.fait != faitVu) {
             faitVu = a.fait;
             const bool continuer = progression(a.fait, a.total);
-            if (!*vivante) {
-                curl_slist_free_all(liste);
-                return Fin::Detruite;
-            }
+            if (!*vivante)
+                return false;
             // The rename and the clean-up of an upload run to their end:
             // the hook that answered a cancel answers it again here.
             if (!continuer && !m_nettoyage)
@@ -213,20 +147,17 @@ ConnexionFTP::Fin ConnexionFTP::executer(AppelFTP& a)
         }
         if (pendantAttente)
             pendantAttente();
-        if (!*vivante) {
-            curl_slist_free_all(liste);
-            return Fin::Detruite;
-        }
-    }
-    if (fini)
-        a.terminer(easy);
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_setopt(easy, CURLOPT_QUOTE, nullptr);
-    curl_slist_free_all(liste);
+        return *vivante;
+    };
+    const PoigneesCurl::Fin fin =
+        m_poignees->executer(a, {m_utilisateur, m_motDePasse, delais, passif, ascii},
+                            qint64(delais.connexionMs) + delais.silenceMs, [this] { return m_annule; }, tour);
+    if (fin == PoigneesCurl::Fin::Detruite)
+        return Fin::Detruite;
     m_occupee = false;
     if (m_fermerApres) {
         m_fermerApres = false;
-        libererPoignees();
+        m_poignees->liberer();
     }
 
     if (a.annule) {
@@ -302,7 +233,7 @@ bool ConnexionFTP::connecter(const QString& hote, const QString& utilisateur, co
     m_utf8 = false;
     m_mlsd = false;
     m_courant = QStringLiteral("/");
-    creerPoignees();
+    m_poignees->creer();
 
     // The login happens here, checked by the server's answer; FEAT tells
     // whether names travel in UTF-8 and whether MLSD lists folders.
@@ -337,7 +268,7 @@ void ConnexionFTP::fermer()
         m_fermerApres = true;
         return;
     }
-    libererPoignees();
+    m_poignees->liberer();
 }
 
 bool ConnexionFTP::commande(const QList<QString>& verbes, const QList<QString>& chemins)

@@ -9,9 +9,10 @@
 #include <optional>
 
 struct AppelFTP;
+class PoigneesCurl;
 
-// One connection to one FTP server, over libcurl (each exchange an AppelFTP;
-// the host as HoteFTP reads it). The control connection is
+// One connection to one FTP server, over libcurl (each exchange an AppelFTP
+// run on the connection's PoigneesCurl; the host as HoteFTP reads it). The control connection is
 // opened and the login checked by connecter(), then kept for the calls that
 // follow (libcurl logs in again by itself when the server dropped it).
 //
@@ -125,12 +126,9 @@ private:
     QByteArray urlServeur() const;
     QByteArray url(const QString& cheminAbsolu, bool dossier) const;
     bool cheminValide(const QString& chemin);
-    void creerPoignees();
-    void libererPoignees();
     void echec(const QString& texte);
 
-    void* m_multi = nullptr;
-    void* m_easy = nullptr;
+    std::unique_ptr<PoigneesCurl> m_poignees;
     std::shared_ptr<bool> m_vivante = std::make_shared<bool>(true);
     bool m_connectee = false;
     bool m_occupee = false;
