@@ -36,7 +36,7 @@ QStringList restes()
 void allerEtAttendre(MonLatte& m, int index)
 {
     m.AllerA(index);
-    QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(m), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(m.affichage()), 10000);
 }
 
 }
@@ -211,9 +211,9 @@ private Q_SLOTS:
         });
         m->AllerA(1);
         // The window shows that it waits.
-        QVERIFY(AffichageImage::enAttente(*m));
+        QVERIFY(AffichageImage::enAttente(m->affichage()));
         QVERIFY(QGuiApplication::overrideCursor());
-        QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(*m), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(m->affichage()), 10000);
         QVERIFY(reponduPendant);
         QCOMPARE(muet.connexions(), 1);
         // Given up: the view stays empty, and the display is done.
@@ -238,7 +238,7 @@ private Q_SLOTS:
         QTimer::singleShot(200, m.get(), [&] { m->AllerA(2); });
         m->AllerA(1);
         QTRY_COMPARE(m->navigation().etap(), 2);
-        QVERIFY(!AffichageImage::enAttente(*m));
+        QVERIFY(!AffichageImage::enAttente(m->affichage()));
         // The later display has the screen; the earlier one stopped.
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0103");
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), Qt::yellow));
@@ -264,7 +264,7 @@ private Q_SLOTS:
         m->AllerA(1);
         QTRY_COMPARE(FilsActifs::echanges(), fils + 1);
         QTRY_COMPARE(fins(), 1);
-        QVERIFY(!AffichageImage::enAttente(*m));
+        QVERIFY(!AffichageImage::enAttente(m->affichage()));
         QVERIFY(m->termine());
         QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
         QTRY_COMPARE_WITH_TIMEOUT(restes(), QStringList{}, 5000);
