@@ -135,7 +135,8 @@ int parcours(const QString& fichier, int nombre)
     std::printf("  pic de mémoire du lecteur : %.1f Mo (%.1f Mo avant d'ouvrir le cours)\n", picMemoireKo() / 1024.0,
                 avant / 1024.0);
     std::printf("  images gardées : %d, %.1f Mo (plafond %.1f Mo)\n", m.affichage().decodeurVues().nombreGardees(),
-                m.affichage().decodeurVues().octetsOccupes() / 1048576.0, m.affichage().decodeurVues().octetsGardes() / 1048576.0);
+                m.affichage().decodeurVues().octetsOccupes() / 1048576.0,
+                m.affichage().decodeurVues().octetsGardes() / 1048576.0);
     return 0;
 }
 

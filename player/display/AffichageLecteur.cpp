@@ -82,8 +82,8 @@ void AffichageLecteur::Affichage()
     if (!image)
         anticiperVoisines();
     m_cibleAffichee = m_genreAffiche == GenreEntree::EntreeDocument
-        ? EntreeDeroule::cheminDocument(e, chemin, &ExisteFichier)
-        : e;
+                          ? EntreeDeroule::cheminDocument(e, chemin, &ExisteFichier)
+                          : e;
     afficherEntree(e);
     if (!m_liens.fin.fini() && !AffichageImage::enAttente(*this))
         pointeurOccupe(false); // else the picture awaited ends the display
@@ -95,9 +95,7 @@ void AffichageLecteur::afficherEntree(const QString& e)
     switch (m_genreAffiche) {
     case GenreEntree::EntreeVue:
     case GenreEntree::EntreePhoto: AffichageImage::afficher(*this, e); break;
-    case GenreEntree::EntreeDocument:
-        OuvertureDocument::ouvrir(*this, m_cibleAffichee, m_cibleAffichee != e);
-        break;
+    case GenreEntree::EntreeDocument: OuvertureDocument::ouvrir(*this, m_cibleAffichee, m_cibleAffichee != e); break;
     case GenreEntree::EntreeProgramme: LancementProgramme::lancer(*this, e); break;
     case GenreEntree::EntreeRenvoi:
         RenvoiCours::ouvrir(*this, e, [this](const QString& nf) {
@@ -206,8 +204,8 @@ void AffichageLecteur::fond(const QColor& couleur)
 void AffichageLecteur::couleurCompteurs(const QColor& couleur)
 {
     const BandeauLecteur& b = *m_liens.controles.bandeau;
-    for (QWidget* w : {static_cast<QWidget*>(b.Label1), static_cast<QWidget*>(b.Label2),
-                       static_cast<QWidget*>(b.Line1)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(b.Label1), static_cast<QWidget*>(b.Label2), static_cast<QWidget*>(b.Line1)}) {
         QPalette p = w->palette();
         p.setColor(QPalette::WindowText, couleur);
         w->setPalette(p);

@@ -105,7 +105,7 @@ void ConstructionLecteur::placerSurEcran(MonLatte& f, const QSize& ecran)
     placer(f.m_c.PTiming, places.PTiming);
     placer(f.m_c.Iweb, places.Iweb);
     f.m_c.bandeau->definirPlaces({f.m_reglages.fLeftAgr, f.m_reglages.fTopAgr},
-                               {f.m_reglages.fLeftRed, f.m_reglages.fTopRed});
+                                 {f.m_reglages.fLeftRed, f.m_reglages.fTopRed});
     placer(f.m_c.SENSE, places.SENSE);
     f.m_c.deuxieme->placer(ecran);
     placer(f.m_c.Ldeplace, places.Ldeplace);

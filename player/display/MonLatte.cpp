@@ -48,8 +48,8 @@ MonLatte::MonLatte(const QStringList& arguments, QWidget* parent)
     , m_options({*this, m_c, m_reglages, m_lien, m_pauses, m_etat, m_navigation, [this] { m_affichage.Affichage(); },
                  [this] { m_actions.agir(ActionLecteur::Timing); }})
     , m_annoncesPause(m_affichage, m_fenetres)
-    , m_fenetres({*this, m_timing, m_options, m_stagiaires, m_fin, m_pauses, m_navigation, m_reglages,
-                  [this] { Terminer(); }})
+    , m_fenetres(
+          {*this, m_timing, m_options, m_stagiaires, m_fin, m_pauses, m_navigation, m_reglages, [this] { Terminer(); }})
     , m_deplacements(*this, m_navigation, m_pauses)
     , m_actions(*this, m_deplacements, m_navigation, m_etat)
     , m_interrupteur(*this, m_fenetres, m_etat, m_navigation)
@@ -232,9 +232,7 @@ void MonLatte::SourisBouge(CibleSouris cible, QPoint)
         m_options.montrerPointeur();
         m_affichage.retablirIcones();
         break;
-    case CibleSouris::SENSE:
-        m_affichage.retablirIcones();
-        break;
+    case CibleSouris::SENSE: m_affichage.retablirIcones(); break;
     default:
         break; // the strip answers the pointer itself
     }

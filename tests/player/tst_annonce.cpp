@@ -57,8 +57,9 @@ private Q_SLOTS:
         for (int i = 0; i < toutes.size(); ++i)
             for (int j = i + 1; j < toutes.size(); ++j)
                 QVERIFY2(toutes[i] != toutes[j], qPrintable(QStringLiteral("%1 = %2").arg(i).arg(j)));
-        QCOMPARE(image(controle<QAbstractButton>(m, "Command1")->icon().pixmap(m->affichage().imageAnnonce(base).size())),
-                 image(m->affichage().imageAnnonce(base)));
+        QCOMPARE(
+            image(controle<QAbstractButton>(m, "Command1")->icon().pixmap(m->affichage().imageAnnonce(base).size())),
+            image(m->affichage().imageAnnonce(base)));
         QCOMPARE(controle<QLabel>(m, "Plus")->size(), m->affichage().imageAnnonce(1).size());
     }
 
