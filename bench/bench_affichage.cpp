@@ -112,7 +112,7 @@ QString ecrireCours(const QString& dossier, const QSize& taille, int nombre, int
 // A move ends when its picture is on screen: the window shows it once decoded.
 void attendreVue(MonLatte& m)
 {
-    while (AffichageImage::enAttente(m))
+    while (AffichageImage::enAttente(m.affichage()))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
@@ -135,8 +135,9 @@ int parcours(const QString& fichier, int nombre)
                 t.elapsed() / 1000.0);
     std::printf("  pic de mémoire du lecteur : %.1f Mo (%.1f Mo avant d'ouvrir le cours)\n", picMemoireKo() / 1024.0,
                 avant / 1024.0);
-    std::printf("  images gardées : %d, %.1f Mo (plafond %.1f Mo)\n", m.decodeurVues().nombreGardees(),
-                m.decodeurVues().octetsOccupes() / 1048576.0, m.decodeurVues().octetsGardes() / 1048576.0);
+    std::printf("  images gardées : %d, %.1f Mo (plafond %.1f Mo)\n", m.affichage().decodeurVues().nombreGardees(),
+                m.affichage().decodeurVues().octetsOccupes() / 1048576.0,
+                m.affichage().decodeurVues().octetsGardes() / 1048576.0);
     return 0;
 }
 
@@ -233,7 +234,7 @@ int main(int argc, char* argv[])
             m.Form_Load();
             QList<double> ms;
             for (int i = 1; i < nombre; ++i) {
-                if (!attendrePret(m.decodeurVues(), demande(i)))
+                if (!attendrePret(m.affichage().decodeurVues(), demande(i)))
                     std::printf("  (vue %d pas prête)\n", i);
                 QElapsedTimer t;
                 t.start();
@@ -249,7 +250,7 @@ int main(int argc, char* argv[])
         // Decoded at the move.
         {
             MonLatte m({fichier});
-            m.decodeurVues().definirAnticipation(false);
+            m.affichage().decodeurVues().definirAnticipation(false);
             m.Form_Load();
             QList<double> ms;
             for (int i = 1; i < nombre; ++i) {
@@ -313,7 +314,7 @@ int main(int argc, char* argv[])
                     // As it once was: the remote-control file flushed before the picture.
                     FichierTelecommande::Position p;
                     p.ata = QStringLiteral("Q");
-                    p.entree = m.entree(etap);
+                    p.entree = m.navigation().entree(etap);
                     p.vues = 40;
                     p.etape = etap;
                     FichierTelecommande::ecrire(QStringLiteral("C:\\Tavelinx\\Instructeur.txt"), p);

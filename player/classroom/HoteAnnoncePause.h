@@ -5,7 +5,8 @@ struct ReglagesVuzaz;
 // The player's window as the announcement of a break sees it (AnnoncePause):
 // the remote-control file written again, the strip's next and previous
 // buttons without their borders, the options (for the sound), the busy
-// pointer and the break screen. Implemented by MonLatte, and by test hosts.
+// pointer and the break screen. Implemented by PausesLecteur, and by test
+// hosts.
 class HoteAnnoncePause {
 public:
     virtual ~HoteAnnoncePause() = default;

@@ -11,7 +11,8 @@ struct ReglagesVuzaz;
 // trainee-screen area (ZoneStagiaires) see it: the options and course-server
 // settings they change, the link to the console, the break flags, the
 // photos option, the open course, the pointer over the view, the timing
-// follow-up dialog and the trainee screens' switch. Implemented by MonLatte.
+// follow-up dialog and the trainee screens' switch. Implemented by
+// OptionsLecteur.
 class HoteQuitter {
 public:
     virtual ~HoteQuitter() = default;

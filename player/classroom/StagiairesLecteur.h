@@ -14,8 +14,7 @@ struct EtatLecteur;
 // given at construction outlives this object.
 class StagiairesLecteur : public HoteStagiaires {
 public:
-    StagiairesLecteur(QWidget& fenetre, const NavigationCours& cours, EtatLecteur& etat,
-                      const ReglagesVuzaz& reglages);
+    StagiairesLecteur(QWidget& fenetre, const NavigationCours& cours, EtatLecteur& etat, const ReglagesVuzaz& reglages);
 
     void definirMarque(QLabel& istag);
     // The entry shown goes to the screens when they are on; Istag is hidden

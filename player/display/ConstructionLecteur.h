@@ -12,9 +12,10 @@ class QWidget;
 // Ldeplace, the instruction text, the keyboard reminder, the film Film with
 // its options Frame2 and the off-screen box Text2, the pointer pictures,
 // and the places that answer the mouse (with AppuiActivant, which keeps
-// the press that only brings the window back from acting). The controls
-// are children of the
-// window and owned by it. `construire` runs once, from the window's
+// the press that only brings the window back from acting), kept in the
+// window's ControlesLecteur; the pieces that own controls on the window
+// get the window's piece that hosts them (AffichageLecteur). The controls
+// are children of the window and owned by it. `construire` runs once, from the window's
 // constructor; `placerSurEcran` places them on the actual screen at start-up,
 // once the settings are read.
 class ConstructionLecteur {

@@ -5,7 +5,7 @@ class QWidget;
 
 // The player's window as every display module sees it: where boxes go, the
 // end of the player, the busy pointer, the photo option and the page label.
-// Implemented by MonLatte, and by test hosts.
+// Implemented by AffichageLecteur, and by test hosts.
 class HoteAffichage {
 public:
     virtual ~HoteAffichage() = default;

@@ -4,7 +4,8 @@ class QWidget;
 
 // The player's window as the keyboard reminder sees it: its parent (whose
 // image is printed with the reminder), the strip's tooltip and the film
-// player to hide, and the keyboard handed back. Implemented by MonLatte.
+// player to hide, and the keyboard handed back. Implemented by
+// AffichageLecteur.
 class HoteAide {
 public:
     virtual ~HoteAide() = default;

@@ -12,7 +12,7 @@ class QWidget;
 // stands, the display of the current entry, the strip (its layout, its
 // next and previous pictures, its counters and page label), the keypad's
 // host and the place where the open keypad is known. Implemented by
-// MonLatte, and by test hosts.
+// AffichageLecteur, and by test hosts.
 class HotePage : public virtual HoteImage {
 public:
     virtual NavigationCours& navigation() = 0;

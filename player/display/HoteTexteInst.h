@@ -4,8 +4,8 @@
 
 // The player's window as the instruction-text panel sees it: the view on
 // show (its ATA code and entry), the display of the current entry, and the
-// keyboard handed back to the window. Implemented by MonLatte, and by test
-// hosts.
+// keyboard handed back to the window. Implemented by AffichageLecteur, and
+// by test hosts.
 class HoteTexteInst : public virtual HoteAffichage {
 public:
     // The chapter and the entry of the current view (the chapter empty when

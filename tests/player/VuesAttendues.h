@@ -17,7 +17,7 @@ namespace VuesAttendues {
 // last, or the second view.
 inline bool imageAttendue(MonLatte& m)
 {
-    if (AffichageImage::enAttente(m))
+    if (AffichageImage::enAttente(m.affichage()))
         return true;
     const QList<AttenteImage*> attentes = m.findChildren<AttenteImage*>();
     return std::any_of(attentes.begin(), attentes.end(), [](const AttenteImage* a) { return a->enAttente(); });

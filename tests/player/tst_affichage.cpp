@@ -132,8 +132,8 @@ private Q_SLOTS:
         m->AllerA(index);
         attendreImages(m);
         QCOMPARE(m->navigation().etap(), index);
-        QCOMPARE(int(m->genreAffiche()), genre);
-        QCOMPARE(m->cibleAffichee(), cible);
+        QCOMPARE(int(m->affichage().genreAffiche()), genre);
+        QCOMPARE(m->affichage().cibleAffichee(), cible);
         QCOMPARE(controle<QLabel>(m, "Page")->text(), page);
         // The remote-control file names the entry, whatever its kind.
         const QString suivante = index + 1 < lignes.size() ? lignes[index + 1] : QString();
@@ -148,7 +148,7 @@ private Q_SLOTS:
     {
         const auto m = demarrer({coursW});
         attendreImages(m);
-        m->FondNoir(); // as a document would have left it
+        m->affichage().FondNoir(); // as a document would have left it
         m->AllerA(0);
         attendreImages(m);
         QCOMPARE(controle<QLabel>(m, "Vue")->geometry(), zoneVue);
@@ -319,7 +319,7 @@ private Q_SLOTS:
         ecrireCoursDe(noms);
         const auto m = demarrer({coursW});
         attendreImages(m);
-        DecodeurVues& d = m->decodeurVues();
+        DecodeurVues& d = m->affichage().decodeurVues();
         const auto demande = [](const QString& nom) {
             return DecodeurVues::Demande{"C:\\Tavelinx\\21\\" + nom, DecodeurVues::Mise::Etiree, Ecran::tailleTwips(),
                                          Ecran::dpi()};
@@ -362,20 +362,20 @@ private Q_SLOTS:
                                                  Ecran::tailleTwips(), Ecran::dpi()};
         const auto m2 = demarrer({coursW});
         attendreImages(m2);
-        QTRY_VERIFY(m2->decodeurVues().pret(photo));
+        QTRY_VERIFY(m2->affichage().decodeurVues().pret(photo));
         m2->AllerA(1);
         attendreImages(m2);
         QCOMPARE(controle<QLabel>(m2, "Vue")->geometry(), QRect(44, 0, 935, 701));
         m2->etat().AfPhoto = false;
         m2->AllerA(0);
         attendreImages(m2);
-        m2->decodeurVues().vider();
+        m2->affichage().decodeurVues().vider();
         m2->AllerA(0);
         attendreImages(m2);
         // The look-ahead asks for its pictures as the move is made: the
         // photo is neither decoding nor decoded.
-        QVERIFY(!m2->decodeurVues().enCours(photo));
-        QVERIFY(!m2->decodeurVues().pret(photo));
+        QVERIFY(!m2->affichage().decodeurVues().enCours(photo));
+        QVERIFY(!m2->affichage().decodeurVues().pret(photo));
     }
 
     void memoireDesVuesBornee()

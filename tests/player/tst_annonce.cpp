@@ -27,7 +27,7 @@ QImage image(const QPixmap& p)
 class TstAnnonce : public QObject {
     Q_OBJECT
 private:
-    static QImage attendue(const MonLatte& m, int index) { return image(m.imageAnnonce(index)); }
+    static QImage attendue(MonLatte& m, int index) { return image(m.affichage().imageAnnonce(index)); }
 
 private Q_SLOTS:
     void init()
@@ -49,17 +49,18 @@ private Q_SLOTS:
         attendreImages(m);
         QList<QImage> toutes;
         for (int i = 0; i < IconesLecteur::nombreIco; ++i) {
-            const QPixmap& p = m->imageAnnonce(i);
+            const QPixmap& p = m->affichage().imageAnnonce(i);
             QVERIFY(!p.isNull());
             toutes << image(p);
         }
-        toutes << image(m->imageAnnonce(base));
+        toutes << image(m->affichage().imageAnnonce(base));
         for (int i = 0; i < toutes.size(); ++i)
             for (int j = i + 1; j < toutes.size(); ++j)
                 QVERIFY2(toutes[i] != toutes[j], qPrintable(QStringLiteral("%1 = %2").arg(i).arg(j)));
-        QCOMPARE(image(controle<QAbstractButton>(m, "Command1")->icon().pixmap(m->imageAnnonce(base).size())),
-                 image(m->imageAnnonce(base)));
-        QCOMPARE(controle<QLabel>(m, "Plus")->size(), m->imageAnnonce(1).size());
+        QCOMPARE(
+            image(controle<QAbstractButton>(m, "Command1")->icon().pixmap(m->affichage().imageAnnonce(base).size())),
+            image(m->affichage().imageAnnonce(base)));
+        QCOMPARE(controle<QLabel>(m, "Plus")->size(), m->affichage().imageAnnonce(1).size());
     }
 
     void annonce_data()
@@ -179,7 +180,7 @@ private Q_SLOTS:
         m->AllerA(1);
         attendreImages(m);
         QCOMPARE(s.joues, QStringList{});
-        QCOMPARE(image(controle<QLabel>(m, "Plus")->pixmap()), image(m->imageAnnonce(4)));
+        QCOMPARE(image(controle<QLabel>(m, "Plus")->pixmap()), image(m->affichage().imageAnnonce(4)));
     }
 
     void annonceSurLaDeuxiemeVue()
@@ -197,7 +198,7 @@ private Q_SLOTS:
         SonsEnregistres::installe().reinitialiser();
         m->AfficheMenu(true);
         QCOMPARE(controle<QLabel>(m, "SENSE")->toolTip(), " Suivant... ");
-        QCOMPARE(image(controle<QLabel>(m, "Plus")->pixmap()), image(m->imageAnnonce(4)));
+        QCOMPARE(image(controle<QLabel>(m, "Plus")->pixmap()), image(m->affichage().imageAnnonce(4)));
         QCOMPARE(SonsEnregistres::installe().numeros(), QList<int>{2});
         // Without it, the full strip announces nothing.
         controle<QLabel>(m, "Vue2")->hide();

@@ -448,7 +448,7 @@ private Q_SLOTS:
         m->AllerA(Vue2);
         attendreImages(m);
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0102");
-        QCOMPARE(m->entree(0), "V0101");
+        QCOMPARE(m->navigation().entree(0), "V0101");
     }
 };
 

@@ -129,8 +129,8 @@ private Q_SLOTS:
         retenu.lentes = {"V2"};
         retenu.sourd = true;
         const auto m = demarrerA(0);
-        m->decodeurVues().definirDecodage(retenu.fonction());
-        m->decodeurVues().vider();
+        m->affichage().decodeurVues().definirDecodage(retenu.fonction());
+        m->affichage().decodeurVues().vider();
         auto* attente = m->findChild<AttenteImage*>("attenteVue");
         QVERIFY(attente);
         QSignalSpy ecartees(attente, &AttenteImage::ecartee);
@@ -210,9 +210,9 @@ private Q_SLOTS:
         QFETCH(QList<int>, absentes);
         coursDeVues(12);
         const auto m = demarrerA(0);
-        m->decodeurVues().vider();
+        m->affichage().decodeurVues().vider();
         m->AllerA(etap);
-        DecodeurVues& d = m->decodeurVues();
+        DecodeurVues& d = m->affichage().decodeurVues();
         for (int i : pretes)
             QTRY_VERIFY2(d.pret(demande(QStringLiteral("V%1").arg(i + 1))), qPrintable(QString::number(i)));
         for (int i : absentes)
@@ -239,8 +239,8 @@ private Q_SLOTS:
         const QString attendue = QStringLiteral("V%1").arg(etap + 1);
         retenu.lentes = {attendue};
         const auto m = demarrerA(etap == 0 ? 11 : 0);
-        m->decodeurVues().definirDecodage(retenu.fonction());
-        m->decodeurVues().vider();
+        m->affichage().decodeurVues().definirDecodage(retenu.fonction());
+        m->affichage().decodeurVues().vider();
         bool seule = false;
         QTimer guet;
         guet.setInterval(10);
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QVERIFY2(seule, qPrintable(QStringList(retenu.decodages.keys()).join(u' ')));
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[etap % couleurs.size()]));
         for (const QString& v : voisines)
-            QTRY_VERIFY2(m->decodeurVues().pret(demande(v)), qPrintable(v));
+            QTRY_VERIFY2(m->affichage().decodeurVues().pret(demande(v)), qPrintable(v));
     }
 
     // A move onto a view whose decoding ahead is under way waits for that
@@ -273,8 +273,8 @@ private Q_SLOTS:
         DecodeurRetenu retenu;
         retenu.lentes = {"V4"};
         const auto m = demarrerA(0);
-        m->decodeurVues().definirDecodage(retenu.fonction());
-        m->decodeurVues().vider();
+        m->affichage().decodeurVues().definirDecodage(retenu.fonction());
+        m->affichage().decodeurVues().vider();
         m->AllerA(1); // V4 is two steps ahead: decoded ahead, held
         QTRY_COMPARE(retenu.enAttente.load(), 1);
         QTimer::singleShot(100, m.get(), [&] { retenu.libere = true; });

@@ -215,7 +215,7 @@ private Q_SLOTS:
             QCOMPARE(caseFilm(*m, i)->text(), libelles[i]);
         QCOMPARE(m->optionsFilm().Command8->text(), "&Enregistrer");
         // Legible over the dark screen of a film.
-        m->FondNoir();
+        m->affichage().FondNoir();
         QVERIFY(controle<QGroupBox>(m, "Frame2")->autoFillBackground());
         QCOMPARE(controle<QGroupBox>(m, "Frame2")->palette().color(QPalette::WindowText), QColor(Qt::black));
         QVERIFY(controle<QGroupBox>(m, "Frame2")->palette().color(QPalette::Window).lightness() > 128);

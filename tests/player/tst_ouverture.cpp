@@ -299,8 +299,8 @@ private Q_SLOTS:
         if (avertissement)
             QCOMPARE(DialoguesScriptes::installes().vues.first().icone, Dialogues::Icone::Critique);
         QCOMPARE(m->navigation().vues(), vues);
-        QCOMPARE(m->entree(vues - 1), entreeNumero(vues - 1));
-        QCOMPARE(m->entree(vues), QString());
+        QCOMPARE(m->navigation().entree(vues - 1), entreeNumero(vues - 1));
+        QCOMPARE(m->navigation().entree(vues), QString());
         // Past the end: the last entry, with no next one.
         m->AllerA(5000);
         attendreImages(m);
@@ -312,13 +312,13 @@ private Q_SLOTS:
         // Odd indices set from outside never reach past the course.
         m->navigation().definirEtap(601);
         QCOMPARE(m->navigation().etap(), vues - 1);
-        m->Affichage();
+        m->affichage().Affichage();
         attendreImages(m);
         m->navigation().definirEtap(-1);
         QCOMPARE(m->navigation().etap(), 0);
-        m->Affichage();
+        m->affichage().Affichage();
         attendreImages(m);
-        QCOMPARE(m->entree(-1), QString());
+        QCOMPARE(m->navigation().entree(-1), QString());
     }
 
     // A course that gives no entry leaves the course empty; a missing or
@@ -374,7 +374,7 @@ private Q_SLOTS:
         // Every lower-case "vuzaz" of the views folder becomes "Vuzaz".
         QCOMPARE(m->navigation().chemin(), "C:\\Tavelinx\\Vuzaz\\21");
         QCOMPARE(m->navigation().vues(), 3);
-        QCOMPARE(m->entree(0), "MESSAGEPAUSE CAFÉ");
+        QCOMPARE(m->navigation().entree(0), "MESSAGEPAUSE CAFÉ");
         m->AllerA(1);
         attendreImages(m);
         // The bytes come back as they were in the remote-control file.
@@ -402,7 +402,7 @@ private Q_SLOTS:
         QCOMPARE(m->navigation().chemin(), "C:\\Tavelinx\\21");
         QCOMPARE(m->navigation().vues(), 8);
         QCOMPARE(m->navigation().etap(), 4);
-        QCOMPARE(m->entree(7), "V0108");
+        QCOMPARE(m->navigation().entree(7), "V0108");
         // Another course: at its first entry, whatever its resume file says.
         FichierReprise::ecrire("C:\\Tavelinx\\22", 3, aujourdhui);
         DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, natifC("Tavelinx/22 Train.SQD"));
@@ -410,7 +410,7 @@ private Q_SLOTS:
         QCOMPARE(m->navigation().fichier(), autreW);
         QCOMPARE(m->navigation().vues(), 5);
         QCOMPARE(m->navigation().etap(), 0);
-        QCOMPARE(m->entree(5), QString());
+        QCOMPARE(m->navigation().entree(5), QString());
         QVERIFY(!m->etat().CC);
     }
 

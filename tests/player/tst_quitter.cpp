@@ -333,7 +333,7 @@ private Q_SLOTS:
             for (int j = i + 1; j < PointeursVue::nombre; ++j)
                 QVERIFY2(tour[i] != tour[j], qPrintable(QStringLiteral("pointeurs %1 et %2").arg(i).arg(j)));
         // The view takes the pointer, kept for when it shows again.
-        QCOMPARE(image(static_cast<HoteQuitter&>(*m).pointeurVue().pixmap()), tour.last());
+        QCOMPARE(image(m->optionsLecteur().pointeurVue().pixmap()), tour.last());
         if (!m->etat().CuR)
             QCOMPARE(image(controle<QLabel>(m, "Vue")->cursor().pixmap()), tour.last());
         // A double click (press, release, double click, release) moves two pointers on.
@@ -518,7 +518,7 @@ private Q_SLOTS:
         QCOMPARE(ficVue(), QByteArray("21\\V0102$"));
         QVERIFY(controle<QLabel>(m, "Istag")->isVisible());
         QVERIFY(q->Option3->isChecked());
-        QCOMPARE(m->entree(1), "V0102"); // the course keeps its entry
+        QCOMPARE(m->navigation().entree(1), "V0102"); // the course keeps its entry
         // The right button leaves the tick and sends again.
         QFile::remove(m_site.filePath("DEF/FicVue"));
         cocher(q->Check2, Qt::RightButton);

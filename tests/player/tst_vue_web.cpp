@@ -36,7 +36,7 @@ QStringList restes()
 void allerEtAttendre(MonLatte& m, int index)
 {
     m.AllerA(index);
-    QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(m), 240000);
+    QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(m.affichage()), 240000);
 }
 
 }
@@ -211,9 +211,9 @@ private Q_SLOTS:
         });
         m->AllerA(1);
         // The window shows that it waits.
-        QVERIFY(AffichageImage::enAttente(*m));
+        QVERIFY(AffichageImage::enAttente(m->affichage()));
         QVERIFY(QGuiApplication::overrideCursor());
-        QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(*m), 240000);
+        QTRY_VERIFY_WITH_TIMEOUT(!AffichageImage::enAttente(m->affichage()), 240000);
         QVERIFY(reponduPendant);
         QCOMPARE(muet.connexions(), 1);
         // Given up: the view stays empty, and the display is done.
@@ -238,7 +238,7 @@ private Q_SLOTS:
         QTimer::singleShot(200, m.get(), [&] { m->AllerA(2); });
         m->AllerA(1);
         QTRY_COMPARE_WITH_TIMEOUT(m->navigation().etap(), 2, 240000);
-        QVERIFY(!AffichageImage::enAttente(*m));
+        QVERIFY(!AffichageImage::enAttente(m->affichage()));
         // The later display has the screen; the earlier one stopped.
         QCOMPARE(controle<QLabel>(m, "Page")->text(), "V0103");
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), Qt::yellow));
@@ -264,7 +264,7 @@ private Q_SLOTS:
         m->AllerA(1);
         QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::echanges(), fils + 1, 240000);
         QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 240000);
-        QVERIFY(!AffichageImage::enAttente(*m));
+        QVERIFY(!AffichageImage::enAttente(m->affichage()));
         QVERIFY(m->termine());
         QVERIFY(controle<QLabel>(m, "Vue")->pixmap().isNull());
         QTRY_COMPARE_WITH_TIMEOUT(restes(), QStringList{}, 240000);
