@@ -42,12 +42,12 @@ private Q_SLOTS:
     }
 
     // The object's end fails the test on such a report, as it does in every
-    // test that starts a program.
+    // test that starts a program, the program's status 0 notwithstanding.
     void rapportFaitEchouerLEssai()
     {
         {
             Programme p(QProcessEnvironment::systemEnvironment(), QStringLiteral("/bin/sh"),
-                        {"-c", "echo '==4242==ERROR: LeakSanitizer: detected memory leaks' >&2; exit 23"});
+                        {"-c", "echo '==4242==ERROR: LeakSanitizer: detected memory leaks' >&2; exit 0"});
             QVERIFY(p.demarre());
             QVERIFY(p.finit(-1));
             QEXPECT_FAIL("", "la fuite signalée fait échouer l'essai", Continue);
