@@ -88,6 +88,18 @@ private Q_SLOTS:
         QCOMPARE(p.bilan(), raison);
         p.bilanVerifie();
     }
+
+    // A program that ended by itself before the test stopped it: its end
+    // counts as it came.
+    void finiAvantLArret()
+    {
+        Programme p(QProcessEnvironment::systemEnvironment(), QStringLiteral("/bin/sh"), {"-c", "exit 1"});
+        QVERIFY(p.demarre());
+        QVERIFY(p.finit(-1));
+        QVERIFY(!p.arreter());
+        QCOMPARE(p.bilan(), "sh : fini avec le code 1");
+        p.bilanVerifie();
+    }
 };
 
 TAVELINX_TEST_MAIN(TstBilanProgramme)
