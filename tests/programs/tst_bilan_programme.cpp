@@ -42,12 +42,12 @@ private Q_SLOTS:
     }
 
     // The object's end fails the test on such a report, as it does in every
-    // test that starts a program.
+    // test that starts a program, the program's status 0 notwithstanding.
     void rapportFaitEchouerLEssai()
     {
         {
             Programme p(QProcessEnvironment::systemEnvironment(), QStringLiteral("/bin/sh"),
-                        {"-c", "echo '==4242==ERROR: LeakSanitizer: detected memory leaks' >&2; exit 23"});
+                        {"-c", "echo '==4242==ERROR: LeakSanitizer: detected memory leaks' >&2; exit 0"});
             QVERIFY(p.demarre());
             QVERIFY(p.finit(-1));
             QEXPECT_FAIL("", "la fuite signalée fait échouer l'essai", Continue);
@@ -86,6 +86,18 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pret), 240000);
         QVERIFY(p.arreter());
         QCOMPARE(p.bilan(), raison);
+        p.bilanVerifie();
+    }
+
+    // A program that ended by itself before the test stopped it: its end
+    // counts as it came.
+    void finiAvantLArret()
+    {
+        Programme p(QProcessEnvironment::systemEnvironment(), QStringLiteral("/bin/sh"), {"-c", "exit 1"});
+        QVERIFY(p.demarre());
+        QVERIFY(p.finit(-1));
+        QVERIFY(!p.arreter());
+        QCOMPARE(p.bilan(), "sh : fini avec le code 1");
         p.bilanVerifie();
     }
 };

@@ -59,11 +59,12 @@ public:
     bool finit(int ms) { return m_processus.waitForFinished(ms); }
     // Ends the program at once, for a test that looked at it running: its
     // end by the signal is expected, a sanitizer's report written until
-    // then is not (see bilan()). False when it had already ended.
+    // then is not (see bilan()). False when it had already ended, by itself:
+    // its end then counts as it came.
     bool arreter()
     {
         const bool enMarche = m_processus.state() != QProcess::NotRunning;
-        m_arrete = true;
+        m_arrete = enMarche;
         m_processus.kill();
         m_processus.waitForFinished(-1);
         return enMarche;
