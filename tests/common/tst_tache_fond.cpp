@@ -200,7 +200,10 @@ private Q_SLOTS:
     // its last report reaching no one, and no thread is left.
     void destructionSansAttente()
     {
-        const int avant = FilsActifs::taches();
+        // The runners of the tests before were waited for, but a thread
+        // leaves the system's list of tasks only just after its wait returns.
+        QTRY_COMPARE(FilsActifs::taches(), 0);
+        const int avant = 0;
         auto tache = std::make_unique<TacheFond>();
         auto loquet = FilsActifs::Loquet::nouveau();
         struct Etat {

@@ -173,6 +173,16 @@ class TstDisposition : public QObject {
                 QTimer::singleShot(0, a, &QAction::trigger);
             return a;
         }
+        // A button of the designer's frame of rarely used buttons is reached
+        // as the author reaches it: the frame is shown first by its switch,
+        // and the step is taken at the next turn, once the button shows.
+        if (!c->isVisible())
+            for (QWidget* p = c->parentWidget(); p; p = p->parentWidget())
+                if (p->objectName() == u"Plus" && p->isHidden()) {
+                    if (auto* bascule = qobject_cast<QAbstractButton*>(controle(QStringLiteral("Command22"))))
+                        QTimer::singleShot(0, bascule, &QAbstractButton::click);
+                    return false;
+                }
         QTimer::singleShot(0, c, [c] {
             if (auto* b = qobject_cast<QAbstractButton*>(c))
                 b->click();

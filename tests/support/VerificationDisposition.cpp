@@ -1,5 +1,8 @@
 #include "VerificationDisposition.h"
 
+#include "LignesLisibles.h"
+#include "LignesRepliees.h"
+
 #include <algorithm>
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -353,6 +356,10 @@ QString VerificationDisposition::texteDebordant(const QWidget* c)
         }
         return coupes.join(QStringLiteral(", "));
     }
+    // A list whose lines wrap in its width: each line whole in its row.
+    if (auto* liste = qobject_cast<const QListWidget*>(c);
+        liste && qobject_cast<const LignesRepliees*>(liste->itemDelegate()))
+        return lignesCoupees(liste);
     if (auto* liste = qobject_cast<const QListView*>(c);
         liste && liste->model() && liste->viewMode() == QListView::ListMode) {
         // Each entry of a list on one line: its text within the list's width,
