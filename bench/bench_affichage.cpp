@@ -18,6 +18,7 @@
 #include "CarteLecteurs.h"
 #include "ChargeurImage.h"
 #include "AffichageImage.h"
+#include "DecodagesComptes.h"
 #include "DecodeurVues.h"
 #include "DialoguesScriptes.h"
 #include "Ecran.h"
@@ -122,6 +123,9 @@ int parcours(const QString& fichier, int nombre)
 {
     const long avant = picMemoireKo();
     MonLatte m({fichier});
+    DecodeurVues& d = m.affichage().decodeurVues();
+    const DecodagesComptes comptes;
+    d.definirDecodage(comptes.fonction());
     m.Form_Load();
     QElapsedTimer t;
     t.start();
@@ -135,9 +139,20 @@ int parcours(const QString& fichier, int nombre)
                 t.elapsed() / 1000.0);
     std::printf("  pic de mémoire du lecteur : %.1f Mo (%.1f Mo avant d'ouvrir le cours)\n", picMemoireKo() / 1024.0,
                 avant / 1024.0);
-    std::printf("  images gardées : %d, %.1f Mo (plafond %.1f Mo)\n", m.affichage().decodeurVues().nombreGardees(),
-                m.affichage().decodeurVues().octetsOccupes() / 1048576.0,
-                m.affichage().decodeurVues().octetsGardes() / 1048576.0);
+    // What is kept at the end: among the views a move can reach from the
+    // last one (the others were let go as the walk went on).
+    int gardees = 0;
+    qint64 octets = 0;
+    for (int i : {nombre - 1, nombre - 2, nombre - 3, 0}) {
+        const DecodeurVues::Demande demande{m.navigation().chemin() + u'\\' + m.navigation().entree(i),
+                                            DecodeurVues::Mise::Etiree, Ecran::tailleTwips(), Ecran::dpi()};
+        if (servieAussitot(d, comptes, demande)) {
+            ++gardees;
+            octets += d.demander(demande).futur.result().image.sizeInBytes();
+        }
+    }
+    std::printf("  images gardées : %d, %.1f Mo (plafond %.1f Mo)\n", gardees, octets / 1048576.0,
+                DecodeurVues::imagesGardees * 1920.0 * 1080 * 4 / 1048576.0);
     return 0;
 }
 
@@ -170,13 +185,13 @@ void afficherQueue(const QString& cas, const Mesure& m)
 
 // Lets the background decoding of the next view finish, as the trainer's
 // talk does between two moves.
-bool attendrePret(DecodeurVues& d, const DecodeurVues::Demande& demande)
+bool attendrePret(const DecodagesComptes& comptes, const QString& nom)
 {
     QElapsedTimer t;
     t.start();
-    while (!d.pret(demande) && t.elapsed() < 20000)
+    while (comptes.finies(nom) == 0 && t.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return d.pret(demande);
+    return comptes.finies(nom) > 0;
 }
 }
 
@@ -231,10 +246,12 @@ int main(int argc, char* argv[])
         // Decoded ahead: each move finds its view ready.
         {
             MonLatte m({fichier});
+            const DecodagesComptes comptes;
+            m.affichage().decodeurVues().definirDecodage(comptes.fonction());
             m.Form_Load();
             QList<double> ms;
             for (int i = 1; i < nombre; ++i) {
-                if (!attendrePret(m.affichage().decodeurVues(), demande(i)))
+                if (!attendrePret(comptes, noms[i]))
                     std::printf("  (vue %d pas prête)\n", i);
                 QElapsedTimer t;
                 t.start();

@@ -79,13 +79,12 @@ QString DecodeurVues::cle(const Demande& d, QString* natif)
         .arg(d.dpi);
 }
 
-DecodeurVues::Tache DecodeurVues::lancer(const QString& natif, const Demande& d, int priorite, bool avance,
+DecodeurVues::Tache DecodeurVues::lancer(const QString& natif, const Demande& d, int priorite, bool anticipee,
                                         bool effacer)
 {
     Tache t;
     t.annule = std::make_shared<std::atomic<bool>>(false);
-    t.avance = avance;
-    t.anticipee = avance;
+    t.anticipee = anticipee;
     const Decodage decodage = m_decodage;
     const std::shared_ptr<std::atomic<bool>> annule = t.annule;
     t.futur = QtConcurrent::task([natif, d, annule, decodage, effacer]() -> Image {
@@ -129,22 +128,18 @@ void DecodeurVues::garder(const QString& cle, const Image& image)
     m_gardees.insert(cle, new Image(image), std::max<qint64>(1, image.image.sizeInBytes()));
 }
 
-QFuture<DecodeurVues::Image> DecodeurVues::futur(const Demande& d, QString* c, bool* avance)
+QFuture<DecodeurVues::Image> DecodeurVues::futur(const Demande& d, QString* c)
 {
     QString natif;
     *c = cle(d, &natif);
-    *avance = false;
     if (c->isEmpty())
         return QtFuture::makeReadyFuture(Image());
     recolter();
-    if (const Image* gardee = m_gardees.object(*c)) {
-        *avance = true;
+    if (const Image* gardee = m_gardees.object(*c))
         return QtFuture::makeReadyFuture(*gardee);
-    }
     if (auto i = m_enCours.find(*c); i != m_enCours.end()) {
         // Under way: waiting for it is quicker than starting again.
         i->annule->store(false);
-        *avance = i->avance;
         return i->futur;
     }
     const Tache t = lancer(natif, d, prioriteImmediate, false);
@@ -155,7 +150,7 @@ QFuture<DecodeurVues::Image> DecodeurVues::futur(const Demande& d, QString* c, b
 DecodeurVues::Livraison DecodeurVues::demander(const Demande& d)
 {
     Livraison l;
-    l.futur = futur(d, &l.cle, &l.avance);
+    l.futur = futur(d, &l.cle);
     if (const auto i = m_enCours.constFind(l.cle); i != m_enCours.cend() && !l.futur.isFinished())
         l.annule = i->annule;
     return l;
@@ -164,7 +159,7 @@ DecodeurVues::Livraison DecodeurVues::demander(const Demande& d)
 DecodeurVues::Livraison DecodeurVues::demanderFichier(const QString& natif, const Demande& d, bool effacer)
 {
     const Tache t = lancer(natif, d, prioriteImmediate, false, effacer);
-    return {t.futur, QString(), false, t.annule};
+    return {t.futur, QString(), t.annule};
 }
 
 bool DecodeurVues::recevoir(const Livraison& l, Image* r)
@@ -179,12 +174,8 @@ bool DecodeurVues::recevoir(const Livraison& l, Image* r)
         m_enCours.erase(i);
     if (r->annulee)
         return false;
-    if (!r->image.isNull()) {
-        if (l.avance)
-            ++m_servisAvance;
-        if (!m_gardees.contains(l.cle))
-            garder(l.cle, *r);
-    }
+    if (!r->image.isNull() && !m_gardees.contains(l.cle))
+        garder(l.cle, *r);
     return true;
 }
 
@@ -241,25 +232,9 @@ void DecodeurVues::anticiper(const QList<Demande>& demandes)
     }
 }
 
-bool DecodeurVues::pret(const Demande& d)
+void DecodeurVues::definirDecodage(Decodage decodage)
 {
-    recolter();
-    QString natif;
-    const QString c = cle(d, &natif);
-    return !c.isEmpty() && m_gardees.contains(c);
-}
-
-bool DecodeurVues::enCours(const Demande& d)
-{
-    recolter();
-    QString natif;
-    const QString c = cle(d, &natif);
-    return !c.isEmpty() && m_enCours.contains(c);
-}
-
-void DecodeurVues::vider()
-{
-    // Decodings under way are called off and their pictures not kept.
+    m_decodage = std::move(decodage);
     for (const Tache& t : std::as_const(m_enCours))
         t.annule->store(true);
     m_enCours.clear();

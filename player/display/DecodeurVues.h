@@ -62,7 +62,6 @@ public:
     struct Livraison {
         QFuture<Image> futur;
         QString cle; // empty: a missing file, or a file that is not kept
-        bool avance = false; // served from what was decoded ahead
         std::shared_ptr<std::atomic<bool>> annule;
     };
     // The picture of a request at its display size: the one decoded ahead
@@ -72,9 +71,8 @@ public:
     // The same for a file that is not kept (a view fetched from the web);
     // with `effacer`, the file is deleted once decoded or called off.
     Livraison demanderFichier(const QString& natif, const Demande& demande, bool effacer);
-    // Takes in a finished delivery: its picture is kept, and counted when
-    // it was decoded ahead. False when its decoding was called off before
-    // it ran: it is to be asked again.
+    // Takes in a finished delivery: its picture is kept. False when its
+    // decoding was called off before it ran: it is to be asked again.
     bool recevoir(const Livraison& livraison, Image* image);
     // A delivery no longer waited for: its decoding stops, unless it was
     // asked ahead (the look-ahead then decides).
@@ -84,25 +82,14 @@ public:
     // kept pictures not asked for are let go (look-ahead on). Missing files
     // are passed over.
     void anticiper(const QList<Demande>& demandes);
-    // True when the picture is decoded and kept (decodings finished in the
-    // background are taken in first).
-    bool pret(const Demande& demande);
-    // True while a decoding of this picture is under way or waiting.
-    bool enCours(const Demande& demande);
-    // Forgets every kept picture, and calls off the decodings under way.
-    void vider();
     // Ahead-of-time decoding on or off (on by default); off, every move
     // waits for its own picture.
     void definirAnticipation(bool active) { m_anticipation = active; }
     // The screen that sizes what is kept.
     void definirEcran(const QSize& ecranPixels);
-    void definirDecodage(Decodage decodage) { m_decodage = std::move(decodage); }
-    int nombreGardees() const { return int(m_gardees.count()); }
-    // What the kept pictures may take, and take now, in bytes.
-    qint64 octetsGardes() const { return m_gardees.maxCost(); }
-    qint64 octetsOccupes() const { return m_gardees.totalCost(); }
-    // How many pictures were served from what was decoded ahead.
-    int servisAvance() const { return m_servisAvance; }
+    // Decodes with `decodage` from now on: the pictures kept and the
+    // decodings under way, made the former way, are let go and called off.
+    void definirDecodage(Decodage decodage);
 
     // Decodes one request at its display size, on any thread.
     static Image decoder(const QString& natif, Mise mise, const QSize& ecranTwips, double dpi);
@@ -114,22 +101,20 @@ private:
     struct Tache {
         QFuture<Image> futur;
         std::shared_ptr<std::atomic<bool>> annule;
-        bool avance = false; // started ahead of time
         bool anticipee = false; // asked by the look-ahead, whoever started it
     };
     // The key of a request, empty when its file does not exist; `natif` gets its native path.
     static QString cle(const Demande& demande, QString* natif);
-    Tache lancer(const QString& natif, const Demande& demande, int priorite, bool avance, bool effacer = false);
+    Tache lancer(const QString& natif, const Demande& demande, int priorite, bool anticipee, bool effacer = false);
     void recolter();
     void garder(const QString& cle, const Image& image);
     // The decoding of a request (started when there is none): finished at
     // once when the picture is kept.
-    QFuture<Image> futur(const Demande& demande, QString* cle, bool* avance);
+    QFuture<Image> futur(const Demande& demande, QString* cle);
 
     QThreadPool* m_pool;
     Decodage m_decodage;
     QHash<QString, Tache> m_enCours;
     QCache<QString, Image> m_gardees;
     bool m_anticipation = true;
-    int m_servisAvance = 0;
 };

@@ -5,6 +5,7 @@
 // and files that are no pictures or too big ones.
 #include "AffichageImage.h"
 #include "CoursDEssai.h"
+#include "DecodagesComptes.h"
 #include "DecodeurVues.h"
 #include "VuesAttendues.h"
 #include "Ecran.h"
@@ -317,34 +318,32 @@ private Q_SLOTS:
             ecrire(vue(noms.last()), QSize(800, 600), couleurs[i], couleurs[i]);
         }
         ecrireCoursDe(noms);
+        const DecodagesComptes comptes;
         const auto m = demarrer({coursW});
         attendreImages(m);
         DecodeurVues& d = m->affichage().decodeurVues();
-        const auto demande = [](const QString& nom) {
-            return DecodeurVues::Demande{"C:\\Tavelinx\\21\\" + nom, DecodeurVues::Mise::Etiree, Ecran::tailleTwips(),
-                                         Ecran::dpi()};
-        };
-        // The views a move can reach are decoded in the background while
-        // the first is shown: the next, two ahead and the last.
-        QTRY_VERIFY(d.pret(demande("V2")));
-        QTRY_VERIFY(d.pret(demande("V3")));
-        QTRY_VERIFY(d.pret(demande("V6")));
-        QVERIFY(!d.pret(demande("V4")));
-        const int servies = d.servisAvance();
-        m->AllerA(1);
-        attendreImages(m);
-        QCOMPARE(d.servisAvance(), servies + 1);
-        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), Qt::green));
-        QTRY_VERIFY(d.pret(demande("V4")));
-        QVERIFY(d.pret(demande("V1")));
-        // Back: the previous one was kept.
+        d.definirDecodage(comptes.fonction());
         m->AllerA(0);
         attendreImages(m);
-        QCOMPARE(d.servisAvance(), servies + 2);
+        // The views a move can reach are decoded in the background while
+        // the first is shown: the next, two ahead and the last.
+        for (const char* v : {"V2", "V3", "V6"})
+            QTRY_COMPARE(comptes.finies(QString::fromLatin1(v)), 1);
+        QTRY_COMPARE(comptes.enCours(), 0);
+        QCOMPARE(comptes.commencees("V4"), 0);
+        // A move finds its view ready: shown at once, not decoded again.
+        m->AllerA(1);
+        QVERIFY(!imageAttendue(*m));
+        QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), Qt::green));
+        QCOMPARE(comptes.commencees("V2"), 1);
+        QTRY_COMPARE(comptes.finies("V4"), 1);
+        // Back: the previous one was kept.
+        m->AllerA(0);
+        QVERIFY(!imageAttendue(*m));
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), Qt::red));
+        QCOMPARE(comptes.commencees("V1"), 1);
 
         // A view changed on disk since it was decoded is decoded again.
-        QTRY_VERIFY(d.pret(demande("V2")));
         ecrire(vue("V2"), QSize(640, 480), Qt::white, Qt::black);
         QFile f(vue("V2"));
         QVERIFY(f.open(QIODevice::ReadWrite));
@@ -354,28 +353,34 @@ private Q_SLOTS:
         attendreImages(m);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {20, 350}), Qt::white));
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {1000, 350}), Qt::black));
+        QCOMPARE(comptes.commencees("V2"), 2);
 
-        // Photos are decoded ahead at their own place, and only while they are shown.
+        // Photos are decoded ahead at their own place, and only while they
+        // are shown.
         ecrire(vue("P9"), QSize(400, 300), Qt::green, Qt::yellow);
-        ecrireCoursDe({"V1", "P9"});
-        const auto photo = DecodeurVues::Demande{"C:\\Tavelinx\\21\\P9", DecodeurVues::Mise::Photo,
-                                                 Ecran::tailleTwips(), Ecran::dpi()};
+        ecrireCoursDe({"V1", "P9", "V3"});
+        const DecodagesComptes comptesPhotos;
         const auto m2 = demarrer({coursW});
         attendreImages(m2);
-        QTRY_VERIFY(m2->affichage().decodeurVues().pret(photo));
+        m2->affichage().decodeurVues().definirDecodage(comptesPhotos.fonction());
+        m2->AllerA(0);
+        attendreImages(m2);
+        QTRY_COMPARE(comptesPhotos.finies("P9"), 1);
         m2->AllerA(1);
-        attendreImages(m2);
+        QVERIFY(!imageAttendue(*m2));
         QCOMPARE(controle<QLabel>(m2, "Vue")->geometry(), QRect(44, 0, 935, 701));
+        QCOMPARE(comptesPhotos.commencees("P9"), 1);
         m2->etat().AfPhoto = false;
+        const DecodagesComptes sansPhotos;
+        m2->affichage().decodeurVues().definirDecodage(sansPhotos.fonction());
         m2->AllerA(0);
         attendreImages(m2);
-        m2->affichage().decodeurVues().vider();
-        m2->AllerA(0);
-        attendreImages(m2);
-        // The look-ahead asks for its pictures as the move is made: the
-        // photo is neither decoding nor decoded.
-        QVERIFY(!m2->affichage().decodeurVues().enCours(photo));
-        QVERIFY(!m2->affichage().decodeurVues().pret(photo));
+        // The look-ahead asks for its pictures as the move is made, the
+        // next one first: the view after the photo is decoded, the photo
+        // is not.
+        QTRY_COMPARE(sansPhotos.finies("V3"), 1);
+        QTRY_COMPARE(sansPhotos.enCours(), 0);
+        QCOMPARE(sansPhotos.commencees("P9"), 0);
     }
 
     void memoireDesVuesBornee()
@@ -383,6 +388,8 @@ private Q_SLOTS:
         // A screen of 4000 x 3000 pixels: each view kept takes about 46 MB.
         const QSize ecran(60000, 45000);
         DecodeurVues d(QSize(2000, 1500));
+        const DecodagesComptes comptes;
+        d.definirDecodage(comptes.fonction());
         for (int i = 0; i < 6; ++i) {
             ecrire(vue(QStringLiteral("G%1").arg(i)), QSize(40, 30), Qt::red, Qt::blue);
             const DecodeurVues::Image image =
@@ -390,8 +397,10 @@ private Q_SLOTS:
             QCOMPARE(image.image.size(), QSize(4000, 2941));
             QCOMPARE(image.naturelle, QSize(40, 30));
         }
-        QVERIFY(d.nombreGardees() >= 1);
-        QVERIFY(qint64(d.nombreGardees()) * 4000 * 2941 * 4 <= d.octetsGardes());
+        // What 7 frames of the screen take holds one such picture: the last.
+        QVERIFY(servieAussitot(d, comptes, {"C:\\Tavelinx\\21\\G5", DecodeurVues::Mise::Etiree, ecran, 96.0}));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(!servieAussitot(d, comptes, {"C:\\Tavelinx\\21\\" + QStringLiteral("G%1").arg(i), DecodeurVues::Mise::Etiree, ecran, 96.0}));
         // A missing file gives no picture.
         QVERIFY(VuesAttendues::imageDecodee(d, {"C:\\Tavelinx\\21\\ABSENT", DecodeurVues::Mise::Etiree, ecran, 96.0}).image.isNull());
     }

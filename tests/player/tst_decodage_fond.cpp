@@ -8,6 +8,7 @@
 #include "AttenteSignal.h"
 #include "ClavierLecteur.h"
 #include "CoursDEssai.h"
+#include "DecodagesComptes.h"
 #include "DecodeurVues.h"
 #include "FilsActifs.h"
 #include "VuesAttendues.h"
@@ -46,8 +47,8 @@ void coursDeVues(int nombre)
     ecrireCoursDe(noms);
 }
 
-// A decoder that holds the views named in `lentes` until the test frees
-// them or the decoding is called off, and counts the decodings per view.
+// A decoding that holds the views named in `lentes` until the test frees
+// them or the decoding is called off; `comptes` counts the decodings.
 struct DecodeurRetenu {
     QStringList lentes;
     std::atomic<bool> libere{false};
@@ -55,8 +56,7 @@ struct DecodeurRetenu {
     bool sourd = false;
     std::atomic<int> enAttente{0};
     std::atomic<int> finiesApresLiberation{0};
-    QMutex verrou;
-    QHash<QString, int> decodages;
+    DecodagesComptes comptes{retenue()};
 
     // The decoder does not wait for its decodings when it goes: those that
     // use this one end before it does.
@@ -67,16 +67,14 @@ struct DecodeurRetenu {
             qWarning("Décodages encore en cours à la fin du test.");
     }
 
-    DecodeurVues::Decodage fonction()
+    DecodeurVues::Decodage fonction() const { return comptes.fonction(); }
+
+private:
+    DecodeurVues::Decodage retenue()
     {
         return [this](const QString& natif, DecodeurVues::Mise mise, const QSize& ecran, double dpi,
                       const std::atomic<bool>& annule) {
-            const QString nom = QFileInfo(natif).fileName();
-            {
-                QMutexLocker l(&verrou);
-                ++decodages[nom];
-            }
-            if (lentes.contains(nom)) {
+            if (lentes.contains(QFileInfo(natif).fileName())) {
                 ++enAttente;
                 QElapsedTimer t;
                 t.start();
@@ -89,11 +87,6 @@ struct DecodeurRetenu {
             }
             return DecodeurVues::decoder(natif, mise, ecran, dpi);
         };
-    }
-    int nombre(const QString& nom)
-    {
-        QMutexLocker l(&verrou);
-        return decodages.value(nom);
     }
 };
 
@@ -130,7 +123,6 @@ private Q_SLOTS:
         retenu.sourd = true;
         const auto m = demarrerA(0);
         m->affichage().decodeurVues().definirDecodage(retenu.fonction());
-        m->affichage().decodeurVues().vider();
         auto* attente = m->findChild<AttenteImage*>("attenteVue");
         QVERIFY(attente);
         QSignalSpy ecartees(attente, &AttenteImage::ecartee);
@@ -210,14 +202,22 @@ private Q_SLOTS:
         QFETCH(QList<int>, absentes);
         coursDeVues(12);
         const auto m = demarrerA(0);
-        m->affichage().decodeurVues().vider();
-        m->AllerA(etap);
         DecodeurVues& d = m->affichage().decodeurVues();
+        const DecodagesComptes comptes;
+        d.definirDecodage(comptes.fonction());
+        m->AllerA(etap);
+        attendreImages(m);
+        const auto nom = [](int i) { return QStringLiteral("V%1").arg(i + 1); };
         for (int i : pretes)
-            QTRY_VERIFY2(d.pret(demande(QStringLiteral("V%1").arg(i + 1))), qPrintable(QString::number(i)));
+            QTRY_VERIFY2(comptes.finies(nom(i)) == 1, qPrintable(nom(i)));
+        // Every decoding asked ahead has run (those asked first start first).
+        QTRY_COMPARE(comptes.enCours(), 0);
         for (int i : absentes)
-            QVERIFY2(!d.pret(demande(QStringLiteral("V%1").arg(i + 1))) && !d.enCours(demande(QStringLiteral("V%1").arg(i + 1))),
-                     qPrintable(QString::number(i)));
+            QVERIFY2(comptes.commencees(nom(i)) == 0, qPrintable(nom(i)));
+        // What was decoded ahead is kept: a move there shows it at once.
+        for (int i : pretes)
+            QVERIFY2(servieAussitot(d, comptes, demande(nom(i))), qPrintable(nom(i)));
+        QCOMPARE(comptes.commencees(nom(etap)), 1);
     }
 
     // A view not decoded ahead (at start, after a jump) is decoded alone:
@@ -240,7 +240,6 @@ private Q_SLOTS:
         retenu.lentes = {attendue};
         const auto m = demarrerA(etap == 0 ? 11 : 0);
         m->affichage().decodeurVues().definirDecodage(retenu.fonction());
-        m->affichage().decodeurVues().vider();
         bool seule = false;
         QTimer guet;
         guet.setInterval(10);
@@ -250,8 +249,7 @@ private Q_SLOTS:
             guet.stop();
             // Held a while: a look-ahead started meanwhile would be counted.
             QTimer::singleShot(100, m.get(), [&] {
-                QMutexLocker l(&retenu.verrou);
-                seule = retenu.decodages.size() == 1;
+                    seule = retenu.comptes.noms().size() == 1;
                 retenu.libere = true;
             });
         });
@@ -259,10 +257,12 @@ private Q_SLOTS:
         m->AllerA(etap);
         attendreImages(m);
         QVERIFY(retenu.libere);
-        QVERIFY2(seule, qPrintable(QStringList(retenu.decodages.keys()).join(u' ')));
+        QVERIFY2(seule, qPrintable(retenu.comptes.noms().join(u' ')));
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[etap % couleurs.size()]));
-        for (const QString& v : voisines)
-            QTRY_VERIFY2(m->affichage().decodeurVues().pret(demande(v)), qPrintable(v));
+        for (const QString& v : voisines) {
+            QTRY_VERIFY2(retenu.comptes.finies(v) == 1, qPrintable(v));
+            QVERIFY2(servieAussitot(m->affichage().decodeurVues(), retenu.comptes, demande(v)), qPrintable(v));
+        }
     }
 
     // A move onto a view whose decoding ahead is under way waits for that
@@ -274,7 +274,6 @@ private Q_SLOTS:
         retenu.lentes = {"V4"};
         const auto m = demarrerA(0);
         m->affichage().decodeurVues().definirDecodage(retenu.fonction());
-        m->affichage().decodeurVues().vider();
         m->AllerA(1); // V4 is two steps ahead: decoded ahead, held
         QTRY_COMPARE(retenu.enAttente.load(), 1);
         QTimer::singleShot(100, m.get(), [&] { retenu.libere = true; });
@@ -282,7 +281,7 @@ private Q_SLOTS:
         QCOMPARE(m->navigation().etap(), 3);
         attendreImages(m);
         QVERIFY(proche(couleur(controle<QLabel>(m, "Vue"), {500, 350}), couleurs[3]));
-        QCOMPARE(retenu.nombre("V4"), 1);
+        QCOMPARE(retenu.comptes.commencees("V4"), 1);
     }
 
     // Fast moves: a reader that never stops sees the remote-control file
@@ -329,18 +328,23 @@ private Q_SLOTS:
         QCOMPARE(octetsTelecommande(), telecommande("21", entreeNumero(nombre - 1), nombre, "", nombre - 1));
     }
 
-    // What is kept is costed in bytes and sized from the screen.
+    // What is kept is bounded by the screen: a handful of screen-size
+    // frames, whatever the course's length.
     void memoireSelonLEcran()
     {
-        QCOMPARE(DecodeurVues(QSize(1024, 768)).octetsGardes(), qint64(DecodeurVues::imagesGardees) * 1024 * 768 * 4);
-        const QSize ecran(1024, 768);
         coursDeVues(30);
-        DecodeurVues d(ecran);
+        DecodeurVues d(QSize(1024, 768));
+        const DecodagesComptes comptes;
+        d.definirDecodage(comptes.fonction());
         for (int i = 0; i < 30; ++i)
             QVERIFY(!VuesAttendues::imageDecodee(d, demande(QStringLiteral("V%1").arg(i + 1))).image.isNull());
-        QVERIFY(d.octetsOccupes() <= d.octetsGardes());
-        QVERIFY(d.nombreGardees() <= DecodeurVues::imagesGardees);
-        QVERIFY(d.nombreGardees() >= DecodeurVues::imagesGardees / 2);
+        int gardees = 0;
+        for (int i = 30; i > 0; --i)
+            gardees += servieAussitot(d, comptes, demande(QStringLiteral("V%1").arg(i))) ? 1 : 0;
+        QVERIFY2(gardees <= DecodeurVues::imagesGardees, qPrintable(QString::number(gardees)));
+        QVERIFY2(gardees >= DecodeurVues::imagesGardees / 2, qPrintable(QString::number(gardees)));
+        // The last decoded are those kept.
+        QVERIFY(servieAussitot(d, comptes, demande(QStringLiteral("V30"))));
     }
 
     // A move lets go of the pictures it can no longer reach, so the frames
@@ -357,20 +361,21 @@ private Q_SLOTS:
         QFETCH(bool, anticipation);
         coursDeVues(6);
         DecodeurVues d(QSize(1024, 768));
+        const DecodagesComptes comptes;
+        d.definirDecodage(comptes.fonction());
         d.definirAnticipation(anticipation);
         for (int i = 1; i <= 5; ++i)
             QVERIFY(!VuesAttendues::imageDecodee(d, demande(QStringLiteral("V%1").arg(i))).image.isNull());
-        QCOMPARE(d.nombreGardees(), 5);
         d.anticiper({demande("V4"), demande("V5"), demande("V6")});
         // The decodings asked ahead end (none is asked without look-ahead).
-        for (const char* v : {"V4", "V5", "V6"})
-            QTRY_VERIFY_WITH_TIMEOUT(!d.enCours(demande(v)), 240000);
-        QCOMPARE(d.pret(demande("V1")), !anticipation);
-        QCOMPARE(d.pret(demande("V3")), !anticipation);
-        QVERIFY(d.pret(demande("V4")));
-        QVERIFY(d.pret(demande("V5")));
-        QCOMPARE(d.pret(demande("V6")), anticipation);
-        QCOMPARE(d.nombreGardees(), anticipation ? 3 : 5);
+        QTRY_COMPARE_WITH_TIMEOUT(comptes.finies("V6"), anticipation ? 1 : 0, 240000);
+        QTRY_COMPARE_WITH_TIMEOUT(comptes.enCours(), 0, 240000);
+        QVERIFY(servieAussitot(d, comptes, demande("V4")));
+        QVERIFY(servieAussitot(d, comptes, demande("V5")));
+        QCOMPARE(servieAussitot(d, comptes, demande("V6")), anticipation);
+        QCOMPARE(servieAussitot(d, comptes, demande("V1")), !anticipation);
+        QCOMPARE(servieAussitot(d, comptes, demande("V2")), !anticipation);
+        QCOMPARE(servieAussitot(d, comptes, demande("V3")), !anticipation);
     }
 };
 
