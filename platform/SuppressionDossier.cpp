@@ -38,6 +38,11 @@ class Suppression {
 public:
     QString erreur;
 
+    static QString pasSupprime(const QString& chemin, int code)
+    {
+        return QStringLiteral("%1 ne peut pas être supprimé : %2").arg(chemin, RaisonSysteme::depuisErrno(code));
+    }
+
     // Removes every entry of the folder listed by `liste`; true when all went.
     bool vider(DIR* liste, const QString& chemin, int profondeur)
     {
@@ -60,10 +65,7 @@ private:
             erreur = texte;
         return false;
     }
-    bool echecSysteme(const QString& chemin, int code)
-    {
-        return echec(QStringLiteral("%1 ne peut pas être supprimé : %2").arg(chemin, RaisonSysteme::depuisErrno(code)));
-    }
+    bool echecSysteme(const QString& chemin, int code) { return echec(pasSupprime(chemin, code)); }
 
     // Removes the entry `nom` of the folder open on `parent`.
     bool effacer(int parent, const QByteArray& nom, const QString& chemin, int profondeur)
@@ -81,8 +83,10 @@ private:
             return echec(QStringLiteral("le dossier %1 est trop profond ; il n'est pas vidé").arg(chemin));
         const Liste sous = ouvrirSansLien(parent, nom.constData());
         if (!sous) {
-            if (errno == ELOOP || errno == ENOTDIR)
-                return echec(QStringLiteral("le dossier %1 est devenu un lien ; il n'est pas suivi").arg(chemin));
+            // Put in its place since its check: no longer a folder, it goes
+            // itself (a link not followed).
+            if ((errno == ELOOP || errno == ENOTDIR) && ::unlinkat(parent, nom.constData(), 0) == 0)
+                return true;
             return echecSysteme(chemin, errno);
         }
         const bool vide = vider(sous.get(), chemin, profondeur + 1);
@@ -110,19 +114,22 @@ bool supprimer(const QString& parent, const QString& nom, QString* erreur)
     if (erreur)
         erreur->clear();
     const QString chemin = QDir::cleanPath(parent + u'/' + nom);
+    const auto ouvrePas = [erreur](const QString& dossier, int code) {
+        return refuser(
+            erreur, QStringLiteral("le dossier %1 ne s'ouvre pas : %2").arg(dossier, RaisonSysteme::depuisErrno(code)));
+    };
     if (nom.isEmpty() || nom == QStringLiteral(".") || nom == QStringLiteral("..") || nom.contains(u'/')
         || nom.contains(QChar(0)))
         return refuser(erreur, QStringLiteral("le nom du dossier %1 est refusé").arg(chemin));
     const Liste dossierParent(::opendir(QFile::encodeName(parent).constData()), ::closedir);
     if (!dossierParent)
-        return errno == ENOENT || refuser(erreur, QStringLiteral("le dossier %1 ne s'ouvre pas : %2")
-                                                      .arg(parent, RaisonSysteme::depuisErrno(errno)));
+        return errno == ENOENT || ouvrePas(parent, errno);
     const int fdParent = ::dirfd(dossierParent.get());
     const QByteArray n = QFile::encodeName(nom);
     const Liste dossier = ouvrirSansLien(fdParent, n.constData());
+    struct stat s {};
     if (!dossier) {
         const int code = errno;
-        struct stat s {};
         const bool present = ::fstatat(fdParent, n.constData(), &s, AT_SYMLINK_NOFOLLOW) == 0;
         if (!present && errno == ENOENT)
             return true;
@@ -130,13 +137,10 @@ bool supprimer(const QString& parent, const QString& nom, QString* erreur)
             return refuser(erreur, QStringLiteral("le dossier %1 est un lien ; il n'est pas suivi").arg(chemin));
         if (code == ENOTDIR)
             return refuser(erreur, QStringLiteral("%1 n'est pas un dossier").arg(chemin));
-        return refuser(erreur, QStringLiteral("le dossier %1 ne s'ouvre pas : %2")
-                                   .arg(chemin, RaisonSysteme::depuisErrno(code)));
+        return ouvrePas(chemin, code);
     }
-    struct stat s {};
     if (::fstat(::dirfd(dossier.get()), &s) != 0)
-        return refuser(erreur, QStringLiteral("le dossier %1 ne s'ouvre pas : %2")
-                                   .arg(chemin, RaisonSysteme::depuisErrno(errno)));
+        return ouvrePas(chemin, errno);
     if (s.st_uid != ::geteuid())
         return refuser(
             erreur,
@@ -146,10 +150,9 @@ bool supprimer(const QString& parent, const QString& nom, QString* erreur)
         return refuser(erreur, suppression.erreur);
     // The name is removed only while it is still a folder: a link put in
     // its place meanwhile fails here (ENOTDIR) and stays.
-    if (::unlinkat(fdParent, n.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-        return refuser(erreur, QStringLiteral("%1 ne peut pas être supprimé : %2")
-                                   .arg(chemin, RaisonSysteme::depuisErrno(errno)));
-    return true;
+    if (::unlinkat(fdParent, n.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT)
+        return true;
+    return refuser(erreur, Suppression::pasSupprime(chemin, errno));
 }
 
 }

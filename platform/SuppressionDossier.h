@@ -8,10 +8,11 @@
 // subfolder is opened the same way, emptied and removed (AT_REMOVEDIR); a
 // link is unlinked itself, never what it names; any other entry is
 // unlinked. A subfolder replaced by a link between its check and its
-// opening is not entered (the opening refuses the link). The folder itself
-// is refused, unchanged, when it is a link, not a folder, or a folder of
-// another user, with the French reason DossierPrive gives. Paths are
-// native. Any thread.
+// opening is not entered (the opening refuses the link): the link goes.
+// Folders nested more than 256 deep are not entered (they stay, and the
+// removal fails). The folder itself is refused, unchanged, when it is a
+// link, not a folder, or a folder of another user, with the French reason
+// DossierPrive gives. Paths are native. Any thread.
 namespace SuppressionDossier {
 // Removes the folder `nom` (a plain name) of the folder `parent`, which the
 // caller has made or checked (DossierPrive) and which is opened as given.

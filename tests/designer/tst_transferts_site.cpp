@@ -1344,7 +1344,8 @@ private Q_SLOTS:
             } else {
                 const QString raison = temp == "lien"
                                            ? "le dossier " + d + " est un lien ; il n'est pas suivi"
-                                           : "le dossier " + d + " appartient à un autre utilisateur ; il n'est pas utilisé";
+                                           : "le dossier " + d
+                                                 + " appartient à un autre utilisateur ; il n'est pas utilisé";
                 QCOMPARE(nouvellesLignes(),
                          QStringList({h + "Impossible de créer le dossier " + d + " : " + raison + " [Ro]"}));
                 QCOMPARE(lanceur().documents, QStringList());
