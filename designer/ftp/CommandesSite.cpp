@@ -203,18 +203,21 @@ void CommandesSite::supprimerDossier()
                                  }));
 }
 
-void CommandesSite::CreeRepTemp()
+bool CommandesSite::CreeRepTemp()
 {
     const DossierTemp::Creation c = DossierTemp::creer();
     if (!c.erreur.isEmpty())
         f.journal(c.erreur, QStringLiteral("Ro"));
     else if (c.cree)
         f.journal(QStringLiteral("Création d'un répertoire temporaire qui sera effacé ensuite"), QStringLiteral("Ve"));
+    return c.erreur.isEmpty();
 }
 
 void CommandesSite::voir(bool comparaison)
 {
-    CreeRepTemp();
+    // A refused folder (a link, another user's) is never written through.
+    if (!CreeRepTemp())
+        return;
     const std::optional<Fichier> fichier = fichierVise(comparaison);
     if (!fichier)
         return;

@@ -33,8 +33,8 @@ public:
 
     void BTs_Click(int index);
     // Makes sure the viewing folder exists, saying so in the log when it
-    // was made now, or why it could not be.
-    void CreeRepTemp();
+    // was made now, or why it cannot be used (then false).
+    bool CreeRepTemp();
     // Fetches every file of the selected server folder into a new folder,
     // named as the server folder, of the local folder `base` (Windows form),
     // after the author's Yes to the question naming `base`, with the

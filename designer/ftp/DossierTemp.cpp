@@ -1,8 +1,9 @@
 #include "DossierTemp.h"
+#include "DossierPrive.h"
+#include "SuppressionDossier.h"
 #include "TemporairePrive.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -10,37 +11,44 @@ namespace DossierTemp {
 
 namespace {
 const QString programme = QStringLiteral("Duzovodoridu");
+const QString nom = QStringLiteral("Temp");
+
+QString cache()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+}
 }
 
 QString natif()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/tavelinx/") +
-           programme + QStringLiteral("/Temp");
+    return cache() + QStringLiteral("/tavelinx/") + programme + u'/' + nom;
 }
 
 Creation creer()
 {
     Creation c;
     const QString d = natif();
-    if (QFileInfo(d).isDir()) {
-        c.existait = true;
+    // Only for the log's line: DossierPrive decides what may be used.
+    const QFileInfo avant(d);
+    const bool present = avant.isDir() && !avant.isSymLink();
+    QString raison;
+    if (DossierPrive::preparer(cache(), {QStringLiteral("tavelinx"), programme, nom}, &raison).isEmpty()) {
+        c.erreur = QStringLiteral("Impossible de créer le dossier %1 : %2").arg(QDir::toNativeSeparators(d), raison);
         return c;
     }
-    // The program's private folder first, then "Temp" inside it.
-    if (TemporairePrive::dossier(programme).isEmpty() || !QDir().mkdir(d)) {
-        c.erreur = QStringLiteral("Impossible de créer le dossier %1").arg(QDir::toNativeSeparators(d));
-        return c;
-    }
-    QFile::setPermissions(d, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    c.cree = true;
+    (present ? c.existait : c.cree) = true;
     return c;
 }
 
 void supprimer()
 {
-    QDir dossier(natif());
-    if (dossier.exists())
-        dossier.removeRecursively();
+    // The program's own folder, checked as it is made; "Temp" is then
+    // reached through it only. A link or another user's folder named
+    // "Temp" stays: the explorer never made one, and it is refused (and
+    // so told) each time a file is viewed.
+    const QString prive = TemporairePrive::dossier(programme);
+    if (!prive.isEmpty())
+        SuppressionDossier::supprimer(prive, nom);
 }
 
 }

@@ -26,7 +26,9 @@
 #include "LitAppNom.h"
 #include "ReglagesRegistre.h"
 #include "Secrets.h"
+#include "TemporairePrive.h"
 #include "Twips.h"
+#include "UtilisateurOrdinaire.h"
 #include "ServeurBoucle.h"
 #include "ftp1.h"
 
@@ -39,6 +41,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace FichiersTest;
 
@@ -1279,6 +1283,92 @@ private Q_SLOTS:
         f->close();
         QTRY_VERIFY(f.isNull());
         QVERIFY(!QFileInfo::exists(DossierTemp::natif()));
+    }
+
+    // The viewing folder is private like the programs' own folders: a link
+    // or another user's folder named "Temp" is refused, said in red, and
+    // nothing is written through it; closing the explorer removes the
+    // folder without following a link, in its place or inside it, and
+    // leaves a link or another user's folder there as it was.
+    void dossierTempSansLien_data()
+    {
+        QTest::addColumn<QString>("temp"); // lien, autrui, liens dedans
+        QTest::addColumn<bool>("voir");    // a server file viewed before closing
+        QTest::newRow("Temp est un lien, un fichier vu") << "lien" << true;
+        QTest::newRow("Temp est un lien, fermeture seule") << "lien" << false;
+        QTest::newRow("Temp d'un autre utilisateur") << "autrui" << true;
+        QTest::newRow("des liens dans Temp, ouvert à tous") << "liens dedans" << true;
+    }
+    void dossierTempSansLien()
+    {
+        QFETCH(QString, temp);
+        QFETCH(bool, voir);
+        if (temp == "autrui" && !UtilisateurOrdinaire::disponible())
+            QSKIP("only the superuser can make a folder of another user");
+        const QString d = DossierTemp::natif();
+        QVERIFY(!TemporairePrive::dossier("Duzovodoridu").isEmpty());
+        // What lies outside the viewing folder, to stay whole.
+        const QString ailleurs = natifD("ailleurs");
+        ecrireOctets(ailleurs + "/garde.txt", "à garder");
+        ecrireOctets(ailleurs + "/lisez.txt", "l'autre copie");
+        const QByteArray t = QFile::encodeName(d);
+        if (temp == "lien") {
+            QVERIFY(QFile::link(ailleurs, d));
+        } else {
+            // Left by an earlier run, open to all.
+            ecrireOctets(d + "/ancien.txt", "vu hier");
+            QCOMPARE(::chmod(t.constData(), 0755), 0);
+            if (temp == "autrui") {
+                QCOMPARE(::chown(t.constData(), UtilisateurOrdinaire::uid, UtilisateurOrdinaire::gid), 0);
+            } else {
+                QVERIFY(QFile::link(ailleurs, d + "/dehors"));
+                ecrireOctets(d + "/sous/a.txt", "a");
+                QVERIFY(QFile::link(ailleurs, d + "/sous/lien"));
+                QVERIFY(QFile::link(ailleurs + "/garde.txt", d + "/sous/fichier"));
+            }
+        }
+
+        ouvrir("/docs/", "D:\\Export");
+        if (voir) {
+            cliquerSur(fichiers()->viewport(), centre(fichiers(), fichier("lisez.txt")));
+            nouvellesLignes();
+            clic("BTs(6)");
+            if (temp == "liens dedans") {
+                QCOMPARE(lanceur().documents, QStringList({d + "/lisez.txt"}));
+                QCOMPARE(lireOctets(d + "/lisez.txt"), lireOctets(site("docs/lisez.txt")));
+                struct stat s {};
+                QCOMPARE(::lstat(t.constData(), &s), 0);
+                QCOMPARE(int(s.st_mode & 07777), 0700);
+                QCOMPARE(nouvellesLignes(), QStringList({h + "Chargement en répertoire temporaire de lisez.txt [Ve]",
+                                                         h + "Ouverture du fichier... [Ve]"}));
+            } else {
+                const QString raison = temp == "lien"
+                                           ? "le dossier " + d + " est un lien ; il n'est pas suivi"
+                                           : "le dossier " + d
+                                                 + " appartient à un autre utilisateur ; il n'est pas utilisé";
+                QCOMPARE(nouvellesLignes(),
+                         QStringList({h + "Impossible de créer le dossier " + d + " : " + raison + " [Ro]"}));
+                QCOMPARE(lanceur().documents, QStringList());
+            }
+        }
+        f->close();
+        QTRY_VERIFY(f.isNull());
+
+        QCOMPARE(entrees(ailleurs), QStringList({"garde.txt", "lisez.txt"}));
+        QCOMPARE(lireOctets(ailleurs + "/garde.txt"), "à garder");
+        QCOMPARE(lireOctets(ailleurs + "/lisez.txt"), "l'autre copie");
+        if (temp == "lien") {
+            QCOMPARE(QFileInfo(d).symLinkTarget(), ailleurs);
+        } else if (temp == "autrui") {
+            QCOMPARE(entrees(d), QStringList({"ancien.txt"}));
+            struct stat s {};
+            QCOMPARE(::lstat(t.constData(), &s), 0);
+            QCOMPARE(s.st_uid, UtilisateurOrdinaire::uid);
+            QCOMPARE(int(s.st_mode & 07777), 0755);
+        } else {
+            QVERIFY(!QFileInfo::exists(d));
+            QVERIFY(!QFileInfo(d).isSymLink());
+        }
     }
 
     // ---- Comparison lists ---------------------------------------------------------------
