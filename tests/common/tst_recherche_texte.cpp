@@ -139,9 +139,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, fin);
         const QString natif = FichiersTest::natifC(QStringLiteral("Textes.mdb"));
-        QVERIFY(FabriqueBaseTexte::creer(FichiersTest::natifC(QStringLiteral("Autres.mdb")),
-                                         {{QStringLiteral("21"),
-                                           {{QStringLiteral("V102"), FabriqueBaseTexte::rtf(QStringLiteral("autre"))}}}}));
+        QVERIFY(FabriqueBaseTexte::creer(
+            FichiersTest::natifC(QStringLiteral("Autres.mdb")),
+            {{QStringLiteral("21"), {{QStringLiteral("V102"), FabriqueBaseTexte::rtf(QStringLiteral("autre"))}}}}));
         auto recherche = std::make_unique<RechercheTexte>(1000);
         QSignalSpy lue(recherche.get(), &RechercheTexte::lue);
         recherche->demander(base, {QStringLiteral("21"), QStringLiteral("V101")});
