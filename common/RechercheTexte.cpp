@@ -7,10 +7,11 @@
 
 namespace {
 // On a worker, after its data control may have opened or closed the base:
-// LecteursBase told of the change, `lue` the base told of now.
-void suivre(const ControleDonnees& donnees, QString& lue)
+// LecteursBase told of the change, `lue` the base (the native path it was
+// opened by) told of now.
+void suivre(ControleDonnees& donnees, QString& lue)
 {
-    const QString ouverte = donnees.ouverte() ? BaseTexte::natif(donnees.nomBase()) : QString();
+    const QString ouverte = donnees.ouverte() ? donnees.base().cheminNatif() : QString();
     if (ouverte == lue)
         return;
     if (!lue.isEmpty())

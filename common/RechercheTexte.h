@@ -47,9 +47,10 @@ public:
     // Drops them too, and has the workers' connections closed, each on its
     // worker as soon as its read in hand ends (at once when idle); returns
     // without waiting for them, so a read held by another program never
-    // holds the caller. A caller about to replace the file waits for them
-    // off its window's thread (LecteursBase::attendreDepart), before it
-    // suspects another program. The next request opens the base again.
+    // holds the caller. A caller about to replace the file waits for them,
+    // a while, without holding its window's thread (on a worker,
+    // LecteursBase::attendreDepart), before it suspects another program.
+    // The next request opens the base again.
     void fermer();
     // True from a request until its answer is delivered or it is cancelled.
     bool enCours() const { return m_derniere != m_faite; }

@@ -143,6 +143,7 @@ private Q_SLOTS:
         QTest::newRow("lecture de la console") << false << true << true;
         QTest::newRow("autre programme") << true << true << false;
         QTest::newRow("lecture sans fin") << false << false << false;
+        QTest::newRow("autre programme, lecture sans fin") << true << false << false;
     }
     void lectureEnCours()
     {
