@@ -1,8 +1,26 @@
 #include "RechercheTexte.h"
+#include "LecteursBase.h"
 #include "LienProprietaire.h"
 #include "TravauxOrphelins.h"
 
 #include <QThread>
+
+namespace {
+// On a worker, after its data control may have opened or closed the base:
+// LecteursBase told of the change, `lue` the base (the native path it was
+// opened by) told of now.
+void suivre(ControleDonnees& donnees, QString& lue)
+{
+    const QString ouverte = donnees.ouverte() ? donnees.base().cheminNatif() : QString();
+    if (ouverte == lue)
+        return;
+    if (!lue.isEmpty())
+        LecteursBase::fermee(lue);
+    lue = ouverte;
+    if (!lue.isEmpty())
+        LecteursBase::ouverte(lue);
+}
+}
 
 RechercheTexte::RechercheTexte(int attenteMs, QObject* parent)
     : QObject(parent)
@@ -16,6 +34,7 @@ RechercheTexte::RechercheTexte(int attenteMs, QObject* parent)
         // a text. The connection is made by the first read, on the worker.
         o.donnees = new ControleDonnees(BaseTexte::Acces::LectureSeule, m_attenteMs);
         o.donnees->moveToThread(o.fil);
+        o.lue = std::make_shared<QString>();
         o.fil->start();
     }
 }
@@ -31,8 +50,9 @@ RechercheTexte::~RechercheTexte()
         ControleDonnees* donnees = o.donnees;
         QMetaObject::invokeMethod(
             donnees,
-            [donnees] {
+            [donnees, lue = o.lue] {
                 donnees->fermer();
+                suivre(*donnees, *lue);
                 donnees->deleteLater();
                 QThread::currentThread()->quit();
             },
@@ -77,7 +97,12 @@ void RechercheTexte::fermer()
     for (Ouvrier& o : m_ouvriers) {
         ControleDonnees* donnees = o.donnees;
         QMetaObject::invokeMethod(
-            donnees, [donnees] { donnees->fermer(); }, Qt::QueuedConnection);
+            donnees,
+            [donnees, lue = o.lue] {
+                donnees->fermer();
+                suivre(*donnees, *lue);
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -91,13 +116,16 @@ void RechercheTexte::envoyer(int index, const Demande& demande)
     // control; its answer comes back through the link, while this object lives.
     QMetaObject::invokeMethod(
         donnees,
-        [lien = m_lien, moi = this, index, donnees, demande, avant] {
+        [lien = m_lien, moi = this, index, donnees, lue = o.lue, demande, avant] {
             if (avant)
                 (*avant)(demande.requete);
-            if (donnees->nomBase() != demande.nomBase)
+            if (donnees->nomBase() != demande.nomBase) {
                 donnees->setNomBase(demande.nomBase);
+                suivre(*donnees, *lue);
+            }
             donnees->setSource(SourceEnregistrements::deTexte(demande.requete));
             const bool reussie = donnees->rafraichir();
+            suivre(*donnees, *lue);
             const ControleDonnees::Lecture lecture = donnees->lecture(reussie);
             lien->poster(
                 [moi, index, numero = demande.numero, lecture] { moi->repondue(index, numero, lecture); });

@@ -24,6 +24,10 @@ class QThread;
 // cancelled by annuler(), is dropped (ecartees() counts them), so a text
 // meant for an earlier view never overwrites a later one. While both workers
 // are busy, only the newest request waits.
+//
+// Each connection a worker holds open is told to LecteursBase while it is
+// open, so that a caller about to replace the base can wait for these reads
+// to end (see fermer()).
 class RechercheTexte : public QObject {
     Q_OBJECT
 public:
@@ -43,9 +47,10 @@ public:
     // Drops them too, and has the workers' connections closed, each on its
     // worker as soon as its read in hand ends (at once when idle); returns
     // without waiting for them, so a read held by another program never
-    // holds the caller. A caller about to replace the file waits, without
-    // holding its thread, until the base is no longer in use
-    // (VerrouBase::baseEnUsage). The next request opens the base again.
+    // holds the caller. A caller about to replace the file waits for them,
+    // a while, without holding its window's thread (on a worker,
+    // LecteursBase::attendreDepart), before it suspects another program.
+    // The next request opens the base again.
     void fermer();
     // True from a request until its answer is delivered or it is cancelled.
     bool enCours() const { return m_derniere != m_faite; }
@@ -68,6 +73,9 @@ private:
     struct Ouvrier {
         QThread* fil = nullptr;
         ControleDonnees* donnees = nullptr;
+        // The base whose connection the worker has told LecteursBase of
+        // (empty when none); read and written on the worker only.
+        std::shared_ptr<QString> lue;
         bool occupe = false;
     };
     void envoyer(int index, const Demande& demande);

@@ -3,23 +3,24 @@
 #include "Dialogues.h"
 #include "EntretienBase.h"
 #include "ErreurBase.h"
+#include "LecteursBase.h"
 #include "LocaleSysteme.h"
 #include "TravauxOrphelins.h"
 #include "UtilisateursConsole.h"
-#include "VerrouBase.h"
 
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
 namespace {
+// How long the copy waits for the console's own reads of the local base.
+constexpr int attenteLecteursMs = 2000;
+
 std::optional<QDateTime> dateDe(const QString& chemin)
 {
     const QFileInfo info(BaseTexte::natif(chemin));
@@ -167,12 +168,10 @@ void MAJ::CopierBaseReseau()
     });
     m_copie->setFuture(QtConcurrent::run([destination = Destination, source = Source] {
         // The console's own readers leave the base as their reads end (they
-        // are not waited for on the window's thread): a short wait for them
-        // here, off it, before another program is suspected.
-        const QString natif = BaseTexte::natif(destination);
-        const QDeadlineTimer liberation(2000);
-        while (VerrouBase::baseEnUsage(natif) && !liberation.hasExpired())
-            QThread::msleep(20);
+        // are not waited for on the window's thread): their end is waited
+        // for here, off it, a while at most, before the replacement takes a
+        // base still in use for another program's.
+        LecteursBase::attendreDepart(BaseTexte::natif(destination), attenteLecteursMs);
         return EntretienBase::RemplaceBase(destination, source);
     }));
 }

@@ -17,7 +17,10 @@ class QPushButton;
 // in the console, the network source and the local destination with their
 // dates and sizes, and a verdict. The copy puts the new file in place whole
 // or not at all (refused while another program holds the local base), and
-// can be made once an opening. The copy runs off the window's thread with
+// can be made once an opening. The console's own reads of the local base
+// that are still under way are waited for first, 2 s at most
+// (LecteursBase), before a base still in use counts as held by another
+// program. The copy runs off the window's thread with
 // the hourglass pointer; meanwhile the window cannot be closed (destroyed
 // all the same, at the program's end, it does not wait for the copy, which
 // ends on its own through TravauxOrphelins). "Retour"

@@ -1,18 +1,24 @@
 // The text search keeps only the newest request: the answer of an older
 // request, or of one cancelled, is dropped and counted, even when it comes
-// after the newer one's; destroyed while a read runs, it does not wait for it.
+// after the newer one's; destroyed while a read runs, it does not wait for it;
+// its connections count for their base while they are open.
 #include "EnvironnementTest.h"
 #include "FabriqueBaseTexte.h"
 #include "FichiersTest.h"
 #include "FilsActifs.h"
+#include "LecteursBase.h"
 #include "RechercheTexte.h"
 #include "VerrouBase.h"
 
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
+#include <chrono>
+#include <future>
+#include <memory>
 
 namespace {
 const QString base = QStringLiteral("C:\\Textes.mdb");
@@ -115,6 +121,51 @@ private Q_SLOTS:
             autre.close();
         }
         QSqlDatabase::removeDatabase(nomAutre);
+    }
+
+    // A worker's open connection counts for its base (LecteursBase) until
+    // it is closed: asked to close, or the search destroyed, while a read
+    // is held, once that read ends; a read of another base, as the worker
+    // leaves the first. A wait for the base's readers then ends, the base
+    // no longer in use.
+    void lecteursDeLaBase_data()
+    {
+        QTest::addColumn<QString>("fin");
+        QTest::newRow("fermeture") << QStringLiteral("fermer");
+        QTest::newRow("destruction") << QStringLiteral("detruire");
+        QTest::newRow("autre base") << QStringLiteral("autre");
+    }
+    void lecteursDeLaBase()
+    {
+        QFETCH(QString, fin);
+        const QString natif = FichiersTest::natifC(QStringLiteral("Textes.mdb"));
+        QVERIFY(FabriqueBaseTexte::creer(
+            FichiersTest::natifC(QStringLiteral("Autres.mdb")),
+            {{QStringLiteral("21"), {{QStringLiteral("V102"), FabriqueBaseTexte::rtf(QStringLiteral("autre"))}}}}));
+        auto recherche = std::make_unique<RechercheTexte>(1000);
+        QSignalSpy lue(recherche.get(), &RechercheTexte::lue);
+        recherche->demander(base, {QStringLiteral("21"), QStringLiteral("V101")});
+        QTRY_COMPARE(lue.size(), 1);
+        QCOMPARE(LecteursBase::ouvertes(natif), 1);
+        const auto loquet = FilsActifs::Loquet::nouveau();
+        const auto lacher = qScopeGuard([loquet] { loquet->ouvrir(); });
+        recherche->setAvantLecture([loquet](const RequeteTexte&) { loquet->tenir(); });
+        recherche->demander(fin == QStringLiteral("autre") ? QStringLiteral("C:\\Autres.mdb") : base,
+                            {QStringLiteral("21"), QStringLiteral("V102")});
+        QTRY_COMPARE(loquet->tenus(), 1);
+        if (fin == QStringLiteral("fermer"))
+            recherche->fermer();
+        else if (fin == QStringLiteral("detruire"))
+            recherche.reset();
+        auto depart = std::async(std::launch::async, [natif] { return LecteursBase::attendreDepart(natif, 30000); });
+        QTRY_COMPARE(LecteursBase::attentes(), 1);
+        QCOMPARE(LecteursBase::ouvertes(natif), 1);
+        loquet->ouvrir();
+        QTRY_VERIFY(depart.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+        QVERIFY(depart.get());
+        QCOMPARE(LecteursBase::ouvertes(natif), 0);
+        QVERIFY(!VerrouBase::baseEnUsage(natif));
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
     }
 
     // Destroyed while a read is held on its worker: the destruction returns

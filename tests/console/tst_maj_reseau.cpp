@@ -1,21 +1,23 @@
 // The copy of the user's network text database over his local one, through
 // the console window: the hour rule, the names rule, the configuration
 // verdict, the copy made whole (also when the console ends during the copy,
-// which it does not wait for), a base held by another program, and the
-// console given back by "Retour".
+// which it does not wait for), the console's own reading waited for, a base
+// held by another program, and the console given back by "Retour".
 #include "ConsoleDEssai.h"
 #include "AppelsPieges.h"
 #include "BaseTexte.h"
 #include "FilsActifs.h"
+#include "FinAvecEssai.h"
+#include "LecteursBase.h"
 #include "MAJ.h"
 #include "VerrouBase.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextEdit>
-#include <QThread>
-#include <atomic>
 #include <memory>
 
 using namespace ConsoleDEssai;
@@ -125,43 +127,82 @@ private Q_SLOTS:
         QCOMPARE(controles(*f).Text1->toPlainText().trimmed(), copie ? QStringLiteral("Texte du réseau") : texteVue(1));
     }
 
-    // The console's own text still on its way when the trainer asks for the
-    // update and copies at once: the update window shows without waiting for
-    // the reading, which leaves the base as it ends, and the copy is never
-    // taken for another user's.
+    // The console's own text still on its way (its read held inside, the
+    // base open on the reading thread) when the trainer asks for the update
+    // and copies at once: the update window shows without waiting for the
+    // reading, and the copy waits for the reading to leave the base before
+    // it takes a base still in use for another user's. Held by another
+    // program, or by a reading that outlasts the copy's wait, the base is
+    // refused and left whole.
+    void lectureEnCours_data()
+    {
+        QTest::addColumn<bool>("autreProgramme");
+        // The reading ends while the copy waits for it (else once refused).
+        QTest::addColumn<bool>("lectureFinie");
+        QTest::addColumn<bool>("copie");
+        QTest::newRow("lecture de la console") << false << true << true;
+        QTest::newRow("autre programme") << true << true << false;
+        QTest::newRow("lecture sans fin") << false << false << false;
+        QTest::newRow("autre programme, lecture sans fin") << true << false << false;
+    }
     void lectureEnCours()
     {
+        QFETCH(bool, autreProgramme);
+        QFETCH(bool, lectureFinie);
+        QFETCH(bool, copie);
         const QString source = QStringLiteral("D:\\Commun\\TextSQD.mdb");
         reseau(source);
         QVERIFY(daterFichier(source, le14(12, 0)));
         QVERIFY(daterFichier(programmes + "\\TextSQD.mdb", le14(10, 0)));
+        const QString local = natifProgrammes("TextSQD.mdb");
+        const QByteArray avant = lireOctets(local);
         position("21", "V101", 4, "V102", 1);
         f = demarrerSansSuivi();
         tic(*f);
         f->show();
-        QVERIFY(VerrouBase::baseEnUsage(natifProgrammes("TextSQD.mdb")));
-        // A slow read: the base stays open on the reading thread meanwhile.
-        const auto commencee = std::make_shared<std::atomic<bool>>(false);
-        f->texteVue()->setAvantLecture([commencee](const RequeteTexte&) {
-            *commencee = true;
-            QThread::msleep(300);
-        });
+        QVERIFY(VerrouBase::baseEnUsage(local));
+        QProcess autre;
+        if (autreProgramme) {
+            FinAvecEssai::lier(autre);
+            autre.start(TAVELINX_BIN_DIR "/lecteur_base", {local});
+            QVERIFY(autre.waitForStarted(30000));
+            QTRY_VERIFY_WITH_TIMEOUT(autre.canReadLine() || autre.state() == QProcess::NotRunning, 30000);
+            QCOMPARE(autre.readLine().trimmed(), QByteArray("ouverte"));
+        }
+        const auto loquet = FilsActifs::Loquet::nouveau();
+        // A failed check lets the reading go too.
+        const auto lacher = qScopeGuard([loquet] { loquet->ouvrir(); });
+        f->texteVue()->setAvantLecture([loquet](const RequeteTexte&) { loquet->tenir(); });
         f->Text1_Click();
         f->suivi()->minuterie()->stop();
-        QTRY_VERIFY(*commencee);
+        QTRY_COMPARE(loquet->tenus(), 1);
+        QVERIFY(LecteursBase::ouvertes(local) > 0);
         MAJ* fenetre = ouvrirMaj();
         QVERIFY(fenetre);
         QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command3"), Qt::LeftButton);
-        QTRY_COMPARE(nomme<QLabel>(*fenetre, "Label17")->text(), QStringLiteral("Mise à jour effectuée !"));
-        QCOMPARE(dialogues().bips, 0);
-        QCOMPARE(lireOctets(natifProgrammes("TextSQD.mdb")), lireOctets(BaseTexte::natif(source)));
+        if (lectureFinie) {
+            QTRY_VERIFY(LecteursBase::attentes() > 0 || !fenetre->copieEnCours());
+            loquet->ouvrir();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(nomme<QLabel>(*fenetre, "Label17")->text(),
+                                  copie ? QStringLiteral("Mise à jour effectuée !")
+                                        : QStringLiteral("Base utilisée par un autre utilisateur"),
+                                  30000);
+        loquet->ouvrir();
+        QCOMPARE(dialogues().bips, copie ? 0 : 1);
+        QCOMPARE(lireOctets(local), copie ? lireOctets(BaseTexte::natif(source)) : avant);
+        if (autreProgramme) {
+            autre.closeWriteChannel();
+            QVERIFY(autre.waitForFinished(30000));
+            QCOMPARE(autre.exitCode(), 0);
+        }
         f->texteVue()->setAvantLecture(nullptr);
         QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command2"), Qt::LeftButton);
         QTRY_VERIFY(!f->findChild<MAJ*>());
         f->Text1_Click();
         f->suivi()->minuterie()->stop();
         QVERIFY(attendreTexte(*f));
-        QCOMPARE(controles(*f).Text1->toPlainText().trimmed(), QStringLiteral("Texte du réseau"));
+        QCOMPARE(controles(*f).Text1->toPlainText().trimmed(), copie ? QStringLiteral("Texte du réseau") : texteVue(1));
     }
 
     // While the copy runs, the pointer is the hourglass and the window
