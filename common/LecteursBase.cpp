@@ -63,14 +63,6 @@ bool LecteursBase::attendreDepart(const QString& baseNatif, int attenteMs)
     return parties;
 }
 
-int LecteursBase::ouvertes(const QString& baseNatif)
-{
-    const QString c = cle(baseNatif);
-    Etat& e = etat();
-    const std::lock_guard garde(e.verrou);
-    return e.ouvertes.value(c);
-}
-
 int LecteursBase::attentes()
 {
     Etat& e = etat();

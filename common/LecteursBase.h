@@ -24,8 +24,6 @@ public:
     // the last one closed within `attenteMs`); false when the wait ran out.
     static bool attendreDepart(const QString& baseNatif, int attenteMs);
 
-    // The connections open for reading on the base now.
-    static int ouvertes(const QString& baseNatif);
     // The threads waiting now in attendreDepart (a test lets a held read
     // end once the wait for it has begun).
     static int attentes();

@@ -27,8 +27,10 @@ struct Fd {
 
 AppelsFichiers& AppelsFichiers::courant()
 {
-    static AppelsFichiers systeme;
-    return installe() ? *installe() : systeme;
+    // Never destroyed: the shared writer may still be putting a file in its
+    // place while the program's statics go.
+    static AppelsFichiers* const systeme = new AppelsFichiers;
+    return installe() ? *installe() : *systeme;
 }
 
 void AppelsFichiers::installer(AppelsFichiers* appels)

@@ -146,7 +146,7 @@ private Q_SLOTS:
         QSignalSpy lue(recherche.get(), &RechercheTexte::lue);
         recherche->demander(base, {QStringLiteral("21"), QStringLiteral("V101")});
         QTRY_COMPARE(lue.size(), 1);
-        QCOMPARE(LecteursBase::ouvertes(natif), 1);
+        QVERIFY(!LecteursBase::attendreDepart(natif, 0));
         const auto loquet = FilsActifs::Loquet::nouveau();
         const auto lacher = qScopeGuard([loquet] { loquet->ouvrir(); });
         recherche->setAvantLecture([loquet](const RequeteTexte&) { loquet->tenir(); });
@@ -159,11 +159,11 @@ private Q_SLOTS:
             recherche.reset();
         auto depart = std::async(std::launch::async, [natif] { return LecteursBase::attendreDepart(natif, 30000); });
         QTRY_COMPARE(LecteursBase::attentes(), 1);
-        QCOMPARE(LecteursBase::ouvertes(natif), 1);
+        QVERIFY(!LecteursBase::attendreDepart(natif, 0));
         loquet->ouvrir();
         QTRY_VERIFY(depart.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
         QVERIFY(depart.get());
-        QCOMPARE(LecteursBase::ouvertes(natif), 0);
+        QVERIFY(LecteursBase::attendreDepart(natif, 0));
         QVERIFY(!VerrouBase::baseEnUsage(natif));
         QTRY_COMPARE(FilsActifs::orphelins(), 0);
     }

@@ -176,7 +176,7 @@ private Q_SLOTS:
         f->Text1_Click();
         f->suivi()->minuterie()->stop();
         QTRY_COMPARE(loquet->tenus(), 1);
-        QVERIFY(LecteursBase::ouvertes(local) > 0);
+        QVERIFY(!LecteursBase::attendreDepart(local, 0));
         MAJ* fenetre = ouvrirMaj();
         QVERIFY(fenetre);
         QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command3"), Qt::LeftButton);
