@@ -978,12 +978,14 @@ private Q_SLOTS:
         QTRY_VERIFY(f.isNull());
         QVERIFY(principale->isVisible());
         QVERIFY(!etat().oFTP);
-        // The file under way stopped with the window: what came is whole
-        // and nothing else is there.
+        // The file under way stopped with the window: once the server's
+        // worker, let go with the window, has ended, what came is whole and
+        // nothing else is there.
+        QTRY_COMPARE(FilsActifs::echanges(), 0);
         const QStringList recus = entrees(natifD("Export/lent"));
         QVERIFY2(recus.size() < 3, qPrintable(recus.join(',')));
         for (const QString& nom : recus)
-            QCOMPARE(lireOctets(natifD("Export/lent/") + nom), lireOctets(site("lent/") + nom));
+            QVERIFY2(lireOctets(natifD("Export/lent/") + nom) == lireOctets(site("lent/") + nom), qPrintable(nom));
     }
 
     // "Retour" while a single file moves at the slow server's pace: the
