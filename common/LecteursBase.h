@@ -6,9 +6,10 @@
 // to replace a base can wait for this program's own reads of it to end
 // before it takes a base still in use for one held by another program.
 //
-// A reader tells each connection it opens (ouverte) and the same path once
-// the connection is closed and its lock file given back (fermee); the two
-// calls pair up, on any thread. attendreDepart blocks the calling thread on
+// A reader tells each connection it opens, and each read from its start
+// (ouverte), and the same path once the read has ended or the connection is
+// closed and its lock file given back (fermee); the calls pair up, on any
+// thread. attendreDepart blocks the calling thread on
 // a condition variable (no sleep, no poll) until the count of the base is
 // zero or the wait named runs out; it is never called on a window's
 // thread. Only this program's readers are counted: another program's hold

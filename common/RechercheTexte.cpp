@@ -1,8 +1,10 @@
 #include "RechercheTexte.h"
+#include "BaseTexte.h"
 #include "LecteursBase.h"
 #include "LienProprietaire.h"
 #include "TravauxOrphelins.h"
 
+#include <QScopeGuard>
 #include <QThread>
 
 namespace {
@@ -117,6 +119,15 @@ void RechercheTexte::envoyer(int index, const Demande& demande)
     QMetaObject::invokeMethod(
         donnees,
         [lien = m_lien, moi = this, index, donnees, lue = o.lue, demande, avant] {
+            // The base counts as read from the start of the read, before its
+            // connection is opened (the first read opens it).
+            const QString lueNatif = BaseTexte::natif(demande.nomBase);
+            if (!lueNatif.isEmpty())
+                LecteursBase::ouverte(lueNatif);
+            const auto finLecture = qScopeGuard([&lueNatif] {
+                if (!lueNatif.isEmpty())
+                    LecteursBase::fermee(lueNatif);
+            });
             if (avant)
                 (*avant)(demande.requete);
             if (donnees->nomBase() != demande.nomBase) {

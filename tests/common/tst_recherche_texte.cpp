@@ -124,20 +124,24 @@ private Q_SLOTS:
     }
 
     // A worker's open connection counts for its base (LecteursBase) until
-    // it is closed: asked to close, or the search destroyed, while a read
-    // is held, once that read ends; a read of another base, as the worker
-    // leaves the first. A wait for the base's readers then ends, the base
+    // it is closed, and a read counts from its start: asked to close, or
+    // the search destroyed, while a read is held, once that read ends; a
+    // read of another base, as the worker leaves the first. A wait for the base's readers then ends, the base
     // no longer in use.
     void lecteursDeLaBase_data()
     {
         QTest::addColumn<QString>("fin");
-        QTest::newRow("fermeture") << QStringLiteral("fermer");
-        QTest::newRow("destruction") << QStringLiteral("detruire");
-        QTest::newRow("autre base") << QStringLiteral("autre");
+        QTest::addColumn<bool>("fermeeAvant");
+        QTest::newRow("fermeture") << QStringLiteral("fermer") << false;
+        QTest::newRow("destruction") << QStringLiteral("detruire") << false;
+        QTest::newRow("autre base") << QStringLiteral("autre") << false;
+        // The read that opens the base again counts from its start.
+        QTest::newRow("lecture qui rouvre la base") << QStringLiteral("fermer") << true;
     }
     void lecteursDeLaBase()
     {
         QFETCH(QString, fin);
+        QFETCH(bool, fermeeAvant);
         const QString natif = FichiersTest::natifC(QStringLiteral("Textes.mdb"));
         QVERIFY(FabriqueBaseTexte::creer(
             FichiersTest::natifC(QStringLiteral("Autres.mdb")),
@@ -147,6 +151,10 @@ private Q_SLOTS:
         recherche->demander(base, {QStringLiteral("21"), QStringLiteral("V101")});
         QTRY_COMPARE(lue.size(), 1);
         QVERIFY(!LecteursBase::attendreDepart(natif, 0));
+        if (fermeeAvant) {
+            recherche->fermer();
+            QTRY_VERIFY(LecteursBase::attendreDepart(natif, 0));
+        }
         const auto loquet = FilsActifs::Loquet::nouveau();
         const auto lacher = qScopeGuard([loquet] { loquet->ouvrir(); });
         recherche->setAvantLecture([loquet](const RequeteTexte&) { loquet->tenir(); });
