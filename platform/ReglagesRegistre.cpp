@@ -351,17 +351,29 @@ bool ReglagesRegistre::ouvrir()
     const QByteArray nom = QFile::encodeName(m_fichier);
     // The store is this user's own ordinary file, never reached through a
     // link: its mode is changed and its rows written only then.
-    int fd = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0 && errno == ENOENT) {
+    int fd = -1;
+    int code = 0;
+    bool creation = false;
+    // The three programs may start at once on a new store: one makes it,
+    // the others, finding it made meanwhile, open it as it is.
+    for (int essai = 0; essai < 3; ++essai) {
+        fd = ::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        code = fd < 0 ? errno : 0;
+        creation = false;
+        if (code != ENOENT)
+            break;
         // Created empty and private before SQLite sees it: passwords may
         // live here. O_EXCL: never through a link left at the name.
         fd = ::open(nom.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            noterErreur(QStringLiteral("Fichier des réglages impossible à créer"), raisonFichier(errno));
-            return false;
-        }
-    } else if (fd < 0) {
-        noterErreur(QStringLiteral("Fichier des réglages refusé"), raisonFichier(errno));
+        code = fd < 0 ? errno : 0;
+        creation = true;
+        if (code != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        noterErreur(creation ? QStringLiteral("Fichier des réglages impossible à créer")
+                             : QStringLiteral("Fichier des réglages refusé"),
+                    raisonFichier(code));
         return false;
     }
     struct stat etat {};
