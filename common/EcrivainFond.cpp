@@ -1,6 +1,8 @@
 #include "EcrivainFond.h"
 #include "FichierTexte.h"
 
+#include <QCoreApplication>
+
 #include <chrono>
 
 EcrivainFond::EcrivainFond()
@@ -21,6 +23,13 @@ EcrivainFond::~EcrivainFond()
 EcrivainFond& EcrivainFond::commun()
 {
     static EcrivainFond ecrivain;
+    // What is still asked is done as the application goes, before the
+    // program's statics (Qt's among them), which its work uses, go too.
+    static const bool finAvecApplication = [] {
+        qAddPostRoutine([] { ecrivain.attendre(); });
+        return true;
+    }();
+    Q_UNUSED(finAvecApplication);
     return ecrivain;
 }
 

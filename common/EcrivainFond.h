@@ -26,7 +26,8 @@ public:
     EcrivainFond(const EcrivainFond&) = delete;
     EcrivainFond& operator=(const EcrivainFond&) = delete;
 
-    // The writer shared by the program's per-step files.
+    // The writer shared by the program's per-step files; what it still has
+    // to do is done as the application object goes.
     static EcrivainFond& commun();
 
     // Replaces the file (native path) by these lines (Windows-1252, CR LF).

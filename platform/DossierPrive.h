@@ -15,4 +15,21 @@ namespace DossierPrive {
 // cannot be made, `erreur` then saying why ("le dossier … est un lien ; il
 // n'est pas suivi"...).
 QString preparer(const QString& base, const QStringList& noms, QString* erreur = nullptr);
+
+// True for a plain name of one folder: not empty, not "." nor "..", no
+// slash, no NUL.
+bool nomSimple(const QString& nom);
+
+// One level opened as preparer opens it: the folder `nom` (a plain name) of
+// the folder open on `parent`, opened without following a link and checked
+// to be the running user's own. `fd` is its descriptor (the caller closes
+// it), or -1 with `refus` saying why, `chemin` naming the folder there;
+// `absent` when nothing has that name. `mode`: its permission bits.
+struct Ouverture {
+    int fd = -1;
+    unsigned mode = 0;
+    bool absent = false;
+    QString refus;
+};
+Ouverture ouvrir(int parent, const QString& nom, const QString& chemin);
 }

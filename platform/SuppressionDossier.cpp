@@ -1,4 +1,5 @@
 #include "SuppressionDossier.h"
+#include "DossierPrive.h"
 #include "RaisonSysteme.h"
 
 #include <QByteArrayList>
@@ -118,33 +119,25 @@ bool supprimer(const QString& parent, const QString& nom, QString* erreur)
         return refuser(
             erreur, QStringLiteral("le dossier %1 ne s'ouvre pas : %2").arg(dossier, RaisonSysteme::depuisErrno(code)));
     };
-    if (nom.isEmpty() || nom == QStringLiteral(".") || nom == QStringLiteral("..") || nom.contains(u'/')
-        || nom.contains(QChar(0)))
+    if (!DossierPrive::nomSimple(nom))
         return refuser(erreur, QStringLiteral("le nom du dossier %1 est refusé").arg(chemin));
     const Liste dossierParent(::opendir(QFile::encodeName(parent).constData()), ::closedir);
     if (!dossierParent)
         return errno == ENOENT || ouvrePas(parent, errno);
     const int fdParent = ::dirfd(dossierParent.get());
     const QByteArray n = QFile::encodeName(nom);
-    const Liste dossier = ouvrirSansLien(fdParent, n.constData());
-    struct stat s {};
+    // Opened, and refused, as the private folders are.
+    const DossierPrive::Ouverture ouverture = DossierPrive::ouvrir(fdParent, nom, chemin);
+    if (ouverture.absent)
+        return true;
+    if (ouverture.fd < 0)
+        return refuser(erreur, ouverture.refus);
+    const Liste dossier(::fdopendir(ouverture.fd), ::closedir);
     if (!dossier) {
         const int code = errno;
-        const bool present = ::fstatat(fdParent, n.constData(), &s, AT_SYMLINK_NOFOLLOW) == 0;
-        if (!present && errno == ENOENT)
-            return true;
-        if ((present && S_ISLNK(s.st_mode)) || code == ELOOP)
-            return refuser(erreur, QStringLiteral("le dossier %1 est un lien ; il n'est pas suivi").arg(chemin));
-        if (code == ENOTDIR)
-            return refuser(erreur, QStringLiteral("%1 n'est pas un dossier").arg(chemin));
+        ::close(ouverture.fd);
         return ouvrePas(chemin, code);
     }
-    if (::fstat(::dirfd(dossier.get()), &s) != 0)
-        return ouvrePas(chemin, errno);
-    if (s.st_uid != ::geteuid())
-        return refuser(
-            erreur,
-            QStringLiteral("le dossier %1 appartient à un autre utilisateur ; il n'est pas utilisé").arg(chemin));
     Suppression suppression;
     if (!suppression.vider(dossier.get(), chemin, 0))
         return refuser(erreur, suppression.erreur);
