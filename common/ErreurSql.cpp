@@ -1,8 +1,14 @@
 #include "ErreurSql.h"
 #include "BaseTexte.h"
+#include "EchecEcriture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 // The SQLite result code Qt reports, as a number (0 when none).
@@ -11,18 +17,43 @@ int codeSqlite(const QSqlError& e)
     return e.nativeErrorCode().toInt();
 }
 
+QString natifDe(const QString& chemin)
+{
+    return QFileInfo(chemin).isAbsolute() ? chemin : BaseTexte::natif(chemin);
+}
+
 // The name of the base's log, shared-memory or rollback file when it lies
 // beside the base as a link, which the engine refuses to follow; empty
 // when none does.
 QString compagnonEnLien(const QString& chemin)
 {
-    const QString natif = QFileInfo(chemin).isAbsolute() ? chemin : BaseTexte::natif(chemin);
+    const QString natif = natifDe(chemin);
     if (natif.isEmpty())
         return QString();
     for (const QString& suffixe : {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
         if (QFileInfo(natif + suffixe).isSymLink())
             return QFileInfo(natif).fileName() + suffixe;
     return QString();
+}
+
+// The base's folder that refuses the running user a new file now, named as
+// the author knows it with the reason, in the words of any other file the
+// programs cannot write there ("le dossier « C:\Bases » ne peut pas être
+// écrit : accès refusé."); empty when the folder is not there or takes
+// new files.
+QString dossierRefuse(const QString& chemin)
+{
+    const QString natif = natifDe(chemin);
+    if (natif.isEmpty())
+        return QString();
+    const QString dossier = QFileInfo(natif).absolutePath();
+    const QByteArray nom = QFile::encodeName(dossier);
+    if (!QFileInfo(dossier).isDir() || ::faccessat(AT_FDCWD, nom.constData(), W_OK | X_OK, AT_EACCESS) == 0)
+        return QString();
+    const int refus = errno;
+    QString phrase = EchecEcriture::phrase(natif, chemin, qt_error_string(refus));
+    phrase[0] = phrase[0].toLower();
+    return phrase;
 }
 }
 
@@ -81,6 +112,8 @@ ErreurBase ErreurSql::depuis(const QSqlError& e, const QString& quoi, const QStr
         case 776:
         case 1288:
         case 1544: // the engine's companion files cannot be made beside it
+            if (const QString dossier = dossierRefuse(chemin); !dossier.isEmpty())
+                return {CodeBase::LectureSeule, QStringLiteral("%1 : %2").arg(quoi, dossier)};
             return {
                 CodeBase::LectureSeule,
                 QStringLiteral("%1 : le dossier de la base de donnée %2 ne peut pas être modifié.").arg(quoi, chemin)};

@@ -11,6 +11,7 @@
 #include "FabriqueBaseTexte.h"
 #include "Horloge.h"
 #include "TamponMAJ.h"
+#include "UtilisateurOrdinaire.h"
 #include "VerrouBase.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 
@@ -557,6 +559,49 @@ private Q_SLOTS:
         QVERIFY2(erreur.message.contains(refus), qPrintable(erreur.message));
         QCOMPARE(empreinte(f), avant);
         QCOMPARE(QDir(natifC("Base")).entryList(QDir::Files | QDir::Hidden), QStringList{"TextABC.mdb"});
+    }
+
+    // A base whose folder refuses its user new files (the engine makes its
+    // rollback file there): the text is refused, and the reason names the
+    // folder and why, as for any file the programs cannot write there. The
+    // superuser writes in any folder: it runs the writer as an ordinary
+    // user.
+    void dossierSansEcriture()
+    {
+        const bool enfant = UtilisateurOrdinaire::disponible();
+        std::optional<UtilisateurOrdinaire::Dossier> utilisateur;
+        if (enfant) {
+            utilisateur.emplace();
+            QVERIFY(utilisateur->pret());
+        }
+        const QString dossier = enfant ? utilisateur->chemin("Bases") : natifC("Bases");
+        const QString f = dossier + "/TextABC.mdb";
+        QVERIFY(FabriqueBaseTexte::creer(f, {{"21", {{"V0101", "a"}}}}, kAncienTampon));
+        if (enfant)
+            for (const QString& n : {dossier, f})
+                QCOMPARE(
+                    ::chown(QFile::encodeName(n).constData(), UtilisateurOrdinaire::uid, UtilisateurOrdinaire::gid), 0);
+        const QByteArray avant = empreinte(f);
+        const QFile::Permissions lecture = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                           | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(dossier, lecture));
+        const QString raison = "Donnée non enregistrée : le dossier « " + dossier
+                               + " » ne peut pas être écrit : accès refusé.";
+        if (enfant) {
+            const UtilisateurOrdinaire::Issue issue = UtilisateurOrdinaire::executer("ecrivain_textes", {f, "V", "1"},
+                                                                                     *utilisateur);
+            QCOMPARE(issue.code, 4);
+            QCOMPARE(issue.erreurs, "ajout V0 : " + raison + "\n");
+        } else {
+            BaseTexte base;
+            QVERIFY(base.ouvrir(f));
+            QVERIFY(!base.AjouteTexte({"21", "V0102"}, "b", kMoment));
+            QCOMPARE(base.erreur().code, CodeBase::LectureSeule);
+            QCOMPARE(base.erreur().message, raison);
+        }
+        QVERIFY(QFile::setPermissions(dossier, lecture | QFileDevice::WriteOwner));
+        QCOMPARE(empreinte(f), avant);
+        QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Hidden), QStringList{"TextABC.mdb"});
     }
 
     // A write that another program's reading keeps from ending is undone
