@@ -211,7 +211,7 @@ void Organisate::construire()
     connect(m_boutons.check1, &QCheckBox::clicked, this, &Organisate::basculeBulles);
     connect(m_boutons.q, &QPushButton::clicked, this, &Organisate::quitte);
     connect(m_boutons.cTexte, &QPushButton::clicked, this, &Organisate::basculeTexte);
-    connect(m_cours.cre, &QPushButton::clicked, this, &Organisate::nouveauCours);
+    connect(m_cours.cre, &QPushButton::clicked, this, SiMontre::garde(m_cours.cre, [this] { nouveauCours(); }));
     connect(m_boutons.prog, &QPushButton::clicked, this, &Organisate::LanceVuzaz);
     connect(m_zone.programme, &CadreProgramme::programmeChoisi, this, &Organisate::choisitProgramme);
     connect(m_boutons.command5, &QPushButton::clicked, this, &Organisate::ouvreDossierProgramme);
@@ -233,8 +233,9 @@ void Organisate::construire()
     for (QPushButton* b : {m_zone.command8, m_zone.command9})
         connect(b, &QPushButton::clicked, this, [this, b] { AfficheGrandeImage(m_cheminImage, b); });
     connect(m_boutons.ap, &QPushButton::clicked, new CadreAPropos(m_zone.vue, centre), &CadreAPropos::bascule);
-    connect(m_cours.command1, &QPushButton::clicked, this,
-            [this] { SupprimeDeroule(*m_cours.file1, m_editeur->fichierSQD(), this); });
+    connect(m_cours.command1, &QPushButton::clicked, this, SiMontre::garde(m_cours.command1, [this] {
+                SupprimeDeroule(*m_cours.file1, m_editeur->fichierSQD(), this);
+            }));
     connect(m_boutons.command4, &QPushButton::clicked, this, [this] { LanceOutil(QStringLiteral("Command4"), this); });
     connect(m_boutons.comNotes, &QPushButton::clicked, this, [this] { m_fraNote->AfficheNotes(); });
     m_retourOutil = new RetourOutil(this);

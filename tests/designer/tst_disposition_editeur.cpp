@@ -9,8 +9,10 @@
 #include "Twips.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -304,6 +306,38 @@ private Q_SLOTS:
         for (const QString& nom : bande)
             QVERIFY2(c<QWidget>(nom)->isVisible(), qPrintable(nom));
         QVERIFY(c<QWidget>("File2")->isVisible());
+    }
+
+    // In the large text, the buttons of the course-file lists hidden under
+    // the editor do nothing when pressed all the same (by an assistive
+    // tool): "Nouveau" asks for no chapter, "< Supprimer" sends no course
+    // to the trash.
+    void boutonsCachesParLeGrandTexte_data()
+    {
+        QTest::addColumn<QString>("bouton");
+        QTest::newRow("Nouveau") << "Cré";
+        QTest::newRow("< Supprimer") << "Command1";
+    }
+    void boutonsCachesParLeGrandTexte()
+    {
+        QFETCH(QString, bouton);
+        demarrerSur("V0101");
+        QTest::mouseClick(check2(), Qt::LeftButton);
+        QVERIFY(check2()->isChecked());
+        auto* b = c<QPushButton>(bouton);
+        QVERIFY(!b->isVisible());
+        QVERIFY(b->isEnabled());
+        QSignalSpy clics(b, &QPushButton::clicked);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(b);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(clics.count(), 1);
+        VERIFIER_DIALOGUES();
+        QVERIFY(dialogues().vues.isEmpty());
+        QVERIFY(QFile::exists(FichiersTest::natifC("Tavelinx/21 Moteur.SQD")));
+        QCOMPARE(c<ListeFichiers>("File1")->fichier(), "21 Moteur.SQD");
+        QCOMPARE(list1()->count(), 3);
+        QVERIFY(f->isVisible());
     }
 
     // The face clicked: the clock goes, the layout stays.
