@@ -190,7 +190,8 @@ void Organisate::construire()
         if (!m_remplissage && ligne >= 0 && m_cours.file2->isVisible())
             choisitVue();
     });
-    connect(new ClicLigne(m_cours.list1), &ClicLigne::clic, this, &Organisate::List1_Click);
+    m_clicListe = new ClicLigne(m_cours.list1);
+    connect(m_clicListe, &ClicLigne::clic, this, &Organisate::List1_Click);
     connect(m_cours.text2, &QLineEdit::textChanged, this, [this](const QString& texte) {
         m_cours.prev[1]->setText(texte);
         m_cours.text2->setFocus();
@@ -411,10 +412,8 @@ void Organisate::List1_Click(int ligne)
 {
     if (m_remplissage)
         return;
-    if (ligne != m_editeur->selection() && !quitteTexte()) {
-        montreListe();
-        return;
-    }
+    if (ligne != m_editeur->selection() && !quitteTexte())
+        return m_clicListe->revenir(m_editeur->selection()); // the highlight back on the line being edited
     m_editeur->selectionner(ligne);
     afficheLigne();
 }
@@ -574,7 +573,7 @@ bool Organisate::texteVisible() const
 
 bool Organisate::quitteTexte()
 {
-    return !texteVisible() || m_vueTexte->quitte(m_editeur->ligneSelectionnee());
+    return !texteVisible() || m_vueTexte->quitte();
 }
 
 void Organisate::basculeTexte()

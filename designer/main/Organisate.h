@@ -12,6 +12,7 @@
 
 class BarreTexte;
 class CadreNotes;
+class ClicLigne;
 class CadreProgramme;
 class CadreVersions;
 class ControleDonnees;
@@ -181,6 +182,7 @@ private:
     VueAffichee* m_vue = nullptr;
     bool m_termine = false;
     bool m_remplissage = false;
+    ClicLigne* m_clicListe = nullptr; // the Click of the course list
     // The text base upload under way, if any.
     EnvoiBaseServeur* m_envoi = nullptr;
 

@@ -30,6 +30,7 @@ void TexteVue::charger(const QString& chemin, const QString& fichierSQD, const Q
     Dialogues& d = Dialogues::courant();
     m_endommage = false;
     m_stocke.reset();
+    m_entree = entree;
     m_texte.charger(QString());
     const BaseActive::Chargement chargement = m_base.ChargeTexte(chemin, fichierSQD, entree);
     if (chargement.rtf && chargement.rtf->size() > BaseTexte::tailleMaxTexte) {
@@ -70,6 +71,7 @@ void TexteVue::vider()
 {
     m_endommage = false;
     m_stocke.reset();
+    m_entree.clear();
     m_texte.charger(QString());
     // No view, nothing to be out of step with.
     m_texte.marque(true);
@@ -146,8 +148,9 @@ bool TexteVue::sauve(const QString& entree)
     return false;
 }
 
-bool TexteVue::quitte(const QString& entree)
+bool TexteVue::quitte()
 {
+    const QString& entree = m_entree;
     if (m_base.sauvegarde() == BaseActive::Sauvegarde::Aucune || !m_texte.modifie())
         return true;
     if (m_stocke ? *m_stocke == m_texte.rtf() : m_texte.vide())

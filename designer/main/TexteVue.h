@@ -43,11 +43,13 @@ public:
     bool ajoute(const QString& entree);
     // The save that applies: "UP  DATE", else "AJOUTE", else none (false).
     bool sauve(const QString& entree);
-    // The author leaves the view `entree` (another entry or course, the
-    // end): a changed text that differs from the stored one brings the
-    // question; "Oui" stores it as sauve() does, "Non" drops it. False when
-    // the author stays ("Annuler", or a save that failed).
-    bool quitte(const QString& entree);
+    // The author leaves the view whose text the editor holds (another
+    // entry or course, the end), named in the question even when its line
+    // left the course meanwhile: a changed text that differs from the
+    // stored one brings the question; "Oui" stores it for that view as
+    // sauve() does, "Non" drops it. False when the author stays
+    // ("Annuler", or a save that failed).
+    bool quitte();
     // Starts the cleaning pass over the course's entries, under the busy
     // pointer; at its end the report, then `apres`. Another pass running: a
     // beep, nothing else.
@@ -74,5 +76,7 @@ private:
     bool m_endommage = false;
     // The stored RTF of the view on show, as loaded or last stored.
     std::optional<QString> m_stocke;
+    // The view whose text was loaded last, empty after vider().
+    QString m_entree;
     bool m_silencieux = false;
 };

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextCursor>
 #include <optional>
 
@@ -99,6 +100,52 @@ private Q_SLOTS:
             QVERIFY(!f->isVisible());
         }
         VERIFIER_DIALOGUES();
+    }
+
+    // "Annuler" keeps the author on the line being edited, in the list as
+    // everywhere else: its highlight comes back on it, whether the other
+    // line was clicked or reached with the keyboard, and "Retire" removes
+    // the line the author sees highlighted. The text typed stays its
+    // view's: leaving it names that view, though its line is gone.
+    void annulerGardeLaLigneEditee_data()
+    {
+        QTest::addColumn<bool>("clavier");
+        QTest::newRow("clic sur une autre ligne") << false;
+        QTest::newRow("flèche vers le bas") << true;
+    }
+    void annulerGardeLaLigneEditee()
+    {
+        QFETCH(bool, clavier);
+        demarrerSur("V0101");
+        taperALaFin(" fermee");
+        dialogues().attendreMessage("« V0101 »", Dialogues::Reponse::Annuler);
+        if (clavier)
+            QTest::keyClick(list1(), Qt::Key_Down);
+        else
+            choisir("V0103");
+        VERIFIER_DIALOGUES();
+        const auto surlignees = [this] {
+            QStringList lignes;
+            for (const QListWidgetItem* ligne : list1()->selectedItems())
+                lignes << ligne->text();
+            return lignes;
+        };
+        QTRY_COMPARE(surlignees(), QStringList{"V0101"});
+        QCOMPARE(list1()->currentItem()->text(), "V0101");
+        QCOMPARE(c<QLineEdit>("Text1")->text(), "V0101");
+        QCOMPARE(c<QLabel>("Label1")->text(), "1");
+        QCOMPARE(textA()->toPlainText(), "Vanne principale fermee");
+        QTest::mouseClick(c<QPushButton>("Supp"), Qt::LeftButton);
+        QCOMPARE(FichiersTest::textes(list1()), (QStringList{"V0102", "V0103"}));
+        QVERIFY(list1()->selectedItems().isEmpty());
+        dialogues().attendreMessage("Le texte de la vue « V0101 » a été modifié et n'est pas enregistré.",
+                                    Dialogues::Reponse::Oui);
+        choisir("V0103");
+        VERIFIER_DIALOGUES();
+        QVERIFY(texteStocke("V0101").contains("fermee"));
+        QCOMPARE(surlignees(), QStringList{"V0103"});
+        QCOMPARE(c<QLineEdit>("Text1")->text(), "V0103");
+        QVERIFY(textA()->toPlainText().isEmpty());
     }
 
     // "Oui" to the question, and the save fails: the base is read-only or
