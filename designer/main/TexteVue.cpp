@@ -81,7 +81,8 @@ void TexteVue::vider()
 void TexteVue::echec(const ErreurBase& erreur)
 {
     Dialogues::courant().bip();
-    Dialogues::courant().message(m_fenetre, QStringLiteral("Donnée non enregistrée"), erreur.message,
+    // The reason in the box's text, whole: a title shows only what fits.
+    Dialogues::courant().message(m_fenetre, erreur.message, QStringLiteral("Donnée non enregistrée"),
                                  Dialogues::Icone::Critique);
 }
 

@@ -540,7 +540,7 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().bips, 1);
         QCOMPARE(dialogues().vues.first().icone, Dialogues::Icone::Critique);
-        QVERIFY(dialogues().vues.first().titre.contains("Aucun texte pour la vue V0101"));
+        QVERIFY(dialogues().vues.first().texte.contains("Aucun texte pour la vue V0101"));
         QCOMPARE(fondTexte(), rougePale);
         QCOMPARE(textA()->toPlainText(), "Vanne principale");
         QCOMPARE(tampons(), QStringList{ancienTampon});
@@ -560,7 +560,7 @@ private Q_SLOTS:
             dialogues().attendreMessage("Donnée non enregistrée");
             clic("Command18");
             VERIFIER_DIALOGUES();
-            QVERIFY(dialogues().vues.last().titre.contains("utilisée par un autre programme"));
+            QVERIFY(dialogues().vues.last().texte.contains("utilisée par un autre programme"));
             QCOMPARE(fondTexte(), rougePale);
             // A view read while the base is held: a message, and no save is
             // offered that could put an empty text over the stored one.
@@ -614,9 +614,9 @@ private Q_SLOTS:
         dialogues().attendreMessage("Donnée non enregistrée");
         clic("Command18");
         VERIFIER_DIALOGUES();
-        const QString titre = dialogues().vues.last().titre;
-        QVERIFY2(titre.contains(raison), qPrintable(titre));
-        QVERIFY2(!titre.contains("lecture seule") && !titre.contains("readonly"), qPrintable(titre));
+        const QString texte = dialogues().vues.last().texte;
+        QVERIFY2(texte.contains(raison), qPrintable(texte));
+        QVERIFY2(!texte.contains("lecture seule") && !texte.contains("readonly"), qPrintable(texte));
         QCOMPARE(fondTexte(), rougePale);
         QCOMPARE(lireOctets(fichier), avant);
     }
@@ -635,7 +635,7 @@ private Q_SLOTS:
         clic("Command19");
         VERIFIER_DIALOGUES();
         QCOMPARE(dialogues().vues.size(), 1);
-        QVERIFY(dialogues().vues.first().titre.contains("« 2.1 » n'est pas un code ATA valable"));
+        QVERIFY(dialogues().vues.first().texte.contains("« 2.1 » n'est pas un code ATA valable"));
         QCOMPARE(fondTexte(), rougePale);
         QCOMPARE(tables(), (QStringList{"21", "MAJ"}));
         QCOMPARE(tampons(), QStringList{ancienTampon});

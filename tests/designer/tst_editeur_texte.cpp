@@ -470,7 +470,7 @@ private Q_SLOTS:
         dialogues().attendreMessage("Donnée non enregistrée");
         appuie(MiseEnForme::Gras);
         VERIFIER_DIALOGUES();
-        QVERIFY(dialogues().vues.first().titre.contains("utilisée par un autre programme"));
+        QVERIFY(dialogues().vues.first().texte.contains("utilisée par un autre programme"));
         QCOMPARE(fond(), rougePale);
         QCOMPARE(proprietes(textA()->textCursor().charFormat()), "gras 10");
         verrou.liberer();
@@ -495,7 +495,8 @@ private Q_SLOTS:
         dialogues().attendreMessage("est trop long");
         QTest::keyClick(textA(), Qt::Key_Insert);
         VERIFIER_DIALOGUES();
-        QCOMPARE(dialogues().vues.first().texte, "Donnée non enregistrée");
+        QCOMPARE(dialogues().vues.first().titre, "Donnée non enregistrée");
+        QVERIFY(dialogues().vues.first().texte.startsWith("Le texte de la vue « V0101 » est trop long ("));
         QCOMPARE(texteStocke("V0101"), avant);
         QCOMPARE(tampons(), QStringList{ancienTampon});
         QCOMPARE(textA()->toPlainText().size(), 16 + 1024 * 1024);

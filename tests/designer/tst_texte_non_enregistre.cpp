@@ -4,6 +4,7 @@
 // on screen.
 #include "EssaiEditeur.h"
 #include "ListeFichiers.h"
+#include "UtilisateurOrdinaire.h"
 #include "VerrouExclusif.h"
 
 #include <QFile>
@@ -14,6 +15,7 @@
 
 namespace {
 const QString question = QStringLiteral("n'est pas enregistré. L'enregistrer ?");
+const QString echec = QStringLiteral("Donnée non enregistrée");
 }
 
 class TstTexteNonEnregistre : public EssaiEditeur {
@@ -149,20 +151,29 @@ private Q_SLOTS:
     }
 
     // "Oui" to the question, and the save fails: the base is read-only or
-    // another program holds it. The author stays on the view, in the
-    // window, with the text as typed; nothing reached the base.
+    // another program holds it. The author reads why in the box's text,
+    // whole, and stays on the view, in the window, with the text as typed;
+    // nothing reached the base.
     void ouiMaisSauvegardeEchoue_data()
     {
         QTest::addColumn<QString>("facon");
         QTest::addColumn<QString>("cause");
-        for (const char* facon : {"autre vue", "autre cours", "fermeture"})
-            for (const char* cause : {"lecture seule", "tenue"})
-                QTest::addRow("%s, base %s", facon, cause) << QString::fromUtf8(facon) << QString::fromUtf8(cause);
+        QTest::addColumn<QString>("raison");
+        const QString base = "La base de donnée " + baseSQD;
+        for (const char* facon : {"autre vue", "autre cours", "fermeture"}) {
+            QTest::addRow("%s, base en lecture seule", facon)
+                << QString::fromUtf8(facon) << "lecture seule"
+                << base + " est en lecture seule : elle ne peut pas être modifiée.";
+            QTest::addRow("%s, base tenue", facon)
+                << QString::fromUtf8(facon) << "tenue"
+                << base + " est utilisée par un autre programme. Réessayez quand il l'aura libérée.";
+        }
     }
     void ouiMaisSauvegardeEchoue()
     {
         QFETCH(QString, facon);
         QFETCH(QString, cause);
+        QFETCH(QString, raison);
         demarrerSur("V0101");
         taperALaFin(" fermee");
         const QString stocke = texteStocke("V0101");
@@ -175,15 +186,52 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(base(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         }
         dialogues().attendreMessage(question, Dialogues::Reponse::Oui);
-        dialogues().attendreMessage("Donnée non enregistrée");
+        dialogues().attendreMessage(echec);
         quitterPar(facon);
         VERIFIER_DIALOGUES();
         verrou.reset();
         QVERIFY(QFile::setPermissions(base(), droits));
+        QCOMPARE(dialogues().vues.last().titre, echec);
+        QCOMPARE(dialogues().vues.last().texte, raison);
+        QCOMPARE(dialogues().vues.last().icone, Dialogues::Icone::Critique);
         QVERIFY(f->isVisible());
         QCOMPARE(list1()->count(), 3);
         QCOMPARE(list1()->currentItem()->text(), "V0101");
         QCOMPARE(c<ListeFichiers>("File1")->fichier(), "21 Moteur.SQD");
+        QCOMPARE(textA()->toPlainText(), "Vanne principale fermee");
+        QCOMPARE(texteStocke("V0101"), stocke);
+    }
+
+    // The base's folder refuses the author new files (the engine makes its
+    // rollback file beside the base): the box names the folder and why. The
+    // superuser writes in any folder: the test runs again as an ordinary
+    // user, in a tree of that user's own.
+    void dossierDeLaBaseEnLectureSeule()
+    {
+        if (UtilisateurOrdinaire::disponible()) {
+            const UtilisateurOrdinaire::Dossier dossier;
+            QVERIFY(dossier.pret());
+            const UtilisateurOrdinaire::Issue issue = UtilisateurOrdinaire::executerEssai(
+                {QString::fromLatin1(QTest::currentTestFunction())}, dossier);
+            QVERIFY2(issue.code == 0, qPrintable(issue.lignes.join(u'\n') + issue.erreurs));
+            return;
+        }
+        demarrerSur("V0101");
+        taperALaFin(" fermee");
+        const QString stocke = texteStocke("V0101");
+        const QString programmes = QFileInfo(base()).absolutePath();
+        const QFile::Permissions droits = QFile::permissions(programmes);
+        QVERIFY(QFile::setPermissions(programmes, droits & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser)));
+        dialogues().attendreMessage(question, Dialogues::Reponse::Oui);
+        dialogues().attendreMessage(echec);
+        choisir("V0102");
+        VERIFIER_DIALOGUES();
+        QVERIFY(QFile::setPermissions(programmes, droits));
+        QCOMPARE(dialogues().vues.last().titre, echec);
+        QCOMPARE(dialogues().vues.last().texte,
+                 "Donnée non enregistrée : le dossier « C:\\Tavelinx\\Vuzaz\\Programmes » ne peut pas être écrit : "
+                 "accès refusé.");
+        QCOMPARE(list1()->currentItem()->text(), "V0101");
         QCOMPARE(textA()->toPlainText(), "Vanne principale fermee");
         QCOMPARE(texteStocke("V0101"), stocke);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -50,21 +51,23 @@ struct Issue {
     QString erreurs;    // its standard error
 };
 
-// Runs TAVELINX_BIN_DIR/<programme> as that user, its XDG folders in
-// `dossier` (the user's own), and waits for its end.
-inline Issue executer(const QString& programme, const QStringList& arguments, const Dossier& dossier)
+// Runs the program file `executable` as that user, its XDG folders, its
+// home and its temporary folder in `dossier` (the user's own), and waits
+// for its end.
+inline Issue executerFichier(const QString& executable, const QStringList& arguments, const Dossier& dossier)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         env.insert(QString::fromLatin1(v), dossier.chemin(QStringLiteral(".xdg")));
     env.insert(QStringLiteral("HOME"), dossier.chemin());
+    env.insert(QStringLiteral("TMPDIR"), dossier.chemin());
     p.setProcessEnvironment(env);
     p.setChildProcessModifier([] {
         if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
             ::_exit(99);
     });
-    p.start(QDir(QStringLiteral(TAVELINX_BIN_DIR)).filePath(programme), arguments);
+    p.start(executable, arguments);
     Issue issue;
     if (!p.waitForFinished(120000))
         return issue;
@@ -72,5 +75,19 @@ inline Issue executer(const QString& programme, const QStringList& arguments, co
     issue.lignes = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
     issue.erreurs = QString::fromUtf8(p.readAllStandardError());
     return issue;
+}
+
+// Runs TAVELINX_BIN_DIR/<programme> as that user (see executerFichier).
+inline Issue executer(const QString& programme, const QStringList& arguments, const Dossier& dossier)
+{
+    return executerFichier(QDir(QStringLiteral(TAVELINX_BIN_DIR)).filePath(programme), arguments, dossier);
+}
+
+// Runs the test program itself as that user, for the test functions named
+// in `arguments` (see executerFichier): a test about what an ordinary user
+// meets, which the superuser would not.
+inline Issue executerEssai(const QStringList& arguments, const Dossier& dossier)
+{
+    return executerFichier(QCoreApplication::applicationFilePath(), arguments, dossier);
 }
 }
