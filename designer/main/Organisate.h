@@ -12,9 +12,9 @@
 
 class BarreTexte;
 class CadreNotes;
-class ClicLigne;
 class CadreProgramme;
 class CadreVersions;
+class ClicLigne;
 class ControleDonnees;
 class DispositionEditeur;
 class EditeurTexte;
