@@ -27,7 +27,8 @@ public:
     virtual int ecrire(int fd, const QString& natif, const char* octets, qint64 n);
     // One write(2): the bytes written, or -1 with errno set.
     virtual ssize_t ecrireUneFois(int fd, const char* octets, size_t n);
-    // Flushes an open file to the disk (fsync).
+    // Flushes an open file, or an open folder's entries, to the disk
+    // (fsync).
     virtual int synchroniserOuvert(int fd);
     // close(2); the descriptor is closed whatever the answer (a delayed
     // write error shows here).

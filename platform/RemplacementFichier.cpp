@@ -32,16 +32,23 @@ struct Descripteur {
     }
 };
 
-// The temporaries' names: ".~" then a number in base 36, then ".tmp".
+// The temporaries' names: the program's mark, then exactly
+// `chiffresTemporaire` base-36 digits, then ".tmp"
+// (".~tavelinx-0k3j5h2m9x1qa.tmp"), a form no person gives a file of theirs.
+constexpr char marqueTemporaire[] = ".~tavelinx-";
+constexpr int chiffresTemporaire = 13; // 36^13 > 2^64: any 64-bit number fits
+constexpr char finTemporaire[] = ".tmp";
+
 bool nomDeTemporaire(const char* nom)
 {
-    if (nom[0] != '.' || nom[1] != '~')
+    const std::size_t marque = sizeof marqueTemporaire - 1;
+    if (std::strncmp(nom, marqueTemporaire, marque) != 0)
         return false;
-    const char* c = nom + 2;
-    const char* debut = c;
-    while ((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z'))
-        ++c;
-    return c > debut && c - debut <= 13 && std::strcmp(c, ".tmp") == 0;
+    const char* c = nom + marque;
+    for (int i = 0; i < chiffresTemporaire; ++i, ++c)
+        if (!((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z')))
+            return false;
+    return std::strcmp(c, finTemporaire) == 0;
 }
 
 // The mode a new file takes under the process's mask (the mask is read
@@ -66,20 +73,37 @@ mode_t modeNouveauFichier()
     return mode;
 }
 
-// A new file of the folder, made by this call alone (O_EXCL, never through
-// a link), readable and writable by its owner only, and locked for as long
-// as it is open: a lock nobody holds marks a temporary whose writer died.
+// A new file of the folder under a temporary's name, made by this call
+// alone (O_EXCL, never through a link), readable and writable by its owner
+// only, and locked (flock) for as long as a descriptor of its opening
+// lives: a lock nobody holds marks a temporary whose writer died. A name
+// that a clean-up took between its making and its locking (it holds the
+// lock, or the name is gone) is given up for another.
 int creerTemporaire(int dossier, QByteArray* nom)
 {
     for (int essai = 0; essai < 16; ++essai) {
-        *nom = ".~" + QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".tmp";
+        *nom =
+            marqueTemporaire
+            + QByteArray::number(QRandomGenerator::system()->generate64(), 36).rightJustified(chiffresTemporaire, '0')
+            + finTemporaire;
         const int fd = ::openat(dossier, nom->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::flock(fd, LOCK_EX | LOCK_NB);
-            return fd;
+        if (fd < 0) {
+            if (errno != EEXIST)
+                return -1;
+            continue;
         }
-        if (errno != EEXIST)
-            return -1;
+        // A file system without locks leaves the temporary unlocked: the
+        // clean-up, which locks before it removes, then leaves it too.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(fd);
+            continue;
+        }
+        struct stat ouvert {};
+        struct stat nomme {};
+        if (::fstat(fd, &ouvert) == 0 && ::fstatat(dossier, nom->constData(), &nomme, AT_SYMLINK_NOFOLLOW) == 0
+            && ouvert.st_ino == nomme.st_ino && ouvert.st_dev == nomme.st_dev)
+            return fd;
+        ::close(fd);
     }
     errno = EEXIST;
     return -1;
@@ -87,7 +111,9 @@ int creerTemporaire(int dossier, QByteArray* nom)
 
 // Removes the temporaries that replacements cut short (a kill, a crash, a
 // power cut) left in the folder: this user's own ordinary files under the
-// temporaries' names, untouched for a while and locked by no writer.
+// temporaries' names, untouched for a while and locked by no writer (a
+// writer holds its lock until its temporary has taken the final name, so
+// a live one is never taken for dead, whatever the clocks say).
 void effacerRestes(int dossier)
 {
     Descripteur copie{::dup(dossier)};
@@ -177,6 +203,11 @@ RemplacementFichier::Resultat remplacerOuvert(int dossier, const QString& natifD
     // name on an empty file.
     if (const int code = appels.synchroniserOuvert(fd))
         return abandon(code);
+    // The lock outlives the closing below: held by this second descriptor
+    // of the same opening until the rename is done.
+    Descripteur verrou{::fcntl(fd, F_DUPFD_CLOEXEC, 0)};
+    if (verrou.fd < 0)
+        return abandon(errno);
     // A delayed write error shows in close()'s answer.
     if (const int code = appels.fermer(fd)) {
         ::unlinkat(dossier, temporaire.constData(), 0);
@@ -190,8 +221,10 @@ RemplacementFichier::Resultat remplacerOuvert(int dossier, const QString& natifD
         ::unlinkat(dossier, temporaire.constData(), 0);
         return echec(code);
     }
-    // The new name itself on the disk.
-    ::fsync(dossier);
+    // The new name itself on the disk: without it a power cut may bring
+    // the previous file back. The file has its name by now, so a failure
+    // here cannot undo the replacement and is not reported.
+    appels.synchroniserOuvert(dossier);
     return RemplacementFichier::Resultat{};
 }
 

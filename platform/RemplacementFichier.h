@@ -5,10 +5,12 @@
 
 // Replaces a file by its name in its folder, the one way every writer of a
 // whole file does it. The new content is written into a temporary file
-// beside the name (".~<number>.tmp", created anew, never opened through a
-// link, readable by its owner only while it is written), given the
+// beside the name (".~tavelinx-<13 base-36 digits>.tmp", created anew,
+// never opened through a link, readable by its owner only while it is
+// written, locked by its writer until it has taken the name), given the
 // replaced file's owner, group and mode (AttributsFichier) once the content
-// is in, flushed to the disk, then renamed over the name. So:
+// is in, flushed to the disk, then renamed over the name, and the folder
+// flushed in turn. So:
 // - a name that is a symbolic link is itself replaced by an ordinary file:
 //   what the link names is never opened, written, nor asked its owner or
 //   mode (the new file takes the mode the process's mask leaves, as a new
@@ -19,11 +21,13 @@
 //   user may not write (another user's file in a folder of this one);
 // - on any failure the previous file, or link, stays as it was and no
 //   temporary file is left;
-// - the temporaries that replacements cut short left in the folder (this
-//   user's own ordinary files under the temporaries' names, untouched for
-//   `ageRestesSecondes` and held by no writer) are removed.
-// The writes, the flush and the rename go through AppelsFichiers. Paths are
-// native. Safe on any thread.
+// - the temporaries that replacements cut short left in the folder are
+//   removed, and nothing else: ordinary files of this user's own under the
+//   temporaries' exact name form, untouched for `ageRestesSecondes` and
+//   locked by no writer (a replacement under way in this process or
+//   another keeps its temporary however old its date looks).
+// The writes, the flushes and the rename go through AppelsFichiers. Paths
+// are native. Safe on any thread.
 namespace RemplacementFichier {
 
 // Fills the temporary file open on `fd`: 0, or the errno of the failure.

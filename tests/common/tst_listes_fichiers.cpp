@@ -101,6 +101,34 @@ private Q_SLOTS:
                                              QDir::Name | QDir::IgnoreCase));
     }
 
+    // A list of views never shows the player's resume file, however its
+    // name is spelt, read on the spot or on a worker.
+    void vuesSansReprise_data()
+    {
+        QTest::addColumn<QString>("reprise");
+        QTest::addColumn<bool>("fond");
+        for (const bool fond : {false, true}) {
+            const char* lecture = fond ? "lu en fond" : "lu sur place";
+            for (const char* nom : {"Last.txt", "LAST.TXT", "last.txt", "lAST.tXT"})
+                QTest::addRow("%s, %s", nom, lecture) << QString::fromLatin1(nom) << fond;
+        }
+    }
+    void vuesSansReprise()
+    {
+        QFETCH(QString, reprise);
+        QFETCH(bool, fond);
+        for (const QString& nom : {QStringLiteral("V0101"), QStringLiteral("V0102"), QStringLiteral("last"),
+                                   QStringLiteral("Last.txt.bak"), reprise})
+            toucher("Tavelinx/Vues/" + nom);
+        ListeFichiers liste;
+        liste.setRemplissageFond(fond);
+        liste.listerVues();
+        QVERIFY(liste.setChemin("C:\\Tavelinx\\Vues"));
+        QTRY_VERIFY(!liste.enChargement());
+        QCOMPARE(textes(&liste), (QStringList{"last", "Last.txt.bak", "V0101", "V0102"}));
+        QVERIFY(!liste.choisir(reprise));
+    }
+
     void fichierChoisiEtDossierAbsent()
     {
         ListeFichiers liste;

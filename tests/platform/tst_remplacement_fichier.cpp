@@ -1,8 +1,10 @@
 // A file replaced whole: its new content is never readable by others while
-// it is written, is on the disk before it takes the name, a file the running
-// user may not write is refused (an ordinary user saving into a file of the
-// superuser's in the user's own folder), and the temporaries that a killed
-// replacement left are removed by the next one in that folder.
+// it is written, is on the disk before it takes the name and its name on the
+// disk after, a file the running user may not write is refused (an ordinary
+// user saving into a file of the superuser's in the user's own folder), and
+// the temporaries that a killed replacement left are removed by the next one
+// in that folder, and nothing else: neither a user's file of a like name nor
+// a replacement still under way.
 #include "AppelsFichiers.h"
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
@@ -10,11 +12,15 @@
 #include "UtilisateurOrdinaire.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <optional>
 #include <unistd.h>
+#include <utility>
 
 using namespace FichiersTest;
 
@@ -29,6 +35,10 @@ public:
 
     QList<mode_t> modesEcriture;
     QStringList appels;
+    // The folders flushed (device and inode), in order.
+    QList<QPair<dev_t, ino_t>> dossiersVides;
+    // Runs once, just before the next rename.
+    std::function<void()> avantRenommage;
 
     ssize_t ecrireUneFois(int fd, const char* octets, size_t n) override
     {
@@ -40,7 +50,14 @@ public:
     }
     int synchroniserOuvert(int fd) override
     {
-        appels << QStringLiteral("vidage");
+        struct stat s {};
+        ::fstat(fd, &s);
+        if (S_ISDIR(s.st_mode)) {
+            appels << QStringLiteral("vidage du dossier");
+            dossiersVides << qMakePair(s.st_dev, s.st_ino);
+        } else {
+            appels << QStringLiteral("vidage");
+        }
         return AppelsFichiers::synchroniserOuvert(fd);
     }
     int fermer(int fd) override
@@ -51,9 +68,39 @@ public:
     int renommer(const QString& de, const QString& vers) override
     {
         appels << QStringLiteral("renommage");
+        if (const auto avant = std::exchange(avantRenommage, nullptr))
+            avant();
         return AppelsFichiers::renommer(de, vers);
     }
+    int renommerDans(int dossier, const QString& de, const QString& vers) override
+    {
+        appels << QStringLiteral("renommage");
+        if (const auto avant = std::exchange(avantRenommage, nullptr))
+            avant();
+        return AppelsFichiers::renommerDans(dossier, de, vers);
+    }
 };
+
+// Replaces `nom` in `dossier` by its path, or through an opening of the
+// folder when `ouvert`.
+RemplacementFichier::Resultat remplacerDansDossier(const QString& dossier, const QString& nom, const QByteArray& octets,
+                                                   bool ouvert)
+{
+    if (!ouvert)
+        return RemplacementFichier::remplacerOctets(dossier + u'/' + nom, octets);
+    const int fd = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const RemplacementFichier::Resultat r = RemplacementFichier::remplacerDans(fd, nom, octets);
+    if (fd >= 0)
+        ::close(fd);
+    return r;
+}
+
+// The entries of `dossier` that a replacement's temporary may be (hidden,
+// starting ".~").
+QStringList cachees(const QString& dossier)
+{
+    return entrees(dossier).filter(QRegularExpression(QStringLiteral("^\\.~")));
+}
 
 mode_t mode(const QString& natif)
 {
@@ -115,28 +162,46 @@ private Q_SLOTS:
     // What a killed replacement left (its temporary, under the
     // temporaries' own name) goes at the next replacement in the folder;
     // anything else stays: a temporary still written (its writer holds
-    // it), a recent one, a link, a folder, another name.
+    // it), a recent one, a link, a folder, a file of a like name that a
+    // person may well have written (the mark missing, a digit more or less,
+    // capitals, another end).
     void restesEffaces_data()
     {
         QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("nom");
         QTest::addColumn<bool>("efface");
-        QTest::newRow("temporaire abandonné") << "abandonné" << true;
-        QTest::newRow("temporaire abandonné, autre nombre") << "abandonné court" << true;
-        QTest::newRow("temporaire encore écrit") << "écrit" << false;
-        QTest::newRow("temporaire récent") << "récent" << false;
-        QTest::newRow("lien au nom d'un temporaire") << "lien" << false;
-        QTest::newRow("dossier au nom d'un temporaire") << "dossier" << false;
-        QTest::newRow("autre nom") << "autre nom" << false;
-        QTest::newRow("temporaire d'un autre utilisateur") << "autre utilisateur" << false;
+        const QString temporaire = ".~tavelinx-1c2f9e0b4z7qa.tmp";
+        QTest::newRow("temporaire abandonné, treize chiffres") << "abandonné" << temporaire << true;
+        QTest::newRow("temporaire abandonné, zéros en tête") << "abandonné"
+                                                             << ".~tavelinx-0000000000007.tmp" << true;
+        QTest::newRow("temporaire encore écrit") << "écrit" << temporaire << false;
+        QTest::newRow("temporaire récent") << "récent" << temporaire << false;
+        QTest::newRow("lien au nom d'un temporaire") << "lien" << temporaire << false;
+        QTest::newRow("dossier au nom d'un temporaire") << "dossier" << temporaire << false;
+        QTest::newRow("temporaire d'un autre utilisateur") << "autre utilisateur" << temporaire << false;
+        QTest::newRow("fichier de l'utilisateur") << "abandonné"
+                                                  << ".~notes.tmp" << false;
+        QTest::newRow("sans la marque") << "abandonné"
+                                        << ".~1c2f9e0b4z7qa.tmp" << false;
+        QTest::newRow("douze chiffres") << "abandonné"
+                                        << ".~tavelinx-1c2f9e0b4z7q.tmp" << false;
+        QTest::newRow("quatorze chiffres") << "abandonné"
+                                           << ".~tavelinx-1c2f9e0b4z7qab.tmp" << false;
+        QTest::newRow("majuscules") << "abandonné"
+                                    << ".~tavelinx-1C2F9E0B4Z7QA.tmp" << false;
+        QTest::newRow("autre fin") << "abandonné"
+                                   << ".~tavelinx-1c2f9e0b4z7qa.tmp~" << false;
+        QTest::newRow("autre nom") << "abandonné"
+                                   << ".~3k9x.txt" << false;
     }
     void restesEffaces()
     {
         QFETCH(QString, cas);
+        QFETCH(QString, nom);
         QFETCH(bool, efface);
         const QString dossier = natifC("Tavelinx");
         QDir().mkpath(dossier);
         ecrireOctets(dossier + "/A1", "vue A1");
-        const QString nom = cas == "autre nom" ? ".~3k9x.txt" : cas == "abandonné court" ? ".~7.tmp" : ".~1c2f9e0b4z.tmp";
         const QString reste = dossier + u'/' + nom;
         const QDateTime ancien = QDateTime::currentDateTime().addDays(-2);
         int tenu = -1;
@@ -175,6 +240,147 @@ private Q_SLOTS:
         if (!efface && cas != "dossier")
             QCOMPARE(lireOctets(reste), avant);
         QCOMPARE(lireOctets(dossier + "/A1"), "vue A1");
+    }
+
+    // Every name a replacement gives its temporary is one the clean-up
+    // knows for its own: a temporary left under any of them, as a killed
+    // replacement leaves it, goes at the next replacement.
+    void nomsDesTemporairesReconnus()
+    {
+        const QString dossier = natifC("Tavelinx");
+        QDir().mkpath(dossier);
+        AppelsNotes appels;
+        QStringList noms;
+        for (int i = 0; i < 64; ++i) {
+            appels.avantRenommage = [&] { noms << cachees(dossier); };
+            const RemplacementFichier::Resultat r = RemplacementFichier::remplacerOctets(dossier + "/Moteur.LST",
+                                                                                         QByteArray::number(i));
+            QVERIFY2(r, qPrintable(r.erreur));
+        }
+        QCOMPARE(noms.size(), 64);
+        QCOMPARE(cachees(dossier), QStringList());
+        const QDateTime ancien = QDateTime::currentDateTime().addDays(-2);
+        for (const QString& nom : std::as_const(noms)) {
+            ecrireOctets(dossier + u'/' + nom, "moitié");
+            dater(dossier + u'/' + nom, ancien);
+        }
+        const RemplacementFichier::Resultat r = RemplacementFichier::remplacerOctets(dossier + "/Moteur.LST", "fin");
+        QVERIFY2(r, qPrintable(r.erreur));
+        QCOMPARE(entrees(dossier), QStringList{"Moteur.LST"});
+    }
+
+    // A save under way keeps its temporary while another save in the folder
+    // cleans it, even when the temporary's date looks long past (the clock
+    // of the file server behind the station's): the first save ends
+    // written, the second too.
+    void sauvegardeEnCoursGardee_data()
+    {
+        QTest::addColumn<bool>("ouvert");
+        QTest::newRow("fichier nommé par son chemin") << false;
+        QTest::newRow("fichier d'un dossier ouvert") << true;
+    }
+    void sauvegardeEnCoursGardee()
+    {
+        QFETCH(bool, ouvert);
+        const QString dossier = natifC("Tavelinx");
+        QDir().mkpath(dossier);
+        ecrireOctets(dossier + "/21 Moteur.SQD", "ancien");
+        AppelsNotes appels;
+        QStringList vus;
+        RemplacementFichier::Resultat second;
+        appels.avantRenommage = [&] {
+            vus = cachees(dossier);
+            for (const QString& nom : std::as_const(vus))
+                dater(dossier + u'/' + nom, QDateTime::currentDateTime().addDays(-2));
+            second = remplacerDansDossier(dossier, "Notes.txt", "notes", ouvert);
+        };
+        const RemplacementFichier::Resultat premier = remplacerDansDossier(dossier, "21 Moteur.SQD",
+                                                                           "C:\\Tavelinx\\21\r\n", ouvert);
+        QCOMPARE(vus.size(), 1);
+        QVERIFY2(premier, qPrintable(premier.erreur));
+        QVERIFY2(second, qPrintable(second.erreur));
+        QCOMPARE(lireOctets(dossier + "/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\n");
+        QCOMPARE(lireOctets(dossier + "/Notes.txt"), "notes");
+        QCOMPARE(entrees(dossier), (QStringList{"21 Moteur.SQD", "Notes.txt"}));
+    }
+
+    // The new name is on the disk once the replacement is reported done:
+    // the folder that holds it is flushed after the rename.
+    void dossierVideApresRenommage_data()
+    {
+        QTest::addColumn<bool>("ouvert");
+        QTest::newRow("fichier nommé par son chemin") << false;
+        QTest::newRow("fichier d'un dossier ouvert") << true;
+    }
+    void dossierVideApresRenommage()
+    {
+        QFETCH(bool, ouvert);
+        const QString dossier = natifC("Tavelinx");
+        QDir().mkpath(dossier);
+        ecrireOctets(dossier + "/21 Moteur.SQD", "ancien");
+        AppelsNotes appels;
+        const RemplacementFichier::Resultat r = remplacerDansDossier(dossier, "21 Moteur.SQD", "C:\\Tavelinx\\21\r\n",
+                                                                     ouvert);
+        QVERIFY2(r, qPrintable(r.erreur));
+        const QString suite = appels.appels.join(u',');
+        QVERIFY2(suite.endsWith(QStringLiteral("renommage,vidage du dossier")), qPrintable(suite));
+        const struct stat d = etat(dossier);
+        QCOMPARE(appels.dossiersVides, (QList<QPair<dev_t, ino_t>>{qMakePair(d.st_dev, d.st_ino)}));
+    }
+
+    // A user's own file of a name like a temporary's (".~notes.tmp"), left
+    // untouched for long, stays when the user saves beside it, wherever:
+    // the superuser in a folder its group writes or in a sticky folder, an
+    // ordinary user in its own folder or in a sticky one. A dead temporary
+    // of the program's there goes.
+    void fichierDeLUtilisateurGarde_data()
+    {
+        QTest::addColumn<bool>("utilisateur"); // the ordinary user saves, else the one running the test
+        QTest::addColumn<int>("modeDossier");
+        QTest::newRow("superutilisateur, dossier du groupe") << false << 0775;
+        QTest::newRow("superutilisateur, dossier collant") << false << 01777;
+        QTest::newRow("utilisateur, son dossier") << true << 0755;
+        QTest::newRow("utilisateur, dossier collant") << true << 01777;
+    }
+    void fichierDeLUtilisateurGarde()
+    {
+        QFETCH(bool, utilisateur);
+        QFETCH(int, modeDossier);
+        if (utilisateur && !UtilisateurOrdinaire::disponible())
+            QSKIP("a second user needs the superuser: only it can run the program as an ordinary user");
+        std::optional<UtilisateurOrdinaire::Dossier> prive;
+        if (utilisateur) {
+            prive.emplace();
+            QVERIFY(prive->pret());
+        }
+        const QString dossier = utilisateur ? prive->chemin("partage") : natifC("partage");
+        QVERIFY(QDir().mkpath(dossier));
+        QVERIFY(::chmod(QFile::encodeName(dossier).constData(), mode_t(modeDossier)) == 0);
+        if (utilisateur && modeDossier == 0755)
+            QVERIFY(
+                ::chown(QFile::encodeName(dossier).constData(), UtilisateurOrdinaire::uid, UtilisateurOrdinaire::gid)
+                == 0);
+        const QString notes = dossier + "/.~notes.tmp";
+        const QString mort = dossier + "/.~tavelinx-0k3j5h2m9x1qa.tmp";
+        for (const QString& f : {notes, mort}) {
+            ecrireOctets(f, "à moi");
+            dater(f, QDateTime::currentDateTime().addDays(-2));
+            if (utilisateur)
+                QVERIFY(::chown(QFile::encodeName(f).constData(), UtilisateurOrdinaire::uid, UtilisateurOrdinaire::gid)
+                        == 0);
+        }
+        const QString cible = dossier + "/Notes.txt";
+        if (utilisateur) {
+            const UtilisateurOrdinaire::Issue issue = UtilisateurOrdinaire::executer("ecrivain_utilisateur",
+                                                                                     {"octets", cible}, *prive);
+            QVERIFY2(issue.code == 0, qPrintable(issue.lignes.join(u'\n') + issue.erreurs));
+        } else {
+            const RemplacementFichier::Resultat r = RemplacementFichier::remplacerOctets(cible, "nouveau");
+            QVERIFY2(r, qPrintable(r.erreur));
+        }
+        QCOMPARE(lireOctets(cible), "nouveau");
+        QCOMPARE(lireOctets(notes), "à moi");
+        QCOMPARE(entrees(dossier), (QStringList{".~notes.tmp", "Notes.txt"}));
     }
 
     // An ordinary user saves into files of the superuser's (0644) lying in

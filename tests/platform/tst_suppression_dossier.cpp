@@ -1,7 +1,8 @@
 // A folder a program made for itself removed with all it holds, through
 // its opening and never through a link: links inside go themselves, what
 // they name stays whole; a link, a file or another user's folder at the
-// folder's own name is refused with its reason and stays as it was.
+// folder's own name is refused with its reason and stays as it was; an
+// entry that cannot go leaves the others going.
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
 #include "SuppressionDossier.h"
@@ -11,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,6 +105,47 @@ private Q_SLOTS:
         }
         if (cas == "lien")
             QCOMPARE(QFileInfo(d).symLinkTarget(), dehors);
+    }
+
+    // An entry that cannot go (a folder nested too deep) stays, and so
+    // does the folder, with the reason; every other entry goes, those the
+    // listing gives after it included.
+    void entreesApresUnEchec()
+    {
+        const QTemporaryDir lieu(EnvironnementTest::racine() + "/echec-XXXXXX");
+        QVERIFY(lieu.isValid());
+        const QString parent = lieu.filePath("prive");
+        const QString d = parent + "/Temp";
+        const QString profond = QStringLiteral("profond") + QStringLiteral("/d").repeated(300);
+        for (int i = 0; i < 16; ++i) {
+            if (i == 8)
+                QVERIFY(QDir().mkpath(d + u'/' + profond));
+            ecrireOctets(d + QStringLiteral("/f%1.txt").arg(i), "f");
+            QVERIFY(QDir().mkpath(d + QStringLiteral("/s%1/t").arg(i)));
+        }
+        // The entries in the order the removal meets them.
+        QStringList ordre;
+        {
+            DIR* liste = ::opendir(QFile::encodeName(d).constData());
+            QVERIFY(liste);
+            while (const dirent* e = ::readdir(liste))
+                ordre << QFile::decodeName(e->d_name);
+            ::closedir(liste);
+        }
+        ordre.removeAll(".");
+        ordre.removeAll("..");
+        QVERIFY2(ordre.indexOf("profond") < ordre.size() - 1, qPrintable(ordre.join(u' ')));
+
+        QString erreur;
+        QVERIFY(!SuppressionDossier::supprimer(parent, "Temp", &erreur));
+        QCOMPARE(erreur, "le dossier " + d + "/profond" + QStringLiteral("/d").repeated(256)
+                             + " est trop profond ; il n'est pas vidé");
+        QStringList reste;
+        QString chemin = QStringLiteral("profond");
+        for (int i = 0; i <= 300; ++i, chemin += QStringLiteral("/d"))
+            reste << chemin;
+        reste.sort();
+        QCOMPARE(tout(d), reste);
     }
 
     // A name that is not a plain name of the folder is refused.
