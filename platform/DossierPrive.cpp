@@ -161,10 +161,19 @@ int ouvrirBase(const QString& base, const QString& voulu, QString* refus)
         const QByteArray n = QFile::encodeName(nom);
         struct stat s {};
         if (::fstatat(chemin.fd(), n.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT || (::mkdirat(chemin.fd(), n.constData(), 0700) != 0 && errno != EEXIST)
-                || ::fstatat(chemin.fd(), n.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
+            const int code = errno;
+            const QString ouvrePas = QStringLiteral("le dossier %1 ne s'ouvre pas : %2").arg(ici);
+            if (code != ENOENT) {
+                *refus = ouvrePas.arg(RaisonSysteme::depuisErrno(code));
+                return -1;
+            }
+            if (::mkdirat(chemin.fd(), n.constData(), 0700) != 0 && errno != EEXIST) {
                 *refus = QStringLiteral("le dossier %1 ne peut pas être créé : %2")
                              .arg(ici, RaisonSysteme::depuisErrno(errno));
+                return -1;
+            }
+            if (::fstatat(chemin.fd(), n.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
+                *refus = ouvrePas.arg(RaisonSysteme::depuisErrno(errno));
                 return -1;
             }
         }
