@@ -9,7 +9,13 @@
 // 0700 through that opening. A link, something other than a folder, or a
 // folder of another user there is refused, unchanged, with a French
 // reason, and nothing is made below it. `base` itself is the user's own
-// setting: it may be a link, and is made (0700) when missing. Any thread.
+// setting: it may be a link, and is made (0700) when missing. Its path is
+// used again later by the callers, so no other user may be able to change
+// where it leads: every folder on it from "/" (and on the paths its links
+// lead to) must belong to the running user or root and be writable by no
+// one else, unless it is sticky (as /tmp) and what it holds on the way is
+// the user's own or root's. Otherwise the folder is refused, with a French
+// reason naming the folder at fault, as ssh refuses such a home. Any thread.
 namespace DossierPrive {
 // The native path of `base`/`noms`..., ready; empty when it is refused or
 // cannot be made, `erreur` then saying why ("le dossier … est un lien ; il

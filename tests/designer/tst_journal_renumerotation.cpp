@@ -104,8 +104,8 @@ private Q_SLOTS:
         qputenv("XDG_STATE_HOME", QFile::encodeName(etat));
         ExecutionRenumerotation e(planA3A4(), "C:\\Tavelinx\\21", "21", nullptr, {});
         QVERIFY(!e.preparer());
-        QCOMPARE(e.bilan().erreur, "le dossier d'état du programme ne peut pas être utilisé : le dossier " + etat
-                                       + " ne peut pas être créé");
+        QCOMPARE(e.bilan().erreur,
+                 "le dossier d'état du programme ne peut pas être utilisé : " + etat + " n'est pas un dossier");
         QCOMPARE(lireOctets(etat), "pas un dossier");
         QCOMPARE(entrees(vues()), (QStringList{"A3", "A9"}));
     }

@@ -11,6 +11,7 @@
 #include "UtilisateurOrdinaire.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +38,22 @@ QString preparer(const QString& genre, QString* erreur)
     return reglages.utilisable() && reglages.EcritReglage("Duzovodoridu", "Essai", "Cle", "valeur")
                ? QFileInfo(ReglagesRegistre::fichierParDefaut()).absolutePath()
                : QString();
+}
+
+// Every entry below a folder (links not followed) with its owner and
+// mode, sorted.
+QStringList tout(const QString& dossier)
+{
+    QStringList l;
+    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        const struct stat s = etat(chemin);
+        l << QStringLiteral("%1 %2 %3").arg(QDir(dossier).relativeFilePath(chemin)).arg(s.st_uid).arg(s.st_mode, 0, 8);
+    }
+    l.sort();
+    return l;
 }
 
 QString base(const QString& genre)
@@ -129,6 +146,124 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(vrai + "/tavelinx").isDir());
         QCOMPARE(int(etat(vrai + "/tavelinx").st_mode & 07777), 0700);
         QCOMPARE(etat(vrai + "/tavelinx").st_uid, ::geteuid());
+    }
+
+    // Every folder on the way to the XDG folder, and on the way a link
+    // there leads, must be the user's own or root's and writable by no one
+    // else, unless it is sticky and what it holds on the way is the user's
+    // own or root's (as /tmp): otherwise another user could swap a level
+    // for a link after its check. Refused, the folder at fault is named
+    // and nothing is made below the XDG folder.
+    void ancetres_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("xdg");           // below the test's place (%1)
+        QTest::addColumn<QString>("raison");        // %1: the place; %2: the folder wanted; empty when accepted
+        QTest::addColumn<bool>("autreUtilisateur"); // the case needs a second user
+        const QString voulu = " ; le dossier %2 n'est pas utilisé";
+        QTest::newRow("modifiable par son groupe")
+            << "groupe"
+            << "/g/base"
+            << "le dossier %1/g peut être modifié par d'autres utilisateurs" + voulu << false;
+        QTest::newRow("modifiable par tous")
+            << "tous"
+            << "/t/base"
+            << "le dossier %1/t peut être modifié par d'autres utilisateurs" + voulu << false;
+        QTest::newRow("le dossier XDG lui-même modifiable par tous")
+            << "base ouverte"
+            << "/base"
+            << "le dossier %1/base peut être modifié par d'autres utilisateurs" + voulu << false;
+        QTest::newRow("collant, le sien dedans") << "collant"
+                                                 << "/c/base"
+                                                 << "" << false;
+        QTest::newRow("lien relatif qui remonte") << "lien relatif"
+                                                  << "/lien/base"
+                                                  << "" << false;
+        QTest::newRow("lien vers un dossier modifiable par tous")
+            << "lien ouvert"
+            << "/lien/base"
+            << "le dossier %1/t peut être modifié par d'autres utilisateurs" + voulu << false;
+        QTest::newRow("boucle de liens") << "boucle"
+                                         << "/l1/base"
+                                         << "le chemin du dossier %2 passe par trop de liens ; il n'est pas utilisé"
+                                         << false;
+        QTest::newRow("d'un autre utilisateur, plus haut")
+            << "autrui"
+            << "/a/base"
+            << "le dossier %1/a appartient à un autre utilisateur" + voulu << true;
+        QTest::newRow("collant, celui d'un autre dedans")
+            << "collant autrui"
+            << "/c/base"
+            << "le dossier %1/c/base appartient à un autre utilisateur" + voulu << true;
+        QTest::newRow("collant, le lien d'un autre dedans")
+            << "lien autrui"
+            << "/c/lien/base"
+            << "le lien %1/c/lien appartient à un autre utilisateur" + voulu << true;
+    }
+    void ancetres()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, xdg);
+        QFETCH(QString, raison);
+        QFETCH(bool, autreUtilisateur);
+        if (autreUtilisateur && !UtilisateurOrdinaire::disponible())
+            QSKIP("only the superuser can make a folder or a link of another user");
+        const QString lieu = QFileInfo(EnvironnementTest::racine()).canonicalFilePath() + "/ancetres-"
+                             + QFileInfo(base("cache")).fileName();
+        const auto dossier = [&](const QString& nom, mode_t mode) {
+            QVERIFY(QDir().mkpath(lieu + nom));
+            QVERIFY(::chmod(QFile::encodeName(lieu + nom).constData(), mode) == 0);
+        };
+        const auto aAutrui = [&](const QString& nom) {
+            QVERIFY(::lchown(QFile::encodeName(lieu + nom).constData(), UtilisateurOrdinaire::uid,
+                             UtilisateurOrdinaire::gid)
+                    == 0);
+        };
+        dossier("", 0755);
+        if (cas == "groupe") {
+            dossier("/g", 0770);
+        } else if (cas == "tous" || cas == "lien ouvert") {
+            dossier("/t", 0777);
+        } else if (cas == "base ouverte") {
+            dossier("/base", 0777);
+        } else if (cas.startsWith("collant") || cas == "lien autrui") {
+            dossier("/c", 01777);
+        } else if (cas == "autrui") {
+            dossier("/a", 0755);
+            aAutrui("/a");
+        }
+        if (cas == "collant autrui") {
+            dossier("/c/base", 0755);
+            aAutrui("/c/base");
+        } else if (cas == "lien relatif") {
+            dossier("/vrai", 0755);
+            dossier("/sous", 0755);
+            QVERIFY(QFile::link("sous/../vrai", lieu + "/lien"));
+        } else if (cas == "lien ouvert") {
+            QVERIFY(QFile::link(lieu + "/t", lieu + "/lien"));
+        } else if (cas == "boucle") {
+            QVERIFY(QFile::link("l2", lieu + "/l1"));
+            QVERIFY(QFile::link("l1", lieu + "/l2"));
+        } else if (cas == "lien autrui") {
+            dossier("/vrai", 0755);
+            QVERIFY(QFile::link(lieu + "/vrai", lieu + "/c/lien"));
+            aAutrui("/c/lien");
+        }
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(lieu + xdg));
+        const QStringList avant = tout(lieu);
+
+        QString erreur;
+        const QString d = TemporairePrive::dossier("Duzovodoridu", &erreur);
+        if (raison.isEmpty()) {
+            QVERIFY2(!d.isEmpty(), qPrintable(erreur));
+            QCOMPARE(d, lieu + xdg + "/tavelinx/Duzovodoridu");
+            QVERIFY(QFileInfo(d).isDir());
+            QCOMPARE(etat(QFileInfo(d).canonicalFilePath()).st_uid, ::geteuid());
+        } else {
+            QCOMPARE(d, QString());
+            QCOMPARE(erreur, QString(raison).replace("%2", lieu + xdg + "/tavelinx/Duzovodoridu").replace("%1", lieu));
+            QCOMPARE(tout(lieu), avant);
+        }
     }
 };
 
