@@ -24,9 +24,12 @@ std::unique_ptr<QLockFile> verrou(const QString& fichier)
 
 FichierTravail::FichierTravail(const QString& programme, const QString& prefixe)
 {
-    const QString dossier = TemporairePrive::dossier(programme);
+    QString raison;
+    const QString dossier = TemporairePrive::dossier(programme, &raison);
     if (dossier.isEmpty()) {
-        m_erreur = QStringLiteral("pas de dossier temporaire");
+        m_erreur = raison.isEmpty()
+                       ? QStringLiteral("pas de dossier temporaire")
+                       : QStringLiteral("le dossier temporaire du programme ne peut pas être utilisé : %1").arg(raison);
         return;
     }
     for (int essai = 0; essai < 8 && m_chemin.isEmpty(); ++essai) {

@@ -23,7 +23,8 @@ public:
 
     // The file's native path; empty when it could not be made.
     QString chemin() const { return m_chemin; }
-    // Why the file could not be made.
+    // Why the file could not be made, in French (the private folder's own
+    // reason when that folder is refused).
     QString erreur() const { return m_erreur; }
     // The file went elsewhere (it replaced its target): nothing to remove.
     void abandonner() { m_chemin.clear(); }

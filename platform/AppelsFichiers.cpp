@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +50,15 @@ int AppelsFichiers::synchroniser(const QString& natif)
 int AppelsFichiers::renommer(const QString& de, const QString& vers)
 {
     return std::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) == 0 ? 0 : errno;
+}
+
+int AppelsFichiers::verrouiller(int fd)
+{
+    int resultat = 0;
+    do
+        resultat = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (resultat != 0 && errno == EINTR);
+    return resultat == 0 ? 0 : errno;
 }
 
 int AppelsFichiers::renommerDans(int dossier, const QString& de, const QString& vers)

@@ -5,8 +5,9 @@
 // The file-system calls whose failure decides whether a file is written
 // and put in its place (writing, flushing to the disk, closing, renaming),
 // behind the one layer that every writer of whole files goes through
-// (copies, replacements, text bases), so that a test replaces it to make
-// one of them fail, or answer short, as a failing or full disk would.
+// (copies, replacements, text bases), and the lock of a folder that work
+// holds for itself, so that a test replaces it to make one of them fail,
+// or answer short, as a failing or full disk would.
 // Each answers 0 or the errno value of the failure, but ecrireUneFois,
 // which answers as write(2) does. Paths are native. The process uses the
 // system's own calls unless a double is installed (tests only, installed
@@ -21,6 +22,9 @@ public:
     virtual int renommer(const QString& de, const QString& vers);
     // renameat(2) of two names of the folder open on `dossier`.
     virtual int renommerDans(int dossier, const QString& de, const QString& vers);
+    // flock(2): the exclusive lock of the file or folder open on `fd`,
+    // taken without waiting (EWOULDBLOCK when another opening holds it).
+    virtual int verrouiller(int fd);
     // Writes all `n` bytes to `fd`, a descriptor open on `natif`, through
     // ecrireUneFois as many times as it takes (a write cut short by a
     // signal is tried again).

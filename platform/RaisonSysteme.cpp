@@ -26,6 +26,10 @@ QString depuisErrno(int code)
     case ENFILE: return QStringLiteral("trop de fichiers ouverts");
     case ENOMEM: return QStringLiteral("mémoire insuffisante");
     case EINTR: return QStringLiteral("opération interrompue");
+    case ENOLCK: return QStringLiteral("le disque ne permet pas de verrouiller ses fichiers");
+    case EOPNOTSUPP: return QStringLiteral("opération non prise en charge par le disque");
+    case ENOSYS: return QStringLiteral("opération non prise en charge par le système");
+    case EINVAL: return QStringLiteral("opération non valable pour ce fichier");
     case 0: return QStringLiteral("raison inconnue");
     default: return QStringLiteral("erreur système %1").arg(code);
     }

@@ -140,7 +140,7 @@ ErreurBase ImportTables::ouvrirSource(const QString& chemin)
     auto copie = std::make_unique<FichierTravail>(QStringLiteral("Duzovodoridu"), QStringLiteral("import-"));
     if (copie->chemin().isEmpty()) {
         m_verrou.rendre();
-        return {CodeBase::Autre, QStringLiteral("Lecture impossible de %1 : %2.").arg(chemin, copie->erreur())};
+        return {CodeBase::Autre, QStringLiteral("Importation impossible depuis %1 : %2.").arg(chemin, copie->erreur())};
     }
     if (ErreurBase e = copierInstantane(natif, copie->chemin(), chemin)) {
         m_verrou.rendre();

@@ -1,4 +1,5 @@
 #include "DossierOuvert.h"
+#include "AppelsFichiers.h"
 #include "RaisonSysteme.h"
 #include "RemplacementFichier.h"
 
@@ -7,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,19 +66,16 @@ bool DossierOuvert::verrouiller(bool* occupe, QString* erreur) const
             *erreur = m_erreur;
         return false;
     }
-    int resultat = 0;
-    do
-        resultat = ::flock(m_fd, LOCK_EX | LOCK_NB);
-    while (resultat != 0 && errno == EINTR);
-    if (resultat == 0)
+    const int code = AppelsFichiers::courant().verrouiller(m_fd);
+    if (code == 0)
         return true;
-    const int code = errno;
     if (code == EWOULDBLOCK && occupe)
         *occupe = true;
     if (erreur)
-        *erreur = code == EWOULDBLOCK
-                      ? QStringLiteral("le dossier est réservé par un autre programme")
-                      : QStringLiteral("le dossier ne peut pas être réservé (%1)").arg(RaisonSysteme::depuisErrno(code));
+        *erreur =
+            code == EWOULDBLOCK
+                ? QStringLiteral("le dossier est réservé par un autre programme")
+                : QStringLiteral("le dossier ne peut pas être réservé : %1").arg(RaisonSysteme::depuisErrno(code));
     return false;
 }
 

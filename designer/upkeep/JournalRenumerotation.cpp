@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUuid>
+#include <algorithm>
 
 namespace {
 const QString kProgramme = QStringLiteral("Duzovodoridu");
@@ -292,18 +293,25 @@ void JournalRenumerotation::supprimer() const
         QFile::remove(journal);
 }
 
-bool JournalRenumerotation::defaireDeplacements(const DossierOuvert& vues, QString* erreur) const
+bool JournalRenumerotation::defaireDeplacements(const DossierOuvert& vues, QString* erreur,
+                                                QList<Laisse>* laisses) const
 {
     bool ok = true;
     for (qsizetype i = deplacements.size(); i > 0; --i) {
         const Deplacement& d = deplacements[i - 1];
         const QString de = QFileInfo(d.de).fileName();
         const QString vers = QFileInfo(d.vers).fileName();
-        // A move that did not run has nothing to undo; a file that is not
-        // the one the move took is another's work, left where it is.
-        if (vues.genre(vers) == DossierOuvert::Genre::Absent || vues.genre(de) != DossierOuvert::Genre::Absent
-            || (d.identite && vues.identite(vers) != d.identite))
+        // A move that did not run has nothing to undo.
+        if (vues.genre(vers) == DossierOuvert::Genre::Absent)
             continue;
+        // A file that is not the one the move took is another's work, and
+        // a file never replaces another: both are left where they are.
+        const bool change = d.identite && vues.identite(vers) != d.identite;
+        if (change || vues.genre(de) != DossierOuvert::Genre::Absent) {
+            if (laisses)
+                laisses->append({d, change});
+            continue;
+        }
         if (!vues.renommer(vers, de, erreur))
             ok = false;
     }
@@ -323,7 +331,8 @@ std::function<void()>& JournalRenumerotation::entreVerificationEtTravail()
 }
 
 JournalRenumerotation::Issue JournalRenumerotation::annuler(const DossierOuvert& vues,
-                                                            const DossierOuvert* dossierCours, QString* erreur) const
+                                                            const DossierOuvert* dossierCours, QString* erreur,
+                                                            QList<Laisse>* laisses) const
 {
     // The course first: whatever stops here leaves everything as it was.
     std::optional<QByteArray> nouveau;
@@ -353,7 +362,7 @@ JournalRenumerotation::Issue JournalRenumerotation::annuler(const DossierOuvert&
             nouveau = lignes.join("\r\n");
         }
     }
-    if (!defaireDeplacements(vues, erreur))
+    if (!defaireDeplacements(vues, erreur, laisses))
         return Issue::Impossible;
     if (nouveau && !dossierCours->remplacer(QFileInfo(cours).fileName(), *nouveau, erreur))
         return Issue::Impossible;
@@ -473,7 +482,7 @@ QList<JournalRenumerotation::Reprise> JournalRenumerotation::reprendre(const QSt
             j->terminer(vues);
             r.issue = Issue::Terminee;
         } else {
-            r.issue = j->annuler(vues, dossierCours ? &*dossierCours : nullptr, &r.erreur);
+            r.issue = j->annuler(vues, dossierCours ? &*dossierCours : nullptr, &r.erreur, &r.laisses);
             if (r.issue == Issue::Refusee) {
                 refuser(r.erreur);
                 continue;
@@ -483,11 +492,33 @@ QList<JournalRenumerotation::Reprise> JournalRenumerotation::reprendre(const QSt
                 continue;
             }
             r.erreur.clear();
+            if (!r.laisses.isEmpty()) {
+                r.journalGarde = j->garderLaisses(r.laisses);
+                reprises << r;
+                continue;
+            }
         }
         j->supprimer();
         reprises << r;
     }
     return reprises;
+}
+
+bool JournalRenumerotation::garderLaisses(const QList<Laisse>& laisses) const
+{
+    JournalRenumerotation reste;
+    reste.dossier = dossier;
+    // Listed in the order of the undo: the journal keeps the order of the run.
+    for (const Laisse& l : laisses)
+        if (!l.change)
+            reste.deplacements.prepend(l.deplacement);
+    if (reste.deplacements.isEmpty()) {
+        supprimer();
+        return false;
+    }
+    // Unwritten, the whole journal stays: undoing it again moves only these.
+    reste.ecrire();
+    return true;
 }
 
 QString JournalRenumerotation::mettreDeCote(const QString& fichierJournal)
@@ -496,6 +527,34 @@ QString JournalRenumerotation::mettreDeCote(const QString& fichierJournal)
     const QFileInfo f(fichierJournal);
     const QString nom = kPrefixeRefuse + QUuid::createUuid().toString(QUuid::Id128).left(12);
     return QFile::rename(fichierJournal, f.dir().filePath(nom)) ? nom : QString();
+}
+
+namespace {
+// An undo that left views under their new names: each one named, with
+// where it stays and why, and what the author does about it.
+QString messageLaisses(const QString& dossier, const JournalRenumerotation::Reprise& reprise)
+{
+    QStringList vues;
+    for (const JournalRenumerotation::Laisse& l : reprise.laisses) {
+        const QString ancien = QFileInfo(l.deplacement.de).fileName();
+        const QString nouveau = QFileInfo(l.deplacement.vers).fileName();
+        vues << (l.change ? QStringLiteral("%1 est restée sous le nom %2 (le fichier a changé depuis la "
+                                           "réorganisation)")
+                                .arg(ancien, nouveau)
+                          : QStringLiteral("%1 est restée sous le nom %2 (le nom %1 est pris par un autre fichier)")
+                                .arg(ancien, nouveau));
+    }
+    QStringList suite;
+    if (std::any_of(reprise.laisses.cbegin(), reprise.laisses.cend(), [](const auto& l) { return l.change; }))
+        suite << QStringLiteral("Renommez à la main celles qui ont changé pour que leurs textes et le déroulé les "
+                                "retrouvent.");
+    if (reprise.journalGarde)
+        suite << QStringLiteral("Celles dont l'ancien nom est pris le reprendront au prochain démarrage, une fois ce "
+                                "nom libéré ; d'ici là, aucune autre réorganisation n'est possible dans ce dossier.");
+    return QStringLiteral("Une réorganisation de vues interrompue dans le dossier %1 a été annulée, sauf pour ces "
+                          "vues : %2. Les autres vues, leurs textes et le déroulé ont repris leurs anciens noms. %3")
+        .arg(dossier, vues.join(QStringLiteral(" ; ")), suite.join(u' '));
+}
 }
 
 QString JournalRenumerotation::message(const Reprise& reprise)
@@ -514,6 +573,8 @@ QString JournalRenumerotation::message(const Reprise& reprise)
                               "leurs textes et le déroulé portent les nouveaux noms.")
             .arg(dossier);
     case Issue::Annulee:
+        if (!reprise.laisses.isEmpty())
+            return messageLaisses(dossier, reprise);
         return QStringLiteral("Une réorganisation de vues interrompue dans le dossier %1 a été annulée : les vues, "
                               "leurs textes et le déroulé ont repris leurs anciens noms.")
             .arg(dossier);
@@ -543,7 +604,7 @@ void JournalRenumerotation::reprendreEtDire(QWidget* fenetre, const QString& dos
 {
     for (const Reprise& r : reprendre(dossierVues))
         Dialogues::courant().message(fenetre, message(r), QStringLiteral("Réorganisation de déroulés"),
-                                     r.issue == Issue::Impossible || r.issue == Issue::Refusee
+                                     r.issue == Issue::Impossible || r.issue == Issue::Refusee || !r.laisses.isEmpty()
                                          ? Dialogues::Icone::Exclamation
                                          : Dialogues::Icone::Information);
 }

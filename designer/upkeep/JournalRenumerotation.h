@@ -31,10 +31,13 @@ class QWidget;
 // Undoing moves the files back in reverse order (a move that did not run is
 // passed over, and so is a file that is no longer the one the move took:
 // each move keeps the identity of its file, so what another renumbering
-// put or moved there since stays where it is) and, when the course file is still as the run wrote it,
-// renames its entries back; completing deletes the set-aside files. Either
-// one ends by removing the journal. A journal that cannot be read or decided
-// is left in place, and nothing is changed.
+// put or moved there since stays where it is) and, when the course file is
+// still as the run wrote it, renames its entries back; completing deletes
+// the set-aside files. Either one ends by removing the journal, but for an
+// undo that left a view under its new name while its old name is taken by
+// another file: the journal then keeps those moves alone, for the next
+// start. The author is told each view left under its new name. A journal
+// that cannot be read or decided is left in place, and nothing is changed.
 //
 // A journal is followed only when every file it names is one its own plan
 // could have touched: view files directly in its own folder (no hidden name
@@ -107,10 +110,20 @@ public:
     // Removes the journal.
     void supprimer() const;
 
+    // A move that ran and that an undo left as it is: the view stays under
+    // its new name, because the file there is no longer the one the move
+    // took (`change`: it changed since, or another file took the name), or
+    // because its old name is now another file's.
+    struct Laisse {
+        Deplacement deplacement;
+        bool change = false;
+    };
     // Moves back, in the opened views folder, what was moved, in reverse
     // order (a move that did not run, or whose file is no longer there, is
-    // passed over).
-    bool defaireDeplacements(const DossierOuvert& vues, QString* erreur = nullptr) const;
+    // passed over). `laisses` gets, in that order, the moves that ran and
+    // were left as they are.
+    bool defaireDeplacements(const DossierOuvert& vues, QString* erreur = nullptr,
+                             QList<Laisse>* laisses = nullptr) const;
     // Deletes the set-aside files of the opened views folder.
     void terminer(const DossierOuvert& vues) const;
 
@@ -121,6 +134,11 @@ public:
         QString dossier; // native
         QString erreur;  // why it could not be followed or was refused
         QString misDeCote; // a refused journal's new name
+        // An undo's moves left as they were (each view stays under its new
+        // name), and whether the journal is kept for those a later undo can
+        // still put back once their old name is free.
+        QList<Laisse> laisses;
+        bool journalGarde = false;
     };
     // Completes or undoes the renumberings that did not end: those of the
     // state folder, and sets aside a journal found in `dossierVues`
@@ -139,7 +157,13 @@ public:
 
 private:
     // Undoes what the journal says, the folders opened and checked.
-    Issue annuler(const DossierOuvert& vues, const DossierOuvert* dossierCours, QString* erreur) const;
+    Issue annuler(const DossierOuvert& vues, const DossierOuvert* dossierCours, QString* erreur,
+                  QList<Laisse>* laisses) const;
+    // Ends an undo that left `laisses`: the journal keeps only the moves
+    // whose file is still the one they took (a later undo puts it back
+    // once its old name is free), and goes when there is none. True when
+    // a journal stays.
+    bool garderLaisses(const QList<Laisse>& laisses) const;
     // Renames a refused journal aside; its new name, or empty when it could
     // not be renamed.
     static QString mettreDeCote(const QString& fichierJournal);

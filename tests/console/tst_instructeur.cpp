@@ -9,6 +9,7 @@
 #include "CouleurBGR.h"
 #include "InstanceUnique.h"
 #include "PanneauDiagnostic.h"
+#include "Programme.h"
 #include "VerrouExclusif.h"
 
 #include <QAction>
@@ -633,17 +634,16 @@ private Q_SLOTS:
     }
 
     // The real program: a second copy started beside a running one ends by
-    // itself at once.
+    // itself at once, with status 0 and no sanitizer's report.
     void secondeCopieDuProgramme()
     {
         InstanceUnique premiere("Instructeur");
         QVERIFY(premiere.premiere());
-        QProcess p;
-        p.start(TAVELINX_BIN_DIR "/Instructeur", {});
-        QVERIFY(p.waitForStarted(5000));
-        QVERIFY(p.waitForFinished(5000));
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), 0);
+        Programme p(QProcessEnvironment::systemEnvironment(), QStringLiteral("Instructeur"));
+        QVERIFY(p.demarre());
+        QVERIFY(p.finit(30000));
+        QCOMPARE(p.bilan(), QString());
+        p.bilanVerifie();
     }
 
     // The console comes up beside the player without taking its keyboard:

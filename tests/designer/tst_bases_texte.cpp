@@ -1087,6 +1087,49 @@ private Q_SLOTS:
         QCOMPARE(temporairesRestants({"import-*"}), QStringList());
     }
 
+    // The program's private temporary folder is refused (a link stands
+    // there): a compaction or an import says so with the folder's own
+    // reason, never blaming the base, and nothing is written through the
+    // link.
+    void dossierTemporaireRefuse_data()
+    {
+        QTest::addColumn<QString>("travail");
+        QTest::newRow("compactage") << "compactage";
+        QTest::newRow("importation") << "importation";
+    }
+    void dossierTemporaireRefuse()
+    {
+        QFETCH(QString, travail);
+        const QString source = natifC("Autre/TextAUT.mdb");
+        QVERIFY(FabriqueBaseTexte::creer(source, {{"25", rangees(3)}}));
+        ouvrirBD();
+        const QString prive = TemporairePrive::dossier("Duzovodoridu");
+        QVERIFY(!prive.isEmpty());
+        QVERIFY(QDir(prive).removeRecursively());
+        QVERIFY(QDir().mkpath(natifD("Ailleurs")));
+        QVERIFY(QFile::link(natifD("Ailleurs"), prive));
+        const QString raison = "le dossier temporaire du programme ne peut pas être utilisé : le dossier " + prive
+                               + " est un lien ; il n'est pas suivi.";
+        const QByteArray avant = empreinte(natifSQD());
+        if (travail == "compactage") {
+            dialogues().attendreMessage("Compactage non complètement terminé, veuillez recommencer");
+            clic("Command4");
+            QTRY_VERIFY_WITH_TIMEOUT(!bd->compactageEnCours(), 30000);
+            VERIFIER_DIALOGUES();
+            const QString texte = dialogues().vues.last().texte;
+            QVERIFY2(texte.contains("Compactage impossible pour ") && texte.contains(raison), qPrintable(texte));
+        } else {
+            dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, source);
+            dialogues().attendreMessage("Importation impossible depuis " + source + " : " + raison);
+            clic("Command6");
+            VERIFIER_DIALOGUES();
+            QCOMPARE(c<QListWidget>("List1")->count(), 0);
+        }
+        QCOMPARE(empreinte(natifSQD()), avant);
+        QCOMPARE(entrees(natifD("Ailleurs")), QStringList());
+        QVERIFY(QFile::remove(prive));
+    }
+
     // The import runs as a job: the window answers meanwhile, a stop
     // leaves the active base as it was, and a whole import tells its count.
     void importEnTache()

@@ -3,6 +3,7 @@
 // author did not choose to replace, an undo that fails keeps the journal
 // for the next start, and a journal is completed or undone as its state
 // says, never acted on outside its own folder.
+#include "AppelsPieges.h"
 #include "CarteLecteurs.h"
 #include "EnvironnementTest.h"
 #include "ExecutionRenumerotation.h"
@@ -10,6 +11,7 @@
 #include "JournalRenumerotation.h"
 #include "LimiteTailleFichier.h"
 #include "PlanRenumerotation.h"
+#include "RenumerotationVues.h"
 #include "ReglagesRegistre.h"
 #include "TemporairePrive.h"
 
@@ -20,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,6 +154,46 @@ private Q_SLOTS:
             QCOMPARE(lireOctets(vues("A4")), "image A4");
         if (cas == "journal")
             QCOMPARE(lireOctets(journal()), "en attente");
+    }
+
+    // The views folder cannot be locked (a disk without locks): the run
+    // does not start, and the author reads why in words; an interrupted
+    // run's journal waits, untouched, telling the same.
+    void verrouImpossible_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("aucun verrou disponible")
+            << int(ENOLCK) << "le disque ne permet pas de verrouiller ses fichiers";
+        QTest::newRow("verrou non pris en charge") << int(EOPNOTSUPP) << "opération non prise en charge par le disque";
+        QTest::newRow("verrou refusé par le système de fichiers")
+            << int(EINVAL) << "opération non valable pour ce fichier";
+    }
+    void verrouImpossible()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, raison);
+        AppelsPieges appels;
+        appels.refusVerrou = code;
+        ExecutionRenumerotation e(planA3A4(), "C:\\Tavelinx\\21", "21", nullptr, {});
+        QVERIFY(!e.preparer());
+        QVERIFY(!e.bilan().dossierOccupe);
+        QCOMPARE(e.bilan().erreur,
+                 "Dossier indisponible : C:\\Tavelinx\\21 (le dossier ne peut pas être réservé : " + raison + ")");
+        QCOMPARE(entrees(vues()), (QStringList{"A3", "A9"}));
+        QVERIFY(!QFileInfo::exists(journal()));
+
+        QVERIFY(QFile::rename(vues("A3"), vues("A4")));
+        poserJournal("prevu", {{vues("A3"), vues("A4")}}, {});
+        const QList<JournalRenumerotation::Reprise> r = JournalRenumerotation::reprendre(vues());
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r[0].issue, JournalRenumerotation::Issue::Impossible);
+        QCOMPARE(JournalRenumerotation::message(r[0]),
+                 "Une réorganisation de vues interrompue dans le dossier C:\\Tavelinx\\21 n'a pas pu être reprise (le "
+                 "dossier ne peut pas être réservé : "
+                     + raison + "). Rien n'a été changé ; elle sera reprise au prochain démarrage.");
+        QCOMPARE(entrees(vues()), (QStringList{"A4", "A9"}));
+        QVERIFY(QFileInfo::exists(journal()));
     }
 
     // ---- Steps -------------------------------------------------------------------------
@@ -510,6 +553,108 @@ private Q_SLOTS:
         QCOMPARE(int(r[0].issue), issue);
         QCOMPARE(lireOctets(sqd()), apres);
         QCOMPARE(entrees(vues()).contains("A3"), issue == int(JournalRenumerotation::Issue::Annulee));
+    }
+
+    // A run cut short once its views moved, then the folder changed before
+    // the next start: a moved view edited since (no longer the file the run
+    // moved) or a file that took a moved view's old name. The undo leaves
+    // those views under their new names, and tells the author each one,
+    // where it stays and why; nothing is lost: a view whose old name is
+    // only taken is kept in the journal, and the next start puts it back
+    // once the author freed its name.
+    void annulationLaisseDesVues_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("vuesLaissees"); // %1: the set-aside name
+        QTest::addColumn<QString>("suite");
+        QTest::addColumn<QStringList>("apres"); // the views folder, set-aside as %1
+        QTest::addColumn<bool>("journalGarde");
+        const QString change = "Renommez à la main celles qui ont changé pour que leurs textes et le déroulé les "
+                               "retrouvent.";
+        const QString pris = "Celles dont l'ancien nom est pris le reprendront au prochain démarrage, une fois ce "
+                             "nom libéré ; d'ici là, aucune autre réorganisation n'est possible dans ce dossier.";
+        QTest::newRow("vue changée depuis")
+            << "changée"
+            << "A3 est restée sous le nom A4 (le fichier a changé depuis la réorganisation)" << change
+            << QStringList{"A4", "A9"} << false;
+        QTest::newRow("ancien nom pris par un autre fichier")
+            << "nom pris"
+            << "A3 est restée sous le nom A4 (le nom A3 est pris par un autre fichier)" << pris
+            << QStringList{"A3", "A4", "A9"} << true;
+        QTest::newRow("vue remplacée gardée de côté")
+            << "remplacée"
+            << "A3 est restée sous le nom A4 (le fichier a changé depuis la réorganisation) ; A4 est restée sous le "
+               "nom %1 (le nom A4 est pris par un autre fichier)"
+            << change + ' ' + pris << QStringList{"%1", "A4", "A9"} << true;
+    }
+    void annulationLaisseDesVues()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, vuesLaissees);
+        QFETCH(QString, suite);
+        QFETCH(QStringList, apres);
+        QFETCH(bool, journalGarde);
+        if (cas == "remplacée")
+            ecrireOctets(vues("A4"), "ancienne A4");
+        {
+            RenumerotationVues::arretEssai() = [](RenumerotationVues::Point p, int) {
+                return p == RenumerotationVues::Point::Cours;
+            };
+            ExecutionRenumerotation e(planA3A4(cas == "remplacée"), "C:\\Tavelinx\\21", "21", nullptr, {});
+            QVERIFY(e.preparer());
+            bool suite = true;
+            for (int i = 0; i < e.etapes() && suite; ++i)
+                suite = e.etape(i);
+            RenumerotationVues::arretEssai() = nullptr;
+            QCOMPARE(e.bilan().erreur, "interrompu");
+        }
+        const QStringList deCote = entrees(vues()).filter(".renum-");
+        QCOMPARE(deCote.size(), cas == "remplacée" ? 1 : 0);
+        const QString aCote = deCote.value(0);
+        if (cas == "nom pris")
+            ecrireOctets(vues("A3"), "nouvelle A3");
+        else
+            ecrireOctets(vues("A4"), "image A3, retouchée");
+
+        const QList<JournalRenumerotation::Reprise> r = JournalRenumerotation::reprendre(vues());
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r[0].issue, JournalRenumerotation::Issue::Annulee);
+        QCOMPARE(JournalRenumerotation::message(r[0]),
+                 "Une réorganisation de vues interrompue dans le dossier C:\\Tavelinx\\21 a été annulée, sauf pour ces "
+                 "vues : "
+                     + QString(vuesLaissees).replace("%1", aCote)
+                     + ". Les autres vues, leurs textes et le déroulé ont repris leurs anciens noms. " + suite);
+        apres.replaceInStrings("%1", aCote);
+        QStringList presents = entrees(vues());
+        presents.removeIf([](const QString& n) { return n.startsWith(".renumerotation."); });
+        presents.sort();
+        apres.sort();
+        QCOMPARE(presents, apres);
+        QCOMPARE(QFileInfo::exists(journal()), journalGarde);
+        if (cas == "remplacée")
+            QCOMPARE(lireOctets(vues(aCote)), "ancienne A4");
+        if (!journalGarde)
+            return;
+
+        // The author frees the old name: the next start ends the undo.
+        if (cas == "nom pris")
+            QVERIFY(QFile::rename(vues("A3"), vues("A3 nouvelle")));
+        else
+            QVERIFY(QFile::rename(vues("A4"), vues("A3")));
+        const QList<JournalRenumerotation::Reprise> ensuite = JournalRenumerotation::reprendre(vues());
+        QCOMPARE(ensuite.size(), 1);
+        QCOMPARE(ensuite[0].issue, JournalRenumerotation::Issue::Annulee);
+        QVERIFY(ensuite[0].laisses.isEmpty());
+        QVERIFY(!QFileInfo::exists(journal()));
+        if (cas == "nom pris") {
+            QCOMPARE(lireOctets(vues("A3")), "image A3");
+            QCOMPARE(lireOctets(vues("A3 nouvelle")), "nouvelle A3");
+            QVERIFY(!QFileInfo::exists(vues("A4")));
+        } else {
+            QCOMPARE(lireOctets(vues("A3")), "image A3, retouchée");
+            QCOMPARE(lireOctets(vues("A4")), "ancienne A4");
+            QCOMPARE(entrees(vues()).filter(".renum-"), QStringList());
+        }
     }
 
     // An undo that cannot put the course file back is not reported as

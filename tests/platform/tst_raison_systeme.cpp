@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +40,19 @@ class TstRaisonSysteme : public QObject {
             r = ::mkdir(sousDossier.constData(), 0755);
         else if (cas == u"nom trop long")
             r = ::open((dossier + '/' + QByteArray(300, 'n')).constData(), O_RDONLY | O_CLOEXEC);
+        else if (cas == u"verrou sans opération") {
+            const int fd = ::open(fichier.constData(), O_RDONLY | O_CLOEXEC);
+            r = ::flock(fd, 0);
+            const int code = errno;
+            ::close(fd);
+            return r == 0 ? 0 : code;
+        } else if (cas == u"trou sans garder la taille") {
+            const int fd = ::open(fichier.constData(), O_RDWR | O_CLOEXEC);
+            r = ::fallocate(fd, FALLOC_FL_PUNCH_HOLE, 0, 1);
+            const int code = errno;
+            ::close(fd);
+            return r == 0 ? 0 : code;
+        }
         return r >= 0 ? (r > 2 ? (::close(r), 0) : 0) : errno;
     }
 
@@ -59,6 +73,10 @@ private Q_SLOTS:
                                          << "le fichier existe déjà";
         QTest::newRow("nom trop long") << "nom trop long"
                                        << "nom trop long";
+        QTest::newRow("verrou sans opération") << "verrou sans opération"
+                                               << "opération non valable pour ce fichier";
+        QTest::newRow("trou sans garder la taille") << "trou sans garder la taille"
+                                                    << "opération non prise en charge par le disque";
     }
     void depuisErrno()
     {

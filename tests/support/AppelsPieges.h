@@ -17,6 +17,8 @@ public:
     std::function<int(const QString&)> synchro;
     std::function<int(const QString&, const QString&)> renommage;
     std::function<int(const QString&)> ecriture;
+    // The errno a folder's lock answers (0: the system's own lock).
+    int refusVerrou = 0;
 
     int synchroniser(const QString& natif) override
     {
@@ -32,6 +34,7 @@ public:
             return code;
         return AppelsFichiers::renommer(de, vers);
     }
+    int verrouiller(int fd) override { return refusVerrou ? refusVerrou : AppelsFichiers::verrouiller(fd); }
     int ecrire(int fd, const QString& natif, const char* octets, qint64 n) override
     {
         if (const int code = ecriture ? ecriture(natif) : 0)
