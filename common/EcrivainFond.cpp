@@ -4,19 +4,40 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+struct EcrivainFond::Etat {
+    std::mutex verrou;
+    std::condition_variable reveil;
+    std::condition_variable vide;
+    std::deque<Tache> file;
+    bool occupe = false;
+    bool fin = false;
+    bool abandonne = false;
+    // The bound of the end's wait (bornerFin).
+    std::optional<std::chrono::steady_clock::time_point> finAu;
+
+    bool fini() const { return abandonne || (file.empty() && !occupe); }
+};
 
 EcrivainFond::EcrivainFond()
-    : m_fil([this] { boucle(); })
+    : m_etat(std::make_shared<Etat>())
+    , m_fil([etat = m_etat] { boucle(*etat); })
 {
 }
 
 EcrivainFond::~EcrivainFond()
 {
+    if (!m_fil.joinable())
+        return; // given up: its thread ends on its own
     {
-        std::lock_guard l(m_verrou);
-        m_fin = true;
+        std::lock_guard l(m_etat->verrou);
+        m_etat->fin = true;
     }
-    m_reveil.notify_all();
+    m_etat->reveil.notify_all();
     m_fil.join();
 }
 
@@ -24,9 +45,13 @@ EcrivainFond& EcrivainFond::commun()
 {
     static EcrivainFond ecrivain;
     // What is still asked is done as the application goes, before the
-    // program's statics (Qt's among them), which its work uses, go too.
+    // program's statics (Qt's among them), which its work uses, go too; a
+    // share that does not answer holds the end no longer than its bound.
     static const bool finAvecApplication = [] {
-        qAddPostRoutine([] { ecrivain.attendre(); });
+        qAddPostRoutine([] {
+            ecrivain.bornerFin(attenteFinMs);
+            ecrivain.finir();
+        });
         return true;
     }();
     Q_UNUSED(finAvecApplication);
@@ -56,51 +81,84 @@ void EcrivainFond::executer(std::function<void()> tache)
 
 void EcrivainFond::ajouter(Tache tache)
 {
+    Etat& e = *m_etat;
     {
-        std::lock_guard l(m_verrou);
+        std::lock_guard l(e.verrou);
+        if (e.abandonne)
+            return;
         if (!tache.cle.isEmpty()) {
-            for (auto i = m_file.begin(); i != m_file.end();) {
+            for (auto i = e.file.begin(); i != e.file.end();) {
                 if (i->cle == tache.cle)
-                    i = m_file.erase(i);
+                    i = e.file.erase(i);
                 else
                     ++i;
             }
         }
-        m_file.push_back(std::move(tache));
+        e.file.push_back(std::move(tache));
     }
-    m_reveil.notify_one();
+    e.reveil.notify_one();
 }
 
-void EcrivainFond::boucle()
+void EcrivainFond::boucle(Etat& e)
 {
-    std::unique_lock l(m_verrou);
+    std::unique_lock l(e.verrou);
     for (;;) {
-        m_reveil.wait(l, [this] { return m_fin || !m_file.empty(); });
-        if (m_file.empty()) {
-            if (m_fin)
-                return;
-            continue;
-        }
-        Tache t = std::move(m_file.front());
-        m_file.pop_front();
-        m_occupe = true;
+        e.reveil.wait(l, [&e] { return e.fin || !e.file.empty(); });
+        if (e.file.empty())
+            return; // the end, with nothing left to do
+        Tache t = std::move(e.file.front());
+        e.file.pop_front();
+        e.occupe = true;
         l.unlock();
         if (t.action)
             t.action();
+        t = {};
         l.lock();
-        m_occupe = false;
-        if (m_file.empty())
-            m_vide.notify_all();
+        e.occupe = false;
+        if (e.file.empty())
+            e.vide.notify_all();
     }
 }
 
 bool EcrivainFond::attendre(int ms)
 {
-    std::unique_lock l(m_verrou);
-    const auto fini = [this] { return m_file.empty() && !m_occupe; };
-    if (ms < 0) {
-        m_vide.wait(l, fini);
-        return true;
+    Etat& e = *m_etat;
+    std::unique_lock l(e.verrou);
+    const auto fini = [&e] { return e.fini(); };
+    if (ms < 0)
+        e.vide.wait(l, fini);
+    else
+        e.vide.wait_for(l, std::chrono::milliseconds(ms), fini);
+    return !e.abandonne && e.fini();
+}
+
+void EcrivainFond::bornerFin(int ms)
+{
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(qMax(ms, 0));
+    std::lock_guard l(m_etat->verrou);
+    if (!m_etat->finAu || limite < *m_etat->finAu)
+        m_etat->finAu = limite;
+}
+
+bool EcrivainFond::finir()
+{
+    Etat& e = *m_etat;
+    {
+        std::unique_lock l(e.verrou);
+        const auto fini = [&e] { return e.fini(); };
+        if (e.finAu)
+            e.vide.wait_until(l, *e.finAu, fini);
+        else
+            e.vide.wait(l, fini);
+        if (e.fini())
+            return !e.abandonne;
+        e.abandonne = true;
+        e.fin = true;
+        e.file.clear();
     }
-    return m_vide.wait_for(l, std::chrono::milliseconds(ms), fini);
+    e.reveil.notify_all();
+    e.vide.notify_all();
+    if (m_fil.joinable())
+        m_fil.detach();
+    return false;
 }

@@ -2,10 +2,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
 
 // Writes the files a program rewrites at every step (the remote-control
@@ -17,17 +15,30 @@
 // new, never a mix. A replacement or deletion of a file that is still
 // waiting is dropped when a newer one of the same file is asked: only the
 // newest content is written, after everything asked before it, so a reader
-// never sees an older content come back. Used from any thread.
+// never sees an older content come back. Used from any thread; finir() and
+// the destructor from the owner's.
+//
+// A program's end waits for its writer a bounded time: a share that does
+// not answer holds a piece of work for ever, and the program must end all
+// the same (finir).
 class EcrivainFond {
 public:
     EcrivainFond();
-    // Finishes what was asked, then stops.
+    // Finishes what was asked, then stops; a writer given up (finir) is not
+    // waited for: its thread ends on its own, whenever its piece under way
+    // returns.
     ~EcrivainFond();
     EcrivainFond(const EcrivainFond&) = delete;
     EcrivainFond& operator=(const EcrivainFond&) = delete;
 
-    // The writer shared by the program's per-step files; what it still has
-    // to do is done as the application object goes.
+    // The longest wait for the shared writer at the program's end, once no
+    // window is left.
+    static constexpr int attenteFinMs = 5000;
+
+    // The writer shared by the program's per-step files. As the application
+    // object goes (before the program's statics, Qt's among them, which its
+    // work uses) it is ended: finir() within attenteFinMs, or sooner when
+    // an earlier bound was given (bornerFin).
     static EcrivainFond& commun();
 
     // Replaces the file (native path) by these lines (Windows-1252, CR LF).
@@ -41,22 +52,30 @@ public:
     // Any other work, in its turn; never dropped.
     void executer(std::function<void()> tache);
     // Waits until everything asked so far is done, at most `ms` milliseconds
-    // (-1: without limit). False when the time ran out.
+    // (-1: without limit). False when the time ran out, or the writer was
+    // given up.
     bool attendre(int ms = -1);
+    // The program's end comes: finir() waits at most `ms` milliseconds from
+    // now, or until an earlier bound given before.
+    void bornerFin(int ms);
+    // The end of the writer's work: waits until everything asked is done,
+    // at most until the bound of the end (bornerFin; none: without limit).
+    // When the bound passes first, the writer is given up: what still waits
+    // is dropped, what is asked later is not done, and the piece under way
+    // is left to end on its own, waited for by no one. False then.
+    bool finir();
 
 private:
     struct Tache {
         QString cle; // the file it replaces; empty: never dropped
         std::function<void()> action;
     };
+    // What the writer's thread shares with this object: it outlives a
+    // writer given up, for its thread still uses it.
+    struct Etat;
     void ajouter(Tache tache);
-    void boucle();
+    static void boucle(Etat& etat);
 
-    std::mutex m_verrou;
-    std::condition_variable m_reveil;
-    std::condition_variable m_vide;
-    std::deque<Tache> m_file;
-    bool m_occupe = false;
-    bool m_fin = false;
+    std::shared_ptr<Etat> m_etat;
     std::thread m_fil;
 };

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <optional>
 
 class QSqlError;
@@ -65,6 +66,11 @@ public:
     // the next call opens the store named by the environment again.
     static ReglagesRegistre& courant();
     static void reinitialiserCourant();
+    // For the tests: a call made between the look that found no store and
+    // the making of a new one, the moment where another program starting
+    // at the same time may make it first; an empty one removes it. None in
+    // the programs. Set while no store opens.
+    static void fixerPassageCreation(std::function<void()> appel);
 
     bool utilisable() const { return m_utilisable; }
     bool lectureSeule() const { return m_lectureSeule; }

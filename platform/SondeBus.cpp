@@ -3,11 +3,14 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QtEndian>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -60,8 +63,162 @@ bool attendre(int fd, short evenement, const QDeadlineTimer& limite)
     }
 }
 
-// Whether the daemon behind `entree` answers the opening of the
-// authentication before `limite`.
+// Sends all of `octets` before `limite`.
+bool envoyer(int fd, const QByteArray& octets, const QDeadlineTimer& limite)
+{
+    qsizetype envoye = 0;
+    while (envoye < octets.size()) {
+        if (!attendre(fd, POLLOUT, limite))
+            return false;
+        const ssize_t n = ::send(fd, octets.constData() + envoye, std::size_t(octets.size() - envoye), MSG_NOSIGNAL);
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return false;
+        envoye += n > 0 ? n : 0;
+    }
+    return true;
+}
+
+// Appends what the daemon sent next to `lu`; false when nothing came before
+// `limite`, or the daemon closed the connection.
+bool recevoir(int fd, QByteArray& lu, const QDeadlineTimer& limite)
+{
+    for (;;) {
+        if (!attendre(fd, POLLIN, limite))
+            return false;
+        char tampon[512];
+        const ssize_t n = ::recv(fd, tampon, sizeof(tampon), 0);
+        if (n > 0) {
+            lu.append(tampon, n);
+            return true;
+        }
+        if (n == 0 || (errno != EAGAIN && errno != EINTR))
+            return false;
+    }
+}
+
+// The longest answer to the first call this probe reads: the daemon's reply
+// to Hello (the connection's unique name) is a few dozen bytes.
+constexpr qsizetype tailleMaximale = 65536;
+
+// Pads the message to a multiple of `n` bytes, as D-Bus aligns its values.
+void aligner(QByteArray& message, qsizetype n)
+{
+    while (message.size() % n != 0)
+        message.append('\0');
+}
+
+void ajouterEntier(QByteArray& message, quint32 valeur)
+{
+    aligner(message, 4);
+    char octets[4];
+    qToLittleEndian(valeur, octets);
+    message.append(octets, 4);
+}
+
+// A header field holding a text (a string or an object path).
+void ajouterChamp(QByteArray& message, char code, char type, const QByteArray& texte)
+{
+    aligner(message, 8);
+    message.append(code);
+    message.append('\1');
+    message.append(type);
+    message.append('\0');
+    ajouterEntier(message, quint32(texte.size()));
+    message.append(texte);
+    message.append('\0');
+}
+
+// The first call of every connection to a bus: the daemon's Hello, serial 1,
+// little-endian, no arguments.
+QByteArray appelHello()
+{
+    QByteArray message("l\1\0\1", 4); // little-endian, a method call, no flag, version 1
+    ajouterEntier(message, 0);        // the body's length
+    ajouterEntier(message, 1);        // the serial
+    ajouterEntier(message, 0);        // the header fields' length, set below
+    ajouterChamp(message, 1, 'o', "/org/freedesktop/DBus");
+    ajouterChamp(message, 2, 's', "org.freedesktop.DBus");
+    ajouterChamp(message, 3, 's', "Hello");
+    ajouterChamp(message, 6, 's', "org.freedesktop.DBus");
+    qToLittleEndian(quint32(message.size() - 16), message.data() + 12);
+    aligner(message, 8);
+    return message;
+}
+
+// What the first message of `lu` is, when it is whole.
+enum class Message { Incomplet, ReponseAuPremier, Autre, Invalide };
+
+Message lireMessage(const QByteArray& lu, qsizetype* longueur)
+{
+    if (lu.size() < 16)
+        return Message::Incomplet;
+    const bool petit = lu.at(0) == 'l';
+    if (!petit && lu.at(0) != 'B')
+        return Message::Invalide;
+    const auto entier = [&lu, petit](qsizetype position) -> std::optional<quint32> {
+        if (position < 0 || position + 4 > lu.size())
+            return std::nullopt;
+        return petit ? qFromLittleEndian<quint32>(lu.constData() + position)
+                     : qFromBigEndian<quint32>(lu.constData() + position);
+    };
+    const quint32 corps = *entier(4);
+    const quint32 champs = *entier(12);
+    if (corps > quint32(tailleMaximale) || champs > quint32(tailleMaximale))
+        return Message::Invalide;
+    const qsizetype finChamps = 16 + qsizetype(champs);
+    *longueur = ((finChamps + 7) & ~qsizetype(7)) + qsizetype(corps);
+    if (*longueur > tailleMaximale)
+        return Message::Invalide;
+    if (lu.size() < *longueur)
+        return Message::Incomplet;
+    // A method's return (2) or an error (3) whose reply serial is 1.
+    const char type = lu.at(1);
+    if (type != 2 && type != 3)
+        return Message::Autre;
+    qsizetype position = 16;
+    while (position < finChamps) {
+        position = (position + 7) & ~qsizetype(7);
+        if (position + 3 > finChamps)
+            break;
+        const char code = lu.at(position);
+        const int longueurSignature = static_cast<unsigned char>(lu.at(position + 1));
+        if (longueurSignature != 1 || position + 4 > finChamps)
+            return Message::Invalide;
+        const char signature = lu.at(position + 2);
+        position += 4;
+        switch (signature) {
+        case 'u': {
+            position = (position + 3) & ~qsizetype(3);
+            const auto valeur = entier(position);
+            if (!valeur || position + 4 > finChamps)
+                return Message::Invalide;
+            if (code == 5)
+                return *valeur == 1 ? Message::ReponseAuPremier : Message::Autre;
+            position += 4;
+            break;
+        }
+        case 's':
+        case 'o': {
+            position = (position + 3) & ~qsizetype(3);
+            const auto taille = entier(position);
+            if (!taille || *taille > quint32(finChamps))
+                return Message::Invalide;
+            position += 4 + qsizetype(*taille) + 1;
+            break;
+        }
+        case 'g':
+            if (position >= finChamps)
+                return Message::Invalide;
+            position += 1 + static_cast<unsigned char>(lu.at(position)) + 1;
+            break;
+        default: return Message::Invalide;
+        }
+    }
+    return Message::Autre;
+}
+
+// Whether the daemon behind `entree` answers before `limite`: the opening
+// of the authentication, then, once it is accepted, its first call.
 bool repond(const QString& entree, const QDeadlineTimer& limite)
 {
     sockaddr_un adresse{};
@@ -71,36 +228,45 @@ bool repond(const QString& entree, const QDeadlineTimer& limite)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    bool reponse = false;
+    const auto fermer = qScopeGuard([fd] { ::close(fd); });
     // A full queue of connections refuses a non-blocking connect at once: a
     // daemon that does not take them answers no one either.
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), taille) == 0) {
-        // A nul byte, then the authentication as the D-Bus library opens it:
-        // the user's id, its decimal digits in hexadecimal.
-        const QByteArray ouverture = QByteArray("\0AUTH EXTERNAL ", 15)
-                                     + QByteArray::number(qulonglong(::getuid())).toHex() + "\r\n";
-        qsizetype envoye = 0;
-        while (envoye < ouverture.size() && attendre(fd, POLLOUT, limite)) {
-            const ssize_t n = ::send(fd, ouverture.constData() + envoye, std::size_t(ouverture.size() - envoye),
-                                     MSG_NOSIGNAL);
-            if (n < 0 && errno != EAGAIN && errno != EINTR)
-                break;
-            envoye += n > 0 ? n : 0;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), taille) != 0)
+        return false;
+    // A nul byte, then the authentication as the D-Bus library opens it:
+    // the user's id, its decimal digits in hexadecimal.
+    const QByteArray ouverture = QByteArray("\0AUTH EXTERNAL ", 15) + QByteArray::number(qulonglong(::getuid())).toHex()
+                                 + "\r\n";
+    if (!envoyer(fd, ouverture, limite))
+        return false;
+    // The daemon's first line: "OK <guid>", or "REJECTED <mechanisms>".
+    QByteArray lu;
+    while (!lu.contains("\r\n"))
+        if (lu.size() > tailleMaximale || !recevoir(fd, lu, limite))
+            return false;
+    // A daemon that takes other mechanisms than this one is alive: the
+    // D-Bus library goes on with one of them.
+    if (lu.startsWith("REJECTED"))
+        return true;
+    if (!lu.startsWith("OK "))
+        return false;
+    // A daemon may greet and then hold every call: only its reply to the
+    // first call of the connection shows that it serves.
+    if (!envoyer(fd, QByteArray("BEGIN\r\n") + appelHello(), limite))
+        return false;
+    lu.clear();
+    for (;;) {
+        qsizetype longueur = 0;
+        switch (lireMessage(lu, &longueur)) {
+        case Message::ReponseAuPremier: return true;
+        case Message::Invalide: return false;
+        case Message::Autre: lu.remove(0, longueur); continue;
+        case Message::Incomplet:
+            if (!recevoir(fd, lu, limite))
+                return false;
+            continue;
         }
-        // The daemon's first line ("OK <guid>", or "REJECTED <mechanisms>").
-        QByteArray lu;
-        while (envoye == ouverture.size() && !lu.contains("\r\n") && attendre(fd, POLLIN, limite)) {
-            char tampon[256];
-            const ssize_t n = ::recv(fd, tampon, sizeof(tampon), 0);
-            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
-                break;
-            if (n > 0)
-                lu.append(tampon, n);
-        }
-        reponse = lu.contains("\r\n") && (lu.startsWith("OK") || lu.startsWith("REJECTED"));
     }
-    ::close(fd);
-    return reponse;
 }
 }
 

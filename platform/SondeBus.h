@@ -6,17 +6,22 @@
 // bound, and on a daemon that accepts connections and never answers (a
 // stuck one) it would never come back. The probe connects to the bus's
 // socket itself, opens the authentication as the D-Bus library does, and
-// waits for the daemon's first line, all within `delaiMs`, on the calling
-// thread, with no event loop. Only local sockets are probed (a path or an
-// abstract name, the forms a desktop session gives); an address of another
-// transport is never handed on.
+// waits for the daemon's first line; once the daemon has accepted it, the
+// probe makes the first call of every connection (the daemon's Hello) and
+// waits for its reply, since a daemon may greet and then hold every call.
+// All of it within `delaiMs`, on the calling thread, with no event loop. A
+// daemon that rejects the probe's mechanism (it names the ones it takes)
+// answers as well: the D-Bus library goes on with another. Only local
+// sockets are probed (a path or an abstract name, the forms a desktop
+// session gives); an address of another transport is never handed on.
 namespace SondeBus {
 // The session bus where the D-Bus library looks for it: the address the
 // session gives (DBUS_SESSION_BUS_ADDRESS), else the socket `bus` of the
 // user's runtime folder when there is one; empty when neither.
 QString adressesDeSession();
 // Of `adresses` (D-Bus's list, entries separated by ';'), the first entry
-// whose daemon answered, as written; empty when none did.
+// whose daemon answered within `delaiMs` (for the whole list), as written;
+// empty when none did.
 QString adresseQuiRepond(const QString& adresses, int delaiMs);
 // At a program's start, before its first window: a session bus whose every
 // entry is a local socket and whose daemon does not answer within

@@ -2,6 +2,7 @@
 #include "BandeauLecteur.h"
 #include "BarreDesTaches.h"
 #include "CarteLecteurs.h"
+#include "EcrivainFond.h"
 #include "EtatLecteur.h"
 #include "FenetresLecteur.h"
 #include "FichiersDeSeance.h"
@@ -68,7 +69,7 @@ void FinLecteur::finir()
     // The remote-control file is deleted, or its last content written,
     // behind the closed window: the program waits for it once no window is
     // left, no longer than a few seconds on a disk that does not answer.
-    m_lien.finirDerriere(5000);
+    m_lien.finirDerriere(EcrivainFond::attenteFinMs);
     finProgramme()();
 }
 

@@ -20,7 +20,8 @@ struct ReglagesVuzaz;
 // housekeeping stops, the main window closes and the program ends
 // (`finProgramme`). The remote-control file's last write or deletion is not
 // waited for here: it finishes behind the closed window, the program
-// waiting for it only once no window is left. With no command under way
+// waiting for it only once no window is left, at most
+// EcrivainFond::attenteFinMs (5 s) on a share that does not answer. With no command under way
 // all this is done before `terminer` returns. The exit that keeps the page
 // (SortieSauvegarde) sees it as its HoteSortie; the strip is given once
 // built (`definirBandeau`). Interface thread only; what is given at

@@ -86,6 +86,8 @@ bool LienConsole::attendre(int ms)
 
 void LienConsole::finirDerriere(int ms)
 {
+    // The writer's own end, as the application goes, keeps to the same bound.
+    m_ecrivain.bornerFin(ms);
     if (m_ecrivain.attendre(0))
         return;
     EcrivainFond* ecrivain = &m_ecrivain;

@@ -47,8 +47,10 @@ public:
     // Waits until what was asked is on disk, at most `ms` ms (-1: no limit).
     bool attendre(int ms = -1);
     // Leaves what is still asked to the program's end: it goes on behind
-    // the windows, and the program waits for it (at most `ms` ms) only once
-    // no window is left (TravauxOrphelins). Returns at once.
+    // the windows, and the program waits for it only once no window is left
+    // (TravauxOrphelins), at most `ms` ms from this call, the writer's own
+    // end included (EcrivainFond::bornerFin): what is not done by then is
+    // given up. Returns at once.
     void finirDerriere(int ms);
     // The outcomes of the tests and writes, on the interface thread.
     RapportLien& rapport() const { return *m_rapport; }

@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <memory>
+#include <utility>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,6 +145,85 @@ private Q_SLOTS:
         QCOMPARE(QFile::permissions(f) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
                                            | QFileDevice::WriteOther),
                  QFileDevice::Permissions());
+    }
+
+    // A store restored from a backup or copied with the group's or the
+    // others' rights (the server's password may be in it) is made private
+    // as it opens: theirs are taken away, the owner's kept as they were,
+    // special bits dropped; its settings stay.
+    void magasinRenduPrive_data()
+    {
+        QTest::addColumn<int>("avant");
+        QTest::addColumn<int>("apres");
+        QTest::newRow("restauré lisible par tous") << 0644 << 0600;
+        QTest::newRow("copié lisible par le groupe") << 0640 << 0600;
+        QTest::newRow("lisible par les autres seuls") << 0604 << 0600;
+        QTest::newRow("modifiable par tous") << 0666 << 0600;
+        QTest::newRow("bit d'utilisateur") << 04600 << 0600;
+        QTest::newRow("lecture seule pour tous") << 0444 << 0400;
+        QTest::newRow("déjà privé") << 0600 << 0600;
+    }
+    void magasinRenduPrive()
+    {
+        QFETCH(int, avant);
+        QFETCH(int, apres);
+        const QString f = fichier("restaure.sqlite");
+        QFile::remove(f);
+        {
+            ReglagesRegistre r(f);
+            QVERIFY(r.EcritReglage("Tavelinx", "FichierEleve", "SvrPW", "secret"));
+        }
+        const QByteArray nom = QFile::encodeName(f);
+        QVERIFY(::chmod(nom.constData(), mode_t(avant)) == 0);
+        {
+            ReglagesRegistre r(f);
+            QVERIFY2(r.utilisable(), qPrintable(r.erreur()));
+            QCOMPARE(r.LitReglage("Tavelinx", "FichierEleve", "SvrPW"), "secret");
+        }
+        struct stat etat {};
+        QVERIFY(::stat(nom.constData(), &etat) == 0);
+        QCOMPARE(int(etat.st_mode & 07777), apres);
+        QVERIFY(::chmod(nom.constData(), 0600) == 0);
+    }
+
+    // Programs started together on a new store: one makes it, the others,
+    // finding it made between their look and their own making, open it as
+    // it is, empty or already written, and work with it.
+    void magasinCreeEntreTemps_data()
+    {
+        QTest::addColumn<bool>("ecrit");
+        QTest::newRow("tout juste créé") << false;
+        QTest::newRow("déjà écrit par l'autre") << true;
+    }
+    void magasinCreeEntreTemps()
+    {
+        QFETCH(bool, ecrit);
+        const QString f = fichier("entre-temps.sqlite");
+        QFile::remove(f);
+        bool autreVenu = false;
+        ReglagesRegistre::fixerPassageCreation([&] {
+            // The other program, at that very moment (its own look finds
+            // no store either, and passes here in its turn).
+            if (std::exchange(autreVenu, true))
+                return;
+            if (ecrit) {
+                ReglagesRegistre autre(f);
+                QVERIFY(autre.EcritReglage("Tavelinx", "Chemin", "BD", "de l'autre"));
+            } else {
+                const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY | O_CREAT | O_EXCL, 0600);
+                QVERIFY(fd >= 0);
+                ::close(fd);
+            }
+        });
+        const auto retirer = qScopeGuard([] { ReglagesRegistre::fixerPassageCreation({}); });
+        ReglagesRegistre r(f);
+        QVERIFY(autreVenu);
+        QVERIFY2(r.utilisable(), qPrintable(r.erreur()));
+        QVERIFY2(r.erreur().isEmpty(), qPrintable(r.erreur()));
+        QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "BD"), ecrit ? "de l'autre" : "");
+        QVERIFY(r.EcritReglage("Tavelinx", "Chemin", "TeleInst", "C:\\Tavelinx\\Instructeur.txt"));
+        ReglagesRegistre relu(f);
+        QCOMPARE(relu.LitReglage("Tavelinx", "Chemin", "TeleInst"), "C:\\Tavelinx\\Instructeur.txt");
     }
 
     void magasinCourantSousXdgConfig()

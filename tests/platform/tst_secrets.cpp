@@ -17,8 +17,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <atomic>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 const QString app = QStringLiteral("Tavelinx");
@@ -49,6 +52,7 @@ private:
     TrousseauMemoire& trousseau() { return TrousseauMemoire::installe(); }
     QTemporaryDir m_bus;
     QProcess m_demon;
+    QByteArray m_adresseDemon;
     QProcess m_faux;
     QProcess m_repondant;
 
@@ -57,8 +61,10 @@ private:
     // dbus-daemon).
     QString demarrerBus()
     {
-        if (m_demon.state() == QProcess::Running)
+        if (m_demon.state() == QProcess::Running) {
+            qputenv("DBUS_SESSION_BUS_ADDRESS", m_adresseDemon);
             return {};
+        }
         const QString demon = QStandardPaths::findExecutable("dbus-daemon");
         if (demon.isEmpty())
             return absent;
@@ -80,7 +86,8 @@ private:
         while (!m_demon.canReadLine())
             if (!m_demon.waitForReadyRead(5000))
                 return "dbus-daemon ne donne pas son adresse";
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_demon.readLine().trimmed());
+        m_adresseDemon = m_demon.readLine().trimmed();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_adresseDemon);
         return {};
     }
     const QString absent = QStringLiteral("absent");
@@ -259,28 +266,32 @@ private Q_SLOTS:
 
     // At a program's start, a session bus that does not answer is put out
     // of reach of the whole process (its address one that no D-Bus library
-    // opens); a bus of another transport, which the probe does not speak,
-    // is left alone.
+    // opens): a daemon that never says a word, one that accepts the
+    // authentication and then holds every call, a socket that is not
+    // there. A daemon that answers its first call is kept, and so is one
+    // that rejects the probe's mechanism (it lives: the D-Bus library tries
+    // another); a bus of another transport, which the probe does not speak,
+    // is left alone. The probe keeps to its bound: the test waits for it a
+    // few seconds, far less than the D-Bus library's own wait.
     void busMuetEcarteAuDemarrage_data()
     {
-        QTest::addColumn<bool>("muet");
-        QTest::addColumn<QString>("adresse"); // empty: the silent bus's own
+        QTest::addColumn<QString>("demon"); // "": none; else the fixture's mode, or "vrai"
+        QTest::addColumn<bool>("repond");
         QTest::addColumn<bool>("ecarte");
-        QTest::newRow("démon muet") << true << "" << true;
-        QTest::newRow("socket absent") << false << "unix:path=/nonexistent/tavelinx-bus" << true;
-        QTest::newRow("autre transport") << false << "tcp:host=127.0.0.1,port=1" << false;
+        QTest::addColumn<QString>("adresse"); // empty: the daemon's own
+        QTest::newRow("démon muet") << "muet" << false << true << "";
+        QTest::newRow("démon qui salue puis se tait") << "salue" << false << true << "";
+        QTest::newRow("démon qui refuse le mécanisme") << "rejette" << true << false << "";
+        QTest::newRow("démon qui répond") << "vrai" << true << false << "";
+        QTest::newRow("socket absent") << "" << false << true << "unix:path=/nonexistent/tavelinx-bus";
+        QTest::newRow("autre transport") << "" << false << false << "tcp:host=127.0.0.1,port=1";
     }
     void busMuetEcarteAuDemarrage()
     {
-        QFETCH(bool, muet);
-        QFETCH(QString, adresse);
+        QFETCH(QString, demon);
+        QFETCH(bool, repond);
         QFETCH(bool, ecarte);
-        std::optional<BusMuet> bus;
-        if (muet) {
-            bus.emplace();
-            adresse = bus->adresse();
-            QVERIFY(!adresse.isEmpty());
-        }
+        QFETCH(QString, adresse);
         const QByteArray avant = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         const auto remettre = qScopeGuard([avant] {
             if (avant.isEmpty())
@@ -288,12 +299,43 @@ private Q_SLOTS:
             else
                 qputenv("DBUS_SESSION_BUS_ADDRESS", avant);
         });
+        std::optional<BusMuet> bus;
+        if (demon == "vrai") {
+            const QString pourquoi = demarrerBus();
+            if (pourquoi == absent)
+                QSKIP("dbus-daemon absent");
+            QVERIFY2(pourquoi.isEmpty(), qPrintable(pourquoi));
+            adresse = QString::fromUtf8(m_adresseDemon);
+        } else if (!demon.isEmpty()) {
+            bus.emplace(demon == "muet"    ? BusMuet::Mode::Muet
+                        : demon == "salue" ? BusMuet::Mode::SalueSeulement
+                                           : BusMuet::Mode::Rejette);
+            adresse = bus->adresse();
+            QVERIFY(!adresse.isEmpty());
+        }
         qputenv("DBUS_SESSION_BUS_ADDRESS", adresse.toUtf8());
-        QCOMPARE(SondeBus::ecarterBusMuet(250), ecarte);
+        // On a thread of its own, so that a probe past its bound fails the
+        // test instead of holding it; the fixture's end lets it go.
+        struct Issue {
+            std::atomic<bool> finie = false;
+            std::atomic<bool> ecartee = false;
+            QString trouvee;
+        };
+        const auto issue = std::make_shared<Issue>();
+        std::thread([issue, adresse] {
+            issue->trouvee = SondeBus::adresseQuiRepond(adresse, 250);
+            issue->ecartee = SondeBus::ecarterBusMuet(250);
+            issue->finie = true;
+        }).detach();
+        QTRY_VERIFY_WITH_TIMEOUT(issue->finie, 5000);
+        QCOMPARE(issue->trouvee, repond ? adresse : QString());
+        QCOMPARE(issue->ecartee, ecarte);
         if (ecarte)
             QVERIFY(SondeBus::adressesDeSession() != adresse);
         else
             QCOMPARE(SondeBus::adressesDeSession(), adresse);
+        if (demon == "vrai")
+            return;
         TrousseauQt systeme(std::numeric_limits<int>::max());
         QVERIFY(!systeme.disponible());
     }

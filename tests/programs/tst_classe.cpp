@@ -209,32 +209,41 @@ private Q_SLOTS:
         quitterConsole(instructeur);
     }
 
-    // A session bus whose daemon accepts connections and never answers (a
-    // stuck one): each program shows its window as with a bus that answers,
-    // the player with its course (it reads its server's password as it
-    // starts), and leaves when the trainer asks.
+    // A session bus whose daemon is stuck, silent from the start or silent
+    // once it has accepted the authentication, or one that rejects the
+    // programs' mechanism: each program shows its window as with a bus that
+    // answers, within a few seconds (the D-Bus library would wait for the
+    // stuck daemon for ever), the player with its course (it reads its
+    // server's password as it starts), and leaves when the trainer asks.
     void unBusMuetNeRetientAucuneFenetre_data()
     {
         QTest::addColumn<QString>("programme");
         QTest::addColumn<int>("ecran");
-        QTest::newRow("lecteur") << "Vuzaz" << 0;
-        QTest::newRow("console") << "Instructeur" << 1;
-        QTest::newRow("concepteur") << "Duzovodoridu" << 1;
+        QTest::addColumn<int>("mode");
+        const QList<QPair<const char*, BusMuet::Mode>> modes{{"muet", BusMuet::Mode::Muet},
+                                                             {"salue puis se tait", BusMuet::Mode::SalueSeulement},
+                                                             {"refuse", BusMuet::Mode::Rejette}};
+        for (const auto& [nom, mode] : modes) {
+            QTest::addRow("lecteur, bus %s", nom) << "Vuzaz" << 0 << int(mode);
+            QTest::addRow("console, bus %s", nom) << "Instructeur" << 1 << int(mode);
+            QTest::addRow("concepteur, bus %s", nom) << "Duzovodoridu" << 1 << int(mode);
+        }
     }
     void unBusMuetNeRetientAucuneFenetre()
     {
         QFETCH(QString, programme);
         QFETCH(int, ecran);
-        const BusMuet bus;
+        QFETCH(int, mode);
+        const BusMuet bus{BusMuet::Mode(mode)};
         QVERIFY(!bus.adresse().isEmpty());
         QProcessEnvironment muet;
         muet.insert("DBUS_SESSION_BUS_ADDRESS", bus.adresse());
         reprendreA(0);
         Programme p(*m_x, ecran, programme, {}, muet);
         QVERIFY(p.demarre());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(p.pid()).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(p.pid()).isEmpty(), 10000);
         if (programme == "Vuzaz") {
-            QTRY_VERIFY_WITH_TIMEOUT(environ(m_x->capture(0), couleurVue(1)) > 0, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(environ(m_x->capture(0), couleurVue(1)) > 0, 10000);
             quitter(p);
         } else if (programme == "Instructeur") {
             quitterConsole(p);
