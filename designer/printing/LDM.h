@@ -18,7 +18,8 @@ class QTextEdit;
 
 // The teacher's book "Livre du maitre": the entries of the open course
 // ("Vues Séléctionnées", active at opening) or every file of its views
-// folder ("Vues disponibles"), the item last clicked previewed (picture,
+// folder ("Vues disponibles"), each name whole in both lists
+// (NomsEntiers), the item last clicked previewed (picture,
 // name in capitals, instructor text from the designer's text database in
 // rich text), and "Imprimer", which prints the selected items of the active
 // list in list order, one portrait page (one print job) each

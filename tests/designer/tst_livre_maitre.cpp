@@ -15,6 +15,7 @@
 #include "ImagesDEssai.h"
 #include "LDM.h"
 #include "LivreDuMaitre.h"
+#include "LignesLisibles.h"
 #include "ListeFichiers.h"
 
 #include <QApplication>
@@ -342,6 +343,33 @@ private Q_SLOTS:
         QVERIFY(p.waitForFinished(30000));
         const QString page = QString::fromUtf8(p.readAllStandardOutput()).simplified();
         QVERIFY2(page.contains(attendu), qPrintable(page));
+    }
+
+    // The names of both lists are read whole, on several lines when they
+    // must, and neither list scrolls sideways.
+    void listesEntieres_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::newRow("Vues Séléctionnées") << "List1";
+        QTest::newRow("Vues disponibles") << "File1";
+    }
+    void listesEntieres()
+    {
+        QFETCH(QString, liste);
+        const QString longue = QStringLiteral("SCHEMA-HYDRAULIQUE-GENERAL-TRAIN");
+        ImagesDEssai::ecrire(natifC("Cours/21/" + longue), QSize(40, 30), Qt::red, Qt::blue);
+        ecrireOctets(natifC("Cours/21/Consignes de sécurité avant la dépose du train principal.txt"), "à lire");
+        contexte.entrees = QStringList{"v2101", longue, "MESSAGEPAUSE CAFÉ DANS DIX MINUTES, RETOUR EN SALLE 4"};
+        LDM f(contexte);
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        if (liste == "File1")
+            QTest::mouseClick(controle<QPushButton>(&f, "Option1"), Qt::LeftButton);
+        auto* l = controle<QListWidget>(&f, liste);
+        QVERIFY(l->isEnabled());
+        QVERIFY(!l->findItems(longue, Qt::MatchFixedString).isEmpty());
+        QTRY_COMPARE(lignesCoupees(l), QString());
     }
 };
 
