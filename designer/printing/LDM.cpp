@@ -188,9 +188,9 @@ void LDM::imprime()
             const QString texte = document.toPlainText();
             return SerieImpression::imprimerPage(
                 QStringLiteral("Livre du maitre"), QPageLayout::Portrait, [&](QPainter& peintre, QPrinter& imprimante) {
-                    LivreDuMaitre::dessinerPage(
+                    LivreDuMaitre::dessinerPages(
                         peintre, QRectF(QPointF(0, 0), imprimante.pageRect(QPrinter::DevicePixel).size()), vue.image,
-                        texte, nom, vue.refus);
+                        texte, nom, vue.refus, [&imprimante] { return imprimante.newPage(); });
                 });
         });
 }
