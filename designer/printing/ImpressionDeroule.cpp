@@ -39,11 +39,12 @@ double lisHeures(const QString& reponse)
     QString t = reponse;
     t.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
     static const QRegularExpression nombre(
-        QStringLiteral("^([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+))(?:[eEdD]([+-]?[0-9]+))?"));
+        QStringLiteral("^([+-]?(?:[0-9]+[.,]?[0-9]*|[.,][0-9]+))(?:[eEdD]([+-]?[0-9]+))?"));
     const QRegularExpressionMatch m = nombre.match(t);
     if (!m.hasMatch())
         return 0;
-    QString texte = m.captured(1);
+    // A comma, as the timing lists write hours, is the decimal point too.
+    QString texte = m.captured(1).replace(u',', u'.');
     if (m.hasCaptured(2))
         texte += u'e' + m.captured(2);
     bool ok = false;

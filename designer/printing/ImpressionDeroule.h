@@ -29,10 +29,11 @@ struct Demande {
     int nombreVues = 0;   // the lines of the course list, unsaved changes included
 };
 
-// An answer of hours read as a number with "." as the decimal point:
-// blanks anywhere are ignored, reading stops at the first character that
-// does not belong to the number ("3,5" is 3, "1e2" is 100); an answer that
-// begins with no number, and a number too large to hold, read as 0.
+// An answer of hours read as a number with "." or "," as the decimal point
+// ("3,5" and "3.5" are both 3.5): blanks anywhere are ignored, reading stops
+// at the first character that does not belong to the number ("3,5,2" is
+// 3.5, "1e2" is 100); an answer that begins with no number, and a number
+// too large to hold, read as 0.
 double lisHeures(const QString& reponse);
 
 // The lines of the listing for the lines of the course file (its views

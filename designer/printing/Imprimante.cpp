@@ -5,6 +5,7 @@
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
+#include "NomsEntiers.h"
 #include "PageImprimee.h"
 
 #include <QCloseEvent>
@@ -39,6 +40,7 @@ Imprimante::Imprimante(const QString& dossierVues, QWidget* parent)
     m_file1->setObjectName(QStringLiteral("File1"));
     m_file1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_file1->listerVues();
+    NomsEntiers::suivre(m_file1);
     m_command3 = new QPushButton(QStringLiteral("Imprime les vues séléctionnées"), this);
     m_command3->setObjectName(QStringLiteral("Command3"));
     m_command2 = new QPushButton(QStringLiteral("Retour"), this);

@@ -12,7 +12,8 @@ class QLabel;
 class QPushButton;
 
 // The picture printing window "Impression": the files of a folder (at
-// opening the views folder of the open course), a preview of the file last
+// opening the views folder of the open course), each name shown whole
+// (NomsEntiers), a preview of the file last
 // clicked, and "Imprime les vues séléctionnées", which prints the selected
 // files in list order, one page (one print job) each, landscape for a
 // picture wider than tall and portrait otherwise, stretched to the paper

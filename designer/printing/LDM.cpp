@@ -7,6 +7,7 @@
 #include "LecteurRtf.h"
 #include "ListeFichiers.h"
 #include "LivreDuMaitre.h"
+#include "NomsEntiers.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -66,6 +67,9 @@ LDM::LDM(const ContexteConcepteur& contexte, QWidget* parent)
     m_list1->setObjectName(QStringLiteral("List1"));
     m_list1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list1->setEnabled(false);
+    // Every name whole in both lists, on several lines when it must.
+    NomsEntiers::suivre(m_file1);
+    NomsEntiers::suivre(m_list1);
     m_option1 = new QPushButton(QStringLiteral("Vues disponibles"), this);
     m_option1->setObjectName(QStringLiteral("Option1"));
     m_option2 = new QPushButton(QStringLiteral("Vues Séléctionnées"), this);
@@ -184,9 +188,9 @@ void LDM::imprime()
             const QString texte = document.toPlainText();
             return SerieImpression::imprimerPage(
                 QStringLiteral("Livre du maitre"), QPageLayout::Portrait, [&](QPainter& peintre, QPrinter& imprimante) {
-                    LivreDuMaitre::dessinerPage(
+                    LivreDuMaitre::dessinerPages(
                         peintre, QRectF(QPointF(0, 0), imprimante.pageRect(QPrinter::DevicePixel).size()), vue.image,
-                        texte, nom, vue.refus);
+                        texte, nom, vue.refus, [&imprimante] { return imprimante.newPage(); });
                 });
         });
 }

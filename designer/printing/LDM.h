@@ -18,11 +18,13 @@ class QTextEdit;
 
 // The teacher's book "Livre du maitre": the entries of the open course
 // ("Vues Séléctionnées", active at opening) or every file of its views
-// folder ("Vues disponibles"), the item last clicked previewed (picture,
+// folder ("Vues disponibles"), each name whole in both lists
+// (NomsEntiers), the item last clicked previewed (picture,
 // name in capitals, instructor text from the designer's text database in
 // rich text), and "Imprimer", which prints the selected items of the active
-// list in list order, one portrait page (one print job) each
-// (LivreDuMaitre::dessinerPage). A run prints at most CadreImpression::PagesMax items, shows
+// list in list order, one print job each: a portrait page, and more pages
+// when its text runs past the first (LivreDuMaitre::dessinerPages). A run
+// prints at most CadreImpression::PagesMax items, shows
 // its progress and can be stopped. The text database is opened read-only:
 // the window writes nothing. The preview's picture is decoded off the
 // window's thread (EtiquetteVue), the name and text shown at once; a view

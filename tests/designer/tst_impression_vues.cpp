@@ -1019,6 +1019,31 @@ private Q_SLOTS:
         // The last file, past the table, was never previewed nor printed.
         QCOMPARE(liste->currentRow(), CadreImpression::PagesMax - 1);
     }
+
+    // Long file names are read whole in the file list, on several lines
+    // when they must, and the list never scrolls sideways; a click on a
+    // name of several lines chooses that name.
+    void nomsEntiersDesFichiers()
+    {
+        const QString longue = QStringLiteral("SCHEMA-HYDRAULIQUE-GENERAL-TRAIN");
+        ImagesDEssai::ecrire(natifC("Cours/V/" + longue), QSize(120, 60), Qt::red, Qt::blue);
+        ImagesDEssai::ecrire(natifC("Cours/V/V0001"), QSize(120, 60), Qt::red, Qt::blue);
+        ImagesDEssai::ecrire(natifC("Cours/V/Schéma du circuit de freinage, vue de détail du train gauche.bmp"),
+                             QSize(120, 60), Qt::red, Qt::blue);
+        Imprimante f("C:\\Cours\\V");
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* liste = controle<ListeFichiers>(&f, "File1");
+        QCOMPARE(liste->count(), 3);
+        QTRY_COMPARE(lignesCoupees(liste), QString());
+        const QList<QListWidgetItem*> items = liste->findItems(longue, Qt::MatchFixedString);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.first()->toolTip(), longue);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          liste->visualItemRect(items.first()).center());
+        QCOMPARE(liste->selectedItems(), items);
+    }
 };
 
 TAVELINX_TEST_MAIN(TstImpressionVues)

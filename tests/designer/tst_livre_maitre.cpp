@@ -15,7 +15,9 @@
 #include "ImagesDEssai.h"
 #include "LDM.h"
 #include "LivreDuMaitre.h"
+#include "LignesLisibles.h"
 #include "ListeFichiers.h"
+#include "MotsPdf.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -51,6 +53,15 @@ QLabel* imageMontree(LDM& f)
     if (chargement->enCours())
         AttenteSignal::jusquA(fin);
     return FichiersTest::controle<QLabel>(&f, "Image1");
+}
+
+// A word as pdftotext -bbox writes it, read as text: its XML entities
+// replaced and its ligatures ("ﬁ", "ﬂ") spelt out.
+QString motLu(const QString& mot)
+{
+    QString t = mot;
+    t.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+    return t.normalized(QString::NormalizationForm_KC);
 }
 
 bool portrait(const QString& pdf)
@@ -96,7 +107,7 @@ private Q_SLOTS:
         vue.fill(Qt::red);
         {
             QPainter peintre(&feuille);
-            LivreDuMaitre::dessinerPage(peintre, zone, vue, QString(), QStringLiteral("V1"), QString());
+            LivreDuMaitre::dessinerPages(peintre, zone, vue, QString(), QStringLiteral("V1"), QString(), {});
         }
         // The extent across of the pixels of one colour on a row.
         const auto etendue = [&feuille](int y, QRgb couleur) {
@@ -342,6 +353,118 @@ private Q_SLOTS:
         QVERIFY(p.waitForFinished(30000));
         const QString page = QString::fromUtf8(p.readAllStandardOutput()).simplified();
         QVERIFY2(page.contains(attendu), qPrintable(page));
+    }
+
+    // A long instructor text reaches the paper whole: each line wrapped at
+    // the printable width, words whole (a word wider than a line alone is
+    // broken, none of it lost), above the name, and on following pages of
+    // the same job when the first page has no room left, each page bearing
+    // the name.
+    void texteLongEntier_data()
+    {
+        QTest::addColumn<QString>("corps");   // the text as the rich text box stores it
+        QTest::addColumn<QString>("attendu"); // its words, in order
+        QTest::addColumn<bool>("motsEntiers");
+        QTest::addColumn<int>("pagesMin");
+        const QString consigne = QStringLiteral(
+            "Avant toute intervention sur le train principal, placer l'avion sur vérins, contrôler la pression "
+            "de l'accumulateur, purger le circuit hydraulique et poser les flammes de sécurité. Vérifier l'état "
+            "des axes et des bagues, relever le jeu des compas, puis déposer les goupilles de sécurité des écrous "
+            "de roue dans l'ordre prescrit par la carte de travail, et les ranger dans le bac prévu. ");
+        const QString avertissement = QStringLiteral("Ne jamais travailler sous un avion non calé");
+        QTest::newRow("un paragraphe") << consigne + "\\b " + avertissement + "\\b0" << consigne + avertissement << true
+                                       << 1;
+        const QString mot = QStringLiteral("Hydraulique").repeated(40);
+        QTest::newRow("mot plus long que la ligne") << "Voir " + mot + " ici"
+                                                    << "Voir " + mot + " ici" << false << 1;
+        QStringList etapes;
+        for (int i = 1; i <= 90; ++i)
+            etapes << QStringLiteral("Étape %1 : serrer l'écrou %1 au couple prescrit puis freiner au fil.").arg(i);
+        QTest::newRow("plusieurs pages") << etapes.join("\\par ") << etapes.join(' ') << true << 2;
+    }
+    void texteLongEntier()
+    {
+        if (!MotsPdf::disponible())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QFETCH(QString, corps);
+        QFETCH(QString, attendu);
+        QFETCH(bool, motsEntiers);
+        QFETCH(int, pagesMin);
+        QVERIFY(FabriqueBaseTexte::creer(natifC("Cours/TextSQD.mdb"),
+                                         {{"21", {{"V2101", FabriqueBaseTexte::rtf(corps)}}}}));
+        LDM f(contexte);
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QCOMPARE(controle<QTextEdit>(&f, "Text1")->toPlainText().simplified(), attendu);
+        auto* list1 = controle<QListWidget>(&f, "List1");
+        list1->clearSelection();
+        cliquer(list1, 0);
+        QSignalSpy fin(&f, &LDM::impressionFinie);
+        QTest::mouseClick(controle<QPushButton>(&f, "Command3"), Qt::LeftButton);
+        AttenteSignal::jusquA(fin);
+        QCOMPARE(fichiersPdf().size(), 1);
+        const QList<MotsPdf::Page> pages = MotsPdf::lire(pdf->filePath(fichiersPdf().at(0)));
+        QVERIFY2(pages.size() >= pagesMin, qPrintable(QString::number(pages.size())));
+        QStringList mots;
+        for (int p = 0; p < pages.size(); ++p) {
+            const MotsPdf::Page& page = pages[p];
+            double hautDuNom = page.taille.height();
+            int nom = 0;
+            for (const MotsPdf::Mot& m : page.mots)
+                if (m.texte == "V2101") {
+                    hautDuNom = std::min(hautDuNom, m.boite.top());
+                    ++nom;
+                }
+            QVERIFY2(nom == 1, qPrintable(QStringLiteral("page %1 : %2 noms").arg(p + 1).arg(nom)));
+            // The printable area: 10 mm inside the paper each way.
+            const double gauche = MotsPdf::points(10) - 0.5;
+            const double droite = page.taille.width() - MotsPdf::points(10) + 0.5;
+            for (const MotsPdf::Mot& m : page.mots) {
+                if (m.texte == "V2101")
+                    continue;
+                QVERIFY2(m.boite.left() >= gauche && m.boite.right() <= droite && m.boite.bottom() <= hautDuNom + 0.5,
+                         qPrintable(QStringLiteral("page %1 : « %2 » en (%3, %4)-(%5, %6), nom à %7")
+                                        .arg(p + 1)
+                                        .arg(m.texte)
+                                        .arg(m.boite.left())
+                                        .arg(m.boite.top())
+                                        .arg(m.boite.right())
+                                        .arg(m.boite.bottom())
+                                        .arg(hautDuNom)));
+                mots << motLu(m.texte);
+            }
+        }
+        if (motsEntiers)
+            QCOMPARE(mots.join(' '), attendu);
+        else
+            QCOMPARE(mots.join(QString()), QString(attendu).remove(' '));
+    }
+
+    // The names of both lists are read whole, on several lines when they
+    // must, and neither list scrolls sideways.
+    void listesEntieres_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::newRow("Vues Séléctionnées") << "List1";
+        QTest::newRow("Vues disponibles") << "File1";
+    }
+    void listesEntieres()
+    {
+        QFETCH(QString, liste);
+        const QString longue = QStringLiteral("SCHEMA-HYDRAULIQUE-GENERAL-TRAIN");
+        ImagesDEssai::ecrire(natifC("Cours/21/" + longue), QSize(40, 30), Qt::red, Qt::blue);
+        ecrireOctets(natifC("Cours/21/Consignes de sécurité avant la dépose du train principal.txt"), "à lire");
+        contexte.entrees = QStringList{"v2101", longue, "MESSAGEPAUSE CAFÉ DANS DIX MINUTES, RETOUR EN SALLE 4"};
+        LDM f(contexte);
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        if (liste == "File1")
+            QTest::mouseClick(controle<QPushButton>(&f, "Option1"), Qt::LeftButton);
+        auto* l = controle<QListWidget>(&f, liste);
+        QVERIFY(l->isEnabled());
+        QVERIFY(!l->findItems(longue, Qt::MatchFixedString).isEmpty());
+        QTRY_COMPARE(lignesCoupees(l), QString());
     }
 };
 

@@ -157,7 +157,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reponse");
         QTest::addColumn<double>("heures");
         QTest::newRow("point") << "4.5" << 4.5;
-        QTest::newRow("virgule") << "3,5" << 3.0;
+        QTest::newRow("virgule") << "3,5" << 3.5;
+        QTest::newRow("virgule et blancs") << " 3 , 5 h" << 3.5;
+        QTest::newRow("virgule en tête") << ",5" << 0.5;
+        QTest::newRow("virgule finale") << "4," << 4.0;
+        QTest::newRow("deux virgules") << "3,5,2" << 3.5;
+        QTest::newRow("point puis virgule") << "3.5,2" << 3.5;
+        QTest::newRow("virgule et exposant") << "1,5e1" << 15.0;
+        QTest::newRow("virgule négative") << "-2,25" << -2.25;
         QTest::newRow("blancs") << " 4 . 5 h" << 4.5;
         QTest::newRow("lettres") << "abc" << 0.0;
         QTest::newRow("vide") << "" << 0.0;
@@ -333,6 +340,31 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
         QCOMPARE(fichiersPdf().size(), 1);
         QVERIFY(sortie("pdftotext", {"-layout", pdf->filePath(fichiersPdf().first()), "-"}).contains(parHeure));
+    }
+
+    // Hours typed with a decimal comma, as the timing lists write them, or
+    // with a dot: the listing prints the same hours and views per hour.
+    void heuresDecimales_data()
+    {
+        QTest::addColumn<QString>("reponse");
+        QTest::newRow("virgule") << "3,5";
+        QTest::newRow("point") << "3.5";
+        QTest::newRow("virgule et blancs") << " 3 , 5 ";
+    }
+    void heuresDecimales()
+    {
+        QFETCH(QString, reponse);
+        demarrer();
+        ouvrir("21 Moteur.SQD");
+        montrePlus();
+        dialogues().attendreMessage("Voulez vous imprimer", Dialogues::Reponse::Oui);
+        dialogues().attendreSaisie("Temp alloué", reponse);
+        clic("Command13");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(fichiersPdf().size(), 1);
+        const QString texte = sortie("pdftotext", {"-layout", pdf->filePath(fichiersPdf().first()), "-"}).simplified();
+        QVERIFY2(texte.contains("4 Vues pour ce cours de 3,5 heures.") && texte.contains("Ca fait 1 Vues à l'heure."),
+                 qPrintable(texte));
     }
 
     void nonNImprimeRien()
