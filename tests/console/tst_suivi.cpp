@@ -228,9 +228,9 @@ private Q_SLOTS:
                 nouvelle.tryAcquire(1, 20000);
         });
         position("21", "V101", 5, "V102", 0);
-        f->Timer1_Timer();
+        QVERIFY(tique(*f));
         position("21", "V103", 5, "V104", 2);
-        f->Timer1_Timer();
+        QVERIFY(tique(*f));
         // From here on the text of V101 never shows.
         QStringList montres;
         connect(controles(*f).Text1, &QTextEdit::textChanged, f.get(),
@@ -264,9 +264,9 @@ private Q_SLOTS:
         QSemaphore liberee;
         f->texteVue()->setAvantLecture([&liberee](const RequeteTexte&) { liberee.tryAcquire(1, 20000); });
         position("21", "V103", 5, "V104", 2);
-        f->Timer1_Timer();
+        QVERIFY(tique(*f));
         QFile::remove(natifTeleInst());
-        f->Timer1_Timer();
+        QVERIFY(tique(*f));
         QCOMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
         QVERIFY(!f->texteVue()->enCours());
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -312,7 +312,7 @@ private Q_SLOTS:
             liberee.tryAcquire(1, 20000);
         });
         position("21", "V103", 5, "V104", 2);
-        f->Timer1_Timer();
+        QVERIFY(tique(*f));
         QTRY_VERIFY(commencee);
         QVERIFY(f->texteVue()->enCours());
         QVERIFY(QGuiApplication::overrideCursor());
@@ -870,7 +870,7 @@ private Q_SLOTS:
         auto f = demarrerSansSuivi();
         JournalMessages journal;
         position("21", "V102", 5, "V103", 1);
-        f->Timer1_Timer();
+        QVERIFY(tique(*f));
         QVERIFY(f->imageSuivante()->telechargement()->enCours());
         QTRY_VERIFY(muet.connexions() >= 1);
         QCOMPARE(muet.fermees(), 0);

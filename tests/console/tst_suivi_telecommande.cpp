@@ -44,6 +44,29 @@ struct Espions {
     }
     QSignalSpy echec, lignes, vue, mode;
 };
+
+// Waits until the work the following started has ended and what it found
+// was told; false when it has not within 30 s.
+bool fini(const SuiviTelecommande& s)
+{
+    return QTest::qWaitFor([&s] { return !s.enCours(); }, 30000);
+}
+// One read, one probe, one tick, each with what it told.
+bool lu(SuiviTelecommande& s)
+{
+    s.lire();
+    return fini(s);
+}
+bool sondeFaite(SuiviTelecommande& s)
+{
+    s.sonder();
+    return fini(s);
+}
+bool tique(SuiviTelecommande& s)
+{
+    s.tic();
+    return fini(s);
+}
 }
 
 class TstSuiviTelecommande : public QObject {
@@ -108,7 +131,7 @@ private Q_SLOTS:
         s.setVueDavant(vueDavant);
         s.setManuel(manuel);
         Espions e(s);
-        s.lire();
+        QVERIFY(lu(s));
 
         QCOMPARE(e.echec.size(), echec ? 1 : 0);
         if (echec)
@@ -140,11 +163,11 @@ private Q_SLOTS:
                 [&s](const PositionCours& p) { s.vueMontree(p.vue); });
         QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
         for (int i = 0; i < 3; ++i)
-            s.lire();
+            QVERIFY(lu(s));
         QCOMPARE(e.lignes.size(), 3);
         QCOMPARE(e.vue.size(), 1);
         QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V102", 5, "V103", 1}));
-        s.lire();
+        QVERIFY(lu(s));
         QCOMPARE(e.vue.size(), 2);
         QCOMPARE(e.vue[1][0].value<PositionCours>().vue, "V102");
     }
@@ -176,7 +199,7 @@ private Q_SLOTS:
         s.setTeleInst(chemin);
         s.setManuel(manuelAvant);
         Espions e(s);
-        s.sonder();
+        QVERIFY(sondeFaite(s));
         QCOMPARE(s.manuel(), manuelApres);
         QCOMPARE(e.mode.size(), 1);
         QCOMPARE(e.mode[0][0].toBool(), manuelApres);
@@ -195,27 +218,27 @@ private Q_SLOTS:
         connect(&s, &SuiviTelecommande::nouvelleVue, &s,
                 [&s](const PositionCours& p) { s.vueMontree(p.vue); });
         ecrireOctets(natifTeleInst(), "Hello\r\n");
-        s.tic(); // tick 1
+        QVERIFY(tique(s)); // tick 1
         QVERIFY(s.manuel());
         QCOMPARE(s.position().ata, "Hello");
         QCOMPARE(e.echec.size(), 1);
         QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
         for (int tic = 2; tic <= 7; ++tic) {
             e.vider();
-            s.tic();
+            QVERIFY(tique(s));
             QCOMPARE(s.minuterie()->interval(), SuiviTelecommande::IntervalleForce);
             QCOMPARE(e.vue.size(), 1);
             QVERIFY(s.manuel());
         }
         e.vider();
-        s.tic(); // tick 8: the probe
+        QVERIFY(tique(s)); // tick 8: the probe
         QVERIFY(!s.manuel());
         QCOMPARE(e.mode.size(), 1);
         QVERIFY(!QFileInfo::exists(natifTeleInst() + u'a'));
         QCOMPARE(e.vue.size(), 1);
         QCOMPARE(s.vueDavant(), "V101");
         e.vider();
-        s.tic();
+        QVERIFY(tique(s));
         QCOMPARE(s.minuterie()->interval(), SuiviTelecommande::IntervalleSuivi);
         QCOMPARE(e.vue.size(), 0);
         QCOMPARE(s.tempo(), 1);
@@ -256,7 +279,7 @@ private Q_SLOTS:
         connect(&s, &SuiviTelecommande::nouvelleVue, &s,
                 [&s](const PositionCours& p) { s.vueMontree(p.vue); });
         for (int tic = 1; tic <= SuiviTelecommande::TicksParSonde; ++tic) {
-            s.tic();
+            QVERIFY(tique(s));
             QVERIFY(s.manuel());
             QCOMPARE(s.raisonManuel(), raison);
             QCOMPARE(e.echec.size(), tic);
@@ -269,7 +292,7 @@ private Q_SLOTS:
         QVERIFY(EchecTelecommande::ecrire(QStringLiteral("Tavelinx"), QString()));
         e.vider();
         for (int tic = 1; tic <= SuiviTelecommande::TicksParSonde; ++tic)
-            s.tic();
+            QVERIFY(tique(s));
         QVERIFY(!s.manuel());
         QVERIFY(s.raisonManuel().isEmpty());
         QCOMPARE(e.vue.size(), 1);
@@ -287,9 +310,9 @@ private Q_SLOTS:
         s.setIntervalles(3600000, 3600000);
         s.minuterie()->start();
         Espions e(s);
-        s.lire();
+        QVERIFY(lu(s));
         QCOMPARE(e.lignes.size(), 1);
-        s.sonder();
+        QVERIFY(sondeFaite(s));
         ecrireOctets(natifC(QStringLiteral("Tavelinx/autre.txt")), "x");
         QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V102", 5, "V103", 1}));
         QTRY_COMPARE(e.lignes.size(), 2);
@@ -300,28 +323,33 @@ private Q_SLOTS:
 
     // The player replaces the file while the console reads it: the notice
     // that follows reads the new entry, because the version the read stands
-    // for is the one from before the read.
+    // for is the one from before the read; a notice of the same version
+    // afterwards reads nothing.
     void changementPendantLaLecture()
     {
         QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
         SuiviTelecommande s;
         s.setTeleInst(teleInst);
         s.setIntervalles(3600000, 3600000);
+        QVERIFY(fini(s));
         s.minuterie()->start();
         bool remplacer = true;
         s.setLecture([&remplacer](const QString& natif) {
-            const SuiviCours::Lecture lu = SuiviCours::lireNatif(natif);
+            const SuiviCours::Lecture lue = SuiviCours::lireNatif(natif);
             if (std::exchange(remplacer, false))
                 FichierTelecommande::ecrire(teleInst, {"21", "V102", 5, "V103", 1});
-            return lu;
+            return lue;
         });
         Espions e(s);
         s.lire();
-        QCOMPARE(s.position().vue, "V101");
-        s.dossierChange();
-        QCOMPARE(e.lignes.size(), 2);
+        QTRY_COMPARE(e.lignes.size(), 2);
+        QCOMPARE(e.lignes[0][0].value<PositionCours>().vue, "V101");
         QCOMPARE(s.position().vue, "V102");
         QCOMPARE(e.vue.size(), 2);
+        QVERIFY(fini(s));
+        s.dossierChange();
+        QVERIFY(fini(s));
+        QCOMPARE(e.lignes.size(), 2);
     }
 
     // Stopped by the receiver of the lines (the window closing): no new
@@ -334,7 +362,7 @@ private Q_SLOTS:
         s.setVueDavant(QStringLiteral("V100"));
         Espions e(s);
         connect(&s, &SuiviTelecommande::lignesLues, &s, [&s] { s.arreter(); });
-        s.lire();
+        QVERIFY(lu(s));
         QCOMPARE(e.lignes.size(), 1);
         QCOMPARE(e.vue.size(), 0);
     }
@@ -354,11 +382,11 @@ private Q_SLOTS:
             s.lire();
             s.tic();
         });
-        s.lire();
+        QVERIFY(lu(s));
         QCOMPARE(dedans, 1);
         QCOMPARE(e.lignes.size(), 1);
         QCOMPARE(s.tempo(), 0);
-        s.lire(); // afterwards the new entry is read as usual
+        QVERIFY(lu(s)); // afterwards the new entry is read as usual
         QCOMPARE(dedans, 2);
         QCOMPARE(s.position().vue, "V102");
     }
@@ -373,11 +401,11 @@ private Q_SLOTS:
         bool pause = true;
         s.setEnPause([&pause] { return pause; });
         Espions e(s);
-        s.tic();
+        QVERIFY(tique(s));
         QCOMPARE(e.lignes.size(), 0);
         QCOMPARE(s.tempo(), 0);
         pause = false;
-        s.tic();
+        QVERIFY(tique(s));
         QCOMPARE(e.lignes.size(), 1);
         QCOMPARE(s.tempo(), 1);
     }
