@@ -5,14 +5,18 @@
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
 #include "FichierTelecommande.h"
+#include "FilsActifs.h"
 #include "SuiviCours.h"
 #include "SuiviTelecommande.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
+#include <memory>
 #include <utility>
 
 using namespace FichiersTest;
@@ -67,6 +71,29 @@ bool tique(SuiviTelecommande& s)
     s.tic();
     return fini(s);
 }
+
+// A step of the work on the file's folder that a share which stops
+// answering holds: held on a worker until the latch opens, counted when
+// it runs on the window's thread (where it is not held, so that a test of
+// a following that waits there fails instead of hanging).
+struct Retenue {
+    std::shared_ptr<FilsActifs::Loquet> loquet = FilsActifs::Loquet::nouveau();
+    std::shared_ptr<std::atomic<int>> surFenetre = std::make_shared<std::atomic<int>>(0);
+    std::function<void()> passage() const
+    {
+        return [loquet = loquet, surFenetre = surFenetre, fenetre = QThread::currentThread()] {
+            if (QThread::currentThread() == fenetre)
+                ++*surFenetre;
+            else
+                loquet->tenir();
+        };
+    }
+    ~Retenue()
+    {
+        FichierTelecommande::Passage::fixer({});
+        loquet->ouvrir();
+    }
+};
 }
 
 class TstSuiviTelecommande : public QObject {
@@ -389,6 +416,115 @@ private Q_SLOTS:
         QVERIFY(lu(s)); // afterwards the new entry is read as usual
         QCOMPARE(dedans, 2);
         QCOMPARE(s.position().vue, "V102");
+    }
+
+    // The file's folder stops answering at one of the steps of the work on
+    // it (the lookup of its path, the read, the probe of the eighth tick):
+    // the step waits on the worker, never on this thread. The ticks go on
+    // without starting a second read behind it or counting towards the
+    // probe; past the bound the following says the file does not answer,
+    // the last position kept. When the folder answers again the word goes
+    // before the new lines are told, and the reads asked meanwhile are made
+    // once.
+    void dossierQuiNeRepondPas_data()
+    {
+        QTest::addColumn<QString>("etape");
+        QTest::newRow("recherche du chemin") << "chemin";
+        QTest::newRow("lecture du fichier") << "lecture";
+        QTest::newRow("sonde du dossier") << "sonde";
+    }
+    void dossierQuiNeRepondPas()
+    {
+        QFETCH(QString, etape);
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        SuiviTelecommande s;
+        s.setTeleInst(teleInst);
+        s.setAttenteReponse(100);
+        Espions e(s);
+        connect(&s, &SuiviTelecommande::nouvelleVue, &s, [&s](const PositionCours& p) { s.vueMontree(p.vue); });
+        // Up to the tick before the one whose step is held.
+        const int avant = etape == "sonde" ? SuiviTelecommande::TicksParSonde - 1 : 1;
+        for (int tic = 1; tic <= avant; ++tic)
+            QVERIFY(tique(s));
+        QCOMPARE(s.position().vue, "V101");
+
+        Retenue retenue;
+        const auto passage = retenue.passage();
+        auto lectures = std::make_shared<std::atomic<int>>(0);
+        s.setLecture([lectures, passage, etape](const QString& natif) {
+            ++*lectures;
+            if (etape == "lecture")
+                passage();
+            return SuiviCours::lireNatif(natif);
+        });
+        const QString retenu = etape == "sonde" ? teleInst + u'a' : teleInst;
+        if (etape != "lecture")
+            FichierTelecommande::Passage::fixer([passage, retenu](const QString& chemin) {
+                if (chemin == retenu)
+                    passage();
+            });
+        QVERIFY(FichierTelecommande::ecrireNatif(natifTeleInst(), {"21", "V102", 5, "V103", 1}));
+        QStringList journal;
+        connect(&s, &SuiviTelecommande::silence, &s,
+                [&journal](bool sansReponse) { journal << (sansReponse ? "muet" : "répond"); });
+        connect(&s, &SuiviTelecommande::lignesLues, &s, [&journal](const PositionCours& p) { journal << p.vue; });
+        e.vider();
+
+        s.tic();
+        QCOMPARE(int(*retenue.surFenetre), 0);
+        QTRY_COMPARE(retenue.loquet->tenus(), 1);
+        const int tempo = s.tempo();
+        QSignalSpy tictac(&s, &SuiviTelecommande::tictac);
+        s.tic();
+        s.tic();
+        QCOMPARE(tictac.size(), 2);
+        QCOMPARE(s.tempo(), tempo);
+        s.lire();
+        s.lire();
+        QTRY_VERIFY(s.sansReponse());
+        QCOMPARE(journal, QStringList({"muet"}));
+        QCOMPARE(s.position().vue, "V101");
+        QCOMPARE(e.lignes.size(), 0);
+        QCOMPARE(retenue.loquet->arrives(), 1);
+        QCOMPARE(int(*lectures), etape == "lecture" ? 1 : 0);
+
+        retenue.loquet->ouvrir();
+        QVERIFY(fini(s));
+        QVERIFY(!s.sansReponse());
+        QCOMPARE(journal, QStringList({"muet", "répond", "V102", "V102"}));
+        QCOMPARE(int(*lectures), 2);
+        QCOMPARE(e.vue.size(), 1);
+        QCOMPARE(s.vueDavant(), "V102");
+        QCOMPARE(int(*retenue.surFenetre), 0);
+        // The next tick reads again, and counts.
+        QVERIFY(tique(s));
+        QCOMPARE(int(*lectures), 3);
+        QCOMPARE(s.tempo(), tempo + 1);
+    }
+
+    // The following goes (the console closes) while the folder holds its
+    // read: its destruction does not wait for the worker, which ends on
+    // its own once the folder answers, reaching nothing of it.
+    void destructionPendantUneLectureRetenue()
+    {
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        Retenue retenue;
+        auto s = std::make_unique<SuiviTelecommande>();
+        s->setTeleInst(teleInst);
+        QVERIFY(fini(*s));
+        s->setLecture([passage = retenue.passage()](const QString& natif) {
+            passage();
+            return SuiviCours::lireNatif(natif);
+        });
+        bool lignes = false;
+        connect(s.get(), &SuiviTelecommande::lignesLues, this, [&lignes] { lignes = true; });
+        s->lire();
+        QTRY_COMPARE(retenue.loquet->tenus(), 1);
+        QVERIFY(FilsActifs::detruitSansAttendre(*retenue.loquet, [&s] { s.reset(); }));
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!lignes);
+        QCOMPARE(int(*retenue.surFenetre), 0);
     }
 
     // While paused (the window minimised) a tick reads nothing and does
