@@ -282,7 +282,8 @@ void SuiviTelecommande::terminee()
     // A notice counts only while the following runs.
     const bool notice = suite == Suite::SiChange && m_minuterie->isActive() && !(m_enPause && m_enPause());
     const bool lecture = suite == Suite::Lecture || notice;
-    lancer(sonde, lecture, notice);
+    if (sonde || lecture || suite == Suite::Recherche)
+        lancer(sonde, lecture, notice);
 }
 
 void SuiviTelecommande::appliquerSonde(const Releve& r)
