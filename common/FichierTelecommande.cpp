@@ -29,9 +29,17 @@ QStringList FichierTelecommande::lignes(const Position& p)
 
 QString FichierTelecommande::natif(const QString& chemin)
 {
+    return natif(chemin, CarteLecteurs::courante(), Passage::appel());
+}
+
+QString FichierTelecommande::natif(const QString& chemin, const CarteLecteurs& carte,
+                                   const std::function<void(const QString&)>& passage)
+{
     if (chemin.trimmed().isEmpty())
         return QString();
-    return CarteLecteurs::courante().versNatif(chemin, DossierProgramme::natif());
+    if (passage)
+        passage(chemin);
+    return carte.versNatif(chemin, carte.versNatif(DossierProgramme::windows()));
 }
 
 bool FichierTelecommande::ecrire(const QString& chemin, const Position& position)

@@ -1,7 +1,12 @@
 #pragma once
+#include "PassageEssai.h"
+
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+
+class CarteLecteurs;
 
 // The remote-control file through which the player tells the instructor's
 // console where the running course stands: five lines, Windows-1252, each
@@ -51,7 +56,18 @@ public:
     };
 
     static QStringList lignes(const Position& position);
+    // The native path of `chemin`, found on the drive map by looking each
+    // level of it up on the disk: a folder on a slow share makes it slow,
+    // so the programs find it off their window's thread. Empty for an empty
+    // path or one that names no file.
     static QString natif(const QString& chemin);
+    // The same on `carte`, a map that no one changes meanwhile, from any
+    // thread; `passage`, when set, is called first with `chemin`.
+    static QString natif(const QString& chemin, const CarteLecteurs& carte,
+                         const std::function<void(const QString&)>& passage);
+    // Where the tests hold or count the lookups of the file's native path:
+    // called with the path before each lookup.
+    using Passage = PassageEssai<FichierTelecommande, const QString&>;
 
     // Writes the five lines; false when the file could not be written.
     static bool ecrire(const QString& chemin, const Position& position);

@@ -71,6 +71,7 @@ AffichageSuivi::AffichageSuivi(Elements e, QObject* parent)
     });
     connect(m_suivi, &SuiviTelecommande::modeManuel, this,
             [this](bool manuel, SuiviTelecommande::Raison raison) { changementDeMode(manuel, int(raison)); });
+    connect(m_suivi, &SuiviTelecommande::silence, this, &AffichageSuivi::silence);
     m_modeManuel = new ModeManuel(this);
     connect(m_modeManuel->minuterie(), &QTimer::timeout, this, &AffichageSuivi::Timer2_Timer);
     m_imageSuivante = new ImageProchaineVue(this);
@@ -119,7 +120,9 @@ void AffichageSuivi::debutTick()
         m_c.Image2->hide();
         m_c.Image1->hide();
     }
-    m_c.Frame2->LabEA->setText(QStringLiteral("Aucune"));
+    // A read still under way past its bound goes on being told.
+    m_c.Frame2->LabEA->setText(m_suivi->sansReponse() ? SuiviCours::description(SuiviCours::SansReponse)
+                                                      : QStringLiteral("Aucune"));
     m_c.Label3->setText(Horloge::maintenant().toString(QStringLiteral("HH:mm")));
     ControlesConsole::auDessus(m_c.Label3);
     m_c.Lman->setVisible(m_suivi->manuel());
@@ -129,6 +132,17 @@ void AffichageSuivi::lignesLues()
 {
     m_c.Frame2->montrerLignes(m_suivi->position(), m_suivi->vueDavant());
     AfficherSuivi();
+}
+
+void AffichageSuivi::silence(bool sansReponse)
+{
+    // The window keeps the last view it showed; the diagnostics panel says
+    // that the file does not answer, as it tells a failure of the following.
+    const QString mot = SuiviCours::description(SuiviCours::SansReponse);
+    if (sansReponse)
+        signalerDiagnostic(SuiviCours::SansReponse, mot);
+    else if (m_c.Frame2->LabEA->text() == mot)
+        m_c.Frame2->LabEA->setText(QStringLiteral("Aucune"));
 }
 
 void AffichageSuivi::changementDeMode(bool manuel, int raison)

@@ -59,7 +59,9 @@ public:
     // decide what the trainer sees: "Lancez le programme Vuzaz..." while the
     // player does not run, the forced manual mode while the file cannot be
     // read or its folder written, a notice when the database has no table
-    // for the course.
+    // for the course. The file is read off the window's thread; while a
+    // read lasts past its bound, the window keeps what it shows and the
+    // diagnostics panel says "Le fichier de télécommande ne répond pas".
     void Timer1_Timer();
     // The next view's picture: from the views folder (Cheminvue & ATA & "\"
     // & Prochaine), else fetched from the web site without holding up the
@@ -113,6 +115,9 @@ private:
     void lignesLues();
     void changementDeVue();
     void changementDeMode(bool manuel, int raison);
+    // The remote-control file stopped answering (a read under way past its
+    // bound), or answers again.
+    void silence(bool sansReponse);
     // The large next-view frame with the next-entry boxes, the page and the
     // ATA code of the view being shown.
     void montrerVueActuelle();

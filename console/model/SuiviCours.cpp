@@ -16,6 +16,7 @@ namespace SuiviCours {
 QString description(int numero)
 {
     switch (numero) {
+    case SansReponse: return QStringLiteral("Le fichier de télécommande ne répond pas");
     case Depassement:
         return QStringLiteral("Dépassement de capacité");
     case TypeIncompatible:
@@ -76,14 +77,18 @@ Lecture lireNatif(const QString& natif)
 
 bool sonder(const QString& teleInst, QString* raison)
 {
+    // The name with "a" appended: with no file chosen yet that is "a",
+    // which lies in the program folder as every relative path does.
+    return sonderNatif(FichierTelecommande::natif(teleInst + u'a'), raison);
+}
+
+bool sonderNatif(const QString& natif, QString* raison)
+{
     const auto echec = [raison](int code) {
         if (raison)
             *raison = RaisonFichier::enFrancais(qt_error_string(code));
         return false;
     };
-    // The name with "a" appended: with no file chosen yet that is "a",
-    // which lies in the program folder as every relative path does.
-    const QString natif = FichierTelecommande::natif(teleInst + u'a');
     if (natif.isEmpty())
         return echec(ENOENT);
     const QByteArray chemin = QFile::encodeName(natif);

@@ -13,18 +13,22 @@ enum Erreur : int {
     // The player says it cannot write the file (its own sentence tells
     // why): no system error of the console's, so no number is shown.
     EcritureLecteur = -1,
+    // A read of the file has lasted longer than the console waits for an
+    // answer (a share that is slow or stopped answering): no system error,
+    // so no number is shown.
+    SansReponse = -2,
     Aucune = 0,
-    Depassement = 6,          // a number too large
-    TypeIncompatible = 13,    // a text that is not a number
-    NomIncorrect = 52,        // no file can bear that name (empty path, unknown drive)
-    FichierIntrouvable = 53,  // the file is not there: the player does not run
-    FinDeFichier = 62,        // fewer than five lines (the player's "Hello" test among them)
-    PermissionRefusee = 70,   // the file is there but cannot be read
+    Depassement = 6,         // a number too large
+    TypeIncompatible = 13,   // a text that is not a number
+    NomIncorrect = 52,       // no file can bear that name (empty path, unknown drive)
+    FichierIntrouvable = 53, // the file is not there: the player does not run
+    FinDeFichier = 62,       // fewer than five lines (the player's "Hello" test among them)
+    PermissionRefusee = 70,  // the file is there but cannot be read
     DisqueNonPret = 71,
-    CheminIntrouvable = 76,   // the file's folder is not there
-    ValeurIncorrecte = 380,   // a character size the text panel refuses
-    PasDeLigne = 3021,        // no text for the view
-    TableAbsente = 3078,      // no table for the course
+    CheminIntrouvable = 76, // the file's folder is not there
+    ValeurIncorrecte = 380, // a character size the text panel refuses
+    PasDeLigne = 3021,      // no text for the view
+    TableAbsente = 3078,    // no table for the course
 };
 
 // The system's description of a failure, as the diagnostics panel shows it.
@@ -50,6 +54,9 @@ Lecture lireNatif(const QString& natif);
 // then saying why in French; a link already lying at that name is neither
 // followed nor removed.
 bool sonder(const QString& teleInst, QString* raison = nullptr);
+// The same for the probe's native path (FichierTelecommande::natif of
+// `teleInst` & "a"), taken as it is; an empty path names no file. Any thread.
+bool sonderNatif(const QString& natif, QString* raison = nullptr);
 
 // A number held as text, as the manual mode reckons with it: no value for a
 // text that is not a number (blanks around it allowed), 0 for a count never

@@ -1,33 +1,82 @@
 #include "SuiviTelecommande.h"
+#include "CarteLecteurs.h"
+#include "FichierTelecommande.h"
 #include "NombreFichier.h"
 #include "SuiviCours.h"
+#include "TacheFond.h"
 
-#include "FichierTelecommande.h"
-
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
+#include <algorithm>
 #include <sys/stat.h>
+#include <utility>
+
+struct SuiviTelecommande::Releve {
+    // Asked.
+    bool sonder = false;
+    bool lire = false;
+    bool siChange = false;
+    quint64 generation = 0;
+    // Found on the worker.
+    QString natif;
+    bool dossierVu = false;
+    bool fichierVu = false;
+    bool sondeReussie = false;
+    QString raisonSonde;
+    // The version of the file the read stands for, taken before the read.
+    Empreinte empreinte;
+    // A notice's read found the file as it was: nothing was read.
+    bool inchange = false;
+    SuiviCours::Lecture lu;
+    // The file is missing and a folder stands at its name.
+    bool dossierASaPlace = false;
+};
 
 SuiviTelecommande::SuiviTelecommande(QObject* parent)
     : QObject(parent)
     , m_minuterie(new QTimer(this))
+    , m_attente(new QTimer(this))
+    , m_tache(new TacheFond(this))
 {
     m_minuterie->setObjectName(QStringLiteral("Timer1"));
     m_minuterie->setInterval(1000);
     connect(m_minuterie, &QTimer::timeout, this, &SuiviTelecommande::tic);
+    m_attente->setSingleShot(true);
+    m_attente->setInterval(AttenteReponse);
+    connect(m_attente, &QTimer::timeout, this, [this] {
+        if (m_arrete || !m_releve || m_sansReponse)
+            return;
+        m_sansReponse = true;
+        Q_EMIT silence(true);
+    });
+    connect(m_tache, &TacheFond::terminee, this, &SuiviTelecommande::terminee);
     m_veilleur = new QFileSystemWatcher(this);
     connect(m_veilleur, &QFileSystemWatcher::directoryChanged, this, &SuiviTelecommande::dossierChange);
     connect(m_veilleur, &QFileSystemWatcher::fileChanged, this, &SuiviTelecommande::dossierChange);
 }
 
+// The runner, a child, hands its worker over without waiting for it.
+SuiviTelecommande::~SuiviTelecommande() = default;
+
 void SuiviTelecommande::setTeleInst(const QString& teleInst)
 {
     m_teleInst = teleInst;
     m_empreinte = {};
+    ++m_generation;
     m_echecEcriture = m_lireEchec ? m_lireEchec() : QString();
-    surveiller(FichierTelecommande::natif(teleInst));
+    // The folder is watched as soon as the worker has found it.
+    if (m_arrete)
+        return;
+    if (enCours())
+        ajouterSuite(Suite::Recherche);
+    else
+        lancer(false, false, false);
+}
+
+void SuiviTelecommande::ajouterSuite(Suite suite)
+{
+    m_suite = std::max(m_suite, suite);
 }
 
 SuiviTelecommande::Empreinte SuiviTelecommande::empreinte(const QString& natif)
@@ -43,7 +92,7 @@ SuiviTelecommande::Empreinte SuiviTelecommande::empreinte(const QString& natif)
     return e;
 }
 
-void SuiviTelecommande::surveiller(const QString& natif)
+bool SuiviTelecommande::surveiller(const QString& natif, bool dossierVu, bool fichierVu)
 {
     const QString dossier = natif.isEmpty() ? QString() : QFileInfo(natif).absolutePath();
     if (natif != m_natif) {
@@ -53,20 +102,31 @@ void SuiviTelecommande::surveiller(const QString& natif)
         m_natif = natif;
     }
     if (dossier.isEmpty())
-        return;
-    if (!m_veilleur->directories().contains(dossier) && QFileInfo(dossier).isDir())
-        m_veilleur->addPath(dossier);
-    if (!m_veilleur->files().contains(natif) && QFileInfo(natif).isFile())
-        m_veilleur->addPath(natif);
+        return false;
+    bool ajoute = false;
+    if (dossierVu && !m_veilleur->directories().contains(dossier))
+        ajoute = m_veilleur->addPath(dossier);
+    if (fichierVu && !m_veilleur->files().contains(natif))
+        ajoute = m_veilleur->addPath(natif) || ajoute;
+    return ajoute;
+}
+
+bool SuiviTelecommande::enCours() const
+{
+    return m_releve != nullptr;
 }
 
 void SuiviTelecommande::dossierChange()
 {
     if (m_arrete || m_dansTic || m_dansLecture || !m_minuterie->isActive() || (m_enPause && m_enPause()))
         return;
-    if (empreinte(m_natif) == m_empreinte)
-        return; // another file of the folder (the probe among them)
-    lire();
+    if (enCours()) {
+        ajouterSuite(Suite::SiChange);
+        return;
+    }
+    // Another file of the folder (the probe among them) leaves the file as
+    // it was: the worker then reads nothing.
+    lancer(false, true, true);
 }
 
 void SuiviTelecommande::setManuel(bool manuel, Raison raison)
@@ -90,10 +150,17 @@ void SuiviTelecommande::setIntervalles(int suivi, int force)
     m_minuterie->setInterval(m_manuel ? force : suivi);
 }
 
+void SuiviTelecommande::setAttenteReponse(int ms)
+{
+    m_attente->setInterval(ms);
+}
+
 void SuiviTelecommande::arreter()
 {
     m_arrete = true;
     m_minuterie->stop();
+    m_attente->stop();
+    m_tache->annuler();
 }
 
 void SuiviTelecommande::tic()
@@ -103,43 +170,135 @@ void SuiviTelecommande::tic()
     m_dansTic = true;
     m_minuterie->setInterval(m_manuel ? m_intervalleForce : m_intervalleSuivi);
     Q_EMIT tictac();
-    if (++m_tempo >= TicksParSonde) {
-        m_tempo = 0;
-        sonder();
+    // A read still under way (a slow share): no second one piles up behind
+    // it. Behind the lookup of a new path, the tick's work follows it.
+    const bool lectureEnCours = m_releve && (m_releve->lire || m_releve->sonder);
+    if (!m_arrete && !lectureEnCours) {
+        const bool sonde = ++m_tempo >= TicksParSonde;
+        if (sonde) {
+            m_tempo = 0;
+            m_echecEcriture = m_lireEchec ? m_lireEchec() : QString();
+        }
+        if (!enCours()) {
+            lancer(sonde, true, false);
+        } else {
+            m_sondeASuivre = m_sondeASuivre || sonde;
+            ajouterSuite(Suite::Lecture);
+        }
     }
-    lire();
     m_dansTic = false;
 }
 
 void SuiviTelecommande::sonder()
 {
+    if (m_arrete)
+        return;
     m_echecEcriture = m_lireEchec ? m_lireEchec() : QString();
-    QString raison;
-    const bool ecrit = SuiviCours::sonder(m_teleInst, &raison);
-    m_raisonSonde = ecrit ? QString()
-                          : QStringLiteral("Le dossier du fichier de télécommande ne peut pas être écrit : ") + raison;
-    // A file the player cannot write keeps the manual mode the read forced.
-    setManuel(!ecrit || (m_manuel && !m_echecEcriture.isEmpty()), Raison::Sonde);
+    if (enCours())
+        m_sondeASuivre = true;
+    else
+        lancer(true, false, false);
 }
 
 void SuiviTelecommande::lire()
 {
     // What the receivers do may yield (questions, pending events): a notice
     // or a tick that comes then does not read inside this read.
-    if (m_dansLecture)
+    if (m_dansLecture || m_arrete)
         return;
-    m_dansLecture = true;
-    lireUneFois();
-    m_dansLecture = false;
+    if (enCours()) {
+        ajouterSuite(Suite::Lecture);
+        return;
+    }
+    lancer(false, true, false);
 }
 
-void SuiviTelecommande::lireUneFois()
+void SuiviTelecommande::lancer(bool sonde, bool lecture, bool siChange)
 {
-    const QString natif = FichierTelecommande::natif(m_teleInst);
-    surveiller(natif);
-    // Taken before the read: a change during the read is read again.
-    m_empreinte = empreinte(natif);
-    const SuiviCours::Lecture lu = m_lecture(natif);
+    auto releve = std::make_shared<Releve>();
+    releve->sonder = sonde;
+    releve->lire = lecture;
+    releve->siChange = siChange;
+    releve->generation = m_generation;
+    // The worker owns copies of all it uses: the map of the drives as it is
+    // now, the test's passage and the reader.
+    auto travail = [releve, teleInst = m_teleInst, carte = CarteLecteurs::courante(),
+                    passage = FichierTelecommande::Passage::appel(), lecture = m_lecture,
+                    avant = m_empreinte](TacheFond::Controle& controle) {
+        Releve& r = *releve;
+        r.natif = FichierTelecommande::natif(teleInst, carte, passage);
+        if (r.sonder && !controle.annulee()) {
+            // The name with "a" appended: with no file chosen yet that is
+            // "a", which lies in the program folder as every relative path.
+            r.sondeReussie = SuiviCours::sonderNatif(FichierTelecommande::natif(teleInst + u'a', carte, passage),
+                                                     &r.raisonSonde);
+        }
+        if (!r.natif.isEmpty() && !controle.annulee()) {
+            r.dossierVu = QFileInfo(QFileInfo(r.natif).absolutePath()).isDir();
+            r.fichierVu = QFileInfo(r.natif).isFile();
+        }
+        if (!r.lire || controle.annulee())
+            return;
+        // Taken before the read: a change during the read is read again.
+        r.empreinte = empreinte(r.natif);
+        if (r.siChange && r.empreinte == avant) {
+            r.inchange = true;
+            return;
+        }
+        r.lu = lecture(r.natif);
+        r.dossierASaPlace = r.lu.erreur == SuiviCours::FichierIntrouvable && QFileInfo(r.natif).isDir();
+    };
+    if (!m_tache->demarrer(std::move(travail)))
+        return;
+    m_releve = std::move(releve);
+    m_attente->start();
+}
+
+void SuiviTelecommande::terminee()
+{
+    m_attente->stop();
+    const std::shared_ptr<Releve> r = std::exchange(m_releve, nullptr);
+    if (!r || m_arrete)
+        return;
+    m_dansLecture = true;
+    if (std::exchange(m_sansReponse, false))
+        Q_EMIT silence(false);
+    // What was found for a path since replaced is dropped.
+    if (!m_arrete && r->generation == m_generation) {
+        // A change made before the watch took hold sent no notice: the
+        // file is looked at as a notice would have it.
+        if (surveiller(r->natif, r->dossierVu, r->fichierVu) && !(r->lire && !r->siChange))
+            ajouterSuite(Suite::SiChange);
+        if (r->sonder)
+            appliquerSonde(*r);
+        if (r->lire && !r->inchange && !m_arrete)
+            appliquerLecture(*r);
+    }
+    m_dansLecture = false;
+    const Suite suite = std::exchange(m_suite, Suite::Rien);
+    const bool sonde = std::exchange(m_sondeASuivre, false);
+    if (m_arrete || enCours() || (suite == Suite::Rien && !sonde))
+        return;
+    // A notice counts only while the following runs.
+    const bool notice = suite == Suite::SiChange && m_minuterie->isActive() && !(m_enPause && m_enPause());
+    const bool lecture = suite == Suite::Lecture || notice;
+    if (sonde || lecture || suite == Suite::Recherche)
+        lancer(sonde, lecture, notice);
+}
+
+void SuiviTelecommande::appliquerSonde(const Releve& r)
+{
+    m_raisonSonde = r.sondeReussie ? QString()
+                                   : QStringLiteral("Le dossier du fichier de télécommande ne peut pas être écrit : ")
+                                         + r.raisonSonde;
+    // A file the player cannot write keeps the manual mode the read forced.
+    setManuel(!r.sondeReussie || (m_manuel && !m_echecEcriture.isEmpty()), Raison::Sonde);
+}
+
+void SuiviTelecommande::appliquerLecture(const Releve& r)
+{
+    m_empreinte = r.empreinte;
+    const SuiviCours::Lecture& lu = r.lu;
     QString* lignes[] = {&m_position.ata, &m_position.vue, &m_position.vues, &m_position.prochaine,
                          &m_position.etape};
     for (int i = 0; i < 5 && i < lu.lignes.size(); ++i)
@@ -158,7 +317,7 @@ void SuiviTelecommande::lireUneFois()
     // The player says it cannot write the file: what the file holds is
     // stale (the course has moved past it), and a folder at its name is no
     // sign that the player left.
-    const bool dossierASaPlace = numero == SuiviCours::FichierIntrouvable && QFileInfo(natif).isDir();
+    const bool dossierASaPlace = numero == SuiviCours::FichierIntrouvable && r.dossierASaPlace;
     if (!m_echecEcriture.isEmpty() && (numero == SuiviCours::Aucune || dossierASaPlace))
         numero = SuiviCours::EcritureLecteur;
     if (numero == SuiviCours::PermissionRefusee)

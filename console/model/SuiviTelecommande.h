@@ -5,9 +5,11 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QFileSystemWatcher;
 class QTimer;
+class TacheFond;
 
 // The console's following of the running course through the remote-control
 // file, without any window: the follow-up tick (every 500 ms, every 1500 ms
@@ -29,12 +31,26 @@ class QTimer;
 // replaces the file by a rename) and each change of the file is read at
 // once; changes of other files there, the probe among them, are passed
 // over. The tick stays as the fallback: a network share sends no notice.
+//
+// Nothing here waits on the file's folder, which may lie on a share that is
+// slow or stops answering: the path's lookup, the read, the folder's checks
+// and the probe run on a worker (TacheFond), one piece of work at a time,
+// and what they found comes back to this object's thread, where the
+// signals go out. A tick that comes while a read is under way reads
+// nothing and does not count towards the probe; a notice or a read asked
+// meanwhile is made once, when it ends. A read under way longer than the
+// bound (attenteReponse) makes `silence(true)`: the receivers keep what
+// they show and say that the file does not answer, until the read ends
+// (`silence(false)`). The object's destruction does not wait for its
+// worker, which owns copies of what it uses and ends on its own.
 class SuiviTelecommande : public QObject {
     Q_OBJECT
 public:
     static constexpr int IntervalleSuivi = 500, IntervalleForce = 1500;
     // The probe runs on every eighth tick.
     static constexpr int TicksParSonde = 8;
+    // How long a read may last before the file counts as not answering, ms.
+    static constexpr int AttenteReponse = 2000;
 
     // Why the manual mode changed.
     enum class Raison {
@@ -44,10 +60,12 @@ public:
     };
 
     explicit SuiviTelecommande(QObject* parent = nullptr);
+    ~SuiviTelecommande() override;
 
     // The follow-up timer ("Timer1"): started, it calls tic().
     QTimer* minuterie() const { return m_minuterie; }
-    // The remote-control file, Windows or native path.
+    // The remote-control file, Windows or native path. Setting it starts
+    // the lookup of its folder, which the watch follows.
     QString teleInst() const { return m_teleInst; }
     void setTeleInst(const QString& teleInst);
 
@@ -82,27 +100,38 @@ public:
 
     // While `enPause` answers true (the window minimised) ticks do nothing.
     void setEnPause(std::function<bool()> enPause) { m_enPause = std::move(enPause); }
-    // How the file is read (SuiviCours::lireNatif unless set); a test puts a
-    // reader that changes the file while it reads.
+    // How the file is read (SuiviCours::lireNatif unless set), on the
+    // worker; a test puts a reader that changes the file while it reads, or
+    // holds the read. The function is copied into each read.
     void setLecture(std::function<SuiviCours::Lecture(const QString&)> lecture) { m_lecture = std::move(lecture); }
     // The tick's two intervals (tests make them long).
     void setIntervalles(int suivi, int force);
-    // Stops for good: the timer, and the rest of a tick that is yielding.
+    // The bound after which a read under way counts as not answering, ms.
+    void setAttenteReponse(int ms);
+    // Stops for good: the timer, the work under way (whose findings are
+    // dropped), and the rest of a tick or a read that is yielding.
     void arreter();
 
-    // One tick: sets the timer's interval for the mode, tells `tic` to the
-    // window, probes on every eighth tick, lets pending events in, reads.
-    // Refuses to run inside itself.
+    // One tick: sets the timer's interval for the mode, tells `tictac` to
+    // the window; then, unless a read is under way, starts the read, with
+    // the probe on every eighth tick. Refuses to run inside itself.
     void tic();
-    // Reads the file once and tells what it found (see the class comment).
-    // Refuses to run inside itself.
+    // Starts a read of the file; what it found is told when it ends (see
+    // the class comment). Refused while what a read found is being told;
+    // asked while a read is under way, it is made once that one ends.
     void lire();
     // A notice from the watched folder: reads the file when it changed
     // since the last read and the following runs (the timer is active).
     void dossierChange();
-    // Writes and deletes the probe file beside the remote-control file:
-    // success ends the manual mode, failure enters it.
+    // Starts the probe alone (the tick makes it with its read): writes and
+    // deletes the probe file beside the remote-control file; success ends
+    // the manual mode, failure enters it. Asked while work is under way, it
+    // is made once that work ends.
     void sonder();
+    // A read or a probe is under way on the worker.
+    bool enCours() const;
+    // The read under way has lasted longer than the bound.
+    bool sansReponse() const { return m_sansReponse; }
 
 Q_SIGNALS:
     // A tick begins (the window's clock and marks).
@@ -115,6 +144,9 @@ Q_SIGNALS:
     // The entry read is not the view on screen.
     void nouvelleVue(const PositionCours& position);
     void modeManuel(bool manuel, SuiviTelecommande::Raison raison);
+    // The read under way has lasted longer than the bound (true); the read
+    // that did has ended (false), just before what it found is told.
+    void silence(bool sansReponse);
 
 private:
     // What tells one version of the file from another.
@@ -126,12 +158,33 @@ private:
         bool operator==(const Empreinte&) const = default;
     };
     static Empreinte empreinte(const QString& natif);
-    void lireUneFois();
+    // What one piece of work asks for and what the worker found.
+    struct Releve;
+    // What is left to do once the work under way ends, in rising order: a
+    // read does what a notice does, which does what the lookup does.
+    enum class Suite { Rien, Recherche, SiChange, Lecture };
+    void ajouterSuite(Suite suite);
+    // Starts the work: the probe when `sonde`, the read when `lecture`
+    // (only if the file changed since the last read when `siChange`).
+    void lancer(bool sonde, bool lecture, bool siChange);
+    // The work ended: what it found is told, then what was asked meanwhile
+    // starts.
+    void terminee();
+    void appliquerSonde(const Releve& releve);
+    void appliquerLecture(const Releve& releve);
     // Watches the folder of the file (and the file itself, for a player that
-    // would rewrite it in place) when they exist.
-    void surveiller(const QString& natif);
+    // would rewrite it in place) when the worker saw them; true when a
+    // watch began.
+    bool surveiller(const QString& natif, bool dossierVu, bool fichierVu);
 
     QTimer* m_minuterie;
+    QTimer* m_attente;
+    TacheFond* m_tache;
+    std::shared_ptr<Releve> m_releve;
+    Suite m_suite = Suite::Rien;
+    bool m_sondeASuivre = false;
+    // Told apart from the work asked before the last change of path.
+    quint64 m_generation = 0;
     QFileSystemWatcher* m_veilleur = nullptr;
     QString m_natif;
     Empreinte m_empreinte;
@@ -151,4 +204,5 @@ private:
     bool m_dansTic = false;
     bool m_dansLecture = false;
     bool m_arrete = false;
+    bool m_sansReponse = false;
 };

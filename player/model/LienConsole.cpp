@@ -1,4 +1,5 @@
 #include "LienConsole.h"
+#include "CarteLecteurs.h"
 #include "EchecTelecommande.h"
 #include "EcrivainFond.h"
 #include "RapportLien.h"
@@ -6,6 +7,32 @@
 
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
+
+// Used on the writer's thread only, by one piece of work at a time.
+class LienConsole::Cible {
+public:
+    Cible(const QString& chemin, const CarteLecteurs& carte)
+        : m_chemin(chemin)
+        , m_carte(carte)
+        , m_passage(FichierTelecommande::Passage::appel())
+    {
+    }
+    const QString& natif()
+    {
+        if (!m_trouve) {
+            m_natif = FichierTelecommande::natif(m_chemin, m_carte, m_passage);
+            m_trouve = true;
+        }
+        return m_natif;
+    }
+
+private:
+    QString m_chemin;
+    CarteLecteurs m_carte;
+    std::function<void(const QString&)> m_passage;
+    QString m_natif;
+    bool m_trouve = false;
+};
 
 LienConsole::LienConsole()
     : LienConsole(EcrivainFond::commun())
@@ -29,23 +56,24 @@ LienConsole::~LienConsole() = default;
 void LienConsole::definirChemin(const QString& chemin)
 {
     m_chemin = chemin;
-    m_natif = FichierTelecommande::natif(chemin);
+    m_cible = std::make_shared<Cible>(chemin, CarteLecteurs::courante());
 }
 
 QString LienConsole::cle() const
 {
-    return QStringLiteral("telecommande:") + m_natif;
+    return QStringLiteral("telecommande:") + m_chemin;
 }
 
 void LienConsole::tester()
 {
-    const QString natif = m_natif;
+    const auto cible = m_cible;
     const auto actif = m_actif;
     const auto rapport = m_rapport;
     // Without a file named there is no link, and nothing to tell.
     const bool nomme = !m_chemin.trimmed().isEmpty();
     // Not a replacement that a later position may drop: the test always runs.
-    m_ecrivain.executer([natif, actif, rapport, nomme] {
+    m_ecrivain.executer([cible, actif, rapport, nomme] {
+        const QString natif = cible ? cible->natif() : QString();
         QString raison;
         const bool reussi = FichierTelecommande::testerLienNatif(natif, &raison);
         if (!reussi)
@@ -59,13 +87,14 @@ void LienConsole::ecrire(const FichierTelecommande::Position& position)
 {
     if (m_chemin.isEmpty() || !actif())
         return;
-    const QString natif = m_natif;
+    const auto cible = m_cible;
     const auto actif = m_actif;
     const auto rapport = m_rapport;
-    m_ecrivain.remplacer(cle(), [natif, actif, rapport, position] {
+    m_ecrivain.remplacer(cle(), [cible, actif, rapport, position] {
         // A test that failed meanwhile turned the link off.
         if (!actif->load())
             return;
+        const QString& natif = cible->natif();
         // A failed write leaves the course going on; the console is told why.
         QString raison;
         const bool ecrit = FichierTelecommande::ecrireNatif(natif, position, &raison);
@@ -75,8 +104,11 @@ void LienConsole::ecrire(const FichierTelecommande::Position& position)
 
 void LienConsole::effacer()
 {
-    const QString natif = m_natif;
-    m_ecrivain.remplacer(cle(), [natif] { FichierTelecommande::effacerNatif(natif); });
+    const auto cible = m_cible;
+    m_ecrivain.remplacer(cle(), [cible] {
+        if (cible)
+            FichierTelecommande::effacerNatif(cible->natif());
+    });
 }
 
 bool LienConsole::attendre(int ms)

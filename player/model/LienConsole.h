@@ -12,7 +12,10 @@ class RapportLien;
 // (see FichierTelecommande) written at each entry shown, tested at start-up
 // and deleted when the player quits at once.
 //
-// Contract: nothing here waits on the disk. Writes, the test and the
+// Contract: nothing here waits on the disk, the lookup of the file's folder
+// included (a folder on a share that is slow, or held by a player that
+// still finishes its writes): the native path is found on the background
+// writer by the first piece of work that needs it. Writes, the test and the
 // deletion go to a background writer in the order they are asked; only the
 // newest position still waiting is written, whole, by a rename, so the
 // console reads the old position or the new one, never a mix, and never an
@@ -32,8 +35,9 @@ public:
     LienConsole& operator=(const LienConsole&) = delete;
 
     // The remote-control file (Windows form or native; relative: in the
-    // program folder). Empty: no link.
-    // The native path is found here, once: the writes touch nothing else.
+    // program folder). Empty: no link. Returns at once: the native path is
+    // found once, on the writer's thread, on the drive map as it is now;
+    // the writes touch nothing else.
     void definirChemin(const QString& chemin);
     const QString& chemin() const { return m_chemin; }
     bool actif() const { return m_actif->load(); }
@@ -56,11 +60,13 @@ public:
     RapportLien& rapport() const { return *m_rapport; }
 
 private:
+    // The file named by definirChemin, whose native path the writer finds.
+    class Cible;
     QString cle() const;
 
     EcrivainFond& m_ecrivain;
     QString m_chemin;
-    QString m_natif;
+    std::shared_ptr<Cible> m_cible;
     std::shared_ptr<std::atomic<bool>> m_actif = std::make_shared<std::atomic<bool>>(true);
     // Shared with the work still waiting, which may outlive the link.
     std::shared_ptr<RapportLien> m_rapport;

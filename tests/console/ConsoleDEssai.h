@@ -264,10 +264,18 @@ inline bool attendreTexte(Instructeur& f, int ms = 10000)
 {
     return QTest::qWaitFor([&f] { return !f.texteVue()->enCours(); }, ms);
 }
+// One follow-up tick, up to what its read of the remote-control file told
+// (the window reads the file off its thread); the text it asked for may
+// still be on its way. False when the read has not ended within `ms`.
+inline bool tique(Instructeur& f, int ms = 10000)
+{
+    f.Timer1_Timer();
+    return QTest::qWaitFor([&f] { return !f.suivi()->enCours(); }, ms);
+}
 // One follow-up tick and the text it asked for, if any.
 inline void tic(Instructeur& f)
 {
-    f.Timer1_Timer();
+    QVERIFY(tique(f));
     QVERIFY(attendreTexte(f));
 }
 // The 2 s refresh of manual mode and the text it asked for.

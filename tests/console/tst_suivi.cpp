@@ -20,6 +20,7 @@
 #include "ReglagesInstructeur.h"
 #include "ServeurBoucle.h"
 #include "ServeurMuet.h"
+#include "SuiviCours.h"
 #include "TelechargementFond.h"
 #include "TemporairePrive.h"
 #include "VerrouBase.h"
@@ -28,11 +29,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 
 using namespace ConsoleDEssai;
@@ -207,6 +210,62 @@ private Q_SLOTS:
         QTRY_COMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
     }
 
+    // The remote-control folder stops answering in the middle of a read
+    // (a share that holds it): the read waits on its worker, never on the
+    // window's thread, so the console goes on serving the trainer (its
+    // clock at each tick, its menu); past the bound it keeps the last view
+    // and its diagnostics panel says that the file does not answer. When
+    // the folder answers, the new view shows and the word goes.
+    void dossierQuiNeRepondPas()
+    {
+        const auto f = demarrerSansSuivi();
+        position("21", "V101", 5, "V102", 0);
+        tic(*f);
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
+        f->suivi()->setAttenteReponse(100);
+        auto loquet = FilsActifs::Loquet::nouveau();
+        auto surFenetre = std::make_shared<std::atomic<int>>(0);
+        f->suivi()->setLecture([loquet, surFenetre, fenetre = QThread::currentThread()](const QString& natif) {
+            // Not held on the window's thread: a test of a console that
+            // reads there fails at once instead of hanging.
+            if (QThread::currentThread() == fenetre)
+                ++*surFenetre;
+            else
+                loquet->tenir();
+            return SuiviCours::lireNatif(natif);
+        });
+        const auto ouvrir = qScopeGuard([loquet] { loquet->ouvrir(); });
+        position("21", "V103", 5, "V104", 2);
+        f->Timer1_Timer();
+        QCOMPARE(int(*surFenetre), 0);
+        QTRY_COMPARE(loquet->tenus(), 1);
+
+        Horloge::fixer(QDateTime(QDate(2026, 12, 14), QTime(14, 6, 0)));
+        f->Timer1_Timer();
+        QCOMPARE(controles(*f).Label3->text(), "14:06");
+        QMenu* fichiers = f->findChild<QMenu*>("Mfich");
+        QVERIFY(fichiers);
+        fichiers->popup(f->mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(fichiers->isVisible());
+        fichiers->hide();
+        const QString mot = "Le fichier de télécommande ne répond pas";
+        QTRY_COMPARE(controles(*f).Frame2->LabEA->text(), mot);
+        QCOMPARE(controles(*f).Frame2->LabDE->text(), mot + " à :14:06:00");
+        QCOMPARE(controles(*f).LabNumPage->text(), "V101");
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(1)));
+        // A tick while the folder still holds the read keeps the word.
+        f->Timer1_Timer();
+        QCOMPARE(controles(*f).Frame2->LabEA->text(), mot);
+        QCOMPARE(loquet->arrives(), 1);
+
+        loquet->ouvrir();
+        QTRY_COMPARE(controles(*f).LabNumPage->text(), "V103");
+        QVERIFY(attendreTexte(*f));
+        QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
+        QCOMPARE(controles(*f).Frame2->LabEA->text(), "Aucune");
+        QCOMPARE(int(*surFenetre), 0);
+    }
+
     // The text is read off the window's thread and only the newest request
     // counts: whichever of two reads ends last, the text of the earlier view
     // never shows once the later one is asked for.
@@ -228,9 +287,9 @@ private Q_SLOTS:
                 nouvelle.tryAcquire(1, 20000);
         });
         position("21", "V101", 5, "V102", 0);
-        f->Timer1_Timer();
+        QVERIFY(tique(*f));
         position("21", "V103", 5, "V104", 2);
-        f->Timer1_Timer();
+        QVERIFY(tique(*f));
         // From here on the text of V101 never shows.
         QStringList montres;
         connect(controles(*f).Text1, &QTextEdit::textChanged, f.get(),
@@ -264,9 +323,9 @@ private Q_SLOTS:
         QSemaphore liberee;
         f->texteVue()->setAvantLecture([&liberee](const RequeteTexte&) { liberee.tryAcquire(1, 20000); });
         position("21", "V103", 5, "V104", 2);
-        f->Timer1_Timer();
+        QVERIFY(tique(*f));
         QFile::remove(natifTeleInst());
-        f->Timer1_Timer();
+        QVERIFY(tique(*f));
         QCOMPARE(controles(*f).Text1->toPlainText(), "Lancez le programme Vuzaz...");
         QVERIFY(!f->texteVue()->enCours());
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -312,7 +371,7 @@ private Q_SLOTS:
             liberee.tryAcquire(1, 20000);
         });
         position("21", "V103", 5, "V104", 2);
-        f->Timer1_Timer();
+        QVERIFY(tique(*f));
         QTRY_VERIFY(commencee);
         QVERIFY(f->texteVue()->enCours());
         QVERIFY(QGuiApplication::overrideCursor());
@@ -870,7 +929,7 @@ private Q_SLOTS:
         auto f = demarrerSansSuivi();
         JournalMessages journal;
         position("21", "V102", 5, "V103", 1);
-        f->Timer1_Timer();
+        QVERIFY(tique(*f));
         QVERIFY(f->imageSuivante()->telechargement()->enCours());
         QTRY_VERIFY(muet.connexions() >= 1);
         QCOMPARE(muet.fermees(), 0);

@@ -5,14 +5,18 @@
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
 #include "FichierTelecommande.h"
+#include "FilsActifs.h"
 #include "SuiviCours.h"
 #include "SuiviTelecommande.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
+#include <memory>
 #include <utility>
 
 using namespace FichiersTest;
@@ -43,6 +47,52 @@ struct Espions {
         mode.clear();
     }
     QSignalSpy echec, lignes, vue, mode;
+};
+
+// Waits until the work the following started has ended and what it found
+// was told; false when it has not within 30 s.
+bool fini(const SuiviTelecommande& s)
+{
+    return QTest::qWaitFor([&s] { return !s.enCours(); }, 30000);
+}
+// One read, one probe, one tick, each with what it told.
+bool lu(SuiviTelecommande& s)
+{
+    s.lire();
+    return fini(s);
+}
+bool sondeFaite(SuiviTelecommande& s)
+{
+    s.sonder();
+    return fini(s);
+}
+bool tique(SuiviTelecommande& s)
+{
+    s.tic();
+    return fini(s);
+}
+
+// A step of the work on the file's folder that a share which stops
+// answering holds: held on a worker until the latch opens, counted when
+// it runs on the window's thread (where it is not held, so that a test of
+// a following that waits there fails instead of hanging).
+struct Retenue {
+    std::shared_ptr<FilsActifs::Loquet> loquet = FilsActifs::Loquet::nouveau();
+    std::shared_ptr<std::atomic<int>> surFenetre = std::make_shared<std::atomic<int>>(0);
+    std::function<void()> passage() const
+    {
+        return [loquet = loquet, surFenetre = surFenetre, fenetre = QThread::currentThread()] {
+            if (QThread::currentThread() == fenetre)
+                ++*surFenetre;
+            else
+                loquet->tenir();
+        };
+    }
+    ~Retenue()
+    {
+        FichierTelecommande::Passage::fixer({});
+        loquet->ouvrir();
+    }
 };
 }
 
@@ -108,7 +158,7 @@ private Q_SLOTS:
         s.setVueDavant(vueDavant);
         s.setManuel(manuel);
         Espions e(s);
-        s.lire();
+        QVERIFY(lu(s));
 
         QCOMPARE(e.echec.size(), echec ? 1 : 0);
         if (echec)
@@ -140,11 +190,11 @@ private Q_SLOTS:
                 [&s](const PositionCours& p) { s.vueMontree(p.vue); });
         QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
         for (int i = 0; i < 3; ++i)
-            s.lire();
+            QVERIFY(lu(s));
         QCOMPARE(e.lignes.size(), 3);
         QCOMPARE(e.vue.size(), 1);
         QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V102", 5, "V103", 1}));
-        s.lire();
+        QVERIFY(lu(s));
         QCOMPARE(e.vue.size(), 2);
         QCOMPARE(e.vue[1][0].value<PositionCours>().vue, "V102");
     }
@@ -176,7 +226,7 @@ private Q_SLOTS:
         s.setTeleInst(chemin);
         s.setManuel(manuelAvant);
         Espions e(s);
-        s.sonder();
+        QVERIFY(sondeFaite(s));
         QCOMPARE(s.manuel(), manuelApres);
         QCOMPARE(e.mode.size(), 1);
         QCOMPARE(e.mode[0][0].toBool(), manuelApres);
@@ -195,27 +245,27 @@ private Q_SLOTS:
         connect(&s, &SuiviTelecommande::nouvelleVue, &s,
                 [&s](const PositionCours& p) { s.vueMontree(p.vue); });
         ecrireOctets(natifTeleInst(), "Hello\r\n");
-        s.tic(); // tick 1
+        QVERIFY(tique(s)); // tick 1
         QVERIFY(s.manuel());
         QCOMPARE(s.position().ata, "Hello");
         QCOMPARE(e.echec.size(), 1);
         QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
         for (int tic = 2; tic <= 7; ++tic) {
             e.vider();
-            s.tic();
+            QVERIFY(tique(s));
             QCOMPARE(s.minuterie()->interval(), SuiviTelecommande::IntervalleForce);
             QCOMPARE(e.vue.size(), 1);
             QVERIFY(s.manuel());
         }
         e.vider();
-        s.tic(); // tick 8: the probe
+        QVERIFY(tique(s)); // tick 8: the probe
         QVERIFY(!s.manuel());
         QCOMPARE(e.mode.size(), 1);
         QVERIFY(!QFileInfo::exists(natifTeleInst() + u'a'));
         QCOMPARE(e.vue.size(), 1);
         QCOMPARE(s.vueDavant(), "V101");
         e.vider();
-        s.tic();
+        QVERIFY(tique(s));
         QCOMPARE(s.minuterie()->interval(), SuiviTelecommande::IntervalleSuivi);
         QCOMPARE(e.vue.size(), 0);
         QCOMPARE(s.tempo(), 1);
@@ -256,7 +306,7 @@ private Q_SLOTS:
         connect(&s, &SuiviTelecommande::nouvelleVue, &s,
                 [&s](const PositionCours& p) { s.vueMontree(p.vue); });
         for (int tic = 1; tic <= SuiviTelecommande::TicksParSonde; ++tic) {
-            s.tic();
+            QVERIFY(tique(s));
             QVERIFY(s.manuel());
             QCOMPARE(s.raisonManuel(), raison);
             QCOMPARE(e.echec.size(), tic);
@@ -269,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(EchecTelecommande::ecrire(QStringLiteral("Tavelinx"), QString()));
         e.vider();
         for (int tic = 1; tic <= SuiviTelecommande::TicksParSonde; ++tic)
-            s.tic();
+            QVERIFY(tique(s));
         QVERIFY(!s.manuel());
         QVERIFY(s.raisonManuel().isEmpty());
         QCOMPARE(e.vue.size(), 1);
@@ -287,9 +337,9 @@ private Q_SLOTS:
         s.setIntervalles(3600000, 3600000);
         s.minuterie()->start();
         Espions e(s);
-        s.lire();
+        QVERIFY(lu(s));
         QCOMPARE(e.lignes.size(), 1);
-        s.sonder();
+        QVERIFY(sondeFaite(s));
         ecrireOctets(natifC(QStringLiteral("Tavelinx/autre.txt")), "x");
         QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V102", 5, "V103", 1}));
         QTRY_COMPARE(e.lignes.size(), 2);
@@ -300,28 +350,33 @@ private Q_SLOTS:
 
     // The player replaces the file while the console reads it: the notice
     // that follows reads the new entry, because the version the read stands
-    // for is the one from before the read.
+    // for is the one from before the read; a notice of the same version
+    // afterwards reads nothing.
     void changementPendantLaLecture()
     {
         QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
         SuiviTelecommande s;
         s.setTeleInst(teleInst);
         s.setIntervalles(3600000, 3600000);
+        QVERIFY(fini(s));
         s.minuterie()->start();
         bool remplacer = true;
         s.setLecture([&remplacer](const QString& natif) {
-            const SuiviCours::Lecture lu = SuiviCours::lireNatif(natif);
+            const SuiviCours::Lecture lue = SuiviCours::lireNatif(natif);
             if (std::exchange(remplacer, false))
                 FichierTelecommande::ecrire(teleInst, {"21", "V102", 5, "V103", 1});
-            return lu;
+            return lue;
         });
         Espions e(s);
         s.lire();
-        QCOMPARE(s.position().vue, "V101");
-        s.dossierChange();
-        QCOMPARE(e.lignes.size(), 2);
+        QTRY_COMPARE(e.lignes.size(), 2);
+        QCOMPARE(e.lignes[0][0].value<PositionCours>().vue, "V101");
         QCOMPARE(s.position().vue, "V102");
         QCOMPARE(e.vue.size(), 2);
+        QVERIFY(fini(s));
+        s.dossierChange();
+        QVERIFY(fini(s));
+        QCOMPARE(e.lignes.size(), 2);
     }
 
     // Stopped by the receiver of the lines (the window closing): no new
@@ -334,7 +389,7 @@ private Q_SLOTS:
         s.setVueDavant(QStringLiteral("V100"));
         Espions e(s);
         connect(&s, &SuiviTelecommande::lignesLues, &s, [&s] { s.arreter(); });
-        s.lire();
+        QVERIFY(lu(s));
         QCOMPARE(e.lignes.size(), 1);
         QCOMPARE(e.vue.size(), 0);
     }
@@ -354,13 +409,122 @@ private Q_SLOTS:
             s.lire();
             s.tic();
         });
-        s.lire();
+        QVERIFY(lu(s));
         QCOMPARE(dedans, 1);
         QCOMPARE(e.lignes.size(), 1);
         QCOMPARE(s.tempo(), 0);
-        s.lire(); // afterwards the new entry is read as usual
+        QVERIFY(lu(s)); // afterwards the new entry is read as usual
         QCOMPARE(dedans, 2);
         QCOMPARE(s.position().vue, "V102");
+    }
+
+    // The file's folder stops answering at one of the steps of the work on
+    // it (the lookup of its path, the read, the probe of the eighth tick):
+    // the step waits on the worker, never on this thread. The ticks go on
+    // without starting a second read behind it or counting towards the
+    // probe; past the bound the following says the file does not answer,
+    // the last position kept. When the folder answers again the word goes
+    // before the new lines are told, and the reads asked meanwhile are made
+    // once.
+    void dossierQuiNeRepondPas_data()
+    {
+        QTest::addColumn<QString>("etape");
+        QTest::newRow("recherche du chemin") << "chemin";
+        QTest::newRow("lecture du fichier") << "lecture";
+        QTest::newRow("sonde du dossier") << "sonde";
+    }
+    void dossierQuiNeRepondPas()
+    {
+        QFETCH(QString, etape);
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        SuiviTelecommande s;
+        s.setTeleInst(teleInst);
+        s.setAttenteReponse(100);
+        Espions e(s);
+        connect(&s, &SuiviTelecommande::nouvelleVue, &s, [&s](const PositionCours& p) { s.vueMontree(p.vue); });
+        // Up to the tick before the one whose step is held.
+        const int avant = etape == "sonde" ? SuiviTelecommande::TicksParSonde - 1 : 1;
+        for (int tic = 1; tic <= avant; ++tic)
+            QVERIFY(tique(s));
+        QCOMPARE(s.position().vue, "V101");
+
+        Retenue retenue;
+        const auto passage = retenue.passage();
+        auto lectures = std::make_shared<std::atomic<int>>(0);
+        s.setLecture([lectures, passage, etape](const QString& natif) {
+            ++*lectures;
+            if (etape == "lecture")
+                passage();
+            return SuiviCours::lireNatif(natif);
+        });
+        const QString retenu = etape == "sonde" ? teleInst + u'a' : teleInst;
+        if (etape != "lecture")
+            FichierTelecommande::Passage::fixer([passage, retenu](const QString& chemin) {
+                if (chemin == retenu)
+                    passage();
+            });
+        QVERIFY(FichierTelecommande::ecrireNatif(natifTeleInst(), {"21", "V102", 5, "V103", 1}));
+        QStringList journal;
+        connect(&s, &SuiviTelecommande::silence, &s,
+                [&journal](bool sansReponse) { journal << (sansReponse ? "muet" : "répond"); });
+        connect(&s, &SuiviTelecommande::lignesLues, &s, [&journal](const PositionCours& p) { journal << p.vue; });
+        e.vider();
+
+        s.tic();
+        QCOMPARE(int(*retenue.surFenetre), 0);
+        QTRY_COMPARE(retenue.loquet->tenus(), 1);
+        const int tempo = s.tempo();
+        QSignalSpy tictac(&s, &SuiviTelecommande::tictac);
+        s.tic();
+        s.tic();
+        QCOMPARE(tictac.size(), 2);
+        QCOMPARE(s.tempo(), tempo);
+        s.lire();
+        s.lire();
+        QTRY_VERIFY(s.sansReponse());
+        QCOMPARE(journal, QStringList({"muet"}));
+        QCOMPARE(s.position().vue, "V101");
+        QCOMPARE(e.lignes.size(), 0);
+        QCOMPARE(retenue.loquet->arrives(), 1);
+        QCOMPARE(int(*lectures), etape == "lecture" ? 1 : 0);
+
+        retenue.loquet->ouvrir();
+        QVERIFY(fini(s));
+        QVERIFY(!s.sansReponse());
+        QCOMPARE(journal, QStringList({"muet", "répond", "V102", "V102"}));
+        QCOMPARE(int(*lectures), 2);
+        QCOMPARE(e.vue.size(), 1);
+        QCOMPARE(s.vueDavant(), "V102");
+        QCOMPARE(int(*retenue.surFenetre), 0);
+        // The next tick reads again, and counts.
+        QVERIFY(tique(s));
+        QCOMPARE(int(*lectures), 3);
+        QCOMPARE(s.tempo(), tempo + 1);
+    }
+
+    // The following goes (the console closes) while the folder holds its
+    // read: its destruction does not wait for the worker, which ends on
+    // its own once the folder answers, reaching nothing of it.
+    void destructionPendantUneLectureRetenue()
+    {
+        QVERIFY(FichierTelecommande::ecrire(teleInst, {"21", "V101", 5, "V102", 0}));
+        Retenue retenue;
+        auto s = std::make_unique<SuiviTelecommande>();
+        s->setTeleInst(teleInst);
+        QVERIFY(fini(*s));
+        s->setLecture([passage = retenue.passage()](const QString& natif) {
+            passage();
+            return SuiviCours::lireNatif(natif);
+        });
+        bool lignes = false;
+        connect(s.get(), &SuiviTelecommande::lignesLues, this, [&lignes] { lignes = true; });
+        s->lire();
+        QTRY_COMPARE(retenue.loquet->tenus(), 1);
+        QVERIFY(FilsActifs::detruitSansAttendre(*retenue.loquet, [&s] { s.reset(); }));
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!lignes);
+        QCOMPARE(int(*retenue.surFenetre), 0);
     }
 
     // While paused (the window minimised) a tick reads nothing and does
@@ -373,11 +537,11 @@ private Q_SLOTS:
         bool pause = true;
         s.setEnPause([&pause] { return pause; });
         Espions e(s);
-        s.tic();
+        QVERIFY(tique(s));
         QCOMPARE(e.lignes.size(), 0);
         QCOMPARE(s.tempo(), 0);
         pause = false;
-        s.tic();
+        QVERIFY(tique(s));
         QCOMPARE(e.lignes.size(), 1);
         QCOMPARE(s.tempo(), 1);
     }

@@ -9,6 +9,7 @@
 #include "DossierProgramme.h"
 #include "EchecTelecommande.h"
 #include "EcrivainFond.h"
+#include "FichierTelecommande.h"
 #include "FilsActifs.h"
 #include "FormHeure.h"
 #include "IndicateurTiming.h"
@@ -27,8 +28,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
+#include <memory>
 #include <unistd.h>
 
 using namespace CoursDEssai;
@@ -59,6 +63,41 @@ private Q_SLOTS:
         attendreEcritures();
         QCOMPARE(lireOctets(natifC(fichierTelecommande)), QByteArray("Hello\r\n"));
         QVERIFY(m->lien().actif());
+    }
+
+    // The remote-control folder is slow to look up (a share, or a folder
+    // that the player before still holds for its last writes): the
+    // player's window comes first, since the lookup waits on the
+    // background writer, never on the window's thread; once the folder
+    // answers, the test of the link and the course's position land in the
+    // file.
+    void fenetreAvantLeDossierDeTelecommande()
+    {
+        auto loquet = FilsActifs::Loquet::nouveau();
+        auto surFenetre = std::make_shared<std::atomic<int>>(0);
+        // Not held on the window's thread: a player that looks the folder
+        // up there fails the test at once instead of hanging it.
+        FichierTelecommande::Passage::fixer([loquet, surFenetre, fenetre = QThread::currentThread()](const QString&) {
+            if (QThread::currentThread() == fenetre)
+                ++*surFenetre;
+            else
+                loquet->tenir();
+        });
+        const auto fin = qScopeGuard([loquet] {
+            FichierTelecommande::Passage::fixer({});
+            loquet->ouvrir();
+        });
+        const auto m = demarrer({coursW});
+        QCOMPARE(int(*surFenetre), 0);
+        QVERIFY(m->isVisible());
+        QCOMPARE(m->navigation().fichier(), coursW);
+        QTRY_COMPARE(loquet->tenus(), 1);
+        QVERIFY(!QFileInfo::exists(natifC(fichierTelecommande)));
+        loquet->ouvrir();
+        QCOMPARE(octetsTelecommande(), telecommande("21", "V0101", 42, "V0102", 0));
+        QVERIFY(m->lien().actif());
+        QCOMPARE(loquet->arrives(), 1);
+        QCOMPARE(int(*surFenetre), 0);
     }
 
     void lienCoupeAuDemarrage_data()
