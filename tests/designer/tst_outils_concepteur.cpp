@@ -120,6 +120,21 @@ class TstOutilsConcepteur : public QObject {
         QVERIFY(c<QWidget>("Plus")->isVisible());
     }
 
+    // "Imprim Déroulé" on the sample course, `reponse` typed as the hours
+    // allotted: the printed listing's text in `texte`.
+    void imprimerDeroule(const std::optional<QString>& reponse, QString* texte)
+    {
+        demarrer();
+        ouvrir("21 Moteur.SQD");
+        montrePlus();
+        dialogues().attendreMessage("Voulez vous imprimer", Dialogues::Reponse::Oui);
+        dialogues().attendreSaisie("Temp alloué", reponse);
+        clic("Command13");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(fichiersPdf().size(), 1);
+        *texte = sortie("pdftotext", {"-layout", pdf->filePath(fichiersPdf().first()), "-"});
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -331,15 +346,11 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<QString>, reponse);
         QFETCH(QString, parHeure);
-        demarrer();
-        ouvrir("21 Moteur.SQD");
-        montrePlus();
-        dialogues().attendreMessage("Voulez vous imprimer", Dialogues::Reponse::Oui);
-        dialogues().attendreSaisie("Temp alloué", reponse);
-        clic("Command13");
-        VERIFIER_DIALOGUES();
-        QCOMPARE(fichiersPdf().size(), 1);
-        QVERIFY(sortie("pdftotext", {"-layout", pdf->filePath(fichiersPdf().first()), "-"}).contains(parHeure));
+        QString texte;
+        imprimerDeroule(reponse, &texte);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(texte.contains(parHeure));
     }
 
     // Hours typed with a decimal comma, as the timing lists write them, or
@@ -354,15 +365,11 @@ private Q_SLOTS:
     void heuresDecimales()
     {
         QFETCH(QString, reponse);
-        demarrer();
-        ouvrir("21 Moteur.SQD");
-        montrePlus();
-        dialogues().attendreMessage("Voulez vous imprimer", Dialogues::Reponse::Oui);
-        dialogues().attendreSaisie("Temp alloué", reponse);
-        clic("Command13");
-        VERIFIER_DIALOGUES();
-        QCOMPARE(fichiersPdf().size(), 1);
-        const QString texte = sortie("pdftotext", {"-layout", pdf->filePath(fichiersPdf().first()), "-"}).simplified();
+        QString texte;
+        imprimerDeroule(reponse, &texte);
+        if (QTest::currentTestFailed())
+            return;
+        texte = texte.simplified();
         QVERIFY2(texte.contains("4 Vues pour ce cours de 3,5 heures.") && texte.contains("Ca fait 1 Vues à l'heure."),
                  qPrintable(texte));
     }
