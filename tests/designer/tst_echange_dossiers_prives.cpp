@@ -31,27 +31,6 @@ constexpr int kEssais = 1000;
 const QString programme = QStringLiteral("Duzovodoridu");
 const QString misDeCote = QStringLiteral(".renum-0123456789abcdef0123456789abcdef");
 
-// Every entry below a folder (links not followed) with its owner, its mode
-// and a plain file's bytes, sorted.
-QStringList empreinte(const QString& dossier)
-{
-    QStringList l;
-    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString chemin = it.next();
-        struct stat s {};
-        ::lstat(QFile::encodeName(chemin).constData(), &s);
-        l << QStringLiteral("%1 %2 %3 %4")
-                 .arg(QDir(dossier).relativeFilePath(chemin))
-                 .arg(s.st_uid)
-                 .arg(s.st_mode, 0, 8)
-                 .arg(S_ISREG(s.st_mode) ? QString::fromUtf8(lireOctets(chemin)) : QString());
-    }
-    l.sort();
-    return l;
-}
-
 bool aLAutre(const QString& chemin)
 {
     return ::lchown(QFile::encodeName(chemin).constData(), UtilisateurOrdinaire::uid, UtilisateurOrdinaire::gid) == 0;
@@ -110,8 +89,8 @@ private Q_SLOTS:
             QVERIFY(::chmod(QFile::encodeName(d).constData(), 0700) == 0);
         QVERIFY(QFile::link(aRoot, xdg + "/lien"));
         QVERIFY(aLAutre(xdg + "/lien"));
-        const QStringList avant = empreinte(aRoot);
-        const QStringList vuesAvant = empreinte(vues);
+        const QStringList avant = empreinteDossier(aRoot);
+        const QStringList vuesAvant = empreinteDossier(vues);
         qputenv("XDG_CACHE_HOME", QFile::encodeName(xdg));
         qputenv("XDG_STATE_HOME", QFile::encodeName(xdg));
 
@@ -139,8 +118,8 @@ private Q_SLOTS:
         echangeur.closeWriteChannel();
         QVERIFY(echangeur.waitForFinished(60000));
 
-        QCOMPARE(empreinte(aRoot), avant);
-        QCOMPARE(empreinte(vues), vuesAvant);
+        QCOMPARE(empreinteDossier(aRoot), avant);
+        QCOMPARE(empreinteDossier(vues), vuesAvant);
 
         // Told, in French, naming the other user's folder.
         const QString fautif = QFileInfo(autre.chemin()).canonicalFilePath();

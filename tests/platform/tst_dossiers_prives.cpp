@@ -40,22 +40,6 @@ QString preparer(const QString& genre, QString* erreur)
                : QString();
 }
 
-// Every entry below a folder (links not followed) with its owner and
-// mode, sorted.
-QStringList tout(const QString& dossier)
-{
-    QStringList l;
-    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString chemin = it.next();
-        const struct stat s = etat(chemin);
-        l << QStringLiteral("%1 %2 %3").arg(QDir(dossier).relativeFilePath(chemin)).arg(s.st_uid).arg(s.st_mode, 0, 8);
-    }
-    l.sort();
-    return l;
-}
-
 QString base(const QString& genre)
 {
     return qEnvironmentVariable(genre == "état" ? "XDG_STATE_HOME" : genre == "cache" ? "XDG_CACHE_HOME"
@@ -250,7 +234,7 @@ private Q_SLOTS:
             aAutrui("/c/lien");
         }
         qputenv("XDG_CACHE_HOME", QFile::encodeName(lieu + xdg));
-        const QStringList avant = tout(lieu);
+        const QStringList avant = empreinteDossier(lieu);
 
         QString erreur;
         const QString d = TemporairePrive::dossier("Duzovodoridu", &erreur);
@@ -262,7 +246,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(d, QString());
             QCOMPARE(erreur, QString(raison).replace("%2", lieu + xdg + "/tavelinx/Duzovodoridu").replace("%1", lieu));
-            QCOMPARE(tout(lieu), avant);
+            QCOMPARE(empreinteDossier(lieu), avant);
         }
     }
 };

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // Files and lists as the tests set them up and read them back.
 namespace FichiersTest {
 // The native path of a file under the test drive C:.
@@ -80,6 +82,26 @@ inline QStringList entrees(const QString& dossier)
 {
     return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                    QDir::Name);
+}
+// Every entry below a folder (links not followed) with its owner, its mode
+// and a plain file's bytes, sorted: what a test compares before and after.
+inline QStringList empreinteDossier(const QString& dossier)
+{
+    QStringList l;
+    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        struct stat s {};
+        ::lstat(QFile::encodeName(chemin).constData(), &s);
+        l << QStringLiteral("%1 %2 %3 %4")
+                 .arg(QDir(dossier).relativeFilePath(chemin))
+                 .arg(s.st_uid)
+                 .arg(s.st_mode, 0, 8)
+                 .arg(S_ISREG(s.st_mode) ? QString::fromUtf8(lireOctets(chemin)) : QString());
+    }
+    l.sort();
+    return l;
 }
 // The files left in the programs' private temporary folders (those whose
 // names match one of `motifs`, when given).
