@@ -39,7 +39,7 @@ public:
     // of the file but its kind and size. Safe on any thread.
     static QString refus(const QString& chemin);
 
-    // Where the tests hold a decode on its worker: called with the path
+    // Test hook: where the tests hold a decode on its worker, called with the path
     // before each decode.
     using Passage = PassageEssai<ChargementVue, const QString&>;
 

@@ -43,7 +43,7 @@ public:
     // cell's size, never larger than the picture itself; empty when either is.
     static QSize tailleVignette(const QSize& naturelle, const QSize& cellule);
 
-    // Where the tests hold a decode on its worker: called with the
+    // Test hook: where the tests hold a decode on its worker, called with the
     // picture's path before each decode.
     using Passage = PassageEssai<ChargeurVignettes, const QString&>;
 

@@ -130,7 +130,7 @@ public:
     // The commands given and not yet ended or cancelled, in order.
     QList<int> enCours() const;
 
-    // Where the tests hold a command on the worker: called with each
+    // Test hook: where the tests hold a command on the worker, called with each
     // command's number before it runs; taken by each object when it is made.
     using Passage = PassageEssai<EchangesServeur, int>;
 

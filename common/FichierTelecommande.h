@@ -65,7 +65,7 @@ public:
     // thread; `passage`, when set, is called first with `chemin`.
     static QString natif(const QString& chemin, const CarteLecteurs& carte,
                          const std::function<void(const QString&)>& passage);
-    // Where the tests hold or count the lookups of the file's native path:
+    // Test hook: where the tests hold or count the lookups of the file's native path,
     // called with the path before each lookup.
     using Passage = PassageEssai<FichierTelecommande, const QString&>;
 

@@ -63,12 +63,6 @@ RechercheTexte::~RechercheTexte()
     }
 }
 
-void RechercheTexte::setAvantLecture(std::function<void(const RequeteTexte&)> avant)
-{
-    m_avantLecture = avant ? std::make_shared<const std::function<void(const RequeteTexte&)>>(std::move(avant))
-                           : nullptr;
-}
-
 quint64 RechercheTexte::demander(const QString& nomBase, const RequeteTexte& requete)
 {
     const Demande demande{++m_derniere, nomBase, requete};
@@ -113,7 +107,7 @@ void RechercheTexte::envoyer(int index, const Demande& demande)
     Ouvrier& o = m_ouvriers[index];
     o.occupe = true;
     ControleDonnees* donnees = o.donnees;
-    const auto avant = m_avantLecture;
+    const PassageLecture::Appel avant = PassageLecture::appel();
     // The read uses only what it was given and the worker's own data
     // control; its answer comes back through the link, while this object lives.
     QMetaObject::invokeMethod(
@@ -129,7 +123,7 @@ void RechercheTexte::envoyer(int index, const Demande& demande)
                     LecteursBase::fermee(lueNatif);
             });
             if (avant)
-                (*avant)(demande.requete);
+                avant(demande.requete);
             if (donnees->nomBase() != demande.nomBase) {
                 donnees->setNomBase(demande.nomBase);
                 suivre(*donnees, *lue);

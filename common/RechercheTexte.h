@@ -1,5 +1,6 @@
 #pragma once
 #include "ControleDonnees.h"
+#include "PassageEssai.h"
 #include "RequeteTexte.h"
 
 #include <QObject>
@@ -56,8 +57,9 @@ public:
     bool enCours() const { return m_derniere != m_faite; }
     // Answers dropped because a newer request (or a cancel) came first.
     int ecartees() const { return m_ecartees; }
-    // Runs on the worker thread before each read (a test holds a read there).
-    void setAvantLecture(std::function<void(const RequeteTexte&)> avant);
+    // Test hook: runs on the worker thread before each read (a test holds a
+    // read there).
+    using PassageLecture = PassageEssai<RechercheTexte, const RequeteTexte&>;
 
 Q_SIGNALS:
     // The answer of the newest request: a failed read has reussie false and
@@ -89,5 +91,4 @@ private:
     quint64 m_derniere = 0;
     quint64 m_faite = 0;
     int m_ecartees = 0;
-    std::shared_ptr<const std::function<void(const RequeteTexte&)>> m_avantLecture;
 };

@@ -33,11 +33,6 @@ std::unique_ptr<ReglagesRegistre>& instanceCourante()
     return *instance;
 }
 
-std::function<void()>& passageCreation()
-{
-    static auto* appel = new std::function<void()>;
-    return *appel;
-}
 
 QString plier(const QString& nom)
 {
@@ -238,11 +233,6 @@ void ReglagesRegistre::reinitialiserCourant()
     instanceCourante().reset();
 }
 
-void ReglagesRegistre::fixerPassageCreation(std::function<void()> appel)
-{
-    passageCreation() = std::move(appel);
-}
-
 int& ReglagesRegistre::attenteParDefaut()
 {
     static int attente = 10000;
@@ -373,8 +363,7 @@ bool ReglagesRegistre::ouvrir()
         creation = false;
         if (code != ENOENT)
             break;
-        if (const auto& passage = passageCreation())
-            passage();
+        PassageCreation::passer();
         // Created empty and private before SQLite sees it: passwords may
         // live here. O_EXCL: never through a link left at the name.
         fd = ::open(nom.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

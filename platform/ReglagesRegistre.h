@@ -1,4 +1,6 @@
 #pragma once
+#include "PassageEssai.h"
+
 #include <QList>
 #include <QMutex>
 #include <QPair>
@@ -6,7 +8,6 @@
 #include <QSet>
 #include <QStringList>
 #include <atomic>
-#include <functional>
 #include <optional>
 
 class QSqlError;
@@ -66,11 +67,11 @@ public:
     // the next call opens the store named by the environment again.
     static ReglagesRegistre& courant();
     static void reinitialiserCourant();
-    // For the tests: a call made between the look that found no store and
-    // the making of a new one, the moment where another program starting
-    // at the same time may make it first; an empty one removes it. None in
-    // the programs. Set while no store opens.
-    static void fixerPassageCreation(std::function<void()> appel);
+    // Test hook: a call made between the look that found no store and the
+    // making of a new one, the moment where another program starting at
+    // the same time may make it first. Set while no store opens.
+    struct PointCreation;
+    using PassageCreation = PassageEssai<PointCreation>;
 
     bool utilisable() const { return m_utilisable; }
     bool lectureSeule() const { return m_lectureSeule; }

@@ -33,7 +33,7 @@ public:
     // True from a request to the delivery of its picture.
     bool enCours() const { return m_courante != nullptr; }
 
-    // Where the tests hold a decode on its worker: called with the file
+    // Test hook: where the tests hold a decode on its worker, called with the file
     // before each decode.
     using Passage = PassageEssai<DecodageVue, const QString&>;
 

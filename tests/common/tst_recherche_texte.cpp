@@ -28,6 +28,7 @@ class TstRechercheTexte : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { RechercheTexte::PassageLecture::fixer({}); }
     void init()
     {
         EnvironnementTest::nouveau();
@@ -50,7 +51,7 @@ private Q_SLOTS:
         QFETCH(bool, annuler);
         RechercheTexte recherche(1000);
         QSemaphore entree, sortie;
-        recherche.setAvantLecture([&entree, &sortie](const RequeteTexte& requete) {
+        RechercheTexte::PassageLecture::fixer([&entree, &sortie](const RequeteTexte& requete) {
             if (requete.entree == u"V101") {
                 entree.release();
                 sortie.acquire();
@@ -100,7 +101,7 @@ private Q_SLOTS:
             // not wait for the read lets the test go on before its end.
             RechercheTexte recherche(60000);
             QSemaphore entree;
-            recherche.setAvantLecture([&entree](const RequeteTexte&) { entree.release(); });
+            RechercheTexte::PassageLecture::fixer([&entree](const RequeteTexte&) { entree.release(); });
             QSignalSpy lue(&recherche, &RechercheTexte::lue);
             recherche.demander(base, {QStringLiteral("21"), QStringLiteral("V101")});
             QVERIFY(entree.tryAcquire(1, 10000));
@@ -157,7 +158,7 @@ private Q_SLOTS:
         }
         const auto loquet = FilsActifs::Loquet::nouveau();
         const auto lacher = qScopeGuard([loquet] { loquet->ouvrir(); });
-        recherche->setAvantLecture([loquet](const RequeteTexte&) { loquet->tenir(); });
+        RechercheTexte::PassageLecture::fixer([loquet](const RequeteTexte&) { loquet->tenir(); });
         recherche->demander(fin == QStringLiteral("autre") ? QStringLiteral("C:\\Autres.mdb") : base,
                             {QStringLiteral("21"), QStringLiteral("V102")});
         QTRY_COMPARE(loquet->tenus(), 1);
@@ -184,7 +185,7 @@ private Q_SLOTS:
         const int avant = FilsActifs::nommes(QStringLiteral("RechercheTexte"));
         auto loquet = FilsActifs::Loquet::nouveau();
         auto recherche = std::make_unique<RechercheTexte>(1000);
-        recherche->setAvantLecture([loquet](const RequeteTexte&) { loquet->tenir(); });
+        RechercheTexte::PassageLecture::fixer([loquet](const RequeteTexte&) { loquet->tenir(); });
         QSignalSpy lue(recherche.get(), &RechercheTexte::lue);
         recherche->demander(base, {QStringLiteral("21"), QStringLiteral("V101")});
         QTRY_COMPARE(loquet->arrives(), 1);

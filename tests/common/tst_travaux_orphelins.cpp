@@ -95,7 +95,7 @@ const QList<std::pair<const char*, Fabrique>>& proprietaires()
              e.fil = QStringLiteral("RechercheTexte");
              auto* r = new RechercheTexte(100);
              QObject::connect(r, &RechercheTexte::lue, [s = e.signaux] { ++*s; });
-             r->setAvantLecture([loquet, apres = e.apres](const RequeteTexte&) {
+             RechercheTexte::PassageLecture::fixer([loquet, apres = e.apres](const RequeteTexte&) {
                  loquet->tenir();
                  *apres = true;
              });
@@ -145,7 +145,11 @@ class TstTravauxOrphelins : public QObject {
 
 private Q_SLOTS:
     void init() { EnvironnementTest::nouveau(); }
-    void cleanup() { QTRY_COMPARE(FilsActifs::orphelins(), 0); }
+    void cleanup()
+    {
+        QTRY_COMPARE(FilsActifs::orphelins(), 0);
+        RechercheTexte::PassageLecture::fixer({});
+    }
 
     // The keeper's three forms: counted while they run, freed once ended.
     void formesGardees_data()

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void cleanup()
     {
         f.reset();
+        RechercheTexte::PassageLecture::fixer({});
         VERIFIER_DIALOGUES();
     }
 
@@ -172,7 +173,7 @@ private Q_SLOTS:
         const auto loquet = FilsActifs::Loquet::nouveau();
         // A failed check lets the reading go too.
         const auto lacher = qScopeGuard([loquet] { loquet->ouvrir(); });
-        f->texteVue()->setAvantLecture([loquet](const RequeteTexte&) { loquet->tenir(); });
+        RechercheTexte::PassageLecture::fixer([loquet](const RequeteTexte&) { loquet->tenir(); });
         f->Text1_Click();
         f->suivi()->minuterie()->stop();
         QTRY_COMPARE(loquet->tenus(), 1);
@@ -196,7 +197,7 @@ private Q_SLOTS:
             QVERIFY(autre.waitForFinished(30000));
             QCOMPARE(autre.exitCode(), 0);
         }
-        f->texteVue()->setAvantLecture(nullptr);
+        RechercheTexte::PassageLecture::fixer(nullptr);
         QTest::mouseClick(nomme<QPushButton>(*fenetre, "Command2"), Qt::LeftButton);
         QTRY_VERIFY(!f->findChild<MAJ*>());
         f->Text1_Click();

@@ -70,6 +70,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        RechercheTexte::PassageLecture::fixer({});
         Horloge::fixer(QDateTime());
         VERIFIER_DIALOGUES();
     }
@@ -280,7 +281,7 @@ private Q_SLOTS:
         QFETCH(bool, ancienneDerniere);
         const auto f = demarrerSansSuivi();
         QSemaphore ancienne, nouvelle;
-        f->texteVue()->setAvantLecture([&, ancienneDerniere](const RequeteTexte& r) {
+        RechercheTexte::PassageLecture::fixer([&, ancienneDerniere](const RequeteTexte& r) {
             if (r.entree == "V101")
                 ancienne.tryAcquire(1, 20000);
             else if (!ancienneDerniere)
@@ -321,7 +322,7 @@ private Q_SLOTS:
     {
         const auto f = demarrerSansSuivi();
         QSemaphore liberee;
-        f->texteVue()->setAvantLecture([&liberee](const RequeteTexte&) { liberee.tryAcquire(1, 20000); });
+        RechercheTexte::PassageLecture::fixer([&liberee](const RequeteTexte&) { liberee.tryAcquire(1, 20000); });
         position("21", "V103", 5, "V104", 2);
         QVERIFY(tique(*f));
         QFile::remove(natifTeleInst());
@@ -366,7 +367,7 @@ private Q_SLOTS:
         const auto f = demarrerSansSuivi();
         QSemaphore liberee;
         std::atomic<bool> commencee = false;
-        f->texteVue()->setAvantLecture([&](const RequeteTexte&) {
+        RechercheTexte::PassageLecture::fixer([&](const RequeteTexte&) {
             commencee = true;
             liberee.tryAcquire(1, 20000);
         });

@@ -201,7 +201,7 @@ private Q_SLOTS:
         const QString f = fichier("entre-temps.sqlite");
         QFile::remove(f);
         bool autreVenu = false;
-        ReglagesRegistre::fixerPassageCreation([&] {
+        ReglagesRegistre::PassageCreation::fixer([&] {
             // The other program, at that very moment (its own look finds
             // no store either, and passes here in its turn).
             if (std::exchange(autreVenu, true))
@@ -215,7 +215,7 @@ private Q_SLOTS:
                 ::close(fd);
             }
         });
-        const auto retirer = qScopeGuard([] { ReglagesRegistre::fixerPassageCreation({}); });
+        const auto retirer = qScopeGuard([] { ReglagesRegistre::PassageCreation::fixer({}); });
         ReglagesRegistre r(f);
         QVERIFY(autreVenu);
         QVERIFY2(r.utilisable(), qPrintable(r.erreur()));
