@@ -1,14 +1,14 @@
 #include "PanneauDurees.h"
 #include "CarteLecteurs.h"
+#include "ChoixFichierFond.h"
 #include "Dialogues.h"
-#include "EchecEcriture.h"
 #include "DureesCours.h"
-#include "EcrivainFond.h"
+#include "EcrituresFormateur.h"
 #include "HoteDurees.h"
 #include "ListeTiming.h"
 #include "Twips.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -43,6 +43,7 @@ PanneauDurees::PanneauDurees(HoteDurees& hote, QWidget* parent, VarianteTiming v
     : QWidget(parent)
     , m_hote(hote)
     , m_variante(variante)
+    , m_choix(new ChoixFichierFond(this))
 {
     construire();
 }
@@ -236,8 +237,15 @@ void PanneauDurees::Command5_Click()
     const QString nom = nomDepuisTitre(Titre);
     const QString propose = (dossier.isEmpty() ? QString() : dossier + u'/')
         + (nom.isEmpty() ? QStringLiteral("Liste") : nom) + QStringLiteral(".LST");
-    QString chemin = Dialogues::courant().enregistrerFichier(this, QStringLiteral("Enregistrer la liste"), propose,
-                                                             filtre());
+    // The dialog looks at the drives off the window's thread first: a share
+    // that does not answer never freezes the window.
+    if (!m_choix->enregistrer(QStringLiteral("Enregistrer la liste"), propose, filtre(),
+                              [this](const QString& chemin) { enregistrerSous(chemin); }))
+        Dialogues::courant().bip();
+}
+
+void PanneauDurees::enregistrerSous(QString chemin)
+{
     if (chemin.isEmpty() || List1->count() == 0)
         return;
     // The player's dialog adds its default extension; the console's has none.
@@ -246,10 +254,7 @@ void PanneauDurees::Command5_Click()
 
     // The reason, when there is one: which file or folder refused the list.
     const auto echec = [this](const QString& raison = QString()) {
-        Dialogues::courant().message(this,
-                                     raison.isEmpty() ? QStringLiteral("Fichier indisponible")
-                                                      : QStringLiteral("Fichier indisponible\n") + raison,
-                                     QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
+        direEchec(this, raison);
         Q_EMIT listeEnregistree(false);
     };
     if (Titre.isEmpty()) {
@@ -280,18 +285,24 @@ void PanneauDurees::Command5_Click()
     QPointer<PanneauDurees> moi(this);
     const QString windows = versWindows(chemin);
     const QString montre = windows.isEmpty() ? chemin : windows;
-    EcrivainFond::commun().ecrire(
-        chemin, ListeTiming::lignesFichier(Titre, lignes), [moi, echec, chemin, montre](bool ok, const QString& erreur) {
-            const QString raison = ok ? QString() : EchecEcriture::phrase(chemin, montre, erreur);
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [moi, echec, ok, raison] {
-                if (!moi)
-                    return;
-                if (ok)
-                    Q_EMIT moi->listeEnregistree(true);
-                else
-                    echec(raison);
-            });
-        });
+    // The trainer's own file: never behind the remote-control file's writer.
+    EcrituresFormateur::ecrire(chemin, montre, ListeTiming::lignesFichier(Titre, lignes),
+                               [moi](bool ok, const QString& raison) {
+                                   // A failure is told even when the window
+                                   // was closed meanwhile.
+                                   if (!ok)
+                                       direEchec(moi ? moi.data() : QApplication::activeWindow(), raison);
+                                   if (moi)
+                                       Q_EMIT moi->listeEnregistree(ok);
+                               });
+}
+
+void PanneauDurees::direEchec(QWidget* parent, const QString& raison)
+{
+    Dialogues::courant().message(parent,
+                                 raison.isEmpty() ? QStringLiteral("Fichier indisponible")
+                                                  : QStringLiteral("Fichier indisponible\n") + raison,
+                                 QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
 }
 
 void PanneauDurees::Command2_Click()

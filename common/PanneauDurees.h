@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class ChoixFichierFond;
 class HoteDurees;
 class QLineEdit;
 class QListWidget;
@@ -14,9 +15,12 @@ class QPushButton;
 // deleted, and loaded from and saved to timing lists (ListeTiming). A row
 // that a list cannot hold (ListeTiming::refus) is refused with a message when
 // it is typed, and a list that could not load back is not saved; a file
-// that cannot be loaded leaves the rows shown as they were. A list is
-// written off the window's thread; a failure shows its message when the
-// writer answers. The program's window shell holds it and calls
+// that cannot be loaded leaves the rows shown as they were. "Enregistrer
+// la liste" opens its dialog once the drives it offers were looked at off
+// the window's thread (ChoixFichierFond), the busy pointer meanwhile. A list is
+// written off the window's thread, by the writer of the trainer's own files
+// (EcrituresFormateur); a failure shows its message when the writer
+// answers, the window closed meanwhile or not. The program's window shell holds it and calls
 // RemplirListeDurees() when it loads. The console's copy differs as
 // VarianteTiming tells.
 class PanneauDurees : public QWidget {
@@ -68,13 +72,19 @@ protected:
 private:
     void construire();
     void ajouterLigne(const QString& ligne);
+    // The list written to the file chosen in "Enregistrer la liste" (empty:
+    // the dialog was cancelled).
+    void enregistrerSous(QString chemin);
     void aucuneSelection();
     // Tells why a row or a list cannot be kept in a timing list.
     void refuser(const QString& raison);
+    // "Fichier indisponible" and the reason, when there is one, over `parent`.
+    static void direEchec(QWidget* parent, const QString& raison);
 
     // The file dialogs' filter: timing lists, or every file.
     QString filtre() const;
 
     HoteDurees& m_hote;
     VarianteTiming m_variante;
+    ChoixFichierFond* m_choix;
 };

@@ -35,7 +35,11 @@ void CadreNote::inserer()
     m_c.texte->clear();
     m_c.cadre->show();
     m_c.cadre->setTitle(QStringLiteral("Prendre une note"));
-    // A note the pad was taken from before it went comes back whole.
+    // The latest note not sent comes back whole: the one in the pad when a
+    // note is being taken (it may have failed to go up), else the one of a
+    // pad put away before it went.
+    if (m_prise)
+        m_brouillon = m_c.note->toPlainText();
     m_c.note->setReadOnly(false);
     m_c.note->setPlainText(m_brouillon);
     m_c.note->moveCursor(QTextCursor::End);
@@ -57,14 +61,22 @@ void CadreNote::envoyer()
         fermer();
         return;
     }
+    const QString note = m_c.note->toPlainText();
     const QString enregistrement = NotesServeur::enregistrement(Horloge::maintenant(), m_hote.ata(), m_hote.page(),
-                                                                m_c.note->toPlainText());
+                                                                note);
     const bool parti = m_notes->envoyer(
         m_hote.codeProprietaire(), enregistrement, [this](const QString& etape) { m_c.cadre->setTitle(etape); },
-        [this](bool fait) {
+        [this, note](bool fait) {
             std::function<void()> apres = std::exchange(m_apresEnvoi, {});
             if (!fait)
                 return;
+            // A note changed while this one went up is another note: it
+            // stays to be sent, and the console does not end on it.
+            if ((m_prise ? m_c.note->toPlainText() : m_brouillon) != note) {
+                if (m_prise)
+                    m_c.cadre->setTitle(QStringLiteral("Prendre une note"));
+                return;
+            }
             fermer();
             if (apres && m_fenetre)
                 QTimer::singleShot(0, m_fenetre, std::move(apres));

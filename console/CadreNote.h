@@ -22,7 +22,9 @@ class QWidget;
 // while one runs beeps and does nothing. Nothing typed in the pad is lost:
 // a note that did not go up stays in it, and a pad put away by a change of
 // view or by the database check gives its note back at the next "Insérer
-// une note"; only a note sent or a pad emptied by the trainer is gone.
+// une note", which always shows the latest note not sent; only a note sent
+// (as it was when it went: one changed meanwhile stays), a pad emptied by
+// the trainer or "Non" at the end is gone.
 //
 // The database check shows its result in the same frame, read only: it is
 // never taken for a note nor sent, and closing it (Esc) keeps the note

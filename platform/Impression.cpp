@@ -1,9 +1,7 @@
 #include "Impression.h"
+#include "ImprimantePdf.h"
 #include "ReglagesRegistre.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -11,9 +9,9 @@
 namespace Impression {
 
 namespace {
-// A new empty file of the folder named after the job; empty when none
-// can be made.
-QString nouveauFichier(const QString& dossier, const QString& travail)
+// The job's name as a file name: letters, digits, '-' and '_' kept, any
+// other character made '_'.
+QString baseFichier(const QString& travail)
 {
     QString base = travail;
     for (QChar& c : base)
@@ -21,17 +19,7 @@ QString nouveauFichier(const QString& dossier, const QString& travail)
             c = u'_';
     if (base.isEmpty())
         base = QStringLiteral("impression");
-    if (!QDir().mkpath(dossier))
-        return QString();
-    for (int n = 1; n < 100000; ++n) {
-        const QString chemin = QDir(dossier).filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n, 4, 10, QChar(u'0')));
-        QFile f(chemin);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return chemin;
-        if (!f.exists())
-            return QString();
-    }
-    return QString();
+    return base;
 }
 }
 
@@ -54,15 +42,13 @@ std::unique_ptr<QPrinter> imprimante(const QString& travail, QString* erreur, QS
 {
     const QString dossier = dossierPdf();
     if (!dossier.isEmpty()) {
-        const QString chemin = nouveauFichier(dossier, travail);
-        if (chemin.isEmpty()) {
+        QString chemin;
+        std::unique_ptr<ImprimantePdf> p = ImprimantePdf::creer(dossier, baseFichier(travail), &chemin);
+        if (!p) {
             if (erreur)
                 *erreur = QStringLiteral("Impossible d'écrire l'impression dans le dossier %1.").arg(dossier);
             return nullptr;
         }
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(chemin);
         // The printable area of the printer the file is meant for: the
         // setting when it holds one, else a border every office printer
         // prints within.
@@ -77,7 +63,7 @@ std::unique_ptr<QPrinter> imprimante(const QString& travail, QString* erreur, QS
         p->setDocName(travail);
         if (fichier)
             *fichier = chemin;
-        return p;
+        return std::unique_ptr<QPrinter>(std::move(p));
     }
     if (!disponible()) {
         if (erreur)
@@ -87,6 +73,18 @@ std::unique_ptr<QPrinter> imprimante(const QString& travail, QString* erreur, QS
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setDocName(travail);
     return p;
+}
+
+bool pdfVide(const QPrinter& imprimante)
+{
+    const auto* pdf = dynamic_cast<const ImprimantePdf*>(&imprimante);
+    return pdf && pdf->taille() <= 0;
+}
+
+void retirerPdf(QPrinter& imprimante)
+{
+    if (auto* pdf = dynamic_cast<ImprimantePdf*>(&imprimante))
+        pdf->retirer();
 }
 
 Resultat imprimeTexte(const QString& texte, const QString& travail, QPageLayout::Orientation orientation,
@@ -106,8 +104,8 @@ Resultat imprimeTexte(const QString& texte, const QString& travail, QPageLayout:
             *erreur = QStringLiteral("L'impression de « %1 » a échoué.").arg(travail);
         return Resultat::Echec;
     }
-    if (versPdf && QFileInfo(chemin).size() == 0) {
-        QFile::remove(chemin);
+    if (versPdf && pdfVide(*p)) {
+        retirerPdf(*p);
         if (erreur)
             *erreur = QStringLiteral("L'impression de « %1 » n'a rien écrit.").arg(travail);
         return Resultat::Echec;

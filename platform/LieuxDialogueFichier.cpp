@@ -16,10 +16,14 @@
 #include <QTreeView>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 namespace LieuxDialogueFichier {
 
 namespace {
+
+// The lookup a window made before its dialog (ReperesConnus).
+const Reperes* connus = nullptr;
 
 // The side bar of Qt's own file dialog keeps each place's address under
 // this role, beside the name it shows.
@@ -153,12 +157,40 @@ QString depart(const QString& demande)
     return QDir(dossier).filePath(nom);
 }
 
+Reperes reperer(const QString& demande)
+{
+    Reperes r;
+    r.demande = demande;
+    r.debut = depart(demande);
+    r.debutDossier = QFileInfo(r.debut).isDir();
+    const CarteLecteurs& carte = CarteLecteurs::courante();
+    for (QChar lettre : carte.lettres()) {
+        const QString racine = carte.racine(lettre);
+        if (QFileInfo(racine).isDir())
+            r.racines << racine;
+    }
+    return r;
+}
+
+ReperesConnus::ReperesConnus(Reperes reperes)
+    : m_reperes(std::move(reperes))
+    , m_avant(connus)
+{
+    connus = &m_reperes;
+}
+
+ReperesConnus::~ReperesConnus()
+{
+    connus = m_avant;
+}
+
 void preparer(QFileDialog& dialogue, const QString& demande)
 {
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setProxyModel(new ModeleFichiersFrancais(&dialogue));
-    const QString debut = depart(demande);
-    if (QFileInfo(debut).isDir()) {
+    const Reperes r = connus && connus->demande == demande ? *connus : reperer(demande);
+    const QString& debut = r.debut;
+    if (r.debutDossier) {
         dialogue.setDirectory(debut);
     } else if (!debut.isEmpty()) {
         dialogue.setDirectory(QFileInfo(debut).absolutePath());
@@ -167,12 +199,8 @@ void preparer(QFileDialog& dialogue, const QString& demande)
             dialogue.selectFile(nom);
     }
     QList<QUrl> lieux;
-    const CarteLecteurs& carte = CarteLecteurs::courante();
-    for (QChar lettre : carte.lettres()) {
-        const QString racine = carte.racine(lettre);
-        if (QFileInfo(racine).isDir())
-            lieux << QUrl::fromLocalFile(racine);
-    }
+    for (const QString& racine : r.racines)
+        lieux << QUrl::fromLocalFile(racine);
     dialogue.setSidebarUrls(lieux);
     if (QListView* barre = barreLaterale(dialogue))
         suivre(barre->model(), &dialogue, false);

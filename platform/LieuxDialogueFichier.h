@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QFileDialog;
 
@@ -15,6 +16,30 @@ namespace LieuxDialogueFichier {
 // The native path the dialog opens at (a folder, or a folder and a file
 // name); empty when nothing of it can be found.
 QString depart(const QString& demande);
+// What the dialog's preparation looks at on the disk for `demande`: where
+// it opens (depart) and the mapped drives' roots that are folders, the
+// places of its side bar. Looking may wait on a share that does not answer:
+// a window has it found off its thread (any thread will do).
+struct Reperes {
+    QString demande;
+    QString debut;
+    bool debutDossier = false;
+    QStringList racines;
+};
+Reperes reperer(const QString& demande);
+// While one lives (window's thread), a dialog prepared for its `demande`
+// takes what it found instead of looking at the disk again.
+class ReperesConnus {
+public:
+    explicit ReperesConnus(Reperes reperes);
+    ~ReperesConnus();
+    ReperesConnus(const ReperesConnus&) = delete;
+    ReperesConnus& operator=(const ReperesConnus&) = delete;
+
+private:
+    Reperes m_reperes;
+    const Reperes* m_avant;
+};
 // Gives `dialogue` its start and its places; `demande` as for depart().
 void preparer(QFileDialog& dialogue, const QString& demande);
 // The names the side bar shows, in order, and the folder the "look in"

@@ -149,12 +149,22 @@ bool TexteVue::sauve(const QString& entree)
     return false;
 }
 
+bool TexteVue::aPerdre() const
+{
+    if (m_base.sauvegarde() == BaseActive::Sauvegarde::Aucune || !m_texte.modifie())
+        return false;
+    return m_stocke ? *m_stocke != m_texte.rtf() : !m_texte.vide();
+}
+
+bool TexteVue::enCours(const QString& entree) const
+{
+    return !m_entree.isEmpty() && m_entree == entree && aPerdre();
+}
+
 bool TexteVue::quitte()
 {
     const QString& entree = m_entree;
-    if (m_base.sauvegarde() == BaseActive::Sauvegarde::Aucune || !m_texte.modifie())
-        return true;
-    if (m_stocke ? *m_stocke == m_texte.rtf() : m_texte.vide())
+    if (!aPerdre())
         return true;
     switch (Dialogues::courant().message(
         m_fenetre,

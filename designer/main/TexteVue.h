@@ -50,6 +50,9 @@ public:
     // sauve() does, "Non" drops it. False when the author stays
     // ("Annuler", or a save that failed).
     bool quitte();
+    // The editor holds a text of `entree` that quitte() would ask about: the
+    // author is still on it, and showing that view again keeps it as typed.
+    bool enCours(const QString& entree) const;
     // Starts the cleaning pass over the course's entries, under the busy
     // pointer; at its end the report, then `apres`. Another pass running: a
     // beep, nothing else.
@@ -63,6 +66,8 @@ Q_SIGNALS:
 
 private:
     void echec(const ErreurBase& erreur);
+    // The text on show differs from the stored one and would be lost.
+    bool aPerdre() const;
     void finNettoyage();
 
     BaseActive& m_base;

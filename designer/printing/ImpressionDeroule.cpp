@@ -8,7 +8,6 @@
 #include "LocaleSysteme.h"
 #include "Sablier.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -94,8 +93,7 @@ Impression::Resultat imprimer(const QList<Ligne>& lignes, const QString& travail
         return versPdf ? Impression::Resultat::Echec : Impression::Resultat::PasDImprimante;
     QPainter peintre;
     if (!peintre.begin(imprimante.get())) {
-        if (versPdf)
-            QFile::remove(chemin);
+        Impression::retirerPdf(*imprimante);
         if (erreur)
             *erreur = QStringLiteral("L'impression de « %1 » n'a pas pu commencer.").arg(travail);
         return versPdf ? Impression::Resultat::Echec : Impression::Resultat::PasDImprimante;

@@ -1,7 +1,5 @@
 #include "SerieImpression.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
@@ -27,15 +25,14 @@ Impression::Resultat SerieImpression::imprimerPage(const QString& travail, QPage
     if (!peintre.begin(imprimante.get())) {
         if (erreur)
             *erreur = QStringLiteral("L'impression de « %1 » a échoué.").arg(travail);
-        if (versPdf)
-            QFile::remove(fichier);
+        Impression::retirerPdf(*imprimante);
         return Impression::Resultat::Echec;
     }
     // Nothing is drawn outside the printable area, whatever the page holds.
     peintre.setClipRect(zoneImprimable(*imprimante));
     dessin(peintre, *imprimante);
     const bool fini = peintre.end();
-    if (!fini || imprimante->printerState() == QPrinter::Error || (versPdf && QFileInfo(fichier).size() == 0)) {
+    if (!fini || imprimante->printerState() == QPrinter::Error || Impression::pdfVide(*imprimante)) {
         if (erreur)
             *erreur = QStringLiteral("L'impression de « %1 » a échoué.").arg(travail);
         return Impression::Resultat::Echec;

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QUuid>
+#include <algorithm>
 
 namespace {
 std::optional<QByteArray> lireOctets(const QString& natif)
@@ -245,15 +247,26 @@ bool ExecutionRenumerotation::etape(int i)
         // Never onto an existing name, and only in the folder opened at the start.
         if (!m_vues || !m_vues->renommer(QFileInfo(d.de).fileName(), QFileInfo(d.vers).fileName(), &m_bilan.erreur))
             return echec();
+        m_deplacementsFaits = i + 1;
         return true;
     }
     if (i == deplacements) {
         if (arret(RenumerotationVues::Point::Cours, 0))
             return interruption();
-        if (m_ecrireCours
-            && !FichierCours::reecrire(m_journal.cours, Deroule::lignes(m_cours.chemin, m_cours.entrees),
-                                       &m_bilan.erreur))
+        if (!m_ecrireCours)
+            return true;
+        // Never over what another program saved since the run read it.
+        if (lireOctets(m_journal.cours) != m_coursAvant) {
+            m_bilan.erreur = QStringLiteral("Le déroulé %1 a été modifié par un autre programme pendant la "
+                                            "réorganisation")
+                                 .arg(m_cours.fichier);
             return echec();
+        }
+        if (!FichierCours::reecrire(m_journal.cours, Deroule::lignes(m_cours.chemin, m_cours.entrees), &m_bilan.erreur))
+            return echec();
+        // What the run wrote, as the disk holds it: the undo compares with it.
+        m_coursEcrit = QCryptographicHash::hash(lireOctets(m_journal.cours).value_or(QByteArray()),
+                                                QCryptographicHash::Sha256);
         return true;
     }
     return valider();
@@ -329,15 +342,88 @@ bool ExecutionRenumerotation::annuler(QString* erreur)
     if (m_bilan.fait)
         return false;
     m_finie = true;
-    if (m_vues && !m_journal.defaireDeplacements(*m_vues, erreur))
-        return false;
-    // The course file gets back the content read before the run.
-    if (m_ecrireCours && !m_coursAvant.isEmpty()) {
-        const std::optional<QByteArray> present = lireOctets(m_journal.cours);
-        if ((!present || *present != m_coursAvant)
-            && !FichierTexte::remplacerOctets(m_journal.cours, m_coursAvant, erreur))
+    m_laisses.clear();
+    m_coursGarde = false;
+    // The course file: still as the run wrote it, as before the run, or
+    // saved by another program meanwhile.
+    const std::optional<QByteArray> present = m_ecrireCours ? lireOctets(m_journal.cours) : std::nullopt;
+    const bool commeEcrit = present && !m_coursEcrit.isEmpty()
+                            && QCryptographicHash::hash(*present, QCryptographicHash::Sha256) == m_coursEcrit;
+    const bool commeAvant = present && *present == m_coursAvant;
+    m_coursGarde = m_ecrireCours && !commeEcrit && !commeAvant;
+    QSet<QString> gardes;
+    if (m_coursGarde && !m_coursEcrit.isEmpty() && present)
+        gardes = nommeesApres(*present);
+    if (m_vues) {
+        JournalRenumerotation faits = m_journal;
+        faits.deplacements = m_journal.deplacements.mid(0, m_deplacementsFaits);
+        if (!faits.defaireDeplacements(*m_vues, erreur, &m_laisses, true, gardes))
+            return false;
+    }
+    if (commeEcrit || commeAvant) {
+        // The views that stay under their new names keep them in the
+        // course; the other entries get back their old names.
+        QSet<QString> restees;
+        for (const JournalRenumerotation::Laisse& l : std::as_const(m_laisses))
+            if (l.raison != JournalRenumerotation::Raison::Supprimee)
+                restees.insert(QFileInfo(l.deplacement.vers).fileName().toLower());
+        std::optional<QByteArray> remis;
+        if (!restees.isEmpty()) {
+            QStringList lignes = Deroule::lignes(m_cours.chemin, m_cours.entrees);
+            for (const JournalRenumerotation::RenommageCours& r : std::as_const(m_journal.renommagesCours))
+                if (r.ligne < lignes.size() && lignes[r.ligne] == r.nouveau && !restees.contains(r.nouveau.toLower()))
+                    lignes[r.ligne] = r.ancien;
+            remis = octetsDe(lignes);
+        } else if (commeEcrit) {
+            remis = m_coursAvant;
+        }
+        if (remis && remis != present && !FichierTexte::remplacerOctets(m_journal.cours, *remis, erreur))
             return false;
     }
     m_journal.supprimer();
     return true;
+}
+
+QSet<QString> ExecutionRenumerotation::nommeesApres(const QByteArray& cours) const
+{
+    // The entries it names, in lower case.
+    QSet<QString> nommees;
+    for (const QByteArray& l : cours.split('\n').mid(1))
+        nommees.insert(Cp1252::decoder(l.endsWith('\r') ? l.chopped(1) : l).toLower());
+    // It follows the new names when it names one that no view bore before.
+    QSet<QString> anciens, nouveaux;
+    for (qsizetype i = 0; i < m_deplacementsFaits; ++i) {
+        anciens.insert(QFileInfo(m_journal.deplacements[i].de).fileName().toLower());
+        nouveaux.insert(QFileInfo(m_journal.deplacements[i].vers).fileName().toLower());
+    }
+    const QSet<QString> seulementNouveaux = QSet<QString>(nouveaux).subtract(anciens);
+    if (!nommees.intersects(seulementNouveaux))
+        return {};
+    return nommees.intersect(nouveaux);
+}
+
+QString ExecutionRenumerotation::laisses() const
+{
+    QStringList phrases;
+    for (const JournalRenumerotation::Laisse& l : m_laisses)
+        phrases << JournalRenumerotation::phrase(l);
+    if (m_coursGarde)
+        phrases << QStringLiteral("le déroulé %1, modifié par un autre programme pendant la réorganisation, est resté "
+                                  "tel quel")
+                       .arg(m_cours.fichier);
+    if (phrases.isEmpty())
+        return QString();
+    QString suite;
+    const bool vuesRestees = std::any_of(m_laisses.cbegin(), m_laisses.cend(), [](const auto& l) {
+        return l.raison != JournalRenumerotation::Raison::Supprimee;
+    });
+    if (vuesRestees)
+        suite = m_coursGarde
+                    ? QStringLiteral(" Les textes de ces vues restent sous leur ancien nom : renommez-les à la "
+                                     "main pour qu'ils les retrouvent.")
+                    : QStringLiteral(" Le déroulé les nomme sous le nom qu'elles portent ; leurs textes restent "
+                                     "sous leur ancien nom : renommez-les à la main pour qu'ils les "
+                                     "retrouvent.");
+    return QStringLiteral("Elle a été annulée, sauf pour ceci : %1.%2 Le reste a repris son état d'avant.")
+        .arg(phrases.join(QStringLiteral(" ; ")), suite);
 }

@@ -5,6 +5,7 @@
 #include "RenumerotationVues.h"
 
 #include <QHash>
+#include <QSet>
 #include <memory>
 
 class DossierOuvert;
@@ -19,9 +20,20 @@ class DossierOuvert;
 // then removed). A step that fails undoes everything done so far and
 // answers false; so does a step the test hook cuts short (the journal is
 // left then, as a crash leaves it). Between two steps, `annuler` undoes
-// what the steps so far did and removes the journal: views, course file
-// and rows are as before the run. The base is the owner's connection: the
-// steps run on its thread.
+// what the steps so far did and removes the journal.
+//
+// An undo puts back only what is still as the run left it. A moved view
+// that changed, was replaced or removed since, or whose old name another
+// file took, stays where it is. The course file is rewritten only when it
+// holds what the run wrote (its digest, taken once written) or what it held
+// before: then it gets back its old content, or, when views stay under
+// their new names, it names those by their new names and the others by
+// their old ones, so that it names views that are there. A course another
+// program saved meanwhile is left as it is; saved after the run's rewrite
+// and naming the views by their new names, the views it names stay under
+// those. The course step itself refuses to write over a course that
+// changed since the run read it. `laisses()` tells the author what stayed
+// and why. The base is the owner's connection: the steps run on its thread.
 class ExecutionRenumerotation {
 public:
     ExecutionRenumerotation(const PlanRenumerotation& plan, const QString& dossier, const QString& ata, BaseTexte* base,
@@ -35,6 +47,10 @@ public:
     bool etape(int i);
     // Undoes the steps run so far (between two steps, before the last one).
     bool annuler(QString* erreur = nullptr);
+    // What the last undo left as it found it, in French ("A3 est restée
+    // sous le nom A4 (why) ; ..." then what the course and the texts hold);
+    // empty when views, course file and texts are all as before the run.
+    QString laisses() const;
     // True once the whole renumbering holds.
     bool terminee() const { return m_bilan.fait; }
     // True once the run ended (held, failed and undone, or cut short).
@@ -48,6 +64,11 @@ private:
     bool echec();
     bool interruption();
     bool valider();
+    // A course file saved by another program after the run wrote it: the
+    // new names of the moves that ran that it names (lower case), when it
+    // names the views by their new names (at least one that no view bore
+    // before the run); none when it names them by their old ones.
+    QSet<QString> nommeesApres(const QByteArray& cours) const;
 
     PlanRenumerotation m_plan;
     QString m_dossier;
@@ -58,6 +79,13 @@ private:
     // The views folder, opened once: every move goes through it.
     std::unique_ptr<DossierOuvert> m_vues;
     QByteArray m_coursAvant; // the course file as read before the run
+    // SHA-256 of the course file as the run wrote it; empty before.
+    QByteArray m_coursEcrit;
+    qsizetype m_deplacementsFaits = 0; // moves that ran, in order
+    // What the last undo left: moves, and the course file when it is not
+    // as before the run (`m_coursGarde`: another program's).
+    QList<JournalRenumerotation::Laisse> m_laisses;
+    bool m_coursGarde = false;
     bool m_ecrireCours = false;
     bool m_avecBase = false;
     bool m_finie = false;

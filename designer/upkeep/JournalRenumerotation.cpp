@@ -293,23 +293,37 @@ void JournalRenumerotation::supprimer() const
         QFile::remove(journal);
 }
 
-bool JournalRenumerotation::defaireDeplacements(const DossierOuvert& vues, QString* erreur,
-                                                QList<Laisse>* laisses) const
+bool JournalRenumerotation::defaireDeplacements(const DossierOuvert& vues, QString* erreur, QList<Laisse>* laisses,
+                                                bool tousFaits, const QSet<QString>& gardes) const
 {
     bool ok = true;
+    const auto laisser = [laisses](const Deplacement& d, Raison raison) {
+        if (laisses)
+            laisses->append({d, raison});
+    };
     for (qsizetype i = deplacements.size(); i > 0; --i) {
         const Deplacement& d = deplacements[i - 1];
         const QString de = QFileInfo(d.de).fileName();
         const QString vers = QFileInfo(d.vers).fileName();
-        // A move that did not run has nothing to undo.
-        if (vues.genre(vers) == DossierOuvert::Genre::Absent)
+        // A move that did not run has nothing to undo; one that ran lost
+        // its file since.
+        if (vues.genre(vers) == DossierOuvert::Genre::Absent) {
+            if (tousFaits)
+                laisser(d, Raison::Supprimee);
             continue;
+        }
         // A file that is not the one the move took is another's work, and
         // a file never replaces another: both are left where they are.
-        const bool change = d.identite && vues.identite(vers) != d.identite;
-        if (change || vues.genre(de) != DossierOuvert::Genre::Absent) {
-            if (laisses)
-                laisses->append({d, change});
+        if (d.identite && vues.identite(vers) != d.identite) {
+            laisser(d, Raison::Change);
+            continue;
+        }
+        if (gardes.contains(vers.toLower())) {
+            laisser(d, Raison::Nommee);
+            continue;
+        }
+        if (vues.genre(de) != DossierOuvert::Genre::Absent) {
+            laisser(d, Raison::NomPris);
             continue;
         }
         if (!vues.renommer(vers, de, erreur))
@@ -510,7 +524,7 @@ bool JournalRenumerotation::garderLaisses(const QList<Laisse>& laisses) const
     reste.dossier = dossier;
     // Listed in the order of the undo: the journal keeps the order of the run.
     for (const Laisse& l : laisses)
-        if (!l.change)
+        if (l.raison == Raison::NomPris)
             reste.deplacements.prepend(l.deplacement);
     if (reste.deplacements.isEmpty()) {
         supprimer();
@@ -535,17 +549,11 @@ namespace {
 QString messageLaisses(const QString& dossier, const JournalRenumerotation::Reprise& reprise)
 {
     QStringList vues;
-    for (const JournalRenumerotation::Laisse& l : reprise.laisses) {
-        const QString ancien = QFileInfo(l.deplacement.de).fileName();
-        const QString nouveau = QFileInfo(l.deplacement.vers).fileName();
-        vues << (l.change ? QStringLiteral("%1 est restée sous le nom %2 (le fichier a changé depuis la "
-                                           "réorganisation)")
-                                .arg(ancien, nouveau)
-                          : QStringLiteral("%1 est restée sous le nom %2 (le nom %1 est pris par un autre fichier)")
-                                .arg(ancien, nouveau));
-    }
+    for (const JournalRenumerotation::Laisse& l : reprise.laisses)
+        vues << JournalRenumerotation::phrase(l);
     QStringList suite;
-    if (std::any_of(reprise.laisses.cbegin(), reprise.laisses.cend(), [](const auto& l) { return l.change; }))
+    if (std::any_of(reprise.laisses.cbegin(), reprise.laisses.cend(),
+                    [](const auto& l) { return l.raison != JournalRenumerotation::Raison::NomPris; }))
         suite << QStringLiteral("Renommez à la main celles qui ont changé pour que leurs textes et le déroulé les "
                                 "retrouvent.");
     if (reprise.journalGarde)
@@ -555,6 +563,25 @@ QString messageLaisses(const QString& dossier, const JournalRenumerotation::Repr
                           "vues : %2. Les autres vues, leurs textes et le déroulé ont repris leurs anciens noms. %3")
         .arg(dossier, vues.join(QStringLiteral(" ; ")), suite.join(u' '));
 }
+}
+
+QString JournalRenumerotation::phrase(const Laisse& laisse)
+{
+    const QString ancien = QFileInfo(laisse.deplacement.de).fileName();
+    const QString nouveau = QFileInfo(laisse.deplacement.vers).fileName();
+    switch (laisse.raison) {
+    case Raison::Change:
+        return QStringLiteral("%1 est restée sous le nom %2 (le fichier a changé depuis la réorganisation)")
+            .arg(ancien, nouveau);
+    case Raison::Supprimee:
+        return QStringLiteral("%1, renommée %2, a été supprimée depuis la réorganisation").arg(ancien, nouveau);
+    case Raison::Nommee:
+        return QStringLiteral("%1 est restée sous le nom %2 (le déroulé, enregistré depuis par un autre programme, "
+                              "la nomme ainsi)")
+            .arg(ancien, nouveau);
+    case Raison::NomPris: break;
+    }
+    return QStringLiteral("%1 est restée sous le nom %2 (le nom %1 est pris par un autre fichier)").arg(ancien, nouveau);
 }
 
 QString JournalRenumerotation::message(const Reprise& reprise)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -110,20 +111,32 @@ public:
     // Removes the journal.
     void supprimer() const;
 
-    // A move that ran and that an undo left as it is: the view stays under
-    // its new name, because the file there is no longer the one the move
-    // took (`change`: it changed since, or another file took the name), or
-    // because its old name is now another file's.
+    // A move that ran and that an undo left as it is, and why:
+    // - NomPris: the view stays under its new name, its old name being now
+    //   another file's;
+    // - Change: the file under the new name is no longer the one the move
+    //   took (it changed since, or another file took the name);
+    // - Supprimee: nothing bears the new name any more (the file was
+    //   removed since); told only by an undo that knows the move ran;
+    // - Nommee: the view stays under its new name because the course file,
+    //   changed since the run wrote it, names it so.
+    enum class Raison { NomPris, Change, Supprimee, Nommee };
     struct Laisse {
         Deplacement deplacement;
-        bool change = false;
+        Raison raison = Raison::NomPris;
     };
     // Moves back, in the opened views folder, what was moved, in reverse
     // order (a move that did not run, or whose file is no longer there, is
     // passed over). `laisses` gets, in that order, the moves that ran and
-    // were left as they are.
-    bool defaireDeplacements(const DossierOuvert& vues, QString* erreur = nullptr,
-                             QList<Laisse>* laisses = nullptr) const;
+    // were left as they are. With `tousFaits`, every move listed ran (the
+    // run undoing itself knows it): a new name that nothing bears is a file
+    // removed since. A move whose new name is in `gardes` (lower case)
+    // stays as it is.
+    bool defaireDeplacements(const DossierOuvert& vues, QString* erreur = nullptr, QList<Laisse>* laisses = nullptr,
+                             bool tousFaits = false, const QSet<QString>& gardes = {}) const;
+    // What an author is told of a move an undo left: "A3 est restée sous le
+    // nom A4 (why)".
+    static QString phrase(const Laisse& laisse);
     // Deletes the set-aside files of the opened views folder.
     void terminer(const DossierOuvert& vues) const;
 

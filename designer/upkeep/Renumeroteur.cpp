@@ -588,7 +588,11 @@ void Renumeroteur::finExecution(bool annulee)
         apres(true);
     } else if (annulee) {
         QString erreur;
-        if (execution->annuler(&erreur))
+        const bool defaite = execution->annuler(&erreur);
+        if (defaite && !execution->laisses().isEmpty())
+            Dialogues::courant().message(this, QStringLiteral("Réorganisation arrêtée. ") + execution->laisses(),
+                                         QString(), Dialogues::Icone::Exclamation);
+        else if (defaite)
             Dialogues::courant().message(this,
                                          QStringLiteral("Réorganisation arrêtée : les vues, le déroulé et les textes "
                                                         "sont restés comme avant."),
@@ -603,6 +607,11 @@ void Renumeroteur::finExecution(bool annulee)
         apres(false);
     } else {
         fichierIndisponible(this);
+        // The failed step's undo: what it could not put back, and why.
+        if (!execution->laisses().isEmpty())
+            Dialogues::courant().message(
+                this, QStringLiteral("La réorganisation n'a pas pu aller au bout. ") + execution->laisses(),
+                QStringLiteral("Opération non effectuée"), Dialogues::Icone::Exclamation);
         apres(false);
     }
     // Last: a close asked for during the run happens now, with `occupation`.

@@ -3,26 +3,33 @@
 // durations window with its timing lists, and a list written by one
 // program and loaded by another.
 #include "CalculTiming.h"
+#include "ChoixFichierFond.h"
 #include "DialoguesScriptes.h"
 #include "DureesCours.h"
+#include "EcrituresFormateur.h"
+#include "EcrivainFond.h"
 #include "EnvironnementTest.h"
 #include "EtatTiming.h"
 #include "FichierTexte.h"
 #include "FichiersTest.h"
+#include "FilsActifs.h"
 #include "HoteDurees.h"
 #include "HoteSuiviTiming.h"
 #include "Horloge.h"
 #include "ListeTiming.h"
 #include "PanneauDurees.h"
 #include "PanneauSuiviTiming.h"
+#include "PassageRetenu.h"
 #include "ReglagesRegistre.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -100,6 +107,20 @@ struct Suivi {
             p->charger();
     }
 };
+
+// "Enregistrer la liste" clicked and its dialog answered with `natif`
+// (`message`: the box expected after it); returns once the dialog came,
+// which it does once the drives were looked at off the window's thread.
+void enregistrer(QPushButton* bouton, const QString& natif, const QString& message = QString())
+{
+    DialoguesScriptes& d = DialoguesScriptes::installes();
+    const qsizetype avant = d.vues.size();
+    d.attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, natif);
+    if (!message.isEmpty())
+        d.attendreMessage(message);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(d.vues.size() > avant, 10000);
+}
 
 struct Durees {
     QWidget fenetre;
@@ -540,11 +561,10 @@ private Q_SLOTS:
 
         const QString f = h.dossier + u"/Liste.LST"_s;
         QSignalSpy ecrite(d.p, &PanneauDurees::listeEnregistree);
-        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, f);
-        QTest::mouseClick(d.p->Command5, Qt::LeftButton);
+        enregistrer(d.p->Command5, f);
         QCOMPARE(DialoguesScriptes::installes().vues.last().defaut, f);
         QCOMPARE(DialoguesScriptes::installes().vues.last().titre, u"Enregistrer la liste"_s);
-        QVERIFY(ecrite.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(ecrite.count(), 1, 10000);
         QCOMPARE(ecrite.first().first().toBool(), true);
         QCOMPARE(lireOctets(f), QByteArray("Liste\r\n21 ... 12\r\n26A ... 7,5\r\n"));
         QCOMPARE(d.p->Text2->text(), u"Liste"_s);
@@ -566,10 +586,9 @@ private Q_SLOTS:
         // A title with a folder in it proposes a name in the lists' folder.
         d.p->Text2->setText(u"../Moteur/2026"_s);
         const QString autre = h.dossier + u"/Autre"_s;
-        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, autre);
-        QTest::mouseClick(d.p->Command5, Qt::LeftButton);
+        enregistrer(d.p->Command5, autre);
         QCOMPARE(DialoguesScriptes::installes().vues.last().defaut, h.dossier + u"/..Moteur2026.LST"_s);
-        QVERIFY(ecrite.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(ecrite.count(), 2, 10000);
         QCOMPARE(lireOctets(autre + u".lst"_s), QByteArray("../Moteur/2026\r\n21 ... 12\r\n26A ... 7,5\r\n"));
     }
 
@@ -579,8 +598,7 @@ private Q_SLOTS:
         HoteDEssai h;
         Durees d(h);
         const QString vide = natifC(u"Vide.LST"_s);
-        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, vide);
-        QTest::mouseClick(d.p->Command5, Qt::LeftButton);
+        enregistrer(d.p->Command5, vide);
         QVERIFY(!QFile::exists(vide));
 
         stocker(u"26"_s, u"7,5"_s);
@@ -590,10 +608,8 @@ private Q_SLOTS:
         QDir().mkpath(dossier + u"/dedans"_s);
         QSignalSpy ecrite(d.p, &PanneauDurees::listeEnregistree);
         d.p->Text2->setText(u"T"_s);
-        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, dossier);
-        DialoguesScriptes::installes().attendreMessage(u"Fichier indisponible"_s);
-        QTest::mouseClick(d.p->Command5, Qt::LeftButton);
-        QVERIFY(ecrite.wait(10000));
+        enregistrer(d.p->Command5, dossier, u"Fichier indisponible"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(ecrite.count(), 1, 10000);
         QCOMPARE(ecrite.first().first().toBool(), false);
         QCOMPARE(DialoguesScriptes::installes().vues.last().titre, u"Opération non effectuée"_s);
         QCOMPARE(DialoguesScriptes::installes().vues.last().icone, Dialogues::Icone::Critique);
@@ -604,11 +620,103 @@ private Q_SLOTS:
         // A name too short to take a title from, the title empty.
         d.p->Text2->clear();
         const QString court = natifC(u"a.l"_s);
-        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, court);
-        DialoguesScriptes::installes().attendreMessage(u"Fichier indisponible"_s);
-        QTest::mouseClick(d.p->Command5, Qt::LeftButton);
+        enregistrer(d.p->Command5, court, u"Fichier indisponible"_s);
         QVERIFY(!QFile::exists(court));
         QCOMPARE(lignes(d.p->List1), QStringList{u"26 ... 7,5"_s});
+    }
+
+    // The remote-control file's writer held by a share that does not
+    // answer: a list saved meanwhile does not wait behind it, it is on disk
+    // at once and the window hears so.
+    void listeDevantLaTelecommande()
+    {
+        const auto loquet = FilsActifs::Loquet::nouveau();
+        const auto liberer = qScopeGuard([loquet] {
+            loquet->ouvrir();
+            EcrivainFond::commun().attendre(30000);
+        });
+        EcrivainFond::commun().executer([loquet] { loquet->tenir(); });
+        QTRY_COMPARE(loquet->arrives(), 1);
+
+        stocker(u"21"_s, u"12"_s);
+        HoteDEssai h;
+        h.dossier = natifC(u"Listes"_s);
+        QVERIFY(QDir().mkpath(h.dossier));
+        Durees d(h);
+        d.p->Text2->setText(u"Moteur"_s);
+        const QString f = h.dossier + u"/Moteur.LST"_s;
+        QSignalSpy ecrite(d.p, &PanneauDurees::listeEnregistree);
+        enregistrer(d.p->Command5, f);
+        QTRY_COMPARE_WITH_TIMEOUT(ecrite.count(), 1, 10000);
+        QCOMPARE(ecrite.first().first().toBool(), true);
+        QCOMPARE(lireOctets(f), QByteArray("Moteur\r\n21 ... 12\r\n"));
+        QCOMPARE(loquet->tenus(), 1);
+    }
+
+    // A list whose write fails once its window is closed: the failure is
+    // told all the same.
+    void echecApresFermeture()
+    {
+        stocker(u"26"_s, u"7,5"_s);
+        HoteDEssai h;
+        const QString dossier = natifC(u"Pris.LST"_s);
+        QVERIFY(QDir().mkpath(dossier + u"/dedans"_s));
+        PassageRetenu retenu(u"Pris.LST"_s,
+                             [](PassageRetenu::Passage p) { EcrituresFormateur::Passage::fixer(std::move(p)); });
+        auto d = std::make_unique<Durees>(h);
+        d->p->Text2->setText(u"T"_s);
+        enregistrer(d->p->Command5, dossier);
+        QVERIFY(retenu.attendreRetenue());
+        d.reset();
+        const qsizetype vues = DialoguesScriptes::installes().vues.size();
+        DialoguesScriptes::installes().attendreMessage(u"Fichier indisponible"_s);
+        retenu.liberer();
+        QTRY_COMPARE_WITH_TIMEOUT(DialoguesScriptes::installes().vues.size(), vues + 1, 10000);
+        QCOMPARE(DialoguesScriptes::installes().vues.last().titre, u"Opération non effectuée"_s);
+        QCOMPARE(
+            DialoguesScriptes::installes().vues.last().texte,
+            u"Fichier indisponible\nLe fichier « C:\\Pris.LST » ne peut pas être écrit : un dossier porte ce nom."_s);
+    }
+
+    // "Enregistrer la liste" while the drives its dialog offers are being
+    // looked at (a mapped drive's share that does not answer holds the
+    // lookup): the window keeps answering under the busy pointer, a second
+    // click only beeps, and the dialog comes once the lookup answers, the
+    // list then written.
+    void dialogueApresLesLecteurs()
+    {
+        stocker(u"21"_s, u"12"_s);
+        HoteDEssai h;
+        h.dossier = natifC(u"Listes"_s);
+        QVERIFY(QDir().mkpath(h.dossier));
+        Durees d(h);
+        d.p->Text2->setText(u"Moteur"_s);
+        const QString f = h.dossier + u"/Moteur.LST"_s;
+        QSignalSpy ecrite(d.p, &PanneauDurees::listeEnregistree);
+        PassageRetenu retenu(u"Moteur.LST"_s,
+                             [](PassageRetenu::Passage p) { ChoixFichierFond::Passage::fixer(std::move(p)); });
+        DialoguesScriptes& dialogues = DialoguesScriptes::installes();
+        const qsizetype vues = dialogues.vues.size();
+        dialogues.attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, f);
+        QTest::mouseClick(d.p->Command5, Qt::LeftButton);
+        QVERIFY(retenu.attendreRetenue());
+
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        QTest::keyClicks(d.p->TATA, u"24"_s);
+        QCOMPARE(d.p->TATA->text(), u"24"_s);
+        const int bips = dialogues.bips;
+        QTest::mouseClick(d.p->Command5, Qt::LeftButton);
+        QCOMPARE(dialogues.bips, bips + 1);
+        QCOMPARE(dialogues.vues.size(), vues);
+
+        retenu.liberer();
+        QTRY_COMPARE_WITH_TIMEOUT(ecrite.count(), 1, 10000);
+        QCOMPARE(dialogues.vues.size(), vues + 1);
+        QCOMPARE(dialogues.vues.last().defaut, f);
+        QCOMPARE(ecrite.first().first().toBool(), true);
+        QCOMPARE(lireOctets(f), QByteArray("Moteur\r\n21 ... 12\r\n"));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // "Effacer cette ligne" deletes the selected row and its duration, and
@@ -842,9 +950,8 @@ private Q_SLOTS:
         const QString f = h.dossier + u"/Essai.LST"_s;
         p->findChild<QLineEdit*>(u"Text2"_s)->setText(u"Essai"_s);
         QSignalSpy ecrite(p, &PanneauDurees::listeEnregistree);
-        DialoguesScriptes::installes().attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, f);
-        QTest::mouseClick(p->findChild<QPushButton*>(u"Command5"_s), Qt::LeftButton);
-        QVERIFY(ecrite.wait(10000));
+        enregistrer(p->findChild<QPushButton*>(u"Command5"_s), f);
+        QTRY_COMPARE_WITH_TIMEOUT(ecrite.count(), 1, 10000);
         QCOMPARE(ecrite.first().first().toBool(), true);
 
         ReglagesRegistre::courant().EffaceReglages(application, u"Config"_s);

@@ -51,6 +51,18 @@ public:
     void ouvrirSuivi() override {}
 };
 
+// "Enregistrer la liste" clicked and its dialog answered with `natif`;
+// returns once the dialog came, which it does once the drives were looked
+// at off the window's thread.
+void enregistrer(QPushButton* bouton, const QString& natif)
+{
+    DialoguesScriptes& d = DialoguesScriptes::installes();
+    const qsizetype avant = d.vues.size();
+    d.attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, natif);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(d.vues.size() > avant, 10000);
+}
+
 bool jaugeCachee(Instructeur& f)
 {
     const JaugeTiming& j = f.timing()->jauge();
@@ -383,21 +395,19 @@ private Q_SLOTS:
 
         QSignalSpy ecrite(t, &PanneauDurees::listeEnregistree);
         const QString sansExtension = reseau + "/Moteur2026";
-        dialogues().attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, sansExtension);
-        QTest::mouseClick(t->Command5, Qt::LeftButton);
+        enregistrer(t->Command5, sansExtension);
         QCOMPARE(dialogues().vues.last().defaut, reseau + "/Moteur.LST");
         QCOMPARE(dialogues().vues.last().texte, QString());
-        QVERIFY(ecrite.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(ecrite.count(), 1, 10000);
         QCOMPARE(lireOctets(sansExtension), QByteArray("Moteur\r\n21 ... 11\r\n26 ... 7,5\r\n"));
         QVERIFY(!QFile::exists(sansExtension + ".lst"));
 
         // No title: "Liste" proposed; the title is the name typed, whole.
         t->Text2->clear();
         const QString cours = reseau + "/Cours";
-        dialogues().attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, cours);
-        QTest::mouseClick(t->Command5, Qt::LeftButton);
+        enregistrer(t->Command5, cours);
         QCOMPARE(dialogues().vues.last().defaut, reseau + "/Liste.LST");
-        QVERIFY(ecrite.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(ecrite.count(), 2, 10000);
         QCOMPARE(t->Text2->text(), "Cours");
         QCOMPARE(lireOctets(cours), QByteArray("Cours\r\n21 ... 11\r\n26 ... 7,5\r\n"));
     }
@@ -422,8 +432,7 @@ private Q_SLOTS:
         t->TATA->setText("21");
         t->TDuree->setText("4");
         QTest::mouseClick(t->Command4, Qt::LeftButton);
-        dialogues().attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, QString());
-        QTest::mouseClick(t->Command5, Qt::LeftButton);
+        enregistrer(t->Command5, QString());
         QCOMPARE(dialogues().vues.last().defaut, "Liste.LST");
         dialogues().attendreFichier(DialoguesScriptes::Genre::OuvrirFichier, QString());
         QTest::mouseClick(t->Command3, Qt::LeftButton);
@@ -450,9 +459,8 @@ private Q_SLOTS:
             lecteur->RemplirListeDurees();
             lecteur->Text2->setText("Salle 3");
             QSignalSpy ecrite(lecteur, &PanneauDurees::listeEnregistree);
-            dialogues().attendreFichier(DialoguesScriptes::Genre::EnregistrerFichier, liste);
-            QTest::mouseClick(lecteur->Command5, Qt::LeftButton);
-            QVERIFY(ecrite.wait(10000));
+            enregistrer(lecteur->Command5, liste);
+            QTRY_COMPARE_WITH_TIMEOUT(ecrite.count(), 1, 10000);
             QCOMPARE(ecrite.first().first().toBool(), true);
         }
 

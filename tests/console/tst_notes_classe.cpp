@@ -5,14 +5,20 @@
 // again (also across a change of view) and goes up once a server answers;
 // "Voir les notes" on a site that no longer answers says why and the
 // console goes on following the player; so does the database check.
-// "&Quitter" asks about a note typed and not sent.
+// "&Quitter" asks about a note typed and not sent. Whatever failed to go
+// up or was changed on the way, "Insérer une note" gives back the note the
+// trainer wrote last.
 #include "EssaiNotes.h"
 #include "Cp1252.h"
 #include "NotesServeur.h"
 #include "ServeurBoucle.h"
+#include "EchangesServeur.h"
+#include "FilsActifs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
+#include <QTextCursor>
 
 using namespace ConsoleDEssai;
 
@@ -213,6 +219,105 @@ private Q_SLOTS:
         verifierNoteFermee();
         QVERIFY(serveur().startsWith(apresPremiere));
         QVERIFY(serveur().endsWith("\r\n\xe0 garder\r\n\r\n\r\n"));
+    }
+
+    // With the classroom's server, where nothing answers: a note put
+    // away by a change of view comes back at "Insérer une note" (N), the
+    // trainer writes another over it and tries to send it ("Envoyer", Esc,
+    // or "Oui" to the question at "&Quitter"); the connection fails, and
+    // the pad, put away or not, gives back the note the trainer wrote last,
+    // never the older one.
+    void derniereNoteGardee_data()
+    {
+        QTest::addColumn<QString>("geste");
+        QTest::newRow("Quitter, Oui") << "quitter";
+        QTest::newRow("Envoyer") << "envoyer";
+        QTest::newRow("Echap") << "echap";
+    }
+    void derniereNoteGardee()
+    {
+        QFETCH(QString, geste);
+        regleServeur(QStringLiteral("127.0.0.1:1"));
+        vueLocale(4);
+        console(QString());
+        auto* texte = controle<QTextEdit>("Text1");
+        const QString ancienne = QStringLiteral("Contrôler la bougie");
+        const QString derniere = QStringLiteral("Serrer le collier à 5 N·m");
+
+        QTest::keyClick(texte, Qt::Key_N);
+        QVERIFY(boite()->isVisible());
+        taper(boite(), ancienne);
+        position("21", "V103", 4, "V104", 3);
+        tic(*f);
+        QVERIFY(boite()->isHidden());
+        QTest::keyClick(texte, Qt::Key_N);
+        QVERIFY(boite()->isVisible());
+        QCOMPARE(boite()->toPlainText(), ancienne);
+        boite()->selectAll();
+        taper(boite(), derniere);
+        QCOMPARE(boite()->toPlainText(), derniere);
+
+        if (geste == u"quitter")
+            dialogues().attendreMessage(QStringLiteral("La note en cours n'a pas été envoyée. L'envoyer ?"),
+                                        Dialogues::Reponse::Oui);
+        dialogues().attendreMessage(
+            QStringLiteral("Echec a la connexion : Impossible de joindre le serveur 127.0.0.1:1."));
+        if (geste == u"quitter")
+            controle<QAction>("Mquitter")->trigger();
+        else if (geste == u"echap")
+            QTest::keyClick(boite(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(controle<QPushButton>("Command4"), Qt::LeftButton);
+        attendreNotes();
+        VERIFIER_DIALOGUES();
+        QVERIFY(!f->termine());
+        QVERIFY(boite()->isVisible());
+        QCOMPARE(boite()->toPlainText(), derniere);
+
+        // Back to the text, then N: the same note.
+        QTest::mouseClick(texte->viewport(), Qt::LeftButton);
+        QTest::keyClick(texte, Qt::Key_N);
+        QVERIFY(boite()->isVisible());
+        QCOMPARE(boite()->toPlainText(), derniere);
+
+        // Put away by the player's next move, it comes back all the same.
+        position("21", "V101", 4, "V102", 1);
+        tic(*f);
+        QVERIFY(boite()->isHidden());
+        QTest::keyClick(texte, Qt::Key_N);
+        QCOMPARE(boite()->toPlainText(), derniere);
+    }
+
+    // A note changed while it goes up: the note as it went reaches the
+    // server, and the pad keeps the changed one, to be sent as any other.
+    void noteChangeeEnChemin()
+    {
+        ecrireOctets(surLeServeur(), "avant\r\n");
+        demarrerFtp();
+        vueLocale(4);
+        const auto loquet = FilsActifs::Loquet::nouveau();
+        EchangesServeur::Passage::fixer([loquet](int) { loquet->tenir(); });
+        const auto retrait = qScopeGuard([loquet] {
+            loquet->ouvrir();
+            EchangesServeur::Passage::fixer({});
+        });
+        console(QString());
+        const QString partie = QStringLiteral("Purger le circuit");
+        const QString changee = partie + QStringLiteral(" puis refaire le plein");
+        controle<QAction>("MnoteInser")->trigger();
+        taper(boite(), partie);
+        QTest::mouseClick(controle<QPushButton>("Command4"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(loquet->arrives() >= 1, 20000);
+        boite()->moveCursor(QTextCursor::End);
+        taper(boite(), changee.mid(partie.size()));
+        loquet->ouvrir();
+        attendreNotes();
+        const QString record = NotesServeur::enregistrement(Horloge::maintenant(), QStringLiteral("21"),
+                                                            controle<QLabel>("LabNumPage")->text(), partie);
+        QCOMPARE(serveur(), QByteArray("avant\r\n") + Cp1252::encoder(record));
+        QVERIFY(boite()->isVisible());
+        QCOMPARE(boite()->toPlainText(), changee);
+        QCOMPARE(controle<QGroupBox>("Frame3")->title(), QStringLiteral("Prendre une note"));
     }
 
     // "Voir les notes" on a site that no longer answers: the reason in

@@ -1092,6 +1092,145 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
     }
 
+    // Plus 1 on A3 and A4 (A4 -> A5, A3 -> A4, the course file, the rows),
+    // stopped by "Retour" or ended by a failed step, while another program
+    // changed what the run had done: the undo puts back only what is still
+    // as the run left it, leaves the rest, says which and why, and keeps a
+    // course file that names views that are there. The rows are never
+    // re-keyed before the last step: they stay as before.
+    void annulationApresUnAutreProgramme_data()
+    {
+        QTest::addColumn<QString>("changement");
+        QTest::addColumn<int>("apres");  // steps done when it comes
+        QTest::addColumn<bool>("echec"); // the run fails at the next step, else "Retour"
+        QTest::addColumn<QByteArray>("deroule");
+        QTest::addColumn<QStringList>("vues"); // "name=picture", in the folder's order
+        QTest::addColumn<QStringList>("dits"); // what the last box says; none: all as before
+        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9"});
+        const QByteArray autreAvant = lignes({"C:\\Tavelinx\\21", "A3", "A9", "A4", "A9"});
+        const QByteArray autreApres = lignes({"C:\\Tavelinx\\21", "A5", "A4", "A9", "A4"});
+        const QByteArray autreAnciens = lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9", "A3"});
+        const QStringList commeAvant{"A3=image A3", "A4=image A4", "A9=image A9"};
+        const QString deroule = "le déroulé C:\\Tavelinx\\21 Moteur.SQD, modifié par un autre programme pendant la "
+                                "réorganisation, est resté tel quel";
+        const QString nommee = " (le déroulé, enregistré depuis par un autre programme, la nomme ainsi)";
+        const QString change = "A4 est restée sous le nom A5 (le fichier a changé depuis la réorganisation)";
+        const QStringList nomPris{"A3 est restée sous le nom A4 (le nom A3 est pris par un autre fichier) ; A4 est "
+                                  "restée sous le nom A5 (le nom A4 est pris par un autre fichier)",
+                                  "Le déroulé les nomme sous le nom qu'elles portent"};
+        QTest::newRow("déroulé enregistré avant l'étape du déroulé, Retour")
+            << "déroulé" << 2 << false << autreAvant << commeAvant << QStringList{deroule};
+        QTest::newRow("déroulé enregistré avant l'étape du déroulé, qui échoue")
+            << "déroulé" << 2 << true << autreAvant << commeAvant << QStringList{deroule};
+        QTest::newRow("déroulé enregistré après l'étape du déroulé, aux nouveaux noms")
+            << "déroulé" << 3 << false << autreApres << QStringList{"A4=image A3", "A5=image A4", "A9=image A9"}
+            << QStringList{"A3 est restée sous le nom A4" + nommee + " ; A4 est restée sous le nom A5" + nommee + " ; "
+                           + deroule};
+        QTest::newRow("déroulé enregistré après l'étape du déroulé, aux anciens noms")
+            << "anciens noms" << 3 << false << autreAnciens << commeAvant << QStringList{deroule};
+        QTest::newRow("vue déplacée modifiée")
+            << "modifiée" << 3 << false << lignes({"C:\\Tavelinx\\21", "A3", "A5", "A9"})
+            << QStringList{"A3=image A3", "A5=image A4 retouchée", "A9=image A9"}
+            << QStringList{change, "Le déroulé les nomme sous le nom qu'elles portent"};
+        QTest::newRow("vue déplacée remplacée")
+            << "remplacée" << 3 << false << lignes({"C:\\Tavelinx\\21", "A3", "A5", "A9"})
+            << QStringList{"A3=image A3", "A5=une autre image", "A9=image A9"} << QStringList{change};
+        QTest::newRow("vue déplacée supprimée")
+            << "supprimée" << 3 << false << avant << QStringList{"A3=image A3", "A9=image A9"}
+            << QStringList{"A4, renommée A5, a été supprimée depuis la réorganisation"};
+        QTest::newRow("vue déplacée supprimée, la validation échoue")
+            << "supprimée" << 3 << true << avant << QStringList{"A3=image A3", "A9=image A9"}
+            << QStringList{"A4, renommée A5, a été supprimée depuis la réorganisation"};
+        QTest::newRow("nouvelle vue à l'ancien nom, avant l'étape du déroulé")
+            << "nouvelle" << 2 << false << lignes({"C:\\Tavelinx\\21", "A4", "A5", "A9"})
+            << QStringList{"A3=nouvelle A3", "A4=image A3", "A5=image A4", "A9=image A9"} << nomPris;
+        QTest::newRow("nouvelle vue à l'ancien nom, après l'étape du déroulé")
+            << "nouvelle" << 3 << false << lignes({"C:\\Tavelinx\\21", "A4", "A5", "A9"})
+            << QStringList{"A3=nouvelle A3", "A4=image A3", "A5=image A4", "A9=image A9"} << nomPris;
+    }
+    void annulationApresUnAutreProgramme()
+    {
+        QFETCH(QString, changement);
+        QFETCH(int, apres);
+        QFETCH(bool, echec);
+        QFETCH(QByteArray, deroule);
+        QFETCH(QStringList, vues);
+        QFETCH(QStringList, dits);
+        renumerotationA3A4Prete();
+        const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
+        const QString dossier = natifC("Tavelinx/21/");
+        std::optional<QSqlDatabase> lecteur;
+        // What the other program does.
+        const auto changer = [&] {
+            if (changement == "déroulé")
+                ecrireOctets(sqd, apres == 2 ? lignes({"C:\\Tavelinx\\21", "A3", "A9", "A4", "A9"})
+                                             : lignes({"C:\\Tavelinx\\21", "A5", "A4", "A9", "A4"}));
+            else if (changement == "anciens noms")
+                ecrireOctets(sqd, lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9", "A3"}));
+            else if (changement == "modifiée")
+                ecrireOctets(dossier + "A5", "image A4 retouchée");
+            else if (changement == "remplacée") {
+                QFile::remove(dossier + "A5");
+                ecrireOctets(dossier + "A5", "une autre image");
+            } else if (changement == "supprimée") {
+                QFile::remove(dossier + "A5");
+            } else {
+                ecrireOctets(dossier + "A3", "nouvelle A3");
+            }
+        };
+        if (echec) {
+            RenumerotationVues::arretEssai() = [&](RenumerotationVues::Point p, int) {
+                if (p == RenumerotationVues::Point::Cours && apres == 2) {
+                    changer();
+                } else if (p == RenumerotationVues::Point::Validation && apres == 3) {
+                    changer();
+                    // Another program reads the base: the commit cannot end.
+                    lecteur = QSqlDatabase::addDatabase("QSQLITE", "lecteur");
+                    lecteur->setDatabaseName(natifBase());
+                    lecteur->open();
+                    QSqlQuery q(*lecteur);
+                    q.exec("BEGIN");
+                    q.exec("SELECT count(*) FROM \"21\"");
+                    q.next();
+                }
+                return false;
+            };
+            dialogues().attendreMessage("Fichier indisponible");
+        } else {
+            connect(f->findChild<TacheFond*>(), &TacheFond::progression, f, [&](qint64 faites, qint64) {
+                if (faites == apres) {
+                    changer();
+                    clic("Command2");
+                }
+            });
+        }
+        dialogues().attendreMessage(dits.isEmpty() ? "restés comme avant" : dits.first());
+        renumeroter("Plus");
+        RenumerotationVues::arretEssai() = nullptr;
+        if (!echec)
+            QTRY_VERIFY(f.isNull());
+        VERIFIER_DIALOGUES();
+        if (lecteur) {
+            QSqlQuery(*lecteur).exec("ROLLBACK");
+            lecteur->close();
+            lecteur.reset();
+            QSqlDatabase::removeDatabase("lecteur");
+        }
+        const DialoguesScriptes::Boite dit = dialogues().vues.last();
+        for (const QString& d : dits)
+            QVERIFY2(dit.texte.contains(d), qPrintable(dit.texte));
+        QVERIFY2(!dit.texte.contains("restés comme avant"), qPrintable(dit.texte));
+        QCOMPARE(dit.icone, Dialogues::Icone::Exclamation);
+        QCOMPARE(lireOctets(sqd), deroule);
+        QStringList presentes;
+        for (const QString& v : entrees(natifC("Tavelinx/21")))
+            presentes << v + '=' + QString::fromUtf8(lireOctets(dossier + v));
+        QCOMPARE(presentes, vues);
+        QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
+        // Nothing waits to be recovered.
+        QVERIFY(!QFileInfo::exists(journal21()));
+    }
+
     // 300 views renamed with their rows: the click that starts the run
     // returns at once, a click on another control is served between two
     // steps, and the progress counts every step to the end.

@@ -104,6 +104,40 @@ private Q_SLOTS:
         VERIFIER_DIALOGUES();
     }
 
+    // A click on the line being edited, in "Vues Séléctionnées", leaves
+    // nothing: the text typed stays as typed and out of step, no question
+    // comes and nothing reaches the base. Leaving the view afterwards asks,
+    // and "Oui" stores what was typed. The same on a view with a stored
+    // text and on one without a row.
+    void clicSurLaLigneEditee_data()
+    {
+        QTest::addColumn<QString>("vue");
+        QTest::addColumn<QString>("avant");
+        QTest::newRow("vue avec texte") << "V0101" << "Vanne principale";
+        QTest::newRow("vue sans texte") << "V0103" << "";
+    }
+    void clicSurLaLigneEditee()
+    {
+        QFETCH(QString, vue);
+        QFETCH(QString, avant);
+        demarrerSur(vue);
+        QCOMPARE(textA()->toPlainText(), avant);
+        const QString stocke = texteStocke(vue);
+        taperALaFin(" fermee");
+        QTRY_VERIFY(fond() != QColor(0xFF, 0xFF, 0xFF));
+        const QColor horsDePas = fond();
+        choisir(vue);
+        VERIFIER_DIALOGUES();
+        QCOMPARE(list1()->currentItem()->text(), vue);
+        QCOMPARE(textA()->toPlainText(), avant + " fermee");
+        QCOMPARE(fond(), horsDePas);
+        QCOMPARE(texteStocke(vue), stocke);
+        dialogues().attendreMessage("Le texte de la vue « " + vue + " » a été modifié", Dialogues::Reponse::Oui);
+        choisir("V0102");
+        VERIFIER_DIALOGUES();
+        QVERIFY(texteStocke(vue).contains("fermee"));
+    }
+
     // "Annuler" keeps the author on the line being edited, in the list as
     // everywhere else: its highlight comes back on it, whether the other
     // line was clicked or reached with the keyboard, and "Retire" removes
