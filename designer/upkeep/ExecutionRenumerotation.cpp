@@ -158,7 +158,9 @@ QList<QPair<QString, QString>> ExecutionRenumerotation::renommages() const
 namespace {
 bool arret(RenumerotationVues::Point p, int n)
 {
-    return RenumerotationVues::arretEssai() && RenumerotationVues::arretEssai()(p, n);
+    bool arreter = false;
+    RenumerotationVues::PassageArret::passer(p, n, arreter);
+    return arreter;
 }
 }
 

@@ -338,12 +338,6 @@ void JournalRenumerotation::terminer(const DossierOuvert& vues) const
         vues.effacer(QFileInfo(f).fileName());
 }
 
-std::function<void()>& JournalRenumerotation::entreVerificationEtTravail()
-{
-    static std::function<void()> essai;
-    return essai;
-}
-
 JournalRenumerotation::Issue JournalRenumerotation::annuler(const DossierOuvert& vues,
                                                             const DossierOuvert* dossierCours, QString* erreur,
                                                             QList<Laisse>* laisses) const
@@ -489,8 +483,7 @@ QList<JournalRenumerotation::Reprise> JournalRenumerotation::reprendre(const QSt
                 continue;
             }
         }
-        if (entreVerificationEtTravail())
-            entreVerificationEtTravail()();
+        PassageVerification::passer();
 
         if (terminer) {
             j->terminer(vues);

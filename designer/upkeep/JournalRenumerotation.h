@@ -1,5 +1,6 @@
 #pragma once
 #include "DossierOuvert.h"
+#include "PassageEssai.h"
 
 #include <QByteArray>
 #include <QList>
@@ -164,9 +165,10 @@ public:
     // renumbering holds: its first sentence, without a full stop.
     static QString messageEnCours(const QString& dossierNatif);
 
-    // For tests: runs once a journal and the folders it names were checked
+    // Test hook: runs once a journal and the folders it names were checked
     // and opened, before anything is changed.
-    static std::function<void()>& entreVerificationEtTravail();
+    struct PointVerification;
+    using PassageVerification = PassageEssai<PointVerification>;
 
 private:
     // Undoes what the journal says, the folders opened and checked.

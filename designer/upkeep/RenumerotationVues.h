@@ -1,4 +1,5 @@
 #pragma once
+#include "PassageEssai.h"
 #include "PlanRenumerotation.h"
 
 #include <QString>
@@ -40,10 +41,11 @@ public:
         bool dossierOccupe = false; // another renumbering holds the views folder
     };
 
-    // For tests: where a run may be cut short as by a crash (before move n,
+    // Test hook: where a run may be cut short as by a crash (before move n,
     // before the course file, before the commit, after the commit). When
-    // it answers true the run stops there, undoing nothing but the base's
-    // open transaction, as a killed process leaves it.
+    // it sets its last argument the run stops there, undoing nothing but
+    // the base's open transaction, as a killed process leaves it.
     enum class Point { Renommage, Cours, Validation, Valide };
-    static std::function<bool(Point, int)>& arretEssai();
+    struct PointArret;
+    using PassageArret = PassageEssai<PointArret, Point, int, bool&>;
 };

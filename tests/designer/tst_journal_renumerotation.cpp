@@ -491,7 +491,7 @@ private Q_SLOTS:
         ecrireOctets(dehors + "/A4", "dehors A4");
         ecrireOctets(dehors + "/c.SQD", ecrit);
         poserJournal("prevu", {{recu + "/A3", recu + "/A4"}}, {}, recu + "/c.SQD", ecrit, recu);
-        JournalRenumerotation::entreVerificationEtTravail() = [&] {
+        JournalRenumerotation::PassageVerification::fixer([&] {
             if (echange == "déroulé") {
                 QFile::remove(recu + "/c.SQD");
                 QFile::link(dehors + "/c.SQD", recu + "/c.SQD");
@@ -499,9 +499,9 @@ private Q_SLOTS:
                 QFile::rename(recu, recu + "-vrai");
                 QFile::link(dehors, recu);
             }
-        };
+        });
         const QList<JournalRenumerotation::Reprise> r = JournalRenumerotation::reprendre(recu);
-        JournalRenumerotation::entreVerificationEtTravail() = nullptr;
+        JournalRenumerotation::PassageVerification::fixer({});
         QCOMPARE(r.size(), 1);
         QCOMPARE(int(r[0].issue), issue);
         QCOMPARE(entrees(dehors), (QStringList{"A4", "c.SQD"}));
@@ -597,15 +597,15 @@ private Q_SLOTS:
         if (cas == "remplacée")
             ecrireOctets(vues("A4"), "ancienne A4");
         {
-            RenumerotationVues::arretEssai() = [](RenumerotationVues::Point p, int) {
-                return p == RenumerotationVues::Point::Cours;
-            };
+            RenumerotationVues::PassageArret::fixer([](RenumerotationVues::Point p, int, bool& arreter) {
+                arreter = p == RenumerotationVues::Point::Cours;
+            });
             ExecutionRenumerotation e(planA3A4(cas == "remplacée"), "C:\\Tavelinx\\21", "21", nullptr, {});
             QVERIFY(e.preparer());
             bool suite = true;
             for (int i = 0; i < e.etapes() && suite; ++i)
                 suite = e.etape(i);
-            RenumerotationVues::arretEssai() = nullptr;
+            RenumerotationVues::PassageArret::fixer({});
             QCOMPARE(e.bilan().erreur, "interrompu");
         }
         const QStringList deCote = entrees(vues()).filter(".renum-");

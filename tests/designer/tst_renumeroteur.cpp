@@ -875,12 +875,12 @@ private Q_SLOTS:
         QFETCH(bool, auDemarrage);
         const QByteArray avant = renumerotationA3A4Prete();
         const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
-        RenumerotationVues::arretEssai() = [&](RenumerotationVues::Point p, int n) {
-            return int(p) == point && n == apres;
-        };
+        RenumerotationVues::PassageArret::fixer([&](RenumerotationVues::Point p, int n, bool& arreter) {
+            arreter = int(p) == point && n == apres;
+        });
         dialogues().attendreMessage("Fichier indisponible");
         renumeroter("Plus");
-        RenumerotationVues::arretEssai() = nullptr;
+        RenumerotationVues::PassageArret::fixer({});
         // Left as a killed process leaves it: the journal in the state folder,
         // none beside the views.
         QVERIFY(QFileInfo::exists(journal21()));
@@ -923,7 +923,7 @@ private Q_SLOTS:
         const QByteArray avant = renumerotationA3A4Prete();
         const QString sqd = natifC("Tavelinx/21 Moteur.SQD");
         std::optional<QSqlDatabase> lecteur;
-        RenumerotationVues::arretEssai() = [&](RenumerotationVues::Point p, int) {
+        RenumerotationVues::PassageArret::fixer([&](RenumerotationVues::Point p, int, bool&) {
             if (cas == "déroulé" && p == RenumerotationVues::Point::Cours) {
                 // The course file turns read-only once the views moved.
                 QFile::setPermissions(sqd, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
@@ -937,11 +937,10 @@ private Q_SLOTS:
                 q.exec("SELECT count(*) FROM \"21\"");
                 q.next();
             }
-            return false;
-        };
+        });
         dialogues().attendreMessage("Fichier indisponible");
         renumeroter("Plus");
-        RenumerotationVues::arretEssai() = nullptr;
+        RenumerotationVues::PassageArret::fixer({});
         VERIFIER_DIALOGUES();
         if (lecteur) {
             QSqlQuery(*lecteur).exec("ROLLBACK");
@@ -1000,13 +999,13 @@ private Q_SLOTS:
         clic("Command5");
         QTest::keyClicks(c<QLineEdit>("Text5"), "a4");
         if (coupe) {
-            RenumerotationVues::arretEssai() = [](RenumerotationVues::Point p, int) {
-                return p == RenumerotationVues::Point::Validation;
-            };
+            RenumerotationVues::PassageArret::fixer([](RenumerotationVues::Point p, int, bool& arreter) {
+                arreter = p == RenumerotationVues::Point::Validation;
+            });
             dialogues().attendreMessage("Fichier indisponible");
         }
         renumeroter("Command6");
-        RenumerotationVues::arretEssai() = nullptr;
+        RenumerotationVues::PassageArret::fixer({});
         VERIFIER_DIALOGUES();
         // The view keeps its file: for the drive layer both names are one.
         QCOMPARE(lireOctets(natifC("Tavelinx/21/A4")), "image A4");
@@ -1179,7 +1178,7 @@ private Q_SLOTS:
             }
         };
         if (echec) {
-            RenumerotationVues::arretEssai() = [&](RenumerotationVues::Point p, int) {
+            RenumerotationVues::PassageArret::fixer([&](RenumerotationVues::Point p, int, bool&) {
                 if (p == RenumerotationVues::Point::Cours && apres == 2) {
                     changer();
                 } else if (p == RenumerotationVues::Point::Validation && apres == 3) {
@@ -1193,8 +1192,7 @@ private Q_SLOTS:
                     q.exec("SELECT count(*) FROM \"21\"");
                     q.next();
                 }
-                return false;
-            };
+            });
             dialogues().attendreMessage("Fichier indisponible");
         } else {
             connect(f->findChild<TacheFond*>(), &TacheFond::progression, f, [&](qint64 faites, qint64) {
@@ -1206,7 +1204,7 @@ private Q_SLOTS:
         }
         dialogues().attendreMessage(dits.isEmpty() ? "restés comme avant" : dits.first());
         renumeroter("Plus");
-        RenumerotationVues::arretEssai() = nullptr;
+        RenumerotationVues::PassageArret::fixer({});
         if (!echec)
             QTRY_VERIFY(f.isNull());
         VERIFIER_DIALOGUES();
@@ -1393,12 +1391,12 @@ private Q_SLOTS:
     void repriseDansUnDossierDevenuLien()
     {
         renumerotationA3A4Prete();
-        RenumerotationVues::arretEssai() = [](RenumerotationVues::Point p, int n) {
-            return p == RenumerotationVues::Point::Renommage && n == 1;
-        };
+        RenumerotationVues::PassageArret::fixer([](RenumerotationVues::Point p, int n, bool& arreter) {
+            arreter = p == RenumerotationVues::Point::Renommage && n == 1;
+        });
         dialogues().attendreMessage("Fichier indisponible");
         renumeroter("Plus");
-        RenumerotationVues::arretEssai() = nullptr;
+        RenumerotationVues::PassageArret::fixer({});
         VERIFIER_DIALOGUES();
         delete f.data();
         principale.reset();

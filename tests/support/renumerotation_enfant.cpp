@@ -55,18 +55,16 @@ int renumeroter(const QStringList& args)
         return 4;
 
     const QString arret = args[5];
-    RenumerotationVues::arretEssai() = [arret](RenumerotationVues::Point p, int n) {
+    RenumerotationVues::PassageArret::fixer([arret](RenumerotationVues::Point p, int n, bool& arreter) {
         const bool ici = (p == RenumerotationVues::Point::Renommage
                           && arret == QStringLiteral("renommage:") + QString::number(n))
                          || (p == RenumerotationVues::Point::Validation && arret == QStringLiteral("validation"));
         if (ici) {
             dire(QStringLiteral("pause"));
             char ligne[16];
-            if (!std::fgets(ligne, sizeof ligne, stdin))
-                return true;
+            arreter = !std::fgets(ligne, sizeof ligne, stdin);
         }
-        return false;
-    };
+    });
     ExecutionRenumerotation execution(plan, chemin, AtaDuChemin(chemin), base.ouverte() ? &base : nullptr,
                                       {fichier, chemin, plan.entrees});
     if (!execution.preparer()) {
