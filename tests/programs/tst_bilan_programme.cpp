@@ -41,6 +41,41 @@ private Q_SLOTS:
         p.bilanVerifie();
     }
 
+    // A program that ends before what the test waits for (its window, a
+    // file): the wait ends at once and says how the program ended and what
+    // it wrote, instead of running out its time and saying only that.
+    void finAvantLAttente_data()
+    {
+        QTest::addColumn<QString>("programme");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::newRow("sortie d'erreur, code 1")
+            << "/bin/sh" << QStringList{"-c", "echo 'could not connect to display' >&2; exit 1"}
+            << QStringList{"sh a fini avant sa fenêtre (fini avec le code 1)", "could not connect to display"};
+        QTest::newRow("sortie standard, signal")
+            << "/bin/sh" << QStringList{"-c", "echo 'plus de mémoire'; kill -9 $$"}
+            << QStringList{"sh a fini avant sa fenêtre (arrêté par un signal)", "plus de mémoire"};
+        // The player itself, with a display that does not exist.
+        QTest::newRow("lecteur sans écran")
+            << "Vuzaz" << QStringList{} << QStringList{"Vuzaz a fini avant sa fenêtre", "could not connect to display"};
+    }
+    void finAvantLAttente()
+    {
+        QFETCH(QString, programme);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, attendus);
+        EnvironnementTest::nouveau();
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert("QT_QPA_PLATFORM", "xcb");
+        environnement.insert("DISPLAY", ":65000");
+        Programme p(environnement, programme, arguments);
+        QVERIFY(p.demarre());
+        const QString raison = p.attendre([] { return false; }, 120000, QStringLiteral("sa fenêtre"));
+        for (const QString& attendu : attendus)
+            QVERIFY2(raison.contains(attendu), qPrintable(raison));
+        p.bilanVerifie();
+    }
+
     // The object's end fails the test on such a report, as it does in every
     // test that starts a program, the program's status 0 notwithstanding.
     void rapportFaitEchouerLEssai()
