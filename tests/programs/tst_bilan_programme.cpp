@@ -7,6 +7,7 @@
 #include "Programme.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 class TstBilanProgramme : public QObject {
@@ -70,7 +71,11 @@ private Q_SLOTS:
         environnement.insert("DISPLAY", ":65000");
         Programme p(environnement, programme, arguments);
         QVERIFY(p.demarre());
+        QElapsedTimer duree;
+        duree.start();
         const QString raison = p.attendre([] { return false; }, 120000, QStringLiteral("sa fenêtre"));
+        // Not its whole time-out: the end of the program ended the wait.
+        QVERIFY2(duree.elapsed() < 60000, qPrintable(raison));
         for (const QString& attendu : attendus)
             QVERIFY2(raison.contains(attendu), qPrintable(raison));
         p.bilanVerifie();
