@@ -13,6 +13,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {
@@ -79,6 +81,20 @@ void BaseTexte::fermer()
     ConnexionBase::fermer(m_connexion);
     m_connexion.clear();
     m_verrou.rendre();
+    oublier();
+}
+
+void BaseTexte::fermerDerriere()
+{
+    if (m_connexion.isEmpty() && !m_verrou.tenu())
+        return oublier();
+    auto verrou = std::make_shared<VerrouBase>(std::move(m_verrou));
+    ConnexionBase::fermerDerriere(std::exchange(m_connexion, {}), [verrou] { verrou->rendre(); });
+    oublier();
+}
+
+void BaseTexte::oublier()
+{
     m_chemin.clear();
     m_natif.clear();
     m_peripherique = m_inode = 0;

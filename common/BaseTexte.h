@@ -76,6 +76,11 @@ public:
     // creates a file. `attenteMs` is how long a busy base is waited for.
     bool ouvrir(const QString& chemin, Acces acces = Acces::LectureEcriture, int attenteMs = attenteParDefaut());
     void fermer();
+    // The same behind its caller, who returns at once: the connection's
+    // close and the lock's return run on a worker (ConnexionBase::
+    // fermerDerriere), for a window that goes while the base's share does
+    // not answer.
+    void fermerDerriere();
     bool ouverte() const { return !m_connexion.isEmpty(); }
     QString chemin() const { return m_chemin; }
     QString cheminNatif() const { return m_natif; }
@@ -155,6 +160,8 @@ public:
     static QString natif(const QString& chemin);
 
 private:
+    // Forgets the base closed (its path and identity).
+    void oublier();
     // The base's upkeep works on its rows and its file through the members
     // below, as the base's own operations do.
     friend class EntretienBase;

@@ -1,8 +1,11 @@
 #include "ConnexionBase.h"
 #include "ErreurSql.h"
+#include "TravauxOrphelins.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 
 ConnexionBase::ConnexionBase()
@@ -68,8 +71,37 @@ void ConnexionBase::fermer(const QString& nom)
         return;
     {
         QSqlDatabase base = QSqlDatabase::database(nom, false);
-        if (base.isValid())
+        if (base.isValid()) {
+            if (const auto passage = Passage::appel())
+                passage(base.databaseName());
             base.close();
+        }
     }
     QSqlDatabase::removeDatabase(nom);
+}
+
+void ConnexionBase::fermerDerriere(const QString& nom, std::function<void()> ensuite)
+{
+    QSqlDatabase base = nom.isEmpty() ? QSqlDatabase() : QSqlDatabase::database(nom, false);
+    QSqlDriver* pilote = base.isValid() ? base.driver() : nullptr;
+    // The worker holds the only handle of the connection but the engine's
+    // own list: once it has closed it and let its handle go, the removal
+    // frees the connection there, on the thread its driver was given to.
+    QThread* fil = QThread::create(
+        [nom, base = std::move(base), ensuite = std::move(ensuite), passage = Passage::appel()]() mutable {
+            if (base.isValid()) {
+                if (passage)
+                    passage(base.databaseName());
+                base.close();
+                base = QSqlDatabase();
+                QSqlDatabase::removeDatabase(nom);
+            }
+            if (ensuite)
+                ensuite();
+        });
+    fil->setObjectName(QStringLiteral("ConnexionBase"));
+    if (pilote)
+        pilote->moveToThread(fil);
+    fil->start();
+    TravauxOrphelins::adopter(fil);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "ErreurBase.h"
+#include "PassageEssai.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -33,6 +34,15 @@ public:
     static bool transaction(const QSqlDatabase& db, const std::function<bool()>& corps, QSqlError* erreur);
     // Closes and forgets the connection of that name (nothing when empty).
     static void fermer(const QString& nom);
+    // The same behind its caller, who returns at once: the close (which
+    // reaches the base's disk, on a share that may not answer) runs on a
+    // worker of its own, then `ensuite` there. The worker is handed to
+    // TravauxOrphelins: the program's end waits for it within its bound.
+    // Called on the connection's thread, which uses it no more.
+    static void fermerDerriere(const QString& nom, std::function<void()> ensuite = {});
+    // Where the tests hold or count the closes: called with the base's
+    // file, on the thread that closes, before each close.
+    using Passage = PassageEssai<ConnexionBase, const QString&>;
 
 private:
     QString m_nom;

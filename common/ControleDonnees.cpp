@@ -32,6 +32,13 @@ void ControleDonnees::fermer()
     m_courante = -1;
 }
 
+void ControleDonnees::fermerDerriere()
+{
+    m_base.fermerDerriere();
+    m_lignes.clear();
+    m_courante = -1;
+}
+
 bool ControleDonnees::echec(const ErreurBase& e)
 {
     m_erreur = e;

@@ -40,6 +40,9 @@ public:
     bool rafraichir();
     // Closes the base (before another program or tool replaces the file).
     void fermer();
+    // The same behind its caller, who returns at once (BaseTexte::
+    // fermerDerriere): for a window that goes.
+    void fermerDerriere();
     bool ouverte() const { return m_base.ouverte(); }
     // The open base, for the operations that have no record source
     // (table list with counts, table deletion...).

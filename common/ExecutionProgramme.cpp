@@ -1,6 +1,7 @@
 #include "ExecutionProgramme.h"
 #include "ControleReglages.h"
 #include "DemarrageProgramme.h"
+#include "EcrivainFond.h"
 #include "TravauxOrphelins.h"
 
 #include <QApplication>
@@ -22,7 +23,8 @@ int executer(int& argc, char* argv[], const QString& nom, Memoire memoire,
     DemarrageProgramme::preparer(application, nom);
     ControleReglages::signalerSiInutilisable();
     const int code = fenetre(application);
-    TravauxOrphelins::attendreTous();
+    // A worker held for ever by a share that does not answer is given up.
+    TravauxOrphelins::attendreTous(EcrivainFond::attenteFinMs);
     return code;
 }
 

@@ -10,7 +10,9 @@ class QApplication;
 // window run, and then, with no window left, the work its windows left
 // running awaited (TravauxOrphelins::attendreTous) before the application
 // goes, so that a job still running has what it uses (a print job its
-// fonts). Called once, from main, on the main thread.
+// fonts), at most EcrivainFond::attenteFinMs (5 s): what still runs then is
+// given up and the program ends all the same. Called once, from main, on
+// the main thread.
 namespace ExecutionProgramme {
 
 // How the allocator serves the program's threads.

@@ -1,11 +1,18 @@
 #include "TravauxOrphelins.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -22,11 +29,50 @@ Gardien*& gardien()
     return g;
 }
 
-// The application's end: what still runs is waited for, then freed.
+// The bound of the end's waits, once the program's end gave one.
+QDeadlineTimer& finAu()
+{
+    static QDeadlineTimer limite(QDeadlineTimer::Forever);
+    return limite;
+}
+
+// The application's end: what still runs is waited for, then freed; what
+// the bound of the end gave up is left running, never freed.
 void toutAttendre()
 {
     TravauxOrphelins::attendreTous();
     delete std::exchange(gardien(), nullptr);
+}
+
+// Waits for the futures until `limite`; the wait runs on a thread of its
+// own, left behind (waited for by no one) when the bound passes first.
+bool attendreFuturs(const QList<QFuture<void>>& futurs, const QDeadlineTimer& limite)
+{
+    if (limite.isForever()) {
+        for (QFuture<void> futur : futurs)
+            futur.waitForFinished();
+        return true;
+    }
+    struct Attente {
+        std::mutex verrou;
+        std::condition_variable finie;
+        bool terminee = false;
+    };
+    const auto attente = std::make_shared<Attente>();
+    try {
+        std::thread([futurs, attente] {
+            for (QFuture<void> futur : futurs)
+                futur.waitForFinished();
+            const std::lock_guard garde(attente->verrou);
+            attente->terminee = true;
+            attente->finie.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        return false;
+    }
+    std::unique_lock garde(attente->verrou);
+    return attente->finie.wait_for(garde, std::chrono::milliseconds(limite.remainingTime()),
+                                   [&] { return attente->terminee; });
 }
 
 Gardien& leGardien()
@@ -115,19 +161,32 @@ void TravauxOrphelins::adopter(const QFuture<void>& futur)
     balayer();
 }
 
-void TravauxOrphelins::attendreTous()
+bool TravauxOrphelins::attendreTous(int ms)
 {
+    if (ms >= 0) {
+        const QDeadlineTimer limite(ms);
+        if (limite < finAu())
+            finAu() = limite;
+    }
+    const QDeadlineTimer limite = finAu();
     Gardien* g = gardien();
     if (!g)
-        return;
+        return true;
+    // A thread the bound gives up stays with the keeper, which frees it if
+    // its end comes while the application still runs.
     const QList<QThread*> fils = std::exchange(g->fils, {});
     for (QThread* fil : fils) {
-        fil->wait();
-        delete fil;
+        if (fil->wait(limite))
+            delete fil;
+        else
+            g->fils.append(fil);
     }
     const QList<QFuture<void>> futurs = std::exchange(g->futurs, {});
-    for (QFuture<void> futur : futurs)
-        futur.waitForFinished();
+    if (!futurs.isEmpty() && !attendreFuturs(futurs, limite)) {
+        g->futurs = futurs;
+        g->futurs.removeIf([](const QFuture<void>& f) { return f.isFinished(); });
+    }
+    return g->fils.isEmpty() && g->futurs.isEmpty();
 }
 
 int TravauxOrphelins::restants()

@@ -31,12 +31,19 @@ class QThreadPool;
 //   gone and before the application goes, so that a print job still has its
 //   fonts; else the application object's destruction): no window is left by
 //   then, and a worker must not be cut off in the middle of a file it
-//   replaces.
+//   replaces. The program's end gives a bound (a worker held for ever by a
+//   share that does not answer must not hold the program): once it has
+//   passed, what still runs is given up, left running, never freed while
+//   it runs, and every later wait (the application's own end included)
+//   keeps to that bound.
 // Called on the application's thread only.
 namespace TravauxOrphelins {
 void adopter(QThread* fil);
 void adopter(QThreadPool* pool);
 void adopter(const QFuture<void>& futur);
 int restants();
-void attendreTous();
+// Waits for what still runs, at most `ms` milliseconds from now (-1: no
+// bound of its own), and never past a bound given before. False when the
+// bound passed first: what still runs is then left running.
+bool attendreTous(int ms = -1);
 }

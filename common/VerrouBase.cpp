@@ -11,6 +11,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -118,6 +119,13 @@ bool VerrouBase::attendrePartage(int fd, const QDeadlineTimer& limite)
     attente->finie.wait_for(garde, std::chrono::milliseconds(limite.remainingTime()),
                             [&] { return attente->terminee; });
     return attente->terminee && attente->prise;
+}
+
+VerrouBase::VerrouBase(VerrouBase&& autre) noexcept
+    : m_fd(std::exchange(autre.m_fd, -1))
+    , m_dossier(std::exchange(autre.m_dossier, -1))
+    , m_nom(std::exchange(autre.m_nom, {}))
+{
 }
 
 void VerrouBase::rendre()

@@ -35,6 +35,9 @@ public:
     ~VerrouBase();
     VerrouBase(const VerrouBase&) = delete;
     VerrouBase& operator=(const VerrouBase&) = delete;
+    // Takes the lock over (a base closed on another thread gives its lock
+    // back there); `autre` holds none after.
+    VerrouBase(VerrouBase&& autre) noexcept;
 
     // The lock file of a database path (native).
     static QString fichierVerrou(const QString& baseNatif);

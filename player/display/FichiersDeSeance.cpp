@@ -3,17 +3,26 @@
 
 #include <QFile>
 
-namespace FichiersDeSeance {
+std::function<void()> FichiersDeSeance::effaceur(bool imageWeb, const QString& commandes)
+{
+    return [imageWeb, commandes, carte = CarteLecteurs::courante(), passage = Passage::appel()] {
+        effacer(imageWeb, commandes, carte, passage);
+    };
+}
 
-void effacer(bool imageWeb, const QString& commandesNatif)
+void FichiersDeSeance::effacer(bool imageWeb, const QString& commandes, const CarteLecteurs& carte,
+                               const std::function<void(const QString&)>& passage)
 {
     if (imageWeb) {
         const QString tmp = TelechargementVue::fichierTMP();
         if (!tmp.isEmpty())
             QFile::remove(tmp);
     }
-    if (!commandesNatif.isEmpty())
-        QFile::remove(commandesNatif);
-}
-
+    if (commandes.isEmpty())
+        return;
+    if (passage)
+        passage(commandes);
+    const QString natif = carte.versNatif(commandes);
+    if (!natif.isEmpty())
+        QFile::remove(natif);
 }

@@ -1,7 +1,6 @@
 #include "FinLecteur.h"
 #include "BandeauLecteur.h"
 #include "BarreDesTaches.h"
-#include "CarteLecteurs.h"
 #include "EcrivainFond.h"
 #include "EtatLecteur.h"
 #include "FenetresLecteur.h"
@@ -58,7 +57,6 @@ void FinLecteur::terminer()
 void FinLecteur::finir()
 {
     m_etapes.abandon();
-    FichiersDeSeance::effacer(m_reglages.imageWeb, versNatif(m_etat.TeleCom));
     m_fenetres.toutDecharger();
     m_etapes.arret();
     if (m_fermeParLExterieur)
@@ -66,10 +64,11 @@ void FinLecteur::finir()
     else
         m_fenetre.close();
     m_fini = true;
-    // The remote-control file is deleted, or its last content written,
-    // behind the closed window: the program waits for it once no window is
-    // left, no longer than a few seconds on a disk that does not answer.
-    m_lien.finirDerriere(EcrivainFond::attenteFinMs);
+    // The remote-control file is deleted, or its last content written, and
+    // then the session's files are removed, behind the closed window (the
+    // program folder may lie on a share that does not answer): the program
+    // waits for it once no window is left, no longer than a few seconds.
+    m_lien.finirDerriere(EcrivainFond::attenteFinMs, FichiersDeSeance::effaceur(m_reglages.imageWeb, m_etat.TeleCom));
     finProgramme()();
 }
 

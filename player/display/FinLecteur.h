@@ -15,13 +15,14 @@ struct ReglagesVuzaz;
 // leaving screen, a close from outside): `terminer` lets the window go of
 // the screen, waits (from the event loop, the window taking no input
 // meanwhile) until the last commands to the trainee screens went or their
-// time-outs passed, then the display under way is dropped, the session's
-// temporary files are deleted, every other window is unloaded, the
-// housekeeping stops, the main window closes and the program ends
-// (`finProgramme`). The remote-control file's last write or deletion is not
-// waited for here: it finishes behind the closed window, the program
-// waiting for it only once no window is left, at most
-// EcrivainFond::attenteFinMs (5 s) on a share that does not answer. With no command under way
+// time-outs passed, then the display under way is dropped, every other
+// window is unloaded, the housekeeping stops, the main window closes and
+// the program ends (`finProgramme`). Nothing of the program folder is
+// touched here: the remote-control file's last write or deletion, then the
+// removal of the session's files (FichiersDeSeance), finish behind the
+// closed window, the program waiting for them only once no window is left,
+// at most EcrivainFond::attenteFinMs (5 s) on a share that does not
+// answer. With no command under way
 // all this is done before `terminer` returns. The exit that keeps the page
 // (SortieSauvegarde) sees it as its HoteSortie; the strip is given once
 // built (`definirBandeau`). Interface thread only; what is given at

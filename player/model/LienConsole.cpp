@@ -116,8 +116,10 @@ bool LienConsole::attendre(int ms)
     return m_ecrivain.attendre(ms);
 }
 
-void LienConsole::finirDerriere(int ms)
+void LienConsole::finirDerriere(int ms, std::function<void()> derniere)
 {
+    if (derniere)
+        m_ecrivain.executer(std::move(derniere));
     // The writer's own end, as the application goes, keeps to the same bound.
     m_ecrivain.bornerFin(ms);
     if (m_ecrivain.attendre(0))

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class EcrivainFond;
@@ -54,8 +55,10 @@ public:
     // the windows, and the program waits for it only once no window is left
     // (TravauxOrphelins), at most `ms` ms from this call, the writer's own
     // end included (EcrivainFond::bornerFin): what is not done by then is
-    // given up. Returns at once.
-    void finirDerriere(int ms);
+    // given up. `derniere`, when given, is the end's own file work (the
+    // session's files beside this one): done on the same writer after the
+    // rest, within the same bound. Returns at once.
+    void finirDerriere(int ms, std::function<void()> derniere = {});
     // The outcomes of the tests and writes, on the interface thread.
     RapportLien& rapport() const { return *m_rapport; }
 

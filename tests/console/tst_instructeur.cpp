@@ -5,11 +5,14 @@
 #include "ConsoleDEssai.h"
 #include "BarreEtapes.h"
 #include "ControleDonnees.h"
+#include "ConnexionBase.h"
 #include "ControleReglages.h"
 #include "CouleurBGR.h"
+#include "FilsActifs.h"
 #include "InstanceUnique.h"
 #include "PanneauDiagnostic.h"
 #include "Programme.h"
+#include "VerrouBase.h"
 #include "VerrouExclusif.h"
 
 #include <QAction>
@@ -23,8 +26,12 @@
 #include <QSignalSpy>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 using namespace ConsoleDEssai;
 
@@ -355,6 +362,45 @@ private Q_SLOTS:
         QCOMPARE(f->utilisateur(), 0);
         controles(*f).Mquitter->trigger();
         QCOMPARE(utilisateur("Marge", 0), "100");
+    }
+
+    // The text base's share does not answer as the trainer quits: the
+    // window goes at once, the base is closed behind it (its lock given
+    // back once the share answers), never on the window's thread.
+    void quitterSurBaseMuette()
+    {
+        base("TextSQD.mdb");
+        utilisateurLocal(1, "SQD", "TextSQD.mdb");
+        const QString natif = natifProgrammes("TextSQD.mdb");
+        const auto f = demarrer();
+        QVERIFY(controles(*f).Data1->ouverte());
+        QVERIFY(VerrouBase::baseEnUsage(natif));
+        const auto loquet = FilsActifs::Loquet::nouveau();
+        auto surFenetre = std::make_shared<std::atomic<int>>(0);
+        // Not held on the window's thread: a console that closes the base
+        // there fails the test at once instead of hanging it.
+        ConnexionBase::Passage::fixer([loquet, surFenetre, fenetre = QThread::currentThread()](const QString&) {
+            if (QThread::currentThread() == fenetre)
+                ++*surFenetre;
+            else
+                loquet->tenir();
+        });
+        const auto fin = qScopeGuard([loquet] {
+            ConnexionBase::Passage::fixer({});
+            loquet->ouvrir();
+        });
+        controles(*f).Mquitter->trigger();
+        QVERIFY(f->termine());
+        QVERIFY(!f->isVisible());
+        QCOMPARE(int(*surFenetre), 0);
+        QTRY_VERIFY(loquet->tenus() >= 1);
+        QVERIFY(!controles(*f).Data1->ouverte());
+        QVERIFY(VerrouBase::baseEnUsage(natif));
+
+        loquet->ouvrir();
+        QTRY_VERIFY(!VerrouBase::baseEnUsage(natif));
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::orphelins(), 0, 20000);
+        QCOMPARE(int(*surFenetre), 0);
     }
 
     // Margins and colours are stored as they change and come back at the

@@ -10,6 +10,7 @@
 #include "EchecTelecommande.h"
 #include "EcrivainFond.h"
 #include "FichierTelecommande.h"
+#include "FichiersDeSeance.h"
 #include "FilsActifs.h"
 #include "FormHeure.h"
 #include "IndicateurTiming.h"
@@ -358,6 +359,48 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(natifC(fichierTelecommande)), !attendu.isEmpty());
         if (!attendu.isEmpty())
             QCOMPARE(lireOctets(natifC(fichierTelecommande)), attendu);
+    }
+
+    // The program folder does not answer as the player ends by Esc: the
+    // window goes at once, the lookup of the trainee screens' command file
+    // and its removal wait behind it, and the end's wait for them gives up
+    // within its bound; once the folder answers, the file goes.
+    void fichiersDeSeanceDerriereLaFenetre()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::orphelins(), 0, 20000);
+        const auto m = demarrer({coursW});
+        attendreImages(m);
+        attendreEcritures();
+        const QString commandes = DossierProgramme::natif() + "/vueelev.vus";
+        ecrireOctets(commandes, "End\r\n");
+        const auto loquet = FilsActifs::Loquet::nouveau();
+        auto surFenetre = std::make_shared<std::atomic<int>>(0);
+        // Not held on the window's thread: a player that looks the folder
+        // up there fails the test at once instead of hanging it.
+        FichiersDeSeance::Passage::fixer([loquet, surFenetre, fenetre = QThread::currentThread()](const QString&) {
+            if (QThread::currentThread() == fenetre)
+                ++*surFenetre;
+            else
+                loquet->tenir();
+        });
+        const auto fin = qScopeGuard([loquet] {
+            FichiersDeSeance::Passage::fixer({});
+            loquet->ouvrir();
+        });
+        QTest::keyClick(m.get(), Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 20000);
+        QVERIFY(!m->isVisible());
+        QCOMPARE(int(*surFenetre), 0);
+        QTRY_COMPARE(loquet->tenus(), 1);
+        // The end's wait (5 s) gives up while the folder still holds.
+        QTRY_COMPARE_WITH_TIMEOUT(FilsActifs::orphelins(), 0, 20000);
+        QCOMPARE(loquet->tenus(), 1);
+        QVERIFY(QFile::exists(commandes));
+
+        loquet->ouvrir();
+        attendreEcritures();
+        QVERIFY(!QFile::exists(commandes));
+        QCOMPARE(int(*surFenetre), 0);
     }
 
     void sortieEnGardantLaPage()

@@ -7,6 +7,7 @@
 #include "Programme.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 class TstBilanProgramme : public QObject {
@@ -38,6 +39,45 @@ private Q_SLOTS:
         QVERIFY(p.demarre());
         QVERIFY(p.finit(-1)); // bounded by the test's time-out
         QCOMPARE(p.bilan(), raison);
+        p.bilanVerifie();
+    }
+
+    // A program that ends before what the test waits for (its window, a
+    // file): the wait ends at once and says how the program ended and what
+    // it wrote, instead of running out its time and saying only that.
+    void finAvantLAttente_data()
+    {
+        QTest::addColumn<QString>("programme");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::newRow("sortie d'erreur, code 1")
+            << "/bin/sh" << QStringList{"-c", "echo 'could not connect to display' >&2; exit 1"}
+            << QStringList{"sh a fini avant sa fenêtre (fini avec le code 1)", "could not connect to display"};
+        QTest::newRow("sortie standard, signal")
+            << "/bin/sh" << QStringList{"-c", "echo 'plus de mémoire'; kill -9 $$"}
+            << QStringList{"sh a fini avant sa fenêtre (arrêté par un signal)", "plus de mémoire"};
+        // The player itself, with a display that does not exist.
+        QTest::newRow("lecteur sans écran")
+            << "Vuzaz" << QStringList{} << QStringList{"Vuzaz a fini avant sa fenêtre", "could not connect to display"};
+    }
+    void finAvantLAttente()
+    {
+        QFETCH(QString, programme);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, attendus);
+        EnvironnementTest::nouveau();
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert("QT_QPA_PLATFORM", "xcb");
+        environnement.insert("DISPLAY", ":65000");
+        Programme p(environnement, programme, arguments);
+        QVERIFY(p.demarre());
+        QElapsedTimer duree;
+        duree.start();
+        const QString raison = p.attendre([] { return false; }, 120000, QStringLiteral("sa fenêtre"));
+        // Not its whole time-out: the end of the program ended the wait.
+        QVERIFY2(duree.elapsed() < 60000, qPrintable(raison));
+        for (const QString& attendu : attendus)
+            QVERIFY2(raison.contains(attendu), qPrintable(raison));
         p.bilanVerifie();
     }
 

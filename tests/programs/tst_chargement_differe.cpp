@@ -45,7 +45,7 @@ private Q_SLOTS:
         Programme p(*m_x, 0, nom);
         QVERIFY(p.demarre());
         // Started and its window on screen.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(p.pid()).isEmpty(), 240000);
+        VERIFIER_ATTENTE(p.attendreFenetre(*m_x, 240000));
         QFile cartes(QStringLiteral("/proc/%1/maps").arg(p.pid()));
         QVERIFY(cartes.open(QIODevice::ReadOnly));
         const QByteArray contenu = cartes.readAll();

@@ -28,7 +28,7 @@ class TstClasse : public EssaiClasse {
     // machine lost it: each try waits for the program's end.
     void fermer(Programme& programme, const QString& touche, const char* echec)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(programme.pid()).isEmpty(), 60000);
+        VERIFIER_ATTENTE(programme.attendreFenetre(*m_x, 60000));
         bool fini = false;
         for (int essai = 0; !fini && essai < 20; ++essai) {
             m_x->touche(programme.pid(), touche);
@@ -96,7 +96,7 @@ private Q_SLOTS:
     {
         Programme instructeur(*m_x, 1, "Instructeur");
         QVERIFY(instructeur.demarre());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(instructeur.pid()).isEmpty(), 60000);
+        VERIFIER_ATTENTE(instructeur.attendreFenetre(*m_x, 60000));
         QTRY_COMPARE_WITH_TIMEOUT(console(), attendu(0, 0, false, false), 60000);
 
         reprendreA(0);
@@ -191,7 +191,7 @@ private Q_SLOTS:
 
         Programme instructeur(*m_x, 1, "Instructeur");
         QVERIFY(instructeur.demarre());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(instructeur.pid()).isEmpty(), 60000);
+        VERIFIER_ATTENTE(instructeur.attendreFenetre(*m_x, 60000));
         reprendreA(0);
         Programme lecteur(*m_x, 0, "Vuzaz", {}, chemin);
         QVERIFY(lecteur.demarre());
@@ -241,7 +241,7 @@ private Q_SLOTS:
         reprendreA(0);
         Programme p(*m_x, ecran, programme, {}, muet);
         QVERIFY(p.demarre());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(p.pid()).isEmpty(), 10000);
+        VERIFIER_ATTENTE(p.attendreFenetre(*m_x, 10000));
         if (programme == "Vuzaz") {
             QTRY_VERIFY_WITH_TIMEOUT(environ(m_x->capture(0), couleurVue(1)) > 0, 10000);
             quitter(p);
@@ -270,7 +270,7 @@ private Q_SLOTS:
 
         Programme instructeur(*m_x, 1, programmes + "Instructeur.exe");
         QVERIFY(instructeur.demarre());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(instructeur.pid()).isEmpty(), 60000);
+        VERIFIER_ATTENTE(instructeur.attendreFenetre(*m_x, 60000));
         QTRY_COMPARE_WITH_TIMEOUT(m_x->titres(instructeur.pid()), QStringList{"Instructeur (SQD)"}, 60000);
         Programme lecteur(*m_x, 0, programmes + "Tavelinx.exe", {ClasseExemple::cours()});
         QVERIFY(lecteur.demarre());
@@ -278,7 +278,7 @@ private Q_SLOTS:
 
         // The third entry after the first is the message: its box is titled
         // as the player titles it.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(lecteur.pid()).isEmpty(), 60000);
+        VERIFIER_ATTENTE(lecteur.attendreFenetre(*m_x, 60000));
         for (int i = 0; i < 3; ++i) {
             QVERIFY(m_x->touche(lecteur.pid(), QStringLiteral("Right")));
             QTest::qWait(500);

@@ -81,7 +81,7 @@ private Q_SLOTS:
         QFETCH(QString, touche);
         Programme p(*m_x, 0, nom);
         QVERIFY(p.demarre());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(p.pid()).isEmpty(), 240000);
+        VERIFIER_ATTENTE(p.attendreFenetre(*m_x, 240000));
         // Typed again while the program runs, in case a busy machine lost it.
         do
             QVERIFY(m_x->touche(p.pid(), touche) || !p.enMarche());

@@ -27,7 +27,7 @@ private Q_SLOTS:
         const QString dialogue = QStringLiteral("Configuration, Sortie...");
         Programme lecteur(*m_x, 0, QStringLiteral("Vuzaz"), {QStringLiteral("C:\\Tavelinx\\21 Moteur.SQD")});
         QVERIFY(lecteur.demarre());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(lecteur.pid()).isEmpty(), 60000);
+        VERIFIER_ATTENTE(lecteur.attendreFenetre(*m_x, 60000));
         QTRY_VERIFY_WITH_TIMEOUT(muet.connexions() > 0, 60000);
         QVERIFY(m_x->touche(lecteur.pid(), QStringLiteral("q")));
         QTRY_VERIFY_WITH_TIMEOUT(m_x->titres(lecteur.pid()).contains(dialogue), 60000);

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QtTest>
 #include <cstdio>
+#include <functional>
 
 // A program of the classroom (TAVELINX_BIN_DIR/<nom>, or <nom> when it is an
 // absolute path) started with `arguments` in `environnement` (or shown on
@@ -57,6 +58,32 @@ public:
     bool enMarche() const { return m_processus.state() != QProcess::NotRunning; }
     qint64 pid() const { return m_processus.processId(); }
     bool finit(int ms) { return m_processus.waitForFinished(ms); }
+    // Waits, the test's events going on, until `condition` holds, at most
+    // `ms` ms: empty then. A program that ends first is not waited for: the
+    // answer says at once how it ended and what it wrote (its error output,
+    // then its standard output); else that `quoi` did not come in time.
+    // VERIFIER_ATTENTE fails the test with that answer.
+    QString attendre(const std::function<bool()>& condition, int ms, const QString& quoi)
+    {
+        const bool fini = QTest::qWaitFor([&] { return !enMarche() || condition(); }, ms);
+        Q_UNUSED(fini); // what ended the wait is told below
+        if (condition())
+            return QString();
+        if (enMarche())
+            return m_nom + QStringLiteral(" : %1 pas venu(e) en %2 s").arg(quoi).arg(ms / 1000);
+        lireErreurs();
+        const QString fin = m_processus.exitStatus() != QProcess::NormalExit
+                                ? QStringLiteral("arrêté par un signal")
+                                : QStringLiteral("fini avec le code %1").arg(m_processus.exitCode());
+        const QByteArray sortie = m_processus.readAllStandardOutput();
+        return m_nom + QStringLiteral(" a fini avant %1 (%2). Il a écrit :\n").arg(quoi, fin)
+               + QString::fromLocal8Bit(m_erreurs + sortie);
+    }
+    // The same until the program shows a window on `x`.
+    QString attendreFenetre(const EcranX& x, int ms)
+    {
+        return attendre([&] { return enMarche() && !x.fenetres(pid()).isEmpty(); }, ms, QStringLiteral("sa fenêtre"));
+    }
     // Ends the program at once, for a test that looked at it running: its
     // end by the signal is expected, a sanitizer's report written until
     // then is not (see bilan()). False when it had already ended, by itself:
@@ -122,3 +149,11 @@ private:
     bool m_tue = false;
     bool m_arrete = false; // stopped by the test: the signal is expected
 };
+
+// Fails the current test at once with the answer of a Programme's wait
+// (attendre, attendreFenetre) that did not end as asked.
+#define VERIFIER_ATTENTE(attente)                                                                                      \
+    do {                                                                                                               \
+        const QString raison_ = (attente);                                                                             \
+        QVERIFY2(raison_.isEmpty(), qPrintable(raison_));                                                              \
+    } while (false)
