@@ -61,6 +61,7 @@ struct EchangesServeur::Partage {
     QSet<QString> possedes;
     bool livraisonDemandee = false;
 
+    // Set before the worker starts, and only read after.
     Compte compte;
     bool ftp = false;
     QString programme;
@@ -92,13 +93,24 @@ struct EchangesServeur::Partage {
 };
 
 EchangesServeur::EchangesServeur(const Compte& compte, const QString& programme, QObject* parent)
+    : EchangesServeur(compte, true, programme, parent)
+{
+}
+
+EchangesServeur::EchangesServeur(const QString& programme, QObject* parent)
+    : EchangesServeur(Compte(), false, programme, parent)
+{
+}
+
+EchangesServeur::EchangesServeur(const Compte& compte, bool ftp, const QString& programme, QObject* parent)
     : QObject(parent)
     , m_partage(std::make_shared<Partage>())
 {
     qRegisterMetaType<EchangesServeur::Resultat>();
     ConnexionFTP::initialiserBibliotheque();
+    // What the worker reads without the lock is all set before it starts.
     m_partage->compte = compte;
-    m_partage->ftp = true;
+    m_partage->ftp = ftp;
     m_partage->programme = programme;
     m_partage->proprietaire = this;
     m_partage->lien = LienProprietaire::vers(this);
@@ -106,12 +118,6 @@ EchangesServeur::EchangesServeur(const Compte& compte, const QString& programme,
     m_partage->fil = QThread::create([partage = m_partage] { travailler(*partage); });
     m_partage->fil->setObjectName(QStringLiteral("EchangesServeur"));
     m_partage->fil->start();
-}
-
-EchangesServeur::EchangesServeur(const QString& programme, QObject* parent)
-    : EchangesServeur(Compte(), programme, parent)
-{
-    m_partage->ftp = false;
 }
 
 EchangesServeur::~EchangesServeur()

@@ -144,6 +144,8 @@ Q_SIGNALS:
 private:
     struct Commande;
     struct Partage;
+    // Both queues: the worker starts once all it reads is set.
+    EchangesServeur(const Compte& compte, bool ftp, const QString& programme, QObject* parent);
     int ajouter(Commande commande);
     int simple(Genre genre, const QString& chemin = QString(), const QString& autre = QString());
     void livrer();

@@ -9,11 +9,20 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <memory>
+#include <mutex>
 
 namespace {
-std::unique_ptr<CarteLecteurs>& instanceCourante()
+// The program's map, made by the first thread that asks for it (the
+// window's, at the start, or any worker when a test has dropped it), and
+// by that thread alone: the lock covers its making and its dropping.
+struct Courante {
+    std::mutex verrou;
+    std::unique_ptr<CarteLecteurs> carte;
+};
+
+Courante& instanceCourante()
 {
-    static std::unique_ptr<CarteLecteurs> instance;
+    static Courante instance;
     return instance;
 }
 
@@ -47,15 +56,18 @@ CarteLecteurs::CarteLecteurs()
 
 CarteLecteurs& CarteLecteurs::courante()
 {
-    auto& instance = instanceCourante();
-    if (!instance)
-        instance = std::make_unique<CarteLecteurs>();
-    return *instance;
+    Courante& instance = instanceCourante();
+    const std::lock_guard<std::mutex> garde(instance.verrou);
+    if (!instance.carte)
+        instance.carte = std::make_unique<CarteLecteurs>();
+    return *instance.carte;
 }
 
 void CarteLecteurs::reinitialiserCourante()
 {
-    instanceCourante().reset();
+    Courante& instance = instanceCourante();
+    const std::lock_guard<std::mutex> garde(instance.verrou);
+    instance.carte.reset();
 }
 
 QString CarteLecteurs::racine(QChar lettre) const

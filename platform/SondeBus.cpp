@@ -96,8 +96,9 @@ bool recevoir(int fd, QByteArray& lu, const QDeadlineTimer& limite)
     }
 }
 
-// The longest answer to the first call this probe reads: the daemon's reply
-// to Hello (the connection's unique name) is a few dozen bytes.
+// The longest answer to a call this probe reads: the daemon's reply to Hello
+// (the connection's unique name) and the accessibility bus's address are a
+// few dozen bytes.
 constexpr qsizetype tailleMaximale = 65536;
 
 // Pads the message to a multiple of `n` bytes, as D-Bus aligns its values.
@@ -128,27 +129,48 @@ void ajouterChamp(QByteArray& message, char code, char type, const QByteArray& t
     message.append('\0');
 }
 
-// The first call of every connection to a bus: the daemon's Hello, serial 1,
-// little-endian, no arguments.
-QByteArray appelHello()
+// A method call with no arguments, little-endian: to `service`'s object
+// `chemin`, member `membre` of `interface`, with the header's `drapeaux`.
+QByteArray appel(quint32 serie, char drapeaux, const QByteArray& service, const QByteArray& chemin,
+                 const QByteArray& interface, const QByteArray& membre)
 {
-    QByteArray message("l\1\0\1", 4); // little-endian, a method call, no flag, version 1
-    ajouterEntier(message, 0);        // the body's length
-    ajouterEntier(message, 1);        // the serial
-    ajouterEntier(message, 0);        // the header fields' length, set below
-    ajouterChamp(message, 1, 'o', "/org/freedesktop/DBus");
-    ajouterChamp(message, 2, 's', "org.freedesktop.DBus");
-    ajouterChamp(message, 3, 's', "Hello");
-    ajouterChamp(message, 6, 's', "org.freedesktop.DBus");
+    QByteArray message("l\1", 2); // little-endian, a method call
+    message.append(drapeaux);
+    message.append('\1');      // version 1
+    ajouterEntier(message, 0); // the body's length
+    ajouterEntier(message, serie);
+    ajouterEntier(message, 0); // the header fields' length, set below
+    ajouterChamp(message, 1, 'o', chemin);
+    ajouterChamp(message, 2, 's', interface);
+    ajouterChamp(message, 3, 's', membre);
+    ajouterChamp(message, 6, 's', service);
     qToLittleEndian(quint32(message.size() - 16), message.data() + 12);
     aligner(message, 8);
     return message;
 }
 
-// What the first message of `lu` is, when it is whole.
-enum class Message { Incomplet, ReponseAuPremier, Autre, Invalide };
+// The first call of every connection to a bus: the daemon's Hello, serial 1.
+QByteArray appelHello()
+{
+    return appel(1, 0, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello");
+}
 
-Message lireMessage(const QByteArray& lu, qsizetype* longueur)
+// What Qt's accessibility bridge asks as a program's first window shows,
+// serial 2: the accessibility bus's address, from the service that hands
+// it out. With no auto-start (flag 2), as the bridge itself starts nothing:
+// a daemon with no such service answers at once with an error, one whose
+// service is there passes the call on, and the answer (an address or an
+// error) comes back in time from any bus the bridge would not wait on.
+QByteArray appelAccessibilite()
+{
+    return appel(2, 2, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
+}
+
+// What the first message of `lu` is, when it is whole; a reply (a method's
+// return or an error) gives the serial of the call it answers.
+enum class Message { Incomplet, Reponse, Autre, Invalide };
+
+Message lireMessage(const QByteArray& lu, qsizetype* longueur, quint32* serieRepondue)
 {
     if (lu.size() < 16)
         return Message::Incomplet;
@@ -192,8 +214,10 @@ Message lireMessage(const QByteArray& lu, qsizetype* longueur)
             const auto valeur = entier(position);
             if (!valeur || position + 4 > finChamps)
                 return Message::Invalide;
-            if (code == 5)
-                return *valeur == 1 ? Message::ReponseAuPremier : Message::Autre;
+            if (code == 5) {
+                *serieRepondue = *valeur;
+                return Message::Reponse;
+            }
             position += 4;
             break;
         }
@@ -218,8 +242,9 @@ Message lireMessage(const QByteArray& lu, qsizetype* longueur)
 }
 
 // Whether the daemon behind `entree` answers before `limite`: the opening
-// of the authentication, then, once it is accepted, its first call.
-bool repond(const QString& entree, const QDeadlineTimer& limite)
+// of the authentication, then, once it is accepted, its first call and,
+// with `accessibilite`, the call for the accessibility bus's address.
+bool repond(const QString& entree, const QDeadlineTimer& limite, bool accessibilite)
 {
     sockaddr_un adresse{};
     socklen_t taille = 0;
@@ -250,15 +275,28 @@ bool repond(const QString& entree, const QDeadlineTimer& limite)
         return true;
     if (!lu.startsWith("OK "))
         return false;
-    // A daemon may greet and then hold every call: only its reply to the
-    // first call of the connection shows that it serves.
-    if (!envoyer(fd, QByteArray("BEGIN\r\n") + appelHello(), limite))
+    // A daemon may greet and then hold every call: only its replies show
+    // that it serves, to the first call of the connection and, when asked,
+    // to the one a program's first window makes.
+    QByteArray appels = QByteArray("BEGIN\r\n") + appelHello();
+    QList<quint32> attendues{1};
+    if (accessibilite) {
+        appels += appelAccessibilite();
+        attendues << 2;
+    }
+    if (!envoyer(fd, appels, limite))
         return false;
     lu.clear();
     for (;;) {
         qsizetype longueur = 0;
-        switch (lireMessage(lu, &longueur)) {
-        case Message::ReponseAuPremier: return true;
+        quint32 serie = 0;
+        switch (lireMessage(lu, &longueur, &serie)) {
+        case Message::Reponse:
+            attendues.removeAll(serie);
+            if (attendues.isEmpty())
+                return true;
+            lu.remove(0, longueur);
+            continue;
         case Message::Invalide: return false;
         case Message::Autre: lu.remove(0, longueur); continue;
         case Message::Incomplet:
@@ -267,6 +305,19 @@ bool repond(const QString& entree, const QDeadlineTimer& limite)
             continue;
         }
     }
+}
+
+// The first entry of `adresses` whose daemon answered before `delaiMs`.
+QString premiereQuiRepond(const QString& adresses, int delaiMs, bool accessibilite)
+{
+    const QDeadlineTimer limite(delaiMs);
+    for (const QString& entree : adresses.split(u';', Qt::SkipEmptyParts)) {
+        if (limite.hasExpired())
+            break;
+        if (repond(entree.trimmed(), limite, accessibilite))
+            return entree.trimmed();
+    }
+    return QString();
 }
 }
 
@@ -296,7 +347,7 @@ bool ecarterBusMuet(int delaiMs)
         if (!adresseLocale(entree.trimmed(), &adresse, &taille))
             return false;
     }
-    if (!adresseQuiRepond(adresses, delaiMs).isEmpty())
+    if (!premiereQuiRepond(adresses, delaiMs, true).isEmpty())
         return false;
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     return true;
@@ -304,14 +355,7 @@ bool ecarterBusMuet(int delaiMs)
 
 QString adresseQuiRepond(const QString& adresses, int delaiMs)
 {
-    const QDeadlineTimer limite(delaiMs);
-    for (const QString& entree : adresses.split(u';', Qt::SkipEmptyParts)) {
-        if (limite.hasExpired())
-            break;
-        if (repond(entree.trimmed(), limite))
-            return entree.trimmed();
-    }
-    return QString();
+    return premiereQuiRepond(adresses, delaiMs, false);
 }
 
 }

@@ -9,7 +9,10 @@
 // waits for the daemon's first line; once the daemon has accepted it, the
 // probe makes the first call of every connection (the daemon's Hello) and
 // waits for its reply, since a daemon may greet and then hold every call.
-// All of it within `delaiMs`, on the calling thread, with no event loop. A
+// All of it within `delaiMs`, on the calling thread, with no event loop. No
+// library does it for us: Qt's bus connection takes no time limit, and the
+// system's D-Bus library connects, authenticates and says Hello without a
+// bound the caller can set. A
 // daemon that rejects the probe's mechanism (it names the ones it takes)
 // answers as well: the D-Bus library goes on with another. Only local
 // sockets are probed (a path or an abstract name, the forms a desktop
@@ -28,6 +31,13 @@ QString adresseQuiRepond(const QString& adresses, int delaiMs);
 // `delaiMs` is put out of the whole process's reach (and its children's),
 // its address replaced by one that no D-Bus library can open, so that
 // nothing waits on it: Qt's accessibility bridge connects to the session
-// bus as the first window shows, with no bound. True when it did so.
+// bus as the first window shows, then asks it, each time waiting up to the
+// D-Bus library's 25 s, whether the accessibility service is there and
+// what it says. So besides the Hello the probe asks, within the same
+// bound, what the bridge comes for, the accessibility bus's address
+// (org.a11y.Bus's GetAddress, not starting the service): a bus that lets
+// the probe in and then answers no such call is put out of reach as well.
+// Qt has no switch for the bridge alone, so the whole bus goes (the keyring
+// with it). True when it did so.
 bool ecarterBusMuet(int delaiMs);
 }

@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <array>
+#include <latch>
+#include <thread>
+#include <vector>
 
 namespace {
 void creerFichier(const QString& chemin)
@@ -163,6 +167,31 @@ private Q_SLOTS:
         qputenv("TAVELINX_DRIVE_C", avant);
         QCOMPARE(carte.racine(u'C'), QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + "/tavelinx/C");
         QVERIFY(QFileInfo(carte.racine(u'C')).isDir());
+    }
+
+    // The program's map is made once, whichever thread asks first: workers
+    // that ask at the same moment, before anyone has, all get the same map
+    // (one made twice would leave a worker with a map then destroyed).
+    void carteCouranteFaiteUneFois()
+    {
+        constexpr int fils = 4;
+        // The settings store, as in the programs, is there before any worker.
+        ReglagesRegistre::courant();
+        for (int tour = 0; tour < 20; ++tour) {
+            CarteLecteurs::reinitialiserCourante();
+            std::latch depart(fils);
+            std::array<const CarteLecteurs*, fils> vues{};
+            std::vector<std::thread> travailleurs;
+            for (int i = 0; i < fils; ++i)
+                travailleurs.emplace_back([&depart, &vues, i] {
+                    depart.arrive_and_wait();
+                    vues[std::size_t(i)] = &CarteLecteurs::courante();
+                });
+            for (std::thread& t : travailleurs)
+                t.join();
+            for (const CarteLecteurs* vue : vues)
+                QCOMPARE(vue, &CarteLecteurs::courante());
+        }
     }
 
     void dossierProgramme()

@@ -1,6 +1,7 @@
 // Passwords: kept in the keyring when one answers, else in the settings
 // store; moved out of the store into the keyring; and the system keyring
 // never makes the program wait when there is none or when it hangs.
+#include "AccessibiliteMuette.h"
 #include "BusMuet.h"
 #include "EnvironnementTest.h"
 #include "ReglagesRegistre.h"
@@ -267,22 +268,28 @@ private Q_SLOTS:
     // At a program's start, a session bus that does not answer is put out
     // of reach of the whole process (its address one that no D-Bus library
     // opens): a daemon that never says a word, one that accepts the
-    // authentication and then holds every call, a socket that is not
-    // there. A daemon that answers its first call is kept, and so is one
-    // that rejects the probe's mechanism (it lives: the D-Bus library tries
-    // another); a bus of another transport, which the probe does not speak,
-    // is left alone. The probe keeps to its bound: the test waits for it a
-    // few seconds, far less than the D-Bus library's own wait.
+    // authentication and then holds every call, one that answers the first
+    // call (its Hello: the keyring's probe finds it) and then no other, the
+    // accessibility bus's address that a first window asks for included, a
+    // daemon that answers but whose accessibility service (org.a11y.Bus's
+    // owner) is stuck, a socket that is not there. A daemon that answers is
+    // kept, and so is one that rejects the probe's mechanism (it lives: the
+    // D-Bus library tries another); a bus of another transport, which the
+    // probe does not speak, is left alone. The probe keeps to its bound:
+    // the test waits for it a few seconds, far less than the D-Bus
+    // library's own wait.
     void busMuetEcarteAuDemarrage_data()
     {
-        QTest::addColumn<QString>("demon"); // "": none; else the fixture's mode, or "vrai"
+        QTest::addColumn<QString>("demon"); // "": none; else the fixture's mode, "vrai" or "accessibilite"
         QTest::addColumn<bool>("repond");
         QTest::addColumn<bool>("ecarte");
         QTest::addColumn<QString>("adresse"); // empty: the daemon's own
         QTest::newRow("démon muet") << "muet" << false << true << "";
         QTest::newRow("démon qui salue puis se tait") << "salue" << false << true << "";
+        QTest::newRow("démon qui répond au bonjour puis se tait") << "accueille" << true << true << "";
         QTest::newRow("démon qui refuse le mécanisme") << "rejette" << true << false << "";
         QTest::newRow("démon qui répond") << "vrai" << true << false << "";
+        QTest::newRow("démon qui répond, accessibilité muette") << "accessibilite" << true << true << "";
         QTest::newRow("socket absent") << "" << false << true << "unix:path=/nonexistent/tavelinx-bus";
         QTest::newRow("autre transport") << "" << false << false << "tcp:host=127.0.0.1,port=1";
     }
@@ -300,16 +307,22 @@ private Q_SLOTS:
                 qputenv("DBUS_SESSION_BUS_ADDRESS", avant);
         });
         std::optional<BusMuet> bus;
-        if (demon == "vrai") {
+        std::optional<AccessibiliteMuette> accessibilite;
+        if (demon == "vrai" || demon == "accessibilite") {
             const QString pourquoi = demarrerBus();
             if (pourquoi == absent)
                 QSKIP("dbus-daemon absent");
             QVERIFY2(pourquoi.isEmpty(), qPrintable(pourquoi));
             adresse = QString::fromUtf8(m_adresseDemon);
+            if (demon == "accessibilite") {
+                accessibilite.emplace(adresse);
+                QVERIFY(accessibilite->pret());
+            }
         } else if (!demon.isEmpty()) {
-            bus.emplace(demon == "muet"    ? BusMuet::Mode::Muet
-                        : demon == "salue" ? BusMuet::Mode::SalueSeulement
-                                           : BusMuet::Mode::Rejette);
+            bus.emplace(demon == "muet"        ? BusMuet::Mode::Muet
+                        : demon == "salue"     ? BusMuet::Mode::SalueSeulement
+                        : demon == "accueille" ? BusMuet::Mode::AccueilleSeulement
+                                               : BusMuet::Mode::Rejette);
             adresse = bus->adresse();
             QVERIFY(!adresse.isEmpty());
         }

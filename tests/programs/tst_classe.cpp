@@ -209,20 +209,24 @@ private Q_SLOTS:
         quitterConsole(instructeur);
     }
 
-    // A session bus whose daemon is stuck, silent from the start or silent
-    // once it has accepted the authentication, or one that rejects the
-    // programs' mechanism: each program shows its window as with a bus that
-    // answers, within a few seconds (the D-Bus library would wait for the
-    // stuck daemon for ever), the player with its course (it reads its
-    // server's password as it starts), and leaves when the trainer asks.
+    // A session bus whose daemon is stuck, silent from the start, silent
+    // once it has accepted the authentication, or silent once it has
+    // answered the connection's Hello (Qt's accessibility bridge then waits
+    // 25 s on each of its calls), or one that rejects the programs'
+    // mechanism: each program shows its window as with a bus that answers,
+    // within 5 s (the D-Bus library would wait for the stuck daemon for
+    // ever), the player with its course (it reads its server's
+    // password as it starts), and leaves when the trainer asks.
     void unBusMuetNeRetientAucuneFenetre_data()
     {
         QTest::addColumn<QString>("programme");
         QTest::addColumn<int>("ecran");
         QTest::addColumn<int>("mode");
-        const QList<QPair<const char*, BusMuet::Mode>> modes{{"muet", BusMuet::Mode::Muet},
-                                                             {"salue puis se tait", BusMuet::Mode::SalueSeulement},
-                                                             {"refuse", BusMuet::Mode::Rejette}};
+        const QList<QPair<const char*, BusMuet::Mode>> modes{
+            {"muet", BusMuet::Mode::Muet},
+            {"salue puis se tait", BusMuet::Mode::SalueSeulement},
+            {"accueille puis se tait", BusMuet::Mode::AccueilleSeulement},
+            {"refuse", BusMuet::Mode::Rejette}};
         for (const auto& [nom, mode] : modes) {
             QTest::addRow("lecteur, bus %s", nom) << "Vuzaz" << 0 << int(mode);
             QTest::addRow("console, bus %s", nom) << "Instructeur" << 1 << int(mode);
@@ -241,7 +245,7 @@ private Q_SLOTS:
         reprendreA(0);
         Programme p(*m_x, ecran, programme, {}, muet);
         QVERIFY(p.demarre());
-        VERIFIER_ATTENTE(p.attendreFenetre(*m_x, 10000));
+        VERIFIER_ATTENTE(p.attendreFenetre(*m_x, 5000));
         if (programme == "Vuzaz") {
             QTRY_VERIFY_WITH_TIMEOUT(environ(m_x->capture(0), couleurVue(1)) > 0, 10000);
             quitter(p);
