@@ -33,7 +33,7 @@ public:
                      std::function<void(const QString& choisi)> choisi);
     bool occupe() const { return m_enCours; }
 
-    // Where a test may hold a lookup: called on the worker before it, with
+    // Test hook: where a test may hold a lookup, called on the worker before it, with
     // the path asked.
     using Passage = PassageEssai<ChoixFichierFond, const QString&>;
 

@@ -40,7 +40,7 @@ public:
     // TravauxOrphelins: the program's end waits for it within its bound.
     // Called on the connection's thread, which uses it no more.
     static void fermerDerriere(const QString& nom, std::function<void()> ensuite = {});
-    // Where the tests hold or count the closes: called with the base's
+    // Test hook: where the tests hold or count the closes, called with the base's
     // file, on the thread that closes, before each close.
     using Passage = PassageEssai<ConnexionBase, const QString&>;
 

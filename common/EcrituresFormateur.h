@@ -28,7 +28,7 @@ void ecrire(const QString& natif, const QString& montre, const QStringList& lign
 QStringList enAttente();
 // The sentence said at the end for a file not written.
 QString nonEcrit(const QString& montre);
-// Where a test may hold a write: called on the writer before each file,
+// Test hook: where a test may hold a write, called on the writer before each file,
 // with its native path.
 struct PassageEcriture;
 using Passage = PassageEssai<PassageEcriture, const QString&>;

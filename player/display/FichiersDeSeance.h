@@ -19,7 +19,7 @@ public:
     // `commandes`: the command file, Windows form or native (relative: in
     // the program folder).
     static std::function<void()> effaceur(bool imageWeb, const QString& commandes);
-    // Where the tests hold or count the command file's lookup: called with
+    // Test hook: where the tests hold or count the command file's lookup, called with
     // its path, on the thread that removes, before the lookup.
     using Passage = PassageEssai<FichiersDeSeance, const QString&>;
 
