@@ -2,6 +2,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <sys/types.h>
+#include <vector>
+
+struct stat;
+
 // The folders a program makes for itself below a folder the user names
 // through the XDG variables (state, cache, settings): `base`/a/b... Each
 // level below `base` is created (mode 0700) or opened without following a
@@ -13,9 +19,10 @@
 // used again later by the callers, so no other user may be able to change
 // where it leads: every folder on it from "/" (and on the paths its links
 // lead to) must belong to the running user or root and be writable by no
-// one else, unless it is sticky (as /tmp) and what it holds on the way is
-// the user's own or root's. Otherwise the folder is refused, with a French
-// reason naming the folder at fault, as ssh refuses such a home. Any thread.
+// other user (see modification), unless it is sticky (as /tmp) and what it
+// holds on the way is the user's own or root's. Otherwise the folder is
+// refused, with a French reason naming the folder at fault and the command
+// that mends it, as ssh refuses such a home. Any thread.
 namespace DossierPrive {
 // The native path of `base`/`noms`..., ready; empty when it is refused or
 // cannot be made, `erreur` then saying why ("le dossier … est un lien ; il
@@ -38,4 +45,28 @@ struct Ouverture {
     QString refus;
 };
 Ouverture ouvrir(int parent, const QString& nom, const QString& chemin);
+
+// Whether a user other than the running one and root may change the folder
+// `chemin`, open on `fd` (O_PATH is enough), `etat` its fstat: through the
+// others' write bit; through the group's, when its group holds such a user
+// (see membres: a group of the user alone is the user's own); through its
+// access list (POSIX ACL), an entry granting writing, within its mask, to
+// such a user or to a group holding one. `raison` then says so in French
+// with the command that mends it ("le dossier … peut être modifié par
+// d'autres utilisateurs (pour l'en empêcher : chmod go-w …)"); an access
+// list that cannot be read counts as open to others, `raison` saying why.
+struct Modification {
+    bool parAutrui = false;
+    QString raison;
+};
+Modification modification(int fd, const struct stat& etat, const QString& chemin);
+
+// The users of the group `groupe`: its listed members (a name no user has
+// counts as uid -1) and the users whose primary group it is. By default the
+// system's databases (NSS) answer; a test installs its own answer, an empty
+// function puts the system's back. Any thread (the system's enumeration of
+// users is taken one caller at a time).
+using MembresGroupe = std::function<std::vector<uid_t>(gid_t groupe)>;
+std::vector<uid_t> membresSysteme(gid_t groupe);
+void fixerMembresGroupe(MembresGroupe membres);
 }

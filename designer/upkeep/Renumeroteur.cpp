@@ -530,19 +530,22 @@ PlanRenumerotation::Question Renumeroteur::question()
 }
 
 namespace {
-// A file of the renumbering (a view, the course, the base) could not be used.
-void fichierIndisponible(QWidget* parent)
+// A file of the renumbering (a view, the course, the base) could not be
+// used; `raison`, when known, says why under the box's first line.
+void fichierIndisponible(QWidget* parent, const QString& raison = QString())
 {
-    Dialogues::courant().message(parent, QStringLiteral("Fichier indisponible"),
+    Dialogues::courant().message(parent,
+                                 raison.isEmpty() ? QStringLiteral("Fichier indisponible")
+                                                  : QStringLiteral("Fichier indisponible\n") + raison,
                                  QStringLiteral("Opération non effectuée"), Dialogues::Icone::Critique);
 }
 }
 
 void Renumeroteur::appliquer(const PlanRenumerotation& plan, bool cours, std::function<void(bool)> apres)
 {
-    const auto refus = [&] {
+    const auto refus = [&](const QString& raison = QString()) {
         m_sablier.reset();
-        fichierIndisponible(this);
+        fichierIndisponible(this, raison);
         apres(false);
     };
     BaseTexte* base = nullptr;
@@ -560,7 +563,7 @@ void Renumeroteur::appliquer(const PlanRenumerotation& plan, bool cours, std::fu
         const RenumerotationVues::Bilan bilan = m_execution->bilan();
         m_execution.reset();
         if (!bilan.dossierOccupe)
-            return refus();
+            return refus(bilan.erreur);
         // Another renumbering holds the folder: the author is told so.
         m_sablier.reset();
         Dialogues::courant().message(this, bilan.erreur + QStringLiteral(" : attendez qu'elle soit terminée."),

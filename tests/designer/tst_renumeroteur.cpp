@@ -43,6 +43,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <sys/stat.h>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSqlDatabase>
@@ -843,6 +844,30 @@ private Q_SLOTS:
         QCOMPARE(rangees(), (QStringList{"A3|A3", "A4|A4", "A9|A9"}));
         QCOMPARE(textes(c<QListWidget>("List2")), (QStringList{"A3", "A4", "A9"}));
         QCOMPARE(texte("Label5"), "");
+    }
+
+    // The designer's state folder refused: the box says why, naming the
+    // folder at fault and the command that mends it; nothing moves.
+    void dossierDEtatRefuseDit()
+    {
+        vuesEtBase();
+        const QByteArray avant = lignes({"C:\\Tavelinx\\21", "A3", "A4", "A9"});
+        coursOuvert(avant);
+        const QString ouvert = EnvironnementTest::racine() + "/ouvert-" + QFileInfo(EnvironnementTest::racineC()).fileName();
+        QVERIFY(QDir().mkpath(ouvert));
+        QVERIFY(::chmod(QFile::encodeName(ouvert).constData(), 0777) == 0);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(ouvert + "/etat"));
+        choisir(c<QListWidget>("List2"), {"A3", "A4"});
+        dialogues().attendreMessage("Fichier indisponible\nle dossier d'état du programme ne peut pas être utilisé : "
+                                    "le dossier "
+                                    + ouvert
+                                    + " peut être modifié par d'autres utilisateurs (pour l'en empêcher : chmod go-w "
+                                    + ouvert + ") ; le dossier " + ouvert + "/etat/tavelinx/Duzovodoridu n'est pas utilisé");
+        renumeroter("Plus");
+        VERIFIER_DIALOGUES();
+        QCOMPARE(entrees(natifC("Tavelinx/21")), (QStringList{"A3", "A4", "A9"}));
+        QCOMPARE(lireOctets(natifC("Tavelinx/21 Moteur.SQD")), avant);
+        QVERIFY(!QFileInfo::exists(ouvert + "/etat"));
     }
 
     // ---- A run cut short is completed or undone afterwards -----------------------------

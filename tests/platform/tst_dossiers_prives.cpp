@@ -3,6 +3,7 @@
 // refused with the reason, and what it leads to stays as it was (its mode,
 // its owner, its entries). The XDG folder itself may be a link: it is the
 // user's own setting.
+#include "DossierPrive.h"
 #include "EnvironnementTest.h"
 #include "EtatPrive.h"
 #include "FichiersTest.h"
@@ -13,7 +14,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cerrno>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace FichiersTest;
@@ -40,6 +47,50 @@ QString preparer(const QString& genre, QString* erreur)
                : QString();
 }
 
+// A user other than root and the one running the test, and a group that
+// is that user's primary group (listed or not): 0 when the system has none.
+std::pair<uid_t, gid_t> autreAvecSonGroupe()
+{
+    std::pair<uid_t, gid_t> trouve{0, 0};
+    ::setpwent();
+    while (const passwd* p = ::getpwent())
+        if (p->pw_uid != 0 && p->pw_uid != ::geteuid() && p->pw_gid != 0 && p->pw_gid != ::getegid()) {
+            trouve = {p->pw_uid, p->pw_gid};
+            break;
+        }
+    ::endpwent();
+    return trouve;
+}
+
+// A POSIX access list as the kernel keeps it: the owner's, the named
+// users' and groups' entries, the group's, the mask and the others'.
+struct Acces {
+    quint16 tag;
+    quint16 droits;
+    quint32 id;
+};
+bool poserListeAcces(const QString& dossier, const QList<Acces>& nommes, quint16 masque, int* code)
+{
+    QList<Acces> entrees{{0x01, 7, 0xffffffff}};
+    entrees << nommes << Acces{0x04, 5, 0xffffffff} << Acces{0x10, masque, 0xffffffff} << Acces{0x20, 5, 0xffffffff};
+    // In the order of their kinds, as the kernel wants them.
+    std::stable_sort(entrees.begin(), entrees.end(), [](const Acces& a, const Acces& b) { return a.tag < b.tag; });
+    QByteArray octets(4, '\0');
+    qToLittleEndian<quint32>(2, octets.data());
+    for (const Acces& e : entrees) {
+        char entree[8];
+        qToLittleEndian<quint16>(e.tag, entree);
+        qToLittleEndian<quint16>(e.droits, entree + 2);
+        qToLittleEndian<quint32>(e.id, entree + 4);
+        octets.append(entree, 8);
+    }
+    const bool pose = ::setxattr(QFile::encodeName(dossier).constData(), "system.posix_acl_access",
+                                 octets.constData(), octets.size(), 0)
+                      == 0;
+    *code = pose ? 0 : errno;
+    return pose;
+}
+
 QString base(const QString& genre)
 {
     return qEnvironmentVariable(genre == "état" ? "XDG_STATE_HOME" : genre == "cache" ? "XDG_CACHE_HOME"
@@ -51,6 +102,7 @@ class TstDossiersPrives : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { EnvironnementTest::nouveau(); }
+    void cleanup() { DossierPrive::fixerMembresGroupe({}); }
 
     void refuse_data()
     {
@@ -145,18 +197,53 @@ private Q_SLOTS:
         QTest::addColumn<QString>("raison");        // %1: the place; %2: the folder wanted; empty when accepted
         QTest::addColumn<bool>("autreUtilisateur"); // the case needs a second user
         const QString voulu = " ; le dossier %2 n'est pas utilisé";
-        QTest::newRow("modifiable par son groupe")
-            << "groupe"
+        const auto chmod = [](const QString& dossier) {
+            return " (pour l'en empêcher : chmod go-w %1" + dossier + ")";
+        };
+        // %3: the group of the folder /g, which the case says who is in.
+        QTest::newRow("modifiable par son groupe, qui compte un autre utilisateur")
+            << "groupe partagé"
             << "/g/base"
-            << "le dossier %1/g peut être modifié par d'autres utilisateurs" + voulu << false;
+            << "le dossier %1/g peut être modifié par d'autres utilisateurs, ceux de son groupe %3" + chmod("/g")
+                   + voulu
+            << false;
+        QTest::newRow("modifiable par son groupe, le groupe de l'utilisateur seul") << "groupe privé"
+                                                                                   << "/g/base"
+                                                                                   << "" << false;
+        QTest::newRow("modifiable par son groupe, le groupe premier d'un autre utilisateur")
+            << "groupe premier d'autrui"
+            << "/g/base"
+            << "le dossier %1/g peut être modifié par d'autres utilisateurs, ceux de son groupe %3" + chmod("/g")
+                   + voulu
+            << true;
+        QTest::newRow("liste d'accès nommant un autre utilisateur")
+            << "accès autrui"
+            << "/acl/base"
+            << "le dossier %1/acl peut être modifié par d'autres utilisateurs, l'utilisateur 4242 par sa liste "
+               "d'accès (pour l'en empêcher : setfacl -x u:4242 %1/acl)"
+                   + voulu
+            << false;
+        QTest::newRow("liste d'accès nommant un groupe qui compte un autre utilisateur")
+            << "accès groupe partagé"
+            << "/acl/base"
+            << "le dossier %1/acl peut être modifié par d'autres utilisateurs, ceux du groupe 4343 par sa liste "
+               "d'accès (pour l'en empêcher : setfacl -x g:4343 %1/acl)"
+                   + voulu
+            << false;
+        QTest::newRow("liste d'accès nommant l'utilisateur lui-même") << "accès soi"
+                                                                      << "/acl/base"
+                                                                      << "" << false;
+        QTest::newRow("liste d'accès nommant un autre utilisateur, hors de son masque") << "accès masqué"
+                                                                                        << "/acl/base"
+                                                                                        << "" << false;
         QTest::newRow("modifiable par tous")
             << "tous"
             << "/t/base"
-            << "le dossier %1/t peut être modifié par d'autres utilisateurs" + voulu << false;
+            << "le dossier %1/t peut être modifié par d'autres utilisateurs" + chmod("/t") + voulu << false;
         QTest::newRow("le dossier XDG lui-même modifiable par tous")
             << "base ouverte"
             << "/base"
-            << "le dossier %1/base peut être modifié par d'autres utilisateurs" + voulu << false;
+            << "le dossier %1/base peut être modifié par d'autres utilisateurs" + chmod("/base") + voulu << false;
         QTest::newRow("collant, le sien dedans") << "collant"
                                                  << "/c/base"
                                                  << "" << false;
@@ -166,7 +253,7 @@ private Q_SLOTS:
         QTest::newRow("lien vers un dossier modifiable par tous")
             << "lien ouvert"
             << "/lien/base"
-            << "le dossier %1/t peut être modifié par d'autres utilisateurs" + voulu << false;
+            << "le dossier %1/t peut être modifié par d'autres utilisateurs" + chmod("/t") + voulu << false;
         QTest::newRow("boucle de liens") << "boucle"
                                          << "/l1/base"
                                          << "le chemin du dossier %2 passe par trop de liens ; il n'est pas utilisé"
@@ -204,8 +291,43 @@ private Q_SLOTS:
                     == 0);
         };
         dossier("", 0755);
-        if (cas == "groupe") {
+        QString groupe;
+        if (cas.startsWith("groupe")) {
             dossier("/g", 0770);
+            gid_t g = etat(lieu + "/g").st_gid;
+            if (cas == "groupe premier d'autrui") {
+                // The system's own databases tell who is in the group.
+                const auto [autre, sonGroupe] = autreAvecSonGroupe();
+                if (autre == 0)
+                    QSKIP("no user other than root has a primary group of its own here");
+                g = sonGroupe;
+                QVERIFY(::chown(QFile::encodeName(lieu + "/g").constData(), ::geteuid(), g) == 0);
+                QVERIFY(::chmod(QFile::encodeName(lieu + "/g").constData(), 0770) == 0);
+                const group* entree = ::getgrgid(g);
+                groupe = entree ? QString::fromLocal8Bit(entree->gr_name) : QString::number(g);
+            } else {
+                const uid_t membre = cas == "groupe partagé" ? UtilisateurOrdinaire::uid : ::geteuid();
+                DossierPrive::fixerMembresGroupe([g, membre](gid_t demande) {
+                    return demande == g ? std::vector<uid_t>{membre} : DossierPrive::membresSysteme(demande);
+                });
+                groupe = QString::number(g);
+                if (const group* entree = ::getgrgid(g))
+                    groupe = QString::fromLocal8Bit(entree->gr_name);
+            }
+        } else if (cas.startsWith("accès")) {
+            dossier("/acl", 0755);
+            const quint32 autre = UtilisateurOrdinaire::uid;
+            const QList<Acces> nommes = cas == "accès soi"             ? QList<Acces>{{0x02, 7, ::geteuid()}}
+                                        : cas == "accès groupe partagé" ? QList<Acces>{{0x08, 7, 4343}}
+                                                                        : QList<Acces>{{0x02, 7, autre}};
+            if (cas == "accès groupe partagé")
+                DossierPrive::fixerMembresGroupe([](gid_t demande) {
+                    return demande == 4343 ? std::vector<uid_t>{UtilisateurOrdinaire::uid}
+                                           : DossierPrive::membresSysteme(demande);
+                });
+            int code = 0;
+            if (!poserListeAcces(lieu + "/acl", nommes, cas == "accès masqué" ? 5 : 7, &code))
+                QSKIP(qPrintable("no access list can be set here: " + QString::number(code)));
         } else if (cas == "tous" || cas == "lien ouvert") {
             dossier("/t", 0777);
         } else if (cas == "base ouverte") {
@@ -245,7 +367,10 @@ private Q_SLOTS:
             QCOMPARE(etat(QFileInfo(d).canonicalFilePath()).st_uid, ::geteuid());
         } else {
             QCOMPARE(d, QString());
-            QCOMPARE(erreur, QString(raison).replace("%2", lieu + xdg + "/tavelinx/Duzovodoridu").replace("%1", lieu));
+            QCOMPARE(erreur, QString(raison)
+                                 .replace("%3", groupe)
+                                 .replace("%2", lieu + xdg + "/tavelinx/Duzovodoridu")
+                                 .replace("%1", lieu));
             QCOMPARE(empreinteDossier(lieu), avant);
         }
     }

@@ -5,10 +5,12 @@
 #include "ControleReglages.h"
 #include "Deroule.h"
 #include "DialoguesScriptes.h"
+#include "DossierPrive.h"
 #include "EcranX.h"
 #include "EnvironnementTest.h"
 #include "FichierAide.h"
 #include "FichierTexte.h"
+#include "JournalRenumerotation.h"
 #include "ListeTiming.h"
 #include "LecteurRtf.h"
 #include "Programme.h"
@@ -19,7 +21,47 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <algorithm>
 #include <memory>
+#include <sys/stat.h>
+
+namespace {
+// This process and the programs it starts on a new account's home: HOME
+// there, no XDG variable (the defaults below HOME count), no drive mapped
+// (drive C: below the data folder), the umask of Ubuntu's accounts, 002.
+// All put back with the object, in a fresh private tree.
+class CompteNeuf {
+public:
+    explicit CompteNeuf(const QString& maison)
+        : m_maison(qgetenv("HOME"))
+        , m_umask(::umask(002))
+    {
+        qputenv("HOME", QFile::encodeName(maison));
+        for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                              "TAVELINX_DRIVE_C", "TAVELINX_DRIVE_D"})
+            qunsetenv(v);
+        ReglagesRegistre::reinitialiserCourant();
+    }
+    ~CompteNeuf()
+    {
+        ::umask(m_umask);
+        qputenv("HOME", m_maison);
+        EnvironnementTest::nouveau();
+    }
+    CompteNeuf(const CompteNeuf&) = delete;
+    CompteNeuf& operator=(const CompteNeuf&) = delete;
+
+private:
+    QByteArray m_maison;
+    mode_t m_umask;
+};
+
+int mode(const QString& natif)
+{
+    struct stat s {};
+    return ::stat(QFile::encodeName(natif).constData(), &s) == 0 ? int(s.st_mode & 07777) : -1;
+}
+}
 
 class TstDemarrage : public QObject {
     Q_OBJECT
@@ -190,6 +232,77 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(programmes + "TextSQD.mdb").lastModified(), baseAvant);
         QCOMPARE(r.LitReglage("Tavelinx", "Configuration", "Site"), "http://127.0.0.1:2/");
         QVERIFY(QString::fromLocal8Bit(p.readAllStandardOutput()).contains("rien n'est changé"));
+    }
+
+    // A new account as Debian and Ubuntu make them: a group of the user's
+    // alone, the umask 002, ~/.config already made group-writable by a
+    // program that follows that umask. The sample set-up makes the other
+    // base folders it needs owner-only and writes its settings; then the
+    // three programs start on them with no box, and the designer's
+    // renumbering has its state folder.
+    void compteNeuf()
+    {
+        const std::vector<uid_t> membres = DossierPrive::membresSysteme(::getegid());
+        if (std::any_of(membres.begin(), membres.end(), [](uid_t u) { return u != ::geteuid() && u != 0; }))
+            QSKIP("the group of the user running the test holds other users");
+        EnvironnementTest::nouveau();
+        const QString maison =
+            EnvironnementTest::racine() + "/maison-" + QFileInfo(EnvironnementTest::racineC()).fileName();
+        QVERIFY(QDir().mkpath(maison + "/.config"));
+        QVERIFY(::chmod(QFile::encodeName(maison).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(maison + "/.config").constData(), 0775) == 0);
+        const CompteNeuf compte(maison);
+
+        QProcess p;
+        p.start(TAVELINX_BIN_DIR "/tavelinx-echantillon", {TAVELINX_BIN_DIR});
+        QVERIFY(p.waitForFinished(120000));
+        const QString sortie = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(sortie));
+        for (const QString dossier : {"/.local", "/.local/share", "/.local/state", "/.cache"})
+            QVERIFY2(mode(maison + dossier) == 0700, qPrintable(dossier + " : " + QString::number(mode(maison + dossier), 8)));
+        QCOMPARE(mode(maison + "/.config"), 0775);
+        QVERIFY2(QFileInfo(maison + "/.local/share/tavelinx/C/Tavelinx/Vuzaz/Programmes/Tavelinx.exe").isExecutable(),
+                 qPrintable(sortie));
+
+        for (const QString nom : {"Duzovodoridu", "Vuzaz", "Instructeur"}) {
+            Programme programme(*m_x, 0, nom);
+            QVERIFY(programme.demarre());
+            QTRY_VERIFY_WITH_TIMEOUT(!m_x->fenetres(programme.pid()).isEmpty() || !programme.enMarche(), 240000);
+            // A box at start comes before the program's window.
+            const QStringList titres = m_x->titres(programme.pid());
+            QVERIFY2(!titres.isEmpty() && !titres.contains("Attention"), qPrintable(nom + " : " + titres.join(", ")));
+            QVERIFY(programme.arreter());
+        }
+        ReglagesRegistre& r = ReglagesRegistre::courant();
+        QVERIFY2(r.utilisable(), qPrintable(r.erreur()));
+        QCOMPARE(r.LitReglage("Tavelinx", "Chemin", "TeleInst"), "C:\\Tavelinx\\Vuzaz\\Programmes\\Instructeur.txt");
+        QString erreur;
+        const QString journal = JournalRenumerotation::fichier(maison + "/.local/share/tavelinx/C/Tavelinx/21", &erreur);
+        QVERIFY2(journal.startsWith(maison + "/.local/state/tavelinx/Duzovodoridu/"), qPrintable(erreur));
+    }
+
+    // Settings that cannot be written are told by the sample set-up, with
+    // the reason and how to mend it, and it ends in failure.
+    void reglagesImpossiblesDitsParLExemple()
+    {
+        EnvironnementTest::nouveau();
+        const QString ouvert = EnvironnementTest::racine() + "/ouvert-" + QFileInfo(EnvironnementTest::racineC()).fileName();
+        QVERIFY(QDir().mkpath(ouvert));
+        QVERIFY(::chmod(QFile::encodeName(ouvert).constData(), 0777) == 0);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ouvert));
+        QProcess p;
+        p.start(TAVELINX_BIN_DIR "/tavelinx-echantillon", {TAVELINX_BIN_DIR});
+        QVERIFY(p.waitForFinished(120000));
+        const QString sortie = QString::fromUtf8(p.readAllStandardOutput());
+        EnvironnementTest::nouveau();
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 1, qPrintable(sortie));
+        QVERIFY2(sortie.contains("Réglages impossibles à écrire : Dossier des réglages refusé (" + ouvert
+                                 + "/tavelinx/reglages.sqlite) : le dossier " + ouvert
+                                 + " peut être modifié par d'autres utilisateurs (pour l'en empêcher : chmod go-w "
+                                 + ouvert + ")"),
+                 qPrintable(sortie));
+        QVERIFY2(!sortie.contains("déjà en place"), qPrintable(sortie));
+        QVERIFY(!QFileInfo::exists(ouvert + "/tavelinx"));
     }
 
     void reglagesIllisiblesSignales()

@@ -9,6 +9,7 @@
 #include "Horloge.h"
 #include "ListeTiming.h"
 #include "NotesServeur.h"
+#include "RaisonSysteme.h"
 #include "ReglagesRegistre.h"
 #include "ServeurVuzaz.h"
 #include "UtilisateursConsole.h"
@@ -24,7 +25,9 @@
 #include <QTextStream>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace ClasseExemple {
 
@@ -241,7 +244,7 @@ QString telecommande()
     return DossierProgramme::fichier(QStringLiteral("Instructeur.txt"));
 }
 
-QStringList reglerSiAbsent()
+QStringList reglerSiAbsent(QStringList* nonEcrits)
 {
     ReglagesRegistre& r = ReglagesRegistre::courant();
     const QString appNom = DossierProgramme::nomApplication();
@@ -251,8 +254,11 @@ QStringList reglerSiAbsent()
         static const QString absent = QStringLiteral("\x01");
         if (r.LitReglage(application, section, cle, absent) != absent)
             return false;
-        if (!r.EcritReglage(application, section, cle, valeur))
+        if (!r.EcritReglage(application, section, cle, valeur)) {
+            if (nonEcrits)
+                *nonEcrits << application + u'/' + section + u'/' + cle;
             return false;
+        }
         ecrits << application + u'/' + section + u'/' + cle;
         return true;
     };
@@ -330,6 +336,45 @@ bool ecrireAide(QTextStream& journal)
     return toutes;
 }
 
+void preparerDossiersDeBase(QTextStream& journal)
+{
+    const QString maison = QDir::homePath();
+    const auto base = [&maison](const char* variable, const QString& parDefaut) {
+        const QString valeur = qEnvironmentVariable(variable);
+        if (valeur.startsWith(u'/'))
+            return QDir::cleanPath(valeur);
+        // No home: nothing is made at the root.
+        return maison == QDir::rootPath() ? QString() : QDir::cleanPath(maison + u'/' + parDefaut);
+    };
+    const QStringList bases{base("XDG_CONFIG_HOME", QStringLiteral(".config")),
+                            base("XDG_DATA_HOME", QStringLiteral(".local/share")),
+                            base("XDG_STATE_HOME", QStringLiteral(".local/state")),
+                            base("XDG_CACHE_HOME", QStringLiteral(".cache"))};
+    for (const QString& dossier : bases) {
+        // The folders missing on its way, from the highest one down.
+        QStringList manquants;
+        for (QString d = dossier; !d.isEmpty() && d != QStringLiteral("/") && !QFileInfo::exists(d); d = QFileInfo(d).path())
+            manquants.prepend(d);
+        for (const QString& d : manquants) {
+            const QByteArray n = QFile::encodeName(d);
+            if (::mkdir(n.constData(), 0700) != 0) {
+                const int code = errno;
+                if (code == EEXIST)
+                    continue; // made meanwhile: someone else's choice
+                journal << "Dossier impossible à créer : " << d << " (" << RaisonSysteme::depuisErrno(code) << ")\n";
+                break;
+            }
+            if (::chmod(n.constData(), 0700) != 0) {
+                const int code = errno;
+                journal << "Dossier impossible à réserver à son propriétaire : " << d << " ("
+                        << RaisonSysteme::depuisErrno(code) << ")\n";
+                break;
+            }
+            journal << "Dossier créé, réservé à son propriétaire : " << d << "\n";
+        }
+    }
+}
+
 bool installer(const QString& binaires, QTextStream& journal)
 {
     const QString appNom = DossierProgramme::nomApplication();
@@ -377,8 +422,19 @@ bool installer(const QString& binaires, QTextStream& journal)
 
     ecrireBase(journal);
     ecrireFichiersClasse(journal);
-    const QStringList ecrits = reglerSiAbsent();
-    journal << "Réglages : " << ReglagesRegistre::courant().fichier() << "\n";
+    ReglagesRegistre& reglages = ReglagesRegistre::courant();
+    if (!reglages.utilisable() || reglages.lectureSeule()) {
+        journal << "Réglages impossibles à écrire : " << reglages.erreur() << "\n";
+        return false;
+    }
+    QStringList nonEcrits;
+    const QStringList ecrits = reglerSiAbsent(&nonEcrits);
+    journal << "Réglages : " << reglages.fichier() << "\n";
+    if (!nonEcrits.isEmpty()) {
+        journal << "Réglages impossibles à écrire (" << nonEcrits.join(QStringLiteral(", "))
+                << ") : " << reglages.erreur() << "\n";
+        return false;
+    }
     if (ecrits.isEmpty())
         journal << "  déjà en place, rien n'est changé\n";
     for (const QString& e : ecrits)

@@ -45,10 +45,21 @@ inline const QString DureeChapitre = QStringLiteral("7,5");
 // The sample timing list, in the program folder.
 inline const QString NomListeTiming = QStringLiteral("Durees.LST");
 
+// Makes the user's base folders that the programs write below and that are
+// missing: the settings', the data's (drive C:), the state's and the
+// cache's ($XDG_CONFIG_HOME, $XDG_DATA_HOME, $XDG_STATE_HOME, $XDG_CACHE_HOME
+// when absolute, else ~/.config, ~/.local/share, ~/.local/state, ~/.cache),
+// each missing folder on their way, ~/.local included, 0700 as the
+// base-directory convention asks, whatever the umask. A folder already
+// there is left as it is. Tells each one made, or why it could not be, on
+// `journal`.
+void preparerDossiersDeBase(QTextStream& journal);
+
 // Writes the launchers of the built programs found in `binaires`, the
 // sounds, the help pages, the chapter, the course, the text database and
 // the settings, telling each step on `journal`. False when the program
-// folder or the launchers cannot be written.
+// folder or the launchers cannot be written, or the settings cannot be
+// (the reason told then).
 bool installer(const QString& binaires, QTextStream& journal);
 
 // The help pages shipped with the programs ("Duzovodoridu.htm",
@@ -62,7 +73,8 @@ bool ecrireAide(QTextStream& journal);
 QString dossierImagesAide();
 
 // The settings only: each one written where nothing is set yet. Answers the
-// "application/section/key" of those written.
-QStringList reglerSiAbsent();
+// "application/section/key" of those written; `nonEcrits` gets those whose
+// writing failed.
+QStringList reglerSiAbsent(QStringList* nonEcrits = nullptr);
 
 }

@@ -92,6 +92,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString binaires = QDir(argument).absolutePath();
+    ClasseExemple::preparerDossiersDeBase(journal);
     if (!ClasseExemple::installer(binaires, journal))
         return 1;
     if (!prendreImages(binaires, journal))
