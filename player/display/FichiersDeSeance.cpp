@@ -1,4 +1,5 @@
 #include "FichiersDeSeance.h"
+#include "RemplacementFichier.h"
 #include "TelechargementVue.h"
 
 #include <QFile>
@@ -12,8 +13,10 @@ void effacer(bool imageWeb, const QString& commandesNatif)
         if (!tmp.isEmpty())
             QFile::remove(tmp);
     }
+    // Removed by its name in its folder, never through a link another
+    // user planted on the way to it.
     if (!commandesNatif.isEmpty())
-        QFile::remove(commandesNatif);
+        RemplacementFichier::effacer(commandesNatif);
 }
 
 }
