@@ -39,7 +39,6 @@ CopieFichier::Resultat echec(CopieFichier::Resultat r, int code, const QString& 
     return r;
 }
 
-
 // Replaces `destination` by what `remplir` writes (0 or errno), through the
 // one writer of whole files, with the options given; `*deLaSource` tells
 // an error of the source's (then no full disk: the target's folder is fine).

@@ -157,17 +157,18 @@ Issue ouvrir(const QString& base, const Regle& regle, const QString& voulu)
         if (S_ISLNK(s.st_mode)) {
             if (!chemin.sur() && !aNous(s.st_uid))
                 return refuse(
-                    0, refusChemin(ici, QStringLiteral("le lien %1 appartient à un autre utilisateur").arg(ici), voulu));
+                    0,
+                    refusChemin(ici, QStringLiteral("le lien %1 appartient à un autre utilisateur").arg(ici), voulu));
             if (++liens > kLiensMax)
-                return refuse(ELOOP,
-                              QStringLiteral("le chemin du dossier %1 passe par trop de liens ; il n'est pas utilisé")
-                                  .arg(voulu));
+                return refuse(
+                    ELOOP,
+                    QStringLiteral("le chemin du dossier %1 passe par trop de liens ; il n'est pas utilisé").arg(voulu));
             QByteArray cible(PATH_MAX, '\0');
             const ssize_t taille = ::readlinkat(chemin.fd(), n.constData(), cible.data(), cible.size());
             if (taille <= 0 || taille >= cible.size()) {
                 const int code = taille < 0 ? errno : ENAMETOOLONG;
-                return refuse(code,
-                              QStringLiteral("le lien %1 ne se lit pas : %2").arg(ici, RaisonSysteme::depuisErrno(code)));
+                return refuse(
+                    code, QStringLiteral("le lien %1 ne se lit pas : %2").arg(ici, RaisonSysteme::depuisErrno(code)));
             }
             cible.truncate(taille);
             if (cible.startsWith('/'))

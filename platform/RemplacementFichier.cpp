@@ -150,8 +150,8 @@ QStringList effacerRestes(int dossier)
 // Replaces `nom` in the folder open on `dossier`, every step relative to
 // that opening; `montre` names the file in the reasons.
 RemplacementFichier::Resultat remplacerOuvert(int dossier, const QString& nomFichier, const QString& montre,
-                                             const RemplacementFichier::Remplir& remplir,
-                                             const RemplacementFichier::Options& options)
+                                              const RemplacementFichier::Remplir& remplir,
+                                              const RemplacementFichier::Options& options)
 {
     const QByteArray nom = QFile::encodeName(nomFichier);
     const QString lectureSeule = QStringLiteral("Fichier en lecture seule : %1").arg(montre);
