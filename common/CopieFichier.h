@@ -3,18 +3,19 @@
 #include <QString>
 #include <QStringList>
 
-// Copies one file over another, as a Windows file copy did, but safely: the
-// copy is written beside the target under a hidden temporary name and takes
-// the target's place only once it is whole, so a failed copy never leaves a
-// half file in its place and never destroys the file that was there. The
-// copy keeps the source's modification time and permission bits. A target
-// whose owner may not write it stands for a read-only file: it is refused,
-// and so is a target that is a folder, a pipe or a device. A target that is
-// a symbolic link is itself replaced: what it names is left untouched.
-// A file replaced keeps its owner and group (AttributsFichier). The
-// temporary file (".~copie-XXXXXX") is locked (flock) while the copy lives;
-// one that a killed copy left is unlocked, and `enleverRestes` removes it.
-// Paths are native.
+// Copies one file over another, as a Windows file copy did, but safely,
+// through the one writer of whole files (RemplacementFichier, whose rules
+// hold here: the target's folder reached without following another user's
+// link, the temporary beside the target, locked until it takes the name):
+// a failed copy never leaves a half file in its place and never destroys
+// the file that was there. The copy keeps the source's modification time
+// and permission bits. A target whose owner may not write it stands for a
+// read-only file: it is refused, and so is a target that is a folder, a
+// pipe or a device. A target that is a symbolic link is itself replaced:
+// what it names is left untouched. A file replaced keeps its owner and
+// group (AttributsFichier). The temporary that a killed copy left is
+// removed by `enleverRestes` once it is old, as every replacement's
+// leftover is. Paths are native.
 class CopieFichier {
 public:
     enum class Resultat {
@@ -34,8 +35,10 @@ public:
     // True for the errors (errno) of a write that found the disk, or the
     // space this process may use, full: ENOSPC, EFBIG, EDQUOT.
     static bool disquePlein(int codeErreur);
-    // Removes from the folder (native) the temporary files that copies cut
-    // short left (a killed process); never one a live copy holds, in this
-    // process or another. The paths removed.
+    // Removes from the folder (native) the temporary files that copies and
+    // replacements cut short left (a killed process), by
+    // RemplacementFichier's rule: the user's own, untouched for an hour,
+    // never one a live writer holds, in this process or another. The paths
+    // removed.
     static QStringList enleverRestes(const QString& dossierNatif);
 };

@@ -5,9 +5,11 @@
 #include "LocaleSysteme.h"
 #include "NombreFichier.h"
 #include "RaisonFichier.h"
+#include "RemplacementFichier.h"
 
-#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 bool ecrireLignesNatif(const QString& natif, const QStringList& lignes, QString* erreur)
@@ -111,13 +113,15 @@ int FichierTelecommande::effacerNatif(const QString& n, int maxEssais)
 {
     if (n.isEmpty())
         return 0;
+    // Removed by its name in its folder, the folder reached as a save
+    // reaches it: a folder on the path swapped for another user's link
+    // leads the removal nowhere.
     int essais = 0;
     while (essais < maxEssais) {
         ++essais;
-        const QFileInfo info(n);
-        if (!info.exists() && !info.isSymLink())
+        const int code = RemplacementFichier::effacer(n).code;
+        if (code == ENOENT || code == ENOTDIR)
             return essais;
-        QFile::remove(n);
     }
     return essais;
 }

@@ -73,7 +73,8 @@ public:
     static bool ecrire(const QString& chemin, const Position& position);
     // The same, the test and the deletion below for a path already made
     // native (natif()), taken as it is: they touch nothing but that file,
-    // and may run on any thread.
+    // its folder reached as RemplacementFichier reaches it (never through
+    // a link another user planted on the way), and may run on any thread.
     // `erreur`, when given, says why a write or a test failed, in French
     // (RaisonFichier).
     static bool ecrireNatif(const QString& cheminNatif, const Position& position, QString* erreur = nullptr);

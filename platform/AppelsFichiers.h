@@ -5,9 +5,10 @@
 // The file-system calls whose failure decides whether a file is written
 // and put in its place (writing, flushing to the disk, closing, renaming),
 // behind the one layer that every writer of whole files goes through
-// (copies, replacements, text bases), and the lock of a folder that work
-// holds for itself, so that a test replaces it to make one of them fail,
-// or answer short, as a failing or full disk would.
+// (copies, replacements, text bases), and the locks (of a folder that work
+// holds for itself, of a replacement's temporary until it takes its name),
+// so that a test replaces it to make one of them fail, or answer short, as
+// a failing or full disk, or one without locks, would.
 // Each answers 0 or the errno value of the failure, but ecrireUneFois,
 // which answers as write(2) does. Paths are native. The process uses the
 // system's own calls unless a double is installed (tests only, installed

@@ -1,4 +1,5 @@
 #include "DossierPrive.h"
+#include "ParcoursDossiers.h"
 #include "RaisonSysteme.h"
 
 #include <QDebug>
@@ -58,9 +59,6 @@ QString refuser(QString* erreur, const QString& texte)
     return QString();
 }
 
-// As the kernel does: a path that goes through more links is refused.
-constexpr int kLiensMax = 40;
-
 bool aNous(uid_t proprietaire)
 {
     return proprietaire == ::geteuid() || proprietaire == 0;
@@ -72,61 +70,6 @@ QString refusChemin(const QString& fautif, const QString& pourquoi, const QStrin
     return fautif == voulu ? QStringLiteral("%1 ; il n'est pas utilisé").arg(pourquoi)
                            : QStringLiteral("%1 ; le dossier %2 n'est pas utilisé").arg(pourquoi, voulu);
 }
-
-// The folders from "/" down to the one reached, each opened (O_PATH) from
-// the one above it: ".." goes back up what was really walked.
-class Chemin {
-public:
-    Chemin() = default;
-    Chemin(const Chemin&) = delete;
-    Chemin& operator=(const Chemin&) = delete;
-    ~Chemin()
-    {
-        while (!m_fds.empty())
-            retirer();
-    }
-    // Takes `fd`, the folder `chemin`, which closes with the object.
-    void ajouter(int fd, const QString& chemin)
-    {
-        m_fds.push_back(fd);
-        m_chemins << chemin;
-        m_collants.push_back(false);
-    }
-    void marquerCollant(bool collant) { m_collants.back() = collant; }
-    void remonter()
-    {
-        if (m_fds.size() > 1)
-            retirer();
-    }
-    void versLaRacine()
-    {
-        while (m_fds.size() > 1)
-            retirer();
-    }
-    int fd() const { return m_fds.back(); }
-    // Writable by others, but sticky: only what belongs to the user (or
-    // root) in it stays as it is.
-    bool collant() const { return m_collants.back(); }
-    QString sous(const QString& nom) const
-    {
-        return m_chemins.last() == QStringLiteral("/") ? u'/' + nom : m_chemins.last() + u'/' + nom;
-    }
-    int prendre()
-    {
-        const int fd = m_fds.back();
-        m_fds.pop_back();
-        m_chemins.removeLast();
-        m_collants.pop_back();
-        return fd;
-    }
-
-private:
-    void retirer() { ::close(prendre()); }
-
-    std::vector<int> m_fds;
-    QStringList m_chemins;
-    std::vector<bool> m_collants;
-};
 
 std::mutex& verrouMembres()
 {
@@ -282,86 +225,19 @@ QString refusDossier(int fd, const QString& chemin, const QString& voulu, bool* 
 // way are made (0700). `voulu`: the folder the caller wants, for the reason.
 int ouvrirBase(const QString& base, const QString& voulu, QString* refus)
 {
-    Chemin chemin;
-    const int racine = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (racine < 0) {
-        *refus = QStringLiteral("le dossier / ne s'ouvre pas : %1").arg(RaisonSysteme::depuisErrno(errno));
-        return -1;
-    }
-    bool collant = false;
-    chemin.ajouter(racine, QStringLiteral("/"));
-    if (*refus = refusDossier(racine, QStringLiteral("/"), voulu, &collant); !refus->isEmpty())
-        return -1;
-    chemin.marquerCollant(collant);
-    QStringList restants = base.split(u'/', Qt::SkipEmptyParts);
-    int liens = 0;
-    while (!restants.isEmpty()) {
-        const QString nom = restants.takeFirst();
-        if (nom == QStringLiteral("."))
-            continue;
-        if (nom == QStringLiteral("..")) {
-            chemin.remonter();
-            continue;
-        }
-        const QString ici = chemin.sous(nom);
-        const QByteArray n = QFile::encodeName(nom);
-        struct stat s {};
-        if (::fstatat(chemin.fd(), n.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
-            const int code = errno;
-            const QString ouvrePas = QStringLiteral("le dossier %1 ne s'ouvre pas : %2").arg(ici);
-            if (code != ENOENT) {
-                *refus = ouvrePas.arg(RaisonSysteme::depuisErrno(code));
-                return -1;
-            }
-            if (::mkdirat(chemin.fd(), n.constData(), 0700) != 0 && errno != EEXIST) {
-                *refus = QStringLiteral("le dossier %1 ne peut pas être créé : %2")
-                             .arg(ici, RaisonSysteme::depuisErrno(errno));
-                return -1;
-            }
-            if (::fstatat(chemin.fd(), n.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
-                *refus = ouvrePas.arg(RaisonSysteme::depuisErrno(errno));
-                return -1;
-            }
-        }
-        if (S_ISLNK(s.st_mode)) {
-            if (chemin.collant() && !aNous(s.st_uid)) {
-                *refus = refusChemin(ici, QStringLiteral("le lien %1 appartient à un autre utilisateur").arg(ici),
-                                     voulu);
-                return -1;
-            }
-            if (++liens > kLiensMax) {
-                *refus =
-                    QStringLiteral("le chemin du dossier %1 passe par trop de liens ; il n'est pas utilisé").arg(voulu);
-                return -1;
-            }
-            QByteArray cible(PATH_MAX, '\0');
-            const ssize_t taille = ::readlinkat(chemin.fd(), n.constData(), cible.data(), cible.size());
-            if (taille <= 0 || taille >= cible.size()) {
-                *refus = QStringLiteral("le lien %1 ne se lit pas : %2")
-                             .arg(ici, RaisonSysteme::depuisErrno(taille < 0 ? errno : ENAMETOOLONG));
-                return -1;
-            }
-            cible.truncate(taille);
-            if (cible.startsWith('/'))
-                chemin.versLaRacine();
-            restants = QFile::decodeName(cible).split(u'/', Qt::SkipEmptyParts) + restants;
-            continue;
-        }
-        if (!S_ISDIR(s.st_mode)) {
-            *refus = QStringLiteral("%1 n'est pas un dossier").arg(ici);
-            return -1;
-        }
-        const int fd = ::openat(chemin.fd(), n.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            *refus = QStringLiteral("le dossier %1 ne s'ouvre pas : %2").arg(ici, RaisonSysteme::depuisErrno(errno));
-            return -1;
-        }
-        chemin.ajouter(fd, ici);
-        if (*refus = refusDossier(fd, ici, voulu, &collant); !refus->isEmpty())
-            return -1;
-        chemin.marquerCollant(collant);
-    }
-    return chemin.prendre();
+    ParcoursDossiers::Regle regle;
+    regle.creer = true;
+    regle.dossier = [&voulu](int fd, const QString& chemin, bool* liensSurs) {
+        bool collant = false;
+        const QString pourquoi = refusDossier(fd, chemin, voulu, &collant);
+        // A folder let through that others may write is sticky: only a
+        // link of the user's own or root's is followed there.
+        *liensSurs = !collant;
+        return pourquoi;
+    };
+    const ParcoursDossiers::Issue issue = ParcoursDossiers::ouvrir(base, regle, voulu);
+    *refus = issue.refus;
+    return issue.fd;
 }
 }
 

@@ -1,9 +1,9 @@
 #include "RemplacementFichier.h"
 #include "AppelsFichiers.h"
 #include "AttributsFichier.h"
+#include "ParcoursDossiers.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -92,9 +92,11 @@ int creerTemporaire(int dossier, QByteArray* nom)
                 return -1;
             continue;
         }
-        // A file system without locks leaves the temporary unlocked: the
-        // clean-up, which locks before it removes, then leaves it too.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        // A file system without locks (ENOLCK, EOPNOTSUPP...) leaves the
+        // temporary unlocked and the replacement goes on: the clean-up,
+        // which locks before it removes, then leaves it alone too. Only a
+        // lock that another opening holds gives the name up.
+        if (AppelsFichiers::courant().verrouiller(fd) == EWOULDBLOCK) {
             ::close(fd);
             continue;
         }
@@ -114,14 +116,15 @@ int creerTemporaire(int dossier, QByteArray* nom)
 // temporaries' names, untouched for a while and locked by no writer (a
 // writer holds its lock until its temporary has taken the final name, so
 // a live one is never taken for dead, whatever the clocks say).
-void effacerRestes(int dossier)
+QStringList effacerRestes(int dossier)
 {
+    QStringList effaces;
     Descripteur copie{::dup(dossier)};
     if (copie.fd < 0)
-        return;
+        return effaces;
     DIR* liste = ::fdopendir(copie.fd);
     if (!liste)
-        return;
+        return effaces;
     copie.fd = -1; // the listing owns it now
     ::rewinddir(liste);
     const time_t maintenant = ::time(nullptr);
@@ -135,19 +138,20 @@ void effacerRestes(int dossier)
         Descripteur reste{::openat(dossier, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
         struct stat ouvert {};
         if (reste.fd < 0 || ::fstat(reste.fd, &ouvert) != 0 || ouvert.st_ino != s.st_ino || ouvert.st_dev != s.st_dev
-            || ::flock(reste.fd, LOCK_EX | LOCK_NB) != 0)
+            || AppelsFichiers::courant().verrouiller(reste.fd) != 0)
             continue;
-        ::unlinkat(dossier, e->d_name, 0);
+        if (::unlinkat(dossier, e->d_name, 0) == 0)
+            effaces << QFile::decodeName(e->d_name);
     }
     ::closedir(liste);
+    return effaces;
 }
 
-// Replaces `nom` in the folder open on `dossier`. `natifDossier` is the
-// folder's native path when the caller named one (the rename then goes
-// through AppelsFichiers::renommer, by path), `montre` the file as the
-// reasons name it.
-RemplacementFichier::Resultat remplacerOuvert(int dossier, const QString& natifDossier, const QString& nomFichier,
-                                             const QString& montre, const RemplacementFichier::Remplir& remplir)
+// Replaces `nom` in the folder open on `dossier`, every step relative to
+// that opening; `montre` names the file in the reasons.
+RemplacementFichier::Resultat remplacerOuvert(int dossier, const QString& nomFichier, const QString& montre,
+                                              const RemplacementFichier::Remplir& remplir,
+                                              const RemplacementFichier::Options& options)
 {
     const QByteArray nom = QFile::encodeName(nomFichier);
     const QString lectureSeule = QStringLiteral("Fichier en lecture seule : %1").arg(montre);
@@ -178,7 +182,8 @@ RemplacementFichier::Resultat remplacerOuvert(int dossier, const QString& natifD
         return echec(errno);
     }
 
-    effacerRestes(dossier);
+    if (options.effacerRestes)
+        effacerRestes(dossier);
     QByteArray temporaire;
     const int fd = creerTemporaire(dossier, &temporaire);
     if (fd < 0)
@@ -196,9 +201,13 @@ RemplacementFichier::Resultat remplacerOuvert(int dossier, const QString& natifD
     if (existe && S_ISREG(present.st_mode)) {
         if (const int code = AttributsFichier::reporterDans(fd, dossier, nomFichier))
             return abandon(code);
-    } else if (::fchmod(fd, modeNouveauFichier()) != 0) {
+    } else if (!options.mode && ::fchmod(fd, modeNouveauFichier()) != 0) {
         return abandon(errno);
     }
+    if (options.mode && ::fchmod(fd, mode_t(*options.mode & 07777)) != 0)
+        return abandon(errno);
+    if (options.temps && ::futimens(fd, options.temps) != 0)
+        return abandon(errno);
     // On the disk before it takes the name: a power cut never leaves the
     // name on an empty file.
     if (const int code = appels.synchroniserOuvert(fd))
@@ -213,11 +222,7 @@ RemplacementFichier::Resultat remplacerOuvert(int dossier, const QString& natifD
         ::unlinkat(dossier, temporaire.constData(), 0);
         return echec(code);
     }
-    const QString nomTemporaire = QFile::decodeName(temporaire);
-    const int code = natifDossier.isEmpty()
-                         ? appels.renommerDans(dossier, nomTemporaire, nomFichier)
-                         : appels.renommer(natifDossier + u'/' + nomTemporaire, natifDossier + u'/' + nomFichier);
-    if (code != 0) {
+    if (const int code = appels.renommerDans(dossier, QFile::decodeName(temporaire), nomFichier)) {
         ::unlinkat(dossier, temporaire.constData(), 0);
         return echec(code);
     }
@@ -245,20 +250,42 @@ QString pasUnFichierOrdinaire()
     return QStringLiteral("ce n'est pas un fichier ordinaire");
 }
 
-Resultat remplacer(const QString& natif, const Remplir& remplir)
+Resultat remplacer(const QString& natif, const Remplir& remplir, const Options& options)
 {
-    if (natif.isEmpty())
-        return echec(ENOENT);
-    const QFileInfo info(natif);
-    const QString natifDossier = info.absolutePath();
-    const QString nom = info.fileName();
-    if (nom.isEmpty() || nom == QStringLiteral(".") || nom == QStringLiteral(".."))
-        return echec(EISDIR);
-    Descripteur dossier{
-        ::open(QFile::encodeName(natifDossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    QString nom;
+    int code = 0;
+    QString refus;
+    Descripteur dossier{ParcoursDossiers::ouvrirDossierDe(natif, &nom, &code, &refus)};
     if (dossier.fd < 0)
+        return echec(code, refus);
+    return remplacerOuvert(dossier.fd, nom, natif, remplir, options);
+}
+
+Resultat effacer(const QString& natif)
+{
+    QString nom;
+    int code = 0;
+    QString refus;
+    Descripteur dossier{ParcoursDossiers::ouvrirDossierDe(natif, &nom, &code, &refus)};
+    if (dossier.fd < 0)
+        return echec(code, refus);
+    if (::unlinkat(dossier.fd, QFile::encodeName(nom).constData(), 0) != 0)
         return echec(errno);
-    return remplacerOuvert(dossier.fd, natifDossier, nom, natif, remplir);
+    return Resultat{};
+}
+
+QStringList effacerRestes(const QString& dossierNatif)
+{
+    int code = 0;
+    QString refus;
+    Descripteur dossier{ParcoursDossiers::ouvrirLecture(dossierNatif, &code, &refus)};
+    if (dossier.fd < 0)
+        return {};
+    QStringList effaces;
+    const QString prefixe = dossierNatif.endsWith(u'/') ? dossierNatif : dossierNatif + u'/';
+    for (const QString& n : ::effacerRestes(dossier.fd))
+        effaces << prefixe + n;
+    return effaces;
 }
 
 Resultat remplacerOctets(const QString& natif, const QByteArray& octets)
@@ -272,7 +299,7 @@ Resultat remplacerDans(int dossier, const QString& nom, const QByteArray& octets
         return echec(EBADF);
     if (nom.isEmpty() || nom == QStringLiteral(".") || nom == QStringLiteral("..") || nom.contains(u'/'))
         return echec(EINVAL);
-    return remplacerOuvert(dossier, QString(), nom, nom, octetsEntiers(nom, octets));
+    return remplacerOuvert(dossier, nom, nom, octetsEntiers(nom, octets), Options{});
 }
 
 }

@@ -1,6 +1,7 @@
 #include "SuiviCours.h"
 #include "FichierTelecommande.h"
 #include "LocaleSysteme.h"
+#include "ParcoursDossiers.h"
 #include "RaisonFichier.h"
 
 #include <QDir>
@@ -89,27 +90,40 @@ bool sonderNatif(const QString& natif, QString* raison)
             *raison = RaisonFichier::enFrancais(qt_error_string(code));
         return false;
     };
-    if (natif.isEmpty())
-        return echec(ENOENT);
-    const QByteArray chemin = QFile::encodeName(natif);
-    const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Made and removed by its name in its folder, the folder reached as a
+    // save reaches it (never through a link another user planted).
+    QString nom;
+    int codeDossier = 0;
+    QString refus;
+    const int dossier = ParcoursDossiers::ouvrirDossierDe(natif, &nom, &codeDossier, &refus);
+    if (dossier < 0) {
+        if (!refus.isEmpty() && raison)
+            *raison = refus;
+        return refus.isEmpty() ? echec(codeDossier) : false;
+    }
+    const auto fin = [dossier](bool ok) {
+        ::close(dossier);
+        return ok;
+    };
+    const QByteArray chemin = QFile::encodeName(nom);
+    const int fd = ::openat(dossier, chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
-        return echec(errno);
+        return fin(echec(errno));
     static const char ligne[] = "XX\r\n";
     if (::write(fd, ligne, sizeof ligne - 1) != ssize_t(sizeof ligne - 1)) {
         const int code = errno;
         ::close(fd);
-        ::unlink(chemin.constData());
-        return echec(code);
+        ::unlinkat(dossier, chemin.constData(), 0);
+        return fin(echec(code));
     }
     if (::close(fd) != 0) {
         const int code = errno;
-        ::unlink(chemin.constData());
-        return echec(code);
+        ::unlinkat(dossier, chemin.constData(), 0);
+        return fin(echec(code));
     }
-    if (::unlink(chemin.constData()) != 0)
-        return echec(errno);
-    return true;
+    if (::unlinkat(dossier, chemin.constData(), 0) != 0)
+        return fin(echec(errno));
+    return fin(true);
 }
 
 std::optional<double> nombre(const QString& texte)

@@ -1,4 +1,5 @@
 #include "FichiersDeSeance.h"
+#include "RemplacementFichier.h"
 #include "TelechargementVue.h"
 
 #include <QFile>
@@ -22,7 +23,9 @@ void FichiersDeSeance::effacer(bool imageWeb, const QString& commandes, const Ca
         return;
     if (passage)
         passage(commandes);
+    // Removed by its name in its folder, never through a link another
+    // user planted on the way to it.
     const QString natif = carte.versNatif(commandes);
     if (!natif.isEmpty())
-        QFile::remove(natif);
+        RemplacementFichier::effacer(natif);
 }

@@ -57,6 +57,10 @@ public:
     {
         return panne == "rename" ? code : AppelsFichiers::renommer(de, vers);
     }
+    int renommerDans(int dossier, const QString& de, const QString& vers) override
+    {
+        return panne == "rename" ? code : AppelsFichiers::renommerDans(dossier, de, vers);
+    }
 };
 }
 
@@ -274,8 +278,8 @@ private Q_SLOTS:
         QCOMPARE(entrees(d(QString())), (QStringList{"cible", "source"}));
     }
 
-    // The temporary files of copies killed in the middle are removed; what
-    // is not such a leftover, or is held by a live copy, stays.
+    // The temporary files of copies killed in the middle are removed once
+    // old; what is not such a leftover, or is held by a live copy, stays.
     void restesDeCopies_data()
     {
         QTest::addColumn<QString>("cas");
@@ -291,10 +295,12 @@ private Q_SLOTS:
         QFETCH(QString, cas);
         QFETCH(bool, enleve);
         ecrireOctets(d("garde"), "à garder");
-        QString nom = d(".~copie-Ab3dE9");
+        QString nom = d(".~tavelinx-00000000ab3de.tmp");
+        const QDateTime vieux = QDateTime::currentDateTime().addDays(-2);
         int verrou = -1;
         if (cas == "reste" || cas == "verrouille") {
             ecrireOctets(nom, QByteArray(5000, 'x'));
+            dater(nom, vieux);
             if (cas == "verrouille") {
                 verrou = ::open(QFile::encodeName(nom).constData(), O_RDONLY | O_CLOEXEC);
                 QVERIFY(verrou >= 0 && ::flock(verrou, LOCK_EX) == 0);
@@ -304,7 +310,8 @@ private Q_SLOTS:
         } else if (cas == "dossier") {
             QVERIFY(QDir().mkpath(nom));
         } else {
-            ecrireOctets(nom = d(".~copie-Ab3dE9x"), "x");
+            ecrireOctets(nom = d(".~tavelinx-00000000ab3de.tmpx"), "x");
+            dater(nom, vieux);
         }
         const QStringList enleves = CopieFichier::enleverRestes(d(QString()));
         if (verrou >= 0)

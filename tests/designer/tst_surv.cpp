@@ -976,9 +976,9 @@ private Q_SLOTS:
     }
 
     // A copy killed in the middle leaves its hidden temporary file at the
-    // destination: the next update of that folder removes it, and so does
-    // the designer's next start for the last destination; a temporary file
-    // that a live copy (another process) holds is kept.
+    // destination: the next update of that folder removes it once old, and
+    // so does the designer's next start for the last destination; a
+    // temporary file that a live copy (another process) holds is kept.
     void restesDeCopiesInterrompues_data()
     {
         QTest::addColumn<bool>("auDemarrage");
@@ -988,13 +988,15 @@ private Q_SLOTS:
     void restesDeCopiesInterrompues()
     {
         QFETCH(bool, auDemarrage);
-        const QString reste = natifD("Tavelinx/21/.~copie-a1B2c3");
-        const QString vivant = natifD("Tavelinx/21/.~copie-d4E5f6");
+        const QString reste = natifD("Tavelinx/21/.~tavelinx-0000000a1b2c3.tmp");
+        const QString vivant = natifD("Tavelinx/21/.~tavelinx-0000000d4e5f6.tmp");
         fichier(reste, QByteArray(300000, 'r'));
         fichier(natifC("Tavelinx/21/V0101"), "vue neuve", 3600);
         CopieVivante copie(vivant);
         QVERIFY(copie.p.waitForStarted(10000));
         QTRY_VERIFY(verrouille(vivant));
+        // As old as the leftover: only the lock tells the live one.
+        dater(vivant, t0);
         if (auDemarrage) {
             ReglagesRegistre::courant().EcritReglage(app, "Chemin", "CheminSurv2", "D:\\Tavelinx\\21");
             principale = std::make_unique<QWidget>();

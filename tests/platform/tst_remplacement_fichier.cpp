@@ -6,6 +6,7 @@
 // in that folder, and nothing else: neither a user's file of a like name nor
 // a replacement still under way.
 #include "AppelsFichiers.h"
+#include "AppelsPieges.h"
 #include "EnvironnementTest.h"
 #include "FichiersTest.h"
 #include "RemplacementFichier.h"
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -302,6 +304,33 @@ private Q_SLOTS:
         QCOMPARE(lireOctets(dossier + "/21 Moteur.SQD"), "C:\\Tavelinx\\21\r\n");
         QCOMPARE(lireOctets(dossier + "/Notes.txt"), "notes");
         QCOMPARE(entrees(dossier), (QStringList{"21 Moteur.SQD", "Notes.txt"}));
+    }
+
+    // A disk without locks (a network mount with no lock service) answers
+    // the temporary's lock with ENOLCK or EOPNOTSUPP: the file is replaced
+    // all the same and no temporary is left; only a lock that another
+    // opening holds gives a temporary up.
+    void disqueSansVerrous_data()
+    {
+        QTest::addColumn<int>("refus");
+        QTest::addColumn<bool>("ouvert");
+        QTest::newRow("pas de service de verrous, fichier nommé par son chemin") << ENOLCK << false;
+        QTest::newRow("pas de service de verrous, fichier d'un dossier ouvert") << ENOLCK << true;
+        QTest::newRow("verrous non pris en charge") << EOPNOTSUPP << false;
+    }
+    void disqueSansVerrous()
+    {
+        QFETCH(int, refus);
+        QFETCH(bool, ouvert);
+        const QString dossier = natifC("Tavelinx");
+        QDir().mkpath(dossier);
+        ecrireOctets(dossier + "/Notes.txt", "ancien");
+        AppelsPieges appels;
+        appels.refusVerrou = refus;
+        const RemplacementFichier::Resultat r = remplacerDansDossier(dossier, "Notes.txt", "nouveau", ouvert);
+        QVERIFY2(r, qPrintable(r.erreur));
+        QCOMPARE(lireOctets(dossier + "/Notes.txt"), "nouveau");
+        QCOMPARE(entrees(dossier), QStringList{"Notes.txt"});
     }
 
     // The new name is on the disk once the replacement is reported done:

@@ -1,6 +1,7 @@
 #pragma once
 #include "AppelsFichiers.h"
 
+#include <QFile>
 #include <QStringList>
 #include <functional>
 
@@ -13,11 +14,12 @@ public:
     AppelsPieges(const AppelsPieges&) = delete;
     AppelsPieges& operator=(const AppelsPieges&) = delete;
 
-    QStringList journal; // "sync <path>", "rename <from> <to>"
+    QStringList journal; // "sync <path>", "rename <from> <to>" (by path or in a folder)
     std::function<int(const QString&)> synchro;
     std::function<int(const QString&, const QString&)> renommage;
     std::function<int(const QString&)> ecriture;
-    // The errno a folder's lock answers (0: the system's own lock).
+    // The errno every lock answers, a folder's or a temporary's (0: the
+    // system's own lock).
     int refusVerrou = 0;
 
     int synchroniser(const QString& natif) override
@@ -33,6 +35,16 @@ public:
         if (const int code = renommage ? renommage(de, vers) : 0)
             return code;
         return AppelsFichiers::renommer(de, vers);
+    }
+    // A rename within an opened folder, noted and hooked as one by path
+    // (the folder's path as the system tells it).
+    int renommerDans(int dossier, const QString& de, const QString& vers) override
+    {
+        const QString lieu = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(dossier)) + u'/';
+        journal << "rename " + lieu + de + " " + lieu + vers;
+        if (const int code = renommage ? renommage(lieu + de, lieu + vers) : 0)
+            return code;
+        return AppelsFichiers::renommerDans(dossier, de, vers);
     }
     int verrouiller(int fd) override { return refusVerrou ? refusVerrou : AppelsFichiers::verrouiller(fd); }
     int ecrire(int fd, const QString& natif, const char* octets, qint64 n) override
