@@ -1,4 +1,5 @@
 #include "AffichageSuivi.h"
+#include "AvisSansReponse.h"
 #include "BarreEtapes.h"
 #include "CarteLecteurs.h"
 #include "ControleDonnees.h"
@@ -77,6 +78,7 @@ AffichageSuivi::AffichageSuivi(Elements e, QObject* parent)
     m_imageSuivante = new ImageProchaineVue(this);
     connect(m_imageSuivante, &ImageProchaineVue::image, this, &AffichageSuivi::afficherImage3);
     m_panneau = new PanneauTexte(m_c.Text1, this);
+    m_avisSansReponse = new AvisSansReponse(m_c.Picture1);
 }
 
 AffichageSuivi::~AffichageSuivi() = default;
@@ -136,8 +138,10 @@ void AffichageSuivi::lignesLues()
 
 void AffichageSuivi::silence(bool sansReponse)
 {
-    // The window keeps the last view it showed; the diagnostics panel says
-    // that the file does not answer, as it tells a failure of the following.
+    // The window keeps the last view it showed and says, over the bar, that
+    // the file does not answer; the diagnostics panel says it too, as it
+    // tells a failure of the following.
+    m_avisSansReponse->montrer(sansReponse);
     const QString mot = SuiviCours::description(SuiviCours::SansReponse);
     if (sansReponse)
         signalerDiagnostic(SuiviCours::SansReponse, mot);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class AvisSansReponse;
 class DispositionInstructeur;
 class ImageProchaineVue;
 class ModeManuel;
@@ -60,8 +61,10 @@ public:
     // player does not run, the forced manual mode while the file cannot be
     // read or its folder written, a notice when the database has no table
     // for the course. The file is read off the window's thread; while a
-    // read lasts past its bound, the window keeps what it shows and the
-    // diagnostics panel says "Le fichier de télécommande ne répond pas".
+    // read lasts past its bound, the window keeps what it shows and says
+    // "Le fichier de télécommande ne répond pas" over the progress bar
+    // (AvisSansReponse) and on the diagnostics panel, until the file
+    // answers.
     void Timer1_Timer();
     // The next view's picture: from the views folder (Cheminvue & ATA & "\"
     // & Prochaine), else fetched from the web site without holding up the
@@ -142,6 +145,8 @@ private:
     RechercheTexte* m_texteVue = nullptr;
     PanneauTexte* m_panneau = nullptr;
     SuiviTimingConsole* m_timing = nullptr;
+    // Over the bar while the remote-control file does not answer.
+    AvisSansReponse* m_avisSansReponse = nullptr;
 
     EtatSuivi m_modele;
     // The hourglass while the text of a new view or step is awaited.

@@ -18,7 +18,7 @@ PAQUETS=(
     libcurl4-openssl-dev libjpeg62-turbo-dev
     python3 python3-pyftpdlib python3-dbus dbus-daemon
     libxcb1-dev fonts-dejavu-core fonts-liberation x11-xserver-utils x11-utils xvfb xdotool poppler-utils
-    qt6-translations-l10n xdg-utils tigervnc-standalone-server openbox feh rsync
+    qt6-translations-l10n xdg-utils tigervnc-standalone-server openbox feh rsync fuse3 libfuse3-dev
 )
 CONSTRUCTION=${TAVELINX_BUILD_DIR:-build}
 # Parallel compile jobs: every core unless TAVELINX_JOBS names fewer.

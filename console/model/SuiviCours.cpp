@@ -45,11 +45,6 @@ QString description(int numero)
     }
 }
 
-Lecture lire(const QString& teleInst)
-{
-    return lireNatif(FichierTelecommande::natif(teleInst));
-}
-
 Lecture lireNatif(const QString& natif)
 {
     Lecture l;
@@ -74,13 +69,6 @@ Lecture lireNatif(const QString& natif)
         break;
     }
     return l;
-}
-
-bool sonder(const QString& teleInst, QString* raison)
-{
-    // The name with "a" appended: with no file chosen yet that is "a",
-    // which lies in the program folder as every relative path does.
-    return sonderNatif(FichierTelecommande::natif(teleInst + u'a'), raison);
 }
 
 bool sonderNatif(const QString& natif, QString* raison)

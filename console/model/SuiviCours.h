@@ -3,9 +3,10 @@
 #include <QStringList>
 #include <optional>
 
-// The console's side of the remote-control file: one read per tick, told
-// apart by the number the console reacts to, and the probe that checks that
-// the file's folder can still be written.
+// The console's side of the remote-control file: a read, told apart by the
+// number the console reacts to, and the probe that checks that the file's
+// folder can still be written. Both take a native path and run on whatever
+// thread calls them (SuiviTelecommande's worker).
 namespace SuiviCours {
 
 // Numbers of the failures the following of the course tells apart.
@@ -42,20 +43,17 @@ struct Lecture {
     // Why a file that is there could not be read, in French (PermissionRefusee).
     QString raison;
 };
-// Reads the remote-control file `teleInst` (Windows or native path).
-Lecture lire(const QString& teleInst);
-// The same for the path already made native (FichierTelecommande::natif);
-// an empty path names no file.
+// Reads the remote-control file at `natif`, a path already made native
+// (FichierTelecommande::natif), taken as it is; an empty path names no file.
+// Any thread.
 Lecture lireNatif(const QString& natif);
 
-// The probe: writes the line "XX" into the file `teleInst` & "a" beside the
-// remote-control file (the file "a" of the program folder when no file is
-// chosen) and deletes it at once. False when any of it failed, `raison`
-// then saying why in French; a link already lying at that name is neither
-// followed nor removed.
-bool sonder(const QString& teleInst, QString* raison = nullptr);
-// The same for the probe's native path (FichierTelecommande::natif of
-// `teleInst` & "a"), taken as it is; an empty path names no file. Any thread.
+// The probe: writes the line "XX" into the file at `natif` (the native path
+// of the remote-control file's name & "a", beside it; the file "a" of the
+// program folder when no file is chosen) and deletes it at once. False when
+// any of it failed, `raison` then saying why in French; a link already
+// lying at that name is neither followed nor removed. The path is taken as
+// it is; an empty path names no file. Any thread.
 bool sonderNatif(const QString& natif, QString* raison = nullptr);
 
 // A number held as text, as the manual mode reckons with it: no value for a

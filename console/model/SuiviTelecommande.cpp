@@ -1,5 +1,6 @@
 #include "SuiviTelecommande.h"
 #include "CarteLecteurs.h"
+#include "DossierProgramme.h"
 #include "FichierTelecommande.h"
 #include "NombreFichier.h"
 #include "SuiviCours.h"
@@ -15,22 +16,20 @@
 struct SuiviTelecommande::Releve {
     // Asked.
     bool sonder = false;
-    bool lire = false;
-    bool siChange = false;
+    Lire lire = Lire::Non;
     quint64 generation = 0;
+    // The paths as known when the work was asked (an empty key: not yet).
+    Chemins chemins;
     // Found on the worker.
-    QString natif;
+    bool recherche = false;
     bool dossierVu = false;
     bool fichierVu = false;
     bool sondeReussie = false;
     QString raisonSonde;
-    // The version of the file the read stands for, taken before the read.
-    Empreinte empreinte;
-    // A notice's read found the file as it was: nothing was read.
+    // The file read, or as it was found when it had not changed.
+    Lu lu;
+    // The file was found as the last read left it: nothing was read.
     bool inchange = false;
-    SuiviCours::Lecture lu;
-    // The file is missing and a folder stands at its name.
-    bool dossierASaPlace = false;
 };
 
 SuiviTelecommande::SuiviTelecommande(QObject* parent)
@@ -62,7 +61,7 @@ SuiviTelecommande::~SuiviTelecommande() = default;
 void SuiviTelecommande::setTeleInst(const QString& teleInst)
 {
     m_teleInst = teleInst;
-    m_empreinte = {};
+    m_dernier.reset();
     ++m_generation;
     m_echecEcriture = m_lireEchec ? m_lireEchec() : QString();
     // The folder is watched as soon as the worker has found it.
@@ -71,7 +70,7 @@ void SuiviTelecommande::setTeleInst(const QString& teleInst)
     if (enCours())
         ajouterSuite(Suite::Recherche);
     else
-        lancer(false, false, false);
+        lancer(false, Lire::Non);
 }
 
 void SuiviTelecommande::ajouterSuite(Suite suite)
@@ -79,17 +78,54 @@ void SuiviTelecommande::ajouterSuite(Suite suite)
     m_suite = std::max(m_suite, suite);
 }
 
+namespace {
+qint64 nanosecondes(const timespec& t)
+{
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+}
+
 SuiviTelecommande::Empreinte SuiviTelecommande::empreinte(const QString& natif)
 {
     Empreinte e;
-    struct stat etat {};
-    if (natif.isEmpty() || ::stat(QFile::encodeName(natif).constData(), &etat) != 0)
+    if (natif.isEmpty())
         return e;
+    struct stat etat {};
+    if (::stat(QFile::encodeName(natif).constData(), &etat) != 0) {
+        empreinteDossier(natif, e);
+        return e;
+    }
     e.existe = true;
+    e.type = quint32(etat.st_mode & S_IFMT);
+    e.appareil = quint64(etat.st_dev);
     e.inode = quint64(etat.st_ino);
     e.taille = qint64(etat.st_size);
-    e.modifieeNs = qint64(etat.st_mtim.tv_sec) * 1000000000 + etat.st_mtim.tv_nsec;
+    e.modifieeNs = nanosecondes(etat.st_mtim);
+    e.changeeNs = nanosecondes(etat.st_ctim);
     return e;
+}
+
+void SuiviTelecommande::empreinteDossier(const QString& natif, Empreinte& e)
+{
+    struct stat etat {};
+    const QByteArray dossier = QFile::encodeName(QFileInfo(natif).absolutePath());
+    e.dossierExiste = ::stat(dossier.constData(), &etat) == 0 && S_ISDIR(etat.st_mode);
+    if (!e.dossierExiste)
+        return;
+    e.dossierInode = quint64(etat.st_ino);
+    e.dossierModifieNs = nanosecondes(etat.st_mtim);
+}
+
+QString SuiviTelecommande::cleChemins(const QString& teleInst, const CarteLecteurs& carte)
+{
+    // A relative path lies in the program folder, which the map places too.
+    QString cle = teleInst + QChar(0) + DossierProgramme::windows();
+    for (const QChar lettre : carte.lettres()) {
+        cle += QChar(0);
+        cle += lettre;
+        cle += carte.racine(lettre);
+    }
+    return cle;
 }
 
 bool SuiviTelecommande::surveiller(const QString& natif, bool dossierVu, bool fichierVu)
@@ -126,7 +162,7 @@ void SuiviTelecommande::dossierChange()
     }
     // Another file of the folder (the probe among them) leaves the file as
     // it was: the worker then reads nothing.
-    lancer(false, true, true);
+    lancer(false, Lire::SiChange);
 }
 
 void SuiviTelecommande::setManuel(bool manuel, Raison raison)
@@ -172,7 +208,7 @@ void SuiviTelecommande::tic()
     Q_EMIT tictac();
     // A read still under way (a slow share): no second one piles up behind
     // it. Behind the lookup of a new path, the tick's work follows it.
-    const bool lectureEnCours = m_releve && (m_releve->lire || m_releve->sonder);
+    const bool lectureEnCours = m_releve && (m_releve->lire != Lire::Non || m_releve->sonder);
     if (!m_arrete && !lectureEnCours) {
         const bool sonde = ++m_tempo >= TicksParSonde;
         if (sonde) {
@@ -180,10 +216,10 @@ void SuiviTelecommande::tic()
             m_echecEcriture = m_lireEchec ? m_lireEchec() : QString();
         }
         if (!enCours()) {
-            lancer(sonde, true, false);
+            lancer(sonde, Lire::Tic);
         } else {
             m_sondeASuivre = m_sondeASuivre || sonde;
-            ajouterSuite(Suite::Lecture);
+            ajouterSuite(Suite::Tic);
         }
     }
     m_dansTic = false;
@@ -197,7 +233,7 @@ void SuiviTelecommande::sonder()
     if (enCours())
         m_sondeASuivre = true;
     else
-        lancer(true, false, false);
+        lancer(true, Lire::Non);
 }
 
 void SuiviTelecommande::lire()
@@ -210,43 +246,91 @@ void SuiviTelecommande::lire()
         ajouterSuite(Suite::Lecture);
         return;
     }
-    lancer(false, true, false);
+    lancer(false, Lire::Toujours);
 }
 
-void SuiviTelecommande::lancer(bool sonde, bool lecture, bool siChange)
+void SuiviTelecommande::lancer(bool sonde, Lire lire)
 {
     auto releve = std::make_shared<Releve>();
     releve->sonder = sonde;
-    releve->lire = lecture;
-    releve->siChange = siChange;
+    releve->lire = lire;
     releve->generation = m_generation;
+    const CarteLecteurs& carte = CarteLecteurs::courante();
+    const QString cle = cleChemins(m_teleInst, carte);
+    if (m_chemins.cle == cle)
+        releve->chemins = m_chemins;
+    else
+        releve->chemins.cle = cle;
+    std::optional<Empreinte> avant;
+    if (m_dernier)
+        avant = m_dernier->empreinte;
     // The worker owns copies of all it uses: the map of the drives as it is
     // now, the test's passage and the reader.
-    auto travail = [releve, teleInst = m_teleInst, carte = CarteLecteurs::courante(),
-                    passage = FichierTelecommande::Passage::appel(), lecture = m_lecture,
-                    avant = m_empreinte](TacheFond::Controle& controle) {
+    auto travail = [releve, teleInst = m_teleInst, carte = carte, passage = FichierTelecommande::Passage::appel(),
+                    lecture = m_lecture, avant, connus = m_chemins.cle == cle,
+                    natifAvant = m_chemins.natif](TacheFond::Controle& controle) {
         Releve& r = *releve;
-        r.natif = FichierTelecommande::natif(teleInst, carte, passage);
-        if (r.sonder && !controle.annulee()) {
+        Chemins& c = r.chemins;
+        if (passage && !teleInst.trimmed().isEmpty())
+            passage(teleInst);
+        const auto rechercher = [&] {
+            r.recherche = true;
+            c.natif = FichierTelecommande::natif(teleInst, carte, {});
             // The name with "a" appended: with no file chosen yet that is
             // "a", which lies in the program folder as every relative path.
-            r.sondeReussie = SuiviCours::sonderNatif(FichierTelecommande::natif(teleInst + u'a', carte, passage),
-                                                     &r.raisonSonde);
-        }
-        if (!r.natif.isEmpty() && !controle.annulee()) {
-            r.dossierVu = QFileInfo(QFileInfo(r.natif).absolutePath()).isDir();
-            r.fichierVu = QFileInfo(r.natif).isFile();
-        }
-        if (!r.lire || controle.annulee())
+            c.sonde = FichierTelecommande::natif(teleInst + u'a', carte, {});
+        };
+        if (!connus)
+            rechercher();
+        if (controle.annulee())
             return;
-        // Taken before the read: a change during the read is read again.
-        r.empreinte = empreinte(r.natif);
-        if (r.siChange && r.empreinte == avant) {
+        // The file was missing at the last look: whether its folder's
+        // entries changed since, the probe's own file apart.
+        const bool manquant = avant && !avant->existe && !r.recherche;
+        const auto dossierDifferent = [&avant](const Empreinte& e) {
+            return e.dossierExiste != avant->dossierExiste || e.dossierInode != avant->dossierInode
+                   || e.dossierModifieNs != avant->dossierModifieNs;
+        };
+        bool dossierChange = false;
+        if (r.sonder) {
+            if (manquant && r.lire != Lire::Non && !c.natif.isEmpty()) {
+                Empreinte d;
+                empreinteDossier(c.natif, d);
+                dossierChange = dossierDifferent(d);
+            }
+            if (controle.annulee())
+                return;
+            if (passage)
+                passage(teleInst + u'a');
+            r.sondeReussie = SuiviCours::sonderNatif(c.sonde, &r.raisonSonde);
+        }
+        if (controle.annulee() || (r.lire == Lire::Non && !r.recherche))
+            return;
+        Empreinte e = empreinte(c.natif);
+        if (manquant && !e.existe) {
+            if (!r.sonder)
+                dossierChange = dossierDifferent(e);
+            // The file may have come under another case.
+            if (dossierChange) {
+                const QString natif = c.natif;
+                rechercher();
+                if (c.natif != natif)
+                    e = empreinte(c.natif);
+            }
+        }
+        r.fichierVu = e.existe && e.type == S_IFREG;
+        r.dossierVu = e.existe || e.dossierExiste;
+        if (r.lire == Lire::Non || controle.annulee())
+            return;
+        r.lu.empreinte = e;
+        const bool memeVersion = avant
+                                 && (e.existe || avant->existe ? e == *avant : !dossierChange && c.natif == natifAvant);
+        if (r.lire != Lire::Toujours && memeVersion) {
             r.inchange = true;
             return;
         }
-        r.lu = lecture(r.natif);
-        r.dossierASaPlace = r.lu.erreur == SuiviCours::FichierIntrouvable && QFileInfo(r.natif).isDir();
+        r.lu.lu = lecture(c.natif);
+        r.lu.dossierASaPlace = r.lu.lu.erreur == SuiviCours::FichierIntrouvable && e.type == S_IFDIR;
     };
     if (!m_tache->demarrer(std::move(travail)))
         return;
@@ -265,14 +349,26 @@ void SuiviTelecommande::terminee()
         Q_EMIT silence(false);
     // What was found for a path since replaced is dropped.
     if (!m_arrete && r->generation == m_generation) {
+        if (r->recherche || m_chemins.cle == r->chemins.cle)
+            m_chemins = r->chemins;
         // A change made before the watch took hold sent no notice: the
         // file is looked at as a notice would have it.
-        if (surveiller(r->natif, r->dossierVu, r->fichierVu) && !(r->lire && !r->siChange))
+        const bool lu = r->lire == Lire::Tic || r->lire == Lire::Toujours;
+        if (surveiller(r->chemins.natif, r->dossierVu, r->fichierVu) && !lu)
             ajouterSuite(Suite::SiChange);
         if (r->sonder)
             appliquerSonde(*r);
-        if (r->lire && !r->inchange && !m_arrete)
-            appliquerLecture(*r);
+        if (r->lire != Lire::Non && !m_arrete) {
+            if (!r->inchange) {
+                m_dernier = r->lu;
+            } else if (m_dernier) {
+                // The probe left the folder changed: what the next look
+                // compares with.
+                m_dernier->empreinte = r->lu.empreinte;
+            }
+            if (m_dernier && (!r->inchange || r->lire == Lire::Tic))
+                appliquerLecture(*m_dernier);
+        }
     }
     m_dansLecture = false;
     const Suite suite = std::exchange(m_suite, Suite::Rien);
@@ -281,9 +377,14 @@ void SuiviTelecommande::terminee()
         return;
     // A notice counts only while the following runs.
     const bool notice = suite == Suite::SiChange && m_minuterie->isActive() && !(m_enPause && m_enPause());
-    const bool lecture = suite == Suite::Lecture || notice;
-    if (sonde || lecture || suite == Suite::Recherche)
-        lancer(sonde, lecture, notice);
+    if (suite == Suite::Lecture)
+        lancer(sonde, Lire::Toujours);
+    else if (suite == Suite::Tic)
+        lancer(sonde, Lire::Tic);
+    else if (notice)
+        lancer(sonde, Lire::SiChange);
+    else if (sonde || suite == Suite::Recherche)
+        lancer(sonde, Lire::Non);
 }
 
 void SuiviTelecommande::appliquerSonde(const Releve& r)
@@ -295,9 +396,8 @@ void SuiviTelecommande::appliquerSonde(const Releve& r)
     setManuel(!r.sondeReussie || (m_manuel && !m_echecEcriture.isEmpty()), Raison::Sonde);
 }
 
-void SuiviTelecommande::appliquerLecture(const Releve& r)
+void SuiviTelecommande::appliquerLecture(const Lu& r)
 {
-    m_empreinte = r.empreinte;
     const SuiviCours::Lecture& lu = r.lu;
     QString* lignes[] = {&m_position.ata, &m_position.vue, &m_position.vues, &m_position.prochaine,
                          &m_position.etape};

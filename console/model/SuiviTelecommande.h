@@ -6,7 +6,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class CarteLecteurs;
 class QFileSystemWatcher;
 class QTimer;
 class TacheFond;
@@ -32,16 +34,28 @@ class TacheFond;
 // once; changes of other files there, the probe among them, are passed
 // over. The tick stays as the fallback: a network share sends no notice.
 //
+// The file's folder may lie on a share that other programs load too, the
+// player writing there among them: a tick asks it for the file's
+// attributes once (its folder's too while the file is missing) and reads
+// the file only when they changed (another inode, size, modification or
+// change time); otherwise the lines last read are told again as a read
+// would tell them. The path is looked up (a folder may be listed to match
+// a name without regard to case) when the file or the map of the drives
+// changes, and again only while the file is missing and its folder's
+// entries changed, which the probe's own file does not count for.
+//
 // Nothing here waits on the file's folder, which may lie on a share that is
-// slow or stops answering: the path's lookup, the read, the folder's checks
-// and the probe run on a worker (TacheFond), one piece of work at a time,
-// and what they found comes back to this object's thread, where the
-// signals go out. A tick that comes while a read is under way reads
-// nothing and does not count towards the probe; a notice or a read asked
-// meanwhile is made once, when it ends. A read under way longer than the
-// bound (attenteReponse) makes `silence(true)`: the receivers keep what
-// they show and say that the file does not answer, until the read ends
-// (`silence(false)`). The object's destruction does not wait for its
+// slow or stops answering: the path's lookup, the look at the file's
+// attributes, the read and the probe run on a worker (TacheFond), one
+// piece of work at a time, and what they found comes back to this object's
+// thread, where the signals go out. A piece of work calls
+// FichierTelecommande::Passage with the file's path before it first looks
+// at the file, and with the probe's (that path & "a") before the probe.
+// A tick that comes while a read is under way reads nothing and does not
+// count towards the probe; a notice or a read asked meanwhile is made once,
+// when it ends. A read under way longer than the bound (attenteReponse)
+// makes `silence(true)`: the receivers keep what they show and say that
+// the file does not answer, until the read ends (`silence(false)`). The object's destruction does not wait for its
 // worker, which owns copies of what it uses and ends on its own.
 class SuiviTelecommande : public QObject {
     Q_OBJECT
@@ -113,12 +127,14 @@ public:
     void arreter();
 
     // One tick: sets the timer's interval for the mode, tells `tictac` to
-    // the window; then, unless a read is under way, starts the read, with
-    // the probe on every eighth tick. Refuses to run inside itself.
+    // the window; then, unless a read is under way, looks at the file and
+    // reads it if it changed, with the probe on every eighth tick. Refuses
+    // to run inside itself.
     void tic();
-    // Starts a read of the file; what it found is told when it ends (see
-    // the class comment). Refused while what a read found is being told;
-    // asked while a read is under way, it is made once that one ends.
+    // Starts a read of the file, changed or not; what it found is told when
+    // it ends (see the class comment). Refused while what a read found is
+    // being told; asked while a read is under way, it is made once that one
+    // ends.
     void lire();
     // A notice from the watched folder: reads the file when it changed
     // since the last read and the following runs (the timer is active).
@@ -149,29 +165,56 @@ Q_SIGNALS:
     void silence(bool sansReponse);
 
 private:
-    // What tells one version of the file from another.
+    // What tells one version of the file from another: its attributes, and
+    // its folder's while it is missing.
     struct Empreinte {
         bool existe = false;
+        quint32 type = 0;
+        quint64 appareil = 0;
         quint64 inode = 0;
         qint64 taille = 0;
         qint64 modifieeNs = 0;
+        qint64 changeeNs = 0;
+        bool dossierExiste = false;
+        quint64 dossierInode = 0;
+        qint64 dossierModifieNs = 0;
         bool operator==(const Empreinte&) const = default;
     };
+    // One look at `natif` (and at its folder when it is missing).
     static Empreinte empreinte(const QString& natif);
+    static void empreinteDossier(const QString& natif, Empreinte& e);
+    // The native paths of the file and of the probe, and what they were
+    // found for (the path as set and the map of the drives).
+    struct Chemins {
+        QString cle;
+        QString natif;
+        QString sonde;
+    };
+    static QString cleChemins(const QString& teleInst, const CarteLecteurs& carte);
+    // The last read: the version it stands for and what it found.
+    struct Lu {
+        Empreinte empreinte;
+        SuiviCours::Lecture lu;
+        bool dossierASaPlace = false;
+    };
     // What one piece of work asks for and what the worker found.
     struct Releve;
+    // How a piece of work reads the file: not at all, only when it changed
+    // (nothing told otherwise: a notice), when it changed or else the last
+    // read told again (a tick), or in any case (lire()).
+    enum class Lire { Non, SiChange, Tic, Toujours };
     // What is left to do once the work under way ends, in rising order: a
-    // read does what a notice does, which does what the lookup does.
-    enum class Suite { Rien, Recherche, SiChange, Lecture };
+    // read does what a tick does, which does what a notice does, which does
+    // what the lookup does.
+    enum class Suite { Rien, Recherche, SiChange, Tic, Lecture };
     void ajouterSuite(Suite suite);
-    // Starts the work: the probe when `sonde`, the read when `lecture`
-    // (only if the file changed since the last read when `siChange`).
-    void lancer(bool sonde, bool lecture, bool siChange);
+    // Starts the work: the probe when `sonde`, the read as `lire` says.
+    void lancer(bool sonde, Lire lire);
     // The work ended: what it found is told, then what was asked meanwhile
     // starts.
     void terminee();
     void appliquerSonde(const Releve& releve);
-    void appliquerLecture(const Releve& releve);
+    void appliquerLecture(const Lu& lu);
     // Watches the folder of the file (and the file itself, for a player that
     // would rewrite it in place) when the worker saw them; true when a
     // watch began.
@@ -187,7 +230,8 @@ private:
     quint64 m_generation = 0;
     QFileSystemWatcher* m_veilleur = nullptr;
     QString m_natif;
-    Empreinte m_empreinte;
+    Chemins m_chemins;
+    std::optional<Lu> m_dernier;
     QString m_teleInst;
     PositionCours m_position;
     QString m_vueDavant;

@@ -26,6 +26,7 @@
 #include "VerrouBase.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,6 +265,75 @@ private Q_SLOTS:
         QVERIFY(attendreTexte(*f));
         QVERIFY(controles(*f).Text1->toPlainText().contains(texteVue(3)));
         QCOMPARE(controles(*f).Frame2->LabEA->text(), "Aucune");
+        QCOMPARE(int(*surFenetre), 0);
+    }
+
+    // The share that holds the remote-control file stops answering (the
+    // worker's look at the file waits): once the bound has passed, the
+    // program's own or one the test sets, the console's face says so over
+    // the steps bar, whole, above the view and the text it keeps; the
+    // ticks keep the notice, which goes when the share answers and the new
+    // view shows.
+    void faceSansReponse_data()
+    {
+        QTest::addColumn<int>("attente"); // ms; 0: the program's own bound
+        QTest::newRow("borne du programme") << 0;
+        QTest::newRow("borne de l'essai") << 100;
+    }
+    void faceSansReponse()
+    {
+        QFETCH(int, attente);
+        const auto f = demarrerSansSuivi();
+        const ControlesInstructeur c = controles(*f);
+        position("21", "V101", 5, "V102", 0);
+        tic(*f);
+        QVERIFY(c.Text1->toPlainText().contains(texteVue(1)));
+        auto* avis = f->findChild<QLabel*>("AvisSansReponse");
+        QVERIFY(avis);
+        QVERIFY(!avis->isVisible());
+        if (attente)
+            f->suivi()->setAttenteReponse(attente);
+        const int borne = attente ? attente : SuiviTelecommande::AttenteReponse;
+        position("21", "V103", 5, "V104", 2);
+
+        auto loquet = FilsActifs::Loquet::nouveau();
+        auto surFenetre = std::make_shared<std::atomic<int>>(0);
+        FichierTelecommande::Passage::fixer(
+            [loquet, surFenetre, fenetre = QThread::currentThread()](const QString& chemin) {
+                if (chemin != teleInst)
+                    return;
+                if (QThread::currentThread() == fenetre)
+                    ++*surFenetre;
+                else
+                    loquet->tenir();
+            });
+        const auto retrait = qScopeGuard([loquet] {
+            FichierTelecommande::Passage::fixer({});
+            loquet->ouvrir();
+        });
+        QElapsedTimer depuisLeTic;
+        depuisLeTic.start();
+        f->Timer1_Timer();
+        QTRY_COMPARE(loquet->tenus(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(avis->isVisible(), 10000);
+        // Not before the bound (a coarse timer may come 5 % early).
+        QVERIFY2(depuisLeTic.elapsed() >= borne * 95 / 100, qPrintable(QString::number(depuisLeTic.elapsed())));
+        QCOMPARE(avis->text(), "Le fichier de télécommande ne répond pas");
+        QCOMPARE(avis->parentWidget(), c.Picture1);
+        QCOMPARE(avis->geometry(), c.Picture1->rect());
+        const QFontMetrics fm(avis->font());
+        QVERIFY(fm.horizontalAdvance(avis->text()) <= avis->width());
+        QVERIFY(fm.height() <= avis->height());
+        QCOMPARE(c.LabNumPage->text(), "V101");
+        QVERIFY(c.Text1->toPlainText().contains(texteVue(1)));
+        f->Timer1_Timer();
+        QVERIFY(avis->isVisible());
+
+        loquet->ouvrir();
+        QTRY_COMPARE(c.LabNumPage->text(), "V103");
+        QVERIFY(!avis->isVisible());
+        QVERIFY(attendreTexte(*f));
+        QVERIFY(c.Text1->toPlainText().contains(texteVue(3)));
         QCOMPARE(int(*surFenetre), 0);
     }
 

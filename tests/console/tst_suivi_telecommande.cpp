@@ -419,7 +419,7 @@ private Q_SLOTS:
     }
 
     // The file's folder stops answering at one of the steps of the work on
-    // it (the lookup of its path, the read, the probe of the eighth tick):
+    // it (the look at the file, the read, the probe of the eighth tick):
     // the step waits on the worker, never on this thread. The ticks go on
     // without starting a second read behind it or counting towards the
     // probe; past the bound the following says the file does not answer,
@@ -429,7 +429,7 @@ private Q_SLOTS:
     void dossierQuiNeRepondPas_data()
     {
         QTest::addColumn<QString>("etape");
-        QTest::newRow("recherche du chemin") << "chemin";
+        QTest::newRow("regard sur le fichier") << "regard";
         QTest::newRow("lecture du fichier") << "lecture";
         QTest::newRow("sonde du dossier") << "sonde";
     }
@@ -496,9 +496,12 @@ private Q_SLOTS:
         QCOMPARE(e.vue.size(), 1);
         QCOMPARE(s.vueDavant(), "V102");
         QCOMPARE(int(*retenue.surFenetre), 0);
-        // The next tick reads again, and counts.
+        // The next tick finds the file as it was read: it tells the lines
+        // again without reading them, and counts.
         QVERIFY(tique(s));
-        QCOMPARE(int(*lectures), 3);
+        QCOMPARE(journal.last(), "V102");
+        QCOMPARE(journal.size(), 5);
+        QCOMPARE(int(*lectures), 2);
         QCOMPARE(s.tempo(), tempo + 1);
     }
 

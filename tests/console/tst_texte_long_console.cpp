@@ -11,6 +11,7 @@
 #include "TexteTropLong.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -36,6 +37,64 @@ QString rtfDeLignes(int lignes)
     for (int i = 0; i < lignes; ++i)
         corps += QStringLiteral("ligne %1\\par ").arg(i);
     return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ") + corps + u'}';
+}
+
+// A view's text as trainers write them: three paragraphs, 1,716
+// characters, a safety sentence in bold in the last one.
+QString texteDeTroisParagraphes()
+{
+    const QString un = QStringLiteral(
+        "Pr\\'e9sentez le circuit de conditionnement d'air dans son ensemble avant d'entrer dans le d\\'e9tail "
+        "des organes. Rappelez que l'air pr\\'e9lev\\'e9 sur les moteurs ou sur le groupe auxiliaire arrive chaud "
+        "et sous pression, qu'il traverse les vannes de r\\'e9gulation de d\\'e9bit, puis les \\'e9changeurs et la "
+        "turbine de refroidissement avant d'\\'eatre m\\'e9lang\\'e9 \\'e0 l'air recycl\\'e9 de la cabine. "
+        "Faites rep\\'e9rer sur la vue chaque vanne et chaque capteur, et demandez aux stagiaires d'indiquer le sens "
+        "de circulation de l'air \\'e0 chaque \\'e9tape du trajet, du pr\\'e9l\\'e8vement jusqu'aux bouches de la "
+        "cabine, puis les points de vidange du circuit.");
+    const QString deux = QStringLiteral(
+        "Insistez sur la r\\'e9gulation de temp\\'e9rature : le s\\'e9lecteur du poste de pilotage commande la "
+        "vanne de m\\'e9lange, et le calculateur corrige en permanence la position de cette vanne d'apr\\'e8s les "
+        "sondes de conduit et de cabine. Montrez comment une panne de sonde se traduit dans le poste et quelles "
+        "alarmes s'allument, puis faites lire la page correspondante du manuel de maintenance. Laissez aux "
+        "stagiaires le temps de noter les valeurs de consigne et les tol\\'e9rances avant de passer \\'e0 la vue "
+        "suivante, et v\\'e9rifiez que chacun sait retrouver ces valeurs dans la documentation de l'avion.");
+    const QString securite = QStringLiteral(
+        "Avant toute intervention sur le circuit, v\\'e9rifiez que le pr\\'e9l\\'e8vement d'air est coup\\'e9, que "
+        "les conduits sont d\\'e9pressuris\\'e9s et refroidis, et que les \\'e9tiquettes de consignation sont en "
+        "place sur les commandes du poste de pilotage.");
+    const QString trois = QStringLiteral(
+        "Terminez par les questions des stagiaires, par un rappel des points de s\\'e9curit\\'e9 et par un court "
+        "r\\'e9sum\\'e9 du trajet de l'air, que vous ferez refaire par un stagiaire au tableau sans regarder la vue "
+        "ni ses notes ; gardez pour la fin les questions sur les pannes rencontr\\'e9es en atelier, puis faites "
+        "ranger l'outil.");
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
+                          "\\viewkind4\\uc1\\pard\\f0\\fs20 ")
+           + un + QStringLiteral("\\par\r\n") + deux + QStringLiteral("\\par\r\n\\b ") + securite
+           + QStringLiteral("\\b0  ") + trois + QStringLiteral("\\par\r\n}\r\n");
+}
+
+// What of the text in `panneau` the trainer cannot read, empty when the
+// whole of it shows in the part of the panel that nothing hides (its
+// parents' edges, the controls over it), or when the panel's scroll bar
+// reaches the rest.
+QString texteHorsDeVue(QTextEdit* panneau)
+{
+    if (!panneau->isVisible())
+        return QStringLiteral("panneau caché");
+    const QRect vu = panneau->visibleRegion().boundingRect();
+    const QRect fenetre = panneau->viewport()->geometry();
+    const int document = int(std::ceil(panneau->document()->size().height()));
+    const int lisible = std::min(vu.bottom(), fenetre.bottom()) - fenetre.top() + 1;
+    if (document <= lisible)
+        return QString();
+    const QScrollBar* barre = panneau->verticalScrollBar();
+    if (barre->isVisible() && fenetre.bottom() <= vu.bottom() && barre->maximum() + fenetre.height() >= document)
+        return QString();
+    return QStringLiteral("%1 px de texte, %2 px lisibles, barre %3 jusqu'à %4")
+        .arg(document)
+        .arg(lisible)
+        .arg(barre->isVisible() ? QStringLiteral("montrée") : QStringLiteral("cachée"))
+        .arg(barre->maximum());
 }
 
 // The lines of `document` as its own layout lays the whole of it out.
@@ -104,6 +163,51 @@ private Q_SLOTS:
         // The console still follows the player.
         position("21", "V102", 2, "", 2);
         QTRY_COMPARE_WITH_TIMEOUT(panneau->toPlainText(), texteVue(2), 20000);
+    }
+
+    // A text of three paragraphs at every size the console takes, from
+    // the sizes trainers give it down to the least it allows: the whole of
+    // it can be read (shown whole, or reached through the panel's scroll
+    // bar), once the window has its size and after another view and back.
+    // Nothing of the display settings is written meanwhile.
+    void texteEntierAChaqueTaille_data()
+    {
+        QTest::addColumn<QSize>("taille"); // none: the least the window allows
+        QTest::newRow("1000 x 700") << QSize(1000, 700);
+        QTest::newRow("900 x 700") << QSize(900, 700);
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("la plus petite") << QSize();
+    }
+    void texteEntierAChaqueTaille()
+    {
+        QFETCH(QSize, taille);
+        QFile::remove(natifProgrammes(QStringLiteral("TextSQD.mdb")));
+        QVERIFY(FabriqueBaseTexte::creer(natifProgrammes(QStringLiteral("TextSQD.mdb")),
+                                         {{QStringLiteral("21"),
+                                           {{QStringLiteral("V101"), texteDeTroisParagraphes()},
+                                            {QStringLiteral("V102"), FabriqueBaseTexte::rtf(texteVue(2))}}}},
+                                         QStringLiteral("14/12/2026 à 08:15:00")));
+        position("21", "V101", 2, "V102", 0);
+        const QString marge = utilisateur(QStringLiteral("Marge"), 1);
+        const auto f = demarrerSansSuivi();
+        QTextEdit* panneau = texte(*f);
+        tic(*f);
+        QTRY_VERIFY(panneau->toPlainText().startsWith(QStringLiteral("Présentez le circuit")));
+        QCOMPARE(panneau->toPlainText().size(), 1716 + 2);
+        f->resize(taille.isValid() ? taille : f->minimumSize());
+        QTRY_COMPARE(f->size(), taille.isValid() ? taille : f->minimumSize());
+        QTRY_VERIFY2(texteHorsDeVue(panneau).isEmpty(), qPrintable(texteHorsDeVue(panneau)));
+        // Another view, then this one again.
+        position("21", "V102", 2, "", 1);
+        tic(*f);
+        QTRY_COMPARE(panneau->toPlainText(), texteVue(2));
+        position("21", "V101", 2, "V102", 0);
+        tic(*f);
+        QTRY_VERIFY(panneau->toPlainText().startsWith(QStringLiteral("Présentez le circuit")));
+        QTRY_VERIFY2(texteHorsDeVue(panneau).isEmpty(), qPrintable(texteHorsDeVue(panneau)));
+        QVERIFY(litReglage(QStringLiteral("Police"), QStringLiteral("Taille")).isEmpty());
+        QCOMPARE(utilisateur(QStringLiteral("Marge"), 1), marge);
+        QCOMPARE(f->panneau()->taillePolice(), 6);
     }
 
     // The lines counted are the layout's own, for texts of every shape at
