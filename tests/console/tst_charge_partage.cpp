@@ -69,8 +69,12 @@ private Q_SLOTS:
         // The calls of the last tick may have come or not.
         const QStringList appels = partage.appels(debut);
         const QString journal = PartageCompte::resume(appels);
-        QCOMPARE(PartageCompte::compter(appels, QStringLiteral("opendir")), 0);
+        // No folder listed; the folder opened only by the probes, which
+        // make and remove their file through it.
         QCOMPARE(PartageCompte::compter(appels, QStringLiteral("readdir")), 0);
+        QVERIFY2(PartageCompte::compter(appels, QStringLiteral("opendir"))
+                     <= ticks / SuiviTelecommande::TicksParSonde + 1,
+                 qPrintable(journal));
         QVERIFY2(PartageCompte::compter(appels, QStringLiteral("open"), fichier) == 0, qPrintable(journal));
         QVERIFY2(PartageCompte::compter(appels, QStringLiteral("read"), fichier) == 0, qPrintable(journal));
         // One look at the file a tick: the kernel's lookup of its name and,

@@ -238,7 +238,8 @@ private Q_SLOTS:
         QVERIFY(!m->isVisible());
         QVERIFY(!BarreDesTaches::cachee());
         QCOMPARE(BarreDesTaches::montrerDemandes(), montrees + 1);
-        QVERIFY(!QFile::exists(natifC("Tavelinx/Vuzaz/Programmes/vueelev.vus")));
+        // Removed behind the closed window, by the end's writer.
+        QTRY_VERIFY(!QFile::exists(natifC("Tavelinx/Vuzaz/Programmes/vueelev.vus")));
         QVERIFY(!controle<QTimer>(m, "Timer1")->isActive());
         // The link test's "Hello" stays: only Esc and the designer delete it.
         QCOMPARE(octetsTelecommande(), QByteArray("Hello\r\n"));

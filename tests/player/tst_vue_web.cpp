@@ -147,7 +147,8 @@ private Q_SLOTS:
         // The exit deletes the copy while the web option is on.
         QVERIFY(QFile::exists(TelechargementVue::fichierTMP()));
         m->Terminer();
-        QVERIFY(!QFile::exists(TelechargementVue::fichierTMP()));
+        // Deleted behind the closed window, by the end's writer.
+        QTRY_VERIFY(!QFile::exists(TelechargementVue::fichierTMP()));
     }
 
     void vueAbsenteDuSite()
