@@ -251,8 +251,6 @@ void Instructeur::Form_Unload()
             f->close();
     m_timing->fermer();
     m_affichage->arreter();
-    // The base may lie on a share that does not answer: the window goes
-    // first, the base is closed behind it.
     Data1->fermerDerriere();
     m_instance.reset();
     m_termine = true;

@@ -44,13 +44,14 @@ QString EditeurDeroule::ligneSuivante() const
     return m_selection >= 0 ? m_entrees.value(m_selection + 1) : QString();
 }
 
-void EditeurDeroule::selectionner(int index)
+bool EditeurDeroule::selectionner(int index)
 {
     const int nouvelle = index >= 0 && index < m_entrees.size() ? index : -1;
     if (nouvelle == m_selection)
-        return;
+        return false;
     m_selection = nouvelle;
     Q_EMIT deroulementChange();
+    return true;
 }
 
 Deroule::Lecture EditeurDeroule::ouvrir(const QString& fichierSQD)

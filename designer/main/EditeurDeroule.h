@@ -44,8 +44,9 @@ public:
     enum class SurDisque { Inchange, Change, PasUnFichier };
     SurDisque surDisque() const;
 
-    // Selects an entry; anything outside the list selects none.
-    void selectionner(int index);
+    // Selects an entry; anything outside the list selects none. True when
+    // the selection changed.
+    bool selectionner(int index);
 
     // The course file to read and to save to by default.
     void setFichierSQD(const QString& fichier) { m_fichierSQD = fichier; }

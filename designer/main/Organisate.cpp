@@ -412,11 +412,10 @@ void Organisate::List1_Click(int ligne)
 {
     if (m_remplissage)
         return;
-    const bool garde = ligne == m_editeur->selection() && m_vueTexte->enCours(m_editeur->ligneSelectionnee());
     if (ligne != m_editeur->selection() && !quitteTexte())
         return m_clicListe->revenir(m_editeur->selection()); // the highlight back on the line being edited
-    m_editeur->selectionner(ligne);
-    afficheLigne(!garde);
+    // The line being edited clicked again: the text typed in it stays.
+    afficheLigne(m_editeur->selectionner(ligne) || !m_vueTexte->enCours(m_editeur->ligneSelectionnee()));
 }
 
 void Organisate::afficheLigne(bool texte)
