@@ -1,4 +1,5 @@
 #include "ParcoursDossiers.h"
+#include "DossierPrive.h"
 #include "RaisonSysteme.h"
 
 #include <QDir>
@@ -97,7 +98,7 @@ QString dossierParDefaut(int fd, const QString& chemin, bool* liensSurs)
     struct stat s {};
     if (::fstat(fd, &s) != 0)
         return QStringLiteral("le dossier %1 ne s'ouvre pas : %2").arg(chemin, RaisonSysteme::depuisErrno(errno));
-    *liensSurs = ParcoursDossiers::seulsNousModifions(s.st_uid, s.st_mode);
+    *liensSurs = ParcoursDossiers::seulsNousModifions(fd, s, chemin);
     return QString();
 }
 
@@ -105,9 +106,13 @@ QString dossierParDefaut(int fd, const QString& chemin, bool* liensSurs)
 
 namespace ParcoursDossiers {
 
-bool seulsNousModifions(unsigned proprietaire, unsigned mode)
+bool seulsNousModifions(int fd, const struct stat& etat, const QString& chemin)
 {
-    return aNous(uid_t(proprietaire)) && (mode & (S_IWGRP | S_IWOTH)) == 0;
+    // Without a write bit for the group or the others, no access list
+    // grants writing either (the group's bits are its mask): nothing more
+    // is asked of the disk.
+    return aNous(etat.st_uid)
+           && ((etat.st_mode & (S_IWGRP | S_IWOTH)) == 0 || !DossierPrive::modification(fd, etat, chemin).parAutrui);
 }
 
 Issue ouvrir(const QString& base, const Regle& regle, const QString& voulu)

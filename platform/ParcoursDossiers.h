@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <sys/stat.h>
 
 // Reaches a folder by its absolute path the way no other user can turn
 // aside: from "/", one level at a time, each opened (O_PATH, O_NOFOLLOW)
@@ -42,9 +43,11 @@ struct Issue {
 // `regle`. `voulu`: the folder the caller is after, for the reasons.
 Issue ouvrir(const QString& chemin, const Regle& regle, const QString& voulu);
 
-// The default rule's test: a folder (its owner and mode) whose entries no
-// one but the running user or root can change.
-bool seulsNousModifions(unsigned proprietaire, unsigned mode);
+// The default rule's test: a folder (open on `fd`, `etat` its fstat) whose
+// entries no one but the running user or root can change, other users
+// judged as the private folders judge them (DossierPrive::modification: a
+// group of the user alone is the user's own).
+bool seulsNousModifions(int fd, const struct stat& etat, const QString& chemin);
 
 // The folder `dossierNatif` (an absolute or relative native path)
 // reached as above under the default rule and opened for reading
