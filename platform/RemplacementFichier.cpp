@@ -241,6 +241,21 @@ RemplacementFichier::Remplir octetsEntiers(const QString& natif, const QByteArra
     };
 }
 
+// Does `faire` with the folder of `natif`, reached by the walk from "/"
+// (ParcoursDossiers::ouvrirDossierDe), and the file's name in it; the
+// walk's refusal when the folder cannot be reached.
+template <typename Faire>
+RemplacementFichier::Resultat dansSonDossier(const QString& natif, Faire faire)
+{
+    QString nom;
+    int code = 0;
+    QString refus;
+    Descripteur dossier{ParcoursDossiers::ouvrirDossierDe(natif, &nom, &code, &refus)};
+    if (dossier.fd < 0)
+        return echec(code, refus);
+    return faire(dossier.fd, nom);
+}
+
 }
 
 namespace RemplacementFichier {
@@ -252,26 +267,18 @@ QString pasUnFichierOrdinaire()
 
 Resultat remplacer(const QString& natif, const Remplir& remplir, const Options& options)
 {
-    QString nom;
-    int code = 0;
-    QString refus;
-    Descripteur dossier{ParcoursDossiers::ouvrirDossierDe(natif, &nom, &code, &refus)};
-    if (dossier.fd < 0)
-        return echec(code, refus);
-    return remplacerOuvert(dossier.fd, nom, natif, remplir, options);
+    return dansSonDossier(natif, [&](int dossier, const QString& nom) {
+        return remplacerOuvert(dossier, nom, natif, remplir, options);
+    });
 }
 
 Resultat effacer(const QString& natif)
 {
-    QString nom;
-    int code = 0;
-    QString refus;
-    Descripteur dossier{ParcoursDossiers::ouvrirDossierDe(natif, &nom, &code, &refus)};
-    if (dossier.fd < 0)
-        return echec(code, refus);
-    if (::unlinkat(dossier.fd, QFile::encodeName(nom).constData(), 0) != 0)
-        return echec(errno);
-    return Resultat{};
+    return dansSonDossier(natif, [](int dossier, const QString& nom) {
+        if (::unlinkat(dossier, QFile::encodeName(nom).constData(), 0) != 0)
+            return echec(errno);
+        return Resultat{};
+    });
 }
 
 QStringList effacerRestes(const QString& dossierNatif)
