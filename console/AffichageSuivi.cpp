@@ -78,6 +78,7 @@ AffichageSuivi::AffichageSuivi(Elements e, QObject* parent)
     m_imageSuivante = new ImageProchaineVue(this);
     connect(m_imageSuivante, &ImageProchaineVue::image, this, &AffichageSuivi::afficherImage3);
     m_panneau = new PanneauTexte(m_c.Text1, this);
+    m_panneau->setDessus({m_c.Frame1, m_c.Frame3, m_c.Frame4});
     m_avisSansReponse = new AvisSansReponse(m_c.Picture1);
 }
 

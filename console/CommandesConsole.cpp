@@ -99,8 +99,9 @@ void CommandesConsole::changerPas(int ecart)
     }
     const bool avantAjuste = m_panneau.ajuste();
     m_panneau.setTaillePolice(voulu);
+    // Larger only while the whole text fits at the step's own sizes.
     if (m_a.rechargerTexte()
-        && (ecart < 0 || m_panneau.tient(m_panneau.hauteurDegagee({m_c.frame1, m_c.frame3, m_c.frame4}))))
+        && (ecart < 0 || (m_panneau.resserrement() == 0 && m_panneau.tient(m_panneau.hauteurDegagee()))))
         return;
     Dialogues::courant().bip();
     // A size the panel refuses would leave it hidden: the step goes back,

@@ -44,7 +44,6 @@ public:
         QLabel* labErr = nullptr;        // the "AE" mark on the progress bar
         BarreEtapes* picture1 = nullptr; // the progress bar
         std::array<QLabel*, 2> pm{};     // the font buttons, larger and smaller
-        QWidget* frame1 = nullptr;       // "Vue Actuelle", under the text as the frames
     };
     struct Actions {
         std::function<void()> insererNote;   // "Insérer une note (N)"

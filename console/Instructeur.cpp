@@ -91,7 +91,7 @@ Instructeur::Instructeur(QWidget* parent)
                                       this);
     m_affichage->setTiming(m_timing);
     m_commandes = new CommandesConsole(
-        {Text1, Text2, Text3, Frame3, Frame4, Frame2, LabErr, Picture1, PM, Frame1},
+        {Text1, Text2, Text3, Frame3, Frame4, Frame2, LabErr, Picture1, PM},
         {[this] { m_notes->inserer(); }, [this] { Image4_Click(); }, [this] { m_affichage->EtapeSuivante(); },
          [this] { m_affichage->EtapePrecedente(); }, [this] { m_affichage->Mmanuel_Click(); },
          [this] { remplirBoites(); }, [this] { return m_affichage->chargerTexteVue(false); },

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QEvent>
 #include <QPointer>
 #include <QStyle>
 #include <QTextFrame>
@@ -27,8 +28,24 @@ PanneauTexte::PanneauTexte(QTextEdit* panneau, QObject* parent)
 
 PanneauTexte::~PanneauTexte() = default;
 
+void PanneauTexte::setDessus(const QList<QWidget*>& dessus)
+{
+    for (const QPointer<QWidget>& w : std::as_const(m_dessus))
+        if (w)
+            w->removeEventFilter(this);
+    m_dessus.clear();
+    for (QWidget* w : dessus)
+        if (w) {
+            m_dessus.append(w);
+            w->installEventFilter(this);
+        }
+    m_panneau->installEventFilter(this);
+}
+
 void PanneauTexte::vider()
 {
+    m_morceaux.clear();
+    m_resserrement = 0;
     m_panneau->clear();
     m_panneau->moveCursor(QTextCursor::Start);
     QTextCharFormat f;
@@ -133,26 +150,33 @@ int PanneauTexte::compterLignes(const QTextDocument& document, int jusqua)
 bool PanneauTexte::ajuster()
 {
     m_panneau->hide();
-    int reduction = 0;
-    if (m_derniereLigne > 20)
-        reduction = int(std::nearbyint(m_derniereLigne / 5.0));
+    m_reduction = m_derniereLigne > 20 ? int(std::nearbyint(m_derniereLigne / 5.0)) : 0;
+    m_resserrement = 0;
     QTextDocument* doc = m_panneau->document();
     const double parDefaut = doc->defaultFont().pointSizeF();
-    struct Morceau {
-        int debut, longueur;
-        double taille;
-    };
-    QList<Morceau> morceaux;
+    m_morceaux.clear();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             const double t = f.charFormat().fontPointSize();
-            morceaux.append({f.position(), f.length(), t > 0 ? t : parDefaut});
+            m_morceaux.append({f.position(), f.length(), t > 0 ? t : parDefaut});
         }
-    QTextCursor curseur(doc);
+    m_ajuste = appliquer(doc, m_reduction);
+    doc->setModified(false);
+    if (!m_ajuste)
+        return false;
+    resserrer();
+    m_panneau->moveCursor(QTextCursor::Start);
+    m_panneau->show();
+    return true;
+}
+
+bool PanneauTexte::appliquer(QTextDocument* document, double reduction) const
+{
+    QTextCursor curseur(document);
     curseur.beginEditBlock();
     bool accepte = true;
-    for (const Morceau& m : morceaux) {
+    for (const Morceau& m : m_morceaux) {
         const double taille = m.taille + m_taillePolice - reduction;
         if (taille < TailleMin || taille > TailleMax) {
             accepte = false;
@@ -166,13 +190,80 @@ bool PanneauTexte::ajuster()
         curseur.mergeCharFormat(f);
     }
     curseur.endEditBlock();
-    doc->setModified(false);
-    m_ajuste = accepte;
-    if (!accepte)
-        return false;
-    m_panneau->moveCursor(QTextCursor::Start);
-    m_panneau->show();
-    return true;
+    return accepte;
+}
+
+bool PanneauTexte::tientA(int points, int hauteur) const
+{
+    std::unique_ptr<QTextDocument> copie(m_panneau->document()->clone());
+    appliquer(copie.get(), m_reduction + points);
+    return tientDans(*copie, hauteur);
+}
+
+bool PanneauTexte::tientDans(QTextDocument& copie, int hauteur) const
+{
+    // Laid out beside the scroll bar: a text that fits there fits once
+    // the bar is gone, never the other way round.
+    const int bord = 2 * m_panneau->frameWidth();
+    const int barre = m_panneau->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_panneau);
+    copie.setTextWidth(std::max(1, m_panneau->width() - bord - barre));
+    return copie.documentLayout()->documentSize().height() <= hauteur - bord;
+}
+
+void PanneauTexte::resserrer()
+{
+    if (!m_ajuste || m_morceaux.isEmpty() || !m_panneau->window()->isVisible())
+        return;
+    const int hauteur = hauteurDegagee();
+    if (hauteur <= 0)
+        return;
+    // No character goes under the least size the panel takes.
+    double plusPetite = TailleMax;
+    for (const Morceau& m : m_morceaux)
+        plusPetite = std::min(plusPetite, m.taille + m_taillePolice - m_reduction);
+    const int plus = std::max(0, int(std::floor(plusPetite - TailleMin)));
+    // The fewest points less that fit; the most allowed when none does
+    // (the scroll bar reaches the rest).
+    int points = 0;
+    if (plus > 0 && !tientA(0, hauteur)) {
+        int bas = 1, haut = plus;
+        while (bas < haut) {
+            const int milieu = bas + (haut - bas) / 2;
+            if (tientA(milieu, hauteur))
+                haut = milieu;
+            else
+                bas = milieu + 1;
+        }
+        points = bas;
+    }
+    if (points == m_resserrement)
+        return;
+    QTextDocument* doc = m_panneau->document();
+    const bool modifie = doc->isModified();
+    appliquer(doc, m_reduction + points);
+    doc->setModified(modifie);
+    m_resserrement = points;
+}
+
+bool PanneauTexte::eventFilter(QObject* objet, QEvent* evenement)
+{
+    const QEvent::Type type = evenement->type();
+    const bool panneau = objet == m_panneau && type == QEvent::Resize;
+    const bool dessus = objet != m_panneau
+                        && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show
+                            || type == QEvent::Hide);
+    // Once the window has laid everything out: before the panel is painted.
+    if ((panneau || dessus) && !m_resserrementPrevu) {
+        m_resserrementPrevu = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_resserrementPrevu = false;
+                resserrer();
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
 }
 
 bool PanneauTexte::aDuTexte() const
@@ -180,13 +271,13 @@ bool PanneauTexte::aDuTexte() const
     return m_panneau->toPlainText().size() >= 2;
 }
 
-int PanneauTexte::hauteurDegagee(const QList<QWidget*>& dessus) const
+int PanneauTexte::hauteurDegagee() const
 {
     const QRect panneau = m_panneau->geometry();
     int bas = panneau.bottom() + 1;
     if (const QWidget* parent = m_panneau->parentWidget())
         bas = std::min(bas, parent->height());
-    for (const QWidget* w : dessus) {
+    for (const QPointer<QWidget>& w : m_dessus) {
         if (!w || w->isHidden() || w->parentWidget() != m_panneau->parentWidget())
             continue;
         const QRect r = w->geometry();
@@ -199,9 +290,7 @@ int PanneauTexte::hauteurDegagee(const QList<QWidget*>& dessus) const
 bool PanneauTexte::tient(int hauteur) const
 {
     std::unique_ptr<QTextDocument> copie(m_panneau->document()->clone());
-    const int bord = 2 * m_panneau->frameWidth();
-    copie->setTextWidth(std::max(1, m_panneau->width() - bord));
-    return copie->documentLayout()->documentSize().height() <= hauteur - bord;
+    return tientDans(*copie, hauteur);
 }
 
 void PanneauTexte::avantFrappe()

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -12,7 +13,9 @@ class QWidget;
 
 // The console's instructor-text panel (`Text1`): loading a view's RTF text
 // and fitting its characters to the panel. The window lays the panel out;
-// this class only fills it. What a key types into the panel does not stay:
+// this class only fills it, and fits the text again whenever the panel or
+// what is shown over it moves: the whole text stays in the part of the
+// panel that nothing hides, the user's step unchanged. What a key types into the panel does not stay:
 // the window calls avantFrappe() when a key goes down in the panel and
 // apresFrappe() when it comes up, which puts back what the console showed.
 class PanneauTexte : public QObject {
@@ -27,6 +30,10 @@ public:
 
     explicit PanneauTexte(QTextEdit* panneau, QObject* parent = nullptr);
     ~PanneauTexte() override;
+
+    // The controls the window may show across the bottom of the panel
+    // (the frames): the text is fitted above them.
+    void setDessus(const QList<QWidget*>& dessus);
 
     // The user's font step (TailleFont): added to every stored size.
     int taillePolice() const { return m_taillePolice; }
@@ -56,15 +63,25 @@ public:
     // Fits the font of every character: its size plus the step, less one
     // fifth of the lines past 20, in the panel's one font; the panel shows.
     // False when a size came out that the panel refuses: the remaining
-    // characters keep theirs and the panel stays hidden.
+    // characters keep theirs and the panel stays hidden. A text that does
+    // not fit the clear part of the shown panel is then made smaller, a
+    // point at a time for every character, until it fits (1 point at
+    // least): see resserrer().
     bool ajuster();
     // What the last fitting answered (true before any).
     bool ajuste() const { return m_ajuste; }
+    // Fits the fitted text again to the clear height of the panel, from
+    // the sizes ajuster() gave: the fewest points less that let the whole
+    // text show. Nothing while the window is not shown.
+    void resserrer();
+    // The points the last resserrer() took off every character beyond
+    // ajuster()'s sizes: 0 when the text fits at the user's step.
+    int resserrement() const { return m_resserrement; }
     // Whether the panel holds a text worth showing (two characters or more).
     bool aDuTexte() const;
     // The height of the panel, pixels, that neither the bottom of its
-    // parent nor any of `dessus` shown across it hides.
-    int hauteurDegagee(const QList<QWidget*>& dessus) const;
+    // parent nor any of the controls over it (setDessus) hides.
+    int hauteurDegagee() const;
     // Whether the whole text, laid out at the panel's width, fits within
     // `hauteur` pixels of it (no scroll bar, no line under `dessus`).
     bool tient(int hauteur) const;
@@ -76,11 +93,34 @@ public:
     // (true). Nothing typed stays in the panel.
     bool apresFrappe();
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
+    // A run of characters of one stored size, and that size.
+    struct Morceau {
+        int debut, longueur;
+        double taille;
+    };
+    // Gives each run of `document` its stored size plus the step less
+    // `reduction`; false, and the rest unchanged, at a size refused.
+    bool appliquer(QTextDocument* document, double reduction) const;
+    // Whether the text at ajuster()'s sizes less `points` fits `hauteur`.
+    bool tientA(int points, int hauteur) const;
+    // Whether `copie`, laid out at the panel's width, fits `hauteur`.
+    bool tientDans(QTextDocument& copie, int hauteur) const;
+
     QTextEdit* m_panneau;
+    QList<QPointer<QWidget>> m_dessus;
     int m_taillePolice = 6;
     int m_derniereLigne = 0;
     bool m_ajuste = true;
+    // The runs of the text as loaded, the fifth-of-the-lines reduction,
+    // and the points taken off beyond it.
+    QList<Morceau> m_morceaux;
+    int m_reduction = 0;
+    int m_resserrement = 0;
+    bool m_resserrementPrevu = false;
     // The panel's content before the keys typed into it.
     std::unique_ptr<QTextDocument> m_avantFrappe;
 };

@@ -275,14 +275,17 @@ private Q_SLOTS:
     }
 
     // A text whose sizes the panel would refuse with a larger step: the
-    // step goes back and the text stays on screen.
+    // step goes back and the text stays on screen, made as small as the
+    // panel needs to show it whole.
     void tailleRefusee()
     {
         preparerTexte("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs3260 Grand\\par}");
         const auto f = console();
         QVERIFY(!controles(*f).Text1->isHidden());
         const double avant = tailleTexte(*f);
-        QCOMPARE(avant, 1630.0 + 6);
+        QVERIFY(f->panneau()->resserrement() > 0);
+        QCOMPARE(avant + f->panneau()->resserrement(), 1630.0 + 6);
+        QCOMPARE(controles(*f).Text1->verticalScrollBar()->maximum(), 0);
         QTest::mouseClick(controles(*f).PM[0], Qt::LeftButton);
         QCOMPARE(f->panneau()->taillePolice(), 6);
         QCOMPARE(dialogues().bips, 1);
@@ -290,7 +293,8 @@ private Q_SLOTS:
         QCOMPARE(tailleTexte(*f), avant);
         QTest::keyClick(controles(*f).Text1, Qt::Key_Minus, Qt::KeypadModifier);
         QCOMPARE(f->panneau()->taillePolice(), 1);
-        QCOMPARE(tailleTexte(*f), avant - 5);
+        QCOMPARE(tailleTexte(*f) + f->panneau()->resserrement(), 1630.0 + 1);
+        QVERIFY(!controles(*f).Text1->isHidden());
     }
 
     // Keypad + grows the text only while the whole text stays in the part

@@ -259,8 +259,9 @@ private Q_SLOTS:
         QVERIFY(!controles(*f).TMarge->isVisible());
     }
 
-    // The font of a long text is reduced by a fifth of its last line index;
-    // a size the panel refuses leaves it hidden.
+    // The font of a long text is reduced by a fifth of its last line index,
+    // in a panel with room for the lines at those sizes; a size the panel
+    // refuses leaves it hidden.
     void ajustementDeLaPolice_data()
     {
         QTest::addColumn<int>("lignes");
@@ -286,6 +287,9 @@ private Q_SLOTS:
         utilisateurLocal(1, "SQD", "TextSQD.mdb");
         reglage("Police", "Taille", QString::number(pas));
         const auto f = demarrer();
+        // Room for every line at the sizes the rule gives.
+        f->resize(1000, 1400);
+        QTRY_COMPARE(f->size(), QSize(1000, 1400));
         controles(*f).Data1->setSource(SourceEnregistrements::deTexte({"21", "V0101"}));
         controles(*f).Util[1]->trigger();
         QCOMPARE(f->panneau()->derniereLigne(), lignes - 1);

@@ -75,8 +75,7 @@ QString texteDeTroisParagraphes()
 
 // What of the text in `panneau` the trainer cannot read, empty when the
 // whole of it shows in the part of the panel that nothing hides (its
-// parents' edges, the controls over it), or when the panel's scroll bar
-// reaches the rest.
+// parents' edges, the controls over it), with nothing to scroll.
 QString texteHorsDeVue(QTextEdit* panneau)
 {
     if (!panneau->isVisible())
@@ -85,10 +84,8 @@ QString texteHorsDeVue(QTextEdit* panneau)
     const QRect fenetre = panneau->viewport()->geometry();
     const int document = int(std::ceil(panneau->document()->size().height()));
     const int lisible = std::min(vu.bottom(), fenetre.bottom()) - fenetre.top() + 1;
-    if (document <= lisible)
-        return QString();
     const QScrollBar* barre = panneau->verticalScrollBar();
-    if (barre->isVisible() && fenetre.bottom() <= vu.bottom() && barre->maximum() + fenetre.height() >= document)
+    if (document <= lisible && barre->maximum() == 0)
         return QString();
     return QStringLiteral("%1 px de texte, %2 px lisibles, barre %3 jusqu'à %4")
         .arg(document)
@@ -167,9 +164,10 @@ private Q_SLOTS:
 
     // A text of three paragraphs at every size the console takes, from
     // the sizes trainers give it down to the least it allows: the whole of
-    // it can be read (shown whole, or reached through the panel's scroll
-    // bar), once the window has its size and after another view and back.
-    // Nothing of the display settings is written meanwhile.
+    // it shows, nothing to scroll, once the window has its size and after
+    // another view and back; the window made larger again gives the text
+    // the user's size back. Nothing of the display settings is written
+    // meanwhile.
     void texteEntierAChaqueTaille_data()
     {
         QTest::addColumn<QSize>("taille"); // none: the least the window allows
@@ -197,6 +195,12 @@ private Q_SLOTS:
         f->resize(taille.isValid() ? taille : f->minimumSize());
         QTRY_COMPARE(f->size(), taille.isValid() ? taille : f->minimumSize());
         QTRY_VERIFY2(texteHorsDeVue(panneau).isEmpty(), qPrintable(texteHorsDeVue(panneau)));
+        // Larger is refused while the text is already made smaller to fit.
+        QVERIFY(f->panneau()->resserrement() > 0);
+        QTest::keyClick(panneau, Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(DialoguesScriptes::installes().bips, 1);
+        QCOMPARE(f->panneau()->taillePolice(), 6);
+        QVERIFY2(texteHorsDeVue(panneau).isEmpty(), qPrintable(texteHorsDeVue(panneau)));
         // Another view, then this one again.
         position("21", "V102", 2, "", 1);
         tic(*f);
@@ -208,6 +212,13 @@ private Q_SLOTS:
         QVERIFY(litReglage(QStringLiteral("Police"), QStringLiteral("Taille")).isEmpty());
         QCOMPARE(utilisateur(QStringLiteral("Marge"), 1), marge);
         QCOMPARE(f->panneau()->taillePolice(), 6);
+        // Room enough again: the stored 10 points plus the step.
+        f->resize(1600, 1200);
+        QTRY_COMPARE(f->size(), QSize(1600, 1200));
+        QTextCursor fin(panneau->document());
+        fin.movePosition(QTextCursor::End);
+        QTRY_COMPARE(fin.charFormat().fontPointSize(), 16.0);
+        QTRY_VERIFY2(texteHorsDeVue(panneau).isEmpty(), qPrintable(texteHorsDeVue(panneau)));
     }
 
     // The lines counted are the layout's own, for texts of every shape at
