@@ -15,9 +15,10 @@ class QWidget;
 // and fitting its characters to the panel. The window lays the panel out;
 // this class only fills it, and fits the text again whenever the panel or
 // what is shown over it moves: the whole text stays in the part of the
-// panel that nothing hides, the user's step unchanged. What a key types into the panel does not stay:
-// the window calls avantFrappe() when a key goes down in the panel and
-// apresFrappe() when it comes up, which puts back what the console showed.
+// panel that nothing hides, the user's step unchanged. What a key types
+// into the panel does not stay: the window calls avantFrappe() when a key
+// goes down in the panel and apresFrappe() when it comes up, which puts
+// back what the console showed.
 class PanneauTexte : public QObject {
     Q_OBJECT
 public:
@@ -83,7 +84,8 @@ public:
     // parent nor any of the controls over it (setDessus) hides.
     int hauteurDegagee() const;
     // Whether the whole text, laid out at the panel's width, fits within
-    // `hauteur` pixels of it (no scroll bar, no line under `dessus`).
+    // `hauteur` pixels of it (no scroll bar, no line under the controls
+    // over it).
     bool tient(int hauteur) const;
 
     // A key goes down in the panel: unless a key typed in it since, what
