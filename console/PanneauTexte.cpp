@@ -161,6 +161,7 @@ bool PanneauTexte::ajuster()
             const double t = f.charFormat().fontPointSize();
             m_morceaux.append({f.position(), f.length(), t > 0 ? t : parDefaut});
         }
+    m_texteAjuste = doc->toPlainText();
     m_ajuste = appliquer(doc, m_reduction);
     doc->setModified(false);
     if (!m_ajuste)
@@ -212,7 +213,8 @@ bool PanneauTexte::tientDans(QTextDocument& copie, int hauteur) const
 
 void PanneauTexte::resserrer()
 {
-    if (!m_ajuste || m_morceaux.isEmpty() || !m_panneau->window()->isVisible())
+    if (!m_ajuste || m_morceaux.isEmpty() || !m_panneau->window()->isVisible()
+        || m_panneau->document()->toPlainText() != m_texteAjuste)
         return;
     const int hauteur = hauteurDegagee();
     if (hauteur <= 0)

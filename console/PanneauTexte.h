@@ -73,7 +73,8 @@ public:
     bool ajuste() const { return m_ajuste; }
     // Fits the fitted text again to the clear height of the panel, from
     // the sizes ajuster() gave: the fewest points less that let the whole
-    // text show. Nothing while the window is not shown.
+    // text show. Nothing while the window is not shown, nor once the panel
+    // holds another text than the one fitted.
     void resserrer();
     // The points the last resserrer() took off every character beyond
     // ajuster()'s sizes: 0 when the text fits at the user's step.
@@ -120,6 +121,9 @@ private:
     // The runs of the text as loaded, the fifth-of-the-lines reduction,
     // and the points taken off beyond it.
     QList<Morceau> m_morceaux;
+    // The text they are runs of: another text put in the panel by other
+    // hands (the notes) is left as it was written.
+    QString m_texteAjuste;
     int m_reduction = 0;
     int m_resserrement = 0;
     bool m_resserrementPrevu = false;

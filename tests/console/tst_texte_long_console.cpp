@@ -221,6 +221,40 @@ private Q_SLOTS:
         QTRY_VERIFY2(texteHorsDeVue(panneau).isEmpty(), qPrintable(texteHorsDeVue(panneau)));
     }
 
+    // What other hands write into the panel (the notes' lines) is never
+    // refitted with the sizes of the text that was there: a resize leaves
+    // it as written.
+    void autreTexteLaisseTelQuel()
+    {
+        QFile::remove(natifProgrammes(QStringLiteral("TextSQD.mdb")));
+        QVERIFY(FabriqueBaseTexte::creer(natifProgrammes(QStringLiteral("TextSQD.mdb")),
+                                         {{QStringLiteral("21"), {{QStringLiteral("V101"), texteDeTroisParagraphes()}}}},
+                                         QStringLiteral("14/12/2026 à 08:15:00")));
+        position("21", "V101", 2, "V102", 0);
+        const auto f = demarrerSansSuivi();
+        QTextEdit* panneau = texte(*f);
+        tic(*f);
+        QTRY_VERIFY(panneau->toPlainText().startsWith(QStringLiteral("Présentez le circuit")));
+        f->resize(800, 600);
+        QTRY_VERIFY(f->panneau()->resserrement() > 0);
+        QStringList notes;
+        for (int i = 1; i <= 30; ++i)
+            notes << QStringLiteral("17/12/2026 08:%1 SQD : vérifier la vanne de mélange").arg(i, 2, 10, QLatin1Char('0'));
+        const QString ligne = notes.join(u'\n');
+        panneau->setPlainText(ligne);
+        QTextCursor c(panneau->document());
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        const QTextCharFormat avant = c.charFormat();
+        f->resize(1600, 1200);
+        QTRY_COMPARE(f->size(), QSize(1600, 1200));
+        QCoreApplication::processEvents();
+        QCOMPARE(panneau->toPlainText(), ligne);
+        for (int i = 1; i <= ligne.size(); ++i) {
+            c.setPosition(i);
+            QCOMPARE(c.charFormat().fontPointSize(), avant.fontPointSize());
+        }
+    }
+
     // The lines counted are the layout's own, for texts of every shape at
     // several widths; counting stops just past the bound it is given.
     void lignesComptees_data()
