@@ -92,16 +92,23 @@ void CommandesConsole::ToucheCommande(int codeTouche)
 void CommandesConsole::changerPas(int ecart)
 {
     const int avant = m_panneau.taillePolice();
-    const int voulu = std::clamp(avant + ecart, PanneauTexte::PasMin, PanneauTexte::PasMax);
+    // Smaller goes from the size shown, which a text made smaller to fit
+    // the panel is already under its step.
+    const int resserrementAvant = m_panneau.resserrement();
+    const int depuis = ecart < 0 ? avant - resserrementAvant : avant;
+    const int voulu = std::clamp(depuis + ecart, PanneauTexte::PasMin, PanneauTexte::PasMax);
     if (voulu == avant) {
         Dialogues::courant().bip();
         return;
     }
     const bool avantAjuste = m_panneau.ajuste();
     m_panneau.setTaillePolice(voulu);
-    // Larger only while the whole text fits at the step's own sizes.
+    // Larger only while the whole text fits, and shows larger: a text
+    // already made smaller to fit the panel can grow no further.
     if (m_a.rechargerTexte()
-        && (ecart < 0 || (m_panneau.resserrement() == 0 && m_panneau.tient(m_panneau.hauteurDegagee()))))
+        && (ecart < 0
+            || (m_panneau.resserrement() - resserrementAvant < voulu - avant
+                && m_panneau.tient(m_panneau.hauteurDegagee()))))
         return;
     Dialogues::courant().bip();
     // A size the panel refuses would leave it hidden: the step goes back,

@@ -291,15 +291,17 @@ private Q_SLOTS:
         QCOMPARE(dialogues().bips, 1);
         QVERIFY(!controles(*f).Text1->isHidden());
         QCOMPARE(tailleTexte(*f), avant);
+        // Smaller goes from the size shown, as far as the least step.
         QTest::keyClick(controles(*f).Text1, Qt::Key_Minus, Qt::KeypadModifier);
-        QCOMPARE(f->panneau()->taillePolice(), 1);
-        QCOMPARE(tailleTexte(*f) + f->panneau()->resserrement(), 1630.0 + 1);
+        QCOMPARE(f->panneau()->taillePolice(), PanneauTexte::PasMin);
+        QCOMPARE(tailleTexte(*f) + f->panneau()->resserrement(), 1630.0 + PanneauTexte::PasMin);
         QVERIFY(!controles(*f).Text1->isHidden());
     }
 
     // Keypad + grows the text only while the whole text stays in the part
     // of the panel above the frames: the step that would bring a scroll bar
-    // or a line under "Prochaine vue" is refused with a beep.
+    // or a line under "Prochaine vue" shows the text no larger than fits,
+    // and once it fills the panel the next one is refused with a beep.
     void tailleDansLePanneau()
     {
         QString rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 ";
@@ -328,10 +330,24 @@ private Q_SLOTS:
         QCOMPARE(dialogues().bips, 1);
         QVERIFY(appuis > 2);
         QVERIFY(!controles(*f).Text1->isHidden());
-        // Smaller is always taken.
-        const int pas = f->panneau()->taillePolice();
+        {
+            // Refused only once the text fills the panel: a point larger,
+            // beside the scroll bar it must not bring, would not fit.
+            QTextEdit* panneau = controles(*f).Text1;
+            std::unique_ptr<QTextDocument> plus(panneau->document()->clone());
+            QTextCursor c(plus.get());
+            c.select(QTextCursor::Document);
+            QTextCharFormat t;
+            t.setFontPointSize(tailleTexte(*f) + 1);
+            c.mergeCharFormat(t);
+            plus->setTextWidth(panneau->viewport()->width() - panneau->verticalScrollBar()->sizeHint().width());
+            QVERIFY(panneau->y() + plus->size().height() + 2 * panneau->frameWidth() > bas);
+        }
+        // Smaller is always taken, from the size shown.
+        const int pas = f->panneau()->taillePolice() - f->panneau()->resserrement();
         QTest::keyClick(controles(*f).Text1, Qt::Key_Minus, Qt::KeypadModifier);
         QCOMPARE(f->panneau()->taillePolice(), pas - 5);
+        QCOMPARE(f->panneau()->resserrement(), 0);
     }
 
     // A double click on the progress bar switches the "AE" mark; while it

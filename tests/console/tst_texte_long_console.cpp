@@ -94,6 +94,14 @@ QString texteHorsDeVue(QTextEdit* panneau)
         .arg(barre->maximum());
 }
 
+// The size of the first character in `panneau`, points.
+double taillePremier(QTextEdit* panneau)
+{
+    QTextCursor c(panneau->document());
+    c.setPosition(1);
+    return c.charFormat().fontPointSize();
+}
+
 // The lines of `document` as its own layout lays the whole of it out.
 int lignesMisesEnPage(QTextDocument& document)
 {
@@ -197,9 +205,11 @@ private Q_SLOTS:
         QTRY_VERIFY2(texteHorsDeVue(panneau).isEmpty(), qPrintable(texteHorsDeVue(panneau)));
         // Larger is refused while the text is already made smaller to fit.
         QVERIFY(f->panneau()->resserrement() > 0);
+        const double ajustee = taillePremier(panneau);
         QTest::keyClick(panneau, Qt::Key_Plus, Qt::KeypadModifier);
         QCOMPARE(DialoguesScriptes::installes().bips, 1);
         QCOMPARE(f->panneau()->taillePolice(), 6);
+        QCOMPARE(taillePremier(panneau), ajustee);
         QVERIFY2(texteHorsDeVue(panneau).isEmpty(), qPrintable(texteHorsDeVue(panneau)));
         // Another view, then this one again.
         position("21", "V102", 2, "", 1);
@@ -219,6 +229,40 @@ private Q_SLOTS:
         fin.movePosition(QTextCursor::End);
         QTRY_COMPARE(fin.charFormat().fontPointSize(), 16.0);
         QTRY_VERIFY2(texteHorsDeVue(panneau).isEmpty(), qPrintable(texteHorsDeVue(panneau)));
+    }
+
+    // The keypad's − and + on a text made smaller to fit: − shows it 5
+    // points smaller than it is shown, + brings it back, and no larger
+    // than fits.
+    void moinsEtPlusSurUnTexteResserre()
+    {
+        QFile::remove(natifProgrammes(QStringLiteral("TextSQD.mdb")));
+        QVERIFY(FabriqueBaseTexte::creer(natifProgrammes(QStringLiteral("TextSQD.mdb")),
+                                         {{QStringLiteral("21"), {{QStringLiteral("V101"), texteDeTroisParagraphes()}}}},
+                                         QStringLiteral("14/12/2026 à 08:15:00")));
+        position("21", "V101", 2, "V102", 0);
+        const auto f = demarrerSansSuivi();
+        QTextEdit* panneau = texte(*f);
+        tic(*f);
+        QTRY_VERIFY(panneau->toPlainText().startsWith(QStringLiteral("Présentez le circuit")));
+        f->resize(800, 600);
+        QTRY_VERIFY(f->panneau()->resserrement() > 5);
+        const double ajustee = taillePremier(panneau);
+        QTest::keyClick(panneau, Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(taillePremier(panneau), ajustee - 5);
+        QCOMPARE(f->panneau()->resserrement(), 0);
+        QTest::keyClick(panneau, Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(taillePremier(panneau), ajustee);
+        QCOMPARE(DialoguesScriptes::installes().bips, 0);
+        QTest::keyClick(panneau, Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(taillePremier(panneau), ajustee);
+        QCOMPARE(DialoguesScriptes::installes().bips, 1);
+        QVERIFY2(texteHorsDeVue(panneau).isEmpty(), qPrintable(texteHorsDeVue(panneau)));
+        // The step now stands for the size shown: the larger window keeps it.
+        f->resize(1600, 1200);
+        QTRY_COMPARE(f->size(), QSize(1600, 1200));
+        QCoreApplication::processEvents();
+        QCOMPARE(taillePremier(panneau), ajustee);
     }
 
     // What other hands write into the panel (the notes' lines) is never
