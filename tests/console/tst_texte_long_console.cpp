@@ -118,6 +118,31 @@ class TstTexteLongConsole : public QObject {
 
     QTextEdit* texte(Instructeur& f) { return f.findChild<QTextEdit*>(QStringLiteral("Text1")); }
 
+    // The base with the three paragraphs on V101 and a short text on V102,
+    // the player on V101.
+    [[nodiscard]] bool baseTroisParagraphes()
+    {
+        QFile::remove(natifProgrammes(QStringLiteral("TextSQD.mdb")));
+        if (!FabriqueBaseTexte::creer(natifProgrammes(QStringLiteral("TextSQD.mdb")),
+                                      {{QStringLiteral("21"),
+                                        {{QStringLiteral("V101"), texteDeTroisParagraphes()},
+                                         {QStringLiteral("V102"), FabriqueBaseTexte::rtf(texteVue(2))}}}},
+                                      QStringLiteral("14/12/2026 à 08:15:00")))
+            return false;
+        position("21", "V101", 2, "V102", 0);
+        return true;
+    }
+    // The console started on that base, one tick given: none when the
+    // base could not be made.
+    std::unique_ptr<Instructeur> consoleSurTroisParagraphes()
+    {
+        if (!baseTroisParagraphes())
+            return {};
+        auto f = demarrerSansSuivi();
+        tic(*f);
+        return f;
+    }
+
 private Q_SLOTS:
     void init() { classeSuivie(); }
     void cleanup()
@@ -187,13 +212,7 @@ private Q_SLOTS:
     void texteEntierAChaqueTaille()
     {
         QFETCH(QSize, taille);
-        QFile::remove(natifProgrammes(QStringLiteral("TextSQD.mdb")));
-        QVERIFY(FabriqueBaseTexte::creer(natifProgrammes(QStringLiteral("TextSQD.mdb")),
-                                         {{QStringLiteral("21"),
-                                           {{QStringLiteral("V101"), texteDeTroisParagraphes()},
-                                            {QStringLiteral("V102"), FabriqueBaseTexte::rtf(texteVue(2))}}}},
-                                         QStringLiteral("14/12/2026 à 08:15:00")));
-        position("21", "V101", 2, "V102", 0);
+        QVERIFY(baseTroisParagraphes());
         const QString marge = utilisateur(QStringLiteral("Marge"), 1);
         const auto f = demarrerSansSuivi();
         QTextEdit* panneau = texte(*f);
@@ -236,14 +255,9 @@ private Q_SLOTS:
     // than fits.
     void moinsEtPlusSurUnTexteResserre()
     {
-        QFile::remove(natifProgrammes(QStringLiteral("TextSQD.mdb")));
-        QVERIFY(FabriqueBaseTexte::creer(natifProgrammes(QStringLiteral("TextSQD.mdb")),
-                                         {{QStringLiteral("21"), {{QStringLiteral("V101"), texteDeTroisParagraphes()}}}},
-                                         QStringLiteral("14/12/2026 à 08:15:00")));
-        position("21", "V101", 2, "V102", 0);
-        const auto f = demarrerSansSuivi();
+        const auto f = consoleSurTroisParagraphes();
+        QVERIFY(f);
         QTextEdit* panneau = texte(*f);
-        tic(*f);
         QTRY_VERIFY(panneau->toPlainText().startsWith(QStringLiteral("Présentez le circuit")));
         f->resize(800, 600);
         QTRY_VERIFY(f->panneau()->resserrement() > 5);
@@ -270,14 +284,9 @@ private Q_SLOTS:
     // it as written.
     void autreTexteLaisseTelQuel()
     {
-        QFile::remove(natifProgrammes(QStringLiteral("TextSQD.mdb")));
-        QVERIFY(FabriqueBaseTexte::creer(natifProgrammes(QStringLiteral("TextSQD.mdb")),
-                                         {{QStringLiteral("21"), {{QStringLiteral("V101"), texteDeTroisParagraphes()}}}},
-                                         QStringLiteral("14/12/2026 à 08:15:00")));
-        position("21", "V101", 2, "V102", 0);
-        const auto f = demarrerSansSuivi();
+        const auto f = consoleSurTroisParagraphes();
+        QVERIFY(f);
         QTextEdit* panneau = texte(*f);
-        tic(*f);
         QTRY_VERIFY(panneau->toPlainText().startsWith(QStringLiteral("Présentez le circuit")));
         f->resize(800, 600);
         QTRY_VERIFY(f->panneau()->resserrement() > 0);
